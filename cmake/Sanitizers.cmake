@@ -1,0 +1,5 @@
+if(POMU_SANITIZE)
+  set(POMU_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${POMU_SAN_FLAGS})
+  add_link_options(${POMU_SAN_FLAGS})
+endif()

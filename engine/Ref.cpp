@@ -1,0 +1,67 @@
+#include "engine/Ref.h"
+
+#include <atomic>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+std::atomic<int64_t> g_liveObjects{0};
+}
+
+Ref::Ref() { ++g_liveObjects; }
+
+Ref::~Ref() { --g_liveObjects; }
+
+void Ref::retain()
+{
+    assert(_referenceCount > 0);
+    ++_referenceCount;
+}
+
+void Ref::release()
+{
+    assert(_referenceCount > 0);
+    if (--_referenceCount == 0)
+        delete this;
+}
+
+Ref* Ref::autorelease()
+{
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+int64_t Ref::liveObjectCount() { return g_liveObjects.load(); }
+
+AutoreleasePool* AutoreleasePool::getInstance()
+{
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+
+void AutoreleasePool::clear()
+{
+    // A release may run a destructor that autoreleases more objects; those
+    // are drained in the same pass, so nothing survives a frame unowned.
+    _clearing = true;
+    while (!_objects.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(_objects);
+        for (Ref* object : batch)
+            object->release();
+    }
+    _clearing = false;
+}
+
+bool AutoreleasePool::contains(const Ref* object) const
+{
+    for (const Ref* o : _objects)
+        if (o == object)
+            return true;
+    return false;
+}
+
+} // namespace engine
