@@ -29,6 +29,8 @@ class PomuGimmick : public PomuBase
     void clearCell() override;
     [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
     [[nodiscard]] bool isMovable() const override;
+    /// Warps let a refill pass through the cell they lie in.
+    [[nodiscard]] bool isFillable() const override { return isWarpIn() || isWarpOut(); }
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     void decrementCountOnDeleteFromCell() override;
     void setSsbpData(EAnimeType type) override;
