@@ -6,13 +6,6 @@
 
 namespace engine::ui {
 
-TableViewCell* TableViewCell::create()
-{
-    auto* cell = new TableViewCell();
-    cell->autorelease();
-    return cell;
-}
-
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container)
 {
     auto* table = new TableView();
@@ -287,7 +280,8 @@ void TableView::reloadData()
                     std::max(std::min(offset.y, high.y), std::min(low.y, high.y)));
     _container->setPosition(kept);
     layoutVisibleCells();
-    notifyScrolled();
+    if (kept.x != offset.x || kept.y != offset.y)
+        notifyScrolled();
 }
 
 void TableView::insertCellAtIndex(ssize_t idx)
