@@ -118,11 +118,12 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated)
 {
+    const Vec2 target = _bounceable ? offset : clampOffset(offset);
     if (animated) {
-        setContentOffsetInDuration(offset, BOUNCE_DURATION);
+        setContentOffsetInDuration(target, BOUNCE_DURATION);
         return;
     }
-    setContainerPosition(_bounceable ? offset : clampOffset(offset));
+    setContainerPosition(target);
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds)
