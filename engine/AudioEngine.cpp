@@ -2,12 +2,11 @@
 
 #include "engine/AudioFileInfo.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -65,11 +64,12 @@ std::optional<float> lengthOf(const std::string& filePath)
     auto& durations = state().durations;
     if (auto found = durations.find(filePath); found != durations.end())
         return found->second;
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(filePath);
+    if (fullPath.empty() || !files->isFileExist(fullPath))
         return std::nullopt;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const float length = AudioFileInfo::durationOf(bytes).value_or(AudioEngine::DEFAULT_DURATION);
+    const float length =
+        AudioFileInfo::durationOf(files->getDataFromFile(fullPath)).value_or(AudioEngine::DEFAULT_DURATION);
     durations.emplace(filePath, length);
     return length;
 }
