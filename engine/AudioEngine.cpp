@@ -105,7 +105,7 @@ void AudioEngine::end()
     EngineState& s = state();
     s.sounds.clear();
     s.durations.clear();
-    if (s.initialised)
+    if (s.initialised && Director::hasInstance())
         Director::getInstance()->getScheduler()->unschedule(UPDATE_KEY, timerTarget());
     s.initialised = false;
     s.ended = true;

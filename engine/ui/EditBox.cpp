@@ -71,10 +71,11 @@ EditBox* EditBox::create(const Size& size, Node* background)
 
 EditBox::~EditBox()
 {
-    if (_touchListener) {
+    if (!_touchListener)
+        return;
+    if (Director::hasInstance())
         Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    _touchListener->release();
 }
 
 bool EditBox::initWithSize(const Size& size, const std::string& backgroundName, Node* background)

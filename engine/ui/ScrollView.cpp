@@ -19,7 +19,11 @@ constexpr float FRAMES_PER_SECOND = 60.0f;
 
 ScrollView::~ScrollView()
 {
-    setTouchEnabled(false);
+    if (!_touchListener)
+        return;
+    if (Director::hasInstance())
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+    _touchListener->release();
 }
 
 ScrollView* ScrollView::create()

@@ -89,7 +89,10 @@ void TableView::updateContentSize()
     const Size size = _direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
                                                           : Size(_viewSize.width, length);
     setContentSize(size);
-    // Start at the first row: the left end, or the top for a top-down table.
+    if (_laidOutDirection == _direction)
+        return;
+    // A new layout starts at the first row: the left end, or the top for a top-down table.
+    _laidOutDirection = _direction;
     if (_direction == Direction::HORIZONTAL)
         setContentOffset(Vec2(0.0f, 0.0f));
     else
@@ -222,9 +225,10 @@ void TableView::layoutVisibleCells()
     const Vec2 offset = getContentOffset();
     const bool horizontal = _direction == Direction::HORIZONTAL;
     const float scale = horizontal ? _container->getScaleX() : _container->getScaleY();
-    const float viewLength = (horizontal ? _viewSize.width : _viewSize.height) / (scale > 0.0f ? scale : 1.0f);
+    const float zoom = scale > 0.0f ? scale : 1.0f;
+    const float viewLength = (horizontal ? _viewSize.width : _viewSize.height) / zoom;
     // The visible stretch of the container along the scroll axis, measured from row 0.
-    float low = -(horizontal ? offset.x : offset.y);
+    float low = -(horizontal ? offset.x : offset.y) / zoom;
     float high = low + viewLength;
     if (!horizontal && _fillOrder == VerticalFillOrder::TOP_DOWN) {
         const float height = getContentSize().height;
@@ -268,12 +272,10 @@ void TableView::reloadData()
         moveCellOutOfSight(cell);
     _indices.clear();
     _touchedCell = nullptr;
-    const Vec2 offset = getContentOffset();
     updateCellPositions();
+    updateContentSize();
     // Keep the place the user scrolled to, inside the new bounds.
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    const Vec2 offset = getContentOffset();
     const Vec2 low = minContainerOffset();
     const Vec2 high = maxContainerOffset();
     const Vec2 kept(std::max(std::min(offset.x, high.x), std::min(low.x, high.x)),
@@ -294,9 +296,7 @@ void TableView::insertCellAtIndex(ssize_t idx)
             cell->setIdx(cell->getIdx() + 1);
     }
     updateCellPositions();
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    updateContentSize();
     _indices.clear();
     for (TableViewCell* cell : _cellsUsed) {
         _indices.insert(cell->getIdx());
@@ -316,9 +316,7 @@ void TableView::removeCellAtIndex(ssize_t idx)
             cell->setIdx(cell->getIdx() - 1);
     }
     updateCellPositions();
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    updateContentSize();
     _indices.clear();
     for (TableViewCell* cell : _cellsUsed) {
         _indices.insert(cell->getIdx());

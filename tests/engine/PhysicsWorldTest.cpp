@@ -71,6 +71,13 @@ TEST_F(PhysicsWorldTest, ABodyFallsUnderGravityAndItsNodeFollows)
     EXPECT_NEAR(ball->getPositionX(), 100.0f, 1e-3f);
     EXPECT_NEAR(body->getVelocity().y, -98.0f, 1.0f);
 
+    body->setMass(5.0f);
+    EXPECT_FLOAT_EQ(body->getMass(), 5.0f);
+    body->setVelocity(Vec2(0.0f, 200.0f));
+    const float y = ball->getPositionY();
+    engine::testing::stepFrames(6, 1.0f / 60.0f);
+    EXPECT_GT(ball->getPositionY(), y + 15.0f);
+
     // Sideways gravity pulls it sideways.
     world->setGravity(Vec2(200.0f, 0.0f));
     const float x = ball->getPositionX();

@@ -118,6 +118,19 @@ TEST_F(TableViewTest, OnlyVisibleRowsHaveCellsAndRowZeroIsOnTop)
     expectCellsInPlace(table);
 }
 
+TEST_F(TableViewTest, CellGapSpacesTheRows)
+{
+    rows.count = 3;
+    TableView* table = makeTable();
+    table->setCellGap(10.0f);
+    table->reloadData();
+    EXPECT_EQ(table->getContentSize().height, 170.0f);
+    EXPECT_EQ(table->offsetFromIndex(1).y, 60.0f);
+    EXPECT_EQ(table->indexFromOffset(Vec2(0.0f, 115.0f)), TableViewCell::INVALID_INDEX); // in a gap
+    EXPECT_EQ(table->indexFromOffset(Vec2(0.0f, 100.0f)), 1);
+    expectCellsInPlace(table);
+}
+
 TEST_F(TableViewTest, DraggingScrollsRecyclesCellsAndSettlesInBounds)
 {
     TableView* table = makeTable();
@@ -169,6 +182,12 @@ TEST_F(TableViewTest, ReloadUpdateInsertAndRemoveFollowTheSource)
 {
     TableView* table = makeTable();
     table->setContentOffset(Vec2(0.0f, -2000.0f));
+    table->reloadData();
+    EXPECT_EQ(table->getContentOffset().y, -2000.0f); // the scroll position is kept
+    // The view shows container y 2000..2200: rows 56 to 59 from the top.
+    EXPECT_NE(table->cellAtIndex(56), nullptr);
+    EXPECT_NE(table->cellAtIndex(59), nullptr);
+    EXPECT_EQ(table->getCellsUsed().size(), 4u);
     rows.count = 3;
     table->reloadData();
     EXPECT_EQ(table->getContentSize().height, 150.0f);
