@@ -51,7 +51,8 @@ public:
     [[nodiscard]] static float getCurrentTime(int audioID);
     /// Length in seconds; TIME_UNKNOWN for an unknown id.
     [[nodiscard]] static float getDuration(int audioID);
-    /// ERROR for an unknown or finished id.
+    /// PLAYING or PAUSED (nothing needs decoding, so a sound never waits in INITIALIZING);
+    /// ERROR for an unknown, stopped or finished id.
     [[nodiscard]] static AudioState getState(int audioID);
 
     /// Called once on the main thread when a non-looping sound plays to its end.

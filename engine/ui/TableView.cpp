@@ -190,6 +190,10 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell)
         _cellsFreed.erase(freed);
         cell->autorelease();
     }
+    const bool used = std::find(_cellsUsed.begin(), _cellsUsed.end(), cell) != _cellsUsed.end();
+    // A cell moved to another row leaves its old one empty.
+    if (used && cell->getIdx() != idx)
+        _indices.erase(cell->getIdx());
     cell->setIdx(idx);
     cell->setPosition(offsetFromIndex(idx));
     if (cell->getParent() != _container) {
@@ -197,7 +201,7 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell)
             cell->removeFromParentAndCleanup(false);
         _container->addChild(cell);
     }
-    if (std::find(_cellsUsed.begin(), _cellsUsed.end(), cell) == _cellsUsed.end()) {
+    if (!used) {
         cell->retain();
         _cellsUsed.push_back(cell);
     }
