@@ -277,6 +277,19 @@ std::string AudioEngine::getFilePath(int audioID)
     return sound ? sound->filePath : std::string();
 }
 
+bool AudioEngine::finishNow(int audioID)
+{
+    auto& sounds = state().sounds;
+    auto found = sounds.find(audioID);
+    if (found == sounds.end())
+        return false;
+    Sound sound = std::move(found->second);
+    sounds.erase(found);
+    if (sound.onFinish)
+        sound.onFinish(audioID, sound.filePath);
+    return true;
+}
+
 bool AudioEngine::isCached(const std::string& filePath)
 {
     return state().durations.count(filePath) != 0;

@@ -124,6 +124,14 @@ TEST_F(AudioEngineTest, FinishCallbackComesOnceAfterTheFileLength)
     EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::ERROR);
     testing_::stepFrames(60, 1.0f / 60.0f);
     EXPECT_EQ(finished.size(), 1u);
+
+    // A test may end a sound at once, looping or not.
+    const int loop = AudioEngine::play2d(file, true);
+    AudioEngine::setFinishCallback(loop, [&](int audioID, const std::string& path) { finished.emplace_back(audioID, path); });
+    EXPECT_TRUE(AudioEngine::finishNow(loop));
+    EXPECT_FALSE(AudioEngine::finishNow(loop));
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[1].first, loop);
 }
 
 TEST_F(AudioEngineTest, LoopingNeverFinishesAndPausedSoundsDoNotAdvance)
