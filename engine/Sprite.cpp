@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
