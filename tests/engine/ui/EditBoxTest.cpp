@@ -71,12 +71,12 @@ TEST_F(EditBoxTest, InputModesFilterWhatTheKeyboardCannotType)
 
 TEST_F(EditBoxTest, ADisabledBoxShowsTextButTakesNoInput)
 {
-    box->setText("Pomu");
+    box->setText("Player");
     box->setEnabled(false);
     EXPECT_FALSE(box->simulateTyping("x"));
     engine::testing::tapNode(box);
     EXPECT_FALSE(box->isEditing());
-    EXPECT_EQ(box->getText(), "Pomu");
+    EXPECT_EQ(box->getText(), "Player");
     EXPECT_TRUE(recorder.log.empty());
 }
 
