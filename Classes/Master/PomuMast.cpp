@@ -73,6 +73,14 @@ void PomuMast::set(const int& pomuId, const std::string& pomuName, const int& po
     this->eventStatus = eventStatus;
 }
 
+void PomuMast::fillOriginalTexts(const PomuMast& original)
+{
+    if (productionName.empty())
+        productionName = original.productionName;
+    if (originalProfile.empty())
+        originalProfile = original.originalProfile;
+}
+
 void PomuMast::make(const rapidjson::Value& source, const std::function<void(PomuMast*)>& callback)
 {
     MastReader::make(source, TABLE, callback);
