@@ -34,7 +34,7 @@ constexpr MastField<PomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomuMast> PomuMast::TABLE{"MastPomu", FIELDS};
+constexpr MastTable<PomuMast> PomuMast::TABLE{"MastPomu", FIELDS};
 
 PomuMast::~PomuMast() = default;
 
