@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,13 +24,17 @@ void countBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
-// The reference: the same bytes into a DOM, nothing more.
+// The reference: the same bytes into a DOM, nothing more. Freeing documents and rows is left out
+// of every figure alike.
 void DomParse(benchmark::State& state)
 {
     for (auto _ : state) {
-        rapidjson::Document parsed;
-        parsed.Parse(document().c_str(), document().size());
-        benchmark::DoNotOptimize(parsed.IsObject());
+        auto parsed = std::make_unique<rapidjson::Document>();
+        parsed->Parse(document().c_str(), document().size());
+        benchmark::DoNotOptimize(parsed->IsObject());
+        state.PauseTiming();
+        parsed.reset();
+        state.ResumeTiming();
     }
     countBytes(state);
 }
@@ -57,19 +63,29 @@ void RowsFromDom(benchmark::State& state)
 void ParseAndRows(benchmark::State& state)
 {
     for (auto _ : state) {
-        rapidjson::Document parsed;
-        parsed.Parse(document().c_str(), document().size());
-        auto kept = MasterDocument::readAll(parsed["masterData"]);
+        auto parsed = std::make_unique<rapidjson::Document>();
+        parsed->Parse(document().c_str(), document().size());
+        auto kept = MasterDocument::readAll((*parsed)["masterData"]);
         state.PauseTiming();
         kept.clear();
+        parsed.reset();
         state.ResumeTiming();
     }
     countBytes(state);
 }
 
-BENCHMARK(DomParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RowsFromDom)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ParseAndRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Medians of a few repetitions: other work on the machine moves single runs a lot.
+BENCHMARK(DomParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RowsFromDom)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ParseAndRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Keeps each run's time so the ratios to the bare parse can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -78,8 +94,8 @@ class RatioReporter : public benchmark::ConsoleReporter
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -91,14 +107,24 @@ class RatioReporter : public benchmark::ConsoleReporter
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // Keep freed memory in the process so no figure pays for handing pages back and faulting them
+    // in again: without this the bare parse, freed alone, is the one that pays.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     std::printf("master document: %.1f MB, %zu tables\n", static_cast<double>(document().size()) / 1e6,
                 MasterDocument::tables().size());
+    {
+        // The first parse of a process pays for growing the heap; no figure should.
+        rapidjson::Document warm;
+        warm.Parse(document().c_str(), document().size());
+        (void)MasterDocument::readAll(warm["masterData"]);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto parse = reporter.seconds.find("DomParse/real_time");
+    const auto parse = reporter.seconds.find("DomParse");
     if (parse == reporter.seconds.end() || parse->second <= 0)
         return 0;
-    for (const char* name : {"RowsFromDom/real_time", "ParseAndRows/real_time"}) {
+    for (const char* name : {"RowsFromDom", "ParseAndRows"}) {
         const auto found = reporter.seconds.find(name);
         if (found != reporter.seconds.end())
             std::printf("%-24s %8.2f ms  DOM parse %8.2f ms  ratio %.2f\n", name, found->second,
