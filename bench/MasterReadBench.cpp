@@ -1,13 +1,13 @@
 // Reading a full master download into rows against RapidJSON's bare DOM parse of the same bytes.
-// Goal: rows from the parsed document cost no more than 1.5 x the parse.
+// Goal: reading into rows costs no more than 1.5 x the parse.
 
 #include "support/MasterDocument.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +17,13 @@ const std::string& document()
 {
     static const std::string bytes = MasterDocument::generate();
     return bytes;
+}
+
+const rapidjson::Value& masterDataOf(const rapidjson::Value& reply)
+{
+    static const rapidjson::Value none;
+    const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
+    return masterData ? *masterData : none;
 }
 
 void countBytes(benchmark::State& state)
@@ -44,7 +51,7 @@ void RowsFromDom(benchmark::State& state)
 {
     rapidjson::Document parsed;
     parsed.Parse(document().c_str(), document().size());
-    const rapidjson::Value& masterData = parsed["masterData"];
+    const rapidjson::Value& masterData = masterDataOf(parsed);
     std::size_t rows = 0;
     for (auto _ : state) {
         auto kept = MasterDocument::readAll(masterData);
@@ -65,7 +72,7 @@ void ParseAndRows(benchmark::State& state)
     for (auto _ : state) {
         auto parsed = std::make_unique<rapidjson::Document>();
         parsed->Parse(document().c_str(), document().size());
-        auto kept = MasterDocument::readAll((*parsed)["masterData"]);
+        auto kept = MasterDocument::readAll(masterDataOf(*parsed));
         state.PauseTiming();
         kept.clear();
         parsed.reset();
@@ -74,33 +81,10 @@ void ParseAndRows(benchmark::State& state)
     countBytes(state);
 }
 
-// Medians of a few repetitions: other work on the machine moves single runs a lot.
-BENCHMARK(DomParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RowsFromDom)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(ParseAndRows)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-// Keeps each run's time so the ratios to the bare parse can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> seconds;
-};
+// Long runs: other work on the machine moves short ones a lot.
+BENCHMARK(DomParse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(RowsFromDom)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(ParseAndRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 
@@ -117,19 +101,14 @@ int main(int argc, char** argv)
         // The first parse of a process pays for growing the heap; no figure should.
         rapidjson::Document warm;
         warm.Parse(document().c_str(), document().size());
-        (void)MasterDocument::readAll(warm["masterData"]);
+        (void)MasterDocument::readAll(masterDataOf(warm));
     }
-    RatioReporter reporter;
+    pomubench::RatioReporter reporter({
+        {"RowsFromDom/min_time:2.000/real_time", "DomParse/min_time:2.000/real_time",
+         "rows from the parsed document"},
+        {"ParseAndRows/min_time:2.000/real_time", "DomParse/min_time:2.000/real_time", "parse, then rows"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto parse = reporter.seconds.find("DomParse");
-    if (parse == reporter.seconds.end() || parse->second <= 0)
-        return 0;
-    for (const char* name : {"RowsFromDom", "ParseAndRows"}) {
-        const auto found = reporter.seconds.find(name);
-        if (found != reporter.seconds.end())
-            std::printf("%-24s %8.2f ms  DOM parse %8.2f ms  ratio %.2f\n", name, found->second,
-                        parse->second, found->second / parse->second);
-    }
     benchmark::Shutdown();
     return 0;
 }
