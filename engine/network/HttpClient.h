@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-typedef struct Curl_share CURLSH;
 
 namespace engine::network {
 
@@ -93,7 +92,7 @@ private:
     bool _cookiesLoaded = false;
     bool _wipeCookies = false;
 
-    CURLSH* _share = nullptr;
+    void* _share = nullptr; // CURLSH
     std::mutex _shareLocks[8];
     std::vector<std::thread> _workers;
 };
