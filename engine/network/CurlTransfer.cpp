@@ -131,6 +131,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.transferOk = code == CURLE_OK;
+    result.curlCode = static_cast<int>(code);
     if (!result.transferOk) {
         if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";

@@ -30,6 +30,7 @@ public:
     };
     struct Result {
         bool transferOk = false;
+        int curlCode = 0; ///< libcurl's CURLcode
         long status = 0;
         std::string error; ///< empty when transferOk
         std::vector<std::string> headers;

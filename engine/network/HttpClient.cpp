@@ -75,6 +75,7 @@ void HttpClient::send(HttpRequest* request)
 {
     if (!request)
         return;
+    Director::getInstance(); // exists before any worker posts to its queue
     Job job;
     job.id = _nextId++;
     job.url = request->getUrl();
