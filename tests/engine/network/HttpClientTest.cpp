@@ -1,6 +1,7 @@
 #include "engine/network/HttpClient.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/testing/EngineTesting.h"
 #include "support/MainLoopWait.h"
 #include "support/TempDir.h"
@@ -235,6 +236,25 @@ TEST_F(HttpClientTest, CookiesFromOneReplyGoWithTheNextRequestAndPersist)
     send(server.url("/next"), again);
     await(again);
     EXPECT_EQ(server.requests().back().header("Cookie"), "remembered=yes");
+}
+
+TEST_F(HttpClientTest, CookiesLiveUnderTheWritablePathByDefault)
+{
+    pomutest::TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    client->setCookieFilename("");
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "token=t1; Path=/"}};
+    server.on("/login", login);
+    Seen loggedIn;
+    send(server.url("/login"), loggedIn);
+    await(loggedIn);
+    engine::FileUtils::destroyInstance();
+
+    std::ifstream jar(writable.file("cookies.txt"));
+    const std::string saved((std::istreambuf_iterator<char>(jar)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("t1"), std::string::npos);
 }
 
 TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
