@@ -1,0 +1,82 @@
+#pragma once
+// Delivers touches, keys, acceleration and custom events to listeners.
+//
+// Order: fixed priorities below 0, then scene-graph listeners from the
+// topmost drawn node down, then fixed priorities above 0; equal priorities
+// in the order they were added. Listeners added during a dispatch first hear
+// the next event; listeners removed during a dispatch are not called again.
+
+#include "engine/Event.h"
+#include "engine/EventListener.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    /// Ties the listener to `node`: it hears events while the node is in the running
+    /// scene and goes away when the node is destroyed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    /// `priority` must not be 0 (0 is the scene-graph slot).
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    /// Adds a custom listener at fixed priority 1; with `once` it is removed after its first call.
+    EventListenerCustom* addCustomEventListener(const std::string& name, std::function<void(EventCustom*)> fn,
+                                                bool once = false);
+
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeCustomEventListeners(const std::string& name);
+    void removeEventListenersForType(EventListener::Type type);
+    void removeAllEventListeners();
+
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+
+    /// While disabled nothing is dispatched.
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    [[nodiscard]] bool isEnabled() const { return _enabled; }
+
+    void dispatchEvent(Event* event);
+    /// Sends a custom event synchronously; `userData` stays the sender's.
+    void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
+
+    /// Input as the platform would deliver it; `location` in world coordinates.
+    void dispatchTouch(EventTouch::EventCode code, int id, const Vec2& location);
+    void dispatchKey(EventKeyboard::KeyCode key, bool pressed);
+    void dispatchAcceleration(const Acceleration& acceleration);
+
+    /// Registered listeners of a custom event name (for leak checks in tests).
+    [[nodiscard]] size_t customListenerCount(const std::string& name) const;
+    [[nodiscard]] size_t listenerCountForTarget(const Node* node) const;
+    [[nodiscard]] size_t listenerCount() const;
+
+private:
+    void addListener(EventListener* listener);
+    [[nodiscard]] std::vector<EventListener*> orderedListeners(const std::string& id);
+    void deliver(EventListener* listener, Event* event);
+    void deliverTouch(EventTouch* event);
+    void unregister(EventListener* listener);
+    void purgeUnregistered();
+    void forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn);
+
+    std::unordered_map<std::string, std::vector<EventListener*>> _byId;
+    std::map<int, Touch*> _touches;
+    uint64_t _nextOrder = 0;
+    int _dispatching = 0;
+    bool _enabled = true;
+    bool _needsPurge = false;
+};
+
+} // namespace engine

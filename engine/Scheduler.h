@@ -1,0 +1,85 @@
+#pragma once
+// Per-frame updates, keyed timers and the main-thread task queue.
+//
+// Time comes only from the dt handed to update(): the host and the tests step
+// it, so every timer is deterministic.
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+
+    /// A timer with this repeat count runs until it is unscheduled.
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Calls `fn(dt)` every frame; lower priorities run first, equal ones in registration order.
+    void scheduleUpdate(void* target, int priority, bool paused, Callback fn);
+    void unscheduleUpdate(void* target);
+
+    /// Calls `fn(elapsed seconds)` every `interval` seconds (0: every frame) after `delay`
+    /// seconds; `repeat` extra times after the first (REPEAT_FOREVER for no end).
+    /// Scheduling an existing key of the target replaces its interval, repeat and delay.
+    void schedule(Callback fn, void* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key);
+    /// Repeats forever with no delay.
+    void schedule(Callback fn, void* target, float interval, bool paused, const std::string& key);
+    void unschedule(const std::string& key, void* target);
+    void unscheduleAllForTarget(void* target);
+    void unscheduleAll();
+    [[nodiscard]] bool isScheduled(const std::string& key, const void* target) const;
+    [[nodiscard]] bool isUpdateScheduled(const void* target) const;
+    /// Number of targets with an update or a timer; tests use it to see schedules end.
+    [[nodiscard]] size_t scheduledTargetCount() const;
+
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    [[nodiscard]] bool isTargetPaused(const void* target) const;
+
+    /// Runs `fn` on the main thread at the start of the next frame, in posting order.
+    /// Safe to call from any thread.
+    void performFunctionInMainThread(std::function<void()> fn);
+    /// Runs the tasks posted before this call (the Director calls it once a frame).
+    void runFunctionsToBePerformed();
+    [[nodiscard]] size_t pendingFunctionCount() const;
+
+    /// Multiplies every dt handed to update().
+    void setTimeScale(float scale) { _timeScale = scale; }
+    [[nodiscard]] float getTimeScale() const { return _timeScale; }
+
+    /// Advances updates, then timers, by `dt` seconds.
+    void update(float dt);
+
+private:
+    struct UpdateEntry;
+    struct Timer;
+
+    void mergePending();
+    [[nodiscard]] bool pausedTarget(const void* target) const;
+
+    std::vector<std::unique_ptr<UpdateEntry>> _updates;
+    std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
+    std::vector<std::unique_ptr<Timer>> _timers;
+    std::vector<std::unique_ptr<Timer>> _pendingTimers;
+    std::vector<void*> _pausedTargets;
+    bool _updating = false;
+    float _timeScale = 1.0f;
+
+    mutable std::mutex _functionsMutex;
+    std::vector<std::function<void()>> _functions;
+};
+
+} // namespace engine

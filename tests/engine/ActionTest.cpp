@@ -1,0 +1,154 @@
+#include "engine/ActionEase.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+namespace et = engine::testing;
+
+namespace {
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        node = Node::create();
+        scene->addChild(node);
+    }
+    void TearDown() override { et::resetEngine(); }
+
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+TEST_F(ActionTest, CallAfterDelayFiresInTheFrameThatCrossesIt)
+{
+    int fired = 0;
+    int frameFired = -1;
+    int frame = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] {
+                                         ++fired;
+                                         frameFired = frame;
+                                     }),
+                                     nullptr));
+    for (frame = 1; frame <= 40; ++frame)
+        et::stepFrames(1, 1.0f / 60.0f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(frameFired, 30);
+
+    // Uneven steps: 0.3 + 0.3 crosses 0.5 on the second.
+    fired = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++fired; }), nullptr));
+    et::stepFrames(1, 0.3f);
+    EXPECT_EQ(fired, 0);
+    et::stepFrames(1, 0.3f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceOfInstantsRunsInOneStepInOrder)
+{
+    std::vector<int> seen;
+    node->runAction(Sequence::create(CallFunc::create([&] { seen.push_back(1); }), DelayTime::create(0),
+                                     CallFunc::create([&] { seen.push_back(2); }), nullptr));
+    et::stepFrames(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ActionTest, MovesScalesFadesReachTheirEnds)
+{
+    node->setPosition(0, 0);
+    node->runAction(Spawn::create(MoveTo::create(1.0f, Vec2(100, 50)), ScaleTo::create(0.5f, 2.0f),
+                                  FadeOut::create(1.0f), RotateBy::create(1.0f, 90), nullptr));
+    et::stepFrames(30);
+    EXPECT_NEAR(node->getPositionX(), 50, 0.5f);
+    EXPECT_FLOAT_EQ(node->getScale(), 2.0f);
+    et::stepFrames(30);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 50));
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(node->getRotation(), 90);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, EasingKeepsEndsAndBendsTheMiddle)
+{
+    node->setPosition(0, 0);
+    node->runAction(EaseIn::create(MoveBy::create(1.0f, Vec2(100, 0)), 2.0f));
+    et::stepFrames(30);
+    EXPECT_NEAR(node->getPositionX(), 25, 0.5f);
+    et::stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+}
+
+TEST_F(ActionTest, RepeatCountsAndRepeatForeverGoesOn)
+{
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }),
+                                                    nullptr),
+                                   3));
+    et::stepFrames(60);
+    EXPECT_EQ(calls, 3);
+
+    int ticks = 0;
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++ticks; }), nullptr)));
+    et::stepFrames(60);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, StopByTagAndRemovalEndActions)
+{
+    int calls = 0;
+    auto* a = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr);
+    a->setTag(7);
+    node->runAction(a);
+    EXPECT_EQ(node->getActionByTag(7), a);
+    node->stopActionByTag(7);
+    et::stepFrames(20);
+    EXPECT_EQ(calls, 0);
+
+    // A removed node's pending call never runs.
+    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr));
+    node->removeFromParent();
+    node = nullptr;
+    et::stepFrames(20);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ActionTest, ActionMayRemoveItsOwnNode)
+{
+    const auto before = Ref::liveObjectCount();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(Sequence::create(CallFunc::create([n] { n->removeFromParent(); }),
+                                  CallFunc::create([] { ADD_FAILURE() << "ran after its node left"; }), nullptr));
+    et::stepFrames(3);
+    EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffStage)
+{
+    Node* loose = Node::create();
+    loose->retain();
+    loose->runAction(MoveTo::create(0.1f, Vec2(10, 10)));
+    et::stepFrames(10);
+    EXPECT_EQ(loose->getPosition(), Vec2::ZERO);
+    scene->addChild(loose);
+    et::stepFrames(10);
+    EXPECT_EQ(loose->getPosition(), Vec2(10, 10));
+    loose->release();
+}
+
+} // namespace

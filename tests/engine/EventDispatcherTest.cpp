@@ -1,0 +1,162 @@
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+namespace et = engine::testing;
+
+namespace {
+
+class EventDispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override { et::resetEngine(); }
+
+    EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+    // A full-screen node that records its touches and claims them when asked.
+    Node* touchNode(const std::string& name, int z, bool swallow, std::string* log, Node* parent = nullptr)
+    {
+        Node* n = Node::create();
+        n->setName(name);
+        n->setContentSize(Size(750, 1334));
+        (parent ? parent : scene)->addChild(n, z);
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [log, name](Touch*, Event*) {
+            *log += name + "B ";
+            return true;
+        };
+        l->onTouchEnded = [log, name](Touch*, Event*) { *log += name + "E "; };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        return n;
+    }
+
+    Scene* scene = nullptr;
+};
+
+TEST_F(EventDispatcherTest, TopmostDrawnNodeSeesTheTouchFirstAndSwallows)
+{
+    std::string log;
+    touchNode("low", 0, true, &log);
+    Node* mid = touchNode("mid", 5, false, &log);
+    touchNode("top", 2, true, &log, mid); // drawn above mid as its child
+    et::touchBegin(Vec2(10, 10));
+    et::touchEnd(Vec2(10, 10));
+    EXPECT_EQ(log, "topB topE ");
+
+    log.clear();
+    mid->getChildByName("top")->removeFromParent();
+    et::touchBegin(Vec2(10, 10));
+    et::touchEnd(Vec2(10, 10));
+    EXPECT_EQ(log, "midB lowB midE lowE ");
+}
+
+TEST_F(EventDispatcherTest, FixedPrioritiesWrapTheSceneGraph)
+{
+    std::string log;
+    touchNode("graph", 0, false, &log);
+    for (int p : {5, -5}) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&log, p](Touch*, Event*) {
+            log += "f" + std::to_string(p) + " ";
+            return false;
+        };
+        dispatcher()->addEventListenerWithFixedPriority(l, p);
+    }
+    et::touchBegin(Vec2(1, 1));
+    EXPECT_EQ(log, "f-5 graphB f5 ");
+}
+
+TEST_F(EventDispatcherTest, PausedAndRemovedNodesHearNothing)
+{
+    std::string log;
+    Node* n = touchNode("n", 0, true, &log);
+    dispatcher()->pauseEventListenersForTarget(n);
+    et::touchBegin(Vec2(1, 1));
+    et::touchEnd(Vec2(1, 1));
+    EXPECT_EQ(log, "");
+    dispatcher()->resumeEventListenersForTarget(n);
+    et::tapNode(n);
+    EXPECT_EQ(log, "nB nE ");
+
+    log.clear();
+    n->removeFromParent();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u); // destroyed with its node
+    et::tapNode(scene);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(EventDispatcherTest, OneTimeCustomListenerFiresOnceEvenWhenRedispatchedInside)
+{
+    int once = 0;
+    int always = 0;
+    dispatcher()->addCustomEventListener("event_Test", [&](EventCustom*) {
+        ++once;
+        dispatcher()->dispatchCustomEvent("event_Test");
+    }, true);
+    dispatcher()->addCustomEventListener("event_Test", [&](EventCustom*) { ++always; });
+    dispatcher()->dispatchCustomEvent("event_Test");
+    dispatcher()->dispatchCustomEvent("event_Test");
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(always, 3);
+    EXPECT_EQ(dispatcher()->customListenerCount("event_Test"), 1u);
+}
+
+TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatchTakeEffectSafely)
+{
+    int added = 0;
+    int victim = 0;
+    EventListenerCustom* victimListener = nullptr;
+    dispatcher()->addCustomEventListener("event_X", [&](EventCustom*) {
+        dispatcher()->addCustomEventListener("event_X", [&](EventCustom*) { ++added; });
+        dispatcher()->removeEventListener(victimListener);
+    });
+    victimListener = dispatcher()->addCustomEventListener("event_X", [&](EventCustom*) { ++victim; });
+    dispatcher()->dispatchCustomEvent("event_X");
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(victim, 0);
+    dispatcher()->dispatchCustomEvent("event_X");
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(EventDispatcherTest, CustomPayloadAndBackKeyReachListeners)
+{
+    int payload = 42;
+    int got = 0;
+    dispatcher()->addCustomEventListener("event_P", [&](EventCustom* e) { got = *static_cast<int*>(e->getUserData()); });
+    dispatcher()->dispatchCustomEvent("event_P", &payload);
+    EXPECT_EQ(got, 42);
+
+    Node* n = Node::create();
+    scene->addChild(n);
+    int backs = 0;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](EventKeyboard::KeyCode k, Event*) { backs += k == EventKeyboard::KeyCode::KEY_BACK; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, n);
+    et::pressBack();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(EventDispatcherTest, CaptureRecordsNamedEvents)
+{
+    et::CustomEventCapture capture({"event_A", "event_B"});
+    dispatcher()->dispatchCustomEvent("event_A");
+    dispatcher()->dispatchCustomEvent("event_C");
+    dispatcher()->dispatchCustomEvent("event_A");
+    EXPECT_EQ(capture.count("event_A"), 2);
+    EXPECT_EQ(capture.count("event_B"), 0);
+}
+
+} // namespace
