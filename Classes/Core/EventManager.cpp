@@ -1,7 +1,7 @@
 #include "Core/EventManager.h"
 
 #include "engine/Director.h"
-#include "engine/EventCustom.h"
+#include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // Typed events pack their arguments into a value map on dispatch and unpack
 // them for the listener, so sender and listener agree on the payload.
 
-#include "engine/EventListenerCustom.h"
+#include "engine/EventListener.h"
 #include "engine/Types.h"
 #include "engine/Value.h"
 
