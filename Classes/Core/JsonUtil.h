@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Core/RapidJsonConfig.h"
+
+#include <rapidjson/document.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Walks parsed JSON documents. A missing member gives the caller's default;
+/// a member of a type the reader cannot take is treated as missing, so bad
+/// data never asserts, throws or reads outside a value.
+class JsonUtil
+{
+  public:
+    using Value = rapidjson::Value;
+    using Document = rapidjson::Document;
+    using RowFunction = std::function<void(const Value&)>;
+
+    /// Calls `row` with each element of the array `name` of `object`, in index order.
+    /// False when `object` has no member `name`; a member that is no array gives no calls.
+    static bool Every(const Document& object, const char* name, RowFunction row);
+    /// Same as the document form.
+    static bool Every(const Value& object, const char* name, RowFunction row);
+    /// Calls `row` once with the member `name` of `object`; false when it is absent.
+    static bool Group(const Document& object, const char* name, RowFunction row);
+    /// Same as the document form.
+    static bool Group(const Value& object, const char* name, RowFunction row);
+    /// Parses `json` and runs `Every` on it; throws std::exception on a syntax error.
+    static void ParseEvery(const char* json, const char* name, RowFunction row);
+    /// Parses `json` into `document` with the default flags; throws std::exception on a syntax error.
+    static void Parse(const char* json, Document* document);
+
+    /// The integers of the array `name`, in order; empty when absent. Elements that are no integer read 0.
+    [[nodiscard]] static std::vector<int> ExtractIntList(const Value& object, const char* name);
+    /// The member `name` as a 32-bit integer (low 32 bits of a wider one), or `def`.
+    [[nodiscard]] static int ExtractInt(const Value& object, const char* name, int def);
+    /// The member `name` as a signed 64-bit integer, or `def` sign-extended.
+    [[nodiscard]] static long long ExtractInt64(const Value& object, const char* name, int def);
+    /// The member `name` as an unsigned 64-bit integer, or `def` sign-extended.
+    [[nodiscard]] static unsigned long long ExtractUInt64(const Value& object, const char* name, int def);
+    /// The text of the member `name` up to its first NUL character, or `def`.
+    [[nodiscard]] static std::string ExtractString(const Value& object, const char* name, std::string def);
+
+    /// The member `name` of `object`, or null when absent or `object` is no object.
+    [[nodiscard]] static const Value* FindMember(const Value& object, const char* name);
+    /// `value` as a 32-bit integer: its low 32 bits; null and booleans read 0; other types give `def`.
+    [[nodiscard]] static int ReadInt(const Value& value, int def);
+    /// `value` as a signed 64-bit integer, an unsigned one bit for bit; null and booleans read 0;
+    /// other types give `def`.
+    [[nodiscard]] static long long ReadInt64(const Value& value, long long def);
+    /// `value` as a number, integers and reals alike; null and booleans read 0; other types give `def`.
+    [[nodiscard]] static double ReadDouble(const Value& value, double def);
+    /// The text of `value` up to its first NUL character, or null when it is no string.
+    [[nodiscard]] static const char* ReadText(const Value& value);
+};

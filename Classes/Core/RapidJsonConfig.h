@@ -1,0 +1,18 @@
+#pragma once
+
+// Every game source reaches RapidJSON through this header, so the library is
+// built with one configuration everywhere. Its asserts would abort the process
+// on data it does not expect; the game checks every type before it reads a
+// value, and outside data must never be able to stop the game.
+
+#if defined(RAPIDJSON_RAPIDJSON_H_) && !defined(POMU_RAPIDJSON_CONFIGURED)
+#error "Include Core/RapidJsonConfig.h before any rapidjson header"
+#endif
+
+#ifndef POMU_RAPIDJSON_CONFIGURED
+#define POMU_RAPIDJSON_CONFIGURED 1
+#define RAPIDJSON_ASSERT(x) ((void)0)
+#define RAPIDJSON_HAS_STDSTRING 1
+#endif
+
+#include <rapidjson/fwd.h>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Core/RapidJsonConfig.h"
+#include "Master/MastTable.h"
+
+#include <functional>
+#include <string>
+
+/// One reward of one rank band of the item-use ranking.
+class EventItemUseRankingRewardMast
+{
+  public:
+    std::string eventId;
+    /// Order of the rank band.
+    int rankDispOrder = 0;
+    /// Order of the reward within the band.
+    int rewardDispOrder = 0;
+    int commodityId = 0;
+    int paramId = 0;
+    int amount = 0;
+    /// First rank of the band.
+    int dispRankFrom = 0;
+    /// Last rank of the band.
+    int dispRankTo = 0;
+
+    EventItemUseRankingRewardMast() = default;
+    virtual ~EventItemUseRankingRewardMast();
+
+    /// Assigns every field, in field order.
+    void set(const std::string& eventId, const int& rankDispOrder, const int& rewardDispOrder,
+             const int& commodityId, const int& paramId, const int& amount, const int& dispRankFrom,
+             const int& dispRankTo);
+    /// Reads each row of the "MastEventItemUseRankingReward" array of `source` into a new row and hands it to
+    /// `callback`, which owns it from then on.
+    static void make(const rapidjson::Value& source,
+                     const std::function<void(EventItemUseRankingRewardMast*)>& callback);
+    /// The values as "%s,%d,%d,%d,%d,%d,%d,%d", for diagnostics.
+    [[nodiscard]] std::string toString() const;
+
+    /// The keys of "MastEventItemUseRankingReward" and the fields they fill, in reading order.
+    static const MastTable<EventItemUseRankingRewardMast> TABLE;
+};

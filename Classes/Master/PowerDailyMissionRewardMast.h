@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/RapidJsonConfig.h"
+#include "Master/MastTable.h"
+
+#include <functional>
+#include <string>
+
+/// A reward of a weekday mission.
+class PowerDailyMissionRewardMast
+{
+  public:
+    int missionId = 0;
+    int commodityId = 0;
+    int paramId = 0;
+    int amount = 0;
+
+    PowerDailyMissionRewardMast() = default;
+    virtual ~PowerDailyMissionRewardMast();
+
+    /// Assigns every field, in field order.
+    void set(const int& missionId, const int& commodityId, const int& paramId, const int& amount);
+    /// Reads each row of the "MastPowerDailyMissionReward" array of `source` into a new row and hands it to
+    /// `callback`, which owns it from then on.
+    static void make(const rapidjson::Value& source,
+                     const std::function<void(PowerDailyMissionRewardMast*)>& callback);
+    /// The values as "%d,%d,%d,%d", for diagnostics.
+    [[nodiscard]] std::string toString() const;
+
+    /// The keys of "MastPowerDailyMissionReward" and the fields they fill, in reading order.
+    static const MastTable<PowerDailyMissionRewardMast> TABLE;
+};
