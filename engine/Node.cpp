@@ -4,6 +4,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/PhysicsBody.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -36,6 +37,7 @@ Node::~Node()
     }
     if (_userObject)
         _userObject->release();
+    setPhysicsBody(nullptr);
 }
 
 Node* Node::create() { return createWith(&Node::init); }
@@ -264,6 +266,8 @@ void Node::onEnter()
 {
     _running = true;
     resume();
+    if (_physicsBody)
+        _physicsBody->onNodeEnter();
     // Copy: an enter hook may add or remove siblings.
     const std::vector<Node*> children = getChildren();
     for (Node* child : children) {
@@ -289,6 +293,8 @@ void Node::onExit()
 {
     pause();
     _running = false;
+    if (_physicsBody)
+        _physicsBody->onNodeExit();
     const std::vector<Node*> children = getChildren();
     for (Node* child : children) {
         child->retain();
@@ -310,6 +316,24 @@ void Node::cleanup()
 // ---- Schedules and actions -------------------------------------------------
 
 void Node::update(float /*dt*/) {}
+
+void Node::setPhysicsBody(PhysicsBody* body)
+{
+    if (body == _physicsBody)
+        return;
+    if (body)
+        body->retain();
+    if (_physicsBody) {
+        _physicsBody->setNode(nullptr);
+        _physicsBody->release();
+    }
+    _physicsBody = body;
+    if (body) {
+        if (Node* previous = body->getNode())
+            previous->setPhysicsBody(nullptr);
+        body->setNode(this);
+    }
+}
 
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class PhysicsBody;
 class Scene;
 
 class Node : public Ref {
@@ -106,6 +107,11 @@ public:
     void setUserData(void* data) { _userData = data; }
     [[nodiscard]] void* getUserData() const { return _userData; }
 
+    // ---- Physics ---------------------------------------------------------
+    /// Gives the node a body (retained; null removes it) that moves it while it is in a physics scene.
+    void setPhysicsBody(PhysicsBody* body);
+    [[nodiscard]] PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
     // ---- Life cycle ------------------------------------------------------
     /// Called when the node enters a running scene (children after the parent).
     virtual void onEnter();
@@ -191,6 +197,7 @@ private:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
 
+    PhysicsBody* _physicsBody = nullptr;
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
