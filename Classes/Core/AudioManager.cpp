@@ -456,7 +456,8 @@ void AudioManager::stopSEByTag(int tag)
 
 void AudioManager::stopSEById(int audioId)
 {
-    for (auto* maps : {std::make_pair(&_seTagToId, &_seIdToTag), std::make_pair(&_gimmickTagToId, &_gimmickIdToTag)}) {
+    using Maps = std::pair<std::map<int, int>*, std::map<int, int>*>;
+    for (const Maps& maps : {Maps(&_seTagToId, &_seIdToTag), Maps(&_gimmickTagToId, &_gimmickIdToTag)}) {
         auto& [tagToId, idToTag] = maps;
         const auto it = idToTag->find(audioId);
         if (it == idToTag->end())
@@ -484,7 +485,8 @@ void AudioManager::playVC(VC id)
 {
     if (_seVolume <= 0.0f)
         return;
-    AudioEngine::play2d(VC_FILE_LIST.at(id), false, _seVolume);
+    // Voices are not tracked: nothing waits for them or stops them.
+    (void)AudioEngine::play2d(VC_FILE_LIST.at(id), false, _seVolume);
 }
 
 void AudioManager::preload(BGM id, const std::function<void(bool)>& callback)
