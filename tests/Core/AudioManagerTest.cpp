@@ -27,7 +27,11 @@ protected:
             std::filesystem::create_directories(std::filesystem::path(dir.file(file)).parent_path());
             std::ofstream(dir.file(file)) << "not a real sound";
         }
+        // The sound files are found relative to the search path or, as the engine
+        // may take names as given, to the working directory.
         engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());
         engine::testing::resetEngine();
         audio = AudioManager::getInstance();
         audio->stopAllSound();
@@ -43,11 +47,13 @@ protected:
         audio->playBgm(0, false);
         engine::testing::resetEngine();
         engine::FileUtils::getInstance()->setSearchPaths({});
+        std::filesystem::current_path(previousDirectory);
     }
 
     static void stepSeconds(double seconds) { engine::testing::advanceTime(seconds); }
 
     pomutest::TempDir dir;
+    std::filesystem::path previousDirectory;
     AudioManager* audio = nullptr;
 };
 

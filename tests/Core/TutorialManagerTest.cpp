@@ -71,10 +71,6 @@ protected:
             bodies.push_back(request->requestJson);
         return bodies;
     }
-    static int eventInt(const engine::testing::CustomEventCapture& capture, size_t index)
-    {
-        return static_cast<engine::Value*>(capture.records().at(index).userData)->asInt();
-    }
 
     pomutest::TempDir dir;
     rapidjson::Document master;
@@ -118,7 +114,13 @@ TEST_F(TutorialManagerTest, ChainRunsToItsEndAndCompletesOnce)
 
 TEST_F(TutorialManagerTest, StartWithoutHeadAndSkips)
 {
-    engine::testing::CustomEventCapture capture({EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED});
+    std::vector<std::pair<std::string, int>> events;
+    EventManager listener;
+    for (const char* name : {EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED}) {
+        listener.addListener(name, [&events, name](engine::EventCustom* event) {
+            events.emplace_back(name, static_cast<engine::Value*>(event->getUserData())->asInt());
+        });
+    }
     tutorial->startTutorial(500);
     EXPECT_EQ(currentId(), 500);
     EXPECT_EQ(tutorial->getRunningTutorialId(), 0);
@@ -127,15 +129,15 @@ TEST_F(TutorialManagerTest, StartWithoutHeadAndSkips)
     tutorial->startTutorial(101);
     tutorial->skipTutorial(false);
     EXPECT_FALSE(tutorial->isPlaying());
-    EXPECT_EQ(capture.records().size(), 0u);
+    EXPECT_TRUE(events.empty());
     EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(101));
 
     // The unfired end listener of the skipped start is replaced, not doubled.
     tutorial->startTutorial(101);
     tutorial->skipTutorial(true);
-    ASSERT_EQ(capture.count(EventManager::EVENT_TUTORIAL_END), 1);
-    EXPECT_EQ(capture.count(EventManager::EVENT_TUTORIAL_COMPLETED), 1);
-    EXPECT_EQ(eventInt(capture, 1), 101);
+    const std::vector<std::pair<std::string, int>> expected = {{"event_TutorialEnd", 101},
+                                                               {"event_TutorialCompleted", 101}};
+    EXPECT_EQ(events, expected);
     EXPECT_TRUE(TutorialInfo::getInstance()->isCompletedTutorial(101));
     EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(0));
 }
