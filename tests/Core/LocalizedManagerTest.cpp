@@ -133,4 +133,26 @@ TEST(LocalizedLanguageTest, IdsCodesAndNames)
     EXPECT_EQ(LocalizedManager::getLocalizedFileName(LanguageType::CHINESE_TRADITIONAL), "localized/Localized_zhtw");
 }
 
+TEST(LocalizedLanguageTest, DefaultLanguageFromTheDevice)
+{
+    auto* application = engine::Application::getInstance();
+    struct Case {
+        const char* language;
+        const char* country;
+        LanguageType expected;
+    };
+    const Case cases[] = {
+        {"ja", "JP", LanguageType::JAPANESE},
+        {"zh", "TW", LanguageType::CHINESE_TRADITIONAL},
+        {"zh", "CN", LanguageType::ENGLISH}, // simplified Chinese is not offered
+        {"ko", "KR", LanguageType::ENGLISH},
+        {"en", "US", LanguageType::ENGLISH},
+    };
+    for (const auto& c : cases) {
+        application->setDeviceLocale(c.language, c.country);
+        EXPECT_EQ(LocalizedManager::getDefaultLanguage(), c.expected) << c.language << "-" << c.country;
+    }
+    application->setDeviceLocale("en", "");
+}
+
 } // namespace
