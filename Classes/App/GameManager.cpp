@@ -1,8 +1,13 @@
 #include "App/GameManager.h"
 
 #include "App/GameData.h"
+#include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
+#include "Data/EventInfo.h"
 #include "Data/GachaInfo.h"
+#include "Data/GameInfo.h"
+#include "Data/PomuInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpInfo.h"
 
@@ -32,11 +37,16 @@ void GameManager::deleteGameManager()
 }
 
 GameManager::GameManager()
-    : _httpInfo(std::make_unique<HttpInfo>()),
+    : _gameInfo(std::make_unique<GameInfo>()),
+      _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
+      _pomuInfo(std::make_unique<PomuInfo>()),
+      _bossInfo(std::make_unique<BossInfo>()),
       _commodityInfo(std::make_unique<CommodityInfo>()),
       _gachaInfo(std::make_unique<GachaInfo>()),
-      _tutorialInfo(std::make_unique<TutorialInfo>())
+      _tutorialInfo(std::make_unique<TutorialInfo>()),
+      _eventInfo(std::make_unique<EventInfo>()),
+      _sugorokuInfo(std::make_unique<SugorokuInfo>())
 {
 }
 

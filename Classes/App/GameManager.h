@@ -7,11 +7,16 @@
 #include <memory>
 #include <string>
 
+class BossInfo;
 class CommodityInfo;
+class EventInfo;
 class GachaInfo;
 class GameData;
+class GameInfo;
 class HttpData;
 class HttpInfo;
+class PomuInfo;
+class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
 
@@ -48,13 +53,19 @@ public:
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
 
+    /// Game-wide data holder (owned).
+    [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
     /// The play state of the play in progress (owned).
     [[nodiscard]] virtual GameData* getGameData() const { return _gameData.get(); }
+    [[nodiscard]] virtual PomuInfo* getPomuInfo() const { return _pomuInfo.get(); }
+    [[nodiscard]] virtual BossInfo* getBossInfo() const { return _bossInfo.get(); }
     [[nodiscard]] virtual CommodityInfo* getCommodityInfo() const { return _commodityInfo.get(); }
     [[nodiscard]] virtual GachaInfo* getGachaInfo() const { return _gachaInfo.get(); }
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
+    [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
 
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
@@ -74,9 +85,15 @@ private:
     int64_t _timeCorrection = 0;
     std::string _userKey;
     std::string _myPlayerId;
+    // Creation order: game info, server client, play state, then the holders.
+    std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
+    std::unique_ptr<PomuInfo> _pomuInfo;
+    std::unique_ptr<BossInfo> _bossInfo;
     std::unique_ptr<CommodityInfo> _commodityInfo;
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
+    std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<SugorokuInfo> _sugorokuInfo;
 };

@@ -481,6 +481,16 @@ int AudioManager::playGimmickSE(int gimmickId, int variant, bool replace)
     return playTracked(file, gimmickId * 10 + variant, replace, false, _gimmickTagToId, _gimmickIdToTag);
 }
 
+int AudioManager::playSkillSE(int skillId, int variant, bool replace)
+{
+    char file[64];
+    if (variant != 0)
+        std::snprintf(file, sizeof(file), "sound/se/sk_%04d_%d.ogg", skillId, variant);
+    else
+        std::snprintf(file, sizeof(file), "sound/se/sk_%04d.ogg", skillId);
+    return playTracked(file, skillId * 10 + variant, replace, false, _seTagToId, _seIdToTag);
+}
+
 void AudioManager::playVC(VC id)
 {
     if (_seVolume <= 0.0f)

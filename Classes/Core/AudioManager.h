@@ -63,6 +63,8 @@ public:
     void stopSEById(int audioId);
     /// Plays "sound/se/gi_%05d[_%d].ogg" under the tag gimmickId * 10 + variant.
     int playGimmickSE(int gimmickId, int variant, bool replace);
+    /// Plays "sound/se/sk_%04d[_%d].ogg" under the tag skillId * 10 + variant, with the effect tag rules.
+    int playSkillSE(int skillId, int variant, bool replace);
     /// Plays a voice once at the effect volume (untracked).
     void playVC(VC id);
     /// Preloads a music file; the callback gets success.
