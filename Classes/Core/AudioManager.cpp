@@ -267,6 +267,14 @@ void AudioManager::onBgmFinished(int audioId)
 {
     if (audioId != _bgmAudioId)
         return;
+    // The old piece ran out while fading: the change is due now, or it would be lost
+    // with the current id below.
+    if (_fadeState == FADE_OUT_TO_NEXT) {
+        _fadeState = FADE_NONE;
+        _bgmAudioId = AudioEngine::INVALID_AUDIO_ID;
+        playBgm(_currentBgm, _currentLoop);
+        return;
+    }
     if (_currentLoop) {
         playBgm(_currentBgm, true);
         return;
