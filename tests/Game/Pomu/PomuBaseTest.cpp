@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::BoardPicture;
@@ -406,6 +408,91 @@ TEST_F(PomuBaseTest, TheButtonStepsCallTheBoardsHandlersOncePerTouch)
     p->onButtonTapped();
     EXPECT_FALSE(p->isSelected());
     EXPECT_EQ(calls, (std::vector<std::string>{"select", "unselect", "select", "tap"}));
+}
+
+TEST_F(PomuBaseTest, EveryMotionCompletesExactlyOnce)
+{
+    BoardPicture& b = draw(R"(
+a   b   c
+
+  d   e   .
+
+O   .   .
+)");
+    PomuCell* soda = b.at(1, 1);
+    b.pairWarp(soda, b.at(0, 2));
+    std::map<std::string, int> done;
+    auto count = [&done](const char* name) { return [&done, name] { ++done[name]; }; };
+
+    b.at(0, 0)->getPomu()->popUp(count("popUp"));
+    b.at(-1, 1)->getPomu()->turnAround(count("turnAround"));
+    b.at(-2, 2)->getPomu()->moveForDelete(b.at(0, 0)->getIndex(), count("moveForDelete"));
+    Pomu* springing = b.at(0, 1)->getPomu();
+    springing->springOut(nullptr, count("springOut"));
+    Pomu* gulped = b.at(-1, 2)->getPomu();
+    gulped->playGulpColaIn(count("gulp"));
+
+    ASSERT_TRUE(et::runUntil([&done] { return done.size() == 5; }, 300, "every motion"));
+    et::stepFrames(120);
+    for (const char* name : {"popUp", "turnAround", "moveForDelete", "springOut", "gulp"})
+        EXPECT_EQ(done[name], 1) << name;
+    EXPECT_EQ(b.at(-1, 2)->getPomu(), nullptr) << "a swallowed piece leaves its cell";
+    EXPECT_EQ(b.at(-2, 2)->getPomu()->getMainPlayer()->getPosition(), b.at(0, 0)->getIndex().getPosition());
+    EXPECT_FALSE(b.at(-1, 1)->getPomu()->isCallbackPending());
+}
+
+TEST_F(PomuBaseTest, ASodaWarpMovesThePieceToThePairCell)
+{
+    BoardPicture& b = draw(R"(
+a   .
+)");
+    PomuCell* from = b.at(0, 0);
+    PomuCell* to = b.at(-1, 1);
+    from->setWarpPairCell(to);
+    Pomu* p = from->getPomu();
+    int done = 0;
+    p->playSodaInOut(from, [&done] { ++done; });
+    EXPECT_EQ(to->getPomu(), p);
+    EXPECT_EQ(from->getPomu(), nullptr);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the soda warp"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), to->getIndex().getPosition());
+}
+
+TEST_F(PomuBaseTest, TheBossCoversFourCellsAndMovesAsOne)
+{
+    BoardPicture& b = draw(R"(
+    .
+
+  .   .
+
+.   .   .
+
+  .   .
+
+    .
+)");
+    PomuCell* top = b.at(0, 0);
+    EXPECT_TRUE(top->isAddableBoss(nullptr));
+    EXPECT_FALSE(b.at(2, 0)->isAddableBoss(nullptr)) << "no room on the left";
+    std::vector<PomuCell*> asked;
+    EXPECT_FALSE(top->isAddableBoss([&asked, top](PomuCell* c) {
+        asked.push_back(c);
+        return c != top->getRightFront();
+    }));
+    EXPECT_EQ(asked, (std::vector<PomuCell*>{top, top->getRightFront()})) << "asked in order, up to the refusal";
+
+    PomuBoss* boss = top->addBoss(12);
+    ASSERT_NE(boss, nullptr);
+    for (PomuCell* c : {top, top->getLeftFront(), top->getRightFront(), top->getFront()}) {
+        EXPECT_EQ(c->getBoss(), boss);
+        EXPECT_TRUE(c->existBoss());
+    }
+    EXPECT_EQ(top->getInner(), boss);
+    EXPECT_FALSE(b.at(1, 1)->isAddableBoss(nullptr)) << "it would share a cell with the boss";
+    boss->setIsMoveing(true);
+    EXPECT_FALSE(top->existBoss()) << "a moving boss does not stand on its cells";
 }
 
 } // namespace
