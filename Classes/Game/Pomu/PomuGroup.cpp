@@ -5,6 +5,9 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuNotice.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -588,7 +591,7 @@ void PomuGroup::onCellDone()
 
 void PomuGroup::slideStep()
 {
-    PomuServices::getInstance().playSE(20, -1, true);
+    AudioManager::getInstance()->playSE(20, -1, true);
     _slid = true;
     const std::vector<PomuCell*> moving = _movingCells;
     for (PomuCell* c : moving) {

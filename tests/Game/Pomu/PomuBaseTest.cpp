@@ -1,9 +1,11 @@
+#include "Core/EventManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
 #include "support/BoardPicture.h"
+#include "support/SoundLog.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
@@ -26,14 +28,13 @@ protected:
     {
         et::resetEngine();
         PomuServices::getInstance().reset();
-        PomuServices::getInstance().playSE = [this](int effect, int key, bool restart) {
-            sounds.push_back({effect, key, restart});
-        };
+        sounds = std::make_unique<pomutest::SoundLog>();
         engine::setRandomSeed(5);
     }
     void TearDown() override
     {
         board.reset();
+        sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
     }
@@ -42,12 +43,8 @@ protected:
         board = std::make_unique<BoardPicture>(picture);
         return *board;
     }
-    struct Sound {
-        int effect, key;
-        bool restart;
-    };
     std::unique_ptr<BoardPicture> board;
-    std::vector<Sound> sounds;
+    std::unique_ptr<pomutest::SoundLog> sounds;
 };
 
 TEST_F(PomuBaseTest, IdentityKeepsBossAndCharacterIdsApart)
@@ -255,9 +252,7 @@ a
     EXPECT_FALSE(p->isFlying());
     EXPECT_EQ(p->getMainPlayer()->getScale(), 1.0f);
     EXPECT_EQ(p->getMainPlayer()->getRotation(), 0.0f);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back().effect, 21);
-    EXPECT_FALSE(sounds.back().restart);
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{21}));
 }
 
 TEST_F(PomuBaseTest, DeleteSoundsRiseAlongTheGroup)
@@ -273,35 +268,37 @@ a
     const Case cases[] = {{0, 11, false}, {21, 18, false}, {24, 79, false}, {30, 81, false}, {33, 82, true},
                           {90, 82, true}};
     for (const Case& c : cases) {
-        sounds.clear();
+        sounds->clear();
         p->playDeleteSE(1, c.frames, 3);
         et::stepFrames(c.frames + 1);
-        ASSERT_EQ(sounds.size(), 1u) << c.frames;
-        EXPECT_EQ(sounds[0].effect, c.effect) << c.frames;
-        EXPECT_EQ(sounds[0].key, c.effect) << c.frames;
-        EXPECT_EQ(sounds[0].restart, c.restart) << c.frames;
+        EXPECT_EQ(sounds->effects(), (std::vector<int>{c.effect})) << c.frames;
+        // Keyed by the effect: while it plays, a second call restarts it or is dropped.
+        p->playDeleteSE(1, c.frames, 3);
+        et::stepFrames(c.frames + 1);
+        EXPECT_EQ(sounds->effects().size(), c.restart ? 2u : 1u) << c.frames;
+        EXPECT_EQ(sounds->playing(c.effect), 1) << c.frames;
+        et::stepFrames(120);
     }
-    sounds.clear();
+    sounds->clear();
     p->playDeleteSE(1, 9, 0);
     et::stepFrames(10);
-    ASSERT_EQ(sounds.size(), 1u) << "a zero interval sounds as the first step";
-    EXPECT_EQ(sounds[0].effect, 11);
-    sounds.clear();
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{11})) << "a zero interval sounds as the first step";
+    et::stepFrames(120);
+    sounds->clear();
     p->playDeleteSE(99999, 0, 3);
     p->playDeleteSE(2201, 0, 3);
+    p->playDeleteSE(99999, 0, 3);
     et::stepFrames(1);
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0].effect, 86);
-    EXPECT_EQ(sounds[0].key, -1);
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{86, 86})) << "the boss's sound has no key; 2201 is silent";
 }
 
 TEST_F(PomuBaseTest, DeletingFromTheCellReportsOnceAndLeavesTheBoard)
 {
     std::vector<int> missions;
-    PomuServices::getInstance().dispatchDeleteMissionEvent = [&missions](int gimmickId, int pomuId, int,
-                                                                         const engine::Vec2&, bool) {
+    EventManager events;
+    events.addDeleteMissionEventListener([&missions](int gimmickId, int pomuId, int, const engine::Vec2&, bool) {
         missions.push_back(gimmickId * 100 + pomuId);
-    };
+    });
     std::vector<int> counted;
     PomuServices::getInstance().decrementPomuCount = [&counted](int pomuId) { counted.push_back(pomuId); };
     BoardPicture& b = draw(R"(

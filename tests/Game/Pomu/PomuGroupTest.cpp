@@ -1,9 +1,11 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Core/EventManager.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuServices.h"
 #include "support/BoardPicture.h"
+#include "support/SoundLog.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
@@ -26,15 +28,18 @@ protected:
     {
         et::resetEngine();
         PomuServices::getInstance().reset();
-        PomuServices::getInstance().playSE = [this](int effect, int, bool) { sounds.push_back(effect); };
-        PomuServices::getInstance().dispatchDeleteMissionEvent =
-            [this](int gimmickId, int, int, const engine::Vec2&, bool) { missions.push_back(gimmickId); };
+        sounds = std::make_unique<pomutest::SoundLog>();
+        events = std::make_unique<EventManager>();
+        events->addDeleteMissionEventListener(
+            [this](int gimmickId, int, int, const engine::Vec2&, bool) { missions.push_back(gimmickId); });
         engine::setRandomSeed(11);
     }
     void TearDown() override
     {
         group = nullptr;
         board.reset();
+        events.reset();
+        sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
     }
@@ -64,7 +69,8 @@ protected:
 
     std::unique_ptr<BoardPicture> board;
     engine::RefPtr<PomuGroup> group;
-    std::vector<int> sounds;
+    std::unique_ptr<pomutest::SoundLog> sounds;
+    std::unique_ptr<EventManager> events;
     std::vector<int> missions;
 };
 
@@ -198,10 +204,12 @@ TEST_F(PomuGroupTest, DeletionRunsOutwardFromTheTappedCellAndCompletesOnce)
     EXPECT_EQ(piecesOnBoard(), before - 5) << "the deleted pieces' nodes are gone";
     for (PomuCell* c : g->getCells())
         EXPECT_EQ(c->getPomu(), nullptr);
-    // The rising delete sounds: step 0 for the tapped piece, 1 for ring one, 2 beyond.
+    // The rising delete sounds: step 0 for the tapped piece, 1 for ring one, 2 beyond; a step
+    // sounds once, the others of its ring fall on the playing one.
+    const std::vector<int> heard = sounds->effects();
     std::vector<int> rising;
-    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
-    EXPECT_EQ(rising, (std::vector<int>{11, 12, 12, 12, 13}));
+    std::copy_if(heard.begin(), heard.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
+    EXPECT_EQ(rising, (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(std::count(missions.begin(), missions.end(), 1), 5);
 }
 
@@ -272,7 +280,8 @@ t   .   .   .
         }
     }
     EXPECT_EQ(piecesOnBoard(), 2) << "the special piece and the other kind";
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), 20), sounds.end()) << "the slide sound";
+    const std::vector<int> heard = sounds->effects();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 20), heard.end()) << "the slide sound";
 }
 
 TEST_F(PomuGroupTest, ARainbowDeletesOneAtATimeByRow)
