@@ -9,6 +9,7 @@
 #include "Data/PomuInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 
 #include <chrono>
@@ -46,7 +47,8 @@ GameManager::GameManager()
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
-      _sugorokuInfo(std::make_unique<SugorokuInfo>())
+      _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _scoreCount(std::make_unique<ScoreCount>())
 {
 }
 

@@ -15,7 +15,9 @@ class GameData;
 class GameInfo;
 class HttpData;
 class HttpInfo;
+class PomuCell;
 class PomuInfo;
+class ScoreCount;
 class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
@@ -67,6 +69,17 @@ public:
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
 
+    /// Non-zero while the board is turned around: toggled only by the board's turn-around, cleared at stage
+    /// start. Cells, pieces and gimmicks read it at every call and keep no copy.
+    [[nodiscard]] int getTurnedAround() const { return _turnedAround; }
+    void setTurnedAround(int turnedAround) { _turnedAround = turnedAround; }
+    /// The cell of the move's new special piece, written by the group deletion and read by the board
+    /// (owned by the board), or null.
+    [[nodiscard]] PomuCell* getNewSuperPomuCell() const { return _newSuperPomuCell; }
+    void setNewSuperPomuCell(PomuCell* cell) { _newSuperPomuCell = cell; }
+    /// The score tally of the play (owned; cleared at each play's start).
+    [[nodiscard]] ScoreCount* getScoreCount() const { return _scoreCount.get(); }
+
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
     /// The head row of the chain containing the id, or null.
@@ -85,6 +98,8 @@ private:
     int64_t _timeCorrection = 0;
     std::string _userKey;
     std::string _myPlayerId;
+    int _turnedAround = 0;
+    PomuCell* _newSuperPomuCell = nullptr;
     // Creation order: game info, server client, play state, then the holders.
     std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
@@ -96,4 +111,5 @@ private:
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<EventInfo> _eventInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<ScoreCount> _scoreCount;
 };

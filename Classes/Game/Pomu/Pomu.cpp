@@ -7,6 +7,8 @@
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/TutorialManager.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -20,7 +22,7 @@ namespace {
 
 PomuServices& services() { return PomuServices::getInstance(); }
 
-bool turnedAround() { return services().turnedAround() != 0; }
+bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
 } // namespace
 
@@ -256,7 +258,7 @@ void Pomu::playDeleteNormalPomuAnime(int frames, std::function<void()> fn)
                     fn();
             });
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 // --- per-frame ---------------------------------------------------------------------------------------------
@@ -265,7 +267,7 @@ void Pomu::update(float dt)
 {
     if (!_imageOnly && is(1) && !isNeverDeletable() && isMovable() && !_callbackPending
         && _currentAnimeType == STOP) {
-        const int wait = services().waitParam();
+        const int wait = GameManager::getInstance()->getGameData()->getWaitParam();
         const int r = wait > 0 ? engine::random() % wait : 0;
         if (r == 1 || r == 2) {
             _mainPlayEnd = [this](engine::Node*) {

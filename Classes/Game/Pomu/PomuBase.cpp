@@ -9,6 +9,7 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionEase.h"
@@ -69,7 +70,7 @@ PomuBase::~PomuBase()
     _notices.clear();
 }
 
-bool PomuBase::turned() { return services().turnedAround() != 0; }
+bool PomuBase::turned() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
 // --- identity ----------------------------------------------------------------------------------------------
 

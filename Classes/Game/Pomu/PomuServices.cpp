@@ -15,12 +15,6 @@ PomuServices::PomuServices() { reset(); }
 
 void PomuServices::reset()
 {
-    turnedAround = [] { return 0; };
-    boardId = [] { return 1; };
-    setNewSuperPomuCell = [](void*) {};
-    drumPartyBoost = [] { return false; };
-    drumPartyBoostLevel = [] { return 0; };
-    waitParam = [] { return 300; };
     decrementPomuCount = [](int) {};
     decrementGimmickCount = [](int) {};
     getStageMast = [](int) -> const StageMast* { return nullptr; };

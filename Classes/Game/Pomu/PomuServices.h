@@ -24,17 +24,6 @@ class PomuServices
     void reset();
 
     // Game manager and the play in progress.
-    /// Non-zero while the board is turned around.
-    std::function<int()> turnedAround;
-    /// Board id (1-5) of the stage being played.
-    std::function<int()> boardId;
-    /// Records the cell of the move's new special piece.
-    std::function<void(void* cell)> setNewSuperPomuCell;
-    /// Drum-party boost flag and level of the play.
-    std::function<bool()> drumPartyBoost;
-    std::function<int()> drumPartyBoostLevel;
-    /// Idle-fidget wait of the running stage (frames between chances).
-    std::function<int()> waitParam;
     /// Mission counts taken for a deleted character (pomu id) or gimmick (gimmick id).
     std::function<void(int)> decrementPomuCount;
     std::function<void(int)> decrementGimmickCount;

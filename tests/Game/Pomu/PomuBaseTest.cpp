@@ -1,4 +1,6 @@
 #include "Core/EventManager.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
@@ -37,6 +39,7 @@ protected:
         sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)
     {
@@ -227,7 +230,7 @@ a
     int done = 0;
     p->fillIn(nullptr, [&done] { ++done; }, 5);
     EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(0, 10));
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     p->fillIn(nullptr, [&done] { ++done; }, 5);
     EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(10, 0));
     ASSERT_TRUE(et::runUntil([&done] { return done >= 1; }, 200, "the fill-in"));
@@ -344,7 +347,7 @@ TEST_F(PomuBaseTest, TurnedAroundLinePiecesSwapTheirDeleteAnimations)
     engine::RefPtr<Pomu> horizontal = Pomu::createWithVariables(10003, 0);
     int loop = 1;
     EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_2");
     EXPECT_EQ(horizontal->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
     const std::string shown = horizontal->getAnmName(PomuBase::DELETE, loop);
@@ -361,13 +364,14 @@ A
     EXPECT_FALSE(p->isDeletable(nullptr));
     p->setGimmickId(10002);
     int loop = 1;
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     EXPECT_EQ(p->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
 }
 
 TEST_F(PomuBaseTest, TheIdleFidgetWaitsForPendingCompletions)
 {
-    PomuServices::getInstance().waitParam = [] { return 3; };
+    // Near the end of the play the fidget comes quickly.
+    GameManager::getInstance()->getGameData()->setRemainingTapCount(3);
     BoardPicture& b = draw(R"(
 a
 )");

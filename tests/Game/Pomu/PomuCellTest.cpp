@@ -1,8 +1,11 @@
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
+#include "Master/StageMast.h"
 #include "support/BoardPicture.h"
 
 #include "engine/Random.h"
@@ -30,13 +33,14 @@ protected:
         board.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)
     {
         board = std::make_unique<BoardPicture>(picture);
         return *board;
     }
-    void turnAround() { PomuServices::getInstance().turnedAround = [] { return 1; }; }
+    void turnAround() { GameManager::getInstance()->setTurnedAround(1); }
 
     std::unique_ptr<BoardPicture> board;
 };
@@ -111,10 +115,13 @@ TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
         {5, 4, 4, 0, -7},  {1, 0, 10, 790, -272},
     };
     for (const Case& c : cases) {
-        PomuServices::getInstance().boardId = [&c] { return c.boardId; };
+        StageMast stage;
+        stage.boardId = c.boardId;
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(&stage);
         const engine::Vec2 p = PomuCellIndex::getPosition(c.x, c.y);
         EXPECT_EQ(p.x, c.sx) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.sy) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(nullptr);
     }
 }
 
@@ -331,7 +338,7 @@ a
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, b.at(2, 0));
     turnAround();
-    PomuServices::getInstance().turnedAround = [] { return 0; };
+    GameManager::getInstance()->setTurnedAround(0);
     f = decide(b.at(0, 0));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, b.at(0, 1));

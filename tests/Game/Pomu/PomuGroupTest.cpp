@@ -1,3 +1,5 @@
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -42,6 +44,7 @@ protected:
         sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture, const std::string& marks)
     {
@@ -129,8 +132,7 @@ a   a   a   a   a   a
             ordered.push_back(c);
     ASSERT_EQ(ordered.size(), 11u);
     for (const Case& c : cases) {
-        PomuServices::getInstance().drumPartyBoost = [&c] { return c.boost; };
-        PomuServices::getInstance().drumPartyBoostLevel = [&c] { return c.level; };
+        GameManager::getInstance()->getGameData()->setDrumPartyBoost(c.boost, c.level);
         engine::RefPtr<PomuGroup> g = PomuGroup::create();
         for (int i = 0; i < c.size; ++i)
             g->add(ordered[static_cast<size_t>(i)]);
@@ -143,7 +145,7 @@ a   a   a   a   a   a
         g->add(ordered[static_cast<size_t>(i)]);
     g->add(b.at(-5, 6));
     ASSERT_EQ(g->size(), 7u);
-    PomuServices::getInstance().drumPartyBoost = [] { return false; };
+    GameManager::getInstance()->getGameData()->setDrumPartyBoost(false, 0);
     EXPECT_EQ(g->getDestinationSuperDrumId(), 1);
 }
 
@@ -259,8 +261,6 @@ t   .   .   .
 
   .   .   .   .
 )");
-    void* recorded = nullptr;
-    PomuServices::getInstance().setNewSuperPomuCell = [&recorded](void* cell) { recorded = cell; };
     PomuCell* tapped = b.marked('t');
     PomuGroup* g = tapGroup(tapped);
     ASSERT_EQ(g->size(), 7u);
@@ -268,7 +268,7 @@ t   .   .   .
     int done = 0;
     g->setOnDeletedPomuCallback([&done] { ++done; });
     g->deletePomu(tapped, false, 0, false);
-    EXPECT_EQ(recorded, tapped);
+    EXPECT_EQ(GameManager::getInstance()->getNewSuperPomuCell(), tapped);
     ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the special piece's change"));
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
