@@ -6,6 +6,7 @@
 #include "App/GameManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/Platform/IAPManager.h"
+#include "Core/Platform/IronSourceManager.h"
 #include "Core/Platform/TapjoyIntegration.h"
 #include "support/TempDir.h"
 #include "support/jvm/TestJvm.h"
@@ -45,6 +46,7 @@ protected:
         JniHelper::callStaticVoidMethod(STAND_IN, "reset");
         CommonPlatform::resetForTest();
         TapjoyIntegration::resetForTest();
+        IronSourceManager::getInstance()->setInit(false);
         IAPManager::getInstance()->clearAndroidUnConsumedItemMap();
         IAPManager::getInstance()->clearAndroidRecoveryTransactionInfo();
         GameManager::deleteGameManager();

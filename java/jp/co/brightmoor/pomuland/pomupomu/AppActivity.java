@@ -172,11 +172,10 @@ public final class AppActivity {
         StandIn.deliver(() -> text[0] = getLocalizedString(key));
         return text[0];
     }
-    /** Hands the library an activity object; returns it so a test can compare references. */
-    public static Object fireSetActivity() {
+    /** Hands the library a new activity object. */
+    public static void fireSetActivity() {
         final Object activity = new Object();
         StandIn.deliver(() -> setActivity(activity));
-        return activity;
     }
     public static void fireTapjoyUserId(String error) { StandIn.deliver(() -> nativeTapjoyUserId(error)); }
     public static void fireVideoAvailableChanged(boolean available) {
