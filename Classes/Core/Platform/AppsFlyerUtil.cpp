@@ -8,6 +8,9 @@
 #include "Master/CommodityMast.h"
 #include "Master/PurchaseProductMast.h"
 
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
 #include <cstdio>
 
 namespace {
@@ -42,6 +45,15 @@ std::string formatted(const char* format, int n)
     return name;
 }
 
+/// The plug-in calls back on a thread of its own; the game manager belongs to the main thread.
+AppsFlyerPlugin::DataCallback onMainThread(void (*handler)(const engine::ValueMap&))
+{
+    return [handler](const engine::ValueMap& data) {
+        engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+            [handler, data] { handler(data); });
+    };
+}
+
 void storeSpecialEventCode(const engine::ValueMap& data)
 {
     auto code = data.find(EVENT_CODE);
@@ -61,8 +73,9 @@ void AppsFlyerUtil::init()
     plugin->setDevKey(settings.appsFlyerDevKey);
     plugin->setCurrencyCode(CURRENCY);
     plugin->setInviteOneLinkTemplateId(settings.appsFlyerOneLinkTemplateId);
-    plugin->setConversionDataCallbacks(&AppsFlyerUtil::onConversionDataSuccess, [](const std::string&) {});
-    plugin->setAppOpenAttributionCallbacks(&AppsFlyerUtil::onAppOpenAttribution, [](const std::string&) {});
+    plugin->setConversionDataCallbacks(onMainThread(&AppsFlyerUtil::onConversionDataSuccess), [](const std::string&) {});
+    plugin->setAppOpenAttributionCallbacks(onMainThread(&AppsFlyerUtil::onAppOpenAttribution),
+                                           [](const std::string&) {});
     plugin->setUninstallSenderId(settings.appsFlyerUninstallSenderId);
     plugin->start();
 }

@@ -13,6 +13,7 @@ public:
     static constexpr const char* CURRENCY = "JPY";
 
     /// Starts the SDK with the deployment settings and the four attribution callbacks; once at start.
+    /// The success callbacks post their data to the main thread; the failures are ignored.
     static void init();
 
     /// An event without parameters.
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] static std::string getCommodityEventName(int commodityId);
     /// Whether a stage id is a milestone of the stage-clear attribution event.
     [[nodiscard]] static bool isMilestoneStage(int stageId);
+
+    // Attribution data, handled on the main thread (init posts the plug-in's callbacks there).
 
     /// Install attribution data: invite campaign and inviter, special event code.
     static void onConversionDataSuccess(const engine::ValueMap& data);
