@@ -10,6 +10,7 @@
 #include "Core/Platform/TapjoyIntegration.h"
 #include "Core/UserDefaultKey.h"
 #include "Dialog/Stage/ReviewGuideDialog.h"
+#include "UI/LoadModalWnd.h"
 #include "support/LocalTimeZone.h"
 #include "support/TempDir.h"
 
@@ -82,9 +83,35 @@ TEST_F(CommonPlatformTest, WithoutJavaEveryCallGivesItsEmptyValueAndKeepsNothing
     FirebaseManager::getInstance()->commodityEvent(201);
     LocalNotification::registPush();
     LocalNotification::cancelPush();
+    OAuthManager::logout();
+    OAuthManager::refresh();
+    FirebaseManager::getInstance()->setEnableRemotePush(false);
+    FirebaseManager::getInstance()->levelVictoryEvent(3);
+    FirebaseManager::getInstance()->watchVideoEvent();
+    LocalNotification::show("text", 60, 1);
+    LocalNotification::requestNotificationPermission();
     TapjoyIntegration::setUserId("P1", nullptr);
-    EXPECT_FALSE(IronSourceManager::getInstance()->isRewardVideo("Clover"));
-    EXPECT_FALSE(IronSourceManager::getInstance()->isRewardVideoClover());
+    TapjoyIntegration::init("P1");
+    TapjoyIntegration::showOffers();
+    TapjoyIntegration::isAvailableOffers();
+    TapjoyIntegration::sendPurchaseEvent("abc", 120);
+    auto* ads = IronSourceManager::getInstance();
+    ads->init(0, "P1");
+    ads->rewardVideoSugoroku();
+    ads->interstitialAfterNotice();
+    ads->loadInterstitial();
+    EXPECT_FALSE(ads->isRewardVideo("Clover"));
+    EXPECT_FALSE(ads->isRewardVideoClover());
+    EXPECT_FALSE(ads->isRewardVideoMap(true));
+    EXPECT_FALSE(ads->isRewardVideoMapUnlock(false));
+    CommonPlatform::openTwitterForShare("t", "u");
+    CommonPlatform::openInstagram("t", "u");
+    CommonPlatform::stopOtherMusic();
+    et::stepFrames(2);
+    ads->setInit(false);
+    TapjoyIntegration::resetForTest();
+    while (LoadModalWnd::isOpen())
+        LoadModalWnd::close();
 
     // Requests that cannot reach Java keep no slot, so a later answer finds nothing to call.
     int answers = 0;
