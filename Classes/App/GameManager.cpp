@@ -4,6 +4,7 @@
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
 #include "Core/LoadUserKeyError.h"
+#include "Core/Platform/CommonPlatform.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
 #include "Data/EventInfo.h"
@@ -122,6 +123,13 @@ int64_t GameManager::getRealCurrentTimeInMillisec() const
 int GameManager::getRevisionNo()
 {
     return REVISION_NO;
+}
+
+void GameManager::setMyPlayerId(const std::string& playerId)
+{
+    _myPlayerId = playerId;
+    if (!playerId.empty())
+        CommonPlatform::setCrashlyticsUserIdentifier(playerId);
 }
 
 bool GameManager::isMyPlayerId(const std::string& playerId) const

@@ -50,7 +50,9 @@ public:
     [[nodiscard]] const std::string& getUserKey() const { return _userKey; }
     void setUserKey(const std::string& userKey) { _userKey = userKey; }
     [[nodiscard]] const std::string& getMyPlayerId() const { return _myPlayerId; }
-    void setMyPlayerId(const std::string& playerId) { _myPlayerId = playerId; }
+    /// Stores my player id (set at each login) and gives a non-empty one to the crash reporter as its
+    /// user id: crash reports carry the player id, never the user key.
+    void setMyPlayerId(const std::string& playerId);
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
 

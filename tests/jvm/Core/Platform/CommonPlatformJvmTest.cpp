@@ -75,6 +75,10 @@ TEST_F(CommonPlatformJvmTest, GeneralCallsReachTheActivityWithTheirArguments)
          "setCrashlyticsLogString(Scene,MapScene)"},
         {[] { CommonPlatform::permissionSetting(); }, "permissionSetting()"},
         {[] { CommonPlatform::stopOtherMusic(); }, "stopOtherMusic()"},
+        // Each login stores my player id: the crash reporter's user id, never the user key.
+        {[] { GameManager::getInstance()->setUserKey("secret-user-key"); }, ""},
+        {[] { GameManager::getInstance()->setMyPlayerId("P77"); }, "setCrashlyticsUserIdentifier(P77)"},
+        {[] { GameManager::getInstance()->setMyPlayerId(""); }, ""},
     };
     for (const auto& [call, expected] : cases) {
         call();
