@@ -150,8 +150,8 @@ public:
     static void onShareCancel();
     /// Purchase result: calls the purchase callback, which stays stored.
     static void onPurchaseResult(int result, const std::string& first, const std::string& second);
-    /// Unconsumed purchases ("record###signature" each): refills IAPManager's map, then runs and
-    /// runs the pending callback once and empties its slot.
+    /// Unconsumed purchases ("record###signature" each): refills IAPManager's map, then runs the
+    /// pending callback once and empties its slot.
     static void onUnConsumedItems(bool success, const std::vector<std::string>& records);
 
     /// Empties every slot and flag (tests).
