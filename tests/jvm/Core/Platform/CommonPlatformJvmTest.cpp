@@ -149,6 +149,9 @@ TEST_F(CommonPlatformJvmTest, SaveImageNamesTheFileByDeviceLocalTimeAndPostsTheR
     EXPECT_TRUE(results.empty());
     nextFrame();
     EXPECT_EQ(results, std::vector<int>{2});
+    JniHelper::callStaticVoidMethod(ACTIVITY, "fireCopyFileCallback", 5);
+    nextFrame();
+    EXPECT_EQ(results, std::vector<int>{2}) << "a copy result with no copy pending does nothing";
 
     CommonPlatform::saveImage("/cache/named.png", [](int) {}, "given.png");
     EXPECT_EQ(calls(), "copyFileWithCheckPermission(/cache/named.png,given.png)");
