@@ -1,14 +1,15 @@
 #include "Game/Pomu/Pomu.h"
 
-#include "Game/Gimmick/PomuGimmick.h"
-#include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuGroup.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/TutorialManager.h"
-#include "App/GameData.h"
-#include "App/GameManager.h"
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -23,6 +24,14 @@ namespace {
 PomuServices& services() { return PomuServices::getInstance(); }
 
 bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
+
+// My companion slot of a character, -1 when it is none (or my player data is not loaded).
+int companionSlotIndex(int pomuId)
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const PlayerPomuData* mine = me != nullptr ? me->getPlayerPomuData(pomuId) : nullptr;
+    return mine != nullptr ? mine->companionSlotIndex : -1;
+}
 
 } // namespace
 
@@ -455,7 +464,7 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
     case 47: {
         char buf[48];
         std::snprintf(buf, sizeof buf, type == FOOTER_WAIT ? "ch_footer/ch_footer_wait_%d" : "ch_footer/ch_footer_glow_%d",
-                      services().companionSlotIndex(getPomuId()) + 1);
+                      companionSlotIndex(getPomuId()) + 1);
         _anmName = buf;
         break;
     }
@@ -513,6 +522,6 @@ float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
     if ((t >= 30 && t <= 41) || t == 52)
         return 41.0f;
     if (t == 46 || t == 47)
-        return 84.0f * static_cast<float>(services().companionSlotIndex(getPomuId())) + 35.0f;
+        return 84.0f * static_cast<float>(companionSlotIndex(getPomuId())) + 35.0f;
     return 0.0f;
 }

@@ -1,15 +1,16 @@
 #include "Game/Pomu/PomuBase.h"
 
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Core/AudioManager.h"
-#include "Core/CommonUtil.h"
-#include "Core/EventManager.h"
-#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionEase.h"
@@ -550,9 +551,12 @@ int PomuBase::getPomuScore() const
 {
     if (!(is(1) || is(11) || is(21) || is(40002) || is(40003)))
         return 0;
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (me == nullptr)
+        return PlayerData::UNOWNED_POMU_SCORE;
     if (_skillScoreUpPomuId == -1)
-        return services().pomuScore(getPomuId());
-    return services().scoreUpSkillAppliedPomuScore(getPomuId(), _skillScoreUpPomuId);
+        return me->getPomuScore(getPomuId(), true);
+    return me->getScoreUpSkillAppliedPomuScore(getPomuId(), _skillScoreUpPomuId);
 }
 
 void PomuBase::clearScoreUpSkill()

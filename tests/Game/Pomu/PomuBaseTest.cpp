@@ -1,11 +1,15 @@
 #include "Core/EventManager.h"
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/RapidJsonConfig.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Data/PomuInfo.h"
 #include "Game/Pomu/PomuServices.h"
+#include "Master/PomuSkillGrowthMast.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
 
@@ -14,6 +18,7 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <map>
 #include <memory>
@@ -139,13 +144,32 @@ TEST_F(PomuBaseTest, TargetMarksStopAtTheMaximum)
 
 TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
 {
-    PomuServices::getInstance().pomuScore = [](int pomuId) { return pomuId * 100; };
-    PomuServices::getInstance().scoreUpSkillAppliedPomuScore = [](int pomuId, int owner) {
-        return pomuId * 100 + owner;
-    };
+    engine::RefPtr<Pomu> before = Pomu::createWithVariables(1, 3);
+    EXPECT_EQ(before->getPomuScore(), 50) << "no player data yet: the score of a character I do not own";
+
+    rapidjson::Document master;
+    master.Parse(R"({"MastPomu":[{"pomuId":3,"baseScore":200,"growthScore":50},
+                                 {"pomuId":9,"baseScore":100,"growthScore":10}]})");
+    PomuInfo::getInstance()->AddPomuMastFromJson(master);
+    PomuSkillGrowthMast scoreUp;
+    scoreUp.effectVal = 1.5f;
+    auto me = std::make_unique<PlayerData>();
+    PlayerPomuData three;
+    three.pomuId = 3;
+    three.level = 2;
+    three.bonusScore = 10;
+    me->setPlayerPomuData(three);
+    PlayerPomuData nine;
+    nine.pomuId = 9;
+    nine.skillGrowth = &scoreUp;
+    me->setPlayerPomuData(nine);
+    PlayerData* player = me.get();
+    GameManager::getInstance()->setMyPlayerData(std::move(me));
+
+    // 200 + (2 - 1) * 50 + 10.
     for (int id : {1, 11, 21, 40002, 40003}) {
         engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
-        EXPECT_EQ(p->getPomuScore(), 300) << id;
+        EXPECT_EQ(p->getPomuScore(), 260) << id;
     }
     for (int id : {10001, 20000, 30008, 40001, 2201}) {
         engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
@@ -153,7 +177,12 @@ TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
     }
     engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 3);
     p->setSkillScoreUpPomuId(9);
-    EXPECT_EQ(p->getPomuScore(), 309);
+    EXPECT_EQ(p->getPomuScore(), 390) << "the score-up skill of character 9";
+    player->setFeaturedPomuId(3);
+    p->setSkillScoreUpPomuId(-1);
+    EXPECT_EQ(p->getPomuScore(), 520) << "my featured character scores double";
+    engine::RefPtr<Pomu> stranger = Pomu::createWithVariables(1, 5);
+    EXPECT_EQ(stranger->getPomuScore(), 50);
 }
 
 TEST_F(PomuBaseTest, FootprintsListMissingNeighboursAsNull)
