@@ -1,0 +1,192 @@
+#pragma once
+// The game's animation player: the platform player plus label stretches, buttons
+// and the touch menu, sliders, texts, numbers, badges, gauges, nodes in parts,
+// part offsets, colours and cell swaps. Part names are names in the current
+// animation; a missing part makes an operation do nothing and return null.
+// Main thread only.
+
+#include "Core/AudioManager.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "engine/Types.h"
+#include "engine/anim/Player.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class SS5Menu;
+class NumberSprite;
+
+class AnimationPlayer : public ss::Player {
+public:
+    using ss::Player::play;
+    using TapCallback = AnimationPartSprite::SpriteCallback;
+
+    /// A player bound to a data key ("" for none yet); null only when allocation fails.
+    static AnimationPlayer* create(const std::string& dataKey = "");
+    ~AnimationPlayer() override;
+
+    // --- sliders and the button sound (virtual, in this order, after the node's own) ---
+    /// Knob offset of the slider built on this player, in pixels.
+    virtual float getSliderValue() { return _sliderValue; }
+    virtual void setSliderValue(float value) { _sliderValue = value; }
+    /// Sound effect of buttons whose nested player is this player; 0 silences them.
+    virtual AudioManager::SE getButtonSe() { return _buttonSe; }
+    virtual void setButtonSe(AudioManager::SE se) { _buttonSe = se; }
+
+    // --- buttons ---
+    /// Makes a part a button in this player's menu (created by the first call with that swallowing).
+    AnimationPartSprite* makeButton(const std::string& part, TapCallback onTap, bool swallowTouches = true,
+                                    bool oneShot = false, TapCallback onSelect = nullptr,
+                                    TapCallback onUnselect = nullptr);
+    /// Removes the menu and forgets it.
+    void removeButtonAll();
+    /// Drops every button but the selected one. clearButtonForce drops all and the selection.
+    void clearButton();
+    void clearButtonForce();
+    [[nodiscard]] SS5Menu* getMenu() const { return _menu.get(); }
+    [[nodiscard]] AnimationPartSprite* getButton(const std::string& part);
+    /// Enables or disables a button; its look becomes "normal" or "disable".
+    AnimationPartSprite* enabledButton(const std::string& part, bool enabled);
+    /// As enabledButton, then also pauses its nested player on that look and shows it at once.
+    AnimationPartSprite* enabledButtonForce(const std::string& part, bool enabled);
+    void setButtonFrame(const std::string& part, int frame);
+    void setButtonFrameWithLabelName(const std::string& part, const std::string& label);
+    /// Whether a tap of the button also dispatches "event_ButtonTapCallback".
+    void enabledButtonTapEvent(const std::string& part, bool on);
+    /// On a button's own player: shows the cell in "_hit_area", "normal", "tap" and "disable".
+    void setButtonCell(const std::string& cellMap, const std::string& cell);
+    /// Two buttons showing one bool: tapping onPart reports false, offPart true.
+    void makeCheckButton(const std::string& onPart, const std::string& offPart, bool value,
+                         std::function<void(bool)> onChange, bool swallowTouches = true, bool oneShot = false);
+    /// Shows onPart when value is true, else offPart, without calling back.
+    void checkButton(const std::string& onPart, const std::string& offPart, bool value);
+    /// A slider on a part's nested player: the knob moves 0..width pixels; onChange(value 0..1, moving).
+    /// Width 0 takes the X scale of the nested "_hit_area".
+    void makeSlider(const std::string& part, const std::string& knobPart, float width, float value,
+                    std::function<void(float, bool)> onChange);
+    void makeSlider(const std::string& part, float value, std::function<void(float, bool)> onChange);
+
+    // --- label playback ---
+    /// Plays a stretch between two labels (or frames) of an animation, loop passes (0 endless);
+    /// unknown animations or missing labels leave the player unchanged. True when it plays.
+    bool play(const std::string& animation, const std::string& startLabel, const std::string& endLabel, int loop = 1,
+              bool independent = false, bool reverse = false);
+    bool play(const std::string& startLabel, const std::string& endLabel, int loop = 1, bool independent = false,
+              bool reverse = false);
+    bool play(const std::string& animation, int startFrame, int endFrame, int loop, bool independent = false,
+              bool reverse = false);
+    bool play(int startFrame, int endFrame, int loop, bool independent = false, bool reverse = false);
+    /// Replays the current animation whole from frame 0 with this loop count.
+    bool play(int loop);
+
+    void animePause() { ss::Player::animePause(); }
+    void animeResume() { ss::Player::animeResume(); }
+    /// Pauses showing a frame (or a label's frame) at once.
+    void animePause(int frame);
+    void animePause(const std::string& label);
+    /// Shows a frame (or a label's frame) and continues from it.
+    void animeResume(int frame);
+    void animeResume(const std::string& label);
+    /// The same for this player and the nested player of every part that has one.
+    void animePauseAllPlayer(int frame);
+    void animeResumeAllPlayer(int frame);
+    /// The next updates count this many frames down and play nothing.
+    void setWaitFrameNum(float frames) { _waitFrame = frames; }
+    [[nodiscard]] float getWaitFrameNum() const { return _waitFrame; }
+    /// Runs the play-end callback now, when set.
+    void forcedEndCallback();
+    [[nodiscard]] bool isPlayable(const std::string& animation) const;
+    [[nodiscard]] bool isAnimeExist(const std::string& animation) const;
+    [[nodiscard]] bool isAnimeExist(const std::string& pack, const std::string& animation) const;
+
+    // --- nested players ---
+    /// The part's nested player, made (same data key, child of the part's sprite) when missing.
+    AnimationPlayer* playerOfPart(const std::string& part);
+    AnimationPlayer* playInstanceAnime(const std::string& part, int loop);
+    AnimationPlayer* playInstanceAnime(const std::string& part, int startFrame, int endFrame, int loop);
+    AnimationPlayer* playInstanceAnime(const std::string& part, const std::string& startLabel,
+                                       const std::string& endLabel, int loop);
+    AnimationPlayer* playInstanceAnime(const std::string& part, const std::string& animation, int startFrame,
+                                       int endFrame, int loop, bool independent, bool reverse);
+    AnimationPlayer* pauseInstanceAnime(const std::string& part);
+    AnimationPlayer* pauseInstanceAnime(const std::string& part, int frame);
+    AnimationPlayer* pauseInstanceAnime(const std::string& part, const std::string& label);
+    AnimationPlayer* resumeInstanceAnime(const std::string& part);
+    AnimationPlayer* resumeInstanceAnime(const std::string& part, int frame);
+    AnimationPlayer* resumeInstanceAnime(const std::string& part, const std::string& label);
+    AnimationPlayer* setInstanceAnimeUserDataCallback(const std::string& part, UserDataCallback callback);
+    AnimationPlayer* setInstanceAnimePlayEndCallback(const std::string& part, PlayEndCallback callback);
+    /// Alpha 0..255 of the nested player.
+    AnimationPlayer* setInstanceAnimeAlpha(const std::string& part, int alpha);
+    AnimationPlayer* setInstanceAnimeColor(const std::string& part, int r, int g, int b);
+
+    // --- nodes, cells and colours in parts ---
+    /// Adds a node to the part's sprite at z (and with a name when not empty); it fades with the part.
+    void addChildNode(const std::string& part, engine::Node* node, int z);
+    void addChildNodeByName(const std::string& part, engine::Node* node, int z, const std::string& name);
+    void removeAllChildNode(const std::string& part);
+    void removeChildNodeByName(const std::string& part, const std::string& name);
+    /// Empties the part's own image and returns its sprite, the place to hang a node.
+    AnimationPartSprite* getNullPartSprite(const std::string& part);
+    void changeNullPart(const std::string& part);
+    /// The sprite of the root part, or null.
+    [[nodiscard]] AnimationPartSprite* getRootCustomSprite() const;
+    [[nodiscard]] AnimationPartSprite* spriteOfPart(const std::string& part);
+    /// Offset (pixels) added to the part's position on every rendered frame.
+    void movePart(const std::string& part, float x, float y);
+    void movePart(const std::string& part, const engine::Vec2& offset);
+    void movePart(int partIndex, float x, float y);
+    void movePartClear(const std::string& part);
+    /// Colour 0..255 per channel multiplied into the part's own.
+    void setPartColor(const std::string& part, int r, int g, int b);
+    void setPartColorClear(const std::string& part);
+    /// Drops every visibility (cell) override of this player.
+    void resetPartVisible() { ss::Player::resetPartVisible(); }
+    void resetPartCell();
+    /// This player's cell override of a part: -1 own, -2 no image, else a cell index.
+    [[nodiscard]] int getCellOverride(int partIndex) const;
+
+    // --- texts ---
+    /// Puts a label named "label" with the text in the language font into the part.
+    void setSystemText(const std::string& part, const std::string& text, float size, const engine::Color3B& color,
+                       int hAlign = 1, int vAlign = 1);
+    void clearSystemText(const std::string& part);
+    /// Finds or makes the named label in the part and sets font, size, colour, alignment and text.
+    engine::Node* setTTFText(const std::string& part, const std::string& text, const std::string& font, float size,
+                             const engine::Color3B& color, int hAlign, int vAlign,
+                             const std::string& labelName = "ttflabel");
+    void clearTTFText(const std::string& part, const std::string& labelName = "ttflabel");
+
+    // --- badges and gauges ---
+    /// The count (empty below 1) as system text in "text_anc_info" at size 24.
+    void setBadge(int count, const engine::Color3B& color);
+    void setBadge(const std::string& part, int count, const engine::Color3B& color, bool visible);
+    /// Pauses on frame percent (clamped to 0..100).
+    void setGauge(int percent);
+    void setGauge(const std::string& part, int percent);
+
+    void update(float dt) override;
+
+protected:
+    AnimationPlayer() = default;
+
+    ss::CustomSprite* createPartSprite() override;
+    ss::Player* createNestedPlayer() override;
+    void adjustPartState(int partIndex, ss::PartState& state) override;
+    void checkUserData(int frame) override;
+
+    /// Starts a stretch of frames (the animation when not empty); false when it is missing.
+    bool playStretch(const std::string& animation, int startFrame, int endFrame, int loop, bool independent,
+                     bool reverse);
+    [[nodiscard]] AnimationPartSprite* partSprite(int partIndex) const;
+    [[nodiscard]] AnimationPlayer* nestedOf(const std::string& part);
+    void ensureTables();
+
+    engine::RefPtr<SS5Menu> _menu;
+    float _sliderValue = 0;
+    AudioManager::SE _buttonSe = static_cast<AudioManager::SE>(1);
+    float _waitFrame = 0;
+    std::vector<int> _cellOverrideEx; // -2 where the part shows no image of its own
+    std::vector<engine::Vec2> _moveOffset;
+};
