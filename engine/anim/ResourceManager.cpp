@@ -79,8 +79,9 @@ std::string ResourceManager::addData(const std::string& path, const std::string&
     }
     if (isDataKeyExists(key))
         return key;
-    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(path);
-    if (fullPath.empty()) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty() || !files->isFileExist(fullPath)) {
         _lastError = "animation file \"" + path + "\" not found";
         if (g_lenient) {
             engine::log("ss: %s; using a placeholder", _lastError.c_str());
