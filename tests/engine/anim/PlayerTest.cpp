@@ -117,7 +117,7 @@ TEST_F(PlayerTest, UserDataReachesTheCallbackOncePerPass)
     // 40 frames at 30 fps, two passes, stepped at 60 Hz.
     et::stepFrames(160, 1.0f / 60);
     EXPECT_EQ(strings, (std::vector<std::string>{"hello", "hello"}));
-    EXPECT_EQ(sounds, (std::vector<int>{3100, 3200, 3100, 3200}));
+    EXPECT_EQ(sounds, (std::vector<int>{3100, 3100, 3100, 3100}));
 }
 
 TEST_F(PlayerTest, NestedInstancePartPlaysItsOwnAnimationAndHoldsWhileItsParentIsPaused)

@@ -1,0 +1,217 @@
+#include "PlayerFixture.h"
+
+#include <vector>
+
+namespace et = engine::testing;
+
+namespace {
+
+using AnimationPlayerTest = PlayerFixture;
+
+TEST_F(AnimationPlayerTest, OpenToOpenedCompletesOnceAtTheFrameTheStretchEnds)
+{
+    AnimationPlayer* player = addPlayer();
+    int ends = 0;
+    int endFrame = -1;
+    player->setPlayEndCallback([&](ss::Player* p) {
+        ++ends;
+        endFrame = p->getFrameNo();
+    });
+    ASSERT_TRUE(player->play("open", "opened", 1));
+    EXPECT_EQ(player->getFrameNo(), 0);
+    // Frames 0..9 at 30 fps are 10 frames of 1/30 s: 20 engine frames of 1/60 s.
+    et::stepFrames(19, 1.0f / 60);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(player->getFrameNo(), 9);
+    et::stepFrames(1, 1.0f / 60);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(endFrame, 9);
+    et::stepFrames(40, 1.0f / 60);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(player->getFrameNo(), 9);
+
+    // A stretch of one frame ends as soon as one frame's time has passed.
+    ASSERT_TRUE(player->play("same", "same", 1));
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(ends, 2);
+    // Missing labels or animations leave the player as it was.
+    EXPECT_FALSE(player->play("open", "no_label", 1));
+    EXPECT_FALSE(player->play("window/absent", "open", "opened", 1));
+    EXPECT_FALSE(player->play("window/other", "open", "opened", 1));
+    EXPECT_EQ(player->getPlayAnimeName(), "window/main");
+}
+
+TEST_F(AnimationPlayerTest, LoopsReverseAndWaitFollowTheirCounts)
+{
+    AnimationPlayer* player = addPlayer();
+    int ends = 0;
+    player->setPlayEndCallback([&](ss::Player*) { ++ends; });
+
+    ASSERT_TRUE(player->play("loop_start", "loop_end", 3));
+    et::stepFrames(29, 1.0f / 30);
+    EXPECT_EQ(ends, 0);
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(player->getFrameNo(), 29);
+
+    ASSERT_TRUE(player->play("loop_start", "loop_end", 0));
+    et::stepFrames(300, 1.0f / 30);
+    EXPECT_EQ(ends, 1);
+
+    ASSERT_TRUE(player->play(10, 20, 1, false, true));
+    EXPECT_EQ(player->getFrameNo(), 20);
+    et::stepFrames(10, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 10);
+    EXPECT_EQ(ends, 1);
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(player->getFrameNo(), 10);
+
+    ASSERT_TRUE(player->play(0, 9, 1));
+    player->setWaitFrameNum(30);
+    et::stepFrames(29, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 0);
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 1);
+
+    player->forcedEndCallback();
+    EXPECT_EQ(ends, 3);
+}
+
+TEST_F(AnimationPlayerTest, PauseAndResumeAtFramesAndLabels)
+{
+    AnimationPlayer* player = addPlayer();
+    ASSERT_TRUE(player->play("open", "closed", 1));
+    player->animePause("close");
+    EXPECT_EQ(player->getFrameNo(), 10);
+    et::stepFrames(5, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 10);
+    player->animeResume(3);
+    et::stepFrames(2, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 5);
+
+    player->animePauseAllPlayer(0);
+    AnimationPlayer* spin = player->playerOfPart("spin");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->isPaused());
+    player->animeResumeAllPlayer(0);
+    EXPECT_FALSE(spin->isPaused());
+}
+
+TEST_F(AnimationPlayerTest, UserDataSoundsPlayOnlyPastTheFirstEntryWithACallback)
+{
+    AnimationPlayer* player = addPlayer();
+    // Frame 25 carries two tap-sound entries on different channels.
+    ASSERT_TRUE(player->play(24, 26, 1));
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(playingSounds(), 1);
+
+    engine::AudioEngine::stopAll();
+    int entries = 0;
+    player->setUserDataCallback([&](ss::Player*, const ss::UserData*) { ++entries; });
+    ASSERT_TRUE(player->play(24, 26, 1));
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(playingSounds(), 2);
+}
+
+TEST_F(AnimationPlayerTest, NestedPlayersAreMadeOnceAndPlayTheirOwnStretch)
+{
+    AnimationPlayer* player = addPlayer();
+    AnimationPlayer* made = player->playerOfPart("bg");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(player->playerOfPart("bg"), made);
+    EXPECT_EQ(made->getDataKey(), "window");
+    EXPECT_EQ(player->playerOfPart("missing"), nullptr);
+
+    int ends = 0;
+    AnimationPlayer* spin = player->setInstanceAnimePlayEndCallback("spin", [&](ss::Player*) { ++ends; });
+    ASSERT_EQ(player->playInstanceAnime("spin", 2, 5, 1), spin);
+    EXPECT_EQ(spin->getFrameNo(), 2);
+    // Independent: it runs although the parent is paused.
+    et::stepFrames(4, 1.0f / 30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(spin->getFrameNo(), 5);
+
+    player->setInstanceAnimeAlpha("spin", 128);
+    EXPECT_EQ(spin->getAlpha(), 128);
+    player->setInstanceAnimeColor("spin", 255, 0, 0);
+    EXPECT_EQ(spin->getColor().g, 0);
+    EXPECT_TRUE(player->isPlayable("window/other"));
+    EXPECT_TRUE(player->isAnimeExist("window", "other"));
+    EXPECT_FALSE(player->isAnimeExist("nope"));
+}
+
+TEST_F(AnimationPlayerTest, LenientModeOpensAMissingLayoutAndClosesItByLabels)
+{
+    ss::setLenientMode(true);
+    AnimationPlayer* player = AnimationPlayer::create("ui_missing_dialog");
+    ASSERT_NE(player, nullptr);
+    scene->addChild(player);
+    std::vector<std::string> steps;
+    player->setPlayEndCallback([&](ss::Player*) { steps.push_back("end"); });
+    ASSERT_TRUE(player->play("ui_missing_dialog/anime_1", "open", "opened", 1));
+    ASSERT_TRUE(et::runUntil([&] { return steps.size() == 1; }, 120, "opened"));
+    int taps = 0;
+    ASSERT_NE(player->makeButton("btn_close", [&](AnimationPartSprite*) { ++taps; }), nullptr);
+    et::tapNode(player->spriteOfPart("btn_close"));
+    EXPECT_EQ(taps, 1);
+    ASSERT_TRUE(player->play("close", "closed", 1));
+    ASSERT_TRUE(et::runUntil([&] { return steps.size() == 2; }, 120, "closed"));
+}
+
+TEST_F(AnimationPlayerTest, PartOffsetsColoursAndEmptiedImages)
+{
+    AnimationPlayer* player = addPlayer();
+    player->animePause(9);
+    AnimationPartSprite* bg = player->spriteOfPart("bg");
+    ASSERT_NE(bg, nullptr);
+    player->movePart("bg", 10, 0);
+    EXPECT_FLOAT_EQ(bg->getPositionX(), 100);
+    player->animeResume(9);
+    et::stepFrames(3, 1.0f / 30);
+    EXPECT_FLOAT_EQ(bg->getPositionX(), 100); // held key at 90, plus the offset every frame
+    player->movePartClear("bg");
+    EXPECT_FLOAT_EQ(bg->getPositionX(), 90);
+
+    player->setPartColor("bg", 255, 0, 0);
+    EXPECT_EQ(bg->getColor().r, 255);
+    EXPECT_EQ(bg->getColor().g, 0);
+    player->setPartColorClear("bg");
+    EXPECT_EQ(bg->getColor().g, 255);
+
+    engine::Node* child = engine::Node::create();
+    player->addChildNodeByName("bg", child, 3, "hung");
+    AnimationPartSprite* hook = player->getNullPartSprite("bg");
+    EXPECT_EQ(hook, bg);
+    EXPECT_FALSE(bg->hasImage());
+    EXPECT_TRUE(bg->isVisible());
+    EXPECT_EQ(bg->getChildByName("hung"), child);
+    EXPECT_EQ(player->getCellOverride(player->indexOfPart("bg")), -2);
+    player->resetPartCell();
+    EXPECT_TRUE(bg->hasImage());
+    player->removeChildNodeByName("bg", "hung");
+    EXPECT_EQ(bg->getChildByName("hung"), nullptr);
+    // Child parts hang below their parent's sprite and survive removing the part's nodes.
+    player->addChildNode("bg", engine::Node::create(), 0);
+    player->removeAllChildNode("bg");
+    EXPECT_EQ(player->spriteOfPart("icon")->getParent(), bg);
+    EXPECT_EQ(player->getRootCustomSprite(), player->spriteOfPart("root"));
+}
+
+TEST_F(AnimationPlayerTest, GaugePausesOnTheClampedPercentFrame)
+{
+    AnimationPlayer* player = addPlayer();
+    player->setGauge(150);
+    EXPECT_TRUE(player->isPaused());
+    et::stepFrames(1);
+    EXPECT_EQ(player->getFrameNo(), player->getMaxFrame() - 1); // 40 frames: 100 lies beyond
+    player->setGauge(-5);
+    et::stepFrames(1);
+    EXPECT_EQ(player->getFrameNo(), 0);
+    player->setGauge(12);
+    et::stepFrames(1);
+    EXPECT_EQ(player->getFrameNo(), 12);
+}
+
+} // namespace
