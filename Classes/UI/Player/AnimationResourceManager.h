@@ -17,11 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class Image;
-class Texture2D;
-} // namespace engine
-
 class AnimationResourceManager {
 public:
     using Completion = std::function<void(const std::string& dataKey)>;
@@ -34,8 +29,7 @@ public:
         Completion completion;
         std::shared_ptr<ss::ProjectData> project; // null until loaded, or when loading failed
         std::string error;
-        std::unordered_map<std::string, engine::Image*> images{10}; // image path -> decoded image (held)
-        ~AsyncStruct();
+        std::string imageDir; // the file's directory, where its images are looked up
     };
 
     static AnimationResourceManager* getInstance();
@@ -49,7 +43,6 @@ public:
     [[nodiscard]] std::vector<std::string> getDataNameList() const;
     /// Image paths and textures of a registered file (empty for an unknown key).
     [[nodiscard]] std::vector<std::string> getTextureNameList(const std::string& dataKey) const;
-    [[nodiscard]] std::vector<engine::Texture2D*> getTextureList(const std::string& dataKey) const;
 
     /// Queues a file; the completion gets the data key on the main thread once it is registered (or
     /// failed: check isDataKeyExists). Missing or already registered files complete before this returns.
@@ -68,18 +61,10 @@ public:
     /// "ui/ui_menu_main.ssbp" gives "ui_menu_main".
     [[nodiscard]] static std::string getDataKey(const std::string& path);
 
-    /// Every cell of the cell map of a registered file is drawn from this texture from now on.
-    void changeTexture(const std::string& dataKey, const std::string& cellMap, engine::Texture2D* texture);
-    /// The texture a cell map of a registered file uses, or null.
-    [[nodiscard]] engine::Texture2D* getTexture(const std::string& dataKey, const std::string& cellMap) const;
-
 private:
     AnimationResourceManager() = default;
     void workerLoop();
     void loadRequest(AsyncStruct& request);
-    // Textures of a file's cell maps, in cell-map order, each held once.
-    void registerTextures(const std::string& dataKey);
-    void dropTextures(const std::string& dataKey);
 
     std::thread _worker;
     std::vector<AsyncStruct*> _requests; // main thread only
@@ -92,5 +77,4 @@ private:
     int _inFlight = 0;
     std::mutex _hookMutex;
     std::function<void(const std::string&)> _workerHook;
-    std::unordered_map<std::string, std::vector<engine::Texture2D*>> _textures;
 };
