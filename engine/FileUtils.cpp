@@ -216,7 +216,8 @@ bool FileUtils::createDirectory(const std::string& dirPath)
 
 bool FileUtils::removeFile(const std::string& filepath)
 {
-    if (!isRegularFile(filepath) && !fs::is_symlink(filepath))
+    std::error_code ec;
+    if (!isRegularFile(filepath) && !fs::is_symlink(filepath, ec))
         return false;
     const bool removed = ::unlink(filepath.c_str()) == 0;
     if (removed)
@@ -249,7 +250,7 @@ bool FileUtils::readFile(const std::string& filename, std::string& out, std::str
     out.clear();
     error.clear();
     const std::string path = fullPathForFilename(filename);
-    if (path.empty()) {
+    if (path.empty() || !exists(path)) {
         error = "file not found: " + filename;
         return false;
     }

@@ -69,6 +69,24 @@ TEST(ValueMapFileTest, EveryTruncationIsRejected)
     }
 }
 
+TEST(ValueMapFileTest, DamagedBytesNeverCrashOrHalfRead)
+{
+    const std::string text = ValueMapFile::serialize(everyType());
+    const char replacements[] = {'\0', '"', '\\', '{', '}', '[', ']', '\n', 'x', '9', '\xff'};
+    for (size_t i = 0; i < text.size(); i += 3) {
+        for (const char r : replacements) {
+            std::string damaged = text;
+            damaged[i] = r;
+            Value out;
+            std::string error;
+            if (!ValueMapFile::parse(damaged, out, error)) {
+                ASSERT_TRUE(out.isNull()) << "offset " << i;
+                ASSERT_FALSE(error.empty());
+            }
+        }
+    }
+}
+
 TEST(ValueMapFileTest, MalformedTextsGiveAReason)
 {
     const struct {

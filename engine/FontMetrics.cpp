@@ -1,0 +1,121 @@
+#include "engine/FontMetrics.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct FontMetrics::Face {
+    FT_Face face = nullptr;
+    std::vector<unsigned char> bytes; // FreeType reads the font from here while the face lives
+    std::mutex mutex;
+    std::unordered_map<uint64_t, float> advances; // (size in 1/64 px << 32 | code point) -> advance
+
+    ~Face()
+    {
+        if (face)
+            FT_Done_Face(face);
+    }
+};
+
+namespace {
+
+std::mutex g_cacheMutex;
+FT_Library g_library = nullptr;
+// A file that is no font is remembered as null; a missing one is looked for again
+// next time, since resources may be downloaded later.
+std::unordered_map<std::string, std::shared_ptr<FontMetrics::Face>> g_faces;
+
+std::shared_ptr<FontMetrics::Face> openFace(const std::string& fontFile)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const auto cached = g_faces.find(fontFile);
+    if (cached != g_faces.end())
+        return cached->second;
+    std::shared_ptr<FontMetrics::Face> result;
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(fontFile))
+        return result;
+    {
+        if (!g_library && FT_Init_FreeType(&g_library) != 0)
+            g_library = nullptr;
+        auto face = std::make_shared<FontMetrics::Face>();
+        face->bytes = files->getDataFromFile(fontFile);
+        if (g_library && !face->bytes.empty() &&
+            FT_New_Memory_Face(g_library, face->bytes.data(), static_cast<FT_Long>(face->bytes.size()), 0,
+                               &face->face) == 0) {
+            result = face;
+        } else {
+            face->face = nullptr;
+            log("FontMetrics: %s is not a font FreeType can read; using the fixed metric", fontFile.c_str());
+        }
+    }
+    g_faces[fontFile] = result;
+    return result;
+}
+
+} // namespace
+
+FontMetrics FontMetrics::forFont(const std::string& fontFile, float size)
+{
+    FontMetrics metrics;
+    metrics._size = std::max(0.0f, size);
+    metrics._lineHeight = metrics._size * FIXED_LINE_HEIGHT;
+    if (fontFile.empty() || metrics._size <= 0)
+        return metrics;
+    metrics._face = openFace(fontFile);
+    if (!metrics._face)
+        return metrics;
+    std::lock_guard<std::mutex> lock(metrics._face->mutex);
+    const auto pixels = static_cast<FT_UInt>(std::lround(metrics._size));
+    if (FT_Set_Pixel_Sizes(metrics._face->face, 0, std::max<FT_UInt>(1, pixels)) != 0) {
+        metrics._face.reset();
+        return metrics;
+    }
+    metrics._lineHeight = static_cast<float>(metrics._face->face->size->metrics.height) / 64.0f;
+    return metrics;
+}
+
+float FontMetrics::advance(char32_t codePoint) const
+{
+    if (!_face)
+        return _size * (isWide(codePoint) ? FIXED_WIDE_ADVANCE : FIXED_ADVANCE);
+    std::lock_guard<std::mutex> lock(_face->mutex);
+    const auto pixels = static_cast<FT_UInt>(std::max(1L, std::lround(_size)));
+    const uint64_t key = (static_cast<uint64_t>(pixels) << 32) | codePoint;
+    const auto cached = _face->advances.find(key);
+    if (cached != _face->advances.end())
+        return cached->second;
+    float advance = 0;
+    // Sizes are shared by every user of the face, so set ours before each load.
+    if (FT_Set_Pixel_Sizes(_face->face, 0, pixels) == 0 &&
+        FT_Load_Char(_face->face, codePoint, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
+        advance = static_cast<float>(_face->face->glyph->advance.x) / 64.0f;
+    _face->advances.emplace(key, advance);
+    return advance;
+}
+
+bool FontMetrics::isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+void FontMetrics::purgeCache()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    g_faces.clear();
+}
+
+} // namespace engine
