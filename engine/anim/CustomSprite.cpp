@@ -13,10 +13,16 @@ CustomSprite* CustomSprite::create()
 
 CustomSprite::~CustomSprite() = default;
 
-void CustomSprite::applyState(const PartState& state, int alpha, const Cell* cell)
+void CustomSprite::applyState(const PartState& state, int alpha, const Cell* cell, engine::Texture2D* texture)
 {
     _state = state;
-    _shownCell = cell;
+    // Only a change of cell or texture touches the sprite's image: most frames keep theirs.
+    if (cell != _shownCell || texture != _shownTexture) {
+        _shownCell = cell;
+        _shownTexture = texture;
+        setTexture(cell ? texture : nullptr);
+        setTextureRect(cell && texture ? engine::Rect(cell->x, cell->y, cell->width, cell->height) : engine::Rect());
+    }
     setPosition(state.x, state.y);
     setRotation(state.rotation);
     setScale(state.scaleX, state.scaleY);

@@ -60,6 +60,7 @@ bool Player::setData(const std::string& dataKey)
     clearParts();
     _dataKey = dataKey;
     _project = entry->project;
+    _textures = entry->textures;
     _ownsProject = false;
     _packIndex = _animeIndex = -1;
     _anim = nullptr;
@@ -167,6 +168,7 @@ void Player::ensurePartSprites()
             Player* nested = createNestedPlayer();
             nested->_dataKey = _dataKey;
             nested->_project = _project;
+            nested->_textures = _textures;
             nested->_ownsProject = false;
             nested->_parentPlayer = this;
             nested->_instance = part.instance;
@@ -189,6 +191,13 @@ CustomSprite* Player::createPartSprite() { return CustomSprite::create(); }
 Player* Player::createNestedPlayer() { return Player::create(); }
 
 void Player::adjustPartState(int, PartState&) {}
+
+engine::Texture2D* Player::textureForCellMap(int cellMapIndex)
+{
+    if (!_textures || cellMapIndex < 0 || cellMapIndex >= static_cast<int>(_textures->size()))
+        return nullptr;
+    return (*_textures)[static_cast<size_t>(cellMapIndex)].get();
+}
 
 bool Player::play(const std::string& animeName, int loop, int startFrame)
 {
@@ -349,7 +358,9 @@ void Player::renderFrame(int frame)
         if (_cellOverride[i] >= 0)
             state.cell = _cellOverride[i];
         adjustPartState(static_cast<int>(i), state);
-        _sprites[i]->applyState(state, _alpha, getCell(state.cell));
+        const Cell* cell = getCell(state.cell);
+        engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
+        _sprites[i]->applyState(state, _alpha, cell, texture);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
+#include "engine/Texture2D.h"
 #include "engine/Types.h"
 #include "engine/anim/CustomSprite.h"
 #include "engine/anim/ProjectData.h"
@@ -140,6 +141,8 @@ protected:
     virtual Player* createNestedPlayer();
     /// Last say over a part's state before it is shown (offsets, hidden images, ...).
     virtual void adjustPartState(int partIndex, PartState& state);
+    /// The texture a cell map's cells are drawn from (the file's own unless a subclass swaps it).
+    virtual engine::Texture2D* textureForCellMap(int cellMapIndex);
     /// Delivers the user data of a frame the playback reached.
     virtual void checkUserData(int frame);
 
@@ -166,6 +169,7 @@ protected:
 
     std::string _dataKey;
     std::shared_ptr<ProjectData> _project;
+    std::shared_ptr<std::vector<engine::RefPtr<engine::Texture2D>>> _textures;
     bool _ownsProject = false;
     int _packIndex = -1;
     int _animeIndex = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/TextureCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,8 +109,19 @@ std::string ResourceManager::addDataWithKey(const std::string& dataKey, std::sha
     entry.dataKey = dataKey;
     entry.fullPath = fullPath;
     entry.imageDir = imageDir;
-    for (const CellMap& map : project->cellMaps)
-        entry.imagePaths.push_back(resolveImagePath(imageDir, map.imagePath));
+    entry.textures = std::make_shared<std::vector<engine::RefPtr<engine::Texture2D>>>();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const CellMap& map : project->cellMaps) {
+        std::string image = resolveImagePath(imageDir, map.imagePath);
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(image);
+        if (!texture && !image.empty() && files->isFileExist(image))
+            texture = engine::TextureCache::getInstance()->addImage(image);
+        if (!texture && !map.imagePath.empty())
+            engine::log("ss: image \"%s\" of \"%s\" is missing; its cells draw nothing", image.c_str(),
+                        dataKey.c_str());
+        entry.imagePaths.push_back(image);
+        entry.textures->emplace_back(texture);
+    }
     entry.project = std::move(project);
     _entries[dataKey] = std::move(entry);
     return dataKey;

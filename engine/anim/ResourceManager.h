@@ -2,6 +2,8 @@
 // Registry of loaded animation projects by data key (the file name without
 // directory and extension). Main thread only, except loadFile.
 
+#include "engine/RefPtr.h"
+#include "engine/Texture2D.h"
 #include "engine/anim/ProjectData.h"
 
 #include <memory>
@@ -23,6 +25,9 @@ struct DataEntry {
     std::string imageDir;                 // directory the cell-map images are relative to
     std::shared_ptr<ProjectData> project; // shared by every player of the key
     std::vector<std::string> imagePaths;  // per cell map: the image path as resolved against imageDir
+    // Per cell map: the texture its cells are drawn from (null when the image is missing). Shared with
+    // every player of the key, so a file-wide swap reaches them all.
+    std::shared_ptr<std::vector<engine::RefPtr<engine::Texture2D>>> textures;
 };
 
 class ResourceManager {
