@@ -691,6 +691,93 @@ void AnimationPlayer::adjustPartState(int partIndex, ss::PartState& state)
     }
 }
 
+std::optional<AnimationPlayer::CellRef> AnimationPlayer::getCellRef(const std::string& dataKey,
+                                                                    const std::string& cellMap,
+                                                                    const std::string& cell)
+{
+    const ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(dataKey);
+    if (!entry || !entry->project)
+        return std::nullopt;
+    int index = entry->project->cellIndex(entry->project->cellMapIndex(cellMap), cell);
+    if (index < 0)
+        return std::nullopt;
+    CellRef ref;
+    ref.cell = &entry->project->cells[static_cast<size_t>(index)];
+    const size_t map = static_cast<size_t>(ref.cell->cellMapIndex);
+    if (entry->textures && map < entry->textures->size())
+        ref.texture = (*entry->textures)[map].get();
+    ref.rect = engine::Rect(ref.cell->x, ref.cell->y, ref.cell->width, ref.cell->height);
+    return ref;
+}
+
+bool AnimationPlayer::initSpriteWithCell(engine::Sprite* sprite, const std::string& dataKey,
+                                         const std::string& cellMap, const std::string& cell, bool)
+{
+    if (!sprite)
+        return false;
+    std::optional<CellRef> ref = getCellRef(dataKey, cellMap, cell);
+    if (!ref)
+        return false;
+    sprite->setTexture(ref->texture);
+    sprite->setTextureRect(ref->rect);
+    return true;
+}
+
+engine::Sprite* AnimationPlayer::createSprite(const std::string& dataKey, const std::string& cellMap,
+                                              const std::string& cell, bool flag)
+{
+    if (!getCellRef(dataKey, cellMap, cell))
+        return nullptr;
+    engine::Sprite* sprite = engine::Sprite::create();
+    initSpriteWithCell(sprite, dataKey, cellMap, cell, flag);
+    return sprite;
+}
+
+engine::Sprite* AnimationPlayer::createSpriteWithCell(const std::string& cellMap, const std::string& cell)
+{
+    return createSprite(getDataKey(), cellMap, cell, false);
+}
+
+engine::Texture2D* AnimationPlayer::textureForCellMap(int cellMapIndex)
+{
+    if (!_cellMapTextures.empty()) {
+        const ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(getDataKey());
+        if (entry && cellMapIndex >= 0 && static_cast<size_t>(cellMapIndex) < entry->imagePaths.size()) {
+            auto it = _cellMapTextures.find(entry->imagePaths[static_cast<size_t>(cellMapIndex)]);
+            if (it != _cellMapTextures.end())
+                return it->second.get();
+        }
+    }
+    return ss::Player::textureForCellMap(cellMapIndex);
+}
+
+void AnimationPlayer::changeCellMapTexture(const std::string& cellMap, engine::Texture2D* texture)
+{
+    const ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(getDataKey());
+    if (!entry || !entry->project)
+        return;
+    int index = entry->project->cellMapIndex(cellMap);
+    if (index < 0 || static_cast<size_t>(index) >= entry->imagePaths.size())
+        return;
+    _cellMapTextures[entry->imagePaths[static_cast<size_t>(index)]] = texture;
+    renderFrame(_frame);
+}
+
+void AnimationPlayer::changeAllPlayerCellMapTexture(const std::string& cellMap, engine::Texture2D* texture)
+{
+    changeCellMapTexture(cellMap, texture);
+    for (int i = 0; i < getPartNum(); ++i)
+        if (AnimationPartSprite* sprite = partSprite(i))
+            if (AnimationPlayer* nested = sprite->getPlayer())
+                nested->changeAllPlayerCellMapTexture(cellMap, texture);
+}
+
+void AnimationPlayer::applyCellMapTexture(const CellMapTextureTable& table)
+{
+    _cellMapTextures = table;
+    renderFrame(_frame);
+}
+
 // ---------------------------------------------------------------- gauges
 
 void AnimationPlayer::setGauge(int percent)

@@ -7,10 +7,13 @@
 
 #include "Core/AudioManager.h"
 #include "UI/Player/AnimationPartSprite.h"
+#include "engine/Sprite.h"
 #include "engine/Types.h"
 #include "engine/anim/Player.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,35 @@ public:
     /// This player's cell override of a part: -1 own, -2 no image, else a cell index.
     [[nodiscard]] int getCellOverride(int partIndex) const;
 
+    /// A cell of a loaded file: the texture it is drawn from (null when the image is missing) and its
+    /// rectangle in pixels from the image's top-left.
+    struct CellRef {
+        const ss::Cell* cell = nullptr;
+        engine::Texture2D* texture = nullptr;
+        engine::Rect rect;
+    };
+    /// Cell-map image path -> texture drawn instead of the file's own.
+    using CellMapTextureTable = std::map<std::string, engine::RefPtr<engine::Texture2D>>;
+
+    /// A sprite showing one cell of the file loaded under the data key; null when file or cell is missing.
+    /// The flag is kept for callers and changes nothing here.
+    static engine::Sprite* createSprite(const std::string& dataKey, const std::string& cellMap,
+                                        const std::string& cell, bool flag = false);
+    /// The same from this player's own file.
+    engine::Sprite* createSpriteWithCell(const std::string& cellMap, const std::string& cell);
+    /// Turns an existing sprite into such a cell sprite; false when file or cell is missing.
+    static bool initSpriteWithCell(engine::Sprite* sprite, const std::string& dataKey, const std::string& cellMap,
+                                   const std::string& cell, bool flag = false);
+    [[nodiscard]] static std::optional<CellRef> getCellRef(const std::string& dataKey, const std::string& cellMap,
+                                                           const std::string& cell);
+    /// Draws the named cell map of this player from a texture; an unknown name changes nothing.
+    void changeCellMapTexture(const std::string& cellMap, engine::Texture2D* texture);
+    /// The same for this player and every nested player.
+    void changeAllPlayerCellMapTexture(const std::string& cellMap, engine::Texture2D* texture);
+    /// Replaces this player's table with a copy of the given one.
+    void applyCellMapTexture(const CellMapTextureTable& table);
+    [[nodiscard]] const CellMapTextureTable& getCellMapTextureTable() const { return _cellMapTextures; }
+
     // --- texts ---
     /// Puts a label named "label" with the text in the language font into the part.
     void setSystemText(const std::string& part, const std::string& text, float size, const engine::Color3B& color,
@@ -175,6 +207,7 @@ protected:
     ss::Player* createNestedPlayer() override;
     void adjustPartState(int partIndex, ss::PartState& state) override;
     void checkUserData(int frame) override;
+    engine::Texture2D* textureForCellMap(int cellMapIndex) override;
 
     /// Starts a stretch of frames (the animation when not empty); false when it is missing.
     bool playStretch(const std::string& animation, int startFrame, int endFrame, int loop, bool independent,
@@ -189,4 +222,5 @@ protected:
     float _waitFrame = 0;
     std::vector<int> _cellOverrideEx; // -2 where the part shows no image of its own
     std::vector<engine::Vec2> _moveOffset;
+    CellMapTextureTable _cellMapTextures;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/TextureCache.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/anim/ResourceManager.h"
@@ -10,6 +12,13 @@
 
 namespace {
 const char* const ASYNC_STEP_KEY = "AnimationResourceManager::addDataAsyncCallBack";
+}
+
+AnimationResourceManager::AsyncStruct::~AsyncStruct()
+{
+    for (auto& entry : images)
+        if (entry.second)
+            entry.second->release();
 }
 
 AnimationResourceManager* AnimationResourceManager::getInstance()
@@ -48,6 +57,39 @@ std::vector<std::string> AnimationResourceManager::getDataNameList() const
 std::vector<std::string> AnimationResourceManager::getTextureNameList(const std::string& dataKey) const
 {
     return ss::ResourceManager::getInstance()->getTextureNameList(dataKey);
+}
+
+std::vector<engine::Texture2D*> AnimationResourceManager::getTextureList(const std::string& dataKey) const
+{
+    std::vector<engine::Texture2D*> list;
+    const ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(dataKey);
+    if (entry && entry->textures)
+        for (const auto& texture : *entry->textures)
+            list.push_back(texture.get());
+    return list;
+}
+
+void AnimationResourceManager::changeTexture(const std::string& dataKey, const std::string& cellMap,
+                                             engine::Texture2D* texture)
+{
+    ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(dataKey);
+    if (!entry || !entry->project || !entry->textures)
+        return;
+    int index = entry->project->cellMapIndex(cellMap);
+    if (index < 0 || static_cast<size_t>(index) >= entry->textures->size())
+        return;
+    (*entry->textures)[static_cast<size_t>(index)] = texture;
+}
+
+engine::Texture2D* AnimationResourceManager::getTexture(const std::string& dataKey, const std::string& cellMap) const
+{
+    const ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(dataKey);
+    if (!entry || !entry->project || !entry->textures)
+        return nullptr;
+    int index = entry->project->cellMapIndex(cellMap);
+    if (index < 0 || static_cast<size_t>(index) >= entry->textures->size())
+        return nullptr;
+    return (*entry->textures)[static_cast<size_t>(index)].get();
 }
 
 void AnimationResourceManager::splitPath(std::string& directory, std::string& fileName, const std::string& path)
@@ -147,6 +189,28 @@ void AnimationResourceManager::loadRequest(AsyncStruct& request)
             hook(request.fullPath);
     }
     request.project = ss::ResourceManager::loadFile(request.fullPath, request.error);
+    if (!request.project)
+        return;
+    for (const ss::CellMap& map : request.project->cellMaps) {
+        const std::string image = ss::ResourceManager::resolveImagePath(request.imageDir, map.imagePath);
+        if (image.empty() || request.images.count(image))
+            continue;
+        // Read here rather than through the file utilities, which belong to the main thread.
+        std::FILE* file = std::fopen(image.c_str(), "rb");
+        if (!file)
+            continue;
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[16384];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(file);
+        auto* decoded = new engine::Image();
+        if (decoded->initWithImageData(bytes.data(), bytes.size()))
+            request.images[image] = decoded;
+        else
+            decoded->release();
+    }
 }
 
 void AnimationResourceManager::addDataAsyncCallBack(float)
@@ -163,6 +227,8 @@ void AnimationResourceManager::addDataAsyncCallBack(float)
         // The worker takes requests in order, so the finished one is the oldest.
         if (!_requests.empty() && _requests.front() == request)
             _requests.erase(_requests.begin());
+        for (const auto& image : request->images)
+            engine::TextureCache::getInstance()->addImage(image.second, image.first);
         if (request->project) {
             const std::string dir = !request->project->imageBaseDir.empty() ? request->project->imageBaseDir
                                                                              : request->imageDir;

@@ -17,6 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class Image;
+class Texture2D;
+} // namespace engine
+
 class AnimationResourceManager {
 public:
     using Completion = std::function<void(const std::string& dataKey)>;
@@ -30,6 +35,8 @@ public:
         std::shared_ptr<ss::ProjectData> project; // null until loaded, or when loading failed
         std::string error;
         std::string imageDir; // the file's directory, where its images are looked up
+        std::unordered_map<std::string, engine::Image*> images{10}; // image path -> decoded image (held)
+        ~AsyncStruct();
     };
 
     static AnimationResourceManager* getInstance();
@@ -43,6 +50,7 @@ public:
     [[nodiscard]] std::vector<std::string> getDataNameList() const;
     /// Image paths and textures of a registered file (empty for an unknown key).
     [[nodiscard]] std::vector<std::string> getTextureNameList(const std::string& dataKey) const;
+    [[nodiscard]] std::vector<engine::Texture2D*> getTextureList(const std::string& dataKey) const;
 
     /// Queues a file; the completion gets the data key on the main thread once it is registered (or
     /// failed: check isDataKeyExists). Missing or already registered files complete before this returns.
@@ -55,6 +63,12 @@ public:
     [[nodiscard]] int getRequestsInFlight() const { return _inFlight; }
     /// Test hook: runs on the worker before each file is read (lets a test hold the worker).
     void setWorkerHook(std::function<void(const std::string& fullPath)> hook);
+
+    /// Every cell of the cell map of a registered file is drawn from this texture from now on, in every
+    /// player of the file; an unknown key or cell map changes nothing.
+    void changeTexture(const std::string& dataKey, const std::string& cellMap, engine::Texture2D* texture);
+    /// The texture a cell map of a registered file uses, or null.
+    [[nodiscard]] engine::Texture2D* getTexture(const std::string& dataKey, const std::string& cellMap) const;
 
     /// "dir/name.ext" into "dir/" and "name.ext".
     static void splitPath(std::string& directory, std::string& fileName, const std::string& path);

@@ -1,4 +1,6 @@
 #include "PlayerFixture.h"
+#include "UI/Player/AnimationResourceManager.h"
+#include "engine/Texture2D.h"
 
 #include <vector>
 
@@ -212,6 +214,59 @@ TEST_F(AnimationPlayerTest, GaugePausesOnTheClampedPercentFrame)
     player->setGauge(12);
     et::stepFrames(1);
     EXPECT_EQ(player->getFrameNo(), 12);
+}
+
+} // namespace
+
+namespace {
+
+engine::RefPtr<engine::Texture2D> makeTexture()
+{
+    engine::RefPtr<engine::Texture2D> texture(new engine::Texture2D());
+    texture->release();
+    const unsigned char pixels[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    EXPECT_TRUE(texture->initWithData(pixels, sizeof pixels, 2, 2));
+    return texture;
+}
+
+using AnimationPlayerTextureTest = PlayerFixture;
+
+TEST_F(AnimationPlayerTextureTest, CellSpritesAndPerPlayerAndFileWideTextureSwaps)
+{
+    AnimationPlayer* player = addPlayer();
+    AnimationPlayer* other = addPlayer();
+    ss::CustomSprite* bg = player->spriteOfPart("bg");
+    engine::Texture2D* own = bg->getTexture();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(bg->getTextureRect().origin.x, 52);
+
+    engine::Sprite* digit = AnimationPlayer::createSprite("window", "ui_num", "ui_num_w_3");
+    ASSERT_NE(digit, nullptr);
+    EXPECT_EQ(digit->getTexture(), own);
+    EXPECT_EQ(digit->getTextureRect().origin.x, 156);
+    EXPECT_EQ(digit->getContentSize().height, 72);
+    EXPECT_EQ(AnimationPlayer::createSprite("nowhere", "ui_num", "ui_num_w_3"), nullptr);
+    EXPECT_EQ(player->createSpriteWithCell("ui_num", "no_cell"), nullptr);
+    EXPECT_FALSE(AnimationPlayer::getCellRef("window", "other_map", "ui_num_w_3"));
+
+    auto swapped = makeTexture();
+    player->changeCellMapTexture("no_such_map", swapped.get());
+    EXPECT_EQ(bg->getTexture(), own);
+    player->changeAllPlayerCellMapTexture("ui_num", swapped.get());
+    EXPECT_EQ(bg->getTexture(), swapped.get());
+    EXPECT_EQ(other->spriteOfPart("bg")->getTexture(), own);
+    other->applyCellMapTexture(player->getCellMapTextureTable());
+    EXPECT_EQ(other->spriteOfPart("bg")->getTexture(), swapped.get());
+
+    // A file-wide swap reaches every player of the file from its next frame.
+    AnimationPlayer* third = addPlayer();
+    auto fileWide = makeTexture();
+    AnimationResourceManager::getInstance()->changeTexture("window", "ui_num", fileWide.get());
+    EXPECT_EQ(AnimationResourceManager::getInstance()->getTexture("window", "ui_num"), fileWide.get());
+    engine::testing::stepFrames(1);
+    EXPECT_EQ(third->spriteOfPart("bg")->getTexture(), fileWide.get());
+    EXPECT_EQ(player->spriteOfPart("bg")->getTexture(), swapped.get()); // its own table wins
+    EXPECT_EQ(AnimationResourceManager::getInstance()->getTextureList("window").size(), 1u);
 }
 
 } // namespace

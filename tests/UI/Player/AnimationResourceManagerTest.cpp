@@ -48,6 +48,7 @@ TEST_F(AnimationResourceManagerTest, CompletesTwentyRequestsInRequestOrderOnTheM
     std::vector<std::string> completed;
     bool allOnMain = true;
     std::vector<std::string> expected;
+    std::filesystem::copy_file(pomutest::sourcePath("tests/fixtures/anim/ui_num.png"), files.file("ui_num.png"));
     for (int i = 0; i < 20; ++i) {
         std::string name = "ui_async_" + std::to_string(i);
         // The second file is much larger, so it takes the worker longest.
@@ -68,6 +69,9 @@ TEST_F(AnimationResourceManagerTest, CompletesTwentyRequestsInRequestOrderOnTheM
     EXPECT_EQ(manager->getRequestsInFlight(), 0);
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(
         "AnimationResourceManager::addDataAsyncCallBack", manager));
+    // The images were decoded on the worker and registered with the texture cache.
+    ASSERT_EQ(manager->getTextureList("ui_async_7").size(), 1u);
+    EXPECT_NE(manager->getTextureList("ui_async_7")[0], nullptr);
     AnimationPlayer* player = AnimationPlayer::create("ui_async_7");
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->play("window/main", "open", "opened", 1));
