@@ -1,0 +1,226 @@
+#include "engine/network/HttpClient.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scheduler.h"
+#include "engine/network/CurlTransfer.h"
+
+#include <curl/curl.h>
+
+namespace engine::network {
+
+namespace {
+
+const char* methodName(HttpRequest::EType type)
+{
+    switch (type) {
+    case HttpRequest::EType::GET: return "GET";
+    case HttpRequest::EType::POST: return "POST";
+    case HttpRequest::EType::PUT: return "PUT";
+    case HttpRequest::EType::DELETE: return "DELETE";
+    case HttpRequest::EType::HEAD: return "HEAD";
+    }
+    return "GET";
+}
+
+void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* user)
+{
+    static_cast<std::mutex*>(user)[data % 8].lock();
+}
+
+void unlockShare(CURL*, curl_lock_data data, void* user)
+{
+    static_cast<std::mutex*>(user)[data % 8].unlock();
+}
+
+} // namespace
+
+HttpClient* HttpClient::getInstance()
+{
+    // A static object, not a leaked pointer: at exit its destructor cancels
+    // transfers in flight and joins the workers before libraries unload.
+    static HttpClient instance;
+    return &instance;
+}
+
+HttpClient::HttpClient()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _share = curl_share_init();
+    curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, lockShare);
+    curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, unlockShare);
+    curl_share_setopt(_share, CURLSHOPT_USERDATA, _shareLocks);
+    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    for (int i = 0; i < WORKER_COUNT; ++i)
+        _workers.emplace_back([this] { workerLoop(); });
+}
+
+HttpClient::~HttpClient()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _cancel = true;
+    _wake.notify_all();
+    for (std::thread& t : _workers)
+        t.join();
+    curl_share_cleanup(_share);
+}
+
+void HttpClient::send(HttpRequest* request)
+{
+    if (!request)
+        return;
+    Director::getInstance(); // exists before any worker posts to its queue
+    Job job;
+    job.id = _nextId++;
+    job.url = request->getUrl();
+    job.method = methodName(request->getRequestType());
+    job.headers = request->getHeaders();
+    job.body = request->getRequestData();
+    job.cookieFile = getCookieFilename();
+    if (job.cookieFile.empty())
+        job.cookieFile = FileUtils::getInstance()->getWritablePath() + "cookies.txt";
+    _pending.emplace(job.id, RefPtr<HttpRequest>(request));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+void HttpClient::workerLoop()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping)
+                return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        Outcome outcome = run(job);
+        if (_cancel)
+            return;
+        deliver(job.id, std::move(outcome));
+    }
+}
+
+HttpClient::Outcome HttpClient::run(const Job& job)
+{
+    CurlTransfer::Options options;
+    options.method = job.method;
+    options.headers = job.headers;
+    options.body = &job.body;
+    options.share = _share;
+    options.cancel = &_cancel;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        options.caFile = _caFile;
+        options.connectTimeoutSeconds = _connectTimeout;
+        options.timeoutSeconds = _readTimeout;
+        options.cookieJar = job.cookieFile;
+        if (job.cookieFile != _activeCookieFile) {
+            // Another file is another cookie store: what the old one held is dropped.
+            options.wipeCookies = true;
+            options.cookieFile = job.cookieFile;
+            _activeCookieFile = job.cookieFile;
+        }
+    }
+    Outcome outcome;
+    const CurlTransfer::Result result = CurlTransfer::perform(job.url, options, [&outcome](const char* data, size_t n) {
+        outcome.body.insert(outcome.body.end(), data, data + n);
+        return true;
+    });
+    outcome.transferOk = result.transferOk;
+    outcome.status = result.status;
+    outcome.error = result.error;
+    outcome.headers = result.headers;
+    if (!outcome.transferOk)
+        outcome.body.clear(); // a cut-off body must not pass for the reply
+    return outcome;
+}
+
+void HttpClient::deliver(uint64_t id, Outcome outcome)
+{
+    // Only plain data crosses threads: Ref counts are touched on the main thread alone.
+    Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [this, id, outcome = std::move(outcome)]() mutable {
+            const auto it = _pending.find(id);
+            if (it == _pending.end())
+                return;
+            RefPtr<HttpRequest> request = it->second;
+            _pending.erase(it);
+            RefPtr<HttpResponse> response(new HttpResponse(request.get()));
+            response->release(); // the RefPtr is now the only owner
+            const bool statusOk = outcome.status >= 200 && outcome.status < 300;
+            response->setSucceed(outcome.transferOk && statusOk);
+            response->setResponseCode(outcome.status);
+            response->setResponseHeaders(std::move(outcome.headers));
+            response->setResponseData(std::move(outcome.body));
+            if (!outcome.transferOk)
+                response->setErrorBuffer(outcome.error);
+            else if (!statusOk)
+                response->setErrorBuffer("HTTP status " + std::to_string(outcome.status));
+            const HttpRequest::Callback callback = request->getCallback();
+            if (callback)
+                callback(this, response.get());
+        });
+}
+
+void HttpClient::setTimeoutForConnect(int seconds)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _connectTimeout = seconds;
+}
+
+int HttpClient::getTimeoutForConnect() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _connectTimeout;
+}
+
+void HttpClient::setTimeoutForRead(int seconds)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _readTimeout = seconds;
+}
+
+int HttpClient::getTimeoutForRead() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _readTimeout;
+}
+
+void HttpClient::setSSLVerification(const std::string& caFile)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _caFile = caFile;
+}
+
+std::string HttpClient::getSSLVerification() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _caFile;
+}
+
+void HttpClient::setCookieFilename(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _cookieFile = path;
+}
+
+std::string HttpClient::getCookieFilename() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _cookieFile;
+}
+
+} // namespace engine::network

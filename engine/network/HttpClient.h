@@ -1,0 +1,102 @@
+#pragma once
+// Asynchronous HTTP(S) requests. Transfers run on a few worker threads; each
+// reply is handed to its request's callback on the main thread, through the
+// scheduler's main-thread queue, exactly once per send. Cookies set by any
+// reply are kept for later requests and saved in a cookie file. TLS peer and
+// host verification are always on; only the trusted roots are a setting.
+
+#include "engine/RefPtr.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+
+namespace engine::network {
+
+class HttpClient {
+public:
+    /// The process's client, created on first use, never destroyed before exit.
+    static HttpClient* getInstance();
+
+    /// Queues the request (retained until its callback has run); returns at once.
+    /// Main thread only.
+    void send(HttpRequest* request);
+
+    /// Seconds allowed to establish a connection (default 30).
+    void setTimeoutForConnect(int seconds);
+    [[nodiscard]] int getTimeoutForConnect() const;
+    /// Seconds allowed for a whole request once started (default 60).
+    void setTimeoutForRead(int seconds);
+    [[nodiscard]] int getTimeoutForRead() const;
+    /// PEM file of the roots trusted for HTTPS; empty: the system's bundle.
+    /// Verification itself cannot be turned off.
+    void setSSLVerification(const std::string& caFile);
+    [[nodiscard]] std::string getSSLVerification() const;
+    /// The file cookies are loaded from at the first request and saved to after
+    /// each; empty (the default): "cookies.txt" under FileUtils' writable path
+    /// as it is when a request is sent. Switching files switches cookie stores.
+    void setCookieFilename(const std::string& path);
+    /// The file set by setCookieFilename; empty when the default is used.
+    [[nodiscard]] std::string getCookieFilename() const;
+
+    /// Requests sent whose callback has not run yet.
+    [[nodiscard]] size_t getPendingCount() const { return _pending.size(); }
+
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+private:
+    struct Job {
+        uint64_t id = 0;
+        std::string url;
+        std::string method;
+        std::vector<std::string> headers;
+        std::vector<char> body;
+        std::string cookieFile;
+    };
+    struct Outcome {
+        bool transferOk = false;
+        long status = 0;
+        std::string error;
+        std::vector<std::string> headers;
+        std::vector<char> body;
+    };
+
+    static constexpr int WORKER_COUNT = 4;
+
+    HttpClient();
+    void workerLoop();
+    Outcome run(const Job& job);
+    void deliver(uint64_t id, Outcome outcome);
+
+    // Main thread only: the requests in flight, by job id.
+    std::map<uint64_t, RefPtr<HttpRequest>> _pending;
+    uint64_t _nextId = 1;
+
+    mutable std::mutex _mutex; // guards the queue and the settings below
+    std::condition_variable _wake;
+    std::deque<Job> _queue;
+    bool _stopping = false;
+    std::atomic<bool> _cancel{false};
+    int _connectTimeout = 30;
+    int _readTimeout = 60;
+    std::string _caFile;
+    std::string _cookieFile;
+    std::string _activeCookieFile; // the file whose cookies the share holds now
+
+    void* _share = nullptr; // CURLSH
+    std::mutex _shareLocks[8];
+    std::vector<std::thread> _workers;
+};
+
+} // namespace engine::network

@@ -1,0 +1,54 @@
+#pragma once
+// One HTTP request for HttpClient: address, method, headers, body, a tag the
+// caller recognises its reply by, and the callback that receives the reply.
+
+#include "engine/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::network {
+
+class HttpClient;
+class HttpResponse;
+
+class HttpRequest : public Ref {
+public:
+    enum class EType { GET, POST, PUT, DELETE, HEAD };
+    using Type = EType;
+    /// Runs on the main thread, once per send. The response is owned by the client.
+    using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+
+    HttpRequest() = default;
+
+    void setUrl(const std::string& url) { _url = url; }
+    [[nodiscard]] const std::string& getUrl() const { return _url; }
+    void setRequestType(EType type) { _type = type; }
+    [[nodiscard]] EType getRequestType() const { return _type; }
+    /// Whole header lines, "Name: value".
+    void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
+    [[nodiscard]] const std::vector<std::string>& getHeaders() const { return _headers; }
+    /// The body sent with POST and PUT (bytes, copied).
+    void setRequestData(const char* data, size_t size) { _data.assign(data, data + size); }
+    [[nodiscard]] const std::vector<char>& getRequestData() const { return _data; }
+    [[nodiscard]] size_t getRequestDataSize() const { return _data.size(); }
+    void setTag(const std::string& tag) { _tag = tag; }
+    [[nodiscard]] const std::string& getTag() const { return _tag; }
+    void setResponseCallback(Callback callback) { _callback = std::move(callback); }
+    [[nodiscard]] const Callback& getCallback() const { return _callback; }
+    /// An opaque pointer for the caller; not owned.
+    void setUserData(void* data) { _userData = data; }
+    [[nodiscard]] void* getUserData() const { return _userData; }
+
+private:
+    std::string _url;
+    EType _type = EType::GET;
+    std::vector<std::string> _headers;
+    std::vector<char> _data;
+    std::string _tag;
+    Callback _callback;
+    void* _userData = nullptr;
+};
+
+} // namespace engine::network
