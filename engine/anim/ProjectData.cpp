@@ -1,13 +1,5 @@
 #include "engine/anim/ProjectData.h"
 
-// The same RapidJSON configuration as the game's, so the library is built one way everywhere;
-// every value is type-checked before it is read, so its asserts are not needed.
-#ifndef POMU_RAPIDJSON_CONFIGURED
-#define POMU_RAPIDJSON_CONFIGURED 1
-#define RAPIDJSON_ASSERT(x) ((void)0)
-#define RAPIDJSON_HAS_STDSTRING 1
-#endif
-
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
