@@ -1,6 +1,7 @@
 #include "UI/Player/AnimationPlayer.h"
 
 #include "Core/AudioManager.h"
+#include "Core/LocalizedManager.h"
 #include "UI/Player/SS5Menu.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/Event.h"
@@ -778,7 +779,112 @@ void AnimationPlayer::applyCellMapTexture(const CellMapTextureTable& table)
     renderFrame(_frame);
 }
 
-// ---------------------------------------------------------------- gauges
+// ---------------------------------------------------------------- texts
+
+namespace {
+
+engine::Vec2 anchorOf(int hAlign, int vAlign)
+{
+    float x = hAlign == 0 ? 0.0f : hAlign == 2 ? 1.0f : 0.5f;
+    float y = vAlign == 0 ? 1.0f : vAlign == 2 ? 0.0f : 0.5f;
+    return engine::Vec2(x, y);
+}
+
+engine::TextHAlignment hAlignmentOf(int hAlign)
+{
+    return hAlign == 0 ? engine::TextHAlignment::LEFT
+                       : hAlign == 2 ? engine::TextHAlignment::RIGHT : engine::TextHAlignment::CENTER;
+}
+
+engine::TextVAlignment vAlignmentOf(int vAlign)
+{
+    return vAlign == 0 ? engine::TextVAlignment::TOP
+                       : vAlign == 2 ? engine::TextVAlignment::BOTTOM : engine::TextVAlignment::CENTER;
+}
+
+void styleLabel(engine::Label* label, const engine::Color3B& color, int hAlign, int vAlign)
+{
+    label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
+    label->setAnchorPoint(anchorOf(hAlign, vAlign));
+    label->setAlignment(hAlignmentOf(hAlign), vAlignmentOf(vAlign));
+}
+
+} // namespace
+
+std::string AnimationPlayer::getLanguageFont()
+{
+    return LocalizedManager::getInstance()->getLangId() == 3 ? "fonts/NotoSansTC-Bold.otf"
+                                                             : "fonts/TT_SPSeurat-EB.ttf";
+}
+
+void AnimationPlayer::setSystemText(const std::string& part, const std::string& text, float size,
+                                    const engine::Color3B& color, int hAlign, int vAlign)
+{
+    AnimationPartSprite* sprite = spriteOfPart(part);
+    if (!sprite)
+        return;
+    if (engine::Node* old = sprite->getChildByName("label"))
+        old->removeFromParentAndCleanup(true);
+    engine::Label* label = engine::Label::createWithTTF(text, getLanguageFont(), size);
+    if (!label)
+        return;
+    label->setName("label");
+    sprite->addChild(label);
+    label->setCascadeOpacityEnabled(true);
+    sprite->setCascadeOpacityEnabled(true);
+    styleLabel(label, color, hAlign, vAlign);
+}
+
+void AnimationPlayer::clearSystemText(const std::string& part)
+{
+    clearTTFText(part, "label");
+}
+
+engine::Label* AnimationPlayer::setTTFText(const std::string& part, const std::string& text, const std::string& font,
+                                           float size, const engine::Color3B& color, int hAlign, int vAlign,
+                                           const std::string& labelName)
+{
+    AnimationPartSprite* sprite = spriteOfPart(part);
+    if (!sprite)
+        return nullptr;
+    auto* label = dynamic_cast<engine::Label*>(sprite->getChildByName(labelName));
+    if (!label) {
+        label = engine::Label::createWithTTF("", font, size);
+        if (!label)
+            return nullptr;
+        label->setName(labelName);
+        sprite->addChild(label);
+        label->setCascadeOpacityEnabled(true);
+        sprite->setCascadeOpacityEnabled(true);
+    }
+    styleLabel(label, color, hAlign, vAlign);
+    label->setString(text);
+    return label;
+}
+
+void AnimationPlayer::clearTTFText(const std::string& part, const std::string& labelName)
+{
+    AnimationPartSprite* sprite = spriteOfPart(part);
+    if (!sprite)
+        return;
+    if (auto* label = dynamic_cast<engine::Label*>(sprite->getChildByName(labelName)))
+        label->setString("");
+}
+
+// ---------------------------------------------------------------- badges and gauges
+
+void AnimationPlayer::setBadge(int count, const engine::Color3B& color)
+{
+    setSystemText("text_anc_info", count < 1 ? std::string() : std::to_string(count), 24, color, 1, 1);
+}
+
+void AnimationPlayer::setBadge(const std::string& part, int count, const engine::Color3B& color, bool visible)
+{
+    if (AnimationPlayer* nested = playerOfPart(part))
+        nested->setBadge(count, color);
+    setPartVisible(part, visible);
+}
+
 
 void AnimationPlayer::setGauge(int percent)
 {

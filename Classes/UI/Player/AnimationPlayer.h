@@ -7,6 +7,7 @@
 
 #include "Core/AudioManager.h"
 #include "UI/Player/AnimationPartSprite.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
 #include "engine/anim/Player.h"
@@ -179,15 +180,18 @@ public:
     void applyCellMapTexture(const CellMapTextureTable& table);
     [[nodiscard]] const CellMapTextureTable& getCellMapTextureTable() const { return _cellMapTextures; }
 
-    // --- texts ---
-    /// Puts a label named "label" with the text in the language font into the part.
+    // --- texts (alignment: horizontal 0 left, 1 centre, 2 right; vertical 0 top, 1 centre, 2 bottom) ---
+    /// The font of the current language: "fonts/NotoSansTC-Bold.otf" for language 3, else
+    /// "fonts/TT_SPSeurat-EB.ttf".
+    [[nodiscard]] static std::string getLanguageFont();
+    /// Replaces the part's label "label" with the text in the language font at a size in points.
     void setSystemText(const std::string& part, const std::string& text, float size, const engine::Color3B& color,
                        int hAlign = 1, int vAlign = 1);
     void clearSystemText(const std::string& part);
-    /// Finds or makes the named label in the part and sets font, size, colour, alignment and text.
-    engine::Node* setTTFText(const std::string& part, const std::string& text, const std::string& font, float size,
-                             const engine::Color3B& color, int hAlign, int vAlign,
-                             const std::string& labelName = "ttflabel");
+    /// Finds or makes the named label in the part and sets colour, anchor, alignment and the text.
+    engine::Label* setTTFText(const std::string& part, const std::string& text, const std::string& font, float size,
+                              const engine::Color3B& color, int hAlign, int vAlign,
+                              const std::string& labelName = "ttflabel");
     void clearTTFText(const std::string& part, const std::string& labelName = "ttflabel");
 
     // --- badges and gauges ---

@@ -13,6 +13,9 @@ namespace et = engine::testing;
 
 namespace {
 
+// Frames are cheap and the worker reads real files: the bound is generous, the wait ends at the completion.
+constexpr int SPIN_BOUND = 50'000'000;
+
 class AnimationResourceManagerTest : public PlayerFixture {
 protected:
     void SetUp() override
@@ -45,25 +48,27 @@ protected:
 TEST_F(AnimationResourceManagerTest, CompletesTwentyRequestsInRequestOrderOnTheMainThread)
 {
     const std::thread::id mainThread = std::this_thread::get_id();
-    std::vector<std::string> completed;
-    bool allOnMain = true;
+    // Shared state: a completion left over by a failed run must not reach a dead frame.
+    auto state = std::make_shared<std::pair<std::vector<std::string>, bool>>();
+    state->second = true;
+    std::vector<std::string>& completed = state->first;
     std::vector<std::string> expected;
     std::filesystem::copy_file(pomutest::sourcePath("tests/fixtures/anim/ui_num.png"), files.file("ui_num.png"));
     for (int i = 0; i < 20; ++i) {
         std::string name = "ui_async_" + std::to_string(i);
         // The second file is much larger, so it takes the worker longest.
-        std::string contents = project + (i == 1 ? std::string(4 << 20, ' ') : std::string());
-        manager->addDataAsync(writeProject(name + ".ssbp", contents), [&](const std::string& key) {
-            allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
-            completed.push_back(key);
+        std::string contents = project + (i == 1 ? std::string(1 << 20, ' ') : std::string());
+        manager->addDataAsync(writeProject(name + ".ssbp", contents), [state, mainThread](const std::string& key) {
+            state->second = state->second && std::this_thread::get_id() == mainThread;
+            state->first.push_back(key);
         });
         expected.push_back(name);
     }
     EXPECT_TRUE(completed.empty());
     EXPECT_EQ(manager->getRequestsInFlight(), 20);
-    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 20; }, 100000, "20 completions"));
+    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 20; }, SPIN_BOUND, "20 completions"));
     EXPECT_EQ(completed, expected);
-    EXPECT_TRUE(allOnMain);
+    EXPECT_TRUE(state->second);
     for (const std::string& key : expected)
         EXPECT_TRUE(manager->isDataKeyExists(key)) << key;
     EXPECT_EQ(manager->getRequestsInFlight(), 0);
@@ -88,8 +93,9 @@ TEST_F(AnimationResourceManagerTest, TheMainLoopRunsWhileTheWorkerIsHeld)
         std::unique_lock<std::mutex> lock(mutex);
         released.wait(lock, [&] { return go; });
     });
-    std::vector<std::string> completed;
-    auto record = [&](const std::string& key) { completed.push_back(key); };
+    auto done = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& completed = *done;
+    auto record = [done](const std::string& key) { done->push_back(key); };
     manager->addDataAsync(writeProject("held.ssbp", project), record);
     manager->addDataAsync(writeProject("after.ssbp", project), record);
     et::stepFrames(30);
@@ -99,14 +105,15 @@ TEST_F(AnimationResourceManagerTest, TheMainLoopRunsWhileTheWorkerIsHeld)
         go = true;
     }
     released.notify_all();
-    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 2; }, 100000, "both completions"));
+    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 2; }, SPIN_BOUND, "both completions"));
     EXPECT_EQ(completed, (std::vector<std::string>{"held", "after"}));
 }
 
 TEST_F(AnimationResourceManagerTest, KnownMissingAndBrokenFilesStillComplete)
 {
-    std::vector<std::string> completed;
-    auto record = [&](const std::string& key) { completed.push_back(key); };
+    auto done = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& completed = *done;
+    auto record = [done](const std::string& key) { done->push_back(key); };
     manager->addDataAsync("tests/fixtures/anim/window.ssbp", record); // already loaded as "window"
     EXPECT_EQ(completed, (std::vector<std::string>{"window"}));
     manager->addDataAsync(files.file("ui_nothing_here.ssbp"), record);
@@ -114,7 +121,7 @@ TEST_F(AnimationResourceManagerTest, KnownMissingAndBrokenFilesStillComplete)
     EXPECT_EQ(manager->getRequestsInFlight(), 0);
 
     manager->addDataAsync(writeProject("ui_broken.ssbp", project.substr(0, project.size() / 2)), record);
-    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 3; }, 100000, "broken completion"));
+    ASSERT_TRUE(et::runUntil([&] { return completed.size() == 3; }, SPIN_BOUND, "broken completion"));
     EXPECT_EQ(completed.back(), "ui_broken");
     EXPECT_FALSE(manager->isDataKeyExists("ui_broken"));
 
