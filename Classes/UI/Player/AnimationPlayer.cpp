@@ -2,6 +2,7 @@
 
 #include "Core/AudioManager.h"
 #include "Core/LocalizedManager.h"
+#include "UI/Player/NumberSprite.h"
 #include "UI/Player/SS5Menu.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/Event.h"
@@ -869,6 +870,78 @@ void AnimationPlayer::clearTTFText(const std::string& part, const std::string& l
         return;
     if (auto* label = dynamic_cast<engine::Label*>(sprite->getChildByName(labelName)))
         label->setString("");
+}
+
+// ---------------------------------------------------------------- numbers
+
+NumberSprite* AnimationPlayer::numberOfPart(const std::string& part, int type, int alignment, unsigned flags,
+                                            int minDigits)
+{
+    AnimationPartSprite* sprite = spriteOfPart(part);
+    if (!sprite)
+        return nullptr;
+    changeNullPart(part);
+    auto* number = dynamic_cast<NumberSprite*>(sprite->getChildByName("number"));
+    if (!number) {
+        number = NumberSprite::create();
+        number->setName("number");
+        sprite->addChild(number);
+    }
+    number->setCascadeOpacityEnabled(true);
+    sprite->setCascadeOpacityEnabled(true);
+    number->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    number->setColor(engine::Color3B(255, 255, 255));
+    number->setType(type);
+    number->setFlags(flags);
+    number->setMinDigits(minDigits);
+    number->setAlignment(alignment, 2);
+    return number;
+}
+
+NumberSprite* AnimationPlayer::setNumber(const std::string& part, int value, int type, int alignment, unsigned flags,
+                                         int minDigits)
+{
+    NumberSprite* number = numberOfPart(part, type, alignment, flags, minDigits);
+    if (!number)
+        return nullptr;
+    number->setDecimal(false);
+    number->setNumber(value, 0, "", engine::Color3B(255, 255, 255));
+    return number;
+}
+
+NumberSprite* AnimationPlayer::setNumber(const std::string& part, int value, int decimal, int type, int alignment,
+                                         unsigned flags, int minDigits)
+{
+    NumberSprite* number = numberOfPart(part, type, alignment, flags, minDigits);
+    if (!number)
+        return nullptr;
+    number->setDecimalWithNumType(type);
+    number->setNumber(value, decimal, "", engine::Color3B(255, 255, 255));
+    return number;
+}
+
+NumberSprite* AnimationPlayer::setNumberDenom(const std::string& part, int value, int denominator, int type,
+                                              int alignment)
+{
+    NumberSprite* number = numberOfPart(part, type, alignment, 0, 0);
+    if (number)
+        number->setNumberDenom(value, denominator, engine::Color3B(255, 255, 255));
+    return number;
+}
+
+NumberSprite* AnimationPlayer::setMillisec(const std::string& part, int milliseconds, int type, int alignment,
+                                           unsigned flags)
+{
+    NumberSprite* number = numberOfPart(part, type, alignment, flags, 0);
+    if (number)
+        number->setMillisec(milliseconds);
+    return number;
+}
+
+NumberSprite* AnimationPlayer::getNumberSprite(const std::string& part)
+{
+    AnimationPartSprite* sprite = spriteOfPart(part);
+    return sprite ? dynamic_cast<NumberSprite*>(sprite->getChildByName("number")) : nullptr;
 }
 
 // ---------------------------------------------------------------- badges and gauges

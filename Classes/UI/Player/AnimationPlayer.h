@@ -194,6 +194,22 @@ public:
                               const std::string& labelName = "ttflabel");
     void clearTTFText(const std::string& part, const std::string& labelName = "ttflabel");
 
+    // --- numbers (each hides the part's own image and shows a NumberSprite named "number") ---
+    /// The value in digit sprites of a type, aligned (0 left, 1 centre, 2 right), with sign flags.
+    NumberSprite* setNumber(const std::string& part, int value, int type = 0, int alignment = 2, unsigned flags = 0,
+                            int minDigits = 0);
+    /// The same in decimal mode: two decimals of decimal / 10.
+    NumberSprite* setNumber(const std::string& part, int value, int decimal, int type, int alignment,
+                            unsigned flags, int minDigits);
+    /// value, slash, denominator.
+    NumberSprite* setNumberDenom(const std::string& part, int value, int denominator, int type = 0,
+                                 int alignment = 2);
+    /// Milliseconds as seconds with two decimal digits.
+    NumberSprite* setMillisec(const std::string& part, int milliseconds, int type = 0, int alignment = 2,
+                              unsigned flags = 0);
+    /// The part's "number" child, or null.
+    [[nodiscard]] NumberSprite* getNumberSprite(const std::string& part);
+
     // --- badges and gauges ---
     /// The count (empty below 1) as system text in "text_anc_info" at size 24.
     void setBadge(int count, const engine::Color3B& color);
@@ -219,6 +235,7 @@ protected:
     [[nodiscard]] AnimationPartSprite* partSprite(int partIndex) const;
     [[nodiscard]] AnimationPlayer* nestedOf(const std::string& part);
     void ensureTables();
+    NumberSprite* numberOfPart(const std::string& part, int type, int alignment, unsigned flags, int minDigits);
 
     engine::RefPtr<SS5Menu> _menu;
     float _sliderValue = 0;
