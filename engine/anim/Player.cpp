@@ -232,7 +232,8 @@ bool Player::isAdvancing() const
 
 bool Player::heldByParent() const
 {
-    return _parentPlayer && !_instance.independent && !_parentPlayer->isAdvancing();
+    // Only a paused parent holds it: a parent whose stretch has ended still shows live nested parts.
+    return _parentPlayer && !_instance.independent && (_parentPlayer->isPaused() || _parentPlayer->heldByParent());
 }
 
 void Player::update(float dt)

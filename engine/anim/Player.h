@@ -158,7 +158,7 @@ protected:
     void renderFrame(int frame);
     /// Stops playing and calls the play-end callback.
     void finishPlay();
-    /// Whether a nested, non-independent player should hold its frame because its parent does.
+    /// Whether a nested, non-independent player holds its frame because its parent (or one above) is paused.
     [[nodiscard]] bool heldByParent() const;
     [[nodiscard]] bool isAdvancing() const;
     [[nodiscard]] bool loopReached() const { return _loop != 0 && _loopCount >= _loop; }

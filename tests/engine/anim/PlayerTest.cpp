@@ -107,7 +107,12 @@ TEST_F(PlayerTest, UserDataReachesTheCallbackOncePerPass)
     ss::Player* player = addPlayer();
     std::vector<std::string> strings;
     std::vector<int> sounds;
+    int titleStyles = 0;
     player->setUserDataCallback([&](ss::Player*, const ss::UserData* data) {
+        if (data->partName == "title") {
+            ++titleStyles; // frame 0: reached at the start of each pass
+            return;
+        }
         if (data->flags & ss::UserData::FLAG_STRING)
             strings.push_back(data->str);
         if (data->flags & ss::UserData::FLAG_RECT)
@@ -118,6 +123,7 @@ TEST_F(PlayerTest, UserDataReachesTheCallbackOncePerPass)
     et::stepFrames(160, 1.0f / 60);
     EXPECT_EQ(strings, (std::vector<std::string>{"hello", "hello"}));
     EXPECT_EQ(sounds, (std::vector<int>{3100, 3100, 3100, 3100}));
+    EXPECT_EQ(titleStyles, 2);
 }
 
 TEST_F(PlayerTest, NestedInstancePartPlaysItsOwnAnimationAndHoldsWhileItsParentIsPaused)
