@@ -259,3 +259,28 @@ TEST_F(PlayerTest, LenientModeTurnsMissingFilesAndAnimationsIntoPlaceholders)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerTest, RegistryListsKeysAndImagesAndPlayersOutliveRemoval)
+{
+    ss::ResourceManager* manager = ss::ResourceManager::getInstance();
+    EXPECT_EQ(manager->addData(pomutest::sourcePath("tests/fixtures/anim/window.ssbp")), "window"); // kept
+    EXPECT_EQ(manager->getDataNameList(), (std::vector<std::string>{"window"}));
+    std::vector<std::string> images = manager->getTextureNameList("window");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0], pomutest::sourcePath("tests/fixtures/anim/ui_num.png"));
+    EXPECT_NE((*manager->getEntry("window")->textures)[0].get(), nullptr);
+    EXPECT_TRUE(manager->getTextureNameList("nothing").empty());
+    EXPECT_EQ(ss::ResourceManager::dataKeyOf("ui/ui_menu_main.ssbp"), "ui_menu_main");
+
+    ss::Player* player = addPlayer();
+    ASSERT_TRUE(player->play("window/main", 0));
+    manager->removeData("window");
+    EXPECT_FALSE(manager->isDataKeyExists("window"));
+    et::stepFrames(5);
+    EXPECT_EQ(player->getPlayAnimeName(), "window/main");
+    EXPECT_FALSE(ss::Player::create("window")->hasData());
+}
+
+} // namespace
