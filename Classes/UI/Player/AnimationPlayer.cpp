@@ -4,6 +4,7 @@
 #include "Core/LocalizedManager.h"
 #include "UI/Player/NumberSprite.h"
 #include "UI/Player/SS5Menu.h"
+#include "engine/Director.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/Event.h"
 
@@ -359,6 +360,14 @@ bool AnimationPlayer::isAnimeExist(const std::string& pack, const std::string& a
     return isPlayable(pack + "/" + animation);
 }
 
+namespace {
+bool g_frameSkip = false;
+}
+
+void AnimationPlayer::setFrameSkipEnabled(bool on) { g_frameSkip = on; }
+
+bool AnimationPlayer::isFrameSkipEnabled() { return g_frameSkip; }
+
 void AnimationPlayer::update(float dt)
 {
     if (!_anim)
@@ -383,7 +392,9 @@ void AnimationPlayer::update(float dt)
         start = std::clamp(_rangeStart, 0, last);
         end = _rangeEnd < 0 ? last : std::clamp(_rangeEnd, start, last);
     }
-    double frames = static_cast<double>(dt) * _anim->fps * std::fabs(_step);
+    // Without frame skipping a slow frame slows the animation rather than jumping over frames.
+    const double elapsed = g_frameSkip ? static_cast<double>(dt) : engine::Director::getInstance()->getAnimationInterval();
+    double frames = elapsed * _anim->fps * std::fabs(_step);
     if (_waitFrame > 0) {
         _waitFrame -= static_cast<float>(frames);
         if (_waitFrame > 0) {

@@ -218,6 +218,10 @@ public:
     void setGauge(int percent);
     void setGauge(const std::string& part, int percent);
 
+    /// Frames advance by the engine's fixed animation interval (off, the default) or by the measured dt.
+    static void setFrameSkipEnabled(bool on);
+    [[nodiscard]] static bool isFrameSkipEnabled();
+
     void update(float dt) override;
 
 protected:

@@ -10,6 +10,14 @@ namespace {
 
 using AnimationPlayerTest = PlayerFixture;
 
+// Engine frames at 30 Hz: one animation frame each at the fixtures' 30 fps.
+void stepAt30(int frames)
+{
+    engine::Director::getInstance()->setAnimationInterval(1.0 / 30);
+    et::stepFrames(frames);
+    engine::Director::getInstance()->setAnimationInterval(1.0 / 60);
+}
+
 TEST_F(AnimationPlayerTest, OpenToOpenedCompletesOnceAtTheFrameTheStretchEnds)
 {
     AnimationPlayer* player = addPlayer();
@@ -22,19 +30,19 @@ TEST_F(AnimationPlayerTest, OpenToOpenedCompletesOnceAtTheFrameTheStretchEnds)
     ASSERT_TRUE(player->play("open", "opened", 1));
     EXPECT_EQ(player->getFrameNo(), 0);
     // Frames 0..9 at 30 fps are 10 frames of 1/30 s: 20 engine frames of 1/60 s.
-    et::stepFrames(19, 1.0f / 60);
+    et::stepFrames(19);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(player->getFrameNo(), 9);
-    et::stepFrames(1, 1.0f / 60);
+    et::stepFrames(1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(endFrame, 9);
-    et::stepFrames(40, 1.0f / 60);
+    et::stepFrames(40);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(player->getFrameNo(), 9);
 
     // A stretch of one frame ends as soon as one frame's time has passed.
     ASSERT_TRUE(player->play("same", "same", 1));
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(ends, 2);
     // Missing labels or animations leave the player as it was.
     EXPECT_FALSE(player->play("open", "no_label", 1));
@@ -50,34 +58,46 @@ TEST_F(AnimationPlayerTest, LoopsReverseAndWaitFollowTheirCounts)
     player->setPlayEndCallback([&](ss::Player*) { ++ends; });
 
     ASSERT_TRUE(player->play("loop_start", "loop_end", 3));
-    et::stepFrames(29, 1.0f / 30);
+    stepAt30(29);
     EXPECT_EQ(ends, 0);
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(player->getFrameNo(), 29);
 
     ASSERT_TRUE(player->play("loop_start", "loop_end", 0));
-    et::stepFrames(300, 1.0f / 30);
+    stepAt30(300);
     EXPECT_EQ(ends, 1);
 
     ASSERT_TRUE(player->play(10, 20, 1, false, true));
     EXPECT_EQ(player->getFrameNo(), 20);
-    et::stepFrames(10, 1.0f / 30);
+    stepAt30(10);
     EXPECT_EQ(player->getFrameNo(), 10);
     EXPECT_EQ(ends, 1);
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(player->getFrameNo(), 10);
 
     ASSERT_TRUE(player->play(0, 9, 1));
     player->setWaitFrameNum(30);
-    et::stepFrames(29, 1.0f / 30);
+    stepAt30(29);
     EXPECT_EQ(player->getFrameNo(), 0);
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(player->getFrameNo(), 1);
 
     player->forcedEndCallback();
     EXPECT_EQ(ends, 3);
+}
+
+TEST_F(AnimationPlayerTest, FramesFollowTheFixedIntervalUnlessFrameSkippingIsOn)
+{
+    AnimationPlayer* player = addPlayer();
+    ASSERT_TRUE(player->play(0, 39, 1));
+    et::stepFrames(4, 1.0f / 30); // slow frames, but the interval is 1/60: half a frame each
+    EXPECT_EQ(player->getFrameNo(), 2);
+    AnimationPlayer::setFrameSkipEnabled(true);
+    et::stepFrames(4, 1.0f / 30);
+    AnimationPlayer::setFrameSkipEnabled(false);
+    EXPECT_EQ(player->getFrameNo(), 6);
 }
 
 TEST_F(AnimationPlayerTest, PauseAndResumeAtFramesAndLabels)
@@ -86,10 +106,10 @@ TEST_F(AnimationPlayerTest, PauseAndResumeAtFramesAndLabels)
     ASSERT_TRUE(player->play("open", "closed", 1));
     player->animePause("close");
     EXPECT_EQ(player->getFrameNo(), 10);
-    et::stepFrames(5, 1.0f / 30);
+    stepAt30(5);
     EXPECT_EQ(player->getFrameNo(), 10);
     player->animeResume(3);
-    et::stepFrames(2, 1.0f / 30);
+    stepAt30(2);
     EXPECT_EQ(player->getFrameNo(), 5);
 
     player->animePauseAllPlayer(0);
@@ -105,14 +125,14 @@ TEST_F(AnimationPlayerTest, UserDataSoundsPlayOnlyPastTheFirstEntryWithACallback
     AnimationPlayer* player = addPlayer();
     // Frame 25 carries two tap-sound entries on different channels.
     ASSERT_TRUE(player->play(24, 26, 1));
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(playingSounds(), 1);
 
     engine::AudioEngine::stopAll();
     int entries = 0;
     player->setUserDataCallback([&](ss::Player*, const ss::UserData*) { ++entries; });
     ASSERT_TRUE(player->play(24, 26, 1));
-    et::stepFrames(1, 1.0f / 30);
+    stepAt30(1);
     EXPECT_EQ(entries, 2);
     EXPECT_EQ(playingSounds(), 2);
 }
@@ -131,7 +151,7 @@ TEST_F(AnimationPlayerTest, NestedPlayersAreMadeOnceAndPlayTheirOwnStretch)
     ASSERT_EQ(player->playInstanceAnime("spin", 2, 5, 1), spin);
     EXPECT_EQ(spin->getFrameNo(), 2);
     // Independent: it runs although the parent is paused.
-    et::stepFrames(4, 1.0f / 30);
+    stepAt30(4);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(spin->getFrameNo(), 5);
 
@@ -171,7 +191,7 @@ TEST_F(AnimationPlayerTest, PartOffsetsColoursAndEmptiedImages)
     player->movePart("bg", 10, 0);
     EXPECT_FLOAT_EQ(bg->getPositionX(), 100);
     player->animeResume(9);
-    et::stepFrames(3, 1.0f / 30);
+    stepAt30(3);
     EXPECT_FLOAT_EQ(bg->getPositionX(), 100); // held key at 90, plus the offset every frame
     player->movePartClear("bg");
     EXPECT_FLOAT_EQ(bg->getPositionX(), 90);
