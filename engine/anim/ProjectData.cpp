@@ -475,11 +475,47 @@ std::shared_ptr<ProjectData> ProjectData::parse(const std::string& json, std::st
                                      part.refAnime + "\"");
             }
     }
+    if (ok && !project->instancesTerminate())
+        ok = parser.fail("instance parts nest without end");
     if (!ok) {
         error = parser.error();
         return nullptr;
     }
     return project;
+}
+
+bool ProjectData::instancesTerminate() const
+{
+    // Depth-first over "pack shows pack": a pack met again on the current path is a cycle.
+    enum class Mark { NEW, ON_PATH, DONE };
+    std::vector<Mark> marks(packs.size(), Mark::NEW);
+    std::vector<std::pair<size_t, size_t>> stack; // (pack, next part to look at)
+    for (size_t start = 0; start < packs.size(); ++start) {
+        if (marks[start] != Mark::NEW)
+            continue;
+        marks[start] = Mark::ON_PATH;
+        stack.emplace_back(start, 0);
+        while (!stack.empty()) {
+            auto& [pack, next] = stack.back();
+            const std::vector<PartInfo>& parts = packs[pack].parts;
+            if (next >= parts.size()) {
+                marks[pack] = Mark::DONE;
+                stack.pop_back();
+                continue;
+            }
+            const PartInfo& part = parts[next++];
+            int target = 0, anime = 0;
+            if (part.type != PartType::INSTANCE || !findAnimation(part.refAnime, target, anime))
+                continue;
+            if (marks[static_cast<size_t>(target)] == Mark::ON_PATH)
+                return false;
+            if (marks[static_cast<size_t>(target)] == Mark::NEW) {
+                marks[static_cast<size_t>(target)] = Mark::ON_PATH;
+                stack.emplace_back(static_cast<size_t>(target), 0);
+            }
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<ProjectData> ProjectData::makePlaceholder()

@@ -127,6 +127,9 @@ public:
     /// Finds "pack/anime", or a bare animation name in any pack; false when missing.
     [[nodiscard]] bool findAnimation(const std::string& fullName, int& pack, int& anime) const;
 
+    /// False when an instance part shows, directly or through others, an animation of its own pack.
+    [[nodiscard]] bool instancesTerminate() const;
+
     [[nodiscard]] int cellMapIndex(const std::string& name) const;
     /// Index of a cell of a cell map into cells, -1 when missing.
     [[nodiscard]] int cellIndex(const std::string& cellMapName, const std::string& cellName) const;

@@ -204,6 +204,11 @@ TEST_F(PlayerTest, MalformedOrTruncatedProjectsFailWithAClearError)
                          R"({"name":"i","type":"instance","refAnime":"p/none"}],"animations":[{"name":"a"}]}]})",
          "missing animation"},
         {"deep", std::string(100000, '['), "not valid JSON"},
+        {"self_instance", R"({"animePacks":[{"name":"p","parts":[{"name":"root"},)"
+                          R"({"name":"i","type":"instance","refAnime":"q/b"}],"animations":[{"name":"a"}]},)"
+                          R"({"name":"q","parts":[{"name":"root"},{"name":"j","type":"instance","refAnime":"p/a"}],)"
+                          R"("animations":[{"name":"b"}]}]})",
+         "nest without end"},
     };
     ss::ResourceManager* manager = ss::ResourceManager::getInstance();
     for (const Case& c : cases) {
