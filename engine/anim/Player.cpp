@@ -240,6 +240,8 @@ void Player::update(float dt)
 {
     if (!_anim)
         return;
+    // A callback may drop the last owner of this player; it stays alive until the update is done.
+    engine::RefPtr<Player> keep(this);
     if (!isAdvancing()) {
         if (_checkFirstUserData) {
             _checkFirstUserData = false;

@@ -372,6 +372,8 @@ void AnimationPlayer::update(float dt)
 {
     if (!_anim)
         return;
+    // A callback may drop the last owner of this player; it stays alive until the update is done.
+    engine::RefPtr<AnimationPlayer> keep(this);
     if (!isAdvancing()) {
         if (_checkFirstUserData) {
             _checkFirstUserData = false;

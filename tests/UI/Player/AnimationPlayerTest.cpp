@@ -100,6 +100,24 @@ TEST_F(AnimationPlayerTest, FramesFollowTheFixedIntervalUnlessFrameSkippingIsOn)
     EXPECT_EQ(player->getFrameNo(), 6);
 }
 
+TEST_F(AnimationPlayerTest, CallbacksMayRemoveTheirOwnPlayer)
+{
+    // Windows close themselves from these callbacks; the player must survive until its update returns.
+    AnimationPlayer* closing = addPlayer();
+    int ends = 0;
+    closing->setPlayEndCallback([&](ss::Player* p) {
+        ++ends;
+        p->removeFromParent();
+    });
+    ASSERT_TRUE(closing->play("close", "closed", 1));
+    AnimationPlayer* talking = addPlayer();
+    talking->setUserDataCallback([](ss::Player* p, const ss::UserData*) { p->removeFromParent(); });
+    ASSERT_TRUE(talking->play(4, 9, 1));
+    stepAt30(20);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(AnimationPlayerTest, PauseAndResumeAtFramesAndLabels)
 {
     AnimationPlayer* player = addPlayer();
