@@ -154,12 +154,13 @@ void NumberSpriteCell::display(int n)
     }
     const CellRow& row = CELL_TABLE[_row >= 0 && _row < CELL_ROWS ? _row : 0];
     const long long magnitude = std::llabs(static_cast<long long>(n));
-    // Leading zeros widen the number to the minimum count, so the parts of that width show it.
-    const int count = std::max(digitCount(n), _minDigits);
+    // Parts are chosen by the number's own digit count; leading zeros fill the positions above it.
+    const int count = digitCount(n);
+    const int positions = std::max(count, _minDigits);
     float lastX = 0;
     bool anyShown = false;
     long long rest = magnitude;
-    for (int position = 1; position <= count; ++position, rest /= 10) {
+    for (int position = 1; position <= positions; ++position, rest /= 10) {
         const int digit = static_cast<int>(rest % 10);
         const std::string front = partName(_frontFormat, count, position);
         if (player->getPack()->partIndex(front) >= 0) {

@@ -18,13 +18,14 @@ protected:
         return cell;
     }
 
-    // The digits the visible front parts show, highest position first ("" when none).
+    // The digits the visible front parts show, highest position first ("" when none); the one-digit
+    // layout has a second position for a leading zero.
     static std::string shown(NumberSpriteCell* cell)
     {
         AnimationPlayer* p = cell->getPlayer();
         std::string digits;
         for (int count = 1; count <= 3; ++count)
-            for (int pos = count; pos >= 1; --pos) {
+            for (int pos = 3; pos >= 1; --pos) {
                 std::string name = "num_f_" + std::to_string(count) + "_" + std::to_string(pos);
                 ss::CustomSprite* s = p->getPartSprite(name);
                 if (s && s->isVisible() && s->getShownCell())
