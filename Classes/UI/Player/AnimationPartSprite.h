@@ -4,7 +4,6 @@
 // part colour. Main thread only.
 
 #include "engine/Event.h"
-#include "engine/Event.h"
 #include "engine/anim/CustomSprite.h"
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/anim/ResourceManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -224,9 +225,11 @@ void AnimationResourceManager::addDataAsyncCallBack(float)
             request = _doneQueue.front();
             _doneQueue.pop_front();
         }
-        // The worker takes requests in order, so the finished one is the oldest.
-        if (!_requests.empty() && _requests.front() == request)
-            _requests.erase(_requests.begin());
+        // The worker takes requests in order, so the finished one is the oldest; it is looked up rather
+        // than assumed, so the list never keeps a request deleted here.
+        auto listed = std::find(_requests.begin(), _requests.end(), request);
+        if (listed != _requests.end())
+            _requests.erase(listed);
         for (const auto& image : request->images)
             engine::TextureCache::getInstance()->addImage(image.second, image.first);
         if (request->project) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,40 @@ TEST_F(PlayerTest, MalformedOrTruncatedProjectsFailWithAClearError)
     ss::Player* player = addPlayer();
     EXPECT_FALSE(player->setData("absent"));
     EXPECT_FALSE(player->play("p/a"));
+}
+
+TEST_F(PlayerTest, CutOrDamagedCopiesOfARealProjectNeverCrash)
+{
+    std::string whole;
+    {
+        std::ifstream in(pomutest::sourcePath("tests/fixtures/anim/window.ssbp"), std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(whole.size(), 1000u);
+    pomutest::TempDir dir;
+    ss::ResourceManager* manager = ss::ResourceManager::getInstance();
+    auto load = [&](const std::string& contents) {
+        std::ofstream(dir.file("damaged.ssbp"), std::ios::binary) << contents;
+        std::string loaded = manager->addData(dir.file("damaged.ssbp"));
+        manager->removeData("damaged");
+        return loaded;
+    };
+    // Every cut ends inside the JSON text, so each one is refused with the reason.
+    for (size_t cut = 0; cut < whole.size(); cut += 101) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(load(whole.substr(0, cut)), "");
+        EXPECT_NE(manager->getLastError().find("not valid JSON"), std::string::npos) << manager->getLastError();
+    }
+    // Changed bytes either still make a project or fail with a reason.
+    for (size_t at = 11; at < whole.size(); at += 127) {
+        SCOPED_TRACE(at);
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+        if (load(damaged).empty()) {
+            EXPECT_FALSE(manager->getLastError().empty());
+        }
+    }
+    EXPECT_EQ(load(whole), "damaged");
 }
 
 TEST_F(PlayerTest, LenientModeTurnsMissingFilesAndAnimationsIntoPlaceholders)
