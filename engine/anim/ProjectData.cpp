@@ -251,8 +251,11 @@ public:
         if (anime.frameCount < 1 || anime.frameCount > ProjectData::MAX_FRAMES)
             return fail(where + " has an invalid frame count");
         const size_t partCount = pack.parts.size();
-        if (partCount * static_cast<size_t>(anime.frameCount) > ProjectData::MAX_BAKED_STATES)
+        const size_t states = partCount * static_cast<size_t>(anime.frameCount);
+        // Bounded per animation and for the whole project: a few bytes of text must not claim gigabytes.
+        if (states > ProjectData::MAX_BAKED_STATES || _bakedStates + states > ProjectData::MAX_BAKED_STATES)
             return fail(where + " is too large");
+        _bakedStates += states;
         if (const Json* labels = member(a, "labels")) {
             if (!labels->IsObject())
                 return fail(where + " has labels that are not an object");
@@ -414,6 +417,7 @@ public:
 private:
     ProjectData& _project;
     std::string _error;
+    size_t _bakedStates = 0; // over all animations parsed so far
 };
 
 } // namespace

@@ -143,7 +143,8 @@ public:
     /// Limits that keep a hostile file from exhausting memory.
     static constexpr int MAX_PARTS = 512;
     static constexpr int MAX_FRAMES = 100000;
-    static constexpr size_t MAX_BAKED_STATES = 8u * 1024u * 1024u;
+    /// Baked part states of all animations of one project together (about 60 bytes each).
+    static constexpr size_t MAX_BAKED_STATES = 2u * 1024u * 1024u;
 };
 
 } // namespace ss

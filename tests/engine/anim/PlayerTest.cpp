@@ -193,6 +193,16 @@ TEST_F(PlayerTest, MalformedOrTruncatedProjectsFailWithAClearError)
         {"no_packs", R"({"cellMaps":[]})", "no animation packs"},
         {"bad_fps", pack + R"({"name":"a","fps":0,"frameCount":5}]}]})", "invalid fps"},
         {"huge", pack + R"({"name":"a","frameCount":999999999}]}]})", "invalid frame count"},
+        // Each animation alone fits; together they would hold far more states than any screen needs.
+        {"many_large", R"({"animePacks":[{"name":"p","parts":[)" + std::string(R"({"name":"r"},)") +
+                           R"({"name":"c"}],"animations":[)" + [] {
+                               std::string list;
+                               for (int i = 0; i < 30; ++i)
+                                   list += (i ? "," : "") + std::string(R"({"name":"a)") + std::to_string(i) +
+                                           R"(","frameCount":100000})";
+                               return list;
+                           }() + "]}]}",
+         "too large"},
         {"label_out", pack + R"({"name":"a","frameCount":5,"labels":{"x":5}}]}]})", "label outside"},
         {"bad_parent", R"({"animePacks":[{"name":"p","parts":[{"name":"root"},{"name":"c","parent":7}],)"
                        R"("animations":[{"name":"a"}]}]})",
