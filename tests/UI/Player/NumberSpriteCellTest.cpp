@@ -53,6 +53,33 @@ TEST_F(NumberSpriteCellTest, ShowsDigitsWithLeadingZerosOnTheMatchingParts)
     EXPECT_EQ(cell->getPlayer()->getFrameNo(), 0);
 }
 
+TEST_F(NumberSpriteCellTest, NegativeNumbersShowTheMinusPlayerLeftOfTheirDigits)
+{
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData(pomutest::sourcePath("Resources/ui/ui_num_all.ssbp")),
+              "ui_num_all");
+    NumberSpriteCell* cell = makeCell();
+    cell->setNumber(-42);
+    EXPECT_EQ(shown(cell), "42");
+    AnimationPlayer* digits = cell->getPlayer();
+    EXPECT_EQ(digits->getFrameNo(), 1);
+    ss::Player* minus = nullptr;
+    for (engine::Node* child : digits->getChildren())
+        if (auto* player = dynamic_cast<ss::Player*>(child); player && player->getDataKey() == "ui_num_all")
+            minus = player;
+    ASSERT_NE(minus, nullptr);
+    EXPECT_EQ(minus->getPlayAnimeName(), "num_set_right/num_minus");
+    EXPECT_TRUE(minus->isVisible());
+    // The highest shown digit part of the two-digit layout sits at x -52.
+    EXPECT_FLOAT_EQ(minus->getPositionX(), -52 - 28);
+
+    cell->setNumber(3);
+    EXPECT_EQ(digits->getFrameNo(), 0);
+    EXPECT_FALSE(minus->isVisible());
+    cell->setNumber(-7);
+    EXPECT_TRUE(minus->isVisible());
+    EXPECT_FLOAT_EQ(minus->getPositionX(), 0 - 28);
+}
+
 TEST_F(NumberSpriteCellTest, CountsUpToItsTargetAndStops)
 {
     NumberSpriteCell* cell = makeCell();
