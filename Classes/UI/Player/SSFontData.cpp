@@ -117,7 +117,10 @@ bool SSFontData::initPivotX(AnimationPlayer* target, const std::string& part)
     ss::PartState state;
     if (!target || !target->getPartState(state, part, 0))
         return false;
-    hAlign = state.pivotX <= 0 ? 0 : state.pivotX >= 1 ? 2 : 1;
+    // Pivots are kept around the part's centre (-0.5..0.5); the alignment follows the edge the text
+    // hangs from, so it is read on the anchor scale: 0 the left edge, 1 the right.
+    const float anchorX = 0.5f + state.pivotX;
+    hAlign = anchorX <= 0 ? 0 : anchorX >= 1 ? 2 : 1;
     return true;
 }
 

@@ -22,7 +22,7 @@ public:
     /// Remembers player and part, and reads the part's user data at frame 0 when it has some; true when it did.
     bool initData(AnimationPlayer* player, const std::string& part);
     /// Remembers player and part, and takes the horizontal alignment from the part's pivot X at frame 0
-    /// (at most 0 left, at least 1 right, else centre); true when the part exists.
+    /// as an anchor (0.5 + pivot: at most 0 left, at least 1 right, else centre); true when the part exists.
     bool initPivotX(AnimationPlayer* player, const std::string& part);
     /// Writes the text with this style into the part; the label, or null without a player or part.
     engine::Label* setTTFText(const std::string& text);

@@ -49,8 +49,16 @@ TEST_F(SSFontDataTest, ReadsTheStyleFromUserDataAndWritesItIntoTheLabel)
     SSFontData plain;
     EXPECT_FALSE(plain.initData(player, "plain"));
     EXPECT_EQ(plain.fontSize, 0);
-    ASSERT_TRUE(plain.initPivotX(player, "plain"));
-    EXPECT_EQ(plain.hAlign, 2);
+    struct PivotCase {
+        const char* part;
+        int hAlign;
+    };
+    // Pivots -0.5 (left edge), 0 (centre, the default) and 0.5 (right edge).
+    for (PivotCase c : {PivotCase{"caption", 0}, PivotCase{"title", 1}, PivotCase{"plain", 2}}) {
+        SSFontData pivot;
+        ASSERT_TRUE(pivot.initPivotX(player, c.part)) << c.part;
+        EXPECT_EQ(pivot.hAlign, c.hAlign) << c.part;
+    }
     EXPECT_FALSE(plain.initPivotX(player, "missing"));
     EXPECT_EQ(plain.setTTFText(nullptr, "x"), nullptr);
 }
