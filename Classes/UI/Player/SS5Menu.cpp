@@ -87,7 +87,9 @@ bool SS5Menu::isItem(AnimationPartSprite* item) const
 
 bool SS5Menu::qualifies(AnimationPartSprite* item, engine::Touch* touch) const
 {
-    if (!item->isVisible() || !item->buttonEnabled)
+    // A part sprite dropped from its player (the player moved to another pack) is still listed but no
+    // longer on screen; it must not take touches at the place it used to be.
+    if (!item->isVisible() || !item->buttonEnabled || !item->isRunning())
         return false;
     AnimationPlayer* player = item->getPlayer();
     if (!player)

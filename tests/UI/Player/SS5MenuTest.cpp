@@ -123,6 +123,18 @@ TEST_F(SS5MenuTest, OneShotInactiveAndSilentButtons)
     EXPECT_EQ(roundTaps, 1);
 }
 
+TEST_F(SS5MenuTest, ButtonsOfAPackThePlayerLeftTakeNoTouches)
+{
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; });
+    ASSERT_TRUE(player->ss::Player::play("number/number", 1));
+    et::touchBegin(Vec2(120, 110));
+    et::touchEnd(Vec2(120, 110));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(playingSounds(), 0);
+}
+
 TEST_F(SS5MenuTest, ClipNodeAndHiddenAncestorsRefuseTouches)
 {
     AnimationPlayer* player = addPlayer();
