@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace ss {
 
@@ -528,6 +529,10 @@ std::shared_ptr<ProjectData> ProjectData::makePlaceholder()
     project->placeholder = true;
     return project;
 }
+
+// Nested players keep pointers to animations of other packs of the project they share with their parent.
+// Adding a pack must move the packs without copying them, so those animations stay where they are.
+static_assert(std::is_nothrow_move_constructible<AnimePack>::value, "packs move without copying their animations");
 
 int ProjectData::addPlaceholderAnimation(const std::string& packName, const std::string& animeName)
 {

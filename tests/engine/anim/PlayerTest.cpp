@@ -309,6 +309,35 @@ TEST_F(PlayerTest, LenientModeTurnsMissingFilesAndAnimationsIntoPlaceholders)
     EXPECT_FALSE(ss::Player::create(key)->hasAnimation("window/absent"));
 }
 
+TEST_F(PlayerTest, PlaceholdersAddedLaterLeaveLiveNestedPlayersIntact)
+{
+    pomutest::TempDir dir;
+    std::ofstream(dir.file("nesting.ssbp"))
+        << R"({"animePacks":[{"name":"p","parts":[{"name":"root"},)"
+           R"({"name":"inst","type":"instance","refAnime":"q/child"}],"animations":[{"name":"main","frameCount":4}]},)"
+           R"({"name":"q","parts":[{"name":"root"}],"animations":[{"name":"child","frameCount":6}]},)"
+           R"({"name":"r","parts":[{"name":"root"}],"animations":[{"name":"a"}]}]})";
+    ss::setLenientMode(true);
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData(dir.file("nesting.ssbp")), "nesting");
+    ss::Player* player = ss::Player::create("nesting");
+    scene->addChild(player);
+    ASSERT_TRUE(player->play("p/main"));
+    ASSERT_TRUE(player->play("p/absent_1")); // the player's own copy of the project from here on
+    ASSERT_TRUE(player->play("r/a"));
+    ASSERT_TRUE(player->play("p/main")); // nested players share that copy
+    ss::Player* nested = player->getInstancePlayer("inst");
+    ASSERT_NE(nested, nullptr);
+    // Same pack: the nested player stays while placeholder animations, parts and packs are added.
+    for (int i = 2; i < 6; ++i)
+        ASSERT_TRUE(player->play("p/absent_" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(player->indexOfPart("made_" + std::to_string(i)), 0);
+    ASSERT_EQ(player->getInstancePlayer("inst"), nested);
+    et::stepFrames(3);
+    EXPECT_EQ(nested->getPlayAnimeName(), "q/child");
+    EXPECT_EQ(nested->getMaxFrame(), 6);
+}
+
 } // namespace
 
 namespace {
