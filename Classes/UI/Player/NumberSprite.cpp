@@ -259,8 +259,8 @@ void NumberSprite::setMillisec(int milliseconds)
     if (_flags & FLAG_SEC)
         placeSign(layout, SEC);
     long long ms = std::llabs(static_cast<long long>(milliseconds));
-    int fraction = static_cast<int>(ms % 1000);
-    int shown = fraction > 99 ? fraction / 10 : fraction;
+    // Hundredths of a second: 1050 ms is 1.05, never 1.50, so a fraction below 100 ms is divided too.
+    int shown = static_cast<int>(ms % 1000) / 10;
     placeDigit(layout, shown % 10);
     placeDigit(layout, (shown / 10) % 10);
     placeSign(layout, DOT);

@@ -60,8 +60,17 @@ TEST_F(NumberSpriteTest, TimesFractionsAndAlignment)
     EXPECT_EQ(number->describe(), "ui_num_b_2 ui_num_b_dot ui_num_b_3 ui_num_b_4");
     player->setMillisec("bg", 2345, 0, 2, NumberSprite::FLAG_SEC);
     EXPECT_EQ(number->describe(), "ui_num_b_2 ui_num_b_dot ui_num_b_3 ui_num_b_4 ui_num_b_sec");
-    player->setMillisec("bg", 1050);
-    EXPECT_EQ(number->describe(), "ui_num_b_1 ui_num_b_dot ui_num_b_5 ui_num_b_0");
+    struct Case {
+        int ms;
+        const char* shown;
+    };
+    // Fractions below a tenth keep their place: 1.05 s and 3.00 s.
+    for (Case c : {Case{1050, "ui_num_b_1 ui_num_b_dot ui_num_b_0 ui_num_b_5"},
+                   Case{3009, "ui_num_b_3 ui_num_b_dot ui_num_b_0 ui_num_b_0"},
+                   Case{999, "ui_num_b_0 ui_num_b_dot ui_num_b_9 ui_num_b_9"}}) {
+        player->setMillisec("bg", c.ms);
+        EXPECT_EQ(number->describe(), c.shown) << c.ms;
+    }
 
     player->setNumberDenom("bg", 3, 10);
     EXPECT_EQ(number->describe(), "ui_num_b_3 ui_num_b_slash ui_num_b_1 ui_num_b_0");
