@@ -11,6 +11,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
@@ -94,9 +95,9 @@ bool Pomu::initWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId, bool
     _imageOnly = true;
     setPomuId(pomuId, gimmickId);
     _onTapped = nullptr;
-    _mainPlayer = engine::Node::create();
+    _mainPlayer = createPlayer("");
     addChild(_mainPlayer, 0);
-    _effectPlayer = engine::Node::create();
+    _effectPlayer = createPlayer("");
     _effectPlayer->setVisible(false);
     addChild(_effectPlayer, 1);
     _cell = nullptr;
@@ -475,7 +476,7 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
     return _anmName;
 }
 
-int Pomu::playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+int Pomu::playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
                             int startFrame, int endFrame)
 {
     if ((type == DELETE_SUPER || type == CHANGE_BEFORE) && !is(1))
@@ -484,7 +485,7 @@ int Pomu::playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::st
     return PomuBase::playPomuAnimeCore(type, player, name, loop, startFrame, endFrame);
 }
 
-void Pomu::setSsbpData(EAnimeType type)
+void Pomu::chooseSsbpData(EAnimeType type)
 {
     const int t = static_cast<int>(type);
     const bool special = isSuperPomu();
@@ -512,6 +513,14 @@ void Pomu::setSsbpData(EAnimeType type)
     if ((t >= 62 && t <= 74) || t > 75)
         return;
     _mainDataKey = "ch_puzzle";
+}
+
+void Pomu::setSsbpData(EAnimeType type)
+{
+    chooseSsbpData(type);
+    bindData(_mainPlayer, _mainDataKey);
+    bindData(_fgPlayer, _mainDataKey);
+    bindData(_effectPlayer, _effectDataKey);
 }
 
 void Pomu::changePartCell(EAnimeType) {}

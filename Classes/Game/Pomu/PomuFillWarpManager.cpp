@@ -3,6 +3,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include <algorithm>
 

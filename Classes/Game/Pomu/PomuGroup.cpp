@@ -11,6 +11,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuNotice.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
 
