@@ -461,7 +461,8 @@ void PomuBase::playPomuAnime(EAnimeType type, int loop, int startFrame, int endF
     }
     changePartCell(type);
     for (AnimationPlayer* p : {_mainPlayer, _fgPlayer}) {
-        if (p != nullptr && p->isPlaying())
+        // A player held still for a missing animation stays so.
+        if (p != nullptr && p->isPlaying() && !p->isPaused())
             p->animeResume(resume);
     }
     if (_buttonPlayer != nullptr)
@@ -475,7 +476,9 @@ int PomuBase::playPomuAnimeCore(EAnimeType, AnimationPlayer* player, const std::
         return startFrame;
     player->unschedule(ANIME_END_KEY);
     if (!player->hasData() || !player->isAnimeExist(name)) {
-        // Without the animation the play ends after a fixed wait, so chained completions still run.
+        // Without the animation the play ends after a fixed wait, so chained completions still run. The
+        // earlier animation holds still: its own end must not stand in for this one.
+        player->animePause();
         forceEndAfter(player, MISSING_ANIME_FRAMES);
         return startFrame;
     }
@@ -610,7 +613,7 @@ void PomuBase::playDeleted()
 {
     playAnime(DELETE, 1);
     // The piece shows the end of its deletion.
-    if (_mainPlayer != nullptr && _mainPlayer->isPlaying())
+    if (_mainPlayer != nullptr && _mainPlayer->isPlaying() && !_mainPlayer->isPaused())
         _mainPlayer->animeResume(_mainPlayer->getMaxFrame() - 1);
 }
 

@@ -12,14 +12,17 @@
 #include "Master/PomuSkillGrowthMast.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
+#include "support/TempDir.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -523,6 +526,95 @@ TEST_F(PomuBaseTest, TheBossCoversFourCellsAndMovesAsOne)
     EXPECT_FALSE(b.at(1, 1)->isAddableBoss(nullptr)) << "it would share a cell with the boss";
     boss->setIsMoveing(true);
     EXPECT_FALSE(top->existBoss()) << "a moving boss does not stand on its cells";
+}
+
+
+// The character data and the button data as small projects: the pieces' rest, appear and delete
+// animations run 12 engine frames, and the button part has a round hit area of 50 pixels.
+class PomuAnimeTest : public PomuBaseTest {
+protected:
+    void SetUp() override
+    {
+        PomuBaseTest::SetUp();
+        ss::setLenientMode(false);
+        ss::ResourceManager::getInstance()->removeAllData();
+        std::string animations;
+        for (const char* name : {"ef_ch_stop", "ef_ch_appear_1", "ef_ch_appear_2", "ef_ch_tap"})
+            animations += std::string(animations.empty() ? "" : ", ") + R"({ "name": ")" + name +
+                          R"(", "fps": 60, "frameCount": 12, "canvasWidth": 100, "canvasHeight": 100 })";
+        load("ch_puzzle", R"({ "cellMaps": [], "animePacks": [ { "name": "ch_anm",
+            "parts": [ { "name": "root", "type": "null" }, { "name": "ch_shadow", "parent": 0 } ],
+            "animations": [ )" + animations + " ] } ] }");
+        load("ch_all", R"({ "cellMaps": [], "animePacks": [
+            { "name": "layout_button_dummy",
+              "parts": [ { "name": "root", "type": "null" },
+                         { "name": "button_ch_dummy:ch_dummy_1", "parent": 0, "type": "instance",
+                           "refAnime": "button/button" } ],
+              "animations": [ { "name": "ch_dummy", "fps": 60, "frameCount": 1 } ] },
+            { "name": "button",
+              "parts": [ { "name": "root", "type": "null" }, { "name": "_hit_area", "parent": 0 } ],
+              "animations": [ { "name": "button", "fps": 60, "frameCount": 1,
+                                "parts": { "_hit_area": { "keys": [ { "frame": 0, "radius": 50 } ] } } } ] } ] })");
+    }
+    void TearDown() override
+    {
+        PomuBaseTest::TearDown();
+        ss::ResourceManager::getInstance()->removeAllData();
+    }
+    void load(const std::string& key, const std::string& project)
+    {
+        const std::string path = files.file(key + ".ssbp");
+        std::ofstream(path) << project;
+        ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), key)
+            << ss::ResourceManager::getInstance()->getLastError();
+    }
+    pomutest::TempDir files;
+};
+
+TEST_F(PomuAnimeTest, ThePopUpEndsWithItsAnimationAndTheDeleteWaitsWithoutOne)
+{
+    BoardPicture& b = draw(R"(
+a   b
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    ASSERT_EQ(p->getMainPlayer()->getDataKey(), "ch_puzzle");
+    EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop");
+    int popped = 0;
+    p->popUp([&popped] { ++popped; }, 0);
+    EXPECT_TRUE(p->getMainPlayer()->getPlayAnimeName().rfind("ch_anm/ef_ch_appear_", 0) == 0);
+    et::stepFrames(10);
+    EXPECT_EQ(popped, 0);
+    ASSERT_TRUE(et::runUntil([&popped] { return popped > 0; }, 6, "the appear animation's end"));
+    et::stepFrames(60);
+    EXPECT_EQ(popped, 1);
+    EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop") << "back at rest";
+
+    // The project has no delete animation: the piece still leaves, after the fixed wait.
+    PomuCell* cell = b.at(-1, 1);
+    int deleted = 0;
+    cell->getPomu()->deleteFromCell([&deleted] { ++deleted; }, 0, false, 3);
+    et::stepFrames(20);
+    EXPECT_EQ(deleted, 0);
+    ASSERT_TRUE(et::runUntil([&deleted] { return deleted > 0; }, 60, "the delete without its animation"));
+    et::stepFrames(60);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(cell->getPomu(), nullptr);
+}
+
+TEST_F(PomuAnimeTest, ATapOnTheButtonPartReachesTheBoardOnce)
+{
+    BoardPicture& b = draw(R"(
+.
+)");
+    int taps = 0;
+    Pomu* p = b.at(0, 0)->addPomu([&taps](PomuBase*) { ++taps; }, nullptr, nullptr, 1, 2);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->getButtonSprite(), nullptr);
+    et::stepFrames(1);
+    et::tapNode(p->getButtonSprite());
+    et::stepFrames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(p->isSelected());
 }
 
 } // namespace
