@@ -22,3 +22,6 @@ pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 add_library(pomu_rapidjson INTERFACE)
 target_include_directories(pomu_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
+# One configuration for every target: outside data must never reach an assert
+# that aborts the process (readers check each type before they read).
+target_compile_definitions(pomu_rapidjson INTERFACE "RAPIDJSON_ASSERT(x)=((void)0)" RAPIDJSON_HAS_STDSTRING=1)

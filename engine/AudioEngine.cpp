@@ -2,12 +2,11 @@
 
 #include "engine/AudioFileInfo.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -65,11 +64,12 @@ std::optional<float> lengthOf(const std::string& filePath)
     auto& durations = state().durations;
     if (auto found = durations.find(filePath); found != durations.end())
         return found->second;
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(filePath);
+    if (fullPath.empty() || !files->isFileExist(fullPath))
         return std::nullopt;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const float length = AudioFileInfo::durationOf(bytes).value_or(AudioEngine::DEFAULT_DURATION);
+    const float length =
+        AudioFileInfo::durationOf(files->getDataFromFile(fullPath)).value_or(AudioEngine::DEFAULT_DURATION);
     durations.emplace(filePath, length);
     return length;
 }
@@ -105,7 +105,7 @@ void AudioEngine::end()
     EngineState& s = state();
     s.sounds.clear();
     s.durations.clear();
-    if (s.initialised)
+    if (s.initialised && Director::hasInstance())
         Director::getInstance()->getScheduler()->unschedule(UPDATE_KEY, timerTarget());
     s.initialised = false;
     s.ended = true;
@@ -275,6 +275,19 @@ std::string AudioEngine::getFilePath(int audioID)
 {
     const Sound* sound = find(audioID);
     return sound ? sound->filePath : std::string();
+}
+
+bool AudioEngine::finishNow(int audioID)
+{
+    auto& sounds = state().sounds;
+    auto found = sounds.find(audioID);
+    if (found == sounds.end())
+        return false;
+    Sound sound = std::move(found->second);
+    sounds.erase(found);
+    if (sound.onFinish)
+        sound.onFinish(audioID, sound.filePath);
+    return true;
 }
 
 bool AudioEngine::isCached(const std::string& filePath)

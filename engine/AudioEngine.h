@@ -51,7 +51,8 @@ public:
     [[nodiscard]] static float getCurrentTime(int audioID);
     /// Length in seconds; TIME_UNKNOWN for an unknown id.
     [[nodiscard]] static float getDuration(int audioID);
-    /// ERROR for an unknown or finished id.
+    /// PLAYING or PAUSED (nothing needs decoding, so a sound never waits in INITIALIZING);
+    /// ERROR for an unknown, stopped or finished id.
     [[nodiscard]] static AudioState getState(int audioID);
 
     /// Called once on the main thread when a non-looping sound plays to its end.
@@ -69,6 +70,9 @@ public:
     [[nodiscard]] static int getPlayingAudioCount();
     /// The file a sound was started with; empty for an unknown id.
     [[nodiscard]] static std::string getFilePath(int audioID);
+    /// Ends a sound at once as if it had played to its end, calling its finish callback
+    /// (for tests and the host, looping sounds too); false for an unknown id.
+    static bool finishNow(int audioID);
     /// Whether a file's length is cached (by preload or play2d).
     [[nodiscard]] static bool isCached(const std::string& filePath);
 

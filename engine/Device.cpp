@@ -36,9 +36,8 @@ void* timerTarget()
 void Device::setAccelerometerEnabled(bool enabled)
 {
     Accelerometer& a = accelerometer();
-    if (a.enabled == enabled)
-        return;
     a.enabled = enabled;
+    // Always re-armed: a scheduler reset may have dropped the timer of an enabled accelerometer.
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     scheduler->unschedule(READING_KEY, timerTarget());
     if (enabled)

@@ -37,6 +37,43 @@ std::vector<b2Vec2> distinctPoints(const std::vector<Vec2>& points)
     return out;
 }
 
+// The shape as the node shows it: scaled by the node's scale in the world.
+std::unique_ptr<b2Shape> scaledCopy(const b2Shape& shape, float sx, float sy)
+{
+    const auto scale = [sx, sy](const b2Vec2& v) { return b2Vec2(v.x * sx, v.y * sy); };
+    switch (shape.GetType()) {
+    case b2Shape::e_circle: {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        auto out = std::make_unique<b2CircleShape>();
+        out->m_radius = circle.m_radius * (sx + sy) / 2;
+        out->m_p = scale(circle.m_p);
+        return out;
+    }
+    case b2Shape::e_polygon: {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        std::vector<b2Vec2> vertices;
+        for (int32 i = 0; i < polygon.m_count; ++i)
+            vertices.push_back(scale(polygon.m_vertices[i]));
+        auto out = std::make_unique<b2PolygonShape>();
+        out->Set(vertices.data(), int32(vertices.size()));
+        if (!out->Validate() || out->m_count < 3)
+            return nullptr;
+        return out;
+    }
+    case b2Shape::e_edge: {
+        const auto& edge = static_cast<const b2EdgeShape&>(shape);
+        const b2Vec2 v1 = scale(edge.m_vertex1);
+        const b2Vec2 v2 = scale(edge.m_vertex2);
+        if (b2DistanceSquared(v1, v2) <= b2_linearSlop * b2_linearSlop)
+            return nullptr;
+        auto out = std::make_unique<b2EdgeShape>();
+        out->SetTwoSided(v1, v2);
+        return out;
+    }
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 PhysicsBody::~PhysicsBody()
@@ -109,47 +146,32 @@ PhysicsBody* PhysicsBody::createPolygon(const std::vector<Vec2>& points, const P
     return body;
 }
 
-PhysicsBody* PhysicsBody::createEdgeBox(const Size& size, const PhysicsMaterial& material, float /*border*/,
+PhysicsBody* PhysicsBody::createEdgeBox(const Size& size, const PhysicsMaterial& material, float border,
                                         const Vec2& offset)
 {
     if (!(size.width > 0.0f) || !(size.height > 0.0f) || !finite(offset))
         return nullptr;
     const float w = size.width / 2;
     const float h = size.height / 2;
-    const std::vector<Vec2> corners = {Vec2(offset.x - w, offset.y - h), Vec2(offset.x + w, offset.y - h),
-                                       Vec2(offset.x + w, offset.y + h), Vec2(offset.x - w, offset.y + h)};
-    const std::vector<b2Vec2> vertices = distinctPoints(corners);
-    auto loop = std::make_unique<b2ChainShape>();
-    loop->CreateLoop(vertices.data(), int32(vertices.size()));
-    std::vector<ShapeDef> shapes;
-    shapes.push_back({std::move(loop), material});
-    auto* body = new PhysicsBody();
-    body->initShapes(std::move(shapes), false);
-    body->autorelease();
-    return body;
+    return createEdgeChain({Vec2(offset.x - w, offset.y - h), Vec2(offset.x + w, offset.y - h),
+                            Vec2(offset.x + w, offset.y + h), Vec2(offset.x - w, offset.y + h),
+                            Vec2(offset.x - w, offset.y - h)},
+                           material, border);
 }
 
 PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                           float /*border*/)
 {
-    std::vector<b2Vec2> vertices = distinctPoints(points);
+    const std::vector<b2Vec2> vertices = distinctPoints(points);
     if (vertices.size() < 2)
         return nullptr;
-    auto chain = std::make_unique<b2ChainShape>();
-    const bool closed =
-        vertices.size() >= 4 && b2DistanceSquared(vertices.front(), vertices.back()) <= b2_linearSlop * b2_linearSlop;
-    if (closed) {
-        vertices.pop_back();
-        chain->CreateLoop(vertices.data(), int32(vertices.size()));
-    } else {
-        // Open ends: the ghost vertices continue the first and last edges straight on.
-        const b2Vec2 prev = vertices[0] + (vertices[0] - vertices[1]);
-        const size_t n = vertices.size();
-        const b2Vec2 next = vertices[n - 1] + (vertices[n - 1] - vertices[n - 2]);
-        chain->CreateChain(vertices.data(), int32(n), prev, next);
-    }
+    // Separate two-sided edges: bodies are kept in from either side, whatever the winding.
     std::vector<ShapeDef> shapes;
-    shapes.push_back({std::move(chain), material});
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        auto edge = std::make_unique<b2EdgeShape>();
+        edge->SetTwoSided(vertices[i - 1], vertices[i]);
+        shapes.push_back({std::move(edge), material});
+    }
     auto* body = new PhysicsBody();
     body->initShapes(std::move(shapes), false);
     body->autorelease();
@@ -279,9 +301,23 @@ void PhysicsBody::createSolverBody(PhysicsWorld* world, b2Body* body)
 {
     _world = world;
     _body = body;
+    float sx = 1.0f;
+    float sy = 1.0f;
+    if (_node) {
+        const AffineTransform t = _node->getNodeToWorldTransform();
+        sx = std::hypot(t.a, t.b);
+        sy = std::hypot(t.c, t.d);
+    }
+    const bool unscaled = std::fabs(sx - 1.0f) < 1e-6f && std::fabs(sy - 1.0f) < 1e-6f;
     for (const ShapeDef& def : _shapes) {
+        std::unique_ptr<b2Shape> scaled;
+        if (!unscaled) {
+            scaled = scaledCopy(*def.shape, sx, sy);
+            if (!scaled)
+                continue; // scaled down to nothing
+        }
         b2FixtureDef fixture;
-        fixture.shape = def.shape.get();
+        fixture.shape = scaled ? scaled.get() : def.shape.get();
         fixture.density = def.material.density;
         fixture.restitution = def.material.restitution;
         fixture.friction = def.material.friction;

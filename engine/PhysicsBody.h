@@ -1,8 +1,9 @@
 #pragma once
 // A rigid body of a scene's physics world, attached to the node it moves
 // (Node::setPhysicsBody). Shapes are given in the node's pixels around its
-// anchor point; the body joins the world of the node's scene when the node
-// enters it and leaves when the node exits.
+// anchor point and take the node's scale in the world when the body joins the
+// world of the node's scene (as the node enters it); the body leaves when the
+// node exits. Only the position and angle follow the solver afterwards.
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -42,8 +43,8 @@ public:
     /// thickness in the solver, so border width only documents the caller's intent.
     static PhysicsBody* createEdgeBox(const Size& size, const PhysicsMaterial& material = {}, float border = 1.0f,
                                       const Vec2& offset = Vec2());
-    /// A static chain of edges through the points (pixels); a last point equal to the
-    /// first closes it. Null for fewer than two distinct points.
+    /// A static chain of two-sided edges through the points (pixels); a last point equal
+    /// to the first closes it. Null for fewer than two distinct points.
     static PhysicsBody* createEdgeChain(const std::vector<Vec2>& points, const PhysicsMaterial& material = {},
                                         float border = 1.0f);
 

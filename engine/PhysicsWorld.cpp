@@ -80,7 +80,8 @@ PhysicsWorld::PhysicsWorld(Scene* scene)
 
 PhysicsWorld::~PhysicsWorld()
 {
-    Director::getInstance()->getScheduler()->unschedule(STEP_KEY, this);
+    if (Director::hasInstance())
+        Director::getInstance()->getScheduler()->unschedule(STEP_KEY, this);
     _stepping = false;
     _pendingAdds.clear();
     removeAllBodies();

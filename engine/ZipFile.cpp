@@ -211,8 +211,14 @@ bool ZipFile::readEntries(std::string& error)
             error = "damaged entry header in the archive directory";
             return false;
         }
+        // A name cut by the buffer or by a NUL inside it would be checked as
+        // something other than what the archive says.
+        if (info.size_filename >= sizeof(name) || strnlen(name, sizeof(name)) != info.size_filename) {
+            error = "entry name too long or containing a NUL byte";
+            return false;
+        }
         Entry entry;
-        entry.name.assign(name, strnlen(name, sizeof(name)));
+        entry.name.assign(name, info.size_filename);
         entry.uncompressedSize = info.uncompressed_size;
         entry.compressedSize = info.compressed_size;
         entry.isDirectory = !entry.name.empty() && (entry.name.back() == '/' || entry.name.back() == '\\');

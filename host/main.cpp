@@ -1,9 +1,16 @@
 // Desktop host: boots the library headlessly and runs it for a number of frames.
 //
-//   pomu_host [--frames N] [--frame-size WxH]
+//   pomu_host [--frames N] [--frame-size WxH] [--writable DIR]
+//
+// Without --writable the run writes into a fresh temporary directory, removed
+// at exit, so a demo run never touches the user's files.
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
+
+#include <filesystem>
+#include <system_error>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +23,36 @@ struct Options {
     int frames = 600;
     float frameWidth = 750.0f;
     float frameHeight = 1334.0f;
+    std::string writablePath;
+};
+
+// A temporary writable directory for the run, removed when the host ends.
+class RunDirectory {
+public:
+    explicit RunDirectory(const std::string& given)
+    {
+        if (!given.empty()) {
+            _path = given;
+            std::filesystem::create_directories(_path);
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "pomu-host-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            _path = pattern;
+            _owned = true;
+        }
+    }
+    ~RunDirectory()
+    {
+        std::error_code ec;
+        if (_owned)
+            std::filesystem::remove_all(_path, ec);
+    }
+    [[nodiscard]] const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+    bool _owned = false;
 };
 
 bool parse(int argc, char** argv, Options& out)
@@ -25,6 +62,8 @@ bool parse(int argc, char** argv, Options& out)
         const bool hasValue = i + 1 < argc;
         if (arg == "--frames" && hasValue) {
             out.frames = std::atoi(argv[++i]);
+        } else if (arg == "--writable" && hasValue) {
+            out.writablePath = argv[++i];
         } else if (arg == "--frame-size" && hasValue) {
             if (std::sscanf(argv[++i], "%fx%f", &out.frameWidth, &out.frameHeight) != 2)
                 return false;
@@ -41,9 +80,16 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: pomu_host [--frames N] [--frame-size WxH]\n");
+        std::fprintf(stderr, "usage: pomu_host [--frames N] [--frame-size WxH] [--writable DIR]\n");
         return 2;
     }
+
+    RunDirectory writable(options.writablePath);
+    if (writable.path().empty()) {
+        std::fprintf(stderr, "pomu_host: no writable directory\n");
+        return 1;
+    }
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
 
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);

@@ -19,7 +19,7 @@ constexpr MastField<AreaMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<AreaMissionMast> AreaMissionMast::TABLE{"MastAreaMission", FIELDS};
+constexpr MastTable<AreaMissionMast> AreaMissionMast::TABLE{"MastAreaMission", FIELDS};
 
 AreaMissionMast::~AreaMissionMast() = default;
 

@@ -15,7 +15,7 @@ constexpr MastField<BeginnerMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BeginnerMissionMast> BeginnerMissionMast::TABLE{"MastBeginnerMission", FIELDS};
+constexpr MastTable<BeginnerMissionMast> BeginnerMissionMast::TABLE{"MastBeginnerMission", FIELDS};
 
 BeginnerMissionMast::~BeginnerMissionMast() = default;
 

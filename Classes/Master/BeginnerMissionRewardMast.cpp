@@ -14,7 +14,7 @@ constexpr MastField<BeginnerMissionRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BeginnerMissionRewardMast> BeginnerMissionRewardMast::TABLE{"MastBeginnerMissionReward",
+constexpr MastTable<BeginnerMissionRewardMast> BeginnerMissionRewardMast::TABLE{"MastBeginnerMissionReward",
                                                                             FIELDS};
 
 BeginnerMissionRewardMast::~BeginnerMissionRewardMast() = default;

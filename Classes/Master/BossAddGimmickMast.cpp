@@ -16,7 +16,7 @@ constexpr MastField<BossAddGimmickMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BossAddGimmickMast> BossAddGimmickMast::TABLE{"MastBossAddGimmick", FIELDS};
+constexpr MastTable<BossAddGimmickMast> BossAddGimmickMast::TABLE{"MastBossAddGimmick", FIELDS};
 
 BossAddGimmickMast::~BossAddGimmickMast() = default;
 

@@ -15,7 +15,7 @@ constexpr MastField<BossMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BossMast> BossMast::TABLE{"MastBoss", FIELDS};
+constexpr MastTable<BossMast> BossMast::TABLE{"MastBoss", FIELDS};
 
 BossMast::~BossMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<BoxGachaBonusRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BoxGachaBonusRewardMast> BoxGachaBonusRewardMast::TABLE{"MastBoxGachaBonusReward", FIELDS};
+constexpr MastTable<BoxGachaBonusRewardMast> BoxGachaBonusRewardMast::TABLE{"MastBoxGachaBonusReward", FIELDS};
 
 BoxGachaBonusRewardMast::~BoxGachaBonusRewardMast() = default;
 

@@ -13,7 +13,7 @@ constexpr MastField<BoxGachaLineupMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<BoxGachaLineupMast> BoxGachaLineupMast::TABLE{"MastBoxGachaLineup", FIELDS};
+constexpr MastTable<BoxGachaLineupMast> BoxGachaLineupMast::TABLE{"MastBoxGachaLineup", FIELDS};
 
 BoxGachaLineupMast::~BoxGachaLineupMast() = default;
 

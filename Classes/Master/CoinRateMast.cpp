@@ -14,7 +14,7 @@ constexpr MastField<CoinRateMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<CoinRateMast> CoinRateMast::TABLE{"MastCoinRate", FIELDS};
+constexpr MastTable<CoinRateMast> CoinRateMast::TABLE{"MastCoinRate", FIELDS};
 
 CoinRateMast::~CoinRateMast() = default;
 

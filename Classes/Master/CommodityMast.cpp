@@ -19,7 +19,7 @@ constexpr MastField<CommodityMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<CommodityMast> CommodityMast::TABLE{"MastCommodity", FIELDS};
+constexpr MastTable<CommodityMast> CommodityMast::TABLE{"MastCommodity", FIELDS};
 
 CommodityMast::~CommodityMast() = default;
 

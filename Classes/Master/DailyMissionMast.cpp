@@ -21,7 +21,7 @@ constexpr MastField<DailyMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<DailyMissionMast> DailyMissionMast::TABLE{"MastDailyMission", FIELDS};
+constexpr MastTable<DailyMissionMast> DailyMissionMast::TABLE{"MastDailyMission", FIELDS};
 
 DailyMissionMast::~DailyMissionMast() = default;
 

@@ -19,7 +19,7 @@ constexpr MastField<DinnerAreaMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<DinnerAreaMissionMast> DinnerAreaMissionMast::TABLE{"MastDinnerAreaMission", FIELDS};
+constexpr MastTable<DinnerAreaMissionMast> DinnerAreaMissionMast::TABLE{"MastDinnerAreaMission", FIELDS};
 
 DinnerAreaMissionMast::~DinnerAreaMissionMast() = default;
 

@@ -20,7 +20,7 @@ constexpr MastField<DailyMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<DailyMissionMast> DinnerDailyMissionMast::TABLE{"MastDinnerDailyMission", FIELDS};
+constexpr MastTable<DailyMissionMast> DinnerDailyMissionMast::TABLE{"MastDinnerDailyMission", FIELDS};
 
 DinnerDailyMissionMast::~DinnerDailyMissionMast() = default;
 

@@ -27,7 +27,7 @@ constexpr MastField<StageMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageMast> DinnerStageMast::TABLE{"MastDinnerStage", FIELDS};
+constexpr MastTable<StageMast> DinnerStageMast::TABLE{"MastDinnerStage", FIELDS};
 
 DinnerStageMast::~DinnerStageMast() = default;
 

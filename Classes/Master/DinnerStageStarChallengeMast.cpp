@@ -19,7 +19,7 @@ constexpr MastField<DinnerStageStarChallengeMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<DinnerStageStarChallengeMast> DinnerStageStarChallengeMast::TABLE{
+constexpr MastTable<DinnerStageStarChallengeMast> DinnerStageStarChallengeMast::TABLE{
     "MastDinnerStageStarChallenge", FIELDS};
 
 DinnerStageStarChallengeMast::~DinnerStageStarChallengeMast() = default;

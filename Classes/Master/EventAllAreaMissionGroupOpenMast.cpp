@@ -13,7 +13,7 @@ constexpr MastField<EventAllAreaMissionGroupOpenMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventAllAreaMissionGroupOpenMast> EventAllAreaMissionGroupOpenMast::TABLE{
+constexpr MastTable<EventAllAreaMissionGroupOpenMast> EventAllAreaMissionGroupOpenMast::TABLE{
     "MastEventAllAreaMissionGroupOpen", FIELDS};
 
 EventAllAreaMissionGroupOpenMast::~EventAllAreaMissionGroupOpenMast() = default;

@@ -23,7 +23,7 @@ constexpr MastField<EventAllAreaMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventAllAreaMissionMast> EventAllAreaMissionMast::TABLE{"MastEventAllAreaMission", FIELDS};
+constexpr MastTable<EventAllAreaMissionMast> EventAllAreaMissionMast::TABLE{"MastEventAllAreaMission", FIELDS};
 
 EventAllAreaMissionMast::~EventAllAreaMissionMast() = default;
 

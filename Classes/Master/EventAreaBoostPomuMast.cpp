@@ -16,7 +16,7 @@ constexpr MastField<EventAreaBoostPomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventAreaBoostPomuMast> EventAreaBoostPomuMast::TABLE{"MastEventAreaBoostPomu", FIELDS};
+constexpr MastTable<EventAreaBoostPomuMast> EventAreaBoostPomuMast::TABLE{"MastEventAreaBoostPomu", FIELDS};
 
 EventAreaBoostPomuMast::~EventAreaBoostPomuMast() = default;
 

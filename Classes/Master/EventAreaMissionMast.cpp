@@ -23,7 +23,7 @@ constexpr MastField<EventAreaMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventAreaMissionMast> EventAreaMissionMast::TABLE{"MastEventAreaMission", FIELDS};
+constexpr MastTable<EventAreaMissionMast> EventAreaMissionMast::TABLE{"MastEventAreaMission", FIELDS};
 
 EventAreaMissionMast::~EventAreaMissionMast() = default;
 

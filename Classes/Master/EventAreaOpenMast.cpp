@@ -14,7 +14,7 @@ constexpr MastField<EventAreaOpenMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventAreaOpenMast> EventAreaOpenMast::TABLE{"MastEventAreaOpen", FIELDS};
+constexpr MastTable<EventAreaOpenMast> EventAreaOpenMast::TABLE{"MastEventAreaOpen", FIELDS};
 
 EventAreaOpenMast::~EventAreaOpenMast() = default;
 

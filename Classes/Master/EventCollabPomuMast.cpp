@@ -12,7 +12,7 @@ constexpr MastField<EventCollabPomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventCollabPomuMast> EventCollabPomuMast::TABLE{"MastEventCollabPomu", FIELDS};
+constexpr MastTable<EventCollabPomuMast> EventCollabPomuMast::TABLE{"MastEventCollabPomu", FIELDS};
 
 EventCollabPomuMast::~EventCollabPomuMast() = default;
 

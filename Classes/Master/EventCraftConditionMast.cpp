@@ -15,7 +15,7 @@ constexpr MastField<EventCraftConditionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventCraftConditionMast> EventCraftConditionMast::TABLE{"MastEventCraftCondition", FIELDS};
+constexpr MastTable<EventCraftConditionMast> EventCraftConditionMast::TABLE{"MastEventCraftCondition", FIELDS};
 
 EventCraftConditionMast::~EventCraftConditionMast() = default;
 

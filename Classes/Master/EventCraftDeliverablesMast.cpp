@@ -14,7 +14,7 @@ constexpr MastField<EventCraftDeliverablesMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventCraftDeliverablesMast> EventCraftDeliverablesMast::TABLE{"MastEventCraftDeliverables",
+constexpr MastTable<EventCraftDeliverablesMast> EventCraftDeliverablesMast::TABLE{"MastEventCraftDeliverables",
                                                                               FIELDS};
 
 EventCraftDeliverablesMast::~EventCraftDeliverablesMast() = default;

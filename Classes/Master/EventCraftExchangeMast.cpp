@@ -17,7 +17,7 @@ constexpr MastField<EventCraftExchangeMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventCraftExchangeMast> EventCraftExchangeMast::TABLE{"MastEventCraftExchange", FIELDS};
+constexpr MastTable<EventCraftExchangeMast> EventCraftExchangeMast::TABLE{"MastEventCraftExchange", FIELDS};
 
 EventCraftExchangeMast::~EventCraftExchangeMast() = default;
 

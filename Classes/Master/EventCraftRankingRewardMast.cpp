@@ -19,7 +19,7 @@ constexpr MastField<EventCraftRankingRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventCraftRankingRewardMast> EventCraftRankingRewardMast::TABLE{"MastEventCraftRankingReward",
+constexpr MastTable<EventCraftRankingRewardMast> EventCraftRankingRewardMast::TABLE{"MastEventCraftRankingReward",
                                                                                 FIELDS};
 
 EventCraftRankingRewardMast::~EventCraftRankingRewardMast() = default;

@@ -13,7 +13,7 @@ constexpr MastField<EventDojoLevelMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventDojoLevelMast> EventDojoLevelMast::TABLE{"MastEventDojoLevel", FIELDS};
+constexpr MastTable<EventDojoLevelMast> EventDojoLevelMast::TABLE{"MastEventDojoLevel", FIELDS};
 
 EventDojoLevelMast::~EventDojoLevelMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<EventDojoLevelRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventDojoLevelRewardMast> EventDojoLevelRewardMast::TABLE{"MastEventDojoLevelReward", FIELDS};
+constexpr MastTable<EventDojoLevelRewardMast> EventDojoLevelRewardMast::TABLE{"MastEventDojoLevelReward", FIELDS};
 
 EventDojoLevelRewardMast::~EventDojoLevelRewardMast() = default;
 

@@ -18,7 +18,7 @@ constexpr MastField<EventDrumPartyRankingRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventDrumPartyRankingRewardMast> EventDrumPartyRankingRewardMast::TABLE{
+constexpr MastTable<EventDrumPartyRankingRewardMast> EventDrumPartyRankingRewardMast::TABLE{
     "MastEventDrumPartyRankingReward", FIELDS};
 
 EventDrumPartyRankingRewardMast::~EventDrumPartyRankingRewardMast() = default;

@@ -13,7 +13,7 @@ constexpr MastField<EventFesBoostPomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventFesBoostPomuMast> EventFesBoostPomuMast::TABLE{"MastEventFesBoostPomu", FIELDS};
+constexpr MastTable<EventFesBoostPomuMast> EventFesBoostPomuMast::TABLE{"MastEventFesBoostPomu", FIELDS};
 
 EventFesBoostPomuMast::~EventFesBoostPomuMast() = default;
 

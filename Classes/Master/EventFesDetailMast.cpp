@@ -16,7 +16,7 @@ constexpr MastField<EventFesDetailMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventFesDetailMast> EventFesDetailMast::TABLE{"MastEventFesDetail", FIELDS};
+constexpr MastTable<EventFesDetailMast> EventFesDetailMast::TABLE{"MastEventFesDetail", FIELDS};
 
 EventFesDetailMast::~EventFesDetailMast() = default;
 

@@ -20,7 +20,7 @@ constexpr MastField<EventFesRankingRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventFesRankingRewardMast> EventFesRankingRewardMast::TABLE{"MastEventFesRankingReward",
+constexpr MastTable<EventFesRankingRewardMast> EventFesRankingRewardMast::TABLE{"MastEventFesRankingReward",
                                                                             FIELDS};
 
 EventFesRankingRewardMast::~EventFesRankingRewardMast() = default;

@@ -14,7 +14,7 @@ constexpr MastField<EventInviteMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventInviteMast> EventInviteMast::TABLE{"MastEventInvite", FIELDS};
+constexpr MastTable<EventInviteMast> EventInviteMast::TABLE{"MastEventInvite", FIELDS};
 
 EventInviteMast::~EventInviteMast() = default;
 

@@ -16,7 +16,7 @@ constexpr MastField<EventInviteRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventInviteRewardMast> EventInviteRewardMast::TABLE{"MastEventInviteReward", FIELDS};
+constexpr MastTable<EventInviteRewardMast> EventInviteRewardMast::TABLE{"MastEventInviteReward", FIELDS};
 
 EventInviteRewardMast::~EventInviteRewardMast() = default;
 

@@ -18,7 +18,7 @@ constexpr MastField<EventItemUseRankingRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventItemUseRankingRewardMast> EventItemUseRankingRewardMast::TABLE{
+constexpr MastTable<EventItemUseRankingRewardMast> EventItemUseRankingRewardMast::TABLE{
     "MastEventItemUseRankingReward", FIELDS};
 
 EventItemUseRankingRewardMast::~EventItemUseRankingRewardMast() = default;

@@ -17,7 +17,7 @@ constexpr MastField<EventMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventMast> EventMast::TABLE{"MastEvent", FIELDS};
+constexpr MastTable<EventMast> EventMast::TABLE{"MastEvent", FIELDS};
 
 EventMast::~EventMast() = default;
 

@@ -15,7 +15,7 @@ constexpr MastField<EventNpcMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventNpcMast> EventNpcMast::TABLE{"MastEventNpc", FIELDS};
+constexpr MastTable<EventNpcMast> EventNpcMast::TABLE{"MastEventNpc", FIELDS};
 
 EventNpcMast::~EventNpcMast() = default;
 

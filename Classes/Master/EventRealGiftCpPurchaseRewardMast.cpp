@@ -14,7 +14,7 @@ constexpr MastField<EventRealGiftCpPurchaseRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventRealGiftCpPurchaseRewardMast> EventRealGiftCpPurchaseRewardMast::TABLE{
+constexpr MastTable<EventRealGiftCpPurchaseRewardMast> EventRealGiftCpPurchaseRewardMast::TABLE{
     "MastEventRealGiftCpPurchaseReward", FIELDS};
 
 EventRealGiftCpPurchaseRewardMast::~EventRealGiftCpPurchaseRewardMast() = default;

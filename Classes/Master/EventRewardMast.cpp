@@ -19,7 +19,7 @@ constexpr MastField<EventRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventRewardMast> EventRewardMast::TABLE{"MastEventReward", FIELDS};
+constexpr MastTable<EventRewardMast> EventRewardMast::TABLE{"MastEventReward", FIELDS};
 
 EventRewardMast::~EventRewardMast() = default;
 

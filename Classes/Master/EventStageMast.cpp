@@ -32,7 +32,7 @@ constexpr MastField<EventStageMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventStageMast> EventStageMast::TABLE{"MastEventStage", FIELDS};
+constexpr MastTable<EventStageMast> EventStageMast::TABLE{"MastEventStage", FIELDS};
 
 EventStageMast::~EventStageMast() = default;
 

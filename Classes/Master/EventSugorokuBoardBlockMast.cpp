@@ -17,7 +17,7 @@ constexpr MastField<EventSugorokuBoardBlockMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuBoardBlockMast> EventSugorokuBoardBlockMast::TABLE{"MastEventSugorokuBoardBlock",
+constexpr MastTable<EventSugorokuBoardBlockMast> EventSugorokuBoardBlockMast::TABLE{"MastEventSugorokuBoardBlock",
                                                                                 FIELDS};
 
 EventSugorokuBoardBlockMast::~EventSugorokuBoardBlockMast() = default;

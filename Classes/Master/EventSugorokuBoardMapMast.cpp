@@ -14,7 +14,7 @@ constexpr MastField<EventSugorokuBoardMapMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuBoardMapMast> EventSugorokuBoardMapMast::TABLE{"MastEventSugorokuBoardMap",
+constexpr MastTable<EventSugorokuBoardMapMast> EventSugorokuBoardMapMast::TABLE{"MastEventSugorokuBoardMap",
                                                                             FIELDS};
 
 EventSugorokuBoardMapMast::~EventSugorokuBoardMapMast() = default;

@@ -15,7 +15,7 @@ constexpr MastField<EventSugorokuBonusStageMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuBonusStageMast> EventSugorokuBonusStageMast::TABLE{"MastEventSugorokuBonusStage",
+constexpr MastTable<EventSugorokuBonusStageMast> EventSugorokuBonusStageMast::TABLE{"MastEventSugorokuBonusStage",
                                                                                 FIELDS};
 
 EventSugorokuBonusStageMast::~EventSugorokuBonusStageMast() = default;

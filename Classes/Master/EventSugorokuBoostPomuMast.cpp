@@ -13,7 +13,7 @@ constexpr MastField<EventSugorokuBoostPomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuBoostPomuMast> EventSugorokuBoostPomuMast::TABLE{"MastEventSugorokuBoostPomu",
+constexpr MastTable<EventSugorokuBoostPomuMast> EventSugorokuBoostPomuMast::TABLE{"MastEventSugorokuBoostPomu",
                                                                               FIELDS};
 
 EventSugorokuBoostPomuMast::~EventSugorokuBoostPomuMast() = default;

@@ -13,7 +13,7 @@ constexpr MastField<EventSugorokuItemExchangeCoinMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuItemExchangeCoinMast> EventSugorokuItemExchangeCoinMast::TABLE{
+constexpr MastTable<EventSugorokuItemExchangeCoinMast> EventSugorokuItemExchangeCoinMast::TABLE{
     "MastEventSugorokuItemExchangeCoin", FIELDS};
 
 EventSugorokuItemExchangeCoinMast::~EventSugorokuItemExchangeCoinMast() = default;

@@ -14,7 +14,7 @@ constexpr MastField<EventSugorokuStageMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventSugorokuStageMast> EventSugorokuStageMast::TABLE{"MastEventSugorokuStage", FIELDS};
+constexpr MastTable<EventSugorokuStageMast> EventSugorokuStageMast::TABLE{"MastEventSugorokuStage", FIELDS};
 
 EventSugorokuStageMast::~EventSugorokuStageMast() = default;
 

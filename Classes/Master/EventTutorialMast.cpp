@@ -16,7 +16,7 @@ constexpr MastField<EventTutorialMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventTutorialMast> EventTutorialMast::TABLE{"MastEventTutorial", FIELDS};
+constexpr MastTable<EventTutorialMast> EventTutorialMast::TABLE{"MastEventTutorial", FIELDS};
 
 EventTutorialMast::~EventTutorialMast() = default;
 

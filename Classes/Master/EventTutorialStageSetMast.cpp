@@ -19,7 +19,7 @@ constexpr MastField<EventTutorialStageSetMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventTutorialStageSetMast> EventTutorialStageSetMast::TABLE{"MastEventTutorialStageSet",
+constexpr MastTable<EventTutorialStageSetMast> EventTutorialStageSetMast::TABLE{"MastEventTutorialStageSet",
                                                                             FIELDS};
 
 EventTutorialStageSetMast::~EventTutorialStageSetMast() = default;

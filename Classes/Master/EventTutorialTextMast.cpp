@@ -21,7 +21,7 @@ constexpr MastField<EventTutorialTextMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<EventTutorialTextMast> EventTutorialTextMast::TABLE{"MastEventTutorialText", FIELDS};
+constexpr MastTable<EventTutorialTextMast> EventTutorialTextMast::TABLE{"MastEventTutorialText", FIELDS};
 
 EventTutorialTextMast::~EventTutorialTextMast() = default;
 

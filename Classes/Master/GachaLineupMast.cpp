@@ -17,7 +17,7 @@ constexpr MastField<GachaLineupMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GachaLineupMast> GachaLineupMast::TABLE{"MastGachaLineup", FIELDS};
+constexpr MastTable<GachaLineupMast> GachaLineupMast::TABLE{"MastGachaLineup", FIELDS};
 
 GachaLineupMast::~GachaLineupMast() = default;
 

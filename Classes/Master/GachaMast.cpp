@@ -21,7 +21,7 @@ constexpr MastField<GachaMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GachaMast> GachaMast::TABLE{"MastGacha", FIELDS};
+constexpr MastTable<GachaMast> GachaMast::TABLE{"MastGacha", FIELDS};
 
 GachaMast::~GachaMast() = default;
 

@@ -19,7 +19,7 @@ constexpr MastField<GardeningMaterialGroupMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GardeningMaterialGroupMast> GardeningMaterialGroupMast::TABLE{"MastGardeningMaterialGroup",
+constexpr MastTable<GardeningMaterialGroupMast> GardeningMaterialGroupMast::TABLE{"MastGardeningMaterialGroup",
                                                                               FIELDS};
 
 GardeningMaterialGroupMast::~GardeningMaterialGroupMast() = default;

@@ -14,7 +14,7 @@ constexpr MastField<GardeningMaterialMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GardeningMaterialMast> GardeningMaterialMast::TABLE{"MastGardeningMaterial", FIELDS};
+constexpr MastTable<GardeningMaterialMast> GardeningMaterialMast::TABLE{"MastGardeningMaterial", FIELDS};
 
 GardeningMaterialMast::~GardeningMaterialMast() = default;
 

@@ -18,7 +18,7 @@ constexpr MastField<GardeningTreeMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GardeningTreeMast> GardeningTreeMast::TABLE{"MastGardeningTree", FIELDS};
+constexpr MastTable<GardeningTreeMast> GardeningTreeMast::TABLE{"MastGardeningTree", FIELDS};
 
 GardeningTreeMast::~GardeningTreeMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<GogoPomuRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<GogoPomuRewardMast> GogoPomuRewardMast::TABLE{"MastGogoPomuReward", FIELDS};
+constexpr MastTable<GogoPomuRewardMast> GogoPomuRewardMast::TABLE{"MastGogoPomuReward", FIELDS};
 
 GogoPomuRewardMast::~GogoPomuRewardMast() = default;
 

@@ -15,7 +15,7 @@ constexpr MastField<LoginBonusRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<LoginBonusRewardMast> LoginBonusRewardMast::TABLE{"MastLoginBonusReward", FIELDS};
+constexpr MastTable<LoginBonusRewardMast> LoginBonusRewardMast::TABLE{"MastLoginBonusReward", FIELDS};
 
 LoginBonusRewardMast::~LoginBonusRewardMast() = default;
 

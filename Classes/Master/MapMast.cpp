@@ -14,7 +14,7 @@ constexpr MastField<MapMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<MapMast> MapMast::TABLE{"MastMap", FIELDS};
+constexpr MastTable<MapMast> MapMast::TABLE{"MastMap", FIELDS};
 
 MapMast::~MapMast() = default;
 

@@ -6,6 +6,6 @@
 class MastFormat
 {
   public:
-    /// `format` filled as printf fills it.
-    [[nodiscard]] static std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    /// `pattern` filled as printf fills it.
+    [[nodiscard]] static std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 };

@@ -54,10 +54,16 @@ template <class Row> struct MastField
 /// Each row class defines one; the fields of `Row` may belong to a base class of the row.
 template <class Row> struct MastTable
 {
+    /// Defined constexpr, a table that lists a key twice does not compile: the reader's in-order
+    /// lookup relies on distinct keys.
     template <std::size_t N>
     constexpr MastTable(const char* arrayName, const MastField<Row> (&fields)[N])
         : arrayName(arrayName), fields(fields), count(N)
     {
+        for (std::size_t i = 0; i < N; ++i)
+            for (std::size_t j = i + 1; j < N; ++j)
+                if (sameKey(fields[i].key, fields[j].key))
+                    throw "a master table lists a key twice";
     }
 
     [[nodiscard]] constexpr const MastField<Row>* begin() const { return fields; }
@@ -66,4 +72,14 @@ template <class Row> struct MastTable
     const char* arrayName;
     const MastField<Row>* fields;
     std::size_t count;
+
+  private:
+    static constexpr bool sameKey(const char* a, const char* b)
+    {
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
 };

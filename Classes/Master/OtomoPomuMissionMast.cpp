@@ -18,7 +18,7 @@ constexpr MastField<OtomoPomuMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<OtomoPomuMissionMast> OtomoPomuMissionMast::TABLE{"MastOtomoPomuMission", FIELDS};
+constexpr MastTable<OtomoPomuMissionMast> OtomoPomuMissionMast::TABLE{"MastOtomoPomuMission", FIELDS};
 
 OtomoPomuMissionMast::~OtomoPomuMissionMast() = default;
 

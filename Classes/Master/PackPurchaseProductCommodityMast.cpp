@@ -15,7 +15,7 @@ constexpr MastField<PackPurchaseProductCommodityMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PackPurchaseProductCommodityMast> PackPurchaseProductCommodityMast::TABLE{
+constexpr MastTable<PackPurchaseProductCommodityMast> PackPurchaseProductCommodityMast::TABLE{
     "MastPackPurchaseProductCommodity", FIELDS};
 
 PackPurchaseProductCommodityMast::~PackPurchaseProductCommodityMast() = default;

@@ -14,7 +14,7 @@ constexpr MastField<PackPurchaseProductMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PackPurchaseProductMast> PackPurchaseProductMast::TABLE{"MastPackPurchaseProduct", FIELDS};
+constexpr MastTable<PackPurchaseProductMast> PackPurchaseProductMast::TABLE{"MastPackPurchaseProduct", FIELDS};
 
 PackPurchaseProductMast::~PackPurchaseProductMast() = default;
 

@@ -17,7 +17,7 @@ constexpr MastField<PackPurchaseProductTermMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PackPurchaseProductTermMast> PackPurchaseProductTermMast::TABLE{"MastPackPurchaseProductTerm",
+constexpr MastTable<PackPurchaseProductTermMast> PackPurchaseProductTermMast::TABLE{"MastPackPurchaseProductTerm",
                                                                                 FIELDS};
 
 PackPurchaseProductTermMast::~PackPurchaseProductTermMast() = default;

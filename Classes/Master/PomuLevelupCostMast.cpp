@@ -13,7 +13,7 @@ constexpr MastField<PomuLevelupCostMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomuLevelupCostMast> PomuLevelupCostMast::TABLE{"MastPomuLevelupCost", FIELDS};
+constexpr MastTable<PomuLevelupCostMast> PomuLevelupCostMast::TABLE{"MastPomuLevelupCost", FIELDS};
 
 PomuLevelupCostMast::~PomuLevelupCostMast() = default;
 

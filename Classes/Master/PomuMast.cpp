@@ -34,7 +34,7 @@ constexpr MastField<PomuMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomuMast> PomuMast::TABLE{"MastPomu", FIELDS};
+constexpr MastTable<PomuMast> PomuMast::TABLE{"MastPomu", FIELDS};
 
 PomuMast::~PomuMast() = default;
 
@@ -71,6 +71,14 @@ void PomuMast::set(const int& pomuId, const std::string& pomuName, const int& po
     this->deliverDate = deliverDate;
     this->deliverFlag = deliverFlag;
     this->eventStatus = eventStatus;
+}
+
+void PomuMast::fillOriginalTexts(const PomuMast& original)
+{
+    if (productionName.empty())
+        productionName = original.productionName;
+    if (originalProfile.empty())
+        originalProfile = original.originalProfile;
 }
 
 void PomuMast::make(const rapidjson::Value& source, const std::function<void(PomuMast*)>& callback)

@@ -38,7 +38,9 @@ class PomuMast
     /// Id of the character whose texts this one shares, 0 for none.
     int originalPomuId = 0;
     int pomuGroupId = 0;
+    /// Production name; when empty, taken from the row `originalPomuId` names (`fillOriginalTexts`).
     std::string productionName;
+    /// Profile text; when empty, taken from the row `originalPomuId` names (`fillOriginalTexts`).
     std::string originalProfile;
     /// Name of the character's score-up item.
     std::string scoreupItemName;
@@ -63,6 +65,9 @@ class PomuMast
              const std::string& productionName, const std::string& originalProfile,
              const std::string& scoreupItemName, const std::string& scoreupText, const long long& deliverDate,
              const int& deliverFlag, const int& eventStatus);
+    /// Takes the production name and the profile of `original`, the row `originalPomuId` names, where this
+    /// row's own are empty; the character holder runs it once the table is read.
+    void fillOriginalTexts(const PomuMast& original);
     /// Reads each row of the "MastPomu" array of `source` into a new row and hands it to `callback`,
     /// which owns it from then on.
     static void make(const rapidjson::Value& source, const std::function<void(PomuMast*)>& callback);

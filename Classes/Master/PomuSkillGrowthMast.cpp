@@ -16,7 +16,7 @@ constexpr MastField<PomuSkillGrowthMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomuSkillGrowthMast> PomuSkillGrowthMast::TABLE{"MastPomuSkillGrowth", FIELDS};
+constexpr MastTable<PomuSkillGrowthMast> PomuSkillGrowthMast::TABLE{"MastPomuSkillGrowth", FIELDS};
 
 PomuSkillGrowthMast::~PomuSkillGrowthMast() = default;
 

@@ -15,7 +15,7 @@ constexpr MastField<PomuSkillMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomuSkillMast> PomuSkillMast::TABLE{"MastPomuSkill", FIELDS};
+constexpr MastTable<PomuSkillMast> PomuSkillMast::TABLE{"MastPomuSkill", FIELDS};
 
 PomuSkillMast::~PomuSkillMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<PomugamiLetterTextMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PomugamiLetterTextMast> PomugamiLetterTextMast::TABLE{"MastPomugamiLetterText", FIELDS};
+constexpr MastTable<PomugamiLetterTextMast> PomugamiLetterTextMast::TABLE{"MastPomugamiLetterText", FIELDS};
 
 PomugamiLetterTextMast::~PomugamiLetterTextMast() = default;
 

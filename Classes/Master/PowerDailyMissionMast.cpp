@@ -18,7 +18,7 @@ constexpr MastField<PowerDailyMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PowerDailyMissionMast> PowerDailyMissionMast::TABLE{"MastPowerDailyMission", FIELDS};
+constexpr MastTable<PowerDailyMissionMast> PowerDailyMissionMast::TABLE{"MastPowerDailyMission", FIELDS};
 
 PowerDailyMissionMast::~PowerDailyMissionMast() = default;
 

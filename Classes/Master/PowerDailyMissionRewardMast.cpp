@@ -14,7 +14,7 @@ constexpr MastField<PowerDailyMissionRewardMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PowerDailyMissionRewardMast> PowerDailyMissionRewardMast::TABLE{"MastPowerDailyMissionReward",
+constexpr MastTable<PowerDailyMissionRewardMast> PowerDailyMissionRewardMast::TABLE{"MastPowerDailyMissionReward",
                                                                                 FIELDS};
 
 PowerDailyMissionRewardMast::~PowerDailyMissionRewardMast() = default;

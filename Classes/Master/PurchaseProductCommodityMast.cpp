@@ -13,7 +13,7 @@ constexpr MastField<PurchaseProductCommodityMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PurchaseProductCommodityMast> PurchaseProductCommodityMast::TABLE{
+constexpr MastTable<PurchaseProductCommodityMast> PurchaseProductCommodityMast::TABLE{
     "MastPurchaseProductCommodity", FIELDS};
 
 PurchaseProductCommodityMast::~PurchaseProductCommodityMast() = default;

@@ -19,7 +19,7 @@ constexpr MastField<PurchaseProductMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<PurchaseProductMast> PurchaseProductMast::TABLE{"MastPurchaseProduct", FIELDS};
+constexpr MastTable<PurchaseProductMast> PurchaseProductMast::TABLE{"MastPurchaseProduct", FIELDS};
 
 PurchaseProductMast::~PurchaseProductMast() = default;
 

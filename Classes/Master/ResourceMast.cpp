@@ -33,7 +33,7 @@ int columnToInt(const std::string& column)
 
 } // namespace
 
-const MastTable<ResourceMast> ResourceMast::TABLE{"MastResource", FIELDS};
+constexpr MastTable<ResourceMast> ResourceMast::TABLE{"MastResource", FIELDS};
 
 ResourceMast::~ResourceMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<SpotlightGachaLineupMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<SpotlightGachaLineupMast> SpotlightGachaLineupMast::TABLE{"MastSpotlightGachaLineup", FIELDS};
+constexpr MastTable<SpotlightGachaLineupMast> SpotlightGachaLineupMast::TABLE{"MastSpotlightGachaLineup", FIELDS};
 
 SpotlightGachaLineupMast::~SpotlightGachaLineupMast() = default;
 

@@ -17,7 +17,7 @@ constexpr MastField<StageAddGimmickMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageAddGimmickMast> StageAddGimmickMast::TABLE{"MastStageAddGimmick", FIELDS};
+constexpr MastTable<StageAddGimmickMast> StageAddGimmickMast::TABLE{"MastStageAddGimmick", FIELDS};
 
 StageAddGimmickMast::~StageAddGimmickMast() = default;
 

@@ -12,7 +12,7 @@ constexpr MastField<StageAdjustMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageAdjustMast> StageAdjustMast::TABLE{"MastStageAdjust", FIELDS};
+constexpr MastTable<StageAdjustMast> StageAdjustMast::TABLE{"MastStageAdjust", FIELDS};
 
 StageAdjustMast::~StageAdjustMast() = default;
 

@@ -31,7 +31,7 @@ constexpr MastField<StageMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageMast> StageMast::TABLE{"MastStage", FIELDS};
+constexpr MastTable<StageMast> StageMast::TABLE{"MastStage", FIELDS};
 
 StageMast::~StageMast() = default;
 

@@ -17,7 +17,7 @@ constexpr MastField<StageMissionMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageMissionMast> StageMissionMast::TABLE{"MastStageMission", FIELDS};
+constexpr MastTable<StageMissionMast> StageMissionMast::TABLE{"MastStageMission", FIELDS};
 
 StageMissionMast::~StageMissionMast() = default;
 

@@ -16,7 +16,7 @@ constexpr MastField<StageRuleChangeMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageRuleChangeMast> StageRuleChangeMast::TABLE{"MastStageRuleChange", FIELDS};
+constexpr MastTable<StageRuleChangeMast> StageRuleChangeMast::TABLE{"MastStageRuleChange", FIELDS};
 
 StageRuleChangeMast::~StageRuleChangeMast() = default;
 

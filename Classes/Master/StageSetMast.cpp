@@ -18,7 +18,7 @@ constexpr MastField<StageSetMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageSetMast> StageSetMast::TABLE{"MastStageSet", FIELDS};
+constexpr MastTable<StageSetMast> StageSetMast::TABLE{"MastStageSet", FIELDS};
 
 StageSetMast::~StageSetMast() = default;
 

@@ -18,7 +18,7 @@ constexpr MastField<StageSetWallMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StageSetWallMast> StageSetWallMast::TABLE{"MastStageSetWall", FIELDS};
+constexpr MastTable<StageSetWallMast> StageSetWallMast::TABLE{"MastStageSetWall", FIELDS};
 
 StageSetWallMast::~StageSetWallMast() = default;
 

@@ -13,7 +13,7 @@ constexpr MastField<StartGachaLineupMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<StartGachaLineupMast> StartGachaLineupMast::TABLE{"MastStartGachaLineup", FIELDS};
+constexpr MastTable<StartGachaLineupMast> StartGachaLineupMast::TABLE{"MastStartGachaLineup", FIELDS};
 
 StartGachaLineupMast::~StartGachaLineupMast() = default;
 

@@ -13,7 +13,7 @@ constexpr MastField<SuperpomuBossFactorMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<SuperpomuBossFactorMast> SuperpomuBossFactorMast::TABLE{"MastSuperpomuBossFactor", FIELDS};
+constexpr MastTable<SuperpomuBossFactorMast> SuperpomuBossFactorMast::TABLE{"MastSuperpomuBossFactor", FIELDS};
 
 SuperpomuBossFactorMast::~SuperpomuBossFactorMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<TitleMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<TitleMast> TitleMast::TABLE{"MastTitle", FIELDS};
+constexpr MastTable<TitleMast> TitleMast::TABLE{"MastTitle", FIELDS};
 
 TitleMast::~TitleMast() = default;
 

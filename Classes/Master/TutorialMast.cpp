@@ -15,7 +15,7 @@ constexpr MastField<TutorialMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<TutorialMast> TutorialMast::TABLE{"MastTutorial", FIELDS};
+constexpr MastTable<TutorialMast> TutorialMast::TABLE{"MastTutorial", FIELDS};
 
 TutorialMast::~TutorialMast() = default;
 

@@ -14,7 +14,7 @@ constexpr MastField<TutorialSendGardeningMaterialMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<TutorialSendGardeningMaterialMast> TutorialSendGardeningMaterialMast::TABLE{
+constexpr MastTable<TutorialSendGardeningMaterialMast> TutorialSendGardeningMaterialMast::TABLE{
     "MastTutorialSendGardeningMaterial", FIELDS};
 
 TutorialSendGardeningMaterialMast::~TutorialSendGardeningMaterialMast() = default;

@@ -18,7 +18,7 @@ constexpr MastField<TutorialStageSetMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<TutorialStageSetMast> TutorialStageSetMast::TABLE{"MastTutorialStageSet", FIELDS};
+constexpr MastTable<TutorialStageSetMast> TutorialStageSetMast::TABLE{"MastTutorialStageSet", FIELDS};
 
 TutorialStageSetMast::~TutorialStageSetMast() = default;
 

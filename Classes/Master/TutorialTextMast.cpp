@@ -20,7 +20,7 @@ constexpr MastField<TutorialTextMast> FIELDS[] = {
 
 } // namespace
 
-const MastTable<TutorialTextMast> TutorialTextMast::TABLE{"MastTutorialText", FIELDS};
+constexpr MastTable<TutorialTextMast> TutorialTextMast::TABLE{"MastTutorialText", FIELDS};
 
 TutorialTextMast::~TutorialTextMast() = default;
 

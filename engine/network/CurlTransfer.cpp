@@ -20,7 +20,13 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
-    if (!(*ctx->sink)(data, n)) {
+    bool kept = false;
+    try { // nothing may unwind through libcurl's C frames (a huge reply: bad_alloc)
+        kept = (*ctx->sink)(data, n);
+    } catch (...) {
+        kept = false;
+    }
+    if (!kept) {
         ctx->sinkRefused = true;
         return 0; // makes curl fail the transfer with a write error
     }
@@ -35,10 +41,14 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     // A new status line starts the headers of a later response (after 100 Continue).
-    if (line.compare(0, 5, "HTTP/") == 0)
-        ctx->headers.clear();
-    else if (!line.empty())
-        ctx->headers.push_back(std::move(line));
+    try {
+        if (line.compare(0, 5, "HTTP/") == 0)
+            ctx->headers.clear();
+        else if (!line.empty())
+            ctx->headers.push_back(std::move(line));
+    } catch (...) {
+        return 0;
+    }
     return n;
 }
 
@@ -47,8 +57,12 @@ int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t,
     auto* ctx = static_cast<Context*>(user);
     if (ctx->cancel && ctx->cancel->load())
         return 1;
-    if (*ctx->progress)
-        (*ctx->progress)(received, expected);
+    try {
+        if (*ctx->progress)
+            (*ctx->progress)(received, expected);
+    } catch (...) {
+        return 1;
+    }
     return 0;
 }
 
@@ -131,6 +145,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.transferOk = code == CURLE_OK;
+    result.curlCode = static_cast<int>(code);
     if (!result.transferOk) {
         if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";

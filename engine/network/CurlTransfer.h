@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-struct Curl_share;
-typedef struct Curl_share CURLSH;
 
 namespace engine::network {
 
@@ -24,7 +22,7 @@ public:
         long connectTimeoutSeconds = 30;
         long timeoutSeconds = 0;          ///< whole transfer; 0: none
         long stallSeconds = 0;            ///< abort when nothing arrives this long; 0: never
-        CURLSH* share = nullptr;          ///< cookies and connections shared between transfers
+        void* share = nullptr;            ///< CURLSH: cookies and connections shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
         std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none
         bool wipeCookies = false;         ///< forget the share's cookies before this transfer
@@ -32,6 +30,7 @@ public:
     };
     struct Result {
         bool transferOk = false;
+        int curlCode = 0; ///< libcurl's CURLcode
         long status = 0;
         std::string error; ///< empty when transferOk
         std::vector<std::string> headers;

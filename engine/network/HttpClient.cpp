@@ -1,6 +1,7 @@
 #include "engine/network/HttpClient.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/network/CurlTransfer.h"
 
@@ -75,12 +76,16 @@ void HttpClient::send(HttpRequest* request)
 {
     if (!request)
         return;
+    Director::getInstance(); // exists before any worker posts to its queue
     Job job;
     job.id = _nextId++;
     job.url = request->getUrl();
     job.method = methodName(request->getRequestType());
     job.headers = request->getHeaders();
     job.body = request->getRequestData();
+    job.cookieFile = getCookieFilename();
+    if (job.cookieFile.empty())
+        job.cookieFile = FileUtils::getInstance()->getWritablePath() + "cookies.txt";
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -121,11 +126,13 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.timeoutSeconds = _readTimeout;
-        options.cookieJar = _cookieFile;
-        options.wipeCookies = std::exchange(_wipeCookies, false);
-        if (!_cookiesLoaded && !_cookieFile.empty())
-            options.cookieFile = _cookieFile;
-        _cookiesLoaded = true;
+        options.cookieJar = job.cookieFile;
+        if (job.cookieFile != _activeCookieFile) {
+            // Another file is another cookie store: what the old one held is dropped.
+            options.wipeCookies = true;
+            options.cookieFile = job.cookieFile;
+            _activeCookieFile = job.cookieFile;
+        }
     }
     Outcome outcome;
     const CurlTransfer::Result result = CurlTransfer::perform(job.url, options, [&outcome](const char* data, size_t n) {
@@ -207,12 +214,7 @@ std::string HttpClient::getSSLVerification() const
 void HttpClient::setCookieFilename(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (path == _cookieFile)
-        return;
-    // Another file is another cookie store: what the old one held is dropped.
     _cookieFile = path;
-    _cookiesLoaded = false;
-    _wipeCookies = true;
 }
 
 std::string HttpClient::getCookieFilename() const

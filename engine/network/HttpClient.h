@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-typedef struct Curl_share CURLSH;
 
 namespace engine::network {
 
@@ -43,8 +42,10 @@ public:
     void setSSLVerification(const std::string& caFile);
     [[nodiscard]] std::string getSSLVerification() const;
     /// The file cookies are loaded from at the first request and saved to after
-    /// each; empty keeps cookies in memory only.
+    /// each; empty (the default): "cookies.txt" under FileUtils' writable path
+    /// as it is when a request is sent. Switching files switches cookie stores.
     void setCookieFilename(const std::string& path);
+    /// The file set by setCookieFilename; empty when the default is used.
     [[nodiscard]] std::string getCookieFilename() const;
 
     /// Requests sent whose callback has not run yet.
@@ -61,6 +62,7 @@ private:
         std::string method;
         std::vector<std::string> headers;
         std::vector<char> body;
+        std::string cookieFile;
     };
     struct Outcome {
         bool transferOk = false;
@@ -90,10 +92,9 @@ private:
     int _readTimeout = 60;
     std::string _caFile;
     std::string _cookieFile;
-    bool _cookiesLoaded = false;
-    bool _wipeCookies = false;
+    std::string _activeCookieFile; // the file whose cookies the share holds now
 
-    CURLSH* _share = nullptr;
+    void* _share = nullptr; // CURLSH
     std::mutex _shareLocks[8];
     std::vector<std::thread> _workers;
 };

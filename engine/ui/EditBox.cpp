@@ -31,9 +31,9 @@ std::vector<std::string> codePoints(const std::string& text)
 
 bool accepts(EditBox::InputMode mode, const std::string& character)
 {
-    if (character.size() != 1)
+    if (character.size() != 1 || static_cast<unsigned char>(character[0]) >= 0x80)
         return mode != EditBox::InputMode::NUMERIC && mode != EditBox::InputMode::DECIMAL &&
-               mode != EditBox::InputMode::PHONE_NUMBER;
+               mode != EditBox::InputMode::PHONE_NUMBER && mode != EditBox::InputMode::ASCII_CAPABLE;
     const char c = character[0];
     const bool digit = c >= '0' && c <= '9';
     switch (mode) {
@@ -71,10 +71,11 @@ EditBox* EditBox::create(const Size& size, Node* background)
 
 EditBox::~EditBox()
 {
-    if (_touchListener) {
+    if (!_touchListener)
+        return;
+    if (Director::hasInstance())
         Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    _touchListener->release();
 }
 
 bool EditBox::initWithSize(const Size& size, const std::string& backgroundName, Node* background)

@@ -34,16 +34,27 @@ public:
 
 class EditBox : public Node {
 public:
-    enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
-    enum class InputFlag {
-        PASSWORD,
-        SENSITIVE,
-        INITIAL_CAPS_WORD,
-        INITIAL_CAPS_SENTENCE,
-        INITIAL_CAPS_ALL_CHARACTERS,
-        LOWERCASE_ALL_CHARACTERS
+    // The numbers are fixed: callers also pass them as plain integers.
+    /// Which keyboard is offered; all but ANY are single-line.
+    enum class InputMode {
+        ANY = 0,
+        EMAIL_ADDRESS = 1,
+        NUMERIC = 2,
+        PHONE_NUMBER = 3,
+        URL = 4,
+        DECIMAL = 5,
+        SINGLE_LINE = 6,
+        ASCII_CAPABLE = 7, // an ASCII keyboard: other characters do not arrive
     };
-    enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
+    enum class InputFlag {
+        PASSWORD = 0,
+        SENSITIVE = 1,
+        INITIAL_CAPS_WORD = 2,
+        INITIAL_CAPS_SENTENCE = 3,
+        INITIAL_CAPS_ALL_CHARACTERS = 4,
+        LOWERCASE_ALL_CHARACTERS = 5,
+    };
+    enum class KeyboardReturnType { DEFAULT = 0, DONE = 1, SEND = 2, SEARCH = 3, GO = 4, NEXT = 5 };
 
     /// A box of the size (pixels) on the named background sprite frame.
     static EditBox* create(const Size& size, const std::string& backgroundName);
@@ -63,6 +74,11 @@ public:
     [[nodiscard]] int getFontSize() const { return _fontSize; }
     void setFontColor(const Color3B& color) { _fontColor = color; }
     [[nodiscard]] const Color3B& getFontColor() const { return _fontColor; }
+    void setPlaceholderFontName(const std::string& name) { _placeholderFontName = name; }
+    [[nodiscard]] const std::string& getPlaceholderFontName() const { return _placeholderFontName; }
+    /// Placeholder font size in points.
+    void setPlaceholderFontSize(int size) { _placeholderFontSize = size; }
+    [[nodiscard]] int getPlaceholderFontSize() const { return _placeholderFontSize; }
     void setPlaceholderFontColor(const Color3B& color) { _placeholderColor = color; }
     [[nodiscard]] const Color3B& getPlaceholderFontColor() const { return _placeholderColor; }
 
@@ -115,7 +131,9 @@ private:
     std::string _fontName;
     int _fontSize = 20;
     Color3B _fontColor = Color3B::WHITE;
-    Color3B _placeholderColor = Color3B::WHITE;
+    std::string _placeholderFontName;
+    int _placeholderFontSize = 20;
+    Color3B _placeholderColor = Color3B::GRAY;
     int _maxLength = 0;
     InputMode _inputMode = InputMode::ANY;
     InputFlag _inputFlag = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;

@@ -19,7 +19,11 @@ constexpr float FRAMES_PER_SECOND = 60.0f;
 
 ScrollView::~ScrollView()
 {
-    setTouchEnabled(false);
+    if (!_touchListener)
+        return;
+    if (Director::hasInstance())
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+    _touchListener->release();
 }
 
 ScrollView* ScrollView::create()
@@ -118,11 +122,12 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated)
 {
+    const Vec2 target = _bounceable ? offset : clampOffset(offset);
     if (animated) {
-        setContentOffsetInDuration(offset, BOUNCE_DURATION);
+        setContentOffsetInDuration(target, BOUNCE_DURATION);
         return;
     }
-    setContainerPosition(_bounceable ? offset : clampOffset(offset));
+    setContainerPosition(target);
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds)

@@ -6,13 +6,6 @@
 
 namespace engine::ui {
 
-TableViewCell* TableViewCell::create()
-{
-    auto* cell = new TableViewCell();
-    cell->autorelease();
-    return cell;
-}
-
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container)
 {
     auto* table = new TableView();
@@ -96,7 +89,10 @@ void TableView::updateContentSize()
     const Size size = _direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
                                                           : Size(_viewSize.width, length);
     setContentSize(size);
-    // Start at the first row: the left end, or the top for a top-down table.
+    if (_laidOutDirection == _direction)
+        return;
+    // A new layout starts at the first row: the left end, or the top for a top-down table.
+    _laidOutDirection = _direction;
     if (_direction == Direction::HORIZONTAL)
         setContentOffset(Vec2(0.0f, 0.0f));
     else
@@ -194,6 +190,10 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell)
         _cellsFreed.erase(freed);
         cell->autorelease();
     }
+    const bool used = std::find(_cellsUsed.begin(), _cellsUsed.end(), cell) != _cellsUsed.end();
+    // A cell moved to another row leaves its old one empty.
+    if (used && cell->getIdx() != idx)
+        _indices.erase(cell->getIdx());
     cell->setIdx(idx);
     cell->setPosition(offsetFromIndex(idx));
     if (cell->getParent() != _container) {
@@ -201,7 +201,7 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell)
             cell->removeFromParentAndCleanup(false);
         _container->addChild(cell);
     }
-    if (std::find(_cellsUsed.begin(), _cellsUsed.end(), cell) == _cellsUsed.end()) {
+    if (!used) {
         cell->retain();
         _cellsUsed.push_back(cell);
     }
@@ -229,9 +229,10 @@ void TableView::layoutVisibleCells()
     const Vec2 offset = getContentOffset();
     const bool horizontal = _direction == Direction::HORIZONTAL;
     const float scale = horizontal ? _container->getScaleX() : _container->getScaleY();
-    const float viewLength = (horizontal ? _viewSize.width : _viewSize.height) / (scale > 0.0f ? scale : 1.0f);
+    const float zoom = scale > 0.0f ? scale : 1.0f;
+    const float viewLength = (horizontal ? _viewSize.width : _viewSize.height) / zoom;
     // The visible stretch of the container along the scroll axis, measured from row 0.
-    float low = -(horizontal ? offset.x : offset.y);
+    float low = -(horizontal ? offset.x : offset.y) / zoom;
     float high = low + viewLength;
     if (!horizontal && _fillOrder == VerticalFillOrder::TOP_DOWN) {
         const float height = getContentSize().height;
@@ -275,19 +276,18 @@ void TableView::reloadData()
         moveCellOutOfSight(cell);
     _indices.clear();
     _touchedCell = nullptr;
-    const Vec2 offset = getContentOffset();
     updateCellPositions();
+    updateContentSize();
     // Keep the place the user scrolled to, inside the new bounds.
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    const Vec2 offset = getContentOffset();
     const Vec2 low = minContainerOffset();
     const Vec2 high = maxContainerOffset();
     const Vec2 kept(std::max(std::min(offset.x, high.x), std::min(low.x, high.x)),
                     std::max(std::min(offset.y, high.y), std::min(low.y, high.y)));
     _container->setPosition(kept);
     layoutVisibleCells();
-    notifyScrolled();
+    if (kept.x != offset.x || kept.y != offset.y)
+        notifyScrolled();
 }
 
 void TableView::insertCellAtIndex(ssize_t idx)
@@ -300,9 +300,7 @@ void TableView::insertCellAtIndex(ssize_t idx)
             cell->setIdx(cell->getIdx() + 1);
     }
     updateCellPositions();
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    updateContentSize();
     _indices.clear();
     for (TableViewCell* cell : _cellsUsed) {
         _indices.insert(cell->getIdx());
@@ -322,9 +320,7 @@ void TableView::removeCellAtIndex(ssize_t idx)
             cell->setIdx(cell->getIdx() - 1);
     }
     updateCellPositions();
-    const float length = _cellsPositions.back();
-    setContentSize(_direction == Direction::HORIZONTAL ? Size(length, _viewSize.height)
-                                                       : Size(_viewSize.width, length));
+    updateContentSize();
     _indices.clear();
     for (TableViewCell* cell : _cellsUsed) {
         _indices.insert(cell->getIdx());

@@ -122,7 +122,8 @@ protected:
 
     /// Recomputes every row's start from the source's sizes.
     void updateCellPositions();
-    /// Sets the container's size to hold every row and moves it to the first row.
+    /// Sets the container's size to hold every row; the first layout (and one after a
+    /// change of direction) also moves the container to the first row.
     void updateContentSize();
     /// Builds the cells now in view and recycles those that left it.
     void layoutVisibleCells();
@@ -145,6 +146,7 @@ protected:
     std::vector<TableViewCell*> _cellsUsed;  // retained
     std::vector<TableViewCell*> _cellsFreed; // retained
     bool _inLayout = false;
+    Direction _laidOutDirection = Direction::NONE;
 };
 
 } // namespace engine::ui

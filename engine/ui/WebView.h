@@ -1,6 +1,6 @@
 #pragma once
 // A web page surface. Nothing is fetched here: the view records the addresses
-// it is asked to load, and the host or a test plays the page's part with
+// it is asked to load, and the host or a test plays the page's role with
 // simulateNavigation (a link the page follows, which the should-start check
 // may refuse), simulateFinish and simulateFail.
 

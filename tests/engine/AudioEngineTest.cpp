@@ -1,5 +1,7 @@
 #include "engine/AudioEngine.h"
 
+#include "engine/FileUtils.h"
+
 #include "engine/testing/EngineTesting.h"
 #include "support/TempDir.h"
 
@@ -49,7 +51,11 @@ protected:
         testing_::resetEngine();
         ASSERT_TRUE(AudioEngine::lazyInit());
     }
-    void TearDown() override { AudioEngine::end(); }
+    void TearDown() override
+    {
+        AudioEngine::end();
+        engine::FileUtils::destroyInstance();
+    }
 
     pomutest::TempDir dir;
 };
@@ -86,6 +92,18 @@ TEST_F(AudioEngineTest, IdsVolumesAndLoopFlagsArePerSound)
     EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
 }
 
+TEST_F(AudioEngineTest, RelativeNamesAreFoundAlongTheSearchPaths)
+{
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(dir.file("sound/se")));
+    writeWav(dir, "sound/se/01_tap.wav", 0.25f);
+    engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+    const int id = AudioEngine::play2d("sound/se/01_tap.wav");
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::getFilePath(id), "sound/se/01_tap.wav");
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(id), 0.25f);
+    EXPECT_EQ(AudioEngine::play2d("sound/se/02_open.wav"), AudioEngine::INVALID_AUDIO_ID);
+}
+
 TEST_F(AudioEngineTest, FinishCallbackComesOnceAfterTheFileLength)
 {
     const std::string file = writeWav(dir, "half.wav", 0.5f);
@@ -106,6 +124,14 @@ TEST_F(AudioEngineTest, FinishCallbackComesOnceAfterTheFileLength)
     EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::ERROR);
     testing_::stepFrames(60, 1.0f / 60.0f);
     EXPECT_EQ(finished.size(), 1u);
+
+    // A test may end a sound at once, looping or not.
+    const int loop = AudioEngine::play2d(file, true);
+    AudioEngine::setFinishCallback(loop, [&](int audioID, const std::string& path) { finished.emplace_back(audioID, path); });
+    EXPECT_TRUE(AudioEngine::finishNow(loop));
+    EXPECT_FALSE(AudioEngine::finishNow(loop));
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[1].first, loop);
 }
 
 TEST_F(AudioEngineTest, LoopingNeverFinishesAndPausedSoundsDoNotAdvance)

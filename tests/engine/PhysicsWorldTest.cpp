@@ -71,6 +71,13 @@ TEST_F(PhysicsWorldTest, ABodyFallsUnderGravityAndItsNodeFollows)
     EXPECT_NEAR(ball->getPositionX(), 100.0f, 1e-3f);
     EXPECT_NEAR(body->getVelocity().y, -98.0f, 1.0f);
 
+    body->setMass(5.0f);
+    EXPECT_FLOAT_EQ(body->getMass(), 5.0f);
+    body->setVelocity(Vec2(0.0f, 200.0f));
+    const float y = ball->getPositionY();
+    engine::testing::stepFrames(6, 1.0f / 60.0f);
+    EXPECT_GT(ball->getPositionY(), y + 15.0f);
+
     // Sideways gravity pulls it sideways.
     world->setGravity(Vec2(200.0f, 0.0f));
     const float x = ball->getPositionX();
@@ -106,6 +113,42 @@ TEST_F(PhysicsWorldTest, AStaticFloorStopsABodyAndReportsTheContact)
     // Resting on the top edge (y 110) with its 10 px radius.
     EXPECT_NEAR(ball->getPositionY(), 120.0f, 1.5f);
     EXPECT_FLOAT_EQ(floor->getPositionY(), 100.0f);
+}
+
+TEST_F(PhysicsWorldTest, AClosedChainHoldsBodiesInside)
+{
+    Node* glass = Node::create();
+    glass->setPosition(Vec2(100.0f, 100.0f));
+    // Counter-clockwise, closed by repeating the first point.
+    glass->setPhysicsBody(PhysicsBody::createEdgeChain(
+        {Vec2(-100.0f, 200.0f), Vec2(-100.0f, 0.0f), Vec2(100.0f, 0.0f), Vec2(100.0f, 200.0f), Vec2(-100.0f, 200.0f)},
+        PhysicsMaterial{0.1f, 0.0f, 0.0f}));
+    scene->addChild(glass);
+    Node* ball = addBall(Vec2(150.0f, 250.0f));
+    world->setGravity(Vec2(300.0f, -98.0f)); // tilted towards the right wall
+    engine::testing::advanceTime(4.0f);
+    EXPECT_NEAR(ball->getPositionY(), 110.0f, 1.5f);
+    EXPECT_NEAR(ball->getPositionX(), 190.0f, 1.5f);
+}
+
+TEST_F(PhysicsWorldTest, ShapesTakeTheNodeScale)
+{
+    Node* floor = Node::create();
+    floor->setPosition(Vec2(100.0f, 100.0f));
+    floor->setPhysicsBody(PhysicsBody::createEdgeChain({Vec2(-200.0f, 0.0f), Vec2(200.0f, 0.0f)},
+                                                       PhysicsMaterial{0.1f, 0.0f, 0.5f}));
+    scene->addChild(floor);
+    Node* holder = Node::create();
+    holder->setScale(2.0f);
+    scene->addChild(holder);
+    Node* ball = Node::create();
+    ball->setPosition(Vec2(50.0f, 100.0f)); // world (100, 200)
+    ball->setPhysicsBody(PhysicsBody::createCircle(10.0f, PhysicsMaterial{1.0f, 0.0f, 0.5f}));
+    holder->addChild(ball);
+    engine::testing::advanceTime(4.0f);
+    // A 20 px radius in the world rests 20 px above the floor: y 60 in the holder's space.
+    EXPECT_NEAR(ball->getPositionY(), 60.0f, 1.0f);
+    EXPECT_NEAR(ball->getPositionX(), 50.0f, 0.5f);
 }
 
 TEST_F(PhysicsWorldTest, ARefusedContactLetsTheBodyThrough)

@@ -114,6 +114,14 @@ TEST_F(ZipFileTest, RefusesEntriesThatLeaveTheTargetAndWritesNothing)
     }
 }
 
+TEST_F(ZipFileTest, RefusesNamesItCannotReadWhole)
+{
+    pomutest::writeZip(tmp.file("long.zip"), {{std::string(2000, 'n'), "x"}});
+    std::string error;
+    EXPECT_FALSE(ZipFile::createWithFile(tmp.file("long.zip"), &error));
+    EXPECT_NE(error.find("too long"), std::string::npos) << error;
+}
+
 TEST_F(ZipFileTest, RefusesAnEntryReachingOutThroughASymlinkInTheTarget)
 {
     TempDir outside;

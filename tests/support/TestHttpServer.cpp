@@ -34,8 +34,9 @@ std::string RecordedRequest::header(const std::string& name) const
 struct TestHttpServer::Impl {
     std::unique_ptr<httplib::Server> server;
     mutable std::mutex mutex;
-    std::condition_variable stopped;
+    std::condition_variable wake;
     bool stopping = false;
+    bool holding = false;
     std::map<std::string, Script> scripts;
     std::vector<RecordedRequest> received;
 
@@ -62,9 +63,11 @@ struct TestHttpServer::Impl {
             return;
         }
         const ScriptedReply reply = script(record);
-        if (reply.delay.count() > 0) {
+        {
             std::unique_lock<std::mutex> lock(mutex);
-            stopped.wait_for(lock, reply.delay, [this] { return stopping; });
+            wake.wait(lock, [this] { return stopping || !holding; });
+            if (reply.delay.count() > 0)
+                wake.wait_for(lock, reply.delay, [this] { return stopping; });
         }
         res.status = reply.status;
         for (const auto& [key, value] : reply.headers)
@@ -124,7 +127,7 @@ TestHttpServer::~TestHttpServer()
         std::lock_guard<std::mutex> lock(_impl->mutex);
         _impl->stopping = true;
     }
-    _impl->stopped.notify_all();
+    _impl->wake.notify_all();
     _impl->server->stop();
     if (_thread.joinable())
         _thread.join();
@@ -144,6 +147,21 @@ void TestHttpServer::on(const std::string& path, Script script)
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     _impl->scripts[path] = std::move(script);
+}
+
+void TestHttpServer::holdReplies()
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->holding = true;
+}
+
+void TestHttpServer::releaseReplies()
+{
+    {
+        std::lock_guard<std::mutex> lock(_impl->mutex);
+        _impl->holding = false;
+    }
+    _impl->wake.notify_all();
 }
 
 std::vector<RecordedRequest> TestHttpServer::requests() const

@@ -22,6 +22,11 @@ class TempDir;
 
 /// What the server answers on one path.
 struct ScriptedReply {
+    ScriptedReply(int status = 200, std::string body = {}, std::string contentType = "text/plain")
+        : status(status), body(std::move(body)), contentType(std::move(contentType))
+    {
+    }
+
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
@@ -67,6 +72,11 @@ public:
     void on(const std::string& path, ScriptedReply reply);
     /// Every request to path gets what script returns for it (called on a server thread).
     void on(const std::string& path, Script script);
+
+    /// While held, every handler waits (on its server thread) before answering;
+    /// releasing lets them all go. The test itself never waits on this.
+    void holdReplies();
+    void releaseReplies();
 
     /// The requests received so far, in arrival order.
     [[nodiscard]] std::vector<RecordedRequest> requests() const;

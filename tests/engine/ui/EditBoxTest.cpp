@@ -58,21 +58,25 @@ TEST_F(EditBoxTest, TypingReportsBeginChangesEndAndReturnInOrder)
     EXPECT_FALSE(box->isEditing());
 }
 
-TEST_F(EditBoxTest, NumericModeKeepsDigitsOnly)
+TEST_F(EditBoxTest, InputModesFilterWhatTheKeyboardCannotType)
 {
     box->setInputMode(EditBox::InputMode::NUMERIC);
     box->simulateTyping("12a3-4");
     EXPECT_EQ(box->getText(), "1234");
+    box->setText("");
+    box->setInputMode(static_cast<EditBox::InputMode>(7)); // as callers pass it
+    box->simulateTyping("Ab\xE3\x81\x82 9\n");
+    EXPECT_EQ(box->getText(), "Ab 9");
 }
 
 TEST_F(EditBoxTest, ADisabledBoxShowsTextButTakesNoInput)
 {
-    box->setText("Pomu");
+    box->setText("Player");
     box->setEnabled(false);
     EXPECT_FALSE(box->simulateTyping("x"));
     engine::testing::tapNode(box);
     EXPECT_FALSE(box->isEditing());
-    EXPECT_EQ(box->getText(), "Pomu");
+    EXPECT_EQ(box->getText(), "Player");
     EXPECT_TRUE(recorder.log.empty());
 }
 

@@ -1,0 +1,297 @@
+#include "engine/network/HttpClient.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/testing/EngineTesting.h"
+#include "support/MainLoopWait.h"
+#include "support/TempDir.h"
+#include "support/TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <thread>
+
+using engine::RefPtr;
+using engine::network::HttpClient;
+using engine::network::HttpRequest;
+using engine::network::HttpResponse;
+using pomutest::ScriptedReply;
+using pomutest::TestHttpServer;
+
+namespace {
+
+// What one request's callback saw.
+struct Seen {
+    int calls = 0;
+    bool succeed = false;
+    long code = 0;
+    std::string body;
+    std::string error;
+    std::string tag;
+    std::string contentType;
+    bool onMainThread = false;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::testing::resetEngine();
+        client->setTimeoutForConnect(10);
+        client->setTimeoutForRead(20);
+        client->setSSLVerification("");
+        client->setCookieFilename(tmp.file("cookies.txt"));
+    }
+    void TearDown() override
+    {
+        // Callbacks refer to this test's locals: none may outlive it.
+        EXPECT_TRUE(pomutest::stepUntil([] { return HttpClient::getInstance()->getPendingCount() == 0; }));
+    }
+
+    void send(const std::string& url, Seen& seen, HttpRequest::EType type = HttpRequest::EType::GET,
+              const std::vector<std::string>& headers = {}, const std::string& body = {},
+              const std::string& tag = {})
+    {
+        auto* request = new HttpRequest();
+        request->setUrl(url);
+        request->setRequestType(type);
+        request->setHeaders(headers);
+        request->setRequestData(body.data(), body.size());
+        request->setTag(tag);
+        const auto mainThread = std::this_thread::get_id();
+        request->setResponseCallback([&seen, mainThread](HttpClient*, HttpResponse* response) {
+            ++seen.calls;
+            seen.succeed = response->isSucceed();
+            seen.code = response->getResponseCode();
+            seen.body = response->getResponseDataString();
+            seen.error = response->getErrorBuffer();
+            seen.tag = response->getTag();
+            seen.contentType = response->getResponseHeader("content-type");
+            seen.onMainThread = std::this_thread::get_id() == mainThread;
+        });
+        client->send(request);
+        request->release();
+    }
+
+    // Waits for the callback, then runs more frames to show it came only once.
+    void await(const Seen& seen)
+    {
+        ASSERT_TRUE(pomutest::stepUntil([&] { return seen.calls > 0; }));
+        engine::testing::stepFrames(20);
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_TRUE(seen.onMainThread);
+    }
+
+    HttpClient* client = HttpClient::getInstance();
+    pomutest::TempDir tmp;
+};
+
+TEST_F(HttpClientTest, ScriptedStatusesReachTheCallbackOnce)
+{
+    TestHttpServer server;
+    server.on("/ok", ScriptedReply(200, "hello", "text/plain"));
+    server.on("/broken", ScriptedReply(500, "oops", "text/plain"));
+
+    Seen ok, broken, missing;
+    send(server.url("/ok"), ok, HttpRequest::EType::GET, {}, {}, "greeting");
+    send(server.url("/broken"), broken);
+    send(server.url("/nowhere"), missing);
+    await(ok);
+    await(broken);
+    await(missing);
+
+    EXPECT_TRUE(ok.succeed);
+    EXPECT_EQ(ok.code, 200);
+    EXPECT_EQ(ok.body, "hello");
+    EXPECT_EQ(ok.tag, "greeting");
+    EXPECT_EQ(ok.contentType, "text/plain");
+    EXPECT_TRUE(ok.error.empty());
+
+    EXPECT_FALSE(broken.succeed);
+    EXPECT_EQ(broken.code, 500);
+    EXPECT_EQ(broken.body, "oops");
+    EXPECT_NE(broken.error.find("500"), std::string::npos);
+    EXPECT_EQ(missing.code, 404);
+}
+
+TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer)
+{
+    TestHttpServer server;
+    server.on("/api", ScriptedReply{200, "{}", "application/json"});
+    Seen post, put, del, head;
+    send(server.url("/api"), post, HttpRequest::EType::POST, {"Content-Type: application/json", "X-Seq: 7"},
+         R"({"commSeq":7})");
+    await(post);
+    send(server.url("/api"), put, HttpRequest::EType::PUT, {}, "data");
+    await(put);
+    send(server.url("/api"), del, HttpRequest::EType::DELETE);
+    await(del);
+    send(server.url("/api"), head, HttpRequest::EType::HEAD);
+    await(head);
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, R"({"commSeq":7})");
+    EXPECT_EQ(requests[0].header("content-type"), "application/json");
+    EXPECT_EQ(requests[0].header("X-Seq"), "7");
+    EXPECT_EQ(requests[1].method, "PUT");
+    EXPECT_EQ(requests[1].body, "data");
+    EXPECT_EQ(requests[2].method, "DELETE");
+    EXPECT_EQ(requests[3].method, "HEAD");
+    EXPECT_TRUE(post.succeed && put.succeed && del.succeed && head.succeed);
+    EXPECT_EQ(post.body, "{}");
+    EXPECT_EQ(head.body, "");
+}
+
+TEST_F(HttpClientTest, TimeoutDroppedConnectionAndRefusedConnectionAreErrors)
+{
+    client->setTimeoutForRead(1);
+    TestHttpServer server;
+    ScriptedReply slowReply(200, "late");
+    slowReply.delay = std::chrono::seconds(20);
+    server.on("/slow", slowReply);
+    ScriptedReply cutReply(200, std::string(5000, 'x'));
+    cutReply.dropAfterBytes = 0;
+    server.on("/cut", cutReply);
+    cutReply.dropAfterBytes = 2500;
+    server.on("/half", cutReply);
+    int closedPort = 0;
+    {
+        TestHttpServer gone;
+        closedPort = gone.port();
+    }
+
+    Seen slow, cut, half, refused;
+    send(server.url("/slow"), slow);
+    send(server.url("/cut"), cut);
+    send(server.url("/half"), half);
+    send("http://127.0.0.1:" + std::to_string(closedPort) + "/x", refused);
+    for (const Seen* seen : {&slow, &cut, &half, &refused}) {
+        await(*seen);
+        EXPECT_FALSE(seen->succeed);
+        EXPECT_FALSE(seen->error.empty());
+        EXPECT_TRUE(seen->body.empty()) << "a cut-off body is not handed on";
+    }
+    EXPECT_NE(slow.error.find("Timeout"), std::string::npos) << slow.error;
+    EXPECT_EQ(refused.code, 0);
+    EXPECT_NE(refused.error.find("onnect"), std::string::npos) << refused.error;
+}
+
+TEST_F(HttpClientTest, HttpsIsRefusedUnlessTheCertificateIsTrustedAndNamesTheHost)
+{
+    TestHttpServer server(TestHttpServer::Scheme::HTTPS);
+    server.on("/secure", ScriptedReply(200, "secret", "text/plain"));
+
+    Seen untrusted;
+    send(server.url("/secure"), untrusted);
+    await(untrusted);
+    EXPECT_FALSE(untrusted.succeed);
+    EXPECT_EQ(untrusted.code, 0);
+    EXPECT_NE(untrusted.error.find("SSL"), std::string::npos) << untrusted.error;
+    EXPECT_EQ(server.requestCount("/secure"), 0u);
+
+    client->setSSLVerification(server.caBundlePath());
+    Seen trusted, wrongName;
+    send(server.url("/secure"), trusted);
+    await(trusted);
+    EXPECT_TRUE(trusted.succeed) << trusted.error;
+    EXPECT_EQ(trusted.body, "secret");
+
+    // Trusted, but issued for 127.0.0.1 only: another name for the same host fails.
+    send("https://localhost:" + std::to_string(server.port()) + "/secure", wrongName);
+    await(wrongName);
+    EXPECT_FALSE(wrongName.succeed);
+    EXPECT_EQ(server.requestCount("/secure"), 1u);
+}
+
+TEST_F(HttpClientTest, CookiesFromOneReplyGoWithTheNextRequestAndPersist)
+{
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "session=abc123; Path=/"}};
+    server.on("/login", login);
+    server.on("/next", ScriptedReply(200, "ok", "text/plain"));
+
+    Seen loggedIn, next;
+    send(server.url("/login"), loggedIn);
+    await(loggedIn);
+    send(server.url("/next"), next);
+    await(next);
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].header("Cookie"), "");
+    EXPECT_EQ(requests[1].header("Cookie"), "session=abc123");
+
+    std::ifstream jar(tmp.file("cookies.txt"));
+    const std::string saved((std::istreambuf_iterator<char>(jar)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("abc123"), std::string::npos);
+
+    // Another cookie file is another store: its cookies replace the old ones.
+    std::ofstream(tmp.file("other.txt")) << "127.0.0.1\tFALSE\t/\tFALSE\t0\tremembered\tyes\n";
+    client->setCookieFilename(tmp.file("other.txt"));
+    Seen again;
+    send(server.url("/next"), again);
+    await(again);
+    EXPECT_EQ(server.requests().back().header("Cookie"), "remembered=yes");
+}
+
+TEST_F(HttpClientTest, CookiesLiveUnderTheWritablePathByDefault)
+{
+    pomutest::TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    client->setCookieFilename("");
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "token=t1; Path=/"}};
+    server.on("/login", login);
+    Seen loggedIn;
+    send(server.url("/login"), loggedIn);
+    await(loggedIn);
+    engine::FileUtils::destroyInstance();
+
+    std::ifstream jar(writable.file("cookies.txt"));
+    const std::string saved((std::istreambuf_iterator<char>(jar)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("t1"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
+{
+    TestHttpServer server;
+    server.on("/n", TestHttpServer::Script([](const pomutest::RecordedRequest& r) {
+                  return ScriptedReply(200, "reply " + r.header("X-Index"), "text/plain");
+              }));
+    server.holdReplies();
+
+    constexpr int COUNT = 50;
+    std::vector<Seen> seen(COUNT);
+    for (int i = 0; i < COUNT; ++i)
+        send(server.url("/n"), seen[i], HttpRequest::EType::GET, {"X-Index: " + std::to_string(i)}, {},
+             std::to_string(i));
+    EXPECT_EQ(client->getPendingCount(), size_t(COUNT));
+
+    // With every reply held back by the server, frames still run and nothing arrives:
+    // no send and no frame waits for the network.
+    const auto frames = engine::Director::getInstance()->getTotalFrames();
+    engine::testing::stepFrames(100);
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), frames + 100);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.calls, 0);
+
+    server.releaseReplies();
+    ASSERT_TRUE(pomutest::stepUntil([&] { return client->getPendingCount() == 0; }));
+    engine::testing::stepFrames(20);
+    for (int i = 0; i < COUNT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].calls, 1);
+        EXPECT_TRUE(seen[i].onMainThread);
+        EXPECT_TRUE(seen[i].succeed);
+        EXPECT_EQ(seen[i].tag, std::to_string(i));
+        EXPECT_EQ(seen[i].body, "reply " + std::to_string(i));
+    }
+    EXPECT_EQ(server.requestCount("/n"), size_t(COUNT));
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "support/MainLoopWait.h"
+
+#include "engine/Director.h"
+
+#include <thread>
+
+namespace pomutest {
+
+bool stepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        engine::Director::getInstance()->mainLoop();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+} // namespace pomutest
