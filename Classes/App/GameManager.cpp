@@ -1,15 +1,23 @@
 #include "App/GameManager.h"
 
 #include "App/GameData.h"
+#include "App/PlayerData.h"
+#include "Core/JsonUtil.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/GardeningInfo.h"
+#include "Data/GimmickInfo.h"
+#include "Data/MapInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpInfo.h"
+#include "Master/StageMast.h"
 
 #include <chrono>
 
@@ -30,6 +38,11 @@ GameManager* GameManager::getInstance()
     return s_instance;
 }
 
+GameManager* GameManager::getExistingInstance()
+{
+    return s_instance;
+}
+
 void GameManager::deleteGameManager()
 {
     delete s_instance;
@@ -41,11 +54,16 @@ GameManager::GameManager()
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
+      _stageInfo(std::make_unique<StageInfo>()),
+      _mapInfo(std::make_unique<MapInfo>()),
+      _gimmickInfo(std::make_unique<GimmickInfo>()),
       _bossInfo(std::make_unique<BossInfo>()),
       _commodityInfo(std::make_unique<CommodityInfo>()),
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _gardeningInfo(std::make_unique<GardeningInfo>()),
+      _dinnerInfo(std::make_unique<DinnerInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>())
 {
 }
@@ -103,4 +121,167 @@ void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callba
 void GameManager::setCompletedTutorial(int tutorialId)
 {
     _tutorialInfo->reqSetTutorialLog(tutorialId);
+}
+
+void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
+{
+    _myPlayerData = std::move(playerData);
+}
+
+bool GameManager::setMaster(const rapidjson::Value& reply)
+{
+    // A reply without the tables must not wipe the tables held.
+    const rapidjson::Value* found = JsonUtil::FindMember(reply, "masterData");
+    if (!found || !found->IsObject())
+        return false;
+    const rapidjson::Value& masterData = *found;
+    _masterVersion = JsonUtil::ExtractString(reply, "masterVersion", MASTER_VERSION_INVALID);
+
+    _gameInfo->clearAllMaster();
+    _gameInfo->addResourceMastFromJson(masterData);
+    _gameInfo->AddTitleMastFromJson(masterData);
+
+    _pomuInfo->clearAllMaster();
+    _pomuInfo->AddPomuMastFromJson(masterData);
+    _pomuInfo->initOriginalPomuTextMast();
+    _pomuInfo->AddPomuSkillMastFromJson(masterData);
+    _pomuInfo->AddPomuLevelupCostMastFromJson(masterData);
+    _pomuInfo->AddPomuSkillGrowthMastFromJson(masterData);
+    _pomuInfo->AddPomugamiLetterTextMastFromJson(masterData);
+
+    _stageInfo->clearAllMaster();
+    _stageInfo->AddStageMastFromJson(masterData);
+    _stageInfo->AddStageMissionMastFromJson(masterData);
+    _stageInfo->AddStageSetMastFromJson(masterData);
+    _stageInfo->AddStageSetWallMastFromJson(masterData);
+    _stageInfo->AddStageAddGimmickMastFromJson(masterData);
+    _stageInfo->AddStageRuleChangeMastFromJson(masterData);
+    _stageInfo->AddStageAdjustMastFromJson(masterData);
+
+    _mapInfo->clearAllMaster();
+    _mapInfo->AddMapMastFromJson(masterData);
+
+    _gimmickInfo->clearAllMaster();
+    _gimmickInfo->AddSuperpomuBossFactorMastFromJson(masterData);
+
+    _bossInfo->clearAllMaster();
+    _bossInfo->AddBossMastFromJson(masterData);
+    _bossInfo->AddBossAddGimmickMastFromJson(masterData);
+
+    _commodityInfo->clearAllMaster();
+    _commodityInfo->AddCommodityMastFromJson(masterData);
+
+    _gachaInfo->clearAllMaster();
+    _gachaInfo->AddGachaMastFromJson(masterData);
+
+    _tutorialInfo->clearAllMaster();
+    _tutorialInfo->AddTutorialMastFromJson(masterData);
+    _tutorialInfo->AddTutorialTextMastFromJson(masterData);
+    _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
+    _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
+
+    _eventInfo->clearAllMaster();
+    _eventInfo->AddEventMastFromJson(masterData);
+
+    _gardeningInfo->clearAllMaster();
+    _gardeningInfo->AddGardeningMaterialGroupMastFromJson(masterData);
+    _gardeningInfo->AddGardeningMaterialMastFromJson(masterData);
+    _gardeningInfo->AddGardeningTreeMastFromJson(masterData);
+    return true;
+}
+
+void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
+{
+    const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
+    if (!masterData || !masterData->IsObject())
+        return;
+    // Event stages keep their layouts in the event-stage holder, which is not built yet.
+    if (isEvent)
+        return;
+    _stageInfo->AddStageSetMastFromJson(*masterData);
+    _stageInfo->AddStageSetWallMastFromJson(*masterData);
+    _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
+    _stageInfo->AddStageRuleChangeMastFromJson(*masterData);
+}
+
+void GameManager::deleteStageMaster(int stageId, bool isEvent)
+{
+    if (isEvent)
+        return;
+    if (stageId == 0) {
+        _stageInfo->clearStageMaster();
+        return;
+    }
+    _stageInfo->DeleteStageSetMast(stageId);
+    _stageInfo->DeleteStageSetWallMast(stageId);
+    _stageInfo->DeleteStageAddGimmickMast(stageId);
+    _stageInfo->DeleteStageRuleChangeMast(stageId);
+}
+
+const StageInfo* GameManager::stageHolder() const
+{
+    if (_gameData->isEventMap() || _gameData->isDinnerMap() ||
+        (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo.get();
+}
+
+const StageMast* GameManager::getStageMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->GetStageMast(stageId) : nullptr;
+}
+
+std::vector<const StageMast*> GameManager::getStageMastList(int mapId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageMastList(mapId) : std::vector<const StageMast*>();
+}
+
+const StageMast* GameManager::getNextStageMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getNextStageMast(stageId) : nullptr;
+}
+
+const GameManager::StageMissionList* GameManager::getStageMissionMast(int stageId) const
+{
+    // The dinner map plays the normal stages' missions.
+    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo->GetStageMissionMast(stageId);
+}
+
+const StageAdjustMast* GameManager::getStageAdjustMast(int stageId) const
+{
+    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo->GetStageAdjustMast(stageId);
+}
+
+const GameManager::StageRuleChangeList* GameManager::getStageRuleChangeMast(int stageId) const
+{
+    if (_gameData->isEventMap())
+        return nullptr;
+    return _stageInfo->GetStageRuleChangeMast(stageId);
+}
+
+const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const
+{
+    if (_gameData->isEventMap())
+        return nullptr;
+    return _stageInfo->getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+}
+
+bool GameManager::existRuleChange(int stageId) const
+{
+    const StageRuleChangeList* rows = getStageRuleChangeMast(stageId);
+    return rows && !rows->empty();
+}
+
+std::set<int> GameManager::getGimmickIdList(int stageId) const
+{
+    if (_gameData->isEventMap())
+        return {};
+    return _stageInfo->getGimmickIdList(stageId);
 }

@@ -2,20 +2,35 @@
 // The game state singleton: owns the data holders and the server client and
 // keeps the server-corrected clock every period test reads.
 
+#include "Core/RapidJsonConfig.h"
+#include "Data/GroupedMastMap.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class BossInfo;
 class CommodityInfo;
+class DinnerInfo;
 class EventInfo;
 class GachaInfo;
 class GameData;
 class GameInfo;
+class GardeningInfo;
+class GimmickInfo;
 class HttpData;
 class HttpInfo;
+class MapInfo;
+class PlayerData;
 class PomuInfo;
+class StageAdjustMast;
+class StageInfo;
+class StageMast;
+class StageMissionMast;
+class StageRuleChangeMast;
 class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
@@ -24,9 +39,18 @@ class GameManager {
 public:
     /// Shown and reported client version.
     static constexpr const char* APP_VERSION = "6.33.0";
+    /// The login token before a login and after a reset.
+    static constexpr const char* TOKEN_INVALID = "";
+    /// The master version before the first master download and after a reset.
+    static constexpr const char* MASTER_VERSION_INVALID = "";
+
+    using StageMissionList = GroupedMastMap<int, StageMissionMast>::List;
+    using StageRuleChangeList = GroupedMastMap<int, StageRuleChangeMast>::List;
 
     /// The game manager, created on first use.
     static GameManager* getInstance();
+    /// The game manager, or null while none exists (it is not created).
+    static GameManager* getExistingInstance();
     /// Destroys the game manager and everything it owns; the next getInstance makes a fresh one.
     static void deleteGameManager();
     virtual ~GameManager();
@@ -53,19 +77,65 @@ public:
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
 
+    /// Login token; `TOKEN_INVALID` while logged out.
+    [[nodiscard]] const std::string& getToken() const { return _token; }
+    void setToken(const std::string& token) { _token = token; }
+    /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
+    [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
+    void setMasterVersion(const std::string& version) { _masterVersion = version; }
+
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
+    // The holders' getters, in the holders' creation order.
     /// The play state of the play in progress (owned).
     [[nodiscard]] virtual GameData* getGameData() const { return _gameData.get(); }
     [[nodiscard]] virtual PomuInfo* getPomuInfo() const { return _pomuInfo.get(); }
+    [[nodiscard]] virtual StageInfo* getStageInfo() const { return _stageInfo.get(); }
+    [[nodiscard]] virtual MapInfo* getMapInfo() const { return _mapInfo.get(); }
+    [[nodiscard]] virtual GimmickInfo* getGimmickInfo() const { return _gimmickInfo.get(); }
     [[nodiscard]] virtual BossInfo* getBossInfo() const { return _bossInfo.get(); }
     [[nodiscard]] virtual CommodityInfo* getCommodityInfo() const { return _commodityInfo.get(); }
     [[nodiscard]] virtual GachaInfo* getGachaInfo() const { return _gachaInfo.get(); }
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
+    [[nodiscard]] virtual DinnerInfo* getDinnerInfo() const { return _dinnerInfo.get(); }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+
+    /// My player data, or null before player data has been loaded.
+    [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
+    /// Replaces my player data (rebuilt from every full player-data reply).
+    void setMyPlayerData(std::unique_ptr<PlayerData> playerData);
+
+    /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
+    /// fixed order. False, with nothing changed, when the reply has no "masterData" object.
+    bool setMaster(const rapidjson::Value& reply);
+    /// Appends one stage's layout tables of a stage master reply; nothing without "masterData".
+    void setStageMaster(const rapidjson::Value& reply, bool isEvent);
+    /// Removes one stage's layout rows (stage id 0: every stage's) from the normal or event stage holder.
+    void deleteStageMaster(int stageId, bool isEvent);
+
+    /// The stage row for the play's map kind, or null (owned by its holder).
+    [[nodiscard]] const StageMast* getStageMast(int stageId) const;
+    /// The stage rows of a map for the play's map kind, ascending stage id.
+    [[nodiscard]] std::vector<const StageMast*> getStageMastList(int mapId) const;
+    /// The next stage's row for the play's map kind, or null.
+    [[nodiscard]] const StageMast* getNextStageMast(int stageId) const;
+    /// The stage's mission rows for the play's map kind, or null.
+    [[nodiscard]] const StageMissionList* getStageMissionMast(int stageId) const;
+    /// The stage's adjust row for the play's map kind, or null.
+    [[nodiscard]] const StageAdjustMast* getStageAdjustMast(int stageId) const;
+    /// The stage's rule-change rows for the play's map kind, or null.
+    [[nodiscard]] const StageRuleChangeList* getStageRuleChangeMast(int stageId) const;
+    /// The first rule-change row of the stage for one cell, or null.
+    [[nodiscard]] const StageRuleChangeMast* GetStageRuleChangeMast(int stageId, int leftIndex,
+                                                                    int rightIndex) const;
+    /// True when the stage has rule-change rows.
+    [[nodiscard]] bool existRuleChange(int stageId) const;
+    /// The gimmick ids of a stage's layout, added-gimmick and boss rows.
+    [[nodiscard]] std::set<int> getGimmickIdList(int stageId) const;
 
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
@@ -81,19 +151,30 @@ public:
 private:
     GameManager();
 
+    // Where the play's map kind keeps its stages: none of the event or dinner holders yet.
+    [[nodiscard]] const StageInfo* stageHolder() const;
+
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
     std::string _userKey;
     std::string _myPlayerId;
+    std::string _token = TOKEN_INVALID;
+    std::string _masterVersion = MASTER_VERSION_INVALID;
     // Creation order: game info, server client, play state, then the holders.
     std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
     std::unique_ptr<PomuInfo> _pomuInfo;
+    std::unique_ptr<StageInfo> _stageInfo;
+    std::unique_ptr<MapInfo> _mapInfo;
+    std::unique_ptr<GimmickInfo> _gimmickInfo;
     std::unique_ptr<BossInfo> _bossInfo;
     std::unique_ptr<CommodityInfo> _commodityInfo;
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<GardeningInfo> _gardeningInfo;
+    std::unique_ptr<DinnerInfo> _dinnerInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<PlayerData> _myPlayerData;
 };

@@ -1,5 +1,7 @@
 #include "Core/Platform/CommonPlatform.h"
 
+#include "engine/FileUtils.h"
+
 namespace {
 
 // Updated by the music check of the bridge; false until another app is seen playing.
@@ -15,3 +17,8 @@ bool CommonPlatform::isOtherMusicActive()
 void CommonPlatform::setCrashlyticsLog(const std::string& /*key*/, int /*value*/) {}
 
 void CommonPlatform::setCrashlyticsLog(const std::string& /*key*/, const std::string& /*value*/) {}
+
+std::string CommonPlatform::getLibraryDirectoryPath()
+{
+    return engine::FileUtils::getInstance()->getWritablePath() + "Library/";
+}

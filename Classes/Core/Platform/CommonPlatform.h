@@ -8,6 +8,8 @@ class CommonPlatform {
 public:
     /// Whether another app was playing music at the last check.
     [[nodiscard]] static bool isOtherMusicActive();
+    /// The library directory under the writable path ("Library/"), with a trailing slash.
+    [[nodiscard]] static std::string getLibraryDirectoryPath();
     /// One crash-log line with an integer.
     static void setCrashlyticsLog(const std::string& key, int value);
     /// One crash-log line with a text.

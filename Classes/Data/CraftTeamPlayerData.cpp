@@ -1,0 +1,3 @@
+#include "Data/CraftTeamPlayerData.h"
+
+CraftTeamPlayerData::~CraftTeamPlayerData() = default;
