@@ -16,6 +16,9 @@ class CraftTeamPlayerData : public FriendData
     virtual int64_t getLastHelpReceiveTime() const { return _lastHelpReceiveTime; }
     virtual void setLastHelpReceiveTime(int64_t value) { _lastHelpReceiveTime = value; }
 
+    /// Reads a craft team row: the friend keys but the bridge flag, rank and friendship dates, which stay 0.
+    void setCraftTeamFromJson(const rapidjson::Value& row);
+
   private:
     int64_t _nextHelpRecoveryTime = 0;
     int64_t _lastHelpReceiveTime = 0;

@@ -1,5 +1,7 @@
 #include "Data/FriendData.h"
 
+#include "Core/JsonUtil.h"
+
 FriendData::~FriendData() = default;
 
 void FriendData::set(const std::string& playerId, const std::string& userName, int facebookFlg,
@@ -19,4 +21,21 @@ void FriendData::set(const std::string& playerId, const std::string& userName, i
     _rank = rank;
     _friendDate = friendDate;
     _lastActiveDate = lastActiveDate;
+}
+
+void FriendData::setFriendStatusFromJson(const rapidjson::Value& row)
+{
+    setSummaryFromJson(row, true);
+    _friendStatus = JsonUtil::ExtractInt(row, "friendStatus", -1);
+}
+
+void FriendData::setFriendFromJson(const rapidjson::Value& row)
+{
+    setFriendStatusFromJson(row);
+    setOnBridgeFlag(JsonUtil::ExtractInt(row, "onBridgeFlag", getOnBridgeFlag()));
+    if (JsonUtil::FindMember(row, "offerDate"))
+        setOfferDate(JsonUtil::ExtractInt64(row, "offerDate", 0));
+    _rank = JsonUtil::ExtractInt(row, "rank", _rank);
+    _friendDate = JsonUtil::ExtractInt64(row, "friendDate", 0);
+    _lastActiveDate = JsonUtil::ExtractInt64(row, "lastActiveDate", 0);
 }

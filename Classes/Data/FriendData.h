@@ -34,6 +34,13 @@ class FriendData : public SimplePlayerData
              int myBackgroundPomuId, const std::vector<int>& myPomuIdList, int dinnerStageClearCount,
              int totalChallengeStarCount, int deleteAccountFlag);
 
+    /// Reads a friend-list or offer row (offers also carry "offerDate").
+    void setFriendFromJson(const rapidjson::Value& row);
+
+  protected:
+    /// The friend keys without the friendship's dates and rank, which craft team rows lack.
+    void setFriendStatusFromJson(const rapidjson::Value& row);
+
   private:
     int _facebookFlg = 0;
     std::string _facebookPictureUrl;

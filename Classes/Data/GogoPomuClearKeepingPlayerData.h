@@ -18,6 +18,9 @@ class GogoPomuClearKeepingPlayerData : public SimplePlayerData
     /// Copies every summary field and, from a clear-keeping record, its serial clear count.
     void set(const SimplePlayerData* other);
 
+    /// Reads a clear-keeping row; every element of "myPomuIdList" gives an id.
+    void setFromJson(const rapidjson::Value& row);
+
   private:
     int _serialClearCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "Data/SimplePlayerData.h"
 
+#include "Core/JsonUtil.h"
+
 SimplePlayerData::~SimplePlayerData() = default;
 
 void SimplePlayerData::clear()
@@ -60,4 +62,34 @@ void SimplePlayerData::set(const SimplePlayerData* other)
 void SimplePlayerData::addPomuId(int pomuId)
 {
     _myPomuIdList.push_back(pomuId);
+}
+
+std::vector<int> SimplePlayerData::readMyPomuIdList(const rapidjson::Value& row, bool skipInvalid)
+{
+    std::vector<int> ids;
+    JsonUtil::Every(row, "myPomuIdList", [&ids, skipInvalid](const rapidjson::Value& element) {
+        if (skipInvalid && !JsonUtil::FindMember(element, "pomuId"))
+            return;
+        ids.push_back(JsonUtil::ExtractInt(element, "pomuId", 0));
+    });
+    return ids;
+}
+
+void SimplePlayerData::setSummaryFromJson(const rapidjson::Value& row, bool skipInvalidPomuIds)
+{
+    _playerId = JsonUtil::ExtractString(row, "playerId", _playerId);
+    _userName = JsonUtil::ExtractString(row, "userName", _userName);
+    _pictureId = JsonUtil::ExtractInt(row, "pictureId", _pictureId);
+    _pictureIdFlg = JsonUtil::ExtractInt(row, "pictureIdFlg", 0);
+    _titleId = JsonUtil::ExtractInt(row, "titleId", _titleId);
+    _totalLoginDays = JsonUtil::ExtractInt(row, "totalLoginDays", _totalLoginDays);
+    _stageId = JsonUtil::ExtractInt(row, "stageId", _stageId);
+    _stageFlagCount = JsonUtil::ExtractInt(row, "stageFlagCount", _stageFlagCount);
+    _stageGreatFlagCount = JsonUtil::ExtractInt(row, "stageGreatFlagCount", _stageGreatFlagCount);
+    _stageRainbowFlagCount = JsonUtil::ExtractInt(row, "stageRainbowFlagCount", _stageRainbowFlagCount);
+    _myBackgroundPomuId = JsonUtil::ExtractInt(row, "myBackgroundPomuId", 0);
+    _myPomuIdList = readMyPomuIdList(row, skipInvalidPomuIds);
+    _dinnerStageClearCount = JsonUtil::ExtractInt(row, "totalDinnerStageClearCount", 0);
+    _totalChallengeStarCount = JsonUtil::ExtractInt(row, "totalDinnerStageChallengeStarCount", 0);
+    _deleteAccountFlag = JsonUtil::ExtractInt(row, "deleteAccountFlag", 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/RapidJsonConfig.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +62,14 @@ class SimplePlayerData
     void set(const SimplePlayerData* other);
     /// Appends one chosen character.
     void addPomuId(int pomuId);
+
+    /// The ids of a row's "myPomuIdList" objects; with `skipInvalid` elements that are no object or
+    /// lack "pomuId" are left out, else they read 0.
+    [[nodiscard]] static std::vector<int> readMyPomuIdList(const rapidjson::Value& row, bool skipInvalid);
+
+  protected:
+    /// Reads the summary keys every reply row shares; a missing key keeps its default.
+    void setSummaryFromJson(const rapidjson::Value& row, bool skipInvalidPomuIds);
 
   private:
     std::string _playerId;
