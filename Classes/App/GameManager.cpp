@@ -137,10 +137,13 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     const rapidjson::Value& masterData = *found;
     _masterVersion = JsonUtil::ExtractString(reply, "masterVersion", MASTER_VERSION_INVALID);
 
+    // The holders in their fixed order; each is cleared right before it is filled.
+    // 1. game info
     _gameInfo->clearAllMaster();
     _gameInfo->addResourceMastFromJson(masterData);
     _gameInfo->AddTitleMastFromJson(masterData);
 
+    // 2. characters
     _pomuInfo->clearAllMaster();
     _pomuInfo->AddPomuMastFromJson(masterData);
     _pomuInfo->initOriginalPomuTextMast();
@@ -149,6 +152,7 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _pomuInfo->AddPomuSkillGrowthMastFromJson(masterData);
     _pomuInfo->AddPomugamiLetterTextMastFromJson(masterData);
 
+    // 3. stages
     _stageInfo->clearAllMaster();
     _stageInfo->AddStageMastFromJson(masterData);
     _stageInfo->AddStageMissionMastFromJson(masterData);
@@ -158,35 +162,48 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _stageInfo->AddStageRuleChangeMastFromJson(masterData);
     _stageInfo->AddStageAdjustMastFromJson(masterData);
 
+    // 4. event stages come here once their holder exists.
+    // 5. maps
     _mapInfo->clearAllMaster();
     _mapInfo->AddMapMastFromJson(masterData);
 
+    // 6. gimmicks
     _gimmickInfo->clearAllMaster();
     _gimmickInfo->AddSuperpomuBossFactorMastFromJson(masterData);
 
+    // 7. bosses
     _bossInfo->clearAllMaster();
     _bossInfo->AddBossMastFromJson(masterData);
     _bossInfo->AddBossAddGimmickMastFromJson(masterData);
 
+    // 8. commodities
     _commodityInfo->clearAllMaster();
     _commodityInfo->AddCommodityMastFromJson(masterData);
 
+    // 9. purchase products come here once their holder exists.
+    // 10. gachas
     _gachaInfo->clearAllMaster();
     _gachaInfo->AddGachaMastFromJson(masterData);
 
+    // 11. tutorials
     _tutorialInfo->clearAllMaster();
     _tutorialInfo->AddTutorialMastFromJson(masterData);
     _tutorialInfo->AddTutorialTextMastFromJson(masterData);
     _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
     _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
 
+    // 12. notices and 13. missions come here once their holders exist.
+    // 14. events
     _eventInfo->clearAllMaster();
     _eventInfo->AddEventMastFromJson(masterData);
 
+    // 15. event tutorials and 16. friend invites come here once their holders exist.
+    // 17. gardening
     _gardeningInfo->clearAllMaster();
     _gardeningInfo->AddGardeningMaterialGroupMastFromJson(masterData);
     _gardeningInfo->AddGardeningMaterialMastFromJson(masterData);
     _gardeningInfo->AddGardeningTreeMastFromJson(masterData);
+    // 18. dojo to 25. go-go missions follow here once their holders read tables.
     return true;
 }
 

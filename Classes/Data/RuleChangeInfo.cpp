@@ -2,7 +2,6 @@
 
 #include "App/GameManager.h"
 #include "Data/StageInfo.h"
-#include "Master/StageRuleChangeMast.h"
 
 #include <algorithm>
 
@@ -26,9 +25,9 @@ void RuleChangeInfo::gameStartInit(int stageId)
     const auto* rows = GameManager::getInstance()->getStageRuleChangeMast(stageId);
     if (!rows)
         return;
-    for (const auto& row : *rows) {
-        if (row->ruleChangeType == TYPE_ORDERED_HITS)
-            _armedRows.push_back({row.get(), false});
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        if ((*rows)[i]->ruleChangeType == TYPE_ORDERED_HITS)
+            _armedRows.push_back({*(*rows)[i], i, false});
     }
 }
 
@@ -49,6 +48,18 @@ void RuleChangeInfo::apply(const StageRuleChangeMast& row)
     _appliedLevels.push_back(row.ruleChangeLevel);
 }
 
+std::size_t RuleChangeInfo::positionOf(const StageRuleChangeMast& row) const
+{
+    const auto* rows = GameManager::getInstance()->getStageRuleChangeMast(_stageId);
+    if (rows) {
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            if ((*rows)[i].get() == &row)
+                return i;
+        }
+    }
+    return static_cast<std::size_t>(-1);
+}
+
 void RuleChangeInfo::checkRuleChangeIndex(int leftIndex, int rightIndex)
 {
     auto* manager = GameManager::getInstance();
@@ -61,16 +72,18 @@ void RuleChangeInfo::checkRuleChangeIndex(int leftIndex, int rightIndex)
     case 0:
     case 1:
         break;
-    case TYPE_ORDERED_HITS:
+    case TYPE_ORDERED_HITS: {
         // The cells of a level count only when hit in the order of their rows.
+        const std::size_t position = positionOf(*row);
         for (ArmedRow& armed : _armedRows) {
-            if (armed.triggered || armed.row->ruleChangeLevel != row->ruleChangeLevel)
+            if (armed.triggered || armed.row.ruleChangeLevel != row->ruleChangeLevel)
                 continue;
-            if (armed.row != row)
+            if (armed.position != position)
                 return;
             armed.triggered = true;
         }
         break;
+    }
     default:
         return;
     }

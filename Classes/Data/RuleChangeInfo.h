@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include "Master/StageRuleChangeMast.h"
 
-class StageRuleChangeMast;
+#include <cstddef>
+#include <vector>
 
 /// Watches the stage being played for its rule changes: cells and phases that add
 /// piece kinds at tap time, each change level at most once per play.
@@ -26,15 +27,18 @@ class RuleChangeInfo
     [[nodiscard]] const std::vector<int>& getAppliedLevels() const { return _appliedLevels; }
 
   private:
+    // A copy: the watcher outlives the holders, whose rows may be replaced under it.
     struct ArmedRow
     {
-        // Borrowed from the stage holder, which keeps the stage's rows for the play.
-        const StageRuleChangeMast* row;
+        StageRuleChangeMast row;
+        std::size_t position;
         bool triggered;
     };
 
     RuleChangeInfo() = default;
     [[nodiscard]] bool isApplied(int level) const;
+    /// Where a row of the stage stands in its rule-change list.
+    [[nodiscard]] std::size_t positionOf(const StageRuleChangeMast& row) const;
     void apply(const StageRuleChangeMast& row);
 
     int _stageId = 0;
