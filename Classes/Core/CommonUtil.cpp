@@ -210,7 +210,7 @@ void CommonUtil::Delay(engine::Node* node, std::function<void()> func, float sec
             func();
         return;
     }
-    if (!node)
+    if (!node || !func)
         return;
     node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
                                              engine::CallFunc::create(std::move(func)), nullptr));

@@ -1,5 +1,7 @@
 #include "Core/EventManager.h"
 
+#include "Core/EventName.h"
+
 #include "engine/Event.h"
 #include "engine/Value.h"
 #include "engine/testing/EngineTesting.h"
@@ -112,6 +114,18 @@ TEST_F(EventManagerTest, TypedEventsCarryTheirArguments)
     EXPECT_EQ(start, 4102444800123LL);
     EXPECT_EQ(end, 4102531200456LL);
     EXPECT_EQ(playerId, "player-42");
+}
+
+TEST_F(EventManagerTest, PlainEventWithAValuePayload)
+{
+    EventManager manager;
+    int coins = 0;
+    manager.addListener(EventName::EVENT_UPDATE_COIN, [&](engine::EventCustom* event) {
+        coins = static_cast<engine::Value*>(event->getUserData())->asInt();
+    });
+    engine::Value value(250);
+    EventManager::dispatch("event_UpdateCoin", &value);
+    EXPECT_EQ(coins, 250);
 }
 
 TEST_F(EventManagerTest, TypedListenerRejectsAPayloadWithoutItsKeys)
