@@ -296,6 +296,11 @@ bool GameManager::existRuleChange(int stageId) const
     return rows && !rows->empty();
 }
 
+bool GameManager::isChallengeableGreatFlag(int stageId) const
+{
+    return _stageInfo->isChallengeableGreatFlag(stageId);
+}
+
 std::set<int> GameManager::getGimmickIdList(int stageId) const
 {
     if (_gameData->isEventMap())

@@ -134,6 +134,8 @@ public:
                                                                     int rightIndex) const;
     /// True when the stage has rule-change rows.
     [[nodiscard]] bool existRuleChange(int stageId) const;
+    /// True when every stage of the stage's map has its flag, so its great flag can be challenged.
+    [[nodiscard]] bool isChallengeableGreatFlag(int stageId) const;
     /// The gimmick ids of a stage's layout, added-gimmick and boss rows.
     [[nodiscard]] std::set<int> getGimmickIdList(int stageId) const;
 

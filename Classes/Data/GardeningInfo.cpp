@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/JsonUtil.h"
 #include "Data/PomuInfo.h"
 #include "Master/GardeningMaterialGroupMast.h"
@@ -201,7 +202,7 @@ void GardeningInfo::addPomuBackgroundData(const rapidjson::Value& reply)
         addPomuBackgroundData(JsonUtil::ExtractInt(row, "pomuId", 0), set, JsonUtil::ExtractInt64(row, "getDate", 0));
     });
     addPomuBackgroundData(0, !anySet, 0);
-    EventManager::dispatch("event_UpdateBackgroundData");
+    EventManager::dispatch(EventName::EVENT_UPDATE_BACKGROUND_DATA);
 }
 
 void GardeningInfo::addPomuBackgroundData(int pomuId, bool deckSetFlag, int64_t getDate)

@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "Core/JsonUtil.h"
 #include "Data/GardeningInfo.h"
+#include "Game/Pomu/PomuSkillManager.h"
 #include "Master/GardeningTreeMast.h"
 #include "Master/PomuLevelupCostMast.h"
 #include "Master/PomuMast.h"
@@ -146,6 +147,11 @@ int PomuInfo::getActiveSkillType(int skillId) const
 {
     const PomuSkillMast* skill = GetPomuSkillMast(skillId);
     return skill ? skill->type : 0;
+}
+
+int PomuInfo::getNumSkillTarget(int skillId) const
+{
+    return PomuSkillManager::getInstance()->getNumSkillTarget(getActiveSkillType(skillId));
 }
 
 const PomuLevelupCostMast* PomuInfo::getPomuLevelupCostMast(int pomuId, int level) const

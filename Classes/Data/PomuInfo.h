@@ -84,6 +84,8 @@ class PomuInfo
 
     /// The skill's type, 0 without a skill row.
     [[nodiscard]] int getActiveSkillType(int skillId) const;
+    /// How many tapped target pieces the skill needs (by its type), 0 without a skill row.
+    [[nodiscard]] int getNumSkillTarget(int skillId) const;
     /// The cost row of the character's grade at a level, or null.
     [[nodiscard]] const PomuLevelupCostMast* getPomuLevelupCostMast(int pomuId, int level) const;
     /// The growth row that applies at a character level (highest requiredLevel not above it), or null.

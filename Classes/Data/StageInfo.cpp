@@ -3,6 +3,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/CommonUtil.h"
 #include "Data/BossInfo.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Pomu/GameRule.h"
@@ -523,9 +524,8 @@ void StageInfo::clearStageRewardEventDataMap()
 
 const StageRewardEventData* StageInfo::getValidStageRewardEventData() const
 {
-    const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec();
     for (const auto& entry : _stageRewardEvents) {
-        if (entry.second->getStartDate() <= now && now <= entry.second->getEndDate())
+        if (CommonUtil::isValidPeriod(entry.second->getStartDate(), entry.second->getEndDate()))
             return entry.second.get();
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "Data/TutorialInfo.h"
 
 #include "App/GameManager.h"
+#include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
 #include "Master/TutorialSendGardeningMaterialMast.h"
 #include "Master/TutorialStageSetMast.h"
@@ -49,7 +50,8 @@ void TutorialInfo::AddTutorialSendGardeningMaterialMastFromJson(const rapidjson:
 
 void TutorialInfo::reqSetTutorialLog(int tutorialId)
 {
-    GameManager::getInstance()->reqSetTutorialLog(nullptr, tutorialId, 2);
+    // Logged locally at once: the tutorial counts as done before the server replies.
+    HttpInfo::getInstance()->reqSetTutorialLog(nullptr, tutorialId, 2);
     addPlayerTutorialLog(tutorialId);
 }
 

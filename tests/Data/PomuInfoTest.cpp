@@ -65,6 +65,10 @@ TEST_F(PomuInfoTest, LevelCostsAndSkillGrowthByLevel)
     EXPECT_EQ(pomus->getPrevLevelSkillGrowthMast(middle)->level, 1);
     EXPECT_EQ(pomus->getNextLevelSkillGrowthMast(pomus->getPomuSkillGrowthMast(60, 20)), nullptr);
     EXPECT_EQ(pomus->getActiveSkillType(50), 4);
+    // Type 2 needs a tapped target piece, type 4 does not; no skill row needs none.
+    EXPECT_EQ(pomus->getNumSkillTarget(51), 1);
+    EXPECT_EQ(pomus->getNumSkillTarget(50), 0);
+    EXPECT_EQ(pomus->getNumSkillTarget(404), 0);
 }
 
 TEST_F(PomuInfoTest, SkillNotesTakeTheGrowthNumbers)

@@ -298,6 +298,7 @@ TEST_F(StageInfoTest, GreatFlagNeedsEveryFlagOfTheMap)
     EXPECT_FALSE(stages->isChallengeableGreatFlag(101));
     mine->setPlayerStageData({102, 4500, 4, 0});
     EXPECT_TRUE(stages->isChallengeableGreatFlag(101));
+    EXPECT_TRUE(GameManager::getInstance()->isChallengeableGreatFlag(101));
     EXPECT_FALSE(stages->isChallengeableGreatFlag(103));
     EXPECT_FALSE(stages->isChallengeableGreatFlag(4242));
 }
