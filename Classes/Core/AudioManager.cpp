@@ -267,6 +267,14 @@ void AudioManager::onBgmFinished(int audioId)
 {
     if (audioId != _bgmAudioId)
         return;
+    // The old piece ran out while fading: the change is due now, or it would be lost
+    // with the current id below.
+    if (_fadeState == FADE_OUT_TO_NEXT) {
+        _fadeState = FADE_NONE;
+        _bgmAudioId = AudioEngine::INVALID_AUDIO_ID;
+        playBgm(_currentBgm, _currentLoop);
+        return;
+    }
     if (_currentLoop) {
         playBgm(_currentBgm, true);
         return;
@@ -471,24 +479,30 @@ void AudioManager::stopSEById(int audioId)
     }
 }
 
+namespace {
+
+// "<base>_<variant>.ogg", or "<base>.ogg" for variant 0; base holds one int conversion for the id.
+std::string variantSoundFile(const char* base, int id, int variant)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), base, id);
+    if (variant == 0)
+        return std::string(name) + ".ogg";
+    return std::string(name) + "_" + std::to_string(variant) + ".ogg";
+}
+
+} // namespace
+
 int AudioManager::playGimmickSE(int gimmickId, int variant, bool replace)
 {
-    char file[64];
-    if (variant != 0)
-        std::snprintf(file, sizeof(file), "sound/se/gi_%05d_%d.ogg", gimmickId, variant);
-    else
-        std::snprintf(file, sizeof(file), "sound/se/gi_%05d.ogg", gimmickId);
-    return playTracked(file, gimmickId * 10 + variant, replace, false, _gimmickTagToId, _gimmickIdToTag);
+    return playTracked(variantSoundFile("sound/se/gi_%05d", gimmickId, variant), gimmickId * 10 + variant, replace,
+                       false, _gimmickTagToId, _gimmickIdToTag);
 }
 
 int AudioManager::playSkillSE(int skillId, int variant, bool replace)
 {
-    char file[64];
-    if (variant != 0)
-        std::snprintf(file, sizeof(file), "sound/se/sk_%04d_%d.ogg", skillId, variant);
-    else
-        std::snprintf(file, sizeof(file), "sound/se/sk_%04d.ogg", skillId);
-    return playTracked(file, skillId * 10 + variant, replace, false, _seTagToId, _seIdToTag);
+    return playTracked(variantSoundFile("sound/se/sk_%04d", skillId, variant), skillId * 10 + variant, replace, false,
+                       _seTagToId, _seIdToTag);
 }
 
 void AudioManager::playVC(VC id)

@@ -190,6 +190,16 @@ bool isEnglish()
     return LocalizedManager::getInstance()->getCurrentLanguage() == LanguageType::ENGLISH;
 }
 
+// A localised pattern of (month, day, hour, minute) in UTC+9; English takes the month abbreviation.
+std::string monthDayTimeText(const char* key, int64_t ms)
+{
+    const struct tm time = breakDownUtc9(ms);
+    const std::string pattern = getLocalizedString(key);
+    if (isEnglish())
+        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), time.tm_mday, time.tm_hour, time.tm_min});
+    return formatText(pattern, {time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min});
+}
+
 // Self-inverse: the same call scrambles and unscrambles.
 void scramble(std::string& bytes)
 {
@@ -348,20 +358,12 @@ std::string CommonUtil::getEndDateText(int64_t ms)
 
 std::string CommonUtil::getDojoEndDateText(int64_t ms)
 {
-    const struct tm time = breakDownUtc9(ms);
-    const std::string pattern = getLocalizedString("LS_TEXT_FORMAT_END_DATE_DOJO");
-    if (isEnglish())
-        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), time.tm_mday, time.tm_hour, time.tm_min});
-    return formatText(pattern, {time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min});
+    return monthDayTimeText("LS_TEXT_FORMAT_END_DATE_DOJO", ms);
 }
 
 std::string CommonUtil::getCraftEndDateText(int64_t ms)
 {
-    const struct tm time = breakDownUtc9(ms);
-    const std::string pattern = getLocalizedString("LS_TEXT_FORMAT_END_DATE_CRAFT");
-    if (isEnglish())
-        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), time.tm_mday, time.tm_hour, time.tm_min});
-    return formatText(pattern, {time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min});
+    return monthDayTimeText("LS_TEXT_FORMAT_END_DATE_CRAFT", ms);
 }
 
 std::string CommonUtil::timeToSmartString(int64_t ms)

@@ -5,7 +5,6 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -24,19 +23,9 @@ EventManager::~EventManager()
 engine::EventListenerCustom* EventManager::addListener(const std::string& name, const Callback& callback,
                                                        bool oneTime)
 {
-    engine::EventListenerCustom* listener = nullptr;
-    if (oneTime) {
-        // The wrapper needs the listener it belongs to, which exists only after create.
-        auto self = std::make_shared<engine::EventListenerCustom*>(nullptr);
-        listener = engine::EventListenerCustom::create(name, [callback, self](engine::EventCustom* event) {
-            callback(event);
-            if (*self)
-                dispatcher()->removeEventListener(*self);
-        });
-        *self = listener;
-    } else {
-        listener = engine::EventListenerCustom::create(name, callback);
-    }
+    // The engine's one-time flag takes the listener off before its call, so an
+    // event posted again from inside the callback does not reach it twice.
+    engine::EventListenerCustom* listener = engine::EventListenerCustom::create(name, callback, oneTime);
     dispatcher()->addEventListenerWithFixedPriority(listener, 1);
     listener->retain();
     _listeners.push_back(listener);

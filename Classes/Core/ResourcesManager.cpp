@@ -271,26 +271,25 @@ void ResourcesManager::unloadSugorokuTexture()
     unloadSlot(_sugoroku);
 }
 
-engine::Texture2D* ResourcesManager::getCraftCrTexture()
+engine::Texture2D* ResourcesManager::reloadCraftTexture(engine::RefPtr<engine::Texture2D>& slot, const char* kind)
 {
-    _craftCr = nullptr;
+    slot = nullptr;
     const EventData* craft = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_CRAFT, false);
     if (craft)
-        _craftCr = loadTexture("event/" + craft->getEventId() + "_cr.png");
-    if (!_craftCr.get())
-        _craftCr = loadTexture("ui/texture/ui_dummy_craft_cr.png");
-    return _craftCr.get();
+        slot = loadTexture("event/" + craft->getEventId() + "_" + kind + ".png");
+    if (!slot.get())
+        slot = loadTexture(std::string("ui/texture/ui_dummy_craft_") + kind + ".png");
+    return slot.get();
+}
+
+engine::Texture2D* ResourcesManager::getCraftCrTexture()
+{
+    return reloadCraftTexture(_craftCr, "cr");
 }
 
 engine::Texture2D* ResourcesManager::getCraftItTexture()
 {
-    _craftIt = nullptr;
-    const EventData* craft = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_CRAFT, false);
-    if (craft)
-        _craftIt = loadTexture("event/" + craft->getEventId() + "_it.png");
-    if (!_craftIt.get())
-        _craftIt = loadTexture("ui/texture/ui_dummy_craft_it.png");
-    return _craftIt.get();
+    return reloadCraftTexture(_craftIt, "it");
 }
 
 void ResourcesManager::loadPuzzleBgTexture(const std::string& name)

@@ -108,6 +108,8 @@ private:
     ResourcesManager() = default;
 
     [[nodiscard]] std::string eventResourceId(const std::string& eventId) const;
+    // Empties the slot and loads the running craft event's picture of the kind, else the dummy one.
+    engine::Texture2D* reloadCraftTexture(engine::RefPtr<engine::Texture2D>& slot, const char* kind);
     void unloadSlot(engine::RefPtr<engine::Texture2D>& slot);
     static void unloadAll(std::map<int, engine::RefPtr<engine::Texture2D>>& cache);
 

@@ -36,11 +36,15 @@ void TutorialManager::startTutorial(int tutorialId)
     }
     _runningTutorialId = head->tutorialId;
     manager->reqSetTutorialLog(nullptr, _runningTutorialId, 1);
+    // One end listener at a time, for the chain started last: a chain restarted
+    // before its end must not complete twice, and a chain without an end
+    // listener must not be completed by the one of an earlier chain.
+    if (_endListener) {
+        _eventManager.removeListener(_endListener);
+        _endListener = nullptr;
+    }
     if (_current && _current->trigger == 2)
         return;
-    // One end listener at a time: a chain restarted before its end must not complete twice.
-    if (_endListener)
-        _eventManager.removeListener(_endListener);
     _endListener = _eventManager.addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
         const int finished = _runningTutorialId;
         GameManager::getInstance()->setCompletedTutorial(finished);

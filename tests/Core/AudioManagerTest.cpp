@@ -85,6 +85,28 @@ TEST_F(AudioManagerTest, ChangeFadesTheOldPieceThenStartsTheNew)
     EXPECT_TRUE(audio->isPlayingBgm());
 }
 
+TEST_F(AudioManagerTest, OldPieceEndingDuringTheFadeStillStartsTheNew)
+{
+    for (bool newLoop : {false, true}) {
+        audio->playBgm(3, false);
+        const int oldId = audio->getBgmAudioId();
+        audio->changeBgm(1, newLoop);
+        ASSERT_TRUE(AudioEngine::finishNow(oldId));
+        engine::testing::stepFrames(1);
+        const int newId = audio->getBgmAudioId();
+        ASSERT_NE(newId, AudioEngine::INVALID_AUDIO_ID) << newLoop;
+        EXPECT_NE(newId, oldId);
+        EXPECT_EQ(AudioEngine::getFilePath(newId), "sound/music/01_map.ogg");
+        EXPECT_EQ(audio->getCurrentBgm(), 1);
+        EXPECT_EQ(AudioEngine::isLoop(newId), newLoop);
+
+        // The fade is over: a later frame does not restart the new piece.
+        stepSeconds(AudioManager::FADE_DURATION);
+        EXPECT_EQ(audio->getBgmAudioId(), newId);
+        audio->stopMusic();
+    }
+}
+
 TEST_F(AudioManagerTest, IntroThenLoopPiece)
 {
     audio->changeBgm(10, false); // nothing playing: starts at once

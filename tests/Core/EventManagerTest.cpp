@@ -38,6 +38,15 @@ TEST_F(EventManagerTest, OneTimeListenerRunsOnce)
     EXPECT_EQ(received, 101);
     EXPECT_EQ(ordinary, 2);
     manager.removeAllListener(); // the fired one-time listener is removed again harmlessly
+
+    // Posting the same name again from inside the call does not reach it a second time.
+    int nested = 0;
+    manager.addOneTimeListener("event_Again", [&](engine::EventCustom*) {
+        ++nested;
+        EventManager::dispatch("event_Again");
+    });
+    EventManager::dispatch("event_Again");
+    EXPECT_EQ(nested, 1);
 }
 
 TEST_F(EventManagerTest, OwnerDestructionAndRemovalDropListeners)

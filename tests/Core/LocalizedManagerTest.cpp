@@ -121,6 +121,23 @@ TEST_F(LocalizedManagerTest, LoadsTheLanguageAndFallsBackToJapanese)
     EXPECT_STREQ(getLocalizedString("LS_ONLY_JP"), "jp");
 }
 
+TEST_F(LocalizedManagerTest, RandomFilesNeverBreakTheLinesAfterThem)
+{
+    auto* manager = LocalizedManager::getInstance();
+    std::mt19937 random(777);
+    const std::string alphabet = std::string("=\"; \t\r\n\\nLS_ab\x80\xff", 16) + std::string(1, '\0');
+    for (int round = 0; round < 100; ++round) {
+        std::string garbage(random() % 300, ' ');
+        for (char& c : garbage)
+            c = (round % 2) ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        writeFile("en", garbage + "\nLS_FUZZ_END = \"end\";\n");
+        ASSERT_TRUE(manager->setCurrentLanguage(LanguageType::ENGLISH));
+        EXPECT_STREQ(getLocalizedString("LS_FUZZ_END"), "end") << round;
+        const char* missing = "LS_NOT_IN_ANY_FILE";
+        EXPECT_EQ(getLocalizedString(missing), missing);
+    }
+}
+
 TEST(LocalizedLanguageTest, IdsCodesAndNames)
 {
     EXPECT_EQ(LocalizedManager::getLanguage(1), LanguageType::JAPANESE);

@@ -145,6 +145,8 @@ TEST_F(TutorialManagerTest, StartWithoutHeadAndSkips)
 TEST_F(TutorialManagerTest, TriggerTwoChainIsNeverCompleted)
 {
     engine::testing::CustomEventCapture capture({EventManager::EVENT_TUTORIAL_COMPLETED});
+    // An earlier chain left unfinished must not complete this one either.
+    tutorial->startTutorial(101);
     tutorial->startTutorial(10301);
     EXPECT_EQ(tutorial->getRunningTutorialId(), 10301);
     tutorial->forcedTutorial();
@@ -152,6 +154,8 @@ TEST_F(TutorialManagerTest, TriggerTwoChainIsNeverCompleted)
     tutorial->skipTutorial(true);
     EXPECT_EQ(capture.records().size(), 0u);
     EXPECT_EQ(tutorial->getRunningTutorialId(), 10301);
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(10301));
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(101));
 }
 
 TEST_F(TutorialManagerTest, QuestionsAboutTheRunningChain)
