@@ -40,7 +40,9 @@ TEST_F(ConfigInfoTest, ReplyListReplacesTheSwitches)
         {"configName": "SERVER_TYPE", "configString": "abc"},
         {"configName": "SKYFLAG_TYPE", "configString": "2x"},
         {"configName": "SKYFLAG", "configString": "OFF"},
-        {"configName": "WEB_STORE", "configString": "ON"}]})");
+        {"configName": "WEB_STORE", "configString": "ON"},
+        {"configName": "HUGE", "configString": "99999999999"},
+        {"configName": "NEGATIVE", "configString": "-12abc"}]})");
     const ConfigInfo* config = ConfigInfo::getInstance();
     EXPECT_FALSE(config->checkConfigON(ConfigInfo::SKYFLAG));
     EXPECT_FALSE(config->checkConfigON(ConfigInfo::GREE_ADS_SW));
@@ -49,6 +51,9 @@ TEST_F(ConfigInfoTest, ReplyListReplacesTheSwitches)
     EXPECT_EQ(config->getSkyflagType(), 2);
     EXPECT_EQ(config->getConfigNumberData("MISSING", 7), 7);
     EXPECT_EQ(config->getConfigNumberData(ConfigInfo::SERVER_TYPE, 7), 0);
+    // Leading digits only, and a value beyond an int stops at its limit instead of overflowing.
+    EXPECT_EQ(config->getConfigNumberData("HUGE", 7), 2147483647);
+    EXPECT_EQ(config->getConfigNumberData("NEGATIVE", 7), -12);
 
     receive(R"({"result": 0})");
     EXPECT_TRUE(config->checkConfigON(ConfigInfo::WEB_STORE));

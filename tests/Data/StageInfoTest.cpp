@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -160,6 +161,11 @@ TEST_F(StageInfoTest, SeededDrawsRepeat)
     };
     const std::vector<int> first = play();
     EXPECT_EQ(play(), first);
+    // Pinned: a change in the shared generator, the shuffles or the modulo shows here.
+    std::string digits;
+    for (const int id : first)
+        digits += std::to_string(id);
+    EXPECT_EQ(digits, "5383335358553355383553833535833855383358");
 }
 
 TEST_F(StageInfoTest, AdjustedPlayHoldsBackTheLastKindForItsFirstTenth)
