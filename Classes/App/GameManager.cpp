@@ -3,20 +3,31 @@
 #include "App/GameData.h"
 #include "App/PlayerData.h"
 #include "Core/JsonUtil.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
+#include "Data/CraftInfo.h"
 #include "Data/DinnerInfo.h"
+#include "Data/DinnerMissionInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventTutorialInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/GimmickInfo.h"
+#include "Data/GogoPomuInfo.h"
 #include "Data/MapInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpInfo.h"
+#include "Master/DinnerStageMast.h"
 #include "Master/StageMast.h"
 
 #include <chrono>
@@ -58,13 +69,23 @@ GameManager::GameManager()
       _mapInfo(std::make_unique<MapInfo>()),
       _gimmickInfo(std::make_unique<GimmickInfo>()),
       _bossInfo(std::make_unique<BossInfo>()),
+      _noticeInfo(std::make_unique<NoticeInfo>()),
       _commodityInfo(std::make_unique<CommodityInfo>()),
+      _purchaseProductInfo(std::make_unique<PurchaseProductInfo>()),
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
+      _missionInfo(std::make_unique<MissionInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
+      _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
       _gardeningInfo(std::make_unique<GardeningInfo>()),
+      _dojoInfo(std::make_unique<DojoInfo>()),
+      _craftInfo(std::make_unique<CraftInfo>()),
       _dinnerInfo(std::make_unique<DinnerInfo>()),
-      _sugorokuInfo(std::make_unique<SugorokuInfo>())
+      _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
+      _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
+      _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
 {
 }
 
@@ -180,10 +201,23 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _commodityInfo->clearAllMaster();
     _commodityInfo->AddCommodityMastFromJson(masterData);
 
-    // 9. purchase products come here once their holder exists.
+    // 9. purchase products
+    _purchaseProductInfo->clearAllMaster();
+    _purchaseProductInfo->AddCoinRateMastFromJson(masterData);
+    _purchaseProductInfo->AddPurchaseProductMastFromJson(masterData);
+    _purchaseProductInfo->AddPurchaseProductCommodityMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductCommodityMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductTermMastFromJson(masterData);
+    _purchaseProductInfo->AddEventRealGiftCpPurchaseRewardMastFromJson(masterData);
+
     // 10. gachas
     _gachaInfo->clearAllMaster();
     _gachaInfo->AddGachaMastFromJson(masterData);
+    _gachaInfo->AddBoxGachaBonusRewardMastFromJson(masterData);
+    _gachaInfo->AddBoxGachaLineupMastFromJson(masterData);
+    _gachaInfo->AddSpotlightGachaLineupMastFromJson(masterData);
+    _gachaInfo->AddStartGachaLineupMastFromJson(masterData);
 
     // 11. tutorials
     _tutorialInfo->clearAllMaster();
@@ -192,18 +226,78 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
     _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
 
-    // 12. notices and 13. missions come here once their holders exist.
+    // 12. notices (the default gacha banners are set after this table once the holder keeps banners)
+    _noticeInfo->clearAllMaster();
+    _noticeInfo->AddLoginBonusRewardMastFromJson(masterData);
+
+    // 13. missions
+    _missionInfo->clearAllMaster();
+    _missionInfo->AddAreaMissionMastFromJson(masterData);
+    _missionInfo->AddDailyMissionMastFromJson(masterData);
+    _missionInfo->AddPowerDailyMissionMastFromJson(masterData);
+    _missionInfo->AddPowerDailyMissionRewardMastFromJson(masterData);
+    _missionInfo->AddOtomoPomuMissionMastFromJson(masterData);
+
     // 14. events
     _eventInfo->clearAllMaster();
-    _eventInfo->AddEventMastFromJson(masterData);
+    _eventInfo->addAllMaster(masterData);
 
-    // 15. event tutorials and 16. friend invites come here once their holders exist.
+    // 15. event tutorials
+    _eventTutorialInfo->clearAllMaster();
+    _eventTutorialInfo->AddEventTutorialMastFromJson(masterData);
+    _eventTutorialInfo->AddEventTutorialTextMastFromJson(masterData);
+    _eventTutorialInfo->AddEventTutorialStageSetMastFromJson(masterData);
+
+    // 16. friend invites
+    _friendInviteInfo->clearAllMaster();
+    _friendInviteInfo->AddEventInviteMastFromJson(masterData);
+    _friendInviteInfo->AddEventInviteRewardMastFromJson(masterData);
     // 17. gardening
     _gardeningInfo->clearAllMaster();
     _gardeningInfo->AddGardeningMaterialGroupMastFromJson(masterData);
     _gardeningInfo->AddGardeningMaterialMastFromJson(masterData);
     _gardeningInfo->AddGardeningTreeMastFromJson(masterData);
-    // 18. dojo to 25. go-go missions follow here once their holders read tables.
+
+    // 18. dojo
+    _dojoInfo->clearAllMaster();
+    _dojoInfo->AddEventDojoLevelMastFromJson(masterData);
+    _dojoInfo->AddEventDojoLevelRewardMastFromJson(masterData);
+
+    // 19. craft
+    _craftInfo->clearAllMaster();
+    _craftInfo->AddEventCraftConditionMastFromJson(masterData);
+    _craftInfo->AddEventCraftDeliverablesMastFromJson(masterData);
+    _craftInfo->AddEventCraftExchangeMastFromJson(masterData);
+    _craftInfo->AddEventCraftRankingRewardMastFromJson(masterData);
+
+    // 20. dinner
+    _dinnerInfo->clearAllMaster();
+    _dinnerInfo->AddDinnerStageMastFromJson(masterData);
+    _dinnerInfo->AddDinnerStageStarChallengeMastFromJson(masterData);
+
+    // 21. dinner missions
+    _dinnerMissionInfo->clearAllMaster();
+    _dinnerMissionInfo->AddDinnerDailyMissionMastFromJson(masterData);
+    _dinnerMissionInfo->AddDinnerAreaMissionMastFromJson(masterData);
+
+    // 22. beginner missions
+    _beginnerMissionInfo->clearAllMaster();
+    _beginnerMissionInfo->AddBeginnerMissionMastFromJson(masterData);
+    _beginnerMissionInfo->AddBeginnerMissionRewardMastFromJson(masterData);
+
+    // 23. board game
+    _sugorokuInfo->clearAllMaster();
+    _sugorokuInfo->AddEventSugorokuBoardMapMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBoardBlockMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuStageMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBonusStageMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBoostPomuMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuItemExchangeCoinMastFromJson(masterData);
+
+    // 24. the character-activity line-up is cleared here once its holder exists.
+    // 25. go-go missions
+    _gogoPomuInfo->clearAllMaster();
+    _gogoPomuInfo->AddGogoPomuRewardMastFromJson(masterData);
     return true;
 }
 
@@ -245,6 +339,8 @@ const StageInfo* GameManager::stageHolder() const
 
 const StageMast* GameManager::getStageMast(int stageId) const
 {
+    if (_gameData->isDinnerMap())
+        return _dinnerInfo->GetDinnerStageMast(stageId);
     const StageInfo* holder = stageHolder();
     return holder ? holder->GetStageMast(stageId) : nullptr;
 }

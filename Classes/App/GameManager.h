@@ -12,20 +12,30 @@
 #include <string>
 #include <vector>
 
+class BeginnerMissionInfo;
 class BossInfo;
 class CommodityInfo;
+class CraftInfo;
 class DinnerInfo;
+class DinnerMissionInfo;
+class DojoInfo;
 class EventInfo;
+class EventTutorialInfo;
+class FriendInviteInfo;
 class GachaInfo;
 class GameData;
 class GameInfo;
 class GardeningInfo;
 class GimmickInfo;
+class GogoPomuInfo;
 class HttpData;
 class HttpInfo;
 class MapInfo;
+class MissionInfo;
+class NoticeInfo;
 class PlayerData;
 class PomuInfo;
+class PurchaseProductInfo;
 class StageAdjustMast;
 class StageInfo;
 class StageMast;
@@ -99,10 +109,23 @@ public:
     [[nodiscard]] virtual CommodityInfo* getCommodityInfo() const { return _commodityInfo.get(); }
     [[nodiscard]] virtual GachaInfo* getGachaInfo() const { return _gachaInfo.get(); }
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
+    [[nodiscard]] virtual NoticeInfo* getNoticeInfo() const { return _noticeInfo.get(); }
+    [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
+    [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
+    [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
     [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
+    [[nodiscard]] virtual DojoInfo* getDojoInfo() const { return _dojoInfo.get(); }
+    [[nodiscard]] virtual CraftInfo* getCraftInfo() const { return _craftInfo.get(); }
     [[nodiscard]] virtual DinnerInfo* getDinnerInfo() const { return _dinnerInfo.get(); }
+    [[nodiscard]] virtual DinnerMissionInfo* getDinnerMissionInfo() const { return _dinnerMissionInfo.get(); }
+    [[nodiscard]] virtual BeginnerMissionInfo* getBeginnerMissionInfo() const
+    {
+        return _beginnerMissionInfo.get();
+    }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+    [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
 
     /// My player data, or null before player data has been loaded.
     [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
@@ -153,7 +176,7 @@ public:
 private:
     GameManager();
 
-    // Where the play's map kind keeps its stages: none of the event or dinner holders yet.
+    // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
     [[nodiscard]] const StageInfo* stageHolder() const;
 
     int64_t _serverTimeOffset = 0;
@@ -171,12 +194,22 @@ private:
     std::unique_ptr<MapInfo> _mapInfo;
     std::unique_ptr<GimmickInfo> _gimmickInfo;
     std::unique_ptr<BossInfo> _bossInfo;
+    std::unique_ptr<NoticeInfo> _noticeInfo;
     std::unique_ptr<CommodityInfo> _commodityInfo;
+    std::unique_ptr<PurchaseProductInfo> _purchaseProductInfo;
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
+    std::unique_ptr<MissionInfo> _missionInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
+    std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
     std::unique_ptr<GardeningInfo> _gardeningInfo;
+    std::unique_ptr<DojoInfo> _dojoInfo;
+    std::unique_ptr<CraftInfo> _craftInfo;
     std::unique_ptr<DinnerInfo> _dinnerInfo;
+    std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
+    std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
     std::unique_ptr<PlayerData> _myPlayerData;
 };
