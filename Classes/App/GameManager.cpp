@@ -2,7 +2,10 @@
 
 #include "App/GameData.h"
 #include "App/PlayerData.h"
+#include "Core/CommonUtil.h"
+#include "Core/LoadUserKeyError.h"
 #include "Core/JsonUtil.h"
+#include "Core/Platform/CommonPlatform.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
@@ -38,6 +41,25 @@ GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
 
 constexpr int REVISION_NO = 1;
+
+// The pending store purchase: value file and verify file of each text.
+constexpr const char* PRODUCT_ID_FILE = "productId.dat";
+constexpr const char* PRODUCT_ID_VERIFY_FILE = "productIdVerify.dat";
+constexpr const char* RECEIPT_FILE = "receipt.dat";
+constexpr const char* RECEIPT_VERIFY_FILE = "receiptVerify.dat";
+constexpr const char* SIGNATURE_FILE = "receiptCipheredPayload.dat";
+constexpr const char* SIGNATURE_VERIFY_FILE = "receiptCipheredPayloadVerify.dat";
+
+void saveIfChanged(const char* fileName, const char* verifyFileName, const std::string& value)
+{
+    try {
+        if (CommonUtil::loadXorString(fileName, verifyFileName) == value)
+            return;
+    } catch (const LoadUserKeyError&) {
+        // A damaged pair is rewritten whole.
+    }
+    CommonUtil::saveXorString(fileName, verifyFileName, value);
+}
 
 } // namespace
 
@@ -104,6 +126,33 @@ int64_t GameManager::getDeviceTimeInMillisec()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
+{
+    _myPlayerData = std::move(playerData);
+}
+
+void GameManager::saveReceipt(const std::string& productId, const std::string& receipt, const std::string& signature)
+{
+    saveIfChanged(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, productId);
+    saveIfChanged(RECEIPT_FILE, RECEIPT_VERIFY_FILE, receipt);
+    saveIfChanged(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE, signature);
+}
+
+std::string GameManager::loadProductId()
+{
+    return CommonUtil::loadXorString(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE);
+}
+
+std::string GameManager::loadReceipt()
+{
+    return CommonUtil::loadXorString(RECEIPT_FILE, RECEIPT_VERIFY_FILE);
+}
+
+std::string GameManager::loadReceiptCipheredPayload()
+{
+    return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
@@ -112,6 +161,13 @@ int64_t GameManager::getRealCurrentTimeInMillisec() const
 int GameManager::getRevisionNo()
 {
     return REVISION_NO;
+}
+
+void GameManager::setMyPlayerId(const std::string& playerId)
+{
+    _myPlayerId = playerId;
+    if (!playerId.empty())
+        CommonPlatform::setCrashlyticsUserIdentifier(playerId);
 }
 
 bool GameManager::isMyPlayerId(const std::string& playerId) const
@@ -142,11 +198,6 @@ void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callba
 void GameManager::setCompletedTutorial(int tutorialId)
 {
     _tutorialInfo->reqSetTutorialLog(tutorialId);
-}
-
-void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
-{
-    _myPlayerData = std::move(playerData);
 }
 
 bool GameManager::setMaster(const rapidjson::Value& reply)

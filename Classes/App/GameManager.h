@@ -83,7 +83,9 @@ public:
     [[nodiscard]] const std::string& getUserKey() const { return _userKey; }
     void setUserKey(const std::string& userKey) { _userKey = userKey; }
     [[nodiscard]] const std::string& getMyPlayerId() const { return _myPlayerId; }
-    void setMyPlayerId(const std::string& playerId) { _myPlayerId = playerId; }
+    /// Stores my player id (set at each login) and gives a non-empty one to the crash reporter as its
+    /// user id: crash reports carry the player id, never the user key.
+    void setMyPlayerId(const std::string& playerId);
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
 
@@ -93,6 +95,30 @@ public:
     /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
     [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
     void setMasterVersion(const std::string& version) { _masterVersion = version; }
+    /// My player data (owned), or null before player data has been loaded.
+    [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
+    /// Replaces my player data.
+    void setMyPlayerData(std::unique_ptr<PlayerData> playerData);
+
+    /// Invite event id of the install's attribution data; empty at start.
+    [[nodiscard]] const std::string& getInviteEventId() const { return _inviteEventId; }
+    void setInviteEventId(const std::string& eventId) { _inviteEventId = eventId; }
+    /// The inviter's friend code from the install's attribution data; empty at start.
+    [[nodiscard]] const std::string& getInviteFriendCode() const { return _inviteFriendCode; }
+    void setInviteFriendCode(const std::string& friendCode) { _inviteFriendCode = friendCode; }
+    /// Special event code of an attribution link ("af_event_code"); the URL-scheme handling reads it.
+    [[nodiscard]] const std::string& getSpecialEventCode() const { return _specialEventCode; }
+    void setSpecialEventCode(const std::string& code) { _specialEventCode = code; }
+
+    /// Keeps a store purchase as the pending purchase: each text in its scrambled file with a
+    /// verify file, a file written only when its value changed. Throws SaveXorStringError.
+    static void saveReceipt(const std::string& productId, const std::string& receipt, const std::string& signature);
+    /// The pending purchase's store product id; throws LoadUserKeyError when its files are missing or wrong.
+    [[nodiscard]] static std::string loadProductId();
+    /// The pending purchase's store record; throws LoadUserKeyError.
+    [[nodiscard]] static std::string loadReceipt();
+    /// The pending purchase's store signature; throws LoadUserKeyError.
+    [[nodiscard]] static std::string loadReceiptCipheredPayload();
 
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
@@ -126,11 +152,6 @@ public:
     }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
     [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
-
-    /// My player data, or null before player data has been loaded.
-    [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
-    /// Replaces my player data (rebuilt from every full player-data reply).
-    void setMyPlayerData(std::unique_ptr<PlayerData> playerData);
 
     /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
     /// fixed order. False, with nothing changed, when the reply has no "masterData" object.
@@ -185,6 +206,10 @@ private:
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
     std::string _masterVersion = MASTER_VERSION_INVALID;
+    std::string _inviteEventId;
+    std::string _inviteFriendCode;
+    std::string _specialEventCode;
+    std::unique_ptr<PlayerData> _myPlayerData;
     // Creation order: game info, server client, play state, then the holders.
     std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
@@ -211,5 +236,4 @@ private:
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
-    std::unique_ptr<PlayerData> _myPlayerData;
 };
