@@ -231,4 +231,18 @@ TEST_F(MasterTablesTest, NextDownloadEmptiesEveryTable)
     }
 }
 
+TEST_F(MasterTablesTest, DeletedGameManagerComesBackWithEmptyHolders)
+{
+    load(ALL_TABLES);
+    GameManager::deleteGameManager();
+    EXPECT_EQ(GameManager::getExistingInstance(), nullptr);
+    const PurchaseProductInfo* after = PurchaseProductInfo::getInstance();
+    EXPECT_NE(after, nullptr);
+    EXPECT_EQ(GameManager::getInstance()->getMasterVersion(), GameManager::MASTER_VERSION_INVALID);
+    for (const TableCase& c : tableCases()) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(c.present(), nullptr);
+    }
+}
+
 } // namespace
