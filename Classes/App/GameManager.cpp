@@ -31,7 +31,9 @@
 #include "Data/TutorialInfo.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
+#include "Master/StageAddGimmickMast.h"
 #include "Master/StageMast.h"
+#include "Master/StageMissionMast.h"
 
 #include <chrono>
 
@@ -178,6 +180,11 @@ bool GameManager::isMyPlayerId(const std::string& playerId) const
 const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 {
     return _tutorialInfo->GetTutorialMast(tutorialId);
+}
+
+const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq) const
+{
+    return _tutorialInfo->getTutorialTextMast(tutorialId, seq);
 }
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
@@ -414,6 +421,38 @@ const GameManager::StageMissionList* GameManager::getStageMissionMast(int stageI
     if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
         return nullptr;
     return _stageInfo->GetStageMissionMast(stageId);
+}
+
+const GameManager::StageSetList* GameManager::getStageSetMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->GetStageSetMast(stageId) : nullptr;
+}
+
+std::vector<const StageAddGimmickMast*> GameManager::getStageAddGimmickMast(int stageId, int phase) const
+{
+    std::vector<const StageAddGimmickMast*> rows;
+    const StageInfo* holder = stageHolder();
+    const StageInfo::AddGimmickList* added = holder ? holder->GetStageAddGimmickMast(stageId) : nullptr;
+    if (!added)
+        return rows;
+    for (const auto& row : *added) {
+        if (phase == 0 || row->phase == phase)
+            rows.push_back(row.get());
+    }
+    return rows;
+}
+
+bool GameManager::hasBossMission(int stageId) const
+{
+    const StageMissionList* missions = getStageMissionMast(stageId);
+    if (!missions)
+        return false;
+    for (const auto& row : *missions) {
+        if (row->gimmickId == StageInfo::BOSS_GIMMICK_ID)
+            return true;
+    }
+    return false;
 }
 
 const StageAdjustMast* GameManager::getStageAdjustMast(int stageId) const

@@ -36,14 +36,17 @@ class NoticeInfo;
 class PlayerData;
 class PomuInfo;
 class PurchaseProductInfo;
+class StageAddGimmickMast;
 class StageAdjustMast;
 class StageInfo;
 class StageMast;
 class StageMissionMast;
 class StageRuleChangeMast;
+class StageSetMast;
 class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
+class TutorialTextMast;
 
 class GameManager {
 public:
@@ -56,6 +59,7 @@ public:
 
     using StageMissionList = GroupedMastMap<int, StageMissionMast>::List;
     using StageRuleChangeList = GroupedMastMap<int, StageRuleChangeMast>::List;
+    using StageSetList = GroupedMastMap<int, StageSetMast>::List;
 
     /// The game manager, created on first use.
     static GameManager* getInstance();
@@ -169,6 +173,12 @@ public:
     [[nodiscard]] const StageMast* getNextStageMast(int stageId) const;
     /// The stage's mission rows for the play's map kind, or null.
     [[nodiscard]] const StageMissionList* getStageMissionMast(int stageId) const;
+    /// The stage's layout rows for the play's map kind, or null.
+    [[nodiscard]] const StageSetList* getStageSetMast(int stageId) const;
+    /// The stage's added-gimmick rows of a phase (0: every phase) for the play's map kind, in table order.
+    [[nodiscard]] std::vector<const StageAddGimmickMast*> getStageAddGimmickMast(int stageId, int phase) const;
+    /// True when a mission of the stage targets the boss.
+    [[nodiscard]] bool hasBossMission(int stageId) const;
     /// The stage's adjust row for the play's map kind, or null.
     [[nodiscard]] const StageAdjustMast* getStageAdjustMast(int stageId) const;
     /// The stage's rule-change rows for the play's map kind, or null.
@@ -185,6 +195,8 @@ public:
 
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
+    /// The text row of a tutorial's page (its seq), or null.
+    [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
     /// The head row of the chain containing the id, or null.
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
     /// The row following the id in its chain, or null.

@@ -4,9 +4,11 @@
 
 #include "App/GameData.h"
 #include "App/PlayerData.h"
+#include "Data/MapInfo.h"
 #include "Data/StageInfo.h"
 #include "Game/Pomu/GameRule.h"
 #include "Master/StageMast.h"
+#include "Master/TutorialTextMast.h"
 #include "Master/StageSetMast.h"
 #include "Master/StageSetWallMast.h"
 
@@ -291,6 +293,27 @@ TEST_F(StageInfoTest, StageQuestions)
         mapOne.push_back(row->stageId);
     EXPECT_EQ(mapOne, (std::vector<int>{101, 102}));
     EXPECT_EQ(stages->getNextStageMast(103), nullptr);
+}
+
+TEST_F(StageInfoTest, GameManagerAsksTheHolderOfThePlayedMapKind)
+{
+    auto* manager = GameManager::getInstance();
+    ASSERT_NE(manager->getStageSetMast(101), nullptr);
+    EXPECT_EQ(manager->getStageSetMast(101), stages->GetStageSetMast(101));
+    EXPECT_EQ(manager->getStageAddGimmickMast(102, 0).size(), 2u);
+    EXPECT_EQ(manager->getStageAddGimmickMast(102, 1).size(), 2u);
+    EXPECT_TRUE(manager->getStageAddGimmickMast(102, 2).empty());
+    EXPECT_TRUE(manager->hasBossMission(102));
+    EXPECT_FALSE(manager->hasBossMission(101));
+    EXPECT_EQ(manager->getTutorialTextMast(11, 2)->text, "Well done");
+    EXPECT_EQ(manager->getTutorialTextMast(11, 3), nullptr);
+
+    // Event stages live in a holder of their own: the normal rows never answer for them.
+    game->setMapType(MapInfo::EVENT);
+    EXPECT_EQ(manager->getStageMast(101), nullptr);
+    EXPECT_EQ(manager->getStageSetMast(101), nullptr);
+    EXPECT_TRUE(manager->getStageAddGimmickMast(102, 0).empty());
+    EXPECT_FALSE(manager->hasBossMission(102));
 }
 
 TEST_F(StageInfoTest, GreatFlagNeedsEveryFlagOfTheMap)
