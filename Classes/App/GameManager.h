@@ -128,7 +128,7 @@ public:
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
-    // The holders' getters, in the holders' creation order.
+    // The holders' virtual getters, in their fixed order (creation order differs: see the members).
     /// The play state of the play in progress (owned).
     [[nodiscard]] virtual GameData* getGameData() const { return _gameData.get(); }
     [[nodiscard]] virtual PomuInfo* getPomuInfo() const { return _pomuInfo.get(); }
