@@ -1,7 +1,9 @@
 #include "Game/Gimmick/PomuGimmick.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/Ref.h"
 
@@ -18,11 +20,11 @@ PomuGimmick* PomuGimmick::createWithGimmickId(GimmickId id)
     return g;
 }
 
-bool PomuGimmick::isOuter() const { return PomuServices::getInstance().isOuterGimmick(getGimmickId()); }
+bool PomuGimmick::isOuter() const { return GimmickInfo::isOuterGimmick(getGimmickId()); }
 
-bool PomuGimmick::isBlocking() const { return PomuServices::getInstance().isBlocking(getGimmickId()); }
+bool PomuGimmick::isBlocking() const { return GimmickInfo::isBlocking(getGimmickId()); }
 
-bool PomuGimmick::isMove() const { return PomuServices::getInstance().isMoveGimmick(getGimmickId()); }
+bool PomuGimmick::isMove() const { return GimmickInfo::isMoveGimmick(getGimmickId()); }
 
 bool PomuGimmick::isWarpIn() const
 {
@@ -39,7 +41,7 @@ bool PomuGimmick::isWarpOut() const
 
 bool PomuGimmick::isBlockingButDeletable() const
 {
-    return PomuServices::getInstance().isBlockingButDeletable(getGimmickId());
+    return GimmickInfo::isBlockingButDeletable(getGimmickId());
 }
 
 bool PomuGimmick::isPossibleGulp(const PomuBase*) const { return false; }
@@ -65,7 +67,7 @@ bool PomuGimmick::isDeletable(const PomuCell*) const
 {
     if (isNeverDeletable())
         return false;
-    return PomuServices::getInstance().isDeletableGimmick(getGimmickId());
+    return GimmickInfo::isDeletableGimmick(getGimmickId());
 }
 
 bool PomuGimmick::isMovable() const { return isMove(); }
@@ -80,7 +82,7 @@ const std::string& PomuGimmick::getAnmName(EAnimeType type, int&)
 
 void PomuGimmick::decrementCountOnDeleteFromCell()
 {
-    PomuServices::getInstance().decrementGimmickCount(getGimmickId());
+    GameManager::getInstance()->getGameData()->decrementGimmickCount(getGimmickId());
 }
 
 void PomuGimmick::setSsbpData(EAnimeType) {}

@@ -145,9 +145,9 @@ void Pomu::clearCell()
 void Pomu::decrementCountOnDeleteFromCell()
 {
     if (is(1) || isItemTargetPomu())
-        services().decrementPomuCount(getPomuId());
+        GameManager::getInstance()->getGameData()->decrementPomuCount(getPomuId());
     else if (isSuperPomu())
-        services().decrementGimmickCount(_gimmickId);
+        GameManager::getInstance()->getGameData()->decrementGimmickCount(_gimmickId);
 }
 
 // --- reactions ---------------------------------------------------------------------------------------------

@@ -190,7 +190,6 @@ TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
 
 TEST_F(PomuBaseTest, FootprintsListMissingNeighboursAsNull)
 {
-    PomuServices::getInstance().isLargeGimmick = [](int id) { return id == 1101; };
     BoardPicture& b = draw(R"(
 .
 
@@ -334,15 +333,16 @@ TEST_F(PomuBaseTest, DeletingFromTheCellReportsOnceAndLeavesTheBoard)
     events.addDeleteMissionEventListener([&missions](int gimmickId, int pomuId, int, const engine::Vec2&, bool) {
         missions.push_back(gimmickId * 100 + pomuId);
     });
-    std::vector<int> counted;
-    PomuServices::getInstance().decrementPomuCount = [&counted](int pomuId) { counted.push_back(pomuId); };
+    GameData* play = GameManager::getInstance()->getGameData();
+    play->getGameRule().addMissionData({1, 2, 5, 0, 1});
+    play->resetMissionCount();
     BoardPicture& b = draw(R"(
 b
 )");
     PomuCell* cell = b.at(0, 0);
     int done = 0;
     cell->getPomu()->deleteFromCell([&done] { ++done; }, 6, false, 3);
-    EXPECT_EQ(counted, (std::vector<int>{2}));
+    EXPECT_EQ(play->getMissionResidualCount(1, 2), 4) << "the mission for character 2 counts the piece at once";
     ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 120, "the delete"));
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
