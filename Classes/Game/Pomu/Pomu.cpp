@@ -290,7 +290,24 @@ void Pomu::update(float dt)
             makeButton();
         }
     }
+    followScoreUpEffect();
     PomuBase::update(dt);
+}
+
+void Pomu::followScoreUpEffect()
+{
+    if (_scoreUpEffect == nullptr || _mainPlayer == nullptr || !_mainPlayer->hasData())
+        return;
+    // The character part while it is shown in the frame, else the part the character moves to after a change.
+    ss::PartState state;
+    if (!_mainPlayer->getPartState(state, "ch_dummy") || !state.visible) {
+        if (!_mainPlayer->getPartState(state, "ch_dummy_after"))
+            return;
+    }
+    _scoreUpEffect->setPosition(_mainPlayer->getPosition() + engine::Vec2(state.x, state.y));
+    _scoreUpEffect->setScaleX(state.scaleX);
+    _scoreUpEffect->setScaleY(state.scaleY);
+    _scoreUpEffect->setRotation(state.rotation);
 }
 
 // --- names and data ----------------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ class Pomu : public PomuBase
     void setKindCells(const PartNames& parts, const std::string& facing, bool glow, bool onItemPart, GimmickId kind);
     [[nodiscard]] bool underBlockingGimmick() const;
     [[nodiscard]] bool facingForNames() const;
+    /// Keeps the score-up effect on the character part of the current frame.
+    void followScoreUpEffect();
 
     std::function<void()> _skillCallback;
     std::function<void()> _propellerCallback;
