@@ -1,15 +1,13 @@
 #include "UI/Player/ScoreNumberSpriteCell.h"
 
+#include "Game/Pomu/PomuBase.h"
 #include "UI/Player/AnimationPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace {
-
-std::optional<float> g_edgeBound;
 
 const char* const CELL_MAP = "eff_del_num";
 
@@ -57,8 +55,6 @@ ScoreNumberSpriteCell* ScoreNumberSpriteCell::create()
 }
 
 ScoreNumberSpriteCell::~ScoreNumberSpriteCell() = default;
-
-void ScoreNumberSpriteCell::setEdgeBound(float bound) { g_edgeBound = bound; }
 
 int ScoreNumberSpriteCell::groupRow(int groupSize)
 {
@@ -218,7 +214,8 @@ void ScoreNumberSpriteCell::adjustPosX(int, float leftShift, float rightShift)
 {
     const float x = getPositionX() - _shift;
     _shift = 0;
-    if (g_edgeBound && std::fabs(x) == *g_edgeBound && x != 0)
+    // Only a piece in an outermost column stands exactly on the bound.
+    if (std::fabs(x) == static_cast<float>(PomuBase::MAX_ABS_POS_X))
         _shift = x < 0 ? leftShift : -rightShift;
     setPositionX(x + _shift);
 }

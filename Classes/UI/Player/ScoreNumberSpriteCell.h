@@ -31,8 +31,6 @@ public:
     void playDrumBonus(int n);
     void playComboBonus(int n);
 
-    /// |x| of the outermost columns (the board's largest piece x); until set, pop-ups never shift.
-    static void setEdgeBound(float bound);
     /// The row of the group-size table (1..7).
     [[nodiscard]] static int groupRow(int groupSize);
     [[nodiscard]] AnimationPlayer* getPlayer() const { return _player.get(); }

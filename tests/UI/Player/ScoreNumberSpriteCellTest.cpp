@@ -76,21 +76,20 @@ TEST_F(ScoreNumberSpriteCellTest, BonusFormsAndTheEdgeShift)
     cell->modifyPomukoroBonus(34);
     EXPECT_EQ(cellOf("ef_del_num_w_2digit_1"), "ef_del_num_w_4");
 
-    ScoreNumberSpriteCell::setEdgeBound(300);
-    cell->setPositionX(-300);
+    // The outermost columns stand at x = -316 and 316.
+    cell->setPositionX(-316);
     cell->playScore(4, 1234, 1, nullptr);
-    EXPECT_FLOAT_EQ(cell->getPositionX(), -260); // 30 x 4 - 80 inwards
+    EXPECT_FLOAT_EQ(cell->getPositionX(), -276); // 30 x 4 - 80 inwards
     cell->playScore(4, 12, 1, nullptr);
-    EXPECT_FLOAT_EQ(cell->getPositionX(), -320); // from the unshifted x again
+    EXPECT_FLOAT_EQ(cell->getPositionX(), -336); // from the unshifted x again
     ScoreNumberSpriteCell* right = ScoreNumberSpriteCell::create();
-    right->setPositionX(300);
+    right->setPositionX(316);
     right->playDrumBonus(5);
-    EXPECT_FLOAT_EQ(right->getPositionX(), 230); // 70 inwards
+    EXPECT_FLOAT_EQ(right->getPositionX(), 246); // 70 inwards
     ScoreNumberSpriteCell* inner = ScoreNumberSpriteCell::create();
     inner->setPositionX(100);
     inner->playDrumBonus(5);
     EXPECT_FLOAT_EQ(inner->getPositionX(), 100);
-    ScoreNumberSpriteCell::setEdgeBound(-1);
 }
 
 } // namespace
