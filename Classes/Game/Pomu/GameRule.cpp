@@ -1,0 +1,116 @@
+#include "Game/Pomu/GameRule.h"
+
+#include "Game/Pomu/PomuServices.h"
+#include "Master/BossMast.h"
+#include "Master/StageMast.h"
+#include "Master/StageMissionMast.h"
+
+GameRule::~GameRule() { clear(); }
+
+void GameRule::clear()
+{
+    for (GameRuleMissionData* m : _missions)
+        delete m;
+    _missions.clear();
+    _starScores.clear();
+}
+
+void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
+{
+    clear();
+    PomuServices& s = PomuServices::getInstance();
+    _stageMast = s.getStageMast(stageId);
+    const bool greatFlag = s.isChallengeableGreatFlag(stageId);
+    if (_stageMast != nullptr) {
+        _waitParam = (_stageMast->stageNumber % 7) * 100 + 300;
+        _turnMode = _stageMast->turnMode;
+    }
+    for (const StageMissionMast* row : s.getStageMissionMast(stageId)) {
+        if (row == nullptr)
+            continue;
+        if (row->gimmickId == 99999 && row->phase >= 2 && !greatFlag)
+            continue;
+        auto* m = new GameRuleMissionData();
+        m->bossId = row->bossId;
+        m->gimmickId = row->gimmickId;
+        m->count = row->count;
+        m->phase = row->phase;
+        const size_t i = _missions.size();
+        m->pomuId = i < pomuIds.size() ? pomuIds[i] : 0;
+        _missions.push_back(m);
+    }
+    if (hasBossMission()) {
+        int sum = 0;
+        for (const GameRuleMissionData* m : _missions) {
+            if (m->gimmickId != 99999)
+                continue;
+            if (const BossMast* boss = s.getBossMast(m->bossId))
+                sum += boss->hitPoint;
+        }
+        _starScores.assign(greatFlag ? 4 : 3, sum);
+        return;
+    }
+    if (_stageMast == nullptr)
+        return;
+    _starScores = {_stageMast->starScore1, _stageMast->starScore2, _stageMast->starScore3};
+    if (greatFlag)
+        _starScores.push_back(_stageMast->starScore4);
+}
+
+int GameRule::getTapCount() const { return _stageMast != nullptr ? _stageMast->moveCount : 0; }
+
+bool GameRule::hasGimmick(int id) const
+{
+    for (const GameRuleMissionData* m : _missions)
+        if (m->gimmickId == id)
+            return true;
+    return false;
+}
+
+bool GameRule::hasBossMission() const { return hasGimmick(99999); }
+
+bool GameRule::hasPomulingPomuType() const { return hasGimmick(11) || hasGimmick(21); }
+
+bool GameRule::hasPomulingPomu() const { return hasGimmick(11); }
+
+bool GameRule::hasPropellerPomulingPomu() const { return hasGimmick(21); }
+
+const GameRuleMissionData* GameRule::getMissionData(int gimmickId, int pomuId, int value) const
+{
+    for (const GameRuleMissionData* m : _missions) {
+        const int g = m->gimmickId;
+        bool match = false;
+        if (g == -1)
+            match = false;
+        else if (g == 1 || g == 11 || g == 21)
+            match = gimmickId == g && pomuId == m->pomuId;
+        else if (g == 10002 || g == 10003)
+            match = gimmickId == 10002 || gimmickId == 10003;
+        else if (g == 99999)
+            match = gimmickId == 99999 && value == m->phase;
+        else
+            match = gimmickId == g;
+        if (match)
+            return m;
+    }
+    return nullptr;
+}
+
+int GameRule::getMissionIndex(int gimmickId, int pomuId) const
+{
+    for (size_t i = 0; i < _missions.size(); ++i) {
+        const GameRuleMissionData* m = _missions[i];
+        bool match = false;
+        if (gimmickId == 1 || (gimmickId >= 40001 && gimmickId <= 40003))
+            match = m->gimmickId == 1 && pomuId == m->pomuId;
+        else if (gimmickId == 11 || gimmickId == 21)
+            match = m->gimmickId == gimmickId && pomuId == m->pomuId;
+        else if (gimmickId == 10002 || gimmickId == 10003)
+            match = m->gimmickId == 10002 || m->gimmickId == 10003;
+        else
+            match = m->gimmickId == gimmickId;
+        if (match)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+class StageMast;
+
+/// One mission of the stage rule.
+class GameRuleMissionData
+{
+  public:
+    int bossId = 0;
+    /// What must be cleared (a GimmickId).
+    int gimmickId = 1;
+    /// The character of an ordinary or Pomuling mission, from the drawn pomu ids.
+    int pomuId = 0;
+    int count = 1;
+    int phase = 1;
+};
+
+/// The rule of one stage: tap limit, missions, star score thresholds and the pieces' idle parameter.
+class GameRule
+{
+  public:
+    GameRule() = default;
+    GameRule(const GameRule&) = delete;
+    GameRule& operator=(const GameRule&) = delete;
+    virtual ~GameRule();
+
+    /// Idle-fidget parameter of the pieces: (stageNumber mod 7) * 100 + 300.
+    [[nodiscard]] virtual int getWaitParam() const { return _waitParam; }
+    /// The stage row; null before the first setGameRule. Not owned.
+    [[nodiscard]] virtual const StageMast* getStageMast() const { return _stageMast; }
+
+    /// Builds the rule of a stage; pomuIds are the characters drawn for its missions, in mission order.
+    void setGameRule(int stageId, const std::vector<int>& pomuIds);
+    /// Frees the missions and empties the thresholds; the stage row stays.
+    void clear();
+    /// The stage's tap limit; 0 with no stage row.
+    [[nodiscard]] int getTapCount() const;
+    [[nodiscard]] bool hasBossMission() const;
+    [[nodiscard]] bool hasPomulingPomuType() const;
+    [[nodiscard]] bool hasPomulingPomu() const;
+    [[nodiscard]] bool hasPropellerPomulingPomu() const;
+    /// The first mission matching (gimmick id, pomu id, value), or null. Owned by the rule.
+    [[nodiscard]] const GameRuleMissionData* getMissionData(int gimmickId, int pomuId, int value) const;
+    /// Position of the first mission a deleted thing counts for, or -1.
+    [[nodiscard]] int getMissionIndex(int gimmickId, int pomuId) const;
+    [[nodiscard]] const std::vector<GameRuleMissionData*>& getMissions() const { return _missions; }
+    /// Score thresholds of the stars (points), three or four.
+    [[nodiscard]] const std::vector<int>& getStarScores() const { return _starScores; }
+    [[nodiscard]] int getTurnMode() const { return _turnMode; }
+
+  private:
+    [[nodiscard]] bool hasGimmick(int id) const;
+
+    int _waitParam = 300;
+    const StageMast* _stageMast = nullptr;
+    std::vector<GameRuleMissionData*> _missions;
+    std::vector<int> _starScores;
+    int _turnMode = 0;
+};

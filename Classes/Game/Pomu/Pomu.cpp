@@ -1,0 +1,493 @@
+#include "Game/Pomu/Pomu.h"
+
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuServices.h"
+
+#include "engine/Random.h"
+
+#include <cstdio>
+
+const char* const Pomu::CH_ALL_DATA_KEY = "ch_all";
+
+namespace {
+
+PomuServices& services() { return PomuServices::getInstance(); }
+
+bool turnedAround() { return services().turnedAround() != 0; }
+
+} // namespace
+
+Pomu::~Pomu() = default;
+
+Pomu* Pomu::createWithVariables(GimmickId gimmickId, int pomuId)
+{
+    auto* p = new Pomu();
+    if (!p->initWithVariables(gimmickId, pomuId)) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
+Pomu* Pomu::createWithPomuIdForImageOnly(int pomuId) { return createWithPomuIdForImageOnly(pomuId, 1, true); }
+
+Pomu* Pomu::createWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId)
+{
+    return createWithPomuIdForImageOnly(pomuId, gimmickId, true);
+}
+
+Pomu* Pomu::createWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId, bool shadowVisible)
+{
+    auto* p = new Pomu();
+    if (!p->initWithPomuIdForImageOnly(pomuId, gimmickId, shadowVisible)) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
+Pomu* Pomu::createWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId)
+{
+    auto* p = new Pomu();
+    if (!p->initWithSuperPomuIdForImageOnly(gimmickId, pomuId, true)) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
+Pomu* Pomu::createWithSuperPomuIdForImageOnly(GimmickId gimmickId)
+{
+    return createWithSuperPomuIdForImageOnly(gimmickId, 0);
+}
+
+bool Pomu::initWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId, bool shadowVisible)
+{
+    return initWithSuperPomuIdForImageOnly(gimmickId, pomuId, shadowVisible);
+}
+
+bool Pomu::initWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId, bool shadowVisible)
+{
+    if (!engine::Node::init())
+        return false;
+    _imageOnly = true;
+    setPomuId(pomuId, gimmickId);
+    _onTapped = nullptr;
+    _mainPlayer = engine::Node::create();
+    addChild(_mainPlayer, 0);
+    _effectPlayer = engine::Node::create();
+    _effectPlayer->setVisible(false);
+    addChild(_effectPlayer, 1);
+    _cell = nullptr;
+    _shadowVisible = shadowVisible;
+    initButton();
+    playPomuStopForImage();
+    return true;
+}
+
+std::string Pomu::getTexturePath(int pomuId, bool alternative)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, alternative ? "ch/texture/ch_%04d_b.png" : "ch/texture/ch_%04d.png", pomuId);
+    return buf;
+}
+
+bool Pomu::underBlockingGimmick() const
+{
+    const PomuGimmick* g = _cell != nullptr ? _cell->getGimmick() : nullptr;
+    return g != nullptr && g->isBlocking();
+}
+
+bool Pomu::facingForNames() const { return underBlockingGimmick() ? _facingRight : !turnedAround(); }
+
+// --- board rules -------------------------------------------------------------------------------------------
+
+bool Pomu::isDeletable(const PomuCell*) const
+{
+    if (isNeverDeletable())
+        return false;
+    const PomuGimmick* g = _cell != nullptr ? _cell->getGimmick() : nullptr;
+    if (g == nullptr || g->isBlockingButDeletable())
+        return true;
+    return !g->isBlocking();
+}
+
+bool Pomu::isMovable() const { return !underBlockingGimmick(); }
+
+void Pomu::clearCell()
+{
+    if (_cell != nullptr && _cell->getPomu() == this)
+        _cell->setPomu(nullptr);
+}
+
+void Pomu::decrementCountOnDeleteFromCell()
+{
+    if (is(1) || isItemTargetPomu())
+        services().decrementPomuCount(getPomuId());
+    else if (isSuperPomu())
+        services().decrementGimmickCount(_gimmickId);
+}
+
+// --- reactions ---------------------------------------------------------------------------------------------
+
+void Pomu::playPomuPushed()
+{
+    if (!isMovable() || isSuperPomu() || _callbackPending)
+        return;
+    playPomuAnime(PUSHED, [this](engine::Node*) { playPomuStop(); });
+}
+
+void Pomu::playPomuSurprised()
+{
+    if (!isMovable() || isSuperPomu() || _callbackPending)
+        return;
+    playPomuAnime(SURPRISED, [this](engine::Node*) { playPomuStop(); });
+}
+
+void Pomu::playPomuUnselectable()
+{
+    PomuBase::playPomuUnselectable();
+    makeButton();
+}
+
+void Pomu::playStartEff(std::function<void()> fn)
+{
+    _mainPlayEnd = [fn = std::move(fn)](engine::Node*) {
+        if (fn)
+            fn();
+    };
+    playAnime(START_EFFECT, 1);
+}
+
+void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
+{
+    _mainPlayEnd = std::move(fn);
+    playAnime(type, loop ? 0 : 1);
+    makeButton();
+}
+
+void Pomu::playActiveSkillAnime(SkillType, int, std::function<void()> fn, int, int)
+{
+    // Skill animations belong to the character effects; a caller's completion still runs once.
+    if (fn)
+        fn();
+}
+
+void Pomu::playReleaseDounut(std::function<void()> fn, int delayFrames)
+{
+    PomuServices::delayFrame(this, std::move(fn), static_cast<float>(delayFrames));
+}
+
+void Pomu::playReleaseAgar(int) {}
+
+void Pomu::changeRandom(std::function<void()> fn)
+{
+    decrementCountOnDeleteFromCell();
+    const GimmickId id = SUPER_POMU_IDS[static_cast<size_t>(engine::random()) % SUPER_POMU_IDS.size()];
+    changePomuAfter(std::move(fn), id);
+}
+
+// --- deletion ----------------------------------------------------------------------------------------------
+
+void Pomu::deleteProc(int frames, bool flag) { deleteProc(frames, DELETE, flag ? RAINBOW_DELETE : DELETE_OVER); }
+
+void Pomu::deleteProc(int frames, EAnimeType mainType, EAnimeType effectType)
+{
+    playAnime(STOP, 1);
+    PomuServices::delayFrame(
+        this,
+        [this, mainType, effectType] {
+            if (is(1))
+                services().dispatchChargeSkillEvent(getPomuId(), _mainPlayer->getPosition());
+            updateLocalZOrder(isSuperPomu() ? 20000 : 15000);
+            _mainPlayEnd = [this](engine::Node* player) { deleteActionCallback(player); };
+            playAnime(mainType, 1);
+            playPomuEffect(effectType, 1, 0);
+        },
+        static_cast<float>(frames));
+}
+
+void Pomu::playDeleteAction(const std::function<void()>& fn, int frames)
+{
+    deleteCommonPreProc(fn);
+    deleteProc(frames, DELETE_SUPER, isSuperPomu() ? NO_EFFECT : DELETE_OVER);
+}
+
+void Pomu::playDeleteNormalPomuAnime(int frames, std::function<void()> fn)
+{
+    Pomu* copy = createWithPomuIdForImageOnly(getPomuId());
+    if (copy == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    copy->setPosition(_mainPlayer->getPosition());
+    copy->setSkillScoreUpPomuId(_skillScoreUpPomuId);
+    addChild(copy);
+    PomuServices::delayFrame(
+        copy,
+        [this, copy, fn = std::move(fn)] {
+            copy->playPomuAnime(DELETE, [this, copy, fn](engine::Node*) {
+                copy->clearMainPlayEndCallback();
+                dispatchDeleteMissionEvent(copy->getGimmickId(), getPomuId(), getBossId(), copy->getPosition(),
+                                           true);
+                copy->retain();
+                copy->autorelease();
+                copy->removeFromParent();
+                if (fn)
+                    fn();
+            });
+        },
+        static_cast<float>(frames));
+}
+
+// --- per-frame ---------------------------------------------------------------------------------------------
+
+void Pomu::update(float dt)
+{
+    if (!_imageOnly && is(1) && !isNeverDeletable() && isMovable() && !_callbackPending
+        && _currentAnimeType == STOP) {
+        const int wait = services().waitParam();
+        const int r = wait > 0 ? engine::random() % wait : 0;
+        if (r == 1 || r == 2) {
+            _mainPlayEnd = [this](engine::Node*) {
+                _mainPlayEnd = nullptr;
+                playAnime(STOP, 1);
+                makeButton();
+            };
+            playAnime(WAIT, 1);
+            makeButton();
+        }
+    }
+    PomuBase::update(dt);
+}
+
+// --- names and data ----------------------------------------------------------------------------------------
+
+const std::string& Pomu::getAnmName(EAnimeType type, int&)
+{
+    const bool t = turnedAround();
+    const bool f = facingForNames();
+    const bool mainly = is(11);
+    const bool propeller = is(21);
+    auto pick = [&](const char* ordinary, const char* pomuling, const char* prop) {
+        _anmName = propeller ? prop : mainly ? pomuling : ordinary;
+    };
+    auto coin = [] { return engine::random() % 2 == 0; };
+    switch (static_cast<int>(type)) {
+    case 0:
+    case 75:
+        pick("ch_anm/ef_ch_stop", "ch_mainly_anm/ch_mainly_stop", "ch_mainly_propeller_anm/ch_mainly_stop");
+        break;
+    case 1:
+        if (propeller)
+            _anmName = t ? "ch_mainly_propeller_anm/ch_mainly_wait_l" : "ch_mainly_propeller_anm/ch_mainly_wait_r";
+        else if (mainly)
+            _anmName = t ? "ch_mainly_anm/ch_mainly_wait_l" : "ch_mainly_anm/ch_mainly_wait_r";
+        else
+            _anmName = coin() ? "ch_anm/ef_ch_wait_1" : "ch_anm/ef_ch_wait_2";
+        break;
+    case 2:
+        if (propeller || mainly)
+            pick("", "ch_mainly_anm/ch_mainly_appear", "ch_mainly_propeller_anm/ch_mainly_appear");
+        else
+            _anmName = coin() ? "ch_anm/ef_ch_appear_1" : "ch_anm/ef_ch_appear_2";
+        break;
+    case 3:
+        _anmName = propeller ? "ch_mainly_propeller_anm/ch_mainly_appear" : "ch_mainly_anm/ch_mainly_appear";
+        break;
+    case 6:
+        if (propeller || mainly)
+            pick("", "ch_mainly_anm/ch_mainly_pushed", "ch_mainly_propeller_anm/ch_mainly_pushed");
+        else
+            _anmName = coin() ? "ch_anm/ef_ch_pushed_1" : "ch_anm/ef_ch_pushed_2";
+        break;
+    case 7:
+        if (propeller || mainly)
+            pick("", "ch_mainly_anm/ch_mainly_surprised", "ch_mainly_propeller_anm/ch_mainly_surprised");
+        else
+            _anmName = coin() ? "ch_anm/ef_ch_surprised_1" : "ch_anm/ef_ch_surprised_2";
+        break;
+    case 12:
+        pick(t ? "ch_anm/ef_ch_turn_l_1" : "ch_anm/ef_ch_turn_r_1",
+             t ? "ch_mainly_anm/ch_mainly_turn_l_1" : "ch_mainly_anm/ch_mainly_turn_r_1",
+             t ? "ch_mainly_propeller_anm/ch_mainly_turn_l_1" : "ch_mainly_propeller_anm/ch_mainly_turn_r_1");
+        break;
+    case 13:
+        pick(t ? "ch_anm/ef_ch_turn_l_2" : "ch_anm/ef_ch_turn_r_2",
+             t ? "ch_mainly_anm/ch_mainly_turn_l_2" : "ch_mainly_anm/ch_mainly_turn_r_2",
+             t ? "ch_mainly_propeller_anm/ch_mainly_turn_l_2" : "ch_mainly_propeller_anm/ch_mainly_turn_r_2");
+        break;
+    case 27:
+        pick(is(20000) ? "ch_anm/ef_ch_dark_rainbow" : "ch_anm/ef_ch_dark", "ch_mainly_anm/ch_mainly_dark",
+             "ch_mainly_propeller_anm/ch_mainly_dark");
+        break;
+    case 28:
+        pick("ch_anm/ef_ch_jump", "ch_anm/ef_ch_jump", "ch_mainly_propeller_anm/ch_mainly_jump");
+        break;
+    case 57:
+        pick("ch_anm_mission/ch_sub_change", "ch_anm_mission/ch_sub_change", "ch_anm_mission_pr/ch_sub_change");
+        break;
+    case 4:
+        switch (_gimmickId) {
+        case 1:
+        case 40002:
+        case 40003:
+            _anmName = isMissionOngoing() && !services().isTutorialPlaying() ? "ef_del_ch/ef_del_ch_03"
+                                                                             : "ef_del_ch/ef_del_ch_01";
+            break;
+        case 10001: _anmName = "ef_use_item/ef_use_item_circle"; break;
+        case 10002: _anmName = f ? "ef_use_item/ef_use_item_line_1" : "ef_use_item/ef_use_item_line_2"; break;
+        case 10003: _anmName = f ? "ef_use_item/ef_use_item_line_2" : "ef_use_item/ef_use_item_line_1"; break;
+        case 20000: _anmName = "ef_use_item/ef_use_item_rainbow"; break;
+        case 30001: _anmName = "ef_use_item/ef_use_item_crossline"; break;
+        case 30002: _anmName = "ef_use_item/ef_use_item_bigcircle"; break;
+        case 30003: _anmName = "ef_use_item/ef_use_item_circleline"; break;
+        case 30005: _anmName = "ef_use_item/ef_use_item_rainbowcircle"; break;
+        case 30006: _anmName = "ef_use_item/ef_use_item_rainbowdouble"; break;
+        case 30007:
+            _anmName = f ? "ef_use_item/ef_use_item_rainbowline_1" : "ef_use_item/ef_use_item_rainbowline_2";
+            break;
+        case 30008:
+            _anmName = f ? "ef_use_item/ef_use_item_rainbowline_2" : "ef_use_item/ef_use_item_rainbowline_1";
+            break;
+        default: break;
+        }
+        break;
+    case 19:
+        switch (_nextGimmickId) {
+        case 30001: _anmName = "ef_make_bigitem/ef_make_item_crossline"; break;
+        case 30002: _anmName = "ef_make_bigitem/ef_make_item_bigcircle"; break;
+        case 30003: _anmName = "ef_make_bigitem/ef_make_item_circleline"; break;
+        case 30005: _anmName = "ef_make_bigitem/ef_make_item_rainbowcircle"; break;
+        case 30006: _anmName = "ef_make_bigitem/ef_make_item_rainbowdouble"; break;
+        case 30007:
+            _anmName = t ? "ef_make_bigitem/ef_make_item_rainbowline_2" : "ef_make_bigitem/ef_make_item_rainbowline_1";
+            break;
+        case 30008:
+            _anmName = t ? "ef_make_bigitem/ef_make_item_rainbowline_1" : "ef_make_bigitem/ef_make_item_rainbowline_2";
+            break;
+        default: _anmName = "ef_del_ch/ef_del_ch_item_2"; break;
+        }
+        break;
+    case 21:
+        switch (_gimmickId) {
+        case 10001:
+        case 30005: _anmName = "ef_use_item_over_circle/ef_use_item_over_circle"; break;
+        case 10002:
+        case 30007:
+            _anmName = f ? "ef_use_item_over_line/ef_use_item_over_line_2" : "ef_use_item_over_line/ef_use_item_over_line_1";
+            break;
+        case 10003:
+        case 30008:
+            _anmName = f ? "ef_use_item_over_line/ef_use_item_over_line_1" : "ef_use_item_over_line/ef_use_item_over_line_2";
+            break;
+        case 20000: _anmName = "ef_use_item_over_rainbow/over_rainbow"; break;
+        case 30001: _anmName = "ef_use_item_over_crossline/ef_use_item_over_crossline"; break;
+        case 30002: _anmName = "ef_use_item_over_bigcircle/ef_use_item_over_bigcircle"; break;
+        case 30003:
+        case 40002: _anmName = "ef_use_item_over_circleline/ef_use_item_over_circleline"; break;
+        case 30006: _anmName = "ef_use_item_over_rainbow/over_rainbowdouble"; break;
+        default: _anmName = "ef_del_over/ef_del_over_01"; break;
+        }
+        break;
+    case 5: _anmName = "ef_del_ch/ef_del_ch_02"; break;
+    case 8: _anmName = "ch_anm/ef_ch_surprised_1"; break;
+    case 9: _anmName = "ch_anm/ef_ch_pushed_1"; break;
+    case 10: _anmName = "ch_anm/ef_ch_change"; break;
+    case 11: _anmName = is(20000) ? "ch_anm/ef_ch_tap_rainbow" : "ch_anm/ef_ch_tap"; break;
+    case 14: _anmName = "ch_guide/ch_guide_01"; break;
+    case 15: _anmName = is(20000) ? "ch_guide/ch_guide_rainbow" : "ch_guide/ch_guide_02"; break;
+    case 17: _anmName = "ch_anm_sub_lock/anm_sub_lock"; break;
+    case 18: _anmName = "ef_del_ch/ef_del_ch_item_1"; break;
+    case 22: _anmName = "ef_del_over/ef_del_over_item_2"; break;
+    case 23: _anmName = "ef_used_rainbow_change/ef_used_rainbow_change"; break;
+    case 24: _anmName = "ef_used_rainbow_del/ef_used_rainbow_del"; break;
+    case 29: _anmName = "ch_anm/ef_ch_jump_fade"; break;
+    case 30: _anmName = "ch_anm_pmlist/inbisible_1_l"; break;
+    case 31: _anmName = "ch_anm_pmlist/inbisible_1_r"; break;
+    case 32: _anmName = "ch_anm_pmlist/inbisible_2_r"; break;
+    case 33: _anmName = "ch_anm_pmlist/selected_1_l"; break;
+    case 34: _anmName = "ch_anm_pmlist/selected_1_r"; break;
+    case 35: _anmName = "ch_anm_pmlist/selected_2_r"; break;
+    case 36: _anmName = "ch_anm_pmlist/set_1_l"; break;
+    case 37: _anmName = "ch_anm_pmlist/set_1_r"; break;
+    case 38: _anmName = "ch_anm_pmlist/set_2_r"; break;
+    case 39: _anmName = "ch_anm_pmlist/stop_1_l"; break;
+    case 40:
+    case 45: _anmName = "ch_anm_pmlist/stop_1_r"; break;
+    case 41: _anmName = "ch_anm_pmlist/stop_2_r"; break;
+    case 42: _anmName = "ch_anm_pmlist/wait_1_l"; break;
+    case 43: _anmName = "ch_anm_pmlist/wait_1_r"; break;
+    case 44: _anmName = "ch_anm_pmlist/wait_2_r"; break;
+    case 48: _anmName = "ch_pmlist_book/pomu_gained"; break;
+    case 49: _anmName = "ch_pmlist_book/pomu_ungained"; break;
+    case 50: _anmName = "ch_pmlist_book/pomu_drug"; break;
+    case 51: _anmName = is(20000) ? "ch_anm/ef_ch_tap_rainbow" : "ch_anm/ef_ch_stop_glow"; break;
+    case 52: _anmName = "ch_anm_pmlist/wait_gacha"; break;
+    case 53: _anmName = "ch_gacha_2/ch_gacha_open"; break;
+    case 54: _anmName = "ch_gacha_2/ch_gacha_wait"; break;
+    case 58: _anmName = is(20000) ? "ch_anm/ef_ch_fade_rainbow" : "ch_anm/ef_ch_fade"; break;
+    case 59: _anmName = "ch_anm/ef_ch_in"; break;
+    case 60: _anmName = "ch_anm/ef_ch_out"; break;
+    case 61: _anmName = "ef_del_ch/del_00501"; break;
+    default:
+        // Footer names need the companion slot of my player data; other types keep the animation shown.
+        break;
+    }
+    return _anmName;
+}
+
+int Pomu::playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+                            int startFrame, int endFrame)
+{
+    if ((type == DELETE_SUPER || type == CHANGE_BEFORE) && !is(1))
+        return PomuBase::playPomuAnimeCore(type, player, is(20000) ? "ch_anm/ef_ch_tap_rainbow" : "ch_anm/ef_ch_tap",
+                                           1, 4, 4);
+    return PomuBase::playPomuAnimeCore(type, player, name, loop, startFrame, endFrame);
+}
+
+void Pomu::setSsbpData(EAnimeType type)
+{
+    const int t = static_cast<int>(type);
+    const bool special = isSuperPomu();
+    switch (t) {
+    case 4: _mainDataKey = special ? "ef_puzzle_item" : "ch_puzzle"; return;
+    case 19: _mainDataKey = isCombinedSuperPomuId(_nextGimmickId) ? "ef_puzzle_item" : "ch_puzzle"; return;
+    case 21: _effectDataKey = special || is(40002) || is(40003) ? "ef_puzzle_item" : "ch_puzzle"; return;
+    case 22: _effectDataKey = "ch_puzzle"; return;
+    case 23:
+    case 24: _effectDataKey = "ef_puzzle_item"; return;
+    case 46:
+    case 47:
+    case 57: _mainDataKey = "ch_menu"; return;
+    case 16:
+    case 20:
+    case 25:
+    case 26:
+    case 56: return;
+    default: break;
+    }
+    if ((t >= 30 && t <= 45) || (t >= 48 && t <= 50) || (t >= 52 && t <= 54)) {
+        _mainDataKey = "ui_pmlist";
+        return;
+    }
+    if ((t >= 62 && t <= 74) || t > 75)
+        return;
+    _mainDataKey = "ch_puzzle";
+}
+
+void Pomu::changePartCell(EAnimeType) {}
+
+float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
+{
+    const int t = static_cast<int>(type);
+    if ((t >= 30 && t <= 41) || t == 52)
+        return 41.0f;
+    return 0.0f;
+}

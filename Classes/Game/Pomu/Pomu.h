@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Game/Pomu/PomuBase.h"
+
+/// The character piece: ordinary, Pomuling, special, combined special and item-target pieces, and the
+/// image-only pictures of characters in lists and headers.
+class Pomu : public PomuBase
+{
+  public:
+    /// Data key of the shared character data file of loose character sprites.
+    static const char* const CH_ALL_DATA_KEY;
+
+    /// A board piece, owned by reference counting; null when initialisation fails.
+    static Pomu* createWithVariables(GimmickId gimmickId, int pomuId);
+    static Pomu* createWithPomuIdForImageOnly(int pomuId);
+    static Pomu* createWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId);
+    static Pomu* createWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId, bool shadowVisible);
+    static Pomu* createWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId);
+    static Pomu* createWithSuperPomuIdForImageOnly(GimmickId gimmickId);
+
+    ~Pomu() override;
+
+    void update(float dt) override;
+    void clearCell() override;
+    void playDeleteAction(const std::function<void()>& fn, int frames) override;
+    /// An image-only copy plays the delete animation after `frames` frames while the piece shows its new kind.
+    void playDeleteNormalPomuAnime(int frames, std::function<void()> fn) override;
+    void playPomuPushed() override;
+    void playPomuUnselectable() override;
+    [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
+    [[nodiscard]] bool isMovable() const override;
+    void playActiveSkillAnime(SkillType type, int a, std::function<void()> fn, int b, int c) override;
+    void deleteProc(int frames, bool flag) override;
+    const std::string& getAnmName(EAnimeType type, int& loop) override;
+    int playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+                          int startFrame, int endFrame) override;
+    void decrementCountOnDeleteFromCell() override;
+    void setSsbpData(EAnimeType type) override;
+    void changePartCell(EAnimeType type) override;
+    [[nodiscard]] float getButtonSpriteOffsetY(EAnimeType type) const override;
+    virtual bool initWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId, bool shadowVisible);
+    virtual bool initWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId, bool shadowVisible);
+
+    /// Delete animation with a main and an effect type, after `frames` frames.
+    void deleteProc(int frames, EAnimeType mainType, EAnimeType effectType);
+    void playPomuSurprised();
+    void playStartEff(std::function<void()> fn);
+    void playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn);
+    /// Turns into a random special piece of SUPER_POMU_IDS.
+    void changeRandom(std::function<void()> fn);
+    /// Release from a doughnut around the piece; fn runs once after `delayFrames` frames.
+    void playReleaseDounut(std::function<void()> fn, int delayFrames);
+    void playReleaseAgar(int delayFrames);
+
+    /// Data key chosen for the main and the effect player by the last animation.
+    [[nodiscard]] const std::string& getMainDataKey() const { return _mainDataKey; }
+    [[nodiscard]] const std::string& getEffectDataKey() const { return _effectDataKey; }
+    /// Character texture file of a pomu id ("ch/texture/ch_%04d.png", or the "_b" variant).
+    [[nodiscard]] static std::string getTexturePath(int pomuId, bool alternative);
+
+  protected:
+    Pomu() = default;
+    [[nodiscard]] bool underBlockingGimmick() const;
+    [[nodiscard]] bool facingForNames() const;
+
+    std::function<void()> _skillCallback;
+    std::function<void()> _propellerCallback;
+    std::string _mainDataKey;
+    std::string _effectDataKey;
+    bool _imageOnly = false;
+};

@@ -1,0 +1,343 @@
+#pragma once
+
+#include "Game/Pomu/PomuCellIndex.h"
+
+#include "engine/Types.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class PomuBase;
+class Pomu;
+class PomuGimmick;
+class PomuGimmickWallBase;
+class PomuBoss;
+
+/// One cell of the hexagonal board. A plain object owned by the board; it points at the pieces, gimmicks,
+/// walls and boss standing on it and never owns them.
+class PomuCell final
+{
+  public:
+    /// A side of a cell, clockwise from straight up.
+    enum ECellDirection : int { NONE = 0, BACK = 1, RIGHT_BACK = 2, RIGHT_FRONT = 3, FRONT = 4, LEFT_FRONT = 5,
+                                LEFT_BACK = 6 };
+
+    using CellPredicate = std::function<bool(PomuCell*)>;
+    using PieceFunction = std::function<void(PomuBase*)>;
+    using PieceHandler = std::function<void(PomuBase*)>;
+
+    PomuCell() = default;
+    PomuCell(const PomuCell&) = delete;
+    PomuCell& operator=(const PomuCell&) = delete;
+
+    /// Stores index and board and empties every slot; always true.
+    bool initWithIndex(int x, int y, engine::Node* board);
+
+    [[nodiscard]] const PomuCellIndex& getIndex() const { return _index; }
+    [[nodiscard]] engine::Node* getBoard() const { return _board; }
+
+    virtual bool getInitialEmptyCell() const { return _initialEmptyCell; }
+    virtual void setInitialEmptyCell(bool v) { _initialEmptyCell = v; }
+    virtual PomuCell* getFront() const { return _front; }
+    virtual void setFront(PomuCell* c) { _front = c; }
+    virtual PomuCell* getBack() const { return _back; }
+    virtual void setBack(PomuCell* c) { _back = c; }
+    virtual PomuCell* getLeftFront() const { return _leftFront; }
+    virtual void setLeftFront(PomuCell* c) { _leftFront = c; }
+    virtual PomuCell* getLeftBack() const { return _leftBack; }
+    virtual void setLeftBack(PomuCell* c) { _leftBack = c; }
+    virtual PomuCell* getRightFront() const { return _rightFront; }
+    virtual void setRightFront(PomuCell* c) { _rightFront = c; }
+    virtual PomuCell* getRightBack() const { return _rightBack; }
+    virtual void setRightBack(PomuCell* c) { _rightBack = c; }
+    virtual PomuCell* getRight() const { return _right; }
+    virtual void setRight(PomuCell* c) { _right = c; }
+    virtual PomuCell* getLeft() const { return _left; }
+    virtual void setLeft(PomuCell* c) { _left = c; }
+    virtual PomuCell* getWarpPairCell() const { return _warpPairCell; }
+    virtual void setWarpPairCell(PomuCell* c) { _warpPairCell = c; }
+    virtual PomuBase* getMovingTmpPomu() const { return _movingTmpPomu; }
+    virtual void setMovingTmpPomu(PomuBase* p) { _movingTmpPomu = p; }
+    virtual bool getProtectFlag() const { return _protectFlag; }
+    virtual void setProtectFlag(bool v) { _protectFlag = v; }
+
+    // Direction along the flow axis, following the board's turned-around flag.
+    [[nodiscard]] PomuCell* getFrontDirection() const;
+    [[nodiscard]] PomuCell* getBackDirection() const;
+    [[nodiscard]] static ECellDirection frontSide();
+    [[nodiscard]] static ECellDirection backSide();
+    [[nodiscard]] bool hasFrontWall(bool valid = true) const;
+    [[nodiscard]] bool hasBackWall(bool valid = true) const;
+    /// Next cell a travelling piece could reach towards the front, passing holes; null when stopped.
+    [[nodiscard]] PomuCell* getFrontDirectionConsiderBlocking() const;
+    [[nodiscard]] PomuCell* getBackDirectionConsiderBlocking() const;
+
+    // Index tests.
+    [[nodiscard]] bool checkFront(const PomuCell* c) const;
+    [[nodiscard]] bool checkLeftFront(const PomuCell* c) const;
+    [[nodiscard]] bool checkRightFront(const PomuCell* c) const;
+    [[nodiscard]] bool checkRight(const PomuCell* c) const;
+
+    // Neighbour relations.
+    [[nodiscard]] ECellDirection getNeighborDirection(const PomuCell* c) const;
+    /// A neighbour with no valid wall between (a straight step is cut only when both ways round are walled).
+    [[nodiscard]] bool isNeighboring(const PomuCell* c) const;
+    /// Hexagonal distance in axial indices (cells).
+    [[nodiscard]] int getDistance(const PomuCell* c) const;
+
+    // Walls.
+    void addWall(PomuGimmickWallBase* wall, int x, int y);
+    void addWall(PomuGimmickWallBase* wall, ECellDirection side);
+    [[nodiscard]] PomuGimmickWallBase* getWall(ECellDirection side) const;
+    /// With valid false any entry counts; with valid true only a wall that still stops pieces.
+    [[nodiscard]] bool hasWall(ECellDirection side, bool valid) const;
+    [[nodiscard]] ECellDirection getWallDirection(const PomuGimmickWallBase* wall) const;
+    [[nodiscard]] const std::map<ECellDirection, PomuGimmickWallBase*>& getWalls() const { return _walls; }
+
+    // Piece slot.
+    [[nodiscard]] Pomu* getPomu() const { return _pomu; }
+    [[nodiscard]] const Pomu* getPomuConst() const { return _pomu; }
+    [[nodiscard]] bool hasPomu() const { return _pomu != nullptr; }
+    void setPomu(Pomu* p);
+    /// Creates a board piece in this cell with the board's three touch handlers; null when creation fails.
+    Pomu* addPomu(PieceHandler onTapped, PieceHandler onSelected, PieceHandler onUnselected, int gimmickId,
+                  int pomuId);
+    void movePomu(PomuCell* target);
+    [[nodiscard]] bool hasPomulingPomuType() const;
+
+    // Inside: piece, else inner gimmick, else boss.
+    [[nodiscard]] PomuBase* getInner() const;
+    [[nodiscard]] const PomuBase* getInnerConst() const { return getInner(); }
+    [[nodiscard]] bool hasInner() const { return getInner() != nullptr; }
+
+    // Gimmick slots.
+    [[nodiscard]] PomuGimmick* getGimmick() const;
+    [[nodiscard]] const PomuGimmick* getGimmickConst() const { return getGimmick(); }
+    [[nodiscard]] bool hasGimmick() const { return getGimmick() != nullptr; }
+    [[nodiscard]] PomuGimmick* getInnerGimmickRaw() const { return _innerGimmick; }
+    [[nodiscard]] PomuGimmick* getInnerGimmick() const { return _innerGimmick; }
+    [[nodiscard]] PomuGimmick* getOuterGimmick() const { return _outerGimmick; }
+    [[nodiscard]] PomuGimmick* getWorkGimmick() const { return _workGimmick; }
+    void setInnerGimmick(PomuGimmick* g);
+    void setOuterGimmick(PomuGimmick* g) { _outerGimmick = g; }
+    void moveGimmick(PomuCell* target);
+    /// Puts g into every cell it covers from this anchor (outer or inner slot by its outer flag).
+    void addGimmick(PomuGimmick* g);
+    void swapOuterInnerGimmick() { std::swap(_outerGimmick, _innerGimmick); }
+    void swapInnerWorkGimmick() { std::swap(_innerGimmick, _workGimmick); }
+    void swapOuterWorkGimmick() { std::swap(_outerGimmick, _workGimmick); }
+    [[nodiscard]] bool hasNotMovableInnerGimmick() const;
+    [[nodiscard]] bool hasBlockingOuterGimmick() const;
+    [[nodiscard]] bool hasFillableBlockingOuterGimmick() const;
+    [[nodiscard]] PomuGimmick* getDeletableGimmick() const;
+    [[nodiscard]] bool hasDeletableGimmick() const { return getDeletableGimmick() != nullptr; }
+
+    // Covering gimmicks.
+    [[nodiscard]] PomuBase* getLargeGimmick() const;
+    [[nodiscard]] PomuBase* get3SquaresGimmick() const;
+    [[nodiscard]] PomuBase* get2SquaresGimmick() const;
+    [[nodiscard]] const PomuBase* getLargeGimmickConst() const { return getLargeGimmick(); }
+    [[nodiscard]] const PomuBase* get3SquaresGimmickConst() const { return get3SquaresGimmick(); }
+    [[nodiscard]] const PomuBase* get2SquaresGimmickConst() const { return get2SquaresGimmick(); }
+    [[nodiscard]] bool hasLargeGimmick() const { return getLargeGimmick() != nullptr; }
+    [[nodiscard]] bool has3SquaresGimmick() const { return get3SquaresGimmick() != nullptr; }
+    [[nodiscard]] bool has2SquaresGimmick() const { return get2SquaresGimmick() != nullptr; }
+    [[nodiscard]] PomuBase* getCreamEclairGimmick() const;
+    [[nodiscard]] const PomuBase* getCreamEclairConst() const { return getCreamEclairGimmick(); }
+    [[nodiscard]] bool hasCreamEclairGimmick() const { return getCreamEclairGimmick() != nullptr; }
+    /// The main cell of the multi-cell gimmick covering this cell, else this cell.
+    [[nodiscard]] PomuCell* getCoveringMainCell();
+
+    // Boss.
+    [[nodiscard]] PomuBoss* getBoss() const { return _boss; }
+    void setBoss(PomuBoss* b) { _boss = b; }
+    /// Creates a boss here covering this cell, rightFront, leftFront and front; null when creation fails.
+    PomuBoss* addBoss(int bossId);
+    [[nodiscard]] bool existBoss() const;
+    void moveBoss(PomuCell* target);
+    [[nodiscard]] std::vector<Pomu*> getSwapPomus() const;
+    void bossDeletePomu();
+    [[nodiscard]] bool isAddableLatgeGimmick(const CellPredicate& predicate) const;
+    [[nodiscard]] bool isAddableBoss(const CellPredicate& predicate);
+
+    // Visiting what stands in the cell.
+    void every(const PieceFunction& fn) const;
+    void everyWithoutGimmickIn(const PieceFunction& fn) const;
+    void everyWithoutWall(const PieceFunction& fn) const;
+
+    // Targeting.
+    void setDeleteTarget();
+    [[nodiscard]] bool isTargeted() const { return _targetedCount > 0; }
+    void resetTargetedCount();
+    [[nodiscard]] int getTargetedCount() const { return _targetedCount; }
+
+    /// Draw order for things in this cell.
+    [[nodiscard]] int getPomuZOrder() const;
+
+    // Goal cells.
+    [[nodiscard]] engine::Node* getGoalSpriteNode() const { return _goalSprite; }
+    void setGoalSpriteNode(engine::Node* n) { _goalSprite = n; }
+    [[nodiscard]] const std::vector<int>& getGoaledPomuIds() const { return _goaledPomuIds; }
+    void setStoredCallback(std::function<void()> fn) { _storedCallback = std::move(fn); }
+
+    // Predicates.
+    [[nodiscard]] bool hasHole() const;
+    [[nodiscard]] bool isSpace() const;
+    [[nodiscard]] bool isGoalTypeCell() const;
+    [[nodiscard]] bool hasDestGimmick() const;
+    [[nodiscard]] bool hasWarpIn() const;
+    [[nodiscard]] bool hasWarpOut() const;
+    [[nodiscard]] bool hasWarpSpringOut() const { return outerIs(161); }
+    [[nodiscard]] bool hasWarp() const { return hasWarpIn() || hasWarpOut() || hasWarpSpringOut(); }
+    [[nodiscard]] bool hasJuicer() const { return outerIs(1511); }
+    [[nodiscard]] bool hasSweetTea() const { return outerIs(3301); }
+    [[nodiscard]] bool hasHotCakePlate() const { return outerIs(3803); }
+    [[nodiscard]] bool hasDorayakiPortraitMaker() const { return outerIs(4503); }
+    [[nodiscard]] bool hasMixJuicer() const { return outerIs(4602); }
+    [[nodiscard]] bool hasGulpColaIn() const { return outerIs(4901); }
+    [[nodiscard]] PomuGimmick* getGimmickGulpColaIn() const;
+    [[nodiscard]] bool hasAgar() const { return outerIn(3601, 3603); }
+    [[nodiscard]] bool hasDountDeco() const { return outerIn(502, 504); }
+    [[nodiscard]] bool hasCoffeeJelly() const { return outerIs(2901); }
+    [[nodiscard]] bool hasNeriame() const { return outerIs(4401); }
+    [[nodiscard]] bool hasExtendNeriame() const { return outerIs(5270); }
+    [[nodiscard]] bool hasMitarashiTare() const { return outerIs(5340); }
+    [[nodiscard]] bool hasNumberJelly() const { return outerIn(5261, 5269); }
+    [[nodiscard]] bool hasOrange() const { return fruitIn(4604, 4604); }
+    [[nodiscard]] bool hasBanana() const { return fruitIn(4605, 4605); }
+    [[nodiscard]] bool hasIchigo() const { return fruitIn(5112, 5112); }
+    [[nodiscard]] bool hasDaifuku() const { return fruitIn(5113, 5115); }
+    [[nodiscard]] bool hasAnko() const { return fruitIn(5253, 5253); }
+    [[nodiscard]] bool hasMochi() const { return fruitIn(5254, 5256); }
+    [[nodiscard]] bool hasSakuramochiLeafless() const { return fruitIn(5251, 5251); }
+    [[nodiscard]] bool hasSakuraLeaves() const { return fruitIn(5252, 5252); }
+    [[nodiscard]] bool hasMarshmallowCup() const { return innerIn(1991, 1991); }
+    [[nodiscard]] bool hasMarshmallowCupPortrait() const { return innerIn(5152, 5152); }
+    [[nodiscard]] bool hasMacaronMaker() const { return innerIn(2201, 2204); }
+    [[nodiscard]] bool hasMacaronPortraitMaker() const { return innerIn(5190, 5193); }
+    [[nodiscard]] bool hasJellyMaker() const { return innerIn(2501, 2504); }
+    [[nodiscard]] bool hasJellyPortraitMaker() const { return innerIn(5320, 5323); }
+    [[nodiscard]] bool hasCoffeeJellyMaker() const { return innerIn(2511, 2514); }
+    [[nodiscard]] bool hasJellyBeansCup() const { return innerIn(3791, 3791); }
+    [[nodiscard]] bool hasDrumMaker() const
+    {
+        return innerIn(4101, 4103) || innerIn(4201, 4203) || innerIn(4301, 4303);
+    }
+    [[nodiscard]] bool hasIceMaker() const { return innerIn(4701, 4704); }
+    [[nodiscard]] bool hasChocolatePortraitMaker() const { return innerIn(5230, 5233); }
+    [[nodiscard]] bool hasCaramelMaker() const { return innerIn(5280, 5283); }
+    [[nodiscard]] bool hasSoftCreamMaker() const { return innerIn(5363, 5366); }
+    [[nodiscard]] bool hasCottonCandyMaker() const { return insideIn(891, 891); }
+    [[nodiscard]] bool hasColorfulCottonCandyMaker() const { return insideIn(5300, 5300); }
+    [[nodiscard]] bool hasWaffleMaker() const { return insideIn(1491, 1492); }
+    [[nodiscard]] bool hasMaker() const;
+    [[nodiscard]] bool hasJellyMaterial() const { return innerIn(311, 311); }
+    [[nodiscard]] bool hasFruits() const { return innerIn(1512, 1512); }
+    [[nodiscard]] bool hasRocketCandy() const { return innerIn(2701, 2706); }
+    [[nodiscard]] bool hasNumberMacaron() const { return innerIn(2801, 2809); }
+    [[nodiscard]] bool hasParfaitPortrait() const { return innerIn(3201, 3204); }
+    [[nodiscard]] bool hasSugarCube() const { return innerIn(3311, 3313); }
+    [[nodiscard]] bool hasHotCakeMaterial() const { return innerIn(3802, 3802); }
+    [[nodiscard]] bool hasNeriameBottle() const { return innerIn(4402, 4402); }
+    [[nodiscard]] bool hasExtendNeriameBottle() const { return innerIn(5271, 5271); }
+    [[nodiscard]] bool hasDorayaki() const { return innerIn(4502, 4502); }
+    [[nodiscard]] bool hasFruitBasket() const { return innerIn(4603, 4603); }
+    [[nodiscard]] bool hasDangoAll() const { return innerIn(4801, 4808); }
+    [[nodiscard]] bool hasDango() const { return innerIn(4806, 4808); }
+    [[nodiscard]] bool hasDangoStick() const { return innerIn(4802, 4805); }
+    [[nodiscard]] bool hasMitarashiDangoAll() const { return innerIn(5340, 5346); }
+    [[nodiscard]] bool hasMitarashiDango() const { return innerIn(5345, 5346); }
+    [[nodiscard]] bool hasMitarashiDangoTare() const { return innerIn(5345, 5345); }
+    [[nodiscard]] bool hasMitarashiDangoStick() const { return innerIn(5341, 5344); }
+    [[nodiscard]] bool hasTurnSwitch() const { return innerIn(5131, 5134); }
+    [[nodiscard]] bool hasBigPopcorn() const { return innerIn(1011, 1011); }
+    [[nodiscard]] bool hasColorfulChocolate() const { return innerIn(5160, 5170); }
+    [[nodiscard]] bool hasTaiyaki() const { return innerIn(5180, 5182); }
+    [[nodiscard]] bool hasBaumkuchen() const { return innerIn(5310, 5313); }
+    [[nodiscard]] bool hasAssortmentCookieCan() const { return insideIn(5350, 5350); }
+    [[nodiscard]] bool hasCookie() const { return insideIn(5351, 5354); }
+    [[nodiscard]] bool hasEmptyAssortmentCookieCan() const;
+    [[nodiscard]] bool hasDrum() const;
+
+    // Searches.
+    /// Neighbours in the order front, back, leftFront, leftBack, rightBack, rightFront.
+    [[nodiscard]] std::vector<PomuCell*> getNeighborCellList(const CellPredicate& predicate, bool wallFree) const;
+    [[nodiscard]] std::vector<PomuCell*> getCrossNeighborCellList(const CellPredicate& predicate,
+                                                                  bool wallFree) const;
+    /// A tap on this cell's piece finds a group of at least two.
+    [[nodiscard]] bool isGrouped() const;
+    [[nodiscard]] PomuCell* getRandomNormalCellFromAround() const;
+    [[nodiscard]] PomuCell* getNeighborPomuCell() const;
+    /// The cells bordering the region reachable over cells the predicate rejects, at the smallest distance.
+    [[nodiscard]] std::vector<PomuCell*> getNearestNeighborCell(const CellPredicate& predicate);
+    /// Up to count cells, this one first, growing ring by ring over accepted wall-free neighbours.
+    [[nodiscard]] std::vector<PomuCell*> getNearCell(const CellPredicate& predicate, int count);
+    /// A simple path of up to count cells from this one over accepted wall-free neighbours.
+    [[nodiscard]] std::vector<PomuCell*> getChainCell(const CellPredicate& predicate, int count);
+    [[nodiscard]] PomuCell* getFrontSpringOutCell();
+    [[nodiscard]] PomuCell* getMostBackWarpInCell();
+    [[nodiscard]] PomuCell* getSkillTargetMoveFront(bool firstFound);
+    [[nodiscard]] PomuCell* getSkillTargetMoveBack(bool firstFound);
+    [[nodiscard]] PomuCell* getTaiyakiMoveBackCell(int gimmickId);
+
+    // Fill rules.
+    /// The inside and the outer gimmick, where present, accept a refill.
+    [[nodiscard]] bool isFillable() const;
+    /// Whether this cell can be refilled and from where; appends every warp pair the walk jumps to.
+    [[nodiscard]] bool isFillable(PomuCell** source, std::vector<PomuCell*>& warpPath, PomuCell** springOut,
+                                  PomuCell** entry);
+
+    /// What a refilled cell asks of its arriving content.
+    struct FillDemand {
+        bool goal = false, juicer = false, sweetTea = false, hotCakePlate = false, dorayakiPortraitMaker = false,
+             mixJuicer = false, orange = false, banana = false, ichigo = false, daifuku = false, anko = false,
+             mochi = false, sakuramochiLeafless = false, sakuraLeaves = false, emptyCookieCan = false,
+             gulpCola = false;
+        [[nodiscard]] bool isOrdinary() const;
+    };
+    /// The walk behind isFillable; returns the source cell or null.
+    PomuCell* getNextPomuExistCell(bool* fillable, bool* springOut, PomuCell** entry, const FillDemand& demand,
+                                   std::vector<PomuCell*>& warpPath);
+
+  private:
+    [[nodiscard]] bool outerIs(int id) const;
+    [[nodiscard]] bool outerIn(int lo, int hi) const;
+    [[nodiscard]] bool innerIn(int lo, int hi) const;
+    [[nodiscard]] bool insideIn(int lo, int hi) const;
+    [[nodiscard]] bool fruitIn(int lo, int hi) const;
+    [[nodiscard]] PomuCell* link(ECellDirection side) const;
+    [[nodiscard]] PomuCell* directionConsiderBlocking(bool front) const;
+    [[nodiscard]] PomuCell* skillTargetMove(bool front, bool firstFound);
+    void visit(const PieceFunction& fn, bool inner, bool walls) const;
+
+    PomuCellIndex _index;
+    engine::Node* _board = nullptr;
+    bool _initialEmptyCell = false;
+    PomuCell* _front = nullptr;
+    PomuCell* _back = nullptr;
+    PomuCell* _leftFront = nullptr;
+    PomuCell* _leftBack = nullptr;
+    PomuCell* _rightFront = nullptr;
+    PomuCell* _rightBack = nullptr;
+    PomuCell* _right = nullptr;
+    PomuCell* _left = nullptr;
+    PomuCell* _warpPairCell = nullptr;
+    PomuBase* _movingTmpPomu = nullptr;
+    bool _protectFlag = false;
+    Pomu* _pomu = nullptr;
+    PomuGimmick* _innerGimmick = nullptr;
+    PomuGimmick* _outerGimmick = nullptr;
+    PomuGimmick* _workGimmick = nullptr;
+    std::map<ECellDirection, PomuGimmickWallBase*> _walls;
+    PomuBoss* _boss = nullptr;
+    int _targetedCount = 0;
+    std::function<void()> _storedCallback;
+    std::vector<engine::Node*> _carpetSprites;
+    engine::Node* _goalSprite = nullptr;
+    std::vector<int> _goaledPomuIds;
+    std::vector<engine::Node*> _goalDummyNodes;
+};

@@ -1,0 +1,637 @@
+#include "Game/Pomu/PomuGroup.h"
+
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBoss.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuNotice.h"
+#include "Game/Pomu/PomuServices.h"
+
+#include "engine/Random.h"
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <new>
+
+const std::vector<GimmickId> SUPER_POMU_IDS = {10002, 10003, 10001, 20000};
+
+namespace {
+
+// Ring of cells around a covering gimmick with the footprint cell each one borders, or the six neighbours of a
+// plain cell, in the fill's visiting order.
+std::vector<std::pair<PomuCell*, PomuCell*>> fillNeighbours(PomuCell* from)
+{
+    std::vector<std::pair<PomuCell*, PomuCell*>> out;
+    PomuBase* large = from->getLargeGimmick();
+    PomuBase* three = large == nullptr ? from->get3SquaresGimmick() : nullptr;
+    PomuBase* two = large == nullptr && three == nullptr ? from->get2SquaresGimmick() : nullptr;
+    PomuBase* cover = large != nullptr ? large : three != nullptr ? three : two;
+    PomuCell* m = cover != nullptr ? cover->getPomuCell() : nullptr;
+    if (m == nullptr) {
+        for (PomuCell* c : {from->getFront(), from->getBack(), from->getLeftFront(), from->getLeftBack(),
+                            from->getRightFront(), from->getRightBack()})
+            out.emplace_back(from, c);
+        return out;
+    }
+    auto put = [&out](PomuCell* f, PomuCell* c) {
+        if (f != nullptr)
+            out.emplace_back(f, c);
+    };
+    put(m, m->getBack());
+    if (two == nullptr) {
+        PomuCell* l = m->getLeftFront();
+        if (l != nullptr) {
+            put(l, l->getBack());
+            put(l, l->getLeftBack());
+            put(l, l->getLeftFront());
+            put(l, l->getFront());
+        }
+    }
+    PomuCell* r = m->getRightFront();
+    if (r != nullptr) {
+        put(r, r->getBack());
+        put(r, r->getRightBack());
+        put(r, r->getRightFront());
+        put(r, r->getFront());
+    }
+    if (large != nullptr && m->getFront() != nullptr)
+        put(m->getFront(), m->getFront()->getFront());
+    return out;
+}
+
+// The cells of a covering gimmick's footprint, or the cell alone.
+std::vector<PomuCell*> footprint(PomuCell* cell)
+{
+    PomuBase* in = cell->getInner();
+    if (in != nullptr && (in->isLargeGimmick() || in->is3SquaresGimmick() || in->is2SquaresGimmick())) {
+        std::vector<PomuCell*> out;
+        for (PomuCell* c : in->getPomuCellList())
+            if (c != nullptr)
+                out.push_back(c);
+        return out;
+    }
+    return {cell};
+}
+
+} // namespace
+
+PomuGroup* PomuGroup::create()
+{
+    auto* g = new (std::nothrow) PomuGroup();
+    if (g == nullptr)
+        return nullptr;
+    g->autorelease();
+    return g;
+}
+
+void PomuGroup::clear()
+{
+    _cells.clear();
+    _chains.clear();
+    _targets.clear();
+    _boss = nullptr;
+    _notice = nullptr;
+    _targetScanList = nullptr;
+    _onDeleted = nullptr;
+    _combinationCallback = nullptr;
+    _selected = false;
+    _showScore = false;
+    _gimmickScoreUnit = 0;
+    _rainbowPomuId = 0;
+    _completedCount = 0;
+    _pendingNormalDeletes = 0;
+    _pendingMoves = 0;
+    _destinationId = -1;
+}
+
+void PomuGroup::add(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    PomuCell* main = cell->getCoveringMainCell();
+    if (std::find(_cells.begin(), _cells.end(), main) == _cells.end())
+        _cells.push_back(main);
+}
+
+bool PomuGroup::contains(PomuCell* cell) const
+{
+    if (cell == nullptr)
+        return false;
+    PomuCell* main = cell->getCoveringMainCell();
+    return std::find(_cells.begin(), _cells.end(), main) != _cells.end();
+}
+
+void PomuGroup::every(const std::function<void(PomuCell*)>& fn) const
+{
+    // A copy, so the callee may grow the group.
+    const std::vector<PomuCell*> cells = _cells;
+    for (PomuCell* c : cells)
+        fn(c);
+}
+
+void PomuGroup::everyPomu(const std::function<void(Pomu*)>& fn) const
+{
+    for (PomuCell* c : _cells)
+        if (c->getPomu() != nullptr)
+            fn(c->getPomu());
+}
+
+void PomuGroup::everyTargetCell(const std::function<void(PomuCell*, int)>& fn) const
+{
+    for (const auto& [cell, hits] : _targets)
+        fn(cell, hits);
+}
+
+void PomuGroup::addTargetCell(PomuCell* cell, int hits)
+{
+    if (cell != nullptr)
+        _targets[cell] += hits;
+}
+
+void PomuGroup::fillFrom(PomuCell* from, const CellPredicate& predicate, bool wallTest)
+{
+    for (const auto& [near, c] : fillNeighbours(from)) {
+        if (c == nullptr)
+            continue;
+        if (wallTest && !near->isNeighboring(c))
+            continue;
+        if (contains(c) || !(predicate && predicate(c)))
+            continue;
+        add(c);
+        fillFrom(c, predicate, wallTest);
+    }
+}
+
+void PomuGroup::scanCellChain(PomuCell* start, const CellPredicate& predicate, bool wallTest)
+{
+    if (start != nullptr)
+        fillFrom(start, predicate, wallTest);
+}
+
+void PomuGroup::scanGroupedNormalPomu(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    add(cell);
+    if (cell->getPomu() == nullptr)
+        return;
+    const int pomuId = cell->getPomu()->getPomuId();
+    scanCellChain(
+        cell,
+        [pomuId](PomuCell* c) {
+            const Pomu* p = c->getPomu();
+            return p != nullptr && p->isEqualNormalPomuId(pomuId) && p->isDeletable(nullptr);
+        },
+        true);
+}
+
+void PomuGroup::scanGroupedSuperPomu(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    add(cell);
+    scanCellChain(
+        cell,
+        [](PomuCell* c) {
+            const Pomu* p = c->getPomu();
+            return p != nullptr && p->isSuperPomu() && p->isDeletable(nullptr);
+        },
+        true);
+}
+
+void PomuGroup::scanDeleteNormalPomu(PomuCell* cell)
+{
+    scanGroupedNormalPomu(cell);
+    for (PomuCell* c : _cells) {
+        c->setDeleteTarget();
+        c->setProtectFlag(true);
+    }
+}
+
+void PomuGroup::select(PomuCell* tapped, PomuBoss* boss)
+{
+    _selected = true;
+    const int destination = getDestinationSuperDrumId();
+    for (PomuCell* c : _cells) {
+        Pomu* p = c->getPomu();
+        if (c == tapped && p != nullptr && p->getGimmickId() == 1) {
+            if (destination == 1)
+                p->playPomuTap();
+            else
+                p->playPomuTapNotice(destination);
+            PomuGimmick* outer = c->getOuterGimmick();
+            if (outer != nullptr && outer->isDeletable(nullptr))
+                outer->playPomuTap();
+            continue;
+        }
+        c->every([](PomuBase* o) {
+            if (o->isDeletable(nullptr))
+                o->playPomuTap();
+        });
+    }
+    for (const auto& [cell, hits] : _targets) {
+        (void)hits;
+        cell->every([](PomuBase* o) {
+            if (o->isDeletable(nullptr))
+                o->playPomuTap();
+        });
+    }
+    _boss = boss;
+    if (_boss != nullptr)
+        _boss->playPomuTap();
+}
+
+void PomuGroup::unSelect()
+{
+    if (!_selected)
+        return;
+    _selected = false;
+    auto stop = [](PomuBase* o) { o->playPomuStop(); };
+    for (PomuCell* c : _cells)
+        c->everyWithoutWall(stop);
+    for (const auto& [cell, hits] : _targets) {
+        (void)hits;
+        cell->everyWithoutWall(stop);
+    }
+    if (_boss != nullptr)
+        _boss->playPomuStop();
+    _boss = nullptr;
+}
+
+int PomuGroup::getDestinationSuperDrumId() const
+{
+    int n = 0;
+    for (PomuCell* c : _cells) {
+        const Pomu* p = c->getPomu();
+        if (p != nullptr && p->getGimmickId() == 1 && p->isDeletable(nullptr))
+            ++n;
+    }
+    static const int THRESHOLDS[6][4] = {
+        {7, 8, 9, 10}, {6, 8, 9, 10}, {6, 7, 9, 10}, {6, 7, 8, 10}, {6, 7, 8, 9}, {5, 6, 7, 8},
+    };
+    PomuServices& s = PomuServices::getInstance();
+    int level = s.drumPartyBoost() ? s.drumPartyBoostLevel() : 0;
+    level = std::clamp(level, 0, 5);
+    const int* t = THRESHOLDS[level];
+    if (n >= t[3])
+        return 20000;
+    if (n >= t[2])
+        return 10001;
+    if (n >= t[1])
+        return 10003;
+    if (n >= t[0])
+        return 10002;
+    return 1;
+}
+
+void PomuGroup::playPomuGuide()
+{
+    if (_cells.empty())
+        return;
+    const Pomu* first = _cells.front()->getPomu();
+    if (first != nullptr && first->isSuperPomu()) {
+        everyPomu([](Pomu* p) { p->playPomuGuide2(); });
+        return;
+    }
+    const int destination = getDestinationSuperDrumId();
+    if (destination == 1) {
+        everyPomu([](Pomu* p) { p->playPomuGuide1(); });
+        return;
+    }
+    everyPomu([](Pomu* p) { p->playPomuGuide2(); });
+    PomuCell* drawn = _cells[static_cast<size_t>(engine::random()) % _cells.size()];
+    Pomu* p = drawn->getPomu();
+    engine::Node* header = PomuServices::getInstance().headerNode();
+    if (p == nullptr || header == nullptr)
+        return;
+    PomuNotice* notice = PomuNotice::createWithGimmickPomuId(destination, p->getPomuId());
+    if (notice == nullptr)
+        return;
+    notice->setPosition(p->getPosition() + p->getMainPlayer()->getPosition());
+    header->addChild(notice);
+    _notice = notice;
+}
+
+void PomuGroup::stopPomuGuide()
+{
+    if (_notice != nullptr) {
+        _notice->removeFromParent();
+        _notice = nullptr;
+    }
+    everyPomu([](Pomu* p) { p->stopPomuGuide(); });
+}
+
+bool PomuGroup::isDeletable(const PomuBase* object, const PomuCell* tapped, bool allowTappedSuper)
+{
+    if (object == nullptr)
+        return false;
+    if (object->isDeletable(tapped))
+        return true;
+    if (object->isSuperPomu())
+        return object->getPomuCell() == tapped && allowTappedSuper;
+    return false;
+}
+
+void PomuGroup::addPomuScore(const PomuBase* piece, int delayFrames)
+{
+    if (!_showScore || piece == nullptr)
+        return;
+    const engine::Vec2 pos = piece->getPosition() + piece->getMainPlayer()->getPosition();
+    PomuServices::getInstance().playNormalScore(piece->getPomuScore(), pos, delayFrames);
+}
+
+void PomuGroup::addGimmickScore(const PomuBase* gimmick, int delayFrames, const engine::Vec2& offset)
+{
+    if (!_showScore || gimmick == nullptr)
+        return;
+    PomuServices& s = PomuServices::getInstance();
+    const engine::Vec2 pos = gimmick->getPosition() + gimmick->getMainPlayer()->getPosition() + offset;
+    s.playNormalScore(s.getDeleteCount(gimmick->getGimmickId()) * _gimmickScoreUnit, pos, delayFrames);
+}
+
+void PomuGroup::computeOrder(PomuCell* tapped, int kind)
+{
+    _delays.clear();
+    const int step = kind == 20000 ? 2 : 3;
+    std::map<PomuCell*, int> d;
+    std::vector<PomuCell*> placed;
+
+    auto nearBest = [&](PomuCell* cell) {
+        int best = INT_MAX;
+        for (PomuCell* own : footprint(cell))
+            for (PomuCell* p : placed)
+                for (PomuCell* pc : footprint(p))
+                    if (own->isNeighboring(pc))
+                        best = std::min(best, d[p]);
+        return best == INT_MAX ? 10 : best + 1;
+    };
+
+    if (kind == 1) {
+        std::deque<PomuCell*> queue;
+        if (contains(tapped)) {
+            d[tapped->getCoveringMainCell()] = 0;
+            queue.push_back(tapped->getCoveringMainCell());
+        }
+        while (!queue.empty()) {
+            PomuCell* c = queue.front();
+            queue.pop_front();
+            for (PomuCell* n : {c->getBack(), c->getLeftBack(), c->getRightBack(), c->getFront(), c->getLeftFront(),
+                                c->getRightFront()}) {
+                if (n == nullptr || !contains(n))
+                    continue;
+                PomuCell* m = n->getCoveringMainCell();
+                if (d.count(m) == 0) {
+                    d[m] = d[c] + 1;
+                    queue.push_back(m);
+                }
+            }
+        }
+        for (PomuCell* c : _cells) {
+            if (d.count(c) == 0)
+                d[c] = 10;
+            placed.push_back(c);
+        }
+        for (const auto& [cell, hits] : _targets) {
+            (void)hits;
+            d[cell] = nearBest(cell);
+            placed.push_back(cell);
+        }
+    } else if (kind == 20000) {
+        std::vector<PomuCell*> ranked;
+        for (PomuCell* c : _cells)
+            if (c->getPomu() != nullptr)
+                ranked.push_back(c);
+        std::stable_sort(ranked.begin(), ranked.end(), [](PomuCell* a, PomuCell* b) {
+            const int sa = a->getIndex().x + a->getIndex().y;
+            const int sb = b->getIndex().x + b->getIndex().y;
+            if (sa != sb)
+                return sa < sb;
+            return a->getIndex().x > b->getIndex().x;
+        });
+        for (size_t i = 0; i < ranked.size(); ++i) {
+            d[ranked[i]] = static_cast<int>(i);
+            placed.push_back(ranked[i]);
+        }
+        std::vector<PomuCell*> rest;
+        for (PomuCell* c : _cells)
+            if (c->getPomu() == nullptr)
+                rest.push_back(c);
+        for (const auto& [cell, hits] : _targets) {
+            (void)hits;
+            rest.push_back(cell);
+        }
+        for (PomuCell* c : rest)
+            d[c] = nearBest(c);
+        if (tapped != nullptr)
+            d[tapped->getCoveringMainCell()] = 0;
+    } else if (kind == 30006) {
+        for (PomuCell* c : _cells)
+            d[c] = c->getIndex().x + c->getIndex().y;
+        for (const auto& [cell, hits] : _targets) {
+            (void)hits;
+            d[cell] = cell->getIndex().x + cell->getIndex().y;
+        }
+        if (tapped != nullptr)
+            d[tapped->getCoveringMainCell()] = 0;
+    } else {
+        for (PomuCell* c : _cells)
+            d[c] = 0;
+        for (const auto& [cell, hits] : _targets) {
+            (void)hits;
+            d[cell] = 0;
+        }
+    }
+    for (const auto& [cell, distance] : d)
+        _delays[cell] = distance * step;
+}
+
+void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUnit, bool allowTappedSuper)
+{
+    _showScore = showScore;
+    _gimmickScoreUnit = gimmickScoreUnit;
+    _completedCount = 0;
+    _pendingNormalDeletes = 0;
+    _pendingMoves = 0;
+    _tapped = tapped;
+    _destinationId = -1;
+    _slid = false;
+    _finalChanged = false;
+
+    const PomuBase* tappedInner = tapped != nullptr ? tapped->getInner() : nullptr;
+    const int kind = tappedInner != nullptr ? tappedInner->getGimmickId() : 0;
+    const int destination = getDestinationSuperDrumId();
+    const bool making = kind == 1 && destination != 1;
+    if (making) {
+        _destinationId = destination;
+        PomuServices::getInstance().setNewSuperPomuCell(tapped);
+    }
+
+    // Pieces next to the group start.
+    std::vector<PomuCell*> surprised;
+    for (PomuCell* c : _cells) {
+        if (c->getPomu() == nullptr)
+            continue;
+        for (PomuCell* n : c->getNeighborCellList(nullptr, true)) {
+            if (n->getPomu() == nullptr || contains(n) || n->getProtectFlag()
+                || std::find(surprised.begin(), surprised.end(), n) != surprised.end())
+                continue;
+            surprised.push_back(n);
+            n->getPomu()->playPomuSurprised();
+        }
+    }
+
+    computeOrder(tapped, kind);
+    const int step = kind == 20000 ? 2 : 3;
+
+    for (const auto& [cell, hits] : _targets) {
+        const int delay = _delays[cell];
+        PomuCell* target = cell;
+        const int h = hits;
+        cell->every([&](PomuBase* o) {
+            if (o->isDeletable(nullptr))
+                o->playDamage(h, delay, target);
+        });
+    }
+
+    if (_cells.empty()) {
+        if (_onDeleted) {
+            auto fn = std::move(_onDeleted);
+            _onDeleted = nullptr;
+            fn();
+        }
+        return;
+    }
+
+    // The board drops its reference when the callback runs; keep the group alive until then.
+    retain();
+    _expectedCount = static_cast<int>(_cells.size());
+    _movingCells.clear();
+    const std::vector<PomuCell*> cells = _cells;
+    auto done = [this] { onCellDone(); };
+    for (PomuCell* c : cells) {
+        const int delay = _delays[c];
+        Pomu* p = c->getPomu();
+        PomuGimmick* outer = c->getOuterGimmick();
+        PomuGimmick* inner = c->getInnerGimmick();
+        if (p != nullptr && isDeletable(p, tapped, allowTappedSuper)) {
+            if (outer != nullptr && outer->isDeletable(nullptr)) {
+                ++_expectedCount;
+                outer->deleteGimmick(done, delay);
+                addGimmickScore(outer, delay, engine::Vec2(0, 30));
+            }
+            addPomuScore(p, delay);
+            if (kind == 1 && !making) {
+                p->deleteFromCell(done, delay, false, 3);
+            } else if (kind == 1) {
+                if (c == tapped) {
+                    p->changePomuBefore(done, 0, PomuBase::DELETE_OVER);
+                } else {
+                    ++_pendingMoves;
+                    ++_pendingNormalDeletes;
+                    _movingCells.push_back(c);
+                    p->playDeleteAction(done, delay);
+                    p->playDeleteSE(p->getGimmickId(), delay, 3);
+                    p->playDeleteNormalPomuAnime(delay, [this] {
+                        --_pendingNormalDeletes;
+                        if (_pendingNormalDeletes == 0 && _pendingMoves == 0 && _slid)
+                            finalChange();
+                    });
+                }
+            } else if (kind == 20000 || kind == 30006) {
+                p->deleteFromCell(done, delay, c != tapped, step);
+            } else if (kind == 40003) {
+                p->deleteFromCell(done, delay, true, step);
+            } else {
+                p->deleteFromCell(done, delay, false, step);
+            }
+        } else if (!c->hasAgar() && inner != nullptr && inner->isDeletable(nullptr)) {
+            if (outer != nullptr && outer->isBlockingButDeletable() && outer->isDeletable(nullptr)) {
+                ++_expectedCount;
+                outer->deleteGimmick(done, delay);
+                addGimmickScore(outer, delay, engine::Vec2(0, 30));
+            }
+            inner->deleteGimmick(done, delay);
+            addGimmickScore(inner, delay, engine::Vec2(0, 0));
+        } else if (outer != nullptr && outer->isDeletable(nullptr)) {
+            if (p != nullptr && outer->isDountType() && !outer->isDountDeco()) {
+                ++_expectedCount;
+                p->playReleaseDounut(done, delay);
+            } else if (p != nullptr && outer->isAgar()) {
+                p->playReleaseAgar(delay);
+            }
+            outer->deleteGimmick(done, delay);
+            addGimmickScore(outer, delay, engine::Vec2(0, 0));
+        } else {
+            if (c->getBoss() == nullptr)
+                PomuServices::getInstance().forciblyEndCountUp();
+            done();
+        }
+    }
+}
+
+void PomuGroup::onCellDone()
+{
+    ++_completedCount;
+    if (_completedCount != _expectedCount)
+        return;
+    if (_destinationId != -1) {
+        slideStep();
+        return;
+    }
+    auto fn = std::move(_onDeleted);
+    _onDeleted = nullptr;
+    if (fn)
+        fn();
+    release();
+}
+
+void PomuGroup::slideStep()
+{
+    PomuServices::getInstance().playSE(20, -1, true);
+    _slid = true;
+    const std::vector<PomuCell*> moving = _movingCells;
+    for (PomuCell* c : moving) {
+        Pomu* p = c->getPomu();
+        // A piece that already left its cell has nothing to slide; it still counts as arrived.
+        if (p == nullptr || !p->isDeleteTarget() || _tapped == nullptr) {
+            --_pendingMoves;
+            continue;
+        }
+        p->moveForDelete(_tapped->getIndex(), [this] {
+            --_pendingMoves;
+            if (_pendingMoves == 0 && _pendingNormalDeletes == 0)
+                finalChange();
+        });
+    }
+    if (_pendingMoves == 0 && _pendingNormalDeletes == 0)
+        finalChange();
+}
+
+void PomuGroup::finalChange()
+{
+    if (_finalChanged)
+        return;
+    _finalChanged = true;
+    for (PomuCell* c : _movingCells) {
+        Pomu* p = c->getPomu();
+        if (p != nullptr && p->isDeleteTarget())
+            p->removeFromCell();
+    }
+    Pomu* tappedPiece = _tapped != nullptr ? _tapped->getPomu() : nullptr;
+    auto fn = std::move(_onDeleted);
+    _onDeleted = nullptr;
+    if (tappedPiece == nullptr) {
+        if (fn)
+            fn();
+        release();
+        return;
+    }
+    tappedPiece->changePomuAfter(
+        [this, fn] {
+            if (fn)
+                fn();
+            release();
+        },
+        _destinationId);
+}
