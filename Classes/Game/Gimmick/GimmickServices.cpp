@@ -1,0 +1,57 @@
+#include "Game/Gimmick/GimmickServices.h"
+
+GimmickServices& GimmickServices::getInstance()
+{
+    static GimmickServices* instance = new GimmickServices();
+    return *instance;
+}
+
+GimmickServices::GimmickServices() { reset(); }
+
+void GimmickServices::reset()
+{
+    isEventMap = [] { return false; };
+    isDinnerMap = [] { return false; };
+    getLastEventId = [] { return std::string(); };
+    getMissionPhase = [] { return 1; };
+
+    getJuiceGimmickId = [](int id) { return id == 1511 ? 1513 : id == 4602 ? 4601 : -1; };
+    currentNumberMacaron = 1;
+    currentNumberJelly = 1;
+    numberJellyCounted = false;
+
+    dispatchMatrixAddPomuEvent = [](int, int, int, int) {};
+    dispatchAddMovesEvent = [](int, int) {};
+
+    getBottomY = [] { return 0.0f; };
+    getEffectLayer = []() -> engine::Node* { return nullptr; };
+    getGimmickChangeableCell = [](PomuCell*) -> PomuCell* { return nullptr; };
+    replaceGimmick = [](PomuCell*, int) {};
+    isAddableGimmickJelly = [](PomuCell*) { return false; };
+    addGimmickJelly = [](PomuCell*, int, std::function<void()> done) {
+        if (done)
+            done();
+    };
+    addGimmickSconeSmall = [](PomuCell*, std::function<void()> done) {
+        if (done)
+            done();
+    };
+
+    hasSsbpData = [](const std::string&) { return false; };
+    setPartCell = [](engine::Node*, const std::string&, const std::string&, const std::string&) {};
+    setPlayerData = [](engine::Node*, const std::string&) {};
+}
+
+void GimmickServices::countUpCurrentNumberMacaron(int number)
+{
+    if (number == currentNumberMacaron)
+        currentNumberMacaron = number + 1;
+}
+
+void GimmickServices::countUpCurrentNumberJelly(int number)
+{
+    if (numberJellyCounted || number != currentNumberJelly)
+        return;
+    numberJellyCounted = true;
+    currentNumberJelly = number + 1;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// What the gimmicks ask of the play in progress, the gimmick property holder's
+// number counters, the board controller, the event bus and the animation files,
+// beyond the hooks the pieces share (PomuServices). Each hook calls the owning
+// service by name once that service is in the library; until then it gives the
+// answer of an empty stage, and tests install their own answers.
+
+#include "engine/Types.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+class PomuCell;
+
+class GimmickServices
+{
+  public:
+    /// The single instance, never destroyed.
+    static GimmickServices& getInstance();
+    /// Puts every hook back to its default answer and the number counters to a fresh stage.
+    void reset();
+
+    // The play in progress (GameData).
+    std::function<bool()> isEventMap;
+    std::function<bool()> isDinnerMap;
+    /// Id of the last event, as printed into event animation data names.
+    std::function<std::string()> getLastEventId;
+    /// Current mission phase, from 1.
+    std::function<int()> getMissionPhase;
+
+    // Gimmick property holder (GimmickInfo).
+    /// Juice id of a juicer: 1513 for 1511, 4601 for 4602, -1 otherwise.
+    std::function<int(int)> getJuiceGimmickId;
+    /// Number counters: both current numbers start at 1; the jelly mark is cleared before every move.
+    int currentNumberMacaron = 1;
+    int currentNumberJelly = 1;
+    bool numberJellyCounted = false;
+    /// The current number jelly as the pieces read it: 0 while a number jelly already advanced this move.
+    [[nodiscard]] int getCurrentNumberJelly() const { return numberJellyCounted ? 0 : currentNumberJelly; }
+    void countUpCurrentNumberMacaron(int number);
+    void countUpCurrentNumberJelly(int number);
+
+    // Event bus (EventManager).
+    /// The board puts a special piece of that kind on the cell.
+    std::function<void(int superPomuId, int pomuId, int x, int y)> dispatchMatrixAddPomuEvent;
+    /// Adds taps to the play with an effect kind.
+    std::function<void(int moves, int effectType)> dispatchAddMovesEvent;
+
+    // Screen and board (UIManager, PomuMatrix, PomuCell).
+    /// Screen y of the bottom of the visible area (points).
+    std::function<float()> getBottomY;
+    /// Layer above the board for flying sprites, in board coordinates; null when there is no board.
+    std::function<engine::Node*()> getEffectLayer;
+    /// Takes a cell out of the board's list of cells that may receive a new gimmick (null: the last one).
+    std::function<PomuCell*(PomuCell*)> getGimmickChangeableCell;
+    /// Cell operations of the board's gimmick changes.
+    std::function<void(PomuCell*, int gimmickId)> replaceGimmick;
+    std::function<bool(PomuCell*)> isAddableGimmickJelly;
+    std::function<void(PomuCell*, int gimmickId, std::function<void()> done)> addGimmickJelly;
+    std::function<void(PomuCell*, std::function<void()> done)> addGimmickSconeSmall;
+
+    // Animation files (AnimationResourceManager).
+    /// Whether animation data under that key is loaded or loadable.
+    std::function<bool(const std::string& key)> hasSsbpData;
+    /// Shows the cell `cellName` of the cell map `cellMap` on a player's part.
+    std::function<void(engine::Node* player, const std::string& part, const std::string& cellMap,
+                       const std::string& cellName)>
+        setPartCell;
+    /// Gives a player the animation data of that key.
+    std::function<void(engine::Node* player, const std::string& key)> setPlayerData;
+
+  private:
+    GimmickServices();
+};

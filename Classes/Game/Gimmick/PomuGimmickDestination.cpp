@@ -1,0 +1,181 @@
+#include "Game/Gimmick/PomuGimmickDestination.h"
+
+#include "Game/Gimmick/GimmickServices.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuServices.h"
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+
+constexpr int JELLY = 301;
+constexpr int HOT_CAKE = 3801;
+constexpr int FRUIT_BASKET = 4603;
+
+GimmickServices& gimmickServices() { return GimmickServices::getInstance(); }
+
+} // namespace
+
+// --- juicer ------------------------------------------------------------------------------------------------
+
+void PomuGimmickJuicer::deleteGimmick(std::function<void()> fn, int)
+{
+    storeWaitCallback(std::move(fn), 1);
+    deleteCommonPreProcWith([this] {
+        playAnime(WAIT, 1);
+        dispatchMissionAs(gimmickServices().getJuiceGimmickId(getGimmickId()));
+        doWaitCallback();
+    });
+    deleteProc(1, true);
+}
+
+void PomuGimmickJuicer::deleteProc(int frames, bool)
+{
+    PomuServices::delayFrame(
+        this,
+        [this] {
+            playPomuAnime(DELETE, [this](engine::Node* player) {
+                clearMainPlayEndCallback();
+                deleteActionCallback(player);
+            });
+        },
+        static_cast<float>(frames));
+}
+
+// --- sweet tea, hot cake plate, fruit ----------------------------------------------------------------------
+
+void PomuGimmickDestination::deleteGimmick(std::function<void()> fn, int delayFrames)
+{
+    deleteFromCell(std::move(fn), delayFrames, false, 3);
+}
+
+void PomuGimmickDestination::deleteProc(int frames, bool)
+{
+    clearMainPlayEndCallback();
+    playAnime(STOP, 1);
+    PomuServices::delayFrame(
+        this,
+        [this] {
+            updateLocalZOrder(9990);
+            playPomuAnime(DELETE, [this](engine::Node* player) {
+                clearMainPlayEndCallback();
+                deleteActionCallback(player);
+            });
+        },
+        static_cast<float>(frames));
+}
+
+void PomuGimmickSweetTea::deleteGimmick(std::function<void()> fn, int delayFrames)
+{
+    // The tea serves every delivery and stays on its cell, so its deleting step keeps it.
+    deleteCommonPreProcWith([this, fn = std::move(fn)] {
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        playPomuStop();
+        if (fn)
+            fn();
+    });
+    playDeleteSE(getGimmickId(), delayFrames, 3);
+    deleteProc(delayFrames, false);
+}
+
+void PomuGimmickHotCakePlate::deleteActionCallback(engine::Node*)
+{
+    keepAliveThisFrame();
+    if (_cell != nullptr)
+        gimmickServices().replaceGimmick(_cell, HOT_CAKE);
+    doCallback(FID_ON_DELETING);
+}
+
+void PomuGimmickFruit::deleteProc(int frames, bool flag)
+{
+    _joined = true;
+    PomuGimmickDestination::deleteProc(frames, flag);
+}
+
+void PomuGimmickFruit::deleteActionCallback(engine::Node*)
+{
+    keepAliveThisFrame();
+    if (_cell != nullptr)
+        gimmickServices().replaceGimmick(_cell, FRUIT_BASKET);
+    doCallback(FID_ON_DELETING);
+}
+
+void PomuGimmickFruit::clearCell()
+{
+    if (isOuter() || _joined) {
+        if (_cell != nullptr && _cell->getOuterGimmick() == this)
+            _cell->setOuterGimmick(nullptr);
+        return;
+    }
+    for (PomuCell* c : getPomuCellList()) {
+        if (c != nullptr && c->getInnerGimmickRaw() == this)
+            c->setInnerGimmick(nullptr);
+    }
+}
+
+const std::string& PomuGimmickFruit::getAnmName(EAnimeType type, int& loop)
+{
+    switch (static_cast<int>(type)) {
+    case DELETE:
+        return formatAnmName("gi_%05d_join/join", getGimmickId());
+    case GROWTH:
+        return formatAnmName("gi_%05d_wait/growth", getGimmickId());
+    case 62:
+        return formatAnmName("gi_%05d_fade/fade", getGimmickId());
+    default:
+        return PomuGimmick::getAnmName(type, loop);
+    }
+}
+
+// --- materials ---------------------------------------------------------------------------------------------
+
+const std::string& PomuGimmickHotCakeMaterial::getAnmName(EAnimeType type, int& loop)
+{
+    if (type == ANIME_ACT)
+        return formatAnmName("gi_%05d_del/del_1", getGimmickId());
+    return PomuGimmick::getAnmName(type, loop);
+}
+
+void PomuGimmickJellyMaterial::deleteGimmick(std::function<void()> fn, int delayFrames)
+{
+    PomuCell* const cell = _cell;
+    storeWaitCallback(
+        [this, fn = std::move(fn)] {
+            keepAliveThisFrame();
+            if (fn)
+                fn();
+            removeFromParent();
+        },
+        2);
+    deleteCommonPreProcWith([this] {
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        setVisible(false);
+        clearCell();
+        doWaitCallback();
+    });
+    playAnime(DELETE, 1);
+    auto spread = [this, cell] {
+        if (cell == nullptr) {
+            doWaitCallback();
+            return;
+        }
+        GimmickServices& gs = gimmickServices();
+        for (PomuCell* n : cell->getNeighborCellList([&gs](PomuCell* c) { return gs.isAddableGimmickJelly(c); },
+                                                     false))
+            gs.addGimmickJelly(n, JELLY, nullptr);
+        if (cell->getOuterGimmick() != nullptr) {
+            doWaitCallback();
+            return;
+        }
+        gs.addGimmickJelly(cell, JELLY, [this] { doWaitCallback(); });
+    };
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(PomuServices::frameToSec(static_cast<float>(delayFrames))),
+        engine::CallFunc::create([this] {
+            playDeleteSE(getGimmickId(), 0, 3);
+            deleteProc(0, true);
+        }),
+        engine::DelayTime::create(PomuServices::frameToSec(SPREAD_DELAY_FRAMES)), engine::CallFunc::create(spread),
+        nullptr));
+}
