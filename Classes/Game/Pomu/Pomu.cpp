@@ -6,6 +6,7 @@
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
+#include "engine/RefPtr.h"
 
 #include <cstdio>
 
@@ -226,16 +227,24 @@ void Pomu::playDeleteNormalPomuAnime(int frames, std::function<void()> fn)
             fn();
         return;
     }
-    copy->setPosition(_mainPlayer->getPosition());
     copy->setSkillScoreUpPomuId(_skillScoreUpPomuId);
-    addChild(copy);
+    // Beside the piece on the board rather than inside it: the piece's own delete may end first and take
+    // its children with it, which would cut the copy's animation and its completion short.
+    if (getParent() != nullptr) {
+        copy->setPosition(getPosition() + _mainPlayer->getPosition());
+        getParent()->addChild(copy, getLocalZOrder() + 1);
+    } else {
+        copy->setPosition(_mainPlayer->getPosition());
+        addChild(copy);
+    }
     PomuServices::delayFrame(
         copy,
-        [this, copy, fn = std::move(fn)] {
-            copy->playPomuAnime(DELETE, [this, copy, fn](engine::Node*) {
+        // The piece may leave the board first; it stays alive until its copy has reported.
+        [self = engine::RefPtr<Pomu>(this), copy, fn = std::move(fn)] {
+            copy->playPomuAnime(DELETE, [self, copy, fn](engine::Node*) {
                 copy->clearMainPlayEndCallback();
-                dispatchDeleteMissionEvent(copy->getGimmickId(), getPomuId(), getBossId(), copy->getPosition(),
-                                           true);
+                self->dispatchDeleteMissionEvent(copy->getGimmickId(), self->getPomuId(), self->getBossId(),
+                                                 copy->getPosition(), true);
                 copy->retain();
                 copy->autorelease();
                 copy->removeFromParent();

@@ -1,0 +1,138 @@
+// Rebuilding every group of a full board of the largest board type, and one
+// full fill decision over a board with every third cell emptied, each beside
+// the 16.7 ms frame.
+
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/RefPtr.h"
+
+#include "support/RatioReporter.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// The largest board: a hexagon of 61 cells, five to a side.
+class Board {
+public:
+    explicit Board(bool withHoles)
+    {
+        engine::setRandomSeed(2024);
+        _node = engine::Node::create();
+        _node->retain();
+        for (int x = 0; x <= 8; ++x)
+            for (int y = 0; y <= 8; ++y)
+                if (std::abs(x - y) <= 4) {
+                    auto cell = std::make_unique<PomuCell>();
+                    cell->initWithIndex(x, y, _node);
+                    _byIndex[{x, y}] = cell.get();
+                    _cells.push_back(std::move(cell));
+                }
+        for (auto& c : _cells) {
+            const int x = c->getIndex().x, y = c->getIndex().y;
+            if (PomuCell* f = find(x + 1, y + 1)) {
+                c->setFront(f);
+                f->setBack(c.get());
+            }
+            if (PomuCell* f = find(x + 1, y)) {
+                c->setLeftFront(f);
+                f->setRightBack(c.get());
+            }
+            if (PomuCell* f = find(x, y + 1)) {
+                c->setRightFront(f);
+                f->setLeftBack(c.get());
+            }
+            if (PomuCell* f = find(x - 1, y + 1)) {
+                c->setRight(f);
+                f->setLeft(c.get());
+            }
+        }
+        int i = 0;
+        for (auto& c : _cells) {
+            if (!(withHoles && i++ % 3 == 0))
+                c->addPomu(nullptr, nullptr, nullptr, 1, engine::random() % 5 + 1);
+        }
+    }
+    ~Board()
+    {
+        _node->removeAllChildren();
+        _node->release();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    PomuCell* find(int x, int y) const
+    {
+        auto it = _byIndex.find({x, y});
+        return it == _byIndex.end() ? nullptr : it->second;
+    }
+    const std::vector<std::unique_ptr<PomuCell>>& cells() const { return _cells; }
+
+private:
+    engine::Node* _node = nullptr;
+    std::vector<std::unique_ptr<PomuCell>> _cells;
+    std::map<std::pair<int, int>, PomuCell*> _byIndex;
+};
+
+void BM_RebuildAllGroups(benchmark::State& state)
+{
+    Board board(false);
+    size_t groups = 0;
+    for (auto _ : state) {
+        std::set<PomuCell*> grouped;
+        std::vector<engine::RefPtr<PomuGroup>> all;
+        for (const auto& c : board.cells()) {
+            if (grouped.count(c.get()) != 0)
+                continue;
+            engine::RefPtr<PomuGroup> g = PomuGroup::create();
+            g->scanGroupedNormalPomu(c.get());
+            for (PomuCell* member : g->getCells())
+                grouped.insert(member);
+            all.push_back(g);
+        }
+        groups = all.size();
+        benchmark::DoNotOptimize(all.data());
+        state.PauseTiming();
+        all.clear();
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_RebuildAllGroups)->Unit(benchmark::kMicrosecond);
+
+void BM_FullFillDecision(benchmark::State& state)
+{
+    Board board(true);
+    int fillable = 0;
+    for (auto _ : state) {
+        fillable = 0;
+        for (const auto& c : board.cells()) {
+            PomuCell* source = nullptr;
+            PomuCell* spring = nullptr;
+            PomuCell* entry = nullptr;
+            std::vector<PomuCell*> warps;
+            fillable += c->isFillable(&source, warps, &spring, &entry) ? 1 : 0;
+            benchmark::DoNotOptimize(source);
+        }
+    }
+    state.counters["fillable"] = fillable;
+}
+BENCHMARK(BM_FullFillDecision)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return pomubench::runWithComparisons(argc, argv,
+                                         {{"BM_RebuildAllGroups", "", "every group of a 61-cell board"},
+                                          {"BM_FullFillDecision", "", "fill decision of every cell"}});
+}

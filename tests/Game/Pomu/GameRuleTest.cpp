@@ -1,0 +1,181 @@
+#include "Game/Pomu/GameRule.h"
+#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/ScoreCount.h"
+#include "Master/BossMast.h"
+#include "Master/StageMast.h"
+#include "Master/StageMissionMast.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class GameRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PomuServices& s = PomuServices::getInstance();
+        s.reset();
+        stage.stageId = 42;
+        stage.stageNumber = 10;
+        stage.moveCount = 25;
+        stage.turnMode = 2;
+        stage.starScore1 = 1000;
+        stage.starScore2 = 2000;
+        stage.starScore3 = 3000;
+        stage.starScore4 = 4000;
+        s.getStageMast = [this](int id) -> const StageMast* { return id == 42 ? &stage : nullptr; };
+        s.getStageMissionMast = [this](int) {
+            std::vector<const StageMissionMast*> out;
+            for (const auto& m : missions)
+                out.push_back(m.get());
+            return out;
+        };
+        s.isChallengeableGreatFlag = [this](int) { return greatFlag; };
+        s.getBossMast = [this](int id) -> const BossMast* {
+            for (const auto& b : bosses)
+                if (b->bossId == id)
+                    return b.get();
+            return nullptr;
+        };
+    }
+    void TearDown() override { PomuServices::getInstance().reset(); }
+
+    void mission(int gimmickId, int bossId, int count, int phase)
+    {
+        auto m = std::make_unique<StageMissionMast>();
+        m->set(42, static_cast<int>(missions.size()) + 1, gimmickId, 0, bossId, count, phase);
+        missions.push_back(std::move(m));
+    }
+    void boss(int id, int hitPoint)
+    {
+        auto b = std::make_unique<BossMast>();
+        b->bossId = id;
+        b->hitPoint = hitPoint;
+        bosses.push_back(std::move(b));
+    }
+
+    StageMast stage;
+    std::vector<std::unique_ptr<StageMissionMast>> missions;
+    std::vector<std::unique_ptr<BossMast>> bosses;
+    bool greatFlag = false;
+};
+
+TEST_F(GameRuleTest, BuildsMissionsThresholdsAndTheIdleParameter)
+{
+    mission(1, 0, 30, 1);
+    mission(11, 0, 3, 1);
+    mission(2201, 0, 5, 1);
+    GameRule rule;
+    rule.setGameRule(42, {7, 8});
+    EXPECT_EQ(rule.getTapCount(), 25);
+    EXPECT_EQ(rule.getWaitParam(), 600);
+    EXPECT_EQ(rule.getTurnMode(), 2);
+    EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 2000, 3000}));
+    ASSERT_EQ(rule.getMissions().size(), 3u);
+    EXPECT_EQ(rule.getMissions()[0]->pomuId, 7);
+    EXPECT_EQ(rule.getMissions()[1]->pomuId, 8);
+    EXPECT_EQ(rule.getMissions()[2]->pomuId, 0) << "the list is shorter than the missions";
+    EXPECT_TRUE(rule.hasPomulingPomuType());
+    EXPECT_TRUE(rule.hasPomulingPomu());
+    EXPECT_FALSE(rule.hasPropellerPomulingPomu());
+    EXPECT_FALSE(rule.hasBossMission());
+
+    greatFlag = true;
+    rule.setGameRule(42, {7, 8});
+    EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 2000, 3000, 4000}));
+    EXPECT_EQ(rule.getMissions().size(), 3u) << "a rebuild starts from empty";
+    GameRule empty;
+    EXPECT_EQ(empty.getTapCount(), 0);
+}
+
+TEST_F(GameRuleTest, LaterBossPhasesCountOnlyWithTheGreatFlag)
+{
+    boss(5, 1000);
+    boss(6, 1500);
+    mission(99999, 5, 1, 1);
+    mission(99999, 6, 1, 2);
+    mission(99999, 77, 1, 1);
+    mission(1, 0, 20, 1);
+    GameRule rule;
+    rule.setGameRule(42, {3, 4, 9});
+    ASSERT_EQ(rule.getMissions().size(), 3u);
+    EXPECT_EQ(rule.getMissions()[1]->pomuId, 4) << "a dropped mission does not use a pomu id";
+    EXPECT_EQ(rule.getMissions()[2]->pomuId, 9);
+    EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 1000, 1000}));
+
+    greatFlag = true;
+    rule.setGameRule(42, {3, 4, 9});
+    EXPECT_EQ(rule.getMissions().size(), 4u);
+    EXPECT_EQ(rule.getStarScores(), (std::vector<int>{2500, 2500, 2500, 2500}));
+    EXPECT_EQ(rule.getMissionData(99999, -1, 2), rule.getMissions()[1]);
+    EXPECT_EQ(rule.getMissionData(99999, -1, 3), nullptr);
+}
+
+TEST_F(GameRuleTest, DeletedThingsFindTheirMission)
+{
+    mission(1, 0, 30, 1);
+    mission(10002, 0, 2, 1);
+    mission(21, 0, 3, 1);
+    mission(401, 0, 8, 1);
+    mission(-1, 0, 1, 1);
+    GameRule rule;
+    rule.setGameRule(42, {7, 0, 5});
+    struct Case {
+        int gimmickId, pomuId, index;
+    };
+    const Case cases[] = {
+        {1, 7, 0},     {1, 8, -1},    {40002, 7, 0}, {40001, 7, 0}, {10003, 0, 1}, {10002, 0, 1},
+        {21, 5, 2},    {11, 5, -1},   {21, 6, -1},   {401, 0, 3},   {402, 0, -1},  {-1, 0, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rule.getMissionIndex(c.gimmickId, c.pomuId), c.index) << c.gimmickId << "/" << c.pomuId;
+    EXPECT_EQ(rule.getMissionData(10003, 99, 99), rule.getMissions()[1]);
+    EXPECT_EQ(rule.getMissionData(1, 7, 0), rule.getMissions()[0]);
+    EXPECT_EQ(rule.getMissionData(40002, 7, 0), nullptr) << "item targets only count by index";
+    EXPECT_EQ(rule.getMissionData(-1, 0, 0), nullptr);
+}
+
+TEST(ScoreCountTest, TotalsOverATableOfDeletions)
+{
+    PomuServices::getInstance().myPomuIdList = [] { return std::vector<int>{4, 9}; };
+    ScoreCount score;
+    score.clear();
+    EXPECT_TRUE(score.hasPomuScore(4));
+    EXPECT_TRUE(score.hasPomuScore(9));
+    EXPECT_EQ(score.getPomuScore(4), 0);
+    struct Deletion {
+        char kind;
+        int pomuId, points;
+    };
+    const Deletion deletions[] = {
+        {'p', 4, 100}, {'p', 4, 150}, {'p', 2, 50}, {'o', 0, 30}, {'b', 0, 500}, {'g', 3, 50}, {'g', 8, 50},
+        {'g', 5, 20},
+    };
+    for (const Deletion& d : deletions) {
+        switch (d.kind) {
+        case 'p': score.addPomuScore(d.pomuId, d.points); break;
+        case 'o': score.addOtherScore(d.points); break;
+        case 'b': score.addBoostScore(d.points); break;
+        case 'g': score.addGoalScore(d.pomuId, d.points); break;
+        }
+    }
+    EXPECT_EQ(score.getPomuScore(4), 250);
+    EXPECT_EQ(score.getPomuScore(2), 50);
+    EXPECT_EQ(score.getPomuScore(9), 0);
+    EXPECT_EQ(score.getPomuScore(77), 0);
+    EXPECT_EQ(score.getGoalScore(), 120);
+    EXPECT_EQ(score.getTotalScore(), 250 + 50 + 30 + 500 + 120);
+    EXPECT_EQ(score.getGoalPomuId(), 8) << "equal best goal scores: the larger id";
+    score.setGoalPomuContinuous();
+    EXPECT_TRUE(score.isGoalPomuContinuous());
+
+    score.clear();
+    EXPECT_EQ(score.getTotalScore(), 0);
+    EXPECT_EQ(score.getGoalPomuId(), 0);
+    EXPECT_FALSE(score.isGoalPomuContinuous());
+    PomuServices::getInstance().reset();
+}
+
+} // namespace

@@ -1,0 +1,384 @@
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBoss.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuServices.h"
+#include "support/BoardPicture.h"
+
+#include "engine/RefPtr.h"
+#include "engine/Random.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace et = engine::testing;
+using pomutest::BoardPicture;
+
+namespace {
+
+class PomuBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+        PomuServices::getInstance().playSE = [this](int effect, int key, bool restart) {
+            sounds.push_back({effect, key, restart});
+        };
+        engine::setRandomSeed(5);
+    }
+    void TearDown() override
+    {
+        board.reset();
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+    }
+    BoardPicture& draw(const std::string& picture)
+    {
+        board = std::make_unique<BoardPicture>(picture);
+        return *board;
+    }
+    struct Sound {
+        int effect, key;
+        bool restart;
+    };
+    std::unique_ptr<BoardPicture> board;
+    std::vector<Sound> sounds;
+};
+
+TEST_F(PomuBaseTest, IdentityKeepsBossAndCharacterIdsApart)
+{
+    engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 7);
+    EXPECT_EQ(p->getPomuId(), 7);
+    EXPECT_EQ(p->getBossId(), 0);
+    p->setItemGimmickId(40002);
+    EXPECT_EQ(p->getPomuId(), 7);
+    p->setGimmickId(10001);
+    EXPECT_EQ(p->getPomuId(), 0);
+    p->setBossId(4);
+    EXPECT_EQ(p->getGimmickId(), 99999);
+    EXPECT_EQ(p->getPomuId(), 0);
+    EXPECT_EQ(p->getBossId(), 4);
+    engine::RefPtr<PomuBoss> boss = PomuBoss::createWithBossId(3);
+    EXPECT_EQ(boss->getBossId(), 3);
+    EXPECT_EQ(boss->getPomuId(), 0);
+}
+
+TEST_F(PomuBaseTest, KindTestsMatchTheirIdSets)
+{
+    struct Case {
+        int id;
+        bool superPomu, kaminari, inhale, dango, dangoAll;
+    };
+    const Case cases[] = {
+        {30004, false, false, false, false, false}, {30005, true, false, false, false, false},
+        {20000, true, false, false, false, false},  {5219, false, false, false, false, false},
+        {5218, false, true, false, false, false},   {5221, false, true, false, false, false},
+        {112, false, false, false, false, false},   {111, false, false, true, false, false},
+        {161, false, false, false, false, false},   {4901, false, false, true, false, false},
+        {4805, false, false, false, false, true},   {4806, false, false, false, true, true},
+        {-1, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(c.id);
+        EXPECT_EQ(g->isSuperPomu(), c.superPomu) << c.id;
+        EXPECT_EQ(g->isKaminariOkoshi(), c.kaminari) << c.id;
+        EXPECT_EQ(g->isInhaleType(), c.inhale) << c.id;
+        EXPECT_EQ(g->isDango(), c.dango) << c.id;
+        EXPECT_EQ(g->isDangoAll(), c.dangoAll) << c.id;
+    }
+}
+
+TEST_F(PomuBaseTest, CallbacksRunOnceAndMayStoreAgain)
+{
+    engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 1);
+    int runs = 0;
+    p->storeCallback(
+        [&] {
+            ++runs;
+            p->storeCallback([&runs] { runs += 10; }, PomuBase::FID_ON_MOVE);
+        },
+        PomuBase::FID_ON_MOVE);
+    EXPECT_TRUE(p->isCallbackPending());
+    p->doCallback(PomuBase::FID_ON_MOVE);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(p->hasCallback(PomuBase::FID_ON_MOVE)) << "the one stored inside is kept";
+    p->doCallback(PomuBase::FID_ON_MOVE);
+    p->doCallback(PomuBase::FID_ON_MOVE);
+    EXPECT_EQ(runs, 11);
+
+    int waited = 0;
+    EXPECT_TRUE(p->storeWaitCallback([&waited] { ++waited; }, 3));
+    p->doWaitCallback();
+    p->doWaitCallback();
+    EXPECT_EQ(waited, 0);
+    p->doWaitCallback();
+    EXPECT_EQ(waited, 1);
+    EXPECT_FALSE(p->isCallbackPending());
+}
+
+TEST_F(PomuBaseTest, TargetMarksStopAtTheMaximum)
+{
+    engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 1);
+    EXPECT_FALSE(p->isDeleteTarget());
+    p->setDeleteTarget();
+    EXPECT_TRUE(p->isDeleteTarget());
+    p->setTargetMax(3);
+    p->setDeleteTarget();
+    p->setDeleteTarget();
+    p->setDeleteTarget();
+    EXPECT_TRUE(p->isDeleteTarget());
+    p->resetTargetedCount();
+    p->setDeleteTarget();
+    EXPECT_FALSE(p->isDeleteTarget());
+}
+
+TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
+{
+    PomuServices::getInstance().pomuScore = [](int pomuId) { return pomuId * 100; };
+    PomuServices::getInstance().scoreUpSkillAppliedPomuScore = [](int pomuId, int owner) {
+        return pomuId * 100 + owner;
+    };
+    for (int id : {1, 11, 21, 40002, 40003}) {
+        engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
+        EXPECT_EQ(p->getPomuScore(), 300) << id;
+    }
+    for (int id : {10001, 20000, 30008, 40001, 2201}) {
+        engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
+        EXPECT_EQ(p->getPomuScore(), 0) << id;
+    }
+    engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 3);
+    p->setSkillScoreUpPomuId(9);
+    EXPECT_EQ(p->getPomuScore(), 309);
+}
+
+TEST_F(PomuBaseTest, FootprintsListMissingNeighboursAsNull)
+{
+    PomuServices::getInstance().isLargeGimmick = [](int id) { return id == 1101; };
+    BoardPicture& b = draw(R"(
+.
+
+  .
+)");
+    engine::RefPtr<PomuGimmick> large = PomuGimmick::createWithGimmickId(1101);
+    std::vector<PomuCell*> cells = large->getPomuCellList(b.at(0, 0));
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0], b.at(0, 0));
+    EXPECT_EQ(cells[1], nullptr);
+    EXPECT_EQ(cells[2], nullptr);
+    EXPECT_EQ(cells[3], b.at(0, 1));
+}
+
+TEST_F(PomuBaseTest, AHoleNeverChangesItsAnimation)
+{
+    engine::RefPtr<PomuGimmick> hole = PomuGimmick::createWithGimmickId(101);
+    const auto before = hole->getCurrentAnimeType();
+    hole->playAnime(PomuBase::TAP, 1);
+    hole->playPomuAnimeLoop(PomuBase::GUIDE_1);
+    EXPECT_EQ(hole->getCurrentAnimeType(), before);
+}
+
+TEST_F(PomuBaseTest, DrawOrderFollowsTheScreenHeight)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a
+)");
+    Pomu* top = b.at(0, 0)->getPomu();
+    Pomu* lower = b.at(0, 1)->getPomu();
+    et::stepFrames(1);
+    EXPECT_EQ(top->getLocalZOrder(), 10000 - 218);
+    EXPECT_EQ(lower->getLocalZOrder(), 10000 - 169);
+    EXPECT_GT(lower->getLocalZOrder(), top->getLocalZOrder()) << "lower pieces draw in front";
+    top->getMainPlayer()->setPosition(0, -100);
+    et::stepFrames(1);
+    EXPECT_EQ(top->getLocalZOrder(), 10100) << "the piece re-sorts itself while it moves";
+}
+
+TEST_F(PomuBaseTest, AFallCompletesOnceOnItsCell)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  .
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    int done = 0;
+    p->move(nullptr, [&done] { ++done; });
+    EXPECT_EQ(done, 1) << "a piece already on its cell completes at once";
+
+    b.at(0, 0)->movePomu(b.at(0, 1));
+    p->move(nullptr, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(et::runUntil([&done] { return done == 2; }, 120, "the landing"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), b.at(0, 1)->getIndex().getPosition());
+}
+
+TEST_F(PomuBaseTest, AFillInStartsTenCellsOutAlongTheFlow)
+{
+    BoardPicture& b = draw(R"(
+a
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    int done = 0;
+    p->fillIn(nullptr, [&done] { ++done; }, 5);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(0, 10));
+    PomuServices::getInstance().turnedAround = [] { return 1; };
+    p->fillIn(nullptr, [&done] { ++done; }, 5);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(10, 0));
+    ASSERT_TRUE(et::runUntil([&done] { return done >= 1; }, 200, "the fill-in"));
+    et::stepFrames(60);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), b.at(0, 0)->getIndex().getPosition());
+}
+
+TEST_F(PomuBaseTest, TheShootOutLandsBackAtFullScaleAfterItsFlight)
+{
+    BoardPicture& b = draw(R"(
+a
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    int done = 0;
+    p->shootOut([&done] { ++done; });
+    EXPECT_TRUE(p->isFlying());
+    et::stepFrames(39);
+    EXPECT_EQ(done, 0);
+    EXPECT_NE(p->getMainPlayer()->getScale(), 1.0f);
+    et::stepFrames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(p->isFlying());
+    EXPECT_EQ(p->getMainPlayer()->getScale(), 1.0f);
+    EXPECT_EQ(p->getMainPlayer()->getRotation(), 0.0f);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().effect, 21);
+    EXPECT_FALSE(sounds.back().restart);
+}
+
+TEST_F(PomuBaseTest, DeleteSoundsRiseAlongTheGroup)
+{
+    BoardPicture& b = draw(R"(
+a
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    struct Case {
+        int frames, effect;
+        bool restart;
+    };
+    const Case cases[] = {{0, 11, false}, {21, 18, false}, {24, 79, false}, {30, 81, false}, {33, 82, true},
+                          {90, 82, true}};
+    for (const Case& c : cases) {
+        sounds.clear();
+        p->playDeleteSE(1, c.frames, 3);
+        et::stepFrames(c.frames + 1);
+        ASSERT_EQ(sounds.size(), 1u) << c.frames;
+        EXPECT_EQ(sounds[0].effect, c.effect) << c.frames;
+        EXPECT_EQ(sounds[0].key, c.effect) << c.frames;
+        EXPECT_EQ(sounds[0].restart, c.restart) << c.frames;
+    }
+    sounds.clear();
+    p->playDeleteSE(1, 9, 0);
+    et::stepFrames(10);
+    ASSERT_EQ(sounds.size(), 1u) << "a zero interval sounds as the first step";
+    EXPECT_EQ(sounds[0].effect, 11);
+    sounds.clear();
+    p->playDeleteSE(99999, 0, 3);
+    p->playDeleteSE(2201, 0, 3);
+    et::stepFrames(1);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].effect, 86);
+    EXPECT_EQ(sounds[0].key, -1);
+}
+
+TEST_F(PomuBaseTest, DeletingFromTheCellReportsOnceAndLeavesTheBoard)
+{
+    std::vector<int> missions;
+    PomuServices::getInstance().dispatchDeleteMissionEvent = [&missions](int gimmickId, int pomuId, int,
+                                                                         const engine::Vec2&, bool) {
+        missions.push_back(gimmickId * 100 + pomuId);
+    };
+    std::vector<int> counted;
+    PomuServices::getInstance().decrementPomuCount = [&counted](int pomuId) { counted.push_back(pomuId); };
+    BoardPicture& b = draw(R"(
+b
+)");
+    PomuCell* cell = b.at(0, 0);
+    int done = 0;
+    cell->getPomu()->deleteFromCell([&done] { ++done; }, 6, false, 3);
+    EXPECT_EQ(counted, (std::vector<int>{2}));
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 120, "the delete"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(missions, (std::vector<int>{102}));
+    EXPECT_EQ(cell->getPomu(), nullptr);
+    EXPECT_EQ(b.board()->getChildrenCount(), 0u);
+}
+
+TEST_F(PomuBaseTest, AChangeIntoACombinedPieceKeepsItsDrawOrder)
+{
+    BoardPicture& b = draw(R"(
+C   a
+)");
+    Pomu* special = b.at(0, 0)->getPomu();
+    Pomu* ordinary = b.at(-1, 1)->getPomu();
+    et::stepFrames(1);
+    int done = 0;
+    special->changePomu([&done] { ++done; }, 30001);
+    ordinary->changePomu([&done] { ++done; }, 10001);
+    ASSERT_TRUE(et::runUntil([&done] { return done == 2; }, 200, "both changes"));
+    EXPECT_EQ(special->getGimmickId(), 30001);
+    EXPECT_EQ(special->getLocalZOrder(), 30000 - 218);
+    EXPECT_NE(special->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(ordinary->getGimmickId(), 10001);
+    EXPECT_EQ(ordinary->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(ordinary->getLocalZOrder(), 10000 - 218);
+    et::stepFrames(60);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(PomuBaseTest, TurnedAroundLinePiecesSwapTheirDeleteAnimations)
+{
+    engine::RefPtr<Pomu> vertical = Pomu::createWithVariables(10002, 0);
+    engine::RefPtr<Pomu> horizontal = Pomu::createWithVariables(10003, 0);
+    int loop = 1;
+    EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
+    PomuServices::getInstance().turnedAround = [] { return 1; };
+    EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_2");
+    EXPECT_EQ(horizontal->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
+    const std::string shown = horizontal->getAnmName(PomuBase::DELETE, loop);
+    EXPECT_EQ(horizontal->getAnmName(PomuBase::HEADER_STOP, loop), shown) << "type 16 keeps what is shown";
+}
+
+TEST_F(PomuBaseTest, APieceUnderABlockingCoverKeepsItsFacing)
+{
+    BoardPicture& b = draw(R"(
+A
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    EXPECT_FALSE(p->isMovable());
+    EXPECT_FALSE(p->isDeletable(nullptr));
+    p->setGimmickId(10002);
+    int loop = 1;
+    PomuServices::getInstance().turnedAround = [] { return 1; };
+    EXPECT_EQ(p->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
+}
+
+TEST_F(PomuBaseTest, TheIdleFidgetWaitsForPendingCompletions)
+{
+    PomuServices::getInstance().waitParam = [] { return 3; };
+    BoardPicture& b = draw(R"(
+a
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    p->storeCallback([] {}, PomuBase::FID_ON_MOVE);
+    et::stepFrames(60);
+    EXPECT_EQ(p->getCurrentAnimeType(), PomuBase::STOP);
+    p->doCallback(PomuBase::FID_ON_MOVE);
+    ASSERT_TRUE(et::runUntil([p] { return p->getCurrentAnimeType() == PomuBase::WAIT; }, 60, "a fidget"));
+    ASSERT_TRUE(et::runUntil([p] { return p->getCurrentAnimeType() == PomuBase::STOP; }, 60, "back to rest"));
+}
+
+} // namespace

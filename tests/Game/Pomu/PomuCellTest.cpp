@@ -1,0 +1,475 @@
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickWallBase.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuServices.h"
+#include "support/BoardPicture.h"
+
+#include "engine/Random.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace et = engine::testing;
+using pomutest::BoardPicture;
+
+namespace {
+
+class PomuCellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+        engine::setRandomSeed(7);
+    }
+    void TearDown() override
+    {
+        board.reset();
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+    }
+    BoardPicture& draw(const std::string& picture)
+    {
+        board = std::make_unique<BoardPicture>(picture);
+        return *board;
+    }
+    void turnAround() { PomuServices::getInstance().turnedAround = [] { return 1; }; }
+
+    std::unique_ptr<BoardPicture> board;
+};
+
+// The largest-but-one hexagon: 19 cells, corners on every side.
+const char* const HEX19 = R"(
+    a
+
+  a   a
+
+a   a   a
+
+  a   a
+
+a   a   a
+
+  a   a
+
+a   a   a
+
+  a   a
+
+    a
+)";
+
+TEST_F(PomuCellTest, CornerAndEdgeCellsHaveOnlyTheNeighboursOnTheBoard)
+{
+    BoardPicture& b = draw(HEX19);
+    ASSERT_EQ(b.cells().size(), 19u);
+    PomuCell* top = b.at(0, 0);
+    EXPECT_EQ(top->getBack(), nullptr);
+    EXPECT_EQ(top->getLeftBack(), nullptr);
+    EXPECT_EQ(top->getRightBack(), nullptr);
+    EXPECT_EQ(top->getFront(), b.at(1, 1));
+    EXPECT_EQ(top->getLeftFront(), b.at(1, 0));
+    EXPECT_EQ(top->getRightFront(), b.at(0, 1));
+    EXPECT_EQ(top->getRight(), nullptr);
+
+    PomuCell* leftCorner = b.at(2, 0);
+    EXPECT_EQ(leftCorner->getLeftFront(), nullptr);
+    EXPECT_EQ(leftCorner->getLeftBack(), nullptr);
+    EXPECT_EQ(leftCorner->getBack(), nullptr);
+    EXPECT_EQ(leftCorner->getRightBack(), b.at(1, 0));
+    EXPECT_EQ(leftCorner->getRightFront(), b.at(2, 1));
+    EXPECT_EQ(leftCorner->getFront(), b.at(3, 1));
+    EXPECT_EQ(leftCorner->getRight(), b.at(1, 1));
+    EXPECT_EQ(leftCorner->getLeft(), nullptr);
+
+    PomuCell* rightEdge = b.at(1, 3);
+    EXPECT_EQ(rightEdge->getRightFront(), nullptr);
+    EXPECT_EQ(rightEdge->getRightBack(), nullptr);
+    EXPECT_EQ(rightEdge->getLeftBack(), b.at(1, 2));
+    EXPECT_EQ(rightEdge->getLeft(), b.at(2, 2));
+
+    PomuCell* bottom = b.at(4, 4);
+    EXPECT_EQ(bottom->getFront(), nullptr);
+    EXPECT_EQ(bottom->getLeftFront(), nullptr);
+    EXPECT_EQ(bottom->getRightFront(), nullptr);
+    EXPECT_EQ(bottom->getBack(), b.at(3, 3));
+    EXPECT_EQ(bottom->getNeighborCellList(nullptr, false).size(), 3u);
+    EXPECT_EQ(b.at(2, 2)->getNeighborCellList(nullptr, false).size(), 6u);
+}
+
+TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
+{
+    struct Case {
+        int boardId, x, y;
+        float sx, sy;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 218}, {2, 0, 0, 0, 244}, {3, 2, 0, -158, 193}, {4, 0, 2, 158, 225},
+        {5, 4, 4, 0, -7},  {1, 0, 10, 790, -272},
+    };
+    for (const Case& c : cases) {
+        PomuServices::getInstance().boardId = [&c] { return c.boardId; };
+        const engine::Vec2 p = PomuCellIndex::getPosition(c.x, c.y);
+        EXPECT_EQ(p.x, c.sx) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
+        EXPECT_EQ(p.y, c.sy) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
+    }
+}
+
+TEST_F(PomuCellTest, TurningAroundMirrorsTheFlowAxisOnly)
+{
+    BoardPicture& b = draw(HEX19);
+    PomuCell* c = b.at(2, 2);
+    EXPECT_EQ(c->getFrontDirection(), c->getRightFront());
+    EXPECT_EQ(c->getBackDirection(), c->getLeftBack());
+    turnAround();
+    EXPECT_EQ(c->getFrontDirection(), c->getLeftFront());
+    EXPECT_EQ(c->getBackDirection(), c->getRightBack());
+    EXPECT_EQ(c->getFront(), b.at(3, 3));
+    EXPECT_EQ(c->getBack(), b.at(1, 1));
+}
+
+TEST_F(PomuCellTest, AWallCutsItsOwnDiagonalAndAStraightStepOnlyWhenBothWaysAreWalled)
+{
+    //  (0,0) sits above (1,1); the wall stands between (0,0) and its lower-left (1,0).
+    BoardPicture& b = draw(R"(
+  a
+ /
+a   a
+
+  a
+)");
+    PomuCell* top = b.at(0, 0);
+    PomuCell* lower = b.at(1, 1);
+    EXPECT_FALSE(top->isNeighboring(b.at(1, 0)));
+    EXPECT_FALSE(b.at(1, 0)->isNeighboring(top));
+    EXPECT_TRUE(top->isNeighboring(b.at(0, 1)));
+    EXPECT_TRUE(top->isNeighboring(lower)) << "one wall leaves the way round the other side";
+    EXPECT_TRUE(lower->isNeighboring(top));
+
+    PomuGimmickWallBase* second = PomuGimmickWallBase::createWithGimmickId(151);
+    top->addWall(second, 0, 1);
+    b.at(0, 1)->addWall(second, 0, 0);
+    EXPECT_FALSE(top->isNeighboring(lower));
+    EXPECT_FALSE(lower->isNeighboring(top));
+    EXPECT_EQ(top->getWallDirection(second), PomuCell::RIGHT_FRONT);
+    EXPECT_EQ(b.at(0, 1)->getWallDirection(second), PomuCell::LEFT_BACK);
+    EXPECT_EQ(second->getPomuCell(), top) << "a wall belongs to the back-side cell of its pair";
+
+    // The first wall of a side stays.
+    PomuGimmickWallBase* third = PomuGimmickWallBase::createWithGimmickId(151);
+    top->addWall(third, PomuCell::RIGHT_FRONT);
+    EXPECT_EQ(top->getWall(PomuCell::RIGHT_FRONT), second);
+    // An index that is no neighbour lands on side 2.
+    top->addWall(third, 7, 7);
+    EXPECT_EQ(top->getWall(PomuCell::RIGHT_BACK), third);
+
+    // Each wall is visited once, from its own cell.
+    int walls = 0;
+    for (PomuCell* c : b.cells())
+        c->every([&walls](PomuBase* o) { walls += o->isWall() ? 1 : 0; });
+    EXPECT_EQ(walls, 3);
+}
+
+TEST_F(PomuCellTest, ASpentWallLetsPiecesPassButStillRefusesLargeGimmicks)
+{
+    BoardPicture& b = draw(R"(
+  a
+   \
+a   a
+
+  a
+)");
+    PomuCell* top = b.at(0, 0);
+    auto* wall = static_cast<PomuGimmickWallBase*>(top->getWall(PomuCell::RIGHT_FRONT));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(top->getFrontDirectionConsiderBlocking(), nullptr);
+    EXPECT_FALSE(top->isAddableLatgeGimmick(nullptr));
+    wall->setValidWall(false);
+    EXPECT_TRUE(top->isNeighboring(b.at(0, 1)));
+    EXPECT_EQ(top->getFrontDirectionConsiderBlocking(), b.at(0, 1));
+    EXPECT_TRUE(top->hasWall(PomuCell::RIGHT_FRONT, false));
+    EXPECT_FALSE(top->hasWall(PomuCell::RIGHT_FRONT, true));
+    EXPECT_FALSE(top->isAddableLatgeGimmick(nullptr));
+}
+
+TEST_F(PomuCellTest, HexagonalDistance)
+{
+    BoardPicture& b = draw(HEX19);
+    PomuCell* c = b.at(2, 2);
+    EXPECT_EQ(c->getDistance(b.at(3, 3)), 1);
+    EXPECT_EQ(c->getDistance(b.at(4, 3)), 2);
+    EXPECT_EQ(c->getDistance(b.at(3, 1)), 2);
+    EXPECT_EQ(c->getDistance(b.at(0, 0)), 2);
+    EXPECT_EQ(b.at(4, 2)->getDistance(b.at(2, 4)), 4);
+}
+
+TEST_F(PomuCellTest, HolesArePassedAlongTheFlowUntilAWall)
+{
+    BoardPicture& b = draw(R"(
+.
+
+  #
+
+    #
+
+      a
+)");
+    EXPECT_EQ(b.at(0, 0)->getFrontDirectionConsiderBlocking(), b.at(0, 3));
+    EXPECT_EQ(b.at(0, 3)->getBackDirectionConsiderBlocking(), b.at(0, 0));
+    int visited = 0;
+    b.at(0, 1)->every([&visited](PomuBase*) { ++visited; });
+    EXPECT_EQ(visited, 0) << "a hole is not visited";
+
+    PomuGimmickWallBase* wall = PomuGimmickWallBase::createWithGimmickId(151);
+    b.at(0, 2)->addWall(wall, 0, 3);
+    b.at(0, 3)->addWall(wall, 0, 2);
+    EXPECT_EQ(b.at(0, 0)->getFrontDirectionConsiderBlocking(), nullptr);
+}
+
+// --- the fill decision -------------------------------------------------------------------------------------
+
+struct Fill {
+    bool fillable;
+    PomuCell* source;
+    PomuCell* springOut;
+    PomuCell* entry;
+    std::vector<PomuCell*> warps;
+};
+
+Fill decide(PomuCell* cell)
+{
+    Fill f{};
+    f.fillable = cell->isFillable(&f.source, f.warps, &f.springOut, &f.entry);
+    return f;
+}
+
+TEST_F(PomuCellTest, AnEmptyCellTakesTheNearestPieceAlongTheFlow)
+{
+    BoardPicture& b = draw(R"(
+.
+
+  .
+
+    a
+)");
+    Fill f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, b.at(0, 2));
+    EXPECT_EQ(f.entry, nullptr);
+    EXPECT_EQ(f.springOut, nullptr);
+    EXPECT_FALSE(decide(b.at(0, 2)).fillable) << "a cell holding a piece is no target";
+}
+
+TEST_F(PomuCellTest, TheFrontEdgeCellIsTheEntryUnlessAMovingGimmickComesNext)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a
+
+    .
+)");
+    Fill f = decide(b.at(0, 2));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, nullptr);
+    EXPECT_EQ(f.entry, b.at(0, 2));
+
+    PomuServices::getInstance().peekFillGimmickId = [] { return 9003; };
+    f = decide(b.at(0, 2));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.entry, nullptr);
+}
+
+TEST_F(PomuCellTest, TheFillPassesHolesAndStopsAtWalls)
+{
+    BoardPicture& b = draw(R"(
+.
+
+  #
+
+    #
+     \
+      a
+)");
+    EXPECT_FALSE(decide(b.at(0, 0)).fillable) << "the wall on the last hole's leaving side";
+    static_cast<PomuGimmickWallBase*>(b.at(0, 2)->getWall(PomuCell::RIGHT_FRONT))->setValidWall(false);
+    Fill f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, b.at(0, 3));
+}
+
+TEST_F(PomuCellTest, AWallOnTheFrontSideStopsTheFillButNotTheOtherSides)
+{
+    BoardPicture& b = draw(R"(
+  .
+ / \
+a   a
+)");
+    EXPECT_FALSE(decide(b.at(0, 0)).fillable);
+    turnAround();
+    EXPECT_FALSE(decide(b.at(0, 0)).fillable);
+    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::LEFT_FRONT))->setValidWall(false);
+    Fill f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable) << "turned around, only the lower-left wall counts";
+    EXPECT_EQ(f.source, b.at(1, 0));
+}
+
+TEST_F(PomuCellTest, TurnedAroundTheFillFollowsTheLowerLeftLine)
+{
+    BoardPicture& b = draw(R"(
+    .
+
+  .   b
+
+a
+)");
+    turnAround();
+    Fill f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, b.at(2, 0));
+    turnAround();
+    PomuServices::getInstance().turnedAround = [] { return 0; };
+    f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, b.at(0, 1));
+}
+
+TEST_F(PomuCellTest, AGoalCellTakesOnlyPomulingPieces)
+{
+    BoardPicture& b = draw(R"(
+*       *
+
+  a       p
+)");
+    PomuCell* withOrdinary = b.at(0, 0);
+    PomuCell* withPomuling = b.at(-2, 2);
+    ASSERT_NE(withPomuling, nullptr);
+    EXPECT_FALSE(decide(withOrdinary).fillable);
+    Fill f = decide(withPomuling);
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, withPomuling->getRightFront());
+}
+
+TEST_F(PomuCellTest, APieceAlreadyMovingInThisFillIsNotTakenTwice)
+{
+    BoardPicture& b = draw(R"(
+.
+
+  a
+)");
+    b.at(0, 1)->getPomu()->setFillMovedFlg(true);
+    EXPECT_FALSE(decide(b.at(0, 0)).fillable);
+}
+
+TEST_F(PomuCellTest, BlockingGimmicksAndStandingGimmicksStopTheFill)
+{
+    BoardPicture& b = draw(R"(
+.       .
+
+  X       A
+)");
+    EXPECT_FALSE(decide(b.at(0, 0)).fillable);
+    PomuCell* other = b.at(-2, 2);
+    EXPECT_FALSE(decide(other).fillable) << "a piece under a blocking cover cannot leave";
+}
+
+TEST_F(PomuCellTest, AWarpOutContinuesTheFillAtItsPairAndRecordsIt)
+{
+    BoardPicture& b = draw(R"(
+O       I
+
+          a
+)");
+    PomuCell* out = b.at(0, 0);
+    PomuCell* in = b.at(-2, 2);
+    b.pairWarp(out, in);
+    Fill f = decide(out);
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, b.at(-2, 3));
+    ASSERT_EQ(f.warps.size(), 1u);
+    EXPECT_EQ(f.warps[0], in);
+}
+
+TEST_F(PomuCellTest, AWarpOutWithoutPairFillsThroughTheSpringOut)
+{
+    BoardPicture& b = draw(R"(
+O
+
+  .
+
+    S
+)");
+    Fill f = decide(b.at(0, 0));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.source, nullptr);
+    EXPECT_EQ(f.springOut, b.at(0, 2));
+}
+
+// --- searches ----------------------------------------------------------------------------------------------
+
+TEST_F(PomuCellTest, GroupedNeedsALinkedIdenticalDeletablePiece)
+{
+    BoardPicture& b = draw(R"(
+a   b   c
+ \
+  a   d   C
+)");
+    EXPECT_FALSE(b.at(0, 0)->isGrouped()) << "the only twin is behind a wall";
+    EXPECT_FALSE(b.at(-1, 1)->isGrouped());
+    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::RIGHT_FRONT))->setValidWall(false);
+    EXPECT_TRUE(b.at(0, 0)->isGrouped());
+}
+
+TEST_F(PomuCellTest, SkillMoveTargetsPassRunsOfTheSameCharacter)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a
+
+    #
+
+      b
+)");
+    EXPECT_EQ(b.at(0, 0)->getSkillTargetMoveFront(false), b.at(0, 3));
+    EXPECT_EQ(b.at(0, 0)->getSkillTargetMoveFront(true), b.at(0, 1));
+    EXPECT_EQ(b.at(0, 3)->getSkillTargetMoveBack(false), b.at(0, 1));
+}
+
+TEST_F(PomuCellTest, AreaAndChainGrowFromTheCell)
+{
+    BoardPicture& b = draw(HEX19);
+    PomuCell* c = b.at(2, 2);
+    std::vector<PomuCell*> near = c->getNearCell(nullptr, 1);
+    ASSERT_EQ(near.size(), 2u);
+    EXPECT_EQ(near[0], c);
+    EXPECT_EQ(c->getNeighborDirection(near[1]) != PomuCell::NONE, true);
+    EXPECT_EQ(c->getNearCell(nullptr, 7).size(), 7u);
+    EXPECT_EQ(c->getNearCell(nullptr, 100).size(), 19u);
+
+    std::vector<PomuCell*> one = c->getChainCell(nullptr, 1);
+    ASSERT_EQ(one.size(), 1u);
+    std::vector<PomuCell*> chain = c->getChainCell(nullptr, 6);
+    ASSERT_EQ(chain.size(), 6u);
+    for (size_t i = 1; i < chain.size(); ++i)
+        EXPECT_TRUE(chain[i - 1]->isNeighboring(chain[i]));
+}
+
+TEST_F(PomuCellTest, NearestCellsBorderTheRegionAtTheSmallestDistance)
+{
+    BoardPicture& b = draw(HEX19);
+    PomuCell* c = b.at(2, 2);
+    std::vector<PomuCell*> ring = c->getNearestNeighborCell([c](PomuCell* n) { return n != c; });
+    EXPECT_EQ(ring.size(), 6u);
+    for (PomuCell* n : ring)
+        EXPECT_EQ(c->getDistance(n), 1);
+    // Accept only the bottom corner: the region grows over everything else and the corner is what is left.
+    std::vector<PomuCell*> corner = c->getNearestNeighborCell([&b](PomuCell* n) { return n == b.at(4, 4); });
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0], b.at(4, 4));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuFillWarpManager.h"
+#include "Game/Pomu/PomuServices.h"
+#include "support/BoardPicture.h"
+
+#include "engine/Random.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace et = engine::testing;
+using pomutest::BoardPicture;
+
+namespace {
+
+// Two flow lines joined by a warp: pieces come down the right line from its front edge into the warp in I,
+// leave at the warp out O and go on down the left line to the destinations d1 (most downstream) and d2.
+// A third line on the far left ends at the board edge and passes no warp.
+const char* const WARP_BOARD = R"(
+.   .       I
+
+  .   .       .
+
+    .   O       .
+)";
+const char* const WARP_MARKS = R"(
+3   1       I
+
+  .   2       .
+
+    .   O       .
+)";
+
+class PomuFillWarpManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+        engine::setRandomSeed(3);
+        board = std::make_unique<BoardPicture>(WARP_BOARD);
+        board->setMarks(WARP_MARKS);
+        in = board->marked('I');
+        out = board->marked('O');
+        d1 = board->marked('1');
+        d2 = board->marked('2');
+        d3 = board->marked('3');
+        board->pairWarp(out, in);
+        board->pairWarp(in, out);
+        mgr = PomuFillWarpManager::getInstance();
+        mgr->clear();
+    }
+    void TearDown() override
+    {
+        mgr->clear();
+        board.reset();
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+    }
+
+    std::unique_ptr<BoardPicture> board;
+    PomuFillWarpManager* mgr = nullptr;
+    PomuCell *in = nullptr, *out = nullptr, *d1 = nullptr, *d2 = nullptr, *d3 = nullptr;
+};
+
+TEST_F(PomuFillWarpManagerTest, TheFillDecisionCollectsTheWarpOnTheRoute)
+{
+    PomuCell* source = nullptr;
+    PomuCell* spring = nullptr;
+    PomuCell* entry = nullptr;
+    std::vector<PomuCell*> warps;
+    ASSERT_TRUE(d1->isFillable(&source, warps, &spring, &entry));
+    EXPECT_EQ(entry, in->getRightFront()->getRightFront()) << "new pieces enter at the far line's front edge";
+    ASSERT_EQ(warps.size(), 1u);
+    EXPECT_EQ(warps[0], in);
+}
+
+TEST_F(PomuFillWarpManagerTest, QueuesKeepTheDownstreamDestinationFirst)
+{
+    mgr->pushPomuFillWillWarp(in, d2);
+    mgr->pushPomuFillWillWarp(in, d1);
+    mgr->pushPomuFillWillWarp(in, d1);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d1, d2}));
+    EXPECT_EQ(mgr->getMovableCellOnWillWarp(in, d1), in);
+    EXPECT_EQ(mgr->getMovableCellOnWillWarp(in, d2), in->getRightFront())
+        << "the second in line waits one cell in front of the warp in";
+
+    // A destination on another line keeps its place.
+    mgr->clear();
+    mgr->pushPomuFillWillWarp(in, d3);
+    mgr->pushPomuFillWillWarp(in, d1);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d3, d1}));
+}
+
+TEST_F(PomuFillWarpManagerTest, AnArrivedPieceLeavesTheQueueAndTheOthersMoveUp)
+{
+    mgr->pushPomuFillWillWarp(in, d1);
+    mgr->pushPomuFillWillWarp(in, d2);
+    ASSERT_NE(d1->addPomu(nullptr, nullptr, nullptr, 1, 1), nullptr);
+    EXPECT_EQ(mgr->getMovableCellOnWillWarp(in, d2), in);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d2}));
+    mgr->popPomuFillWillWarp(in, d2);
+    EXPECT_TRUE(mgr->getWillWarpQueue(in).empty());
+}
+
+TEST_F(PomuFillWarpManagerTest, RoutesAreConsumedFromTheBack)
+{
+    mgr->setRoutingWarpInCell(d1, {out, in});
+    EXPECT_TRUE(mgr->existRoutingWarpIn(d1));
+    EXPECT_EQ(mgr->getRoutingWarpInCell(d1), in);
+    mgr->popRoutingWarpInCell(d1);
+    EXPECT_EQ(mgr->getRoutingWarpInCell(d1), out);
+    mgr->popRoutingWarpInCell(d1);
+    mgr->popRoutingWarpInCell(d1);
+    EXPECT_FALSE(mgr->existRoutingWarpIn(d1));
+    EXPECT_EQ(mgr->getMovableCellOnWillNotWarp(d3), nullptr) << "no warp in behind the far line";
+}
+
+TEST_F(PomuFillWarpManagerTest, PiecesWaitingAtTheWarpFallThroughInOrder)
+{
+    // The two pieces already stand on the feeding line; the board has set their routes.
+    PomuCell* feed1 = in->getRightFront();
+    PomuCell* feed2 = feed1->getRightFront();
+    Pomu* first = d1->addPomu(nullptr, nullptr, nullptr, 1, 1);
+    Pomu* second = d2->addPomu(nullptr, nullptr, nullptr, 1, 2);
+    first->getMainPlayer()->setPosition(feed1->getIndex().getPosition());
+    second->getMainPlayer()->setPosition(feed2->getIndex().getPosition());
+    mgr->setRoutingWarpInCell(d1, {in});
+    mgr->setRoutingWarpInCell(d2, {in});
+
+    std::vector<int> arrivals;
+    first->move(nullptr, [&arrivals] { arrivals.push_back(1); });
+    second->move(nullptr, [&arrivals] { arrivals.push_back(2); });
+    ASSERT_TRUE(et::runUntil([&arrivals] { return arrivals.size() == 2; }, 600, "both pieces arrive"));
+    et::stepFrames(30);
+    EXPECT_EQ(arrivals, (std::vector<int>{1, 2}));
+    EXPECT_EQ(first->getMainPlayer()->getPosition(), d1->getIndex().getPosition());
+    EXPECT_EQ(second->getMainPlayer()->getPosition(), d2->getIndex().getPosition());
+    EXPECT_FALSE(mgr->existRoutingWarpIn(d1));
+    EXPECT_TRUE(mgr->getWillWarpQueue(in).empty());
+    for (PomuCell* c : board->cells())
+        EXPECT_EQ(c->getMovingTmpPomu(), nullptr) << "no reservation is left behind";
+}
+
+} // namespace

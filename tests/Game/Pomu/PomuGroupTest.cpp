@@ -1,0 +1,333 @@
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuServices.h"
+#include "support/BoardPicture.h"
+
+#include "engine/RefPtr.h"
+#include "engine/Random.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace et = engine::testing;
+using pomutest::BoardPicture;
+
+namespace {
+
+class PomuGroupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+        PomuServices::getInstance().playSE = [this](int effect, int, bool) { sounds.push_back(effect); };
+        PomuServices::getInstance().dispatchDeleteMissionEvent =
+            [this](int gimmickId, int, int, const engine::Vec2&, bool) { missions.push_back(gimmickId); };
+        engine::setRandomSeed(11);
+    }
+    void TearDown() override
+    {
+        group = nullptr;
+        board.reset();
+        et::resetEngine();
+        PomuServices::getInstance().reset();
+    }
+    BoardPicture& draw(const std::string& picture, const std::string& marks)
+    {
+        board = std::make_unique<BoardPicture>(picture);
+        board->setMarks(marks);
+        return *board;
+    }
+    PomuGroup* tapGroup(PomuCell* tapped)
+    {
+        group = PomuGroup::create();
+        group->scanDeleteNormalPomu(tapped);
+        return group.get();
+    }
+    std::set<PomuCell*> cellsOf(const PomuGroup* g) const
+    {
+        return std::set<PomuCell*>(g->getCells().begin(), g->getCells().end());
+    }
+    int piecesOnBoard() const
+    {
+        int n = 0;
+        for (engine::Node* child : board->board()->getChildren())
+            n += dynamic_cast<Pomu*>(child) != nullptr ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<BoardPicture> board;
+    engine::RefPtr<PomuGroup> group;
+    std::vector<int> sounds;
+    std::vector<int> missions;
+};
+
+TEST_F(PomuGroupTest, FloodFillTakesExactlyTheLinkedIdenticalPieces)
+{
+    // k, l, n, o, q and s are linked; the wall between s and t cuts t off, the cover keeps r out, m is another
+    // kind. The wall between n and q leaves q linked straight down from k.
+    BoardPicture& b = draw(R"(
+a   a   b
+
+  a   a   a
+ /       /
+a   A   a
+)",
+                           R"(
+k   l   m
+
+  n   o   t
+
+q   r   s
+)");
+    PomuGroup* g = tapGroup(b.marked('k'));
+    EXPECT_EQ(cellsOf(g), (std::set<PomuCell*>{b.marked('k'), b.marked('l'), b.marked('n'), b.marked('o'),
+                                              b.marked('q'), b.marked('s')}));
+    EXPECT_EQ(g->getCells().front(), b.marked('k')) << "the tapped cell first";
+    EXPECT_EQ(g->getDestinationSuperDrumId(), 1);
+    for (PomuCell* c : g->getCells()) {
+        EXPECT_TRUE(c->getProtectFlag());
+        EXPECT_TRUE(c->getPomu()->isDeleteTarget());
+    }
+}
+
+TEST_F(PomuGroupTest, TheSpecialPieceFollowsTheGroupSize)
+{
+    BoardPicture& b = draw(R"(
+a   a   a   a   a   a
+
+  a   a   a   a   a   p
+)",
+                           ".");
+    struct Case {
+        int size;
+        bool boost;
+        int level;
+        int expected;
+    };
+    const Case cases[] = {
+        {6, false, 0, 1},      {7, false, 0, 10002}, {8, false, 0, 10003}, {9, false, 0, 10001},
+        {10, false, 0, 20000}, {11, false, 0, 20000}, {6, true, 0, 1},     {6, true, 1, 10002},
+        {7, true, 1, 10002},   {8, true, 1, 10003},  {7, true, 2, 10003},  {8, true, 3, 10001},
+        {9, true, 4, 20000},   {4, true, 5, 1},      {5, true, 5, 10002},  {8, true, 9, 20000},
+    };
+    std::vector<PomuCell*> ordered;
+    for (PomuCell* c : b.cells())
+        if (c->getPomu() != nullptr && c->getPomu()->getGimmickId() == 1)
+            ordered.push_back(c);
+    ASSERT_EQ(ordered.size(), 11u);
+    for (const Case& c : cases) {
+        PomuServices::getInstance().drumPartyBoost = [&c] { return c.boost; };
+        PomuServices::getInstance().drumPartyBoostLevel = [&c] { return c.level; };
+        engine::RefPtr<PomuGroup> g = PomuGroup::create();
+        for (int i = 0; i < c.size; ++i)
+            g->add(ordered[static_cast<size_t>(i)]);
+        EXPECT_EQ(g->getDestinationSuperDrumId(), c.expected)
+            << c.size << " pieces, boost " << c.boost << " level " << c.level;
+    }
+    // A Pomuling piece in the group does not count.
+    engine::RefPtr<PomuGroup> g = PomuGroup::create();
+    for (int i = 0; i < 6; ++i)
+        g->add(ordered[static_cast<size_t>(i)]);
+    g->add(b.at(-5, 6));
+    ASSERT_EQ(g->size(), 7u);
+    PomuServices::getInstance().drumPartyBoost = [] { return false; };
+    EXPECT_EQ(g->getDestinationSuperDrumId(), 1);
+}
+
+// The tapped piece t, its three linked neighbours (ring 1) and one more beyond (ring 2).
+const char* const RINGS = R"(
+  b
+
+a   b
+
+  a
+
+b   a
+
+  a
+
+
+
+  a
+)";
+const char* const RING_MARKS = R"(
+  .
+
+1   .
+
+  t
+
+.   1
+
+  1
+
+
+
+  2
+)";
+
+TEST_F(PomuGroupTest, DeletionRunsOutwardFromTheTappedCellAndCompletesOnce)
+{
+    BoardPicture& b = draw(RINGS, RING_MARKS);
+    PomuCell* tapped = b.marked('t');
+    PomuGroup* g = tapGroup(tapped);
+    ASSERT_EQ(g->size(), 5u);
+    const int before = piecesOnBoard();
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(tapped, true, 10, false);
+
+    const auto& delays = g->getDeleteDelays();
+    EXPECT_EQ(delays.at(tapped), 0);
+    for (PomuCell* c : b.cells()) {
+        if (c->getPomu() == nullptr || !g->contains(c) || c == tapped)
+            continue;
+        const bool far = c == b.marked('2');
+        EXPECT_EQ(delays.at(c), far ? 6 : 3);
+    }
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(piecesOnBoard(), before - 5) << "the deleted pieces' nodes are gone";
+    for (PomuCell* c : g->getCells())
+        EXPECT_EQ(c->getPomu(), nullptr);
+    // The rising delete sounds: step 0 for the tapped piece, 1 for ring one, 2 beyond.
+    std::vector<int> rising;
+    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
+    EXPECT_EQ(rising, (std::vector<int>{11, 12, 12, 12, 13}));
+    EXPECT_EQ(std::count(missions.begin(), missions.end(), 1), 5);
+}
+
+TEST_F(PomuGroupTest, APieceUnderADeletableCoverCompletesAfterBoth)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  f
+)",
+                           R"(
+t
+
+  c
+)");
+    PomuGroup* g = tapGroup(b.marked('t'));
+    ASSERT_EQ(g->size(), 2u);
+    PomuCell* covered = b.marked('c');
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(b.marked('t'), false, 0, false);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
+    EXPECT_EQ(covered->getPomu(), nullptr);
+    EXPECT_EQ(covered->getOuterGimmick(), nullptr) << "the cover went first";
+    et::stepFrames(30);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuGroupTest, AnEmptyGroupCompletesAtOnce)
+{
+    group = PomuGroup::create();
+    int done = 0;
+    group->setOnDeletedPomuCallback([&done] { ++done; });
+    group->deletePomu(nullptr, false, 0, false);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuGroupTest, ALargeGroupLeavesItsSpecialPieceOnTheTappedCell)
+{
+    BoardPicture& b = draw(R"(
+a   a   a   a
+
+  a   a   a   b
+)",
+                           R"(
+t   .   .   .
+
+  .   .   .   .
+)");
+    void* recorded = nullptr;
+    PomuServices::getInstance().setNewSuperPomuCell = [&recorded](void* cell) { recorded = cell; };
+    PomuCell* tapped = b.marked('t');
+    PomuGroup* g = tapGroup(tapped);
+    ASSERT_EQ(g->size(), 7u);
+    ASSERT_EQ(g->getDestinationSuperDrumId(), 10002);
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(tapped, false, 0, false);
+    EXPECT_EQ(recorded, tapped);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the special piece's change"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 1);
+    ASSERT_NE(tapped->getPomu(), nullptr);
+    EXPECT_EQ(tapped->getPomu()->getGimmickId(), 10002);
+    for (PomuCell* c : g->getCells()) {
+        if (c != tapped) {
+            EXPECT_EQ(c->getPomu(), nullptr);
+        }
+    }
+    EXPECT_EQ(piecesOnBoard(), 2) << "the special piece and the other kind";
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), 20), sounds.end()) << "the slide sound";
+}
+
+TEST_F(PomuGroupTest, ARainbowDeletesOneAtATimeByRow)
+{
+    BoardPicture& b = draw(R"(
+R   a
+
+  a   a
+
+a
+)",
+                           R"(
+t   .
+
+  .   .
+
+.
+)");
+    PomuCell* tapped = b.marked('t');
+    group = PomuGroup::create();
+    for (PomuCell* c : b.cells())
+        group->add(c);
+    int done = 0;
+    group->setOnDeletedPomuCallback([&done] { ++done; });
+    group->deletePomu(tapped, false, 0, false);
+    const auto& delays = group->getDeleteDelays();
+    // Ranks by x + y, larger x first on ties; 2 frames apart; the rainbow itself at once.
+    EXPECT_EQ(delays.at(tapped), 0);
+    EXPECT_EQ(delays.at(b.at(-1, 1)), 2);
+    EXPECT_EQ(delays.at(b.at(0, 1)), 4);
+    EXPECT_EQ(delays.at(b.at(-1, 2)), 6);
+    EXPECT_EQ(delays.at(b.at(1, 1)), 8);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the rainbow's completion"));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuGroupTest, SelectionHighlightsAndReleases)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a   b
+)",
+                           R"(
+t
+)");
+    PomuGroup* g = tapGroup(b.marked('t'));
+    g->select(b.marked('t'), nullptr);
+    EXPECT_TRUE(g->isSelected());
+    for (PomuCell* c : g->getCells())
+        EXPECT_EQ(c->getPomu()->getCurrentAnimeType(), PomuBase::TAP);
+    g->unSelect();
+    EXPECT_FALSE(g->isSelected());
+    for (PomuCell* c : g->getCells())
+        EXPECT_EQ(c->getPomu()->getCurrentAnimeType(), PomuBase::STOP);
+}
+
+} // namespace
