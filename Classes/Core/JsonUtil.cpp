@@ -54,7 +54,9 @@ void JsonUtil::Parse(const char* json, Document* document)
 {
     if (!json || !document)
         throw std::exception();
-    document->Parse(json);
+    // The iterative parser keeps its nesting on the heap: a reply of a million
+    // opening brackets is a syntax error, not a stack overflow.
+    document->Parse<rapidjson::kParseIterativeFlag>(json);
     if (document->HasParseError())
         throw std::exception();
 }

@@ -85,6 +85,21 @@ TEST(JsonUtilTest, ParseThrowsOnlyOnSyntaxErrors)
     EXPECT_THROW(JsonUtil::ParseEvery("[1,", "list", [](const rapidjson::Value&) {}), std::exception);
 }
 
+TEST(JsonUtilTest, DeepNestingIsParsedWithoutRecursion)
+{
+    // Unclosed and closed nestings far deeper than any call stack would take.
+    const std::size_t depth = 1000000;
+    const std::string open(depth, '[');
+    rapidjson::Document document;
+    EXPECT_THROW(JsonUtil::Parse(open.c_str(), &document), std::exception);
+    const std::string closed = "{\"a\":" + open + std::string(depth, ']') + "}";
+    ASSERT_NO_THROW(JsonUtil::Parse(closed.c_str(), &document));
+    bool found = false;
+    EXPECT_EQ(everyInt(document, "a", &found), (std::vector<int>{-99}));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(JsonUtil::ExtractInt(document, "a", 5), 5);
+}
+
 TEST(JsonUtilTest, ExtractIntTakesThe32BitPayload)
 {
     const auto document = parsed(R"({"i":-7,"u":4294967295,"big":1099511627781,"t":true,"f":false,"n":null,

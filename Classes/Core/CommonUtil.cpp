@@ -1,0 +1,487 @@
+#include "Core/CommonUtil.h"
+
+#include "App/GameManager.h"
+#include "Core/LoadUserKeyError.h"
+#include "Core/LocalizedManager.h"
+#include "Core/Md5.h"
+#include "Core/SaveXorStringError.h"
+#include "Http/HttpInfo.h"
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+
+#include <sha2.h>
+
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int64_t UTC9_OFFSET_SEC = 32400;
+constexpr int64_t SEC_PER_DAY = 86400;
+
+// Cached end of the current UTC+9 day (Unix seconds); 0 until first computed.
+int64_t s_lastTimes = 0;
+
+const char* const MONTH_ABBREVIATIONS[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May ", "Jun.",
+                                             "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+
+const char* const WEEKDAY_KEYS[7] = {"LS_TEXT_SUNDAY",   "LS_TEXT_MONDAY", "LS_TEXT_TUESDAY",
+                                     "LS_TEXT_WEDNESDAY", "LS_TEXT_THURSDAY", "LS_TEXT_FRIDAY",
+                                     "LS_TEXT_SATURDAY"};
+
+// Fixed for every save-string file ever written: changing either makes old files unreadable.
+const char VERIFY_SALT[] = "pM7q2Xr";
+static_assert(sizeof(VERIFY_SALT) - 1 == 7, "the verify salt has 7 characters");
+const uint8_t SCRAMBLE_KEY[] = {0x5a, 0xc3, 0x17, 0x8e, 0x21, 0xf4, 0x6b, 0x9d, 0x3c, 0xe2, 0x40,
+                                0xb7, 0x0f, 0x88, 0xd1, 0x66, 0x2b, 0xa9, 0x74, 0xce, 0x13, 0x5f, 0x92};
+
+int64_t nowMillis()
+{
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec();
+}
+
+int64_t nowSeconds()
+{
+    return nowMillis() / 1000;
+}
+
+int64_t floorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// Days from 1970-01-01 to a proleptic Gregorian date (month 1..12).
+int64_t daysFromCivil(int64_t year, int64_t month, int64_t day)
+{
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = floorDiv(year, 400);
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// Breaks seconds down as UTC.
+struct tm breakDownUtc(int64_t seconds)
+{
+    struct tm out {};
+    const time_t t = static_cast<time_t>(seconds);
+    gmtime_r(&t, &out);
+    return out;
+}
+
+struct tm breakDownUtc9(int64_t ms)
+{
+    return breakDownUtc(ms / 1000 + UTC9_OFFSET_SEC);
+}
+
+struct tm breakDownLocal(int64_t seconds)
+{
+    struct tm out {};
+    const time_t t = static_cast<time_t>(seconds);
+    localtime_r(&t, &out);
+    return out;
+}
+
+// Start of the UTC+9 day containing `ms`, read as UTC (i.e. UTC+9 midnight + 32400 s).
+int64_t utc9MidnightAsUtc(int64_t ms)
+{
+    struct tm time = breakDownUtc9(ms);
+    time.tm_hour = 0;
+    time.tm_min = 0;
+    time.tm_sec = 0;
+    return CommonUtil::my_timegm(&time);
+}
+
+using FormatArg = std::variant<int, std::string>;
+
+// printf-like formatting of a localised pattern with typed arguments. The
+// patterns come from text files, so a conversion is never handed to
+// snprintf with an argument of another type: a mismatch prints the argument
+// as text, and an unknown conversion is copied as it stands.
+std::string formatText(const std::string& pattern, const std::vector<FormatArg>& args)
+{
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    size_t nextArg = 0;
+    size_t i = 0;
+    while (i < pattern.size()) {
+        if (pattern[i] != '%') {
+            out.push_back(pattern[i++]);
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            out.push_back('%');
+            i += 2;
+            continue;
+        }
+        const size_t start = i++;
+        size_t argIndex = nextArg;
+        bool positional = false;
+        size_t j = i;
+        size_t position = 0;
+        while (j < pattern.size() && isDigit(pattern[j]) && position < 100)
+            position = position * 10 + size_t(pattern[j++] - '0');
+        if (j > i && j < pattern.size() && pattern[j] == '$' && position > 0) {
+            argIndex = position - 1;
+            positional = true;
+            i = j + 1;
+        }
+        bool leftAlign = false;
+        bool zeroPad = false;
+        while (i < pattern.size() && std::string("-+ 0#").find(pattern[i]) != std::string::npos) {
+            leftAlign |= pattern[i] == '-';
+            zeroPad |= pattern[i] == '0';
+            ++i;
+        }
+        int width = 0;
+        while (i < pattern.size() && isDigit(pattern[i])) {
+            if (width < 100)
+                width = width * 10 + (pattern[i] - '0');
+            ++i;
+        }
+        if (i < pattern.size() && pattern[i] == '.') {
+            ++i;
+            while (i < pattern.size() && isDigit(pattern[i]))
+                ++i;
+        }
+        while (i < pattern.size() && (pattern[i] == 'l' || pattern[i] == 'h' || pattern[i] == 'z'))
+            ++i;
+        if (i >= pattern.size()) {
+            out.append(pattern, start, std::string::npos);
+            break;
+        }
+        const char conversion = pattern[i++];
+        if (conversion != 'd' && conversion != 'i' && conversion != 's') {
+            out.append(pattern, start, i - start);
+            continue;
+        }
+        if (!positional)
+            ++nextArg;
+        if (argIndex >= args.size())
+            continue;
+        const FormatArg& arg = args[argIndex];
+        std::string text = std::holds_alternative<int>(arg) ? std::to_string(std::get<int>(arg))
+                                                            : std::get<std::string>(arg);
+        if (static_cast<int>(text.size()) < width) {
+            const size_t pad = size_t(width) - text.size();
+            if (leftAlign)
+                text.append(pad, ' ');
+            else if (zeroPad && conversion != 's' && std::holds_alternative<int>(arg) && text[0] == '-')
+                text.insert(1, pad, '0');
+            else
+                text.insert(0, pad, zeroPad && conversion != 's' ? '0' : ' ');
+        }
+        out += text;
+    }
+    return out;
+}
+
+bool isEnglish()
+{
+    return LocalizedManager::getInstance()->getCurrentLanguage() == LanguageType::ENGLISH;
+}
+
+// A localised pattern of (month, day, hour, minute) in UTC+9; English takes the month abbreviation.
+std::string monthDayTimeText(const char* key, int64_t ms)
+{
+    const struct tm time = breakDownUtc9(ms);
+    const std::string pattern = getLocalizedString(key);
+    if (isEnglish())
+        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), time.tm_mday, time.tm_hour, time.tm_min});
+    return formatText(pattern, {time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min});
+}
+
+// Self-inverse: the same call scrambles and unscrambles.
+void scramble(std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const uint8_t mask = SCRAMBLE_KEY[i % sizeof(SCRAMBLE_KEY)] ^ uint8_t(i * 0x9d + (i >> 8));
+        bytes[i] = static_cast<char>(static_cast<uint8_t>(bytes[i]) ^ mask);
+    }
+}
+
+} // namespace
+
+// --- Delays ---
+
+void CommonUtil::Delay(engine::Node* node, std::function<void()> func, float seconds)
+{
+    if (seconds <= 0.0f) {
+        if (func)
+            func();
+        return;
+    }
+    if (!node || !func)
+        return;
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                             engine::CallFunc::create(std::move(func)), nullptr));
+}
+
+void CommonUtil::DelayFrame(engine::Node* node, std::function<void()> func, int frames)
+{
+    Delay(node, std::move(func), FrameToSec(static_cast<float>(frames)));
+}
+
+float CommonUtil::FrameToSec(float frames)
+{
+    return frames * static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+}
+
+float CommonUtil::SecToFrame(float seconds)
+{
+    return seconds / static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+}
+
+// --- Durations ---
+
+void CommonUtil::TimeDecode(int64_t ms, const std::function<void(int, int, int)>& func)
+{
+    func(static_cast<int>((ms / 3600000) % 100), static_cast<int>((ms / 60000) % 60),
+         static_cast<int>((ms / 1000) % 60));
+}
+
+void CommonUtil::TimeDecode(int64_t ms, const std::function<void(int, int, int, int)>& func)
+{
+    func(static_cast<int>(ms / 86400000), static_cast<int>((ms / 3600000) % 24),
+         static_cast<int>((ms / 60000) % 60), static_cast<int>((ms / 1000) % 60));
+}
+
+int CommonUtil::getTimeFormat(int64_t seconds)
+{
+    const int64_t hours = seconds / 3600;
+    const int64_t minutes = (seconds / 60) % 60;
+    const int64_t secs = seconds % 60;
+    return static_cast<int>(hours * 10000 + minutes * 100 + secs);
+}
+
+int CommonUtil::getTimeLeft(int64_t endMs)
+{
+    return getTimeFormat(endMs / 1000 - nowMillis() / 1000);
+}
+
+int CommonUtil::getTimeLeft()
+{
+    return getTimeFormat(getLastTimes() - nowSeconds());
+}
+
+// --- Calendar ---
+
+int64_t CommonUtil::my_timegm(const struct tm* time)
+{
+    // Normalise the month first; days, hours, minutes and seconds roll over by plain addition.
+    const int64_t monthIndex = int64_t(time->tm_year) * 12 + time->tm_mon;
+    const int64_t year = floorDiv(monthIndex, 12) + 1900;
+    const int64_t month = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
+    const int64_t days = daysFromCivil(year, month, 1) + time->tm_mday - 1;
+    return days * SEC_PER_DAY + int64_t(time->tm_hour) * 3600 + int64_t(time->tm_min) * 60 + time->tm_sec;
+}
+
+void CommonUtil::updateLastTimes()
+{
+    s_lastTimes = utc9MidnightAsUtc(nowMillis()) + (SEC_PER_DAY - 1 - UTC9_OFFSET_SEC);
+}
+
+int64_t CommonUtil::getLastTimes()
+{
+    if (s_lastTimes == 0)
+        updateLastTimes();
+    return s_lastTimes;
+}
+
+bool CommonUtil::isOverTheDay()
+{
+    return nowSeconds() > getLastTimes();
+}
+
+bool CommonUtil::isDateChanged(int64_t ms)
+{
+    const struct tm then = breakDownUtc9(ms);
+    const struct tm now = breakDownUtc9(nowMillis());
+    return then.tm_mday != now.tm_mday || then.tm_mon != now.tm_mon || then.tm_year != now.tm_year;
+}
+
+int CommonUtil::getDaysElapsed(int64_t ms, int64_t /*unused*/)
+{
+    struct tm day = breakDownLocal(ms / 1000);
+    day.tm_hour = 0;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    const int64_t midnight = static_cast<int64_t>(mktime(&day));
+    return static_cast<int>((nowSeconds() - midnight) / SEC_PER_DAY);
+}
+
+bool CommonUtil::isOpenDelay(int64_t dateMs, int days, int hours, int openFlag)
+{
+    if ((days == 0 && hours == 0) || openFlag == 1)
+        return true;
+    return getDelayDate(dateMs, days, hours) / 1000 < nowSeconds();
+}
+
+int64_t CommonUtil::getDelayDate(int64_t dateMs, int days, int hours)
+{
+    struct tm time = breakDownUtc9(dateMs);
+    time.tm_mday += days;
+    time.tm_hour += hours;
+    return (my_timegm(&time) - UTC9_OFFSET_SEC) * 1000;
+}
+
+bool CommonUtil::isValidPeriod(int64_t startMs, int64_t endMs)
+{
+    const int64_t now = nowMillis();
+    return startMs <= now && now <= endMs;
+}
+
+// --- Shown texts ---
+
+std::string CommonUtil::getEndDateText(int64_t ms)
+{
+    const struct tm time = breakDownUtc9(ms);
+    const std::string pattern = getLocalizedString("LS_TEXT_FORMAT_END_DATE");
+    if (isEnglish()) {
+        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), time.tm_mday,
+                                    time.tm_year + 1900, time.tm_hour, time.tm_min});
+    }
+    return formatText(pattern, {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                                std::string(getLocalizedString(WEEKDAY_KEYS[time.tm_wday])), time.tm_hour,
+                                time.tm_min});
+}
+
+std::string CommonUtil::getDojoEndDateText(int64_t ms)
+{
+    return monthDayTimeText("LS_TEXT_FORMAT_END_DATE_DOJO", ms);
+}
+
+std::string CommonUtil::getCraftEndDateText(int64_t ms)
+{
+    return monthDayTimeText("LS_TEXT_FORMAT_END_DATE_CRAFT", ms);
+}
+
+std::string CommonUtil::timeToSmartString(int64_t ms)
+{
+    const struct tm time = breakDownLocal(ms / 1000);
+    const std::string pattern = getLocalizedString("LS_TEXT_FORMAT_DATE_AND_TIME");
+    if (isEnglish()) {
+        const int day = time.tm_mday;
+        const char* suffix = (day == 1 || day == 21 || day == 31) ? "st"
+                             : (day == 2 || day == 22)            ? "nd"
+                             : (day == 3 || day == 23)            ? "rd"
+                                                                  : "th";
+        return formatText(pattern, {std::string(MONTH_ABBREVIATIONS[time.tm_mon]), day, std::string(suffix),
+                                    time.tm_hour, time.tm_min});
+    }
+    return formatText(pattern, {time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min});
+}
+
+std::string CommonUtil::getLogTimeString(int64_t offsetSeconds)
+{
+    const struct tm time = breakDownLocal(nowSeconds() + offsetSeconds);
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%d/%d/%d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1,
+                  time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+    return buffer;
+}
+
+std::string CommonUtil::createKey(const std::string& text)
+{
+    return std::to_string(std::hash<std::string>{}(text));
+}
+
+// --- Save strings and digests ---
+
+void CommonUtil::saveXorString(const std::string& fileName, const std::string& verifyFileName,
+                               const std::string& value)
+{
+    const std::string digest = getMD5(VERIFY_SALT + value);
+    if (digest.empty())
+        throw SaveXorStringError("failed make md5 hash");
+
+    auto* files = engine::FileUtils::getInstance();
+    const std::string dir = files->getWritablePath();
+    const std::string valuePath = dir + fileName;
+    const std::string verifyPath = dir + verifyFileName;
+    const std::string valueTemp = valuePath + ".tmp";
+    const std::string verifyTemp = verifyPath + ".tmp";
+
+    // Both new files are complete before either replaces its old one, and the
+    // verify file goes last, so a failure part-way leaves the old pair readable.
+    std::string scrambledValue = value;
+    scramble(scrambledValue);
+    std::string scrambledDigest = digest;
+    scramble(scrambledDigest);
+    std::string error;
+    if (!files->writeFile(scrambledValue.data(), scrambledValue.size(), valueTemp, error)) {
+        throw SaveXorStringError("failed write file: " + fileName);
+    }
+    if (!files->writeFile(scrambledDigest.data(), scrambledDigest.size(), verifyTemp, error)) {
+        files->removeFile(valueTemp);
+        throw SaveXorStringError("failed write file: " + verifyFileName);
+    }
+    if (!files->renameFile(valueTemp, valuePath)) {
+        files->removeFile(valueTemp);
+        files->removeFile(verifyTemp);
+        throw SaveXorStringError("failed write file: " + fileName);
+    }
+    if (!files->renameFile(verifyTemp, verifyPath)) {
+        files->removeFile(verifyTemp);
+        throw SaveXorStringError("failed write file: " + verifyFileName);
+    }
+}
+
+std::string CommonUtil::loadXorFile(const std::string& fullPath)
+{
+    auto* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(fullPath))
+        throw LoadUserKeyError("file is not found");
+    std::string bytes;
+    std::string error;
+    if (!files->readFile(fullPath, bytes, error))
+        throw LoadUserKeyError("file is not found");
+    scramble(bytes);
+    return bytes;
+}
+
+std::string CommonUtil::loadXorString(const std::string& fileName, const std::string& verifyFileName)
+{
+    auto* files = engine::FileUtils::getInstance();
+    const std::string dir = files->getWritablePath();
+    const std::string valuePath = dir + fileName;
+    if (!files->isFileExist(valuePath))
+        return "";
+    const std::string value = loadXorFile(valuePath);
+
+    const std::string verifyPath = dir + verifyFileName;
+    if (!files->isFileExist(verifyPath)) {
+        // The report names the failure only, never the value or its digest.
+        HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify file missing.", nullptr);
+        throw LoadUserKeyError("verify file is not found");
+    }
+    const std::string stored = loadXorFile(verifyPath);
+    if (stored != getMD5(VERIFY_SALT + value)) {
+        HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify failed.", nullptr);
+        throw LoadUserKeyError("verify failed");
+    }
+    return value;
+}
+
+std::string CommonUtil::getMD5(const std::string& text)
+{
+    return Md5::hexDigest(text);
+}
+
+std::string CommonUtil::getSha256(const std::string& text)
+{
+    char hex[SHA256_DIGEST_STRING_LENGTH];
+    if (!SHA256Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), hex))
+        return "";
+    return hex;
+}

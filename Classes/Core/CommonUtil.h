@@ -1,0 +1,94 @@
+#pragma once
+// Static helpers shared by every screen: delays on nodes, durations, the
+// UTC+9 calendar of the server clock, shown dates, scrambled save strings
+// and digests. Times are Unix milliseconds of the server-corrected clock
+// unless a function says otherwise.
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+class CommonUtil {
+public:
+    // --- Delays ---
+
+    /// Runs func after `seconds` as an action of the node (dropped with the node's actions); at once when seconds <= 0.
+    static void Delay(engine::Node* node, std::function<void()> func, float seconds);
+    /// Delay by a number of frames of the engine's animation interval.
+    static void DelayFrame(engine::Node* node, std::function<void()> func, int frames);
+    /// Frames to seconds at the engine's animation interval.
+    [[nodiscard]] static float FrameToSec(float frames);
+    /// Seconds to frames at the engine's animation interval.
+    [[nodiscard]] static float SecToFrame(float seconds);
+
+    // --- Durations ---
+
+    /// Splits milliseconds into (hours mod 100, minutes, seconds).
+    static void TimeDecode(int64_t ms, const std::function<void(int, int, int)>& func);
+    /// Splits milliseconds into (days, hours, minutes, seconds).
+    static void TimeDecode(int64_t ms, const std::function<void(int, int, int, int)>& func);
+    /// Packs seconds as hours * 10000 + minutes * 100 + seconds (hours not folded into days).
+    [[nodiscard]] static int getTimeFormat(int64_t seconds);
+    /// Packed time from now to `endMs` (both truncated to whole seconds).
+    [[nodiscard]] static int getTimeLeft(int64_t endMs);
+    /// Packed time from now to the end of the current UTC+9 day.
+    [[nodiscard]] static int getTimeLeft();
+
+    // --- Calendar (UTC+9) ---
+
+    /// Seconds since the epoch of a broken-down time read as UTC; out-of-range fields roll over.
+    [[nodiscard]] static int64_t my_timegm(const struct tm* time);
+    /// Recomputes the cached end (23:59:59, Unix seconds) of the current UTC+9 day from now.
+    static void updateLastTimes();
+    /// The cached end of the current UTC+9 day in Unix seconds, computed on first use.
+    [[nodiscard]] static int64_t getLastTimes();
+    /// True once now is past the cached day end; the caller starts its day change and calls updateLastTimes.
+    [[nodiscard]] static bool isOverTheDay();
+    /// True when the UTC+9 calendar day of `ms` differs from today's.
+    [[nodiscard]] static bool isDateChanged(int64_t ms);
+    /// Whole days from the device-local midnight of `ms` to now; the second argument is unused.
+    [[nodiscard]] static int getDaysElapsed(int64_t ms, int64_t unused = 0);
+    /// True when the date moved by days and hours on the UTC+9 calendar lies before now (or days == hours == 0, or openFlag == 1).
+    [[nodiscard]] static bool isOpenDelay(int64_t dateMs, int days, int hours, int openFlag);
+    /// The date moved by days and hours on the UTC+9 calendar, in ms.
+    [[nodiscard]] static int64_t getDelayDate(int64_t dateMs, int days, int hours);
+    /// True when start <= now <= end (ms).
+    [[nodiscard]] static bool isValidPeriod(int64_t startMs, int64_t endMs);
+
+    // --- Shown texts ---
+
+    /// "LS_TEXT_FORMAT_END_DATE" of a time in UTC+9.
+    [[nodiscard]] static std::string getEndDateText(int64_t ms);
+    /// "LS_TEXT_FORMAT_END_DATE_DOJO" of a time in UTC+9.
+    [[nodiscard]] static std::string getDojoEndDateText(int64_t ms);
+    /// "LS_TEXT_FORMAT_END_DATE_CRAFT" of a time in UTC+9.
+    [[nodiscard]] static std::string getCraftEndDateText(int64_t ms);
+    /// "LS_TEXT_FORMAT_DATE_AND_TIME" of a time in the device's local time.
+    [[nodiscard]] static std::string timeToSmartString(int64_t ms);
+    /// Device-local "%d/%d/%d %02d:%02d:%02d" of now plus offset seconds: the crash-log stamp.
+    [[nodiscard]] static std::string getLogTimeString(int64_t offsetSeconds = 0);
+
+    // --- Keys ---
+
+    /// The texture-cache key of an external picture address: the decimal text of its string hash.
+    [[nodiscard]] static std::string createKey(const std::string& text);
+
+    // --- Save strings and digests ---
+
+    /// Writes a value and its verify digest, scrambled, to the writable directory; throws SaveXorStringError.
+    static void saveXorString(const std::string& fileName, const std::string& verifyFileName,
+                              const std::string& value);
+    /// The unscrambled bytes of a file; throws LoadUserKeyError("file is not found").
+    [[nodiscard]] static std::string loadXorFile(const std::string& fullPath);
+    /// The stored value, empty when the value file is missing; throws LoadUserKeyError when its verify fails.
+    [[nodiscard]] static std::string loadXorString(const std::string& fileName, const std::string& verifyFileName);
+    /// MD5 (RFC 1321) of the text's bytes, 32 lower-case hex characters.
+    [[nodiscard]] static std::string getMD5(const std::string& text);
+    /// SHA-256 (FIPS 180-4) of the text's bytes, 64 lower-case hex characters.
+    [[nodiscard]] static std::string getSha256(const std::string& text);
+};

@@ -1,0 +1,169 @@
+#include "Core/TutorialManager.h"
+
+#include "App/GameManager.h"
+#include "Core/UserDefaultKey.h"
+#include "Data/CommodityInfo.h"
+#include "Master/CommodityMast.h"
+#include "Master/TutorialMast.h"
+
+#include "engine/Value.h"
+
+namespace {
+
+constexpr int BEFORE_PLAY_ITEM_TYPE = 3;
+
+bool inRange(int id, int low, int high)
+{
+    return id >= low && id <= high;
+}
+
+} // namespace
+
+TutorialManager* TutorialManager::getInstance()
+{
+    static TutorialManager* instance = new TutorialManager();
+    return instance;
+}
+
+void TutorialManager::startTutorial(int tutorialId)
+{
+    auto* manager = GameManager::getInstance();
+    _current = manager->getTutorialMast(tutorialId);
+    const TutorialMast* head = manager->getStartTutorial(tutorialId);
+    if (!head) {
+        _runningTutorialId = 0;
+        return;
+    }
+    _runningTutorialId = head->tutorialId;
+    manager->reqSetTutorialLog(nullptr, _runningTutorialId, 1);
+    // One end listener at a time, for the chain started last: a chain restarted
+    // before its end must not complete twice, and a chain without an end
+    // listener must not be completed by the one of an earlier chain.
+    if (_endListener) {
+        _eventManager.removeListener(_endListener);
+        _endListener = nullptr;
+    }
+    if (_current && _current->trigger == 2)
+        return;
+    _endListener = _eventManager.addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
+        const int finished = _runningTutorialId;
+        GameManager::getInstance()->setCompletedTutorial(finished);
+        _runningTutorialId = 0;
+        engine::Value payload(finished);
+        EventManager::dispatch(EventManager::EVENT_TUTORIAL_COMPLETED, &payload);
+    });
+}
+
+void TutorialManager::postTutorialEnd()
+{
+    engine::Value payload(_runningTutorialId);
+    EventManager::dispatch(EventManager::EVENT_TUTORIAL_END, &payload);
+}
+
+void TutorialManager::advanceTutorial()
+{
+    if (!_current)
+        return;
+    _current = GameManager::getInstance()->getTutorialMast(_current->nextId);
+    if (!_current)
+        postTutorialEnd();
+}
+
+void TutorialManager::skipTutorial(bool notify)
+{
+    if (!_current)
+        return;
+    _current = nullptr;
+    if (notify)
+        postTutorialEnd();
+}
+
+void TutorialManager::forcedTutorial()
+{
+    _current = GameManager::getInstance()->getTutorialMast(FORCED_TUTORIAL_ID);
+}
+
+bool TutorialManager::isPlaying(int tutorialId) const
+{
+    return _current && _runningTutorialId == tutorialId;
+}
+
+bool TutorialManager::isMatrixTapable() const
+{
+    return _current && (_current->type == 1 || _current->type == 2 || _current->type == 3);
+}
+
+bool TutorialManager::isMatrixPomuSelectable() const
+{
+    return _current && _current->type == 11;
+}
+
+bool TutorialManager::isPlayingPomuDetailTutorial() const
+{
+    return _current && _current->tutorialId == 70407;
+}
+
+bool TutorialManager::isPlayingLevelUpTutorial() const
+{
+    return _current && _current->tutorialId == 70502;
+}
+
+int TutorialManager::currentChainHeadId() const
+{
+    if (!_current)
+        return 0;
+    const TutorialMast* head = GameManager::getInstance()->getStartTutorial(_current->tutorialId);
+    return head ? head->tutorialId : 0;
+}
+
+bool TutorialManager::isPlayingStageInfoBeforeItem(int itemIndex) const
+{
+    if (!_current)
+        return false;
+    const CommodityMast* item = CommodityInfo::getInstance()->getCommodityMastByIndex(BEFORE_PLAY_ITEM_TYPE, itemIndex);
+    if (!item)
+        return false;
+    const int head = currentChainHeadId();
+    switch (item->commodityId) {
+    case 301:
+        return head == 110101;
+    case 302:
+        return head == 120101;
+    case 303:
+        return head == 130101;
+    case 304:
+        return head == 140101;
+    default:
+        return false;
+    }
+}
+
+bool TutorialManager::isPlayingStageInfoAfterItem() const
+{
+    const int head = currentChainHeadId();
+    return head == 150201 || head == 160201 || head == 170201;
+}
+
+bool TutorialManager::isPlayingMyPomuExpandTutorial() const
+{
+    const int head = currentChainHeadId();
+    return head == 401101 || head == 801101;
+}
+
+bool TutorialManager::isAutoSkipTutorial(int tutorialId) const
+{
+    if (!UserDefaultKey::isTutorialSkipAll())
+        return false;
+    if (tutorialId == 101 || tutorialId == 201 || tutorialId == 301)
+        return true;
+    if (inRange(tutorialId, 10101, 70203))
+        return tutorialId != FORCED_TUTORIAL_ID;
+    return inRange(tutorialId, 90201, 200201);
+}
+
+bool TutorialManager::isVisibleSkipButton(int tutorialId) const
+{
+    return !(inRange(tutorialId, 401, 405) || inRange(tutorialId, 801, 804) || tutorialId == 811 ||
+             inRange(tutorialId, 10305, 10307) || inRange(tutorialId, 70301, 80203) ||
+             inRange(tutorialId, 200301, 200303));
+}

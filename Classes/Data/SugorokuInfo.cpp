@@ -1,0 +1,8 @@
+#include "Data/SugorokuInfo.h"
+
+#include "App/GameManager.h"
+
+SugorokuInfo* SugorokuInfo::getInstance()
+{
+    return GameManager::getInstance()->getSugorokuInfo();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The game-server client: builds requests and queues them for sending.
+
+#include "Http/HttpData.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class HttpInfo {
+public:
+    /// The server client owned by the game manager.
+    static HttpInfo* getInstance();
+
+    /// Queues "/report/sendErrorReport" with "errorInfo" = "[version] message", the user key and player id.
+    void reqSendErrorReport(const std::string& message, const HttpData::Callback& callback);
+    /// Queues "/tutorial/setTutorialLog" with the tutorial id and record type (1 started, 2 completed).
+    void reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+
+    /// Requests waiting to be sent, oldest first.
+    [[nodiscard]] const std::deque<std::unique_ptr<HttpData>>& getRequestQueue() const { return _queue; }
+    /// Drops every waiting request.
+    void clearRequestQueue() { _queue.clear(); }
+
+private:
+    void enqueue(std::unique_ptr<HttpData> data);
+
+    std::deque<std::unique_ptr<HttpData>> _queue;
+};

@@ -1,0 +1,121 @@
+#include "Core/CommonUtil.h"
+
+#include "ServerClock.h"
+
+#include <gtest/gtest.h>
+
+using coretest::ServerClock;
+
+namespace {
+
+class CommonUtilTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock.setUtc9(2026, 6, 15, 12, 0, 0);
+        CommonUtil::updateLastTimes();
+    }
+    ServerClock clock;
+};
+
+TEST_F(CommonUtilTimeTest, FifteenUtcStartsTheNextUtc9Day)
+{
+    const int64_t before = ServerClock::utcSeconds(2026, 3, 10, 14, 59, 59) * 1000;
+    const int64_t after = ServerClock::utcSeconds(2026, 3, 10, 15, 0, 0) * 1000;
+    clock.setMs(before);
+    EXPECT_FALSE(CommonUtil::isDateChanged(before));
+    EXPECT_TRUE(CommonUtil::isDateChanged(after));
+    clock.setMs(after);
+    EXPECT_TRUE(CommonUtil::isDateChanged(before));
+    EXPECT_FALSE(CommonUtil::isDateChanged(after));
+    // 00:00 UTC+9 of 11 March is 15:00 UTC of 10 March.
+    EXPECT_EQ(after, ServerClock::utc9Ms(2026, 3, 11, 0, 0, 0));
+}
+
+TEST_F(CommonUtilTimeTest, DayEndHoldsUntilUpdated)
+{
+    clock.setUtc9(2026, 3, 10, 23, 59, 59);
+    CommonUtil::updateLastTimes();
+    EXPECT_EQ(CommonUtil::getLastTimes(), ServerClock::utc9Ms(2026, 3, 10, 23, 59, 59) / 1000);
+    EXPECT_FALSE(CommonUtil::isOverTheDay());
+    clock.advanceSeconds(1);
+    EXPECT_TRUE(CommonUtil::isOverTheDay());
+    clock.advanceSeconds(3600);
+    EXPECT_TRUE(CommonUtil::isOverTheDay()); // still the cached day
+    CommonUtil::updateLastTimes();
+    EXPECT_FALSE(CommonUtil::isOverTheDay());
+    EXPECT_EQ(CommonUtil::getLastTimes(), ServerClock::utc9Ms(2026, 3, 11, 23, 59, 59) / 1000);
+}
+
+TEST_F(CommonUtilTimeTest, PackedDurations)
+{
+    clock.setUtc9(2026, 3, 10, 22, 58, 30);
+    CommonUtil::updateLastTimes();
+    EXPECT_EQ(CommonUtil::getTimeLeft(), 10129);                       // 1 h 1 min 29 s to 23:59:59
+    EXPECT_EQ(CommonUtil::getTimeLeft(clock.nowMs() + 90061999), 250101); // truncated to seconds
+    EXPECT_EQ(CommonUtil::getTimeFormat(90061), 250101);                // hours not folded into days
+    EXPECT_EQ(CommonUtil::getTimeFormat(-3661), -10101);
+    EXPECT_EQ(CommonUtil::getTimeLeft(clock.nowMs() - 61000), -101);
+
+    const int64_t threeDaysTwoHours = (3 * 24 + 2) * 3600000LL + 5 * 60000 + 7 * 1000;
+    CommonUtil::TimeDecode(threeDaysTwoHours, [](int hours, int minutes, int seconds) {
+        EXPECT_EQ(hours, 74);
+        EXPECT_EQ(minutes, 5);
+        EXPECT_EQ(seconds, 7);
+    });
+    CommonUtil::TimeDecode(threeDaysTwoHours, [](int days, int hours, int minutes, int seconds) {
+        EXPECT_EQ(days, 3);
+        EXPECT_EQ(hours, 2);
+        EXPECT_EQ(minutes, 5);
+        EXPECT_EQ(seconds, 7);
+    });
+    CommonUtil::TimeDecode(101 * 3600000LL, [](int hours, int, int) { EXPECT_EQ(hours, 1); });
+}
+
+TEST_F(CommonUtilTimeTest, DelayDatesFollowTheUtc9Calendar)
+{
+    const int64_t date = ServerClock::utc9Ms(2026, 1, 31, 23, 0, 0);
+    EXPECT_EQ(CommonUtil::getDelayDate(date, 1, 2), ServerClock::utc9Ms(2026, 2, 2, 1, 0, 0));
+    EXPECT_EQ(CommonUtil::getDelayDate(ServerClock::utc9Ms(2028, 2, 28, 12, 0, 0), 1, 0),
+              ServerClock::utc9Ms(2028, 2, 29, 12, 0, 0));
+
+    clock.setMs(date);
+    EXPECT_TRUE(CommonUtil::isOpenDelay(date + 999999999, 0, 0, 0));
+    EXPECT_TRUE(CommonUtil::isOpenDelay(date, 5, 0, 1));
+    clock.setMs(ServerClock::utc9Ms(2026, 2, 1, 23, 0, 0));
+    EXPECT_FALSE(CommonUtil::isOpenDelay(date, 1, 0, 0)); // exactly one day: not before now yet
+    clock.advanceSeconds(1);
+    EXPECT_TRUE(CommonUtil::isOpenDelay(date, 1, 0, 0));
+    EXPECT_FALSE(CommonUtil::isOpenDelay(date, 1, 1, 0));
+}
+
+TEST_F(CommonUtilTimeTest, ValidPeriodIncludesBothBounds)
+{
+    const int64_t now = clock.nowMs();
+    EXPECT_TRUE(CommonUtil::isValidPeriod(now, now));
+    EXPECT_TRUE(CommonUtil::isValidPeriod(now - 1, now + 1));
+    EXPECT_FALSE(CommonUtil::isValidPeriod(now + 1, now + 10));
+    EXPECT_FALSE(CommonUtil::isValidPeriod(now - 10, now - 1));
+}
+
+TEST_F(CommonUtilTimeTest, TimegmNormalisesOutOfRangeFields)
+{
+    struct tm time {};
+    time.tm_year = 2026 - 1900;
+    time.tm_mon = 0;
+    time.tm_mday = 40; // 9 February
+    time.tm_hour = 30; // 06:00 of the next day
+    EXPECT_EQ(CommonUtil::my_timegm(&time), ServerClock::utcSeconds(2026, 2, 10, 6, 0, 0));
+    time = {};
+    time.tm_year = 2026 - 1900;
+    time.tm_mon = -1; // December of the year before
+    time.tm_mday = 1;
+    EXPECT_EQ(CommonUtil::my_timegm(&time), ServerClock::utcSeconds(2025, 12, 1, 0, 0, 0));
+    time = {};
+    time.tm_year = 60; // before the epoch
+    time.tm_mon = 1;
+    time.tm_mday = 29;
+    EXPECT_EQ(CommonUtil::my_timegm(&time), ServerClock::utcSeconds(1960, 2, 29, 0, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "Core/TutorialManager.h"
+
+#include "App/GameManager.h"
+#include "Core/RapidJsonConfig.h"
+#include "Core/UserDefaultKey.h"
+#include "Data/CommodityInfo.h"
+#include "Data/TutorialInfo.h"
+#include "Http/HttpInfo.h"
+#include "Master/TutorialMast.h"
+#include "support/TempDir.h"
+
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Chains: 101 -> 102 -> 103; 70407 -> 70502; 500 (no head); 10301 -> 10305 (trigger 2).
+const char* const MASTER = R"({
+  "MastTutorial": [
+    {"tutorialId": 101, "type": 201, "trigger": 1, "stage": 0, "nextId": 102},
+    {"tutorialId": 102, "type": 2, "trigger": 0, "stage": 0, "nextId": 103},
+    {"tutorialId": 103, "type": 11, "trigger": 0, "stage": 0, "nextId": 0},
+    {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0},
+    {"tutorialId": 10301, "type": 201, "trigger": 2, "stage": 3, "nextId": 10305},
+    {"tutorialId": 10305, "type": 1, "trigger": 0, "stage": 3, "nextId": 0},
+    {"tutorialId": 110101, "type": 201, "trigger": 1, "stage": 0, "nextId": 110102},
+    {"tutorialId": 110102, "type": 201, "trigger": 0, "stage": 0, "nextId": 0}
+  ],
+  "MastCommodity": [
+    {"commodityId": 301, "type": 3}, {"commodityId": 302, "type": 3}, {"commodityId": 401, "type": 4}
+  ]
+})";
+
+class TutorialManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::testing::resetEngine();
+        engine::FileUtils::getInstance()->setWritablePath(dir.path());
+        engine::UserDefault::destroyInstance();
+        GameManager::deleteGameManager();
+        master.Parse(MASTER);
+        TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
+        CommodityInfo::getInstance()->AddCommodityMastFromJson(master);
+        tutorial = TutorialManager::getInstance();
+        tutorial->skipTutorial(false);
+    }
+    void TearDown() override
+    {
+        tutorial->skipTutorial(false);
+        engine::testing::resetEngine();
+        engine::UserDefault::destroyInstance();
+        GameManager::deleteGameManager();
+    }
+
+    static int currentId()
+    {
+        const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial();
+        return step ? step->tutorialId : 0;
+    }
+    static std::vector<std::string> sentLogs()
+    {
+        std::vector<std::string> bodies;
+        for (const auto& request : HttpInfo::getInstance()->getRequestQueue())
+            bodies.push_back(request->requestJson);
+        return bodies;
+    }
+
+    pomutest::TempDir dir;
+    rapidjson::Document master;
+    TutorialManager* tutorial = nullptr;
+};
+
+TEST_F(TutorialManagerTest, ChainRunsToItsEndAndCompletesOnce)
+{
+    std::vector<std::pair<std::string, int>> events;
+    EventManager listener;
+    for (const char* name : {EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED}) {
+        listener.addListener(name, [&events, name](engine::EventCustom* event) {
+            events.emplace_back(name, static_cast<engine::Value*>(event->getUserData())->asInt());
+        });
+    }
+
+    tutorial->startTutorial(102); // a step inside the chain: the head names the tutorial
+    EXPECT_EQ(currentId(), 102);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 101);
+    EXPECT_TRUE(tutorial->isPlaying(101));
+    EXPECT_TRUE(tutorial->isMatrixTapable());
+    ASSERT_EQ(sentLogs().size(), 1u);
+    EXPECT_EQ(sentLogs()[0], R"({"tutorialId":101,"recordType":1})");
+
+    tutorial->advanceTutorial();
+    EXPECT_EQ(currentId(), 103);
+    EXPECT_TRUE(tutorial->isMatrixPomuSelectable());
+    EXPECT_TRUE(events.empty());
+
+    tutorial->advanceTutorial();
+    tutorial->advanceTutorial(); // nothing current any more
+    EXPECT_FALSE(tutorial->isPlaying());
+    const std::vector<std::pair<std::string, int>> expected = {{"event_TutorialEnd", 101},
+                                                               {"event_TutorialCompleted", 101}};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 0);
+    EXPECT_TRUE(TutorialInfo::getInstance()->isCompletedTutorial(101));
+    ASSERT_EQ(sentLogs().size(), 2u);
+    EXPECT_EQ(sentLogs()[1], R"({"tutorialId":101,"recordType":2})");
+}
+
+TEST_F(TutorialManagerTest, StartWithoutHeadAndSkips)
+{
+    std::vector<std::pair<std::string, int>> events;
+    EventManager listener;
+    for (const char* name : {EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED}) {
+        listener.addListener(name, [&events, name](engine::EventCustom* event) {
+            events.emplace_back(name, static_cast<engine::Value*>(event->getUserData())->asInt());
+        });
+    }
+    tutorial->startTutorial(500);
+    EXPECT_EQ(currentId(), 500);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 0);
+    EXPECT_TRUE(sentLogs().empty());
+
+    tutorial->startTutorial(101);
+    tutorial->skipTutorial(false);
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(101));
+
+    // The unfired end listener of the skipped start is replaced, not doubled.
+    tutorial->startTutorial(101);
+    tutorial->skipTutorial(true);
+    const std::vector<std::pair<std::string, int>> expected = {{"event_TutorialEnd", 101},
+                                                               {"event_TutorialCompleted", 101}};
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(TutorialInfo::getInstance()->isCompletedTutorial(101));
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(0));
+}
+
+TEST_F(TutorialManagerTest, TriggerTwoChainIsNeverCompleted)
+{
+    engine::testing::CustomEventCapture capture({EventManager::EVENT_TUTORIAL_COMPLETED});
+    // An earlier chain left unfinished must not complete this one either.
+    tutorial->startTutorial(101);
+    tutorial->startTutorial(10301);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 10301);
+    tutorial->forcedTutorial();
+    EXPECT_EQ(currentId(), TutorialManager::FORCED_TUTORIAL_ID);
+    tutorial->skipTutorial(true);
+    EXPECT_EQ(capture.records().size(), 0u);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 10301);
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(10301));
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(101));
+}
+
+TEST_F(TutorialManagerTest, QuestionsAboutTheRunningChain)
+{
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(0));
+    tutorial->startTutorial(110102);
+    EXPECT_TRUE(tutorial->isPlayingStageInfoBeforeItem(0));  // commodity 301 taught by 110101
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(1)); // 302 belongs to 120101
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(7)); // outside the list
+    EXPECT_FALSE(tutorial->isPlayingStageInfoAfterItem());
+    EXPECT_FALSE(tutorial->isPlayingPomuDetailTutorial());
+}
+
+TEST_F(TutorialManagerTest, AutoSkipAndSkipButton)
+{
+    EXPECT_FALSE(tutorial->isAutoSkipTutorial(101));
+    UserDefaultKey::setTutorialSkipAll();
+    struct Case {
+        int id;
+        bool autoSkip;
+        bool skipButton;
+    };
+    const Case cases[] = {
+        {101, true, true},      {201, true, true},      {301, true, true},    {401, false, false},
+        {405, false, false},    {601, false, true},     {811, false, false},  {10101, true, true},
+        {10305, false, false},  {10306, true, false},   {10308, true, true},  {70203, true, true},
+        {70301, false, false},  {80203, false, false},  {90201, true, true},  {200201, true, true},
+        {200301, false, false}, {200304, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tutorial->isAutoSkipTutorial(c.id), c.autoSkip) << c.id;
+        EXPECT_EQ(tutorial->isVisibleSkipButton(c.id), c.skipButton) << c.id;
+    }
+}
+
+} // namespace
