@@ -445,8 +445,16 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
     case 59: _anmName = "ch_anm/ef_ch_in"; break;
     case 60: _anmName = "ch_anm/ef_ch_out"; break;
     case 61: _anmName = "ef_del_ch/del_00501"; break;
+    case 46:
+    case 47: {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, type == FOOTER_WAIT ? "ch_footer/ch_footer_wait_%d" : "ch_footer/ch_footer_glow_%d",
+                      services().companionSlotIndex(getPomuId()) + 1);
+        _anmName = buf;
+        break;
+    }
     default:
-        // Footer names need the companion slot of my player data; other types keep the animation shown.
+        // Every other type keeps the animation already shown.
         break;
     }
     return _anmName;
@@ -498,5 +506,7 @@ float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
     const int t = static_cast<int>(type);
     if ((t >= 30 && t <= 41) || t == 52)
         return 41.0f;
+    if (t == 46 || t == 47)
+        return 84.0f * static_cast<float>(services().companionSlotIndex(getPomuId())) + 35.0f;
     return 0.0f;
 }

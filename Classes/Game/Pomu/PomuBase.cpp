@@ -276,6 +276,46 @@ void PomuBase::makeButton()
     // with the piece's handlers whenever an animation restarts.
 }
 
+void PomuBase::onButtonTapped()
+{
+    if (!_onTapped)
+        return;
+    _selected = false;
+    _onTapped(this);
+}
+
+void PomuBase::onButtonSelected()
+{
+    if (_selected)
+        return;
+    _selected = true;
+    if (_onSelected)
+        _onSelected(this);
+}
+
+void PomuBase::onButtonUnselected(engine::Node* sprite)
+{
+    if (existSelfOnSprite(sprite))
+        return;
+    _selected = false;
+    if (_onUnselected)
+        _onUnselected(this);
+}
+
+void PomuBase::onButtonUnselectEnd()
+{
+    if (!_selected)
+        makeButton();
+}
+
+bool PomuBase::existSelfOnSprite(const engine::Node* sprite) const
+{
+    for (const engine::Node* n = sprite; n != nullptr; n = n->getParent())
+        if (n == this)
+            return true;
+    return false;
+}
+
 // --- callbacks ---------------------------------------------------------------------------------------------
 
 void PomuBase::storeCallback(std::function<void()> fn, const char* name)

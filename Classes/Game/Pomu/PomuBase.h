@@ -275,6 +275,16 @@ class PomuBase : public engine::Node
     void setOnSelected(PieceHandler fn) { _onSelected = std::move(fn); }
     void setOnUnselected(PieceHandler fn) { _onUnselected = std::move(fn); }
     [[nodiscard]] bool isSelected() const { return _selected; }
+    /// The button's tap: hands the piece to the board's on-tapped handler.
+    void onButtonTapped();
+    /// A finger arrives on the button: the on-selected handler runs once per touch.
+    void onButtonSelected();
+    /// The finger moved onto `sprite`; leaving the piece runs the on-unselected handler.
+    void onButtonUnselected(engine::Node* sprite);
+    /// The touch ended away from the piece: the button is rebuilt.
+    void onButtonUnselectEnd();
+    /// Walking up the sprite's parents reaches this piece.
+    [[nodiscard]] bool existSelfOnSprite(const engine::Node* sprite) const;
 
     // Pending completions.
     void storeCallback(std::function<void()> fn, const char* name);

@@ -30,6 +30,7 @@ void PomuServices::reset()
     myPomuIdList = [] { return std::vector<int>(); };
     pomuScore = [](int) { return 50; };
     scoreUpSkillAppliedPomuScore = [](int, int) { return 50; };
+    companionSlotIndex = [](int) { return -1; };
     checkRuleChangeIndex = [](int, int) {};
 
     // Ids without a property row: not outer, not moving, blocking, deletable.

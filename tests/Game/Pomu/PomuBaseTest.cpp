@@ -382,3 +382,30 @@ a
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PomuBaseTest, TheButtonStepsCallTheBoardsHandlersOncePerTouch)
+{
+    BoardPicture& b = draw(R"(
+.
+)");
+    std::vector<std::string> calls;
+    Pomu* p = b.at(0, 0)->addPomu([&calls](PomuBase*) { calls.push_back("tap"); },
+                                  [&calls](PomuBase*) { calls.push_back("select"); },
+                                  [&calls](PomuBase*) { calls.push_back("unselect"); }, 1, 2);
+    ASSERT_NE(p, nullptr);
+    p->onButtonSelected();
+    p->onButtonSelected();
+    EXPECT_TRUE(p->isSelected());
+    p->onButtonUnselected(p->getMainPlayer());
+    EXPECT_TRUE(p->isSelected()) << "still on the piece";
+    p->onButtonUnselected(b.board());
+    EXPECT_FALSE(p->isSelected());
+    p->onButtonSelected();
+    p->onButtonTapped();
+    EXPECT_FALSE(p->isSelected());
+    EXPECT_EQ(calls, (std::vector<std::string>{"select", "unselect", "select", "tap"}));
+}
+
+} // namespace
