@@ -109,10 +109,7 @@ void PomuGimmickCookie::fillCanAnimation(std::function<void()> fn)
         clearMainPlayEndCallback();
         if (fn)
             fn();
-        if (_fgPlayer != nullptr) {
-            _fgPlayer->removeFromParent();
-            _fgPlayer = nullptr;
-        }
+        releaseFgPlayer();
         removeFromParent();
     });
 }

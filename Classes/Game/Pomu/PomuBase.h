@@ -373,6 +373,8 @@ class PomuBase : public engine::Node
     [[nodiscard]] static bool turned();
     void initButton();
     void makeButton();
+    /// Takes the foreground player off the board and drops the piece's reference to it.
+    void releaseFgPlayer();
     void runMainPlayEnd(engine::Node* player);
     void forceEndAfter(engine::Node* player, float frames);
     void hopTo(PomuCell* cell, float seconds, bool push, std::function<void()> next);
