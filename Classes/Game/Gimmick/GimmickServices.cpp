@@ -20,9 +20,6 @@ void GimmickServices::reset()
     currentNumberJelly = 1;
     numberJellyCounted = false;
 
-    dispatchMatrixAddPomuEvent = [](int, int, int, int) {};
-    dispatchAddMovesEvent = [](int, int) {};
-
     getBottomY = [] { return 0.0f; };
     getEffectLayer = []() -> engine::Node* { return nullptr; };
     getGimmickChangeableCell = [](PomuCell*) -> PomuCell* { return nullptr; };

@@ -43,12 +43,6 @@ class GimmickServices
     void countUpCurrentNumberMacaron(int number);
     void countUpCurrentNumberJelly(int number);
 
-    // Event bus (EventManager).
-    /// The board puts a special piece of that kind on the cell.
-    std::function<void(int superPomuId, int pomuId, int x, int y)> dispatchMatrixAddPomuEvent;
-    /// Adds taps to the play with an effect kind.
-    std::function<void(int moves, int effectType)> dispatchAddMovesEvent;
-
     // Screen and board (UIManager, PomuMatrix, PomuCell).
     /// Screen y of the bottom of the visible area (points).
     std::function<float()> getBottomY;

@@ -1,5 +1,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
@@ -434,7 +436,7 @@ void PomuGimmick::playChangeFlow(EAnimeType motion, int delayFrames, bool delete
     storeCallback(std::move(onChange), FID_ON_CHANGE);
     clearMainPlayEndCallback();
     playAnime(STOP, 1);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this, motion, deleteSound] {
             if (deleteSound)
@@ -444,7 +446,7 @@ void PomuGimmick::playChangeFlow(EAnimeType motion, int delayFrames, bool delete
                 doCallback(FID_ON_CHANGE);
             });
         },
-        static_cast<float>(delayFrames));
+        delayFrames);
 }
 
 void PomuGimmick::changeGimmick(GimmickId newId, int pomuId, int delayFrames, std::function<void()> fn)
@@ -486,7 +488,7 @@ void PomuGimmick::changeSuperPomu(GimmickId superPomuId, int delayFrames, std::f
         const int x = _cell != nullptr ? _cell->getIndex().x : -1;
         const int y = _cell != nullptr ? _cell->getIndex().y : -1;
         clearCell();
-        gimmickServices().dispatchMatrixAddPomuEvent(superPomuId, getPomuId(), x, y);
+        EventManager::dispatchMatrixAddPomuEvent(superPomuId, getPomuId(), x, y);
         if (fn)
             fn();
         removeFromParent();
@@ -676,7 +678,7 @@ void PomuGimmick::playOnPlayer(engine::Node* player, const std::string& motion, 
             if (onEnd)
                 onEnd();
         },
-        PomuServices::frameToSec(MISSING_MOTION_FRAMES), EFFECT_PLAYER_END_KEY);
+        CommonUtil::FrameToSec(MISSING_MOTION_FRAMES), EFFECT_PLAYER_END_KEY);
 }
 
 void PomuGimmick::hideJellyCoverParts()

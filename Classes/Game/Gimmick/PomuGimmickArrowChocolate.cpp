@@ -1,5 +1,7 @@
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuServices.h"
 
@@ -101,7 +103,7 @@ void PomuGimmickBalloonMoveUp::deleteActionCallback(engine::Node*)
     unscheduleUpdate();
     updateLocalZOrder(15000);
     const engine::Vec2 pos = _mainPlayer->getPosition();
-    const float seconds = PomuServices::frameToSec(BALLOON_FLY_FRAMES);
+    const float seconds = CommonUtil::FrameToSec(BALLOON_FLY_FRAMES);
     const float bottomY = GimmickServices::getInstance().getBottomY();
     auto* across = engine::MoveBy::create(seconds, engine::Vec2(BALLOON_TARGET_X - pos.x, 0));
     auto* up = engine::EaseSineIn::create(
@@ -110,7 +112,7 @@ void PomuGimmickBalloonMoveUp::deleteActionCallback(engine::Node*)
                                                     engine::CallFunc::create([this] {
                                                         const GimmickId id = getGimmickId();
                                                         if (id >= 901 && id <= 909)
-                                                            GimmickServices::getInstance().dispatchAddMovesEvent(
+                                                            EventManager::dispatchAddMovesEvent(
                                                                 id - 900, 3);
                                                         doCallback(FID_ON_DELETING);
                                                     }),

@@ -1,5 +1,6 @@
 #include "Game/Gimmick/PomuGimmickDestination.h"
 
+#include "Core/CommonUtil.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
@@ -32,7 +33,7 @@ void PomuGimmickJuicer::deleteGimmick(std::function<void()> fn, int)
 
 void PomuGimmickJuicer::deleteProc(int frames, bool)
 {
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             playPomuAnime(DELETE, [this](engine::Node* player) {
@@ -40,7 +41,7 @@ void PomuGimmickJuicer::deleteProc(int frames, bool)
                 deleteActionCallback(player);
             });
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 // --- sweet tea, hot cake plate, fruit ----------------------------------------------------------------------
@@ -54,7 +55,7 @@ void PomuGimmickDestination::deleteProc(int frames, bool)
 {
     clearMainPlayEndCallback();
     playAnime(STOP, 1);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             updateLocalZOrder(9990);
@@ -63,7 +64,7 @@ void PomuGimmickDestination::deleteProc(int frames, bool)
                 deleteActionCallback(player);
             });
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 void PomuGimmickSweetTea::deleteGimmick(std::function<void()> fn, int delayFrames)
@@ -171,11 +172,11 @@ void PomuGimmickJellyMaterial::deleteGimmick(std::function<void()> fn, int delay
         gs.addGimmickJelly(cell, JELLY, [this] { doWaitCallback(); });
     };
     runAction(engine::Sequence::create(
-        engine::DelayTime::create(PomuServices::frameToSec(static_cast<float>(delayFrames))),
+        engine::DelayTime::create(CommonUtil::FrameToSec(static_cast<float>(delayFrames))),
         engine::CallFunc::create([this] {
             playDeleteSE(getGimmickId(), 0, 3);
             deleteProc(0, true);
         }),
-        engine::DelayTime::create(PomuServices::frameToSec(SPREAD_DELAY_FRAMES)), engine::CallFunc::create(spread),
+        engine::DelayTime::create(CommonUtil::FrameToSec(SPREAD_DELAY_FRAMES)), engine::CallFunc::create(spread),
         nullptr));
 }

@@ -1,5 +1,6 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 
+#include "Core/CommonUtil.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
@@ -14,12 +15,12 @@
 namespace {
 
 constexpr int SCONE_BIG = 3902;
-constexpr float SCONE_POP_DELAY_FRAMES = 15.0f;
-constexpr float SCONE_LAND_FRAMES = 43.0f;
+constexpr int SCONE_POP_DELAY_FRAMES = 15;
+constexpr int SCONE_LAND_FRAMES = 43;
 constexpr float HIT_TAIL_FRAMES = 3.0f;
 constexpr int MISS_DRIFT = 300;
 
-float frames(float n) { return PomuServices::frameToSec(n); }
+float frames(float n) { return CommonUtil::FrameToSec(n); }
 
 std::string motionName(const char* format, int k)
 {
@@ -192,7 +193,7 @@ void PomuGimmickBigPopcorn::deleteProc(int frameCount, bool)
     clearMainPlayEndCallback();
     playAnime(STOP, 1);
     const bool last = _lastHit;
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this, last] {
             playPomuAnime(last ? DELETE : ANIME_HIT, [this, last](engine::Node*) {
@@ -205,7 +206,7 @@ void PomuGimmickBigPopcorn::deleteProc(int frameCount, bool)
                 playAnime(WAIT, 1);
             });
         },
-        static_cast<float>(frameCount));
+        frameCount);
 }
 
 const std::string& PomuGimmickBigPopcorn::getAnmName(EAnimeType type, int& loop)
@@ -250,13 +251,13 @@ void PomuGimmickSconeBig::deleteGimmick(std::function<void()> fn, int delayFrame
 {
     storeWaitCallback(std::move(fn), 1);
     deleteCommonPreProcWith([this] { burstDeletingStep(); });
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             _ready = true;
             doWaitCallback();
         },
-        static_cast<float>(delayFrames + 1));
+        delayFrames + 1);
 }
 
 void PomuGimmickSconeBig::playPop(std::function<void()> fn)
@@ -289,7 +290,7 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
             doWaitCallback();
             continue;
         }
-        PomuServices::delayFrame(
+        CommonUtil::DelayFrame(
             this,
             [this, i, target, layer] {
                 char data[16];
@@ -300,7 +301,7 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
                 layer->addChild(scone);
                 playOnPlayer(scone, motionName("gi_03902_pop/pop_%d", i), [scone] { scone->removeFromParent(); });
                 scone->runAction(engine::MoveTo::create(frames(FLY_FRAMES), target->getIndex().getPosition()));
-                PomuServices::delayFrame(
+                CommonUtil::DelayFrame(
                     this,
                     [this, target] {
                         GimmickServices::getInstance().addGimmickSconeSmall(target, [this] { doWaitCallback(); });

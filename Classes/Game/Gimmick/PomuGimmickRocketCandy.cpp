@@ -1,5 +1,6 @@
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 
+#include "Core/CommonUtil.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int ROCKET_MISSION_ID = 2701;
 constexpr int TAIYAKI_MISSION_ID = 5180;
 constexpr int SKILL_DELETE_ROCKET = 401;
-constexpr float POP_EFFECT_DELAY_FRAMES = 64.0f;
-constexpr float ACTION_DELAY_FRAMES = 30.0f;
+constexpr int POP_EFFECT_DELAY_FRAMES = 64;
+constexpr int ACTION_DELAY_FRAMES = 30;
 // A motion whose length is unknown without animation data.
 constexpr float DEFAULT_MOTION_FRAMES = 30.0f;
 const char* const STAR_PARTS[] = {"gi_2701_star_b", "gi_2701_star_pi", "gi_2701_star_pu", "gi_2701_star_y"};
@@ -38,7 +39,7 @@ void PomuGimmickRocketCandy::deleteGimmick(std::function<void()> fn, int delayFr
         },
         1);
     deleteCommonPreProcWith([this] { dispatchMissionAs(ROCKET_MISSION_ID); });
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             if (_exploded) {
@@ -52,11 +53,11 @@ void PomuGimmickRocketCandy::deleteGimmick(std::function<void()> fn, int delayFr
                     doWaitCallback();
                     return;
                 }
-                PomuServices::delayFrame(this, [this] { popEffect(); }, POP_EFFECT_DELAY_FRAMES);
+                CommonUtil::DelayFrame(this, [this] { popEffect(); }, POP_EFFECT_DELAY_FRAMES);
                 playPomuAnime(DELETE, [this](engine::Node*) {
                     clearMainPlayEndCallback();
                     doCallback(FID_ON_DELETING);
-                    PomuServices::delayFrame(
+                    CommonUtil::DelayFrame(
                         this,
                         [this] {
                             if (_actions.empty()) {
@@ -73,7 +74,7 @@ void PomuGimmickRocketCandy::deleteGimmick(std::function<void()> fn, int delayFr
                 });
             });
         },
-        static_cast<float>(delayFrames));
+        delayFrames);
 }
 
 void PomuGimmickRocketCandy::initRocket(std::function<void()> fn)
@@ -115,7 +116,7 @@ void PomuGimmickRocketCandy::popEffect()
         char motion[64];
         std::snprintf(motion, sizeof motion, "gi_%05d_pop/pop_%d", ROCKET_MISSION_ID, k);
         playOnPlayer(star, motion, [star] { star->removeFromParent(); });
-        star->runAction(engine::MoveTo::create(PomuServices::frameToSec(FLY_FRAMES), target));
+        star->runAction(engine::MoveTo::create(CommonUtil::FrameToSec(FLY_FRAMES), target));
     }
     updateLocalZOrder(15000);
     playPomuEffect(DELETE_OVER, 1, 0);
@@ -183,7 +184,7 @@ void PomuGimmickTaiyaki::playMoveAnime(std::function<void()> fn, int delayFrames
         idleThenJump();
         return;
     }
-    PomuServices::delayFrame(this, idleThenJump, static_cast<float>(delayFrames));
+    CommonUtil::DelayFrame(this, idleThenJump, delayFrames);
 }
 
 void PomuGimmickTaiyaki::playMoveAnime(const engine::Vec2& position, EAnimeType type, int frames)
@@ -192,7 +193,7 @@ void PomuGimmickTaiyaki::playMoveAnime(const engine::Vec2& position, EAnimeType 
     playAnime(type, 1);
     const float moveFrames = frames > 0 ? static_cast<float>(frames) : DEFAULT_MOTION_FRAMES;
     _mainPlayer->runAction(engine::Sequence::create(
-        engine::MoveTo::create(PomuServices::frameToSec(moveFrames), position), engine::CallFunc::create([this] {
+        engine::MoveTo::create(CommonUtil::FrameToSec(moveFrames), position), engine::CallFunc::create([this] {
             keepAliveThisFrame();
             playAnime(WAIT, 0);
             finishMove();

@@ -1,5 +1,6 @@
 #include "Game/Gimmick/PomuGimmickWarp.h"
 
+#include "Core/CommonUtil.h"
 #include "Game/Pomu/PomuServices.h"
 
 namespace {
@@ -115,17 +116,17 @@ bool PomuGimmickTurnSwitch::isDeletableOnNeighborPomuDeletedNormal(int, const Po
 void PomuGimmickTurnSwitch::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
     if (_fired) {
-        PomuServices::delayFrame(
+        CommonUtil::DelayFrame(
             this,
             [fn = std::move(fn)] {
                 if (fn)
                     fn();
             },
-            static_cast<float>(delayFrames));
+            delayFrames);
         return;
     }
     storeWaitCallback(std::move(fn), 1);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             playPomuAnime(ANIME_ACT, [this](engine::Node*) {
@@ -141,7 +142,7 @@ void PomuGimmickTurnSwitch::deleteGimmick(std::function<void()> fn, int delayFra
                 doWaitCallback();
             });
         },
-        static_cast<float>(delayFrames));
+        delayFrames);
 }
 
 void PomuGimmickTurnSwitch::playInit(std::function<void()> fn)
@@ -160,7 +161,7 @@ void PomuGimmickTurnSwitch::playInit(std::function<void()> fn)
                 fn();
         },
         FID_ON_CHANGE);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             playPomuAnime(ANIME_ACT, [this](engine::Node*) {
@@ -168,7 +169,7 @@ void PomuGimmickTurnSwitch::playInit(std::function<void()> fn)
                 doCallback(FID_ON_CHANGE);
             });
         },
-        1.0f);
+        1);
 }
 
 const std::string& PomuGimmickTurnSwitch::getAnmName(EAnimeType type, int& loop)
