@@ -15,7 +15,10 @@ class GameData;
 class GameInfo;
 class HttpData;
 class HttpInfo;
+class PlayerData;
+class PomuCell;
 class PomuInfo;
+class ScoreCount;
 class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
@@ -49,9 +52,36 @@ public:
     [[nodiscard]] const std::string& getUserKey() const { return _userKey; }
     void setUserKey(const std::string& userKey) { _userKey = userKey; }
     [[nodiscard]] const std::string& getMyPlayerId() const { return _myPlayerId; }
-    void setMyPlayerId(const std::string& playerId) { _myPlayerId = playerId; }
+    /// Stores my player id (set at each login) and gives a non-empty one to the crash reporter as its
+    /// user id: crash reports carry the player id, never the user key.
+    void setMyPlayerId(const std::string& playerId);
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
+
+    /// My player data (owned), or null before player data has been loaded.
+    [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
+    /// Replaces my player data.
+    void setMyPlayerData(std::unique_ptr<PlayerData> playerData);
+
+    /// Invite event id of the install's attribution data; empty at start.
+    [[nodiscard]] const std::string& getInviteEventId() const { return _inviteEventId; }
+    void setInviteEventId(const std::string& eventId) { _inviteEventId = eventId; }
+    /// The inviter's friend code from the install's attribution data; empty at start.
+    [[nodiscard]] const std::string& getInviteFriendCode() const { return _inviteFriendCode; }
+    void setInviteFriendCode(const std::string& friendCode) { _inviteFriendCode = friendCode; }
+    /// Special event code of an attribution link ("af_event_code"); the URL-scheme handling reads it.
+    [[nodiscard]] const std::string& getSpecialEventCode() const { return _specialEventCode; }
+    void setSpecialEventCode(const std::string& code) { _specialEventCode = code; }
+
+    /// Keeps a store purchase as the pending purchase: each text in its scrambled file with a
+    /// verify file, a file written only when its value changed. Throws SaveXorStringError.
+    static void saveReceipt(const std::string& productId, const std::string& receipt, const std::string& signature);
+    /// The pending purchase's store product id; throws LoadUserKeyError when its files are missing or wrong.
+    [[nodiscard]] static std::string loadProductId();
+    /// The pending purchase's store record; throws LoadUserKeyError.
+    [[nodiscard]] static std::string loadReceipt();
+    /// The pending purchase's store signature; throws LoadUserKeyError.
+    [[nodiscard]] static std::string loadReceiptCipheredPayload();
 
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
@@ -66,6 +96,17 @@ public:
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+
+    /// Non-zero while the board is turned around: toggled only by the board's turn-around, cleared at stage
+    /// start. Cells, pieces and gimmicks read it at every call and keep no copy.
+    [[nodiscard]] int getTurnedAround() const { return _turnedAround; }
+    void setTurnedAround(int turnedAround) { _turnedAround = turnedAround; }
+    /// The cell of the move's new special piece, written by the group deletion and read by the board
+    /// (owned by the board), or null.
+    [[nodiscard]] PomuCell* getNewSuperPomuCell() const { return _newSuperPomuCell; }
+    void setNewSuperPomuCell(PomuCell* cell) { _newSuperPomuCell = cell; }
+    /// The score tally of the play (owned; cleared at each play's start).
+    [[nodiscard]] ScoreCount* getScoreCount() const { return _scoreCount.get(); }
 
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
@@ -85,6 +126,12 @@ private:
     int64_t _timeCorrection = 0;
     std::string _userKey;
     std::string _myPlayerId;
+    std::string _inviteEventId;
+    std::string _inviteFriendCode;
+    std::string _specialEventCode;
+    std::unique_ptr<PlayerData> _myPlayerData;
+    int _turnedAround = 0;
+    PomuCell* _newSuperPomuCell = nullptr;
     // Creation order: game info, server client, play state, then the holders.
     std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
@@ -96,4 +143,5 @@ private:
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<EventInfo> _eventInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<ScoreCount> _scoreCount;
 };

@@ -39,6 +39,13 @@ LocalizedManager* LocalizedManager::getInstance()
     return instance;
 }
 
+std::string LocalizedManager::getText(const std::string& key) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto it = _table.find(key);
+    return it == _table.end() ? key : it->second;
+}
+
 const char* LocalizedManager::getStr(const char* key) const
 {
     if (!key)

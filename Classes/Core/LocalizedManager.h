@@ -22,6 +22,8 @@ public:
 
     /// The text of a key, owned by the table until the next reload; the key pointer itself when absent.
     [[nodiscard]] const char* getStr(const char* key) const;
+    /// A copy of the text of a key (the key when absent), safe on any thread while the table reloads.
+    [[nodiscard]] std::string getText(const std::string& key) const;
     /// Stores the language and reloads the table; true when a table was read.
     bool setCurrentLanguage(LanguageType language);
     [[nodiscard]] LanguageType getCurrentLanguage() const { return _language; }

@@ -1,5 +1,6 @@
 #include "Game/Pomu/GameRule.h"
 
+#include "Data/BossInfo.h"
 #include "Game/Pomu/PomuServices.h"
 #include "Master/BossMast.h"
 #include "Master/StageMast.h"
@@ -44,7 +45,7 @@ void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
         for (const GameRuleMissionData* m : _missions) {
             if (m->gimmickId != 99999)
                 continue;
-            if (const BossMast* boss = s.getBossMast(m->bossId))
+            if (const BossMast* boss = BossInfo::getInstance()->GetBossMast(m->bossId))
                 sum += boss->hitPoint;
         }
         _starScores.assign(greatFlag ? 4 : 3, sum);

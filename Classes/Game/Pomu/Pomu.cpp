@@ -3,6 +3,12 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "Core/TutorialManager.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -16,7 +22,7 @@ namespace {
 
 PomuServices& services() { return PomuServices::getInstance(); }
 
-bool turnedAround() { return services().turnedAround() != 0; }
+bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
 } // namespace
 
@@ -181,7 +187,7 @@ void Pomu::playActiveSkillAnime(SkillType, int, std::function<void()> fn, int, i
 
 void Pomu::playReleaseDounut(std::function<void()> fn, int delayFrames)
 {
-    PomuServices::delayFrame(this, std::move(fn), static_cast<float>(delayFrames));
+    CommonUtil::DelayFrame(this, std::move(fn), delayFrames);
 }
 
 void Pomu::playReleaseAgar(int) {}
@@ -200,17 +206,17 @@ void Pomu::deleteProc(int frames, bool flag) { deleteProc(frames, DELETE, flag ?
 void Pomu::deleteProc(int frames, EAnimeType mainType, EAnimeType effectType)
 {
     playAnime(STOP, 1);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this, mainType, effectType] {
             if (is(1))
-                services().dispatchChargeSkillEvent(getPomuId(), _mainPlayer->getPosition());
+                EventManager::dispatchChargeSkillEvent(getPomuId(), _mainPlayer->getPosition());
             updateLocalZOrder(isSuperPomu() ? 20000 : 15000);
             _mainPlayEnd = [this](engine::Node* player) { deleteActionCallback(player); };
             playAnime(mainType, 1);
             playPomuEffect(effectType, 1, 0);
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 void Pomu::playDeleteAction(const std::function<void()>& fn, int frames)
@@ -237,7 +243,7 @@ void Pomu::playDeleteNormalPomuAnime(int frames, std::function<void()> fn)
         copy->setPosition(_mainPlayer->getPosition());
         addChild(copy);
     }
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         copy,
         // The piece may leave the board first; it stays alive until its copy has reported.
         [self = engine::RefPtr<Pomu>(this), copy, fn = std::move(fn)] {
@@ -252,7 +258,7 @@ void Pomu::playDeleteNormalPomuAnime(int frames, std::function<void()> fn)
                     fn();
             });
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 // --- per-frame ---------------------------------------------------------------------------------------------
@@ -261,7 +267,7 @@ void Pomu::update(float dt)
 {
     if (!_imageOnly && is(1) && !isNeverDeletable() && isMovable() && !_callbackPending
         && _currentAnimeType == STOP) {
-        const int wait = services().waitParam();
+        const int wait = GameManager::getInstance()->getGameData()->getWaitParam();
         const int r = wait > 0 ? engine::random() % wait : 0;
         if (r == 1 || r == 2) {
             _mainPlayEnd = [this](engine::Node*) {
@@ -347,7 +353,7 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
         case 1:
         case 40002:
         case 40003:
-            _anmName = isMissionOngoing() && !services().isTutorialPlaying() ? "ef_del_ch/ef_del_ch_03"
+            _anmName = isMissionOngoing() && !TutorialManager::getInstance()->isPlaying() ? "ef_del_ch/ef_del_ch_03"
                                                                              : "ef_del_ch/ef_del_ch_01";
             break;
         case 10001: _anmName = "ef_use_item/ef_use_item_circle"; break;

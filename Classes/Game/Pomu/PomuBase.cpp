@@ -6,6 +6,10 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
 #include "Game/Pomu/PomuNotice.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionEase.h"
@@ -63,7 +67,7 @@ PomuBase::~PomuBase()
     _notices.clear();
 }
 
-bool PomuBase::turned() { return services().turnedAround() != 0; }
+bool PomuBase::turned() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
 // --- identity ----------------------------------------------------------------------------------------------
 
@@ -386,7 +390,7 @@ void PomuBase::runMainPlayEnd(engine::Node* player)
 void PomuBase::forceEndAfter(engine::Node* player, float frames)
 {
     player->unschedule(ANIME_END_KEY);
-    player->scheduleOnce([this, player](float) { runMainPlayEnd(player); }, PomuServices::frameToSec(frames),
+    player->scheduleOnce([this, player](float) { runMainPlayEnd(player); }, CommonUtil::FrameToSec(frames),
                          ANIME_END_KEY);
 }
 
@@ -634,13 +638,13 @@ void PomuBase::popUp(std::function<void()> fn, int waitFrames)
         FID_ON_POPUP);
     resetPosition();
     _mainPlayEnd = [this](engine::Node*) { doCallback(FID_ON_POPUP); };
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         _mainPlayer,
         [this] {
             playAnime(APPEAR, 1);
             updateLocalZOrder(10000);
         },
-        static_cast<float>(waitFrames));
+        waitFrames);
 }
 
 void PomuBase::fillIn(PomuBase* previous, std::function<void()> fn, int delayFrames)
@@ -655,9 +659,9 @@ void PomuBase::fillIn(PomuBase* previous, std::function<void()> fn, int delayFra
     resetButtonPosition();
     updateLocalZOrder(10000);
     if (delayFrames > 0)
-        PomuServices::delayFrame(
+        CommonUtil::DelayFrame(
             this, [this, previous, fn = std::move(fn)]() mutable { move(previous, std::move(fn)); },
-            static_cast<float>(delayFrames));
+            delayFrames);
     else
         move(previous, std::move(fn));
 }
@@ -705,7 +709,7 @@ void PomuBase::hopTo(PomuCell* cell, float seconds, bool push, std::function<voi
 
 void PomuBase::retryMove(PomuBase* previous, std::function<void()> fn)
 {
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         _mainPlayer, [this, previous, fn = std::move(fn)]() mutable { move(previous, std::move(fn)); }, 1.0f);
 }
 
@@ -777,7 +781,7 @@ void PomuBase::move(PomuBase*, int frames)
 {
     if (_mainPlayer == nullptr || _cell == nullptr)
         return;
-    hopTo(_cell, PomuServices::frameToSec(static_cast<float>(frames)), true, nullptr);
+    hopTo(_cell, CommonUtil::FrameToSec(static_cast<float>(frames)), true, nullptr);
 }
 
 void PomuBase::endWarpOut(PomuBase* previous, std::function<void()> fn)
@@ -805,7 +809,7 @@ void PomuBase::playWarpInOut(PomuBase* previous, PomuCell* entry, std::function<
         playWarpOut(previous, nullptr);
     };
     playAnime(WARP_IN, 1);
-    services().playSE(105, 105, true);
+    AudioManager::getInstance()->playSE(105, 105, true);
 }
 
 void PomuBase::playWarpOut(PomuBase* previous, std::function<void()> fn)
@@ -829,15 +833,15 @@ void PomuBase::springOut(PomuBase* previous, std::function<void()> fn)
     _mainPlayer->stopAllActions();
     _mainPlayEnd = nullptr;
     _callbackPending = true;
-    PomuServices::delayFrame(
+    CommonUtil::Delay(
         _mainPlayer,
         [this, previous] {
             _mainPlayer->setVisible(true);
             _mainPlayEnd = [this, previous](engine::Node*) { endWarpOut(previous, nullptr); };
             playAnime(WARP_OUT, 1);
-            services().playSE(105, 105, true);
+            AudioManager::getInstance()->playSE(105, 105, true);
         },
-        0.1f / PomuServices::frameToSec(1.0f));
+        0.1f);
 }
 
 void PomuBase::playSodaInOut(PomuCell* cell, std::function<void()> fn)
@@ -870,10 +874,10 @@ void PomuBase::playSodaInOut(PomuCell* cell, std::function<void()> fn)
                 done();
         };
         playAnime(WARP_OUT, 1);
-        services().playSE(105, 105, true);
+        AudioManager::getInstance()->playSE(105, 105, true);
     };
     playAnime(WARP_IN, 1);
-    services().playSE(105, 105, true);
+    AudioManager::getInstance()->playSE(105, 105, true);
 }
 
 void PomuBase::playGulpColaIn(std::function<void()> fn)
@@ -887,7 +891,7 @@ void PomuBase::playGulpColaIn(std::function<void()> fn)
         removeFromParent();
     };
     playAnime(WARP_IN, 1);
-    services().playGimmickSE(4901, 0, true);
+    AudioManager::getInstance()->playGimmickSE(4901, 0, true);
 }
 
 void PomuBase::turnAround(std::function<void()> fn)
@@ -895,7 +899,7 @@ void PomuBase::turnAround(std::function<void()> fn)
     _callbackPending = true;
     storeCallback(std::move(fn), FID_ON_TURN);
     const int wait = engine::random() % 5;
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         _mainPlayer,
         [this] {
             _mainPlayEnd = [this](engine::Node*) {
@@ -906,7 +910,7 @@ void PomuBase::turnAround(std::function<void()> fn)
             playAnime(TURN_1, 1);
             _facingRight = !turned();
         },
-        static_cast<float>(wait));
+        wait);
 }
 
 void PomuBase::onCompleteTurnAround2()
@@ -919,7 +923,7 @@ void PomuBase::playFillGuide()
 {
     const engine::Vec2 p = _mainPlayer->getPosition();
     const engine::Vec2 away = p + engine::Vec2(turned() ? 8.0f : -8.0f, 5.0f);
-    const float half = PomuServices::frameToSec(40.0f);
+    const float half = CommonUtil::FrameToSec(40.0f);
     _mainPlayer->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::MoveTo::create(half, away), engine::MoveTo::create(half, p), nullptr)));
 }
@@ -957,13 +961,13 @@ void PomuBase::changePomuBefore(std::function<void()> fn, int delayFrames, EAnim
         playPomuEffect(effect, 1, 0);
         if (_gimmickId == 1) {
             playDeleteNormalPomuAnime(0, nullptr);
-            services().dispatchChargeSkillEvent(getPomuId(), _mainPlayer->getPosition());
+            EventManager::dispatchChargeSkillEvent(getPomuId(), _mainPlayer->getPosition());
         } else {
             dispatchDeleteMissionEvent(_gimmickId, getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
         }
     };
     if (delayFrames > 0)
-        PomuServices::delayFrame(this, std::move(steps), static_cast<float>(delayFrames));
+        CommonUtil::DelayFrame(this, std::move(steps), delayFrames);
     else
         steps();
 }
@@ -976,7 +980,7 @@ void PomuBase::changePomuAfter(std::function<void()> fn, GimmickId id)
     _nextGimmickId = id;
     if (!isCombinedSuperPomuId(id))
         updateLocalZOrder(10000);
-    services().playSE(22, 22, true);
+    AudioManager::getInstance()->playSE(22, 22, true);
     _mainPlayEnd = [this](engine::Node*) {
         if (!isCombinedSuperPomuId(_gimmickId))
             playPomuStop();
@@ -1050,21 +1054,21 @@ void PomuBase::playDeleteSE(GimmickId id, int frames, int interval)
     if (key == 0)
         key = effect;
     engine::Node* host = getParent() != nullptr ? getParent() : this;
-    PomuServices::delayFrame(
-        host, [effect, key, restart] { services().playSE(effect, key, restart); }, static_cast<float>(frames));
+    CommonUtil::DelayFrame(
+        host, [effect, key, restart] { AudioManager::getInstance()->playSE(effect, key, restart); }, frames);
 }
 
 void PomuBase::deleteProc(int frames, bool)
 {
     playAnime(STOP, 1);
-    PomuServices::delayFrame(
+    CommonUtil::DelayFrame(
         this,
         [this] {
             updateLocalZOrder(15000);
             _mainPlayEnd = [this](engine::Node* player) { deleteActionCallback(player); };
             playAnime(DELETE, 1);
         },
-        static_cast<float>(frames));
+        frames);
 }
 
 void PomuBase::deleteActionCallback(engine::Node*) { doCallback(FID_ON_DELETING); }
@@ -1072,10 +1076,10 @@ void PomuBase::deleteActionCallback(engine::Node*) { doCallback(FID_ON_DELETING)
 void PomuBase::dispatchDeleteMissionEvent(int gimmickId, int pomuId, int bossId, const engine::Vec2& pos, bool flag)
 {
     if (_dispatchMissionEvents)
-        services().dispatchDeleteMissionEvent(gimmickId, pomuId, bossId, pos, flag);
+        EventManager::dispatchDeleteMissionEvent(gimmickId, pomuId, bossId, pos, flag);
     if (_remainingDramPartyPending) {
         _remainingDramPartyPending = false;
-        services().dispatchDeleteRemainingDramPartyEvent(gimmickId, pomuId, bossId, pos, flag);
+        EventManager::dispatchDeleteRemainingDramPartyEvent(gimmickId, pomuId, bossId, pos, flag);
     }
 }
 
@@ -1083,7 +1087,7 @@ void PomuBase::moveForDelete(const PomuCellIndex& index, std::function<void()> f
 {
     storeCallback(std::move(fn), FID_ON_MOVEFORDELETE);
     _mainPlayer->runAction(engine::Sequence::create(
-        engine::EaseIn::create(engine::MoveTo::create(PomuServices::frameToSec(14.0f), index.getPosition()), 2.0f),
+        engine::EaseIn::create(engine::MoveTo::create(CommonUtil::FrameToSec(14.0f), index.getPosition()), 2.0f),
         engine::CallFunc::create([this] { doCallback(FID_ON_MOVEFORDELETE); }), nullptr));
 }
 
@@ -1102,7 +1106,7 @@ void PomuBase::shootOut(std::function<void()> fn)
     _shootVx = static_cast<float>(speed * std::cos(radians));
     _shootVy = static_cast<float>(speed * std::sin(radians));
     _shootSpin = static_cast<float>(spin);
-    services().playSE(21, 21, false);
+    AudioManager::getInstance()->playSE(21, 21, false);
     playAnime(FADE, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuGroup.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-bool turnedAround() { return PomuServices::getInstance().turnedAround() != 0; }
+bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
 bool contains(const std::vector<PomuCell*>& list, const PomuCell* c)
 {

@@ -1,12 +1,15 @@
 #include "Game/Pomu/PomuCellIndex.h"
 
-#include "Game/Pomu/PomuServices.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Master/StageMast.h"
 
 const int PomuCellIndex::OFFSET_Y_BOARD[5] = {218, 244, 291, 323, 385};
 
 engine::Vec2 PomuCellIndex::getPosition(int x, int y)
 {
-    int boardId = PomuServices::getInstance().boardId();
+    const StageMast* stage = GameManager::getInstance()->getGameData()->getCurrentStageMast();
+    int boardId = stage != nullptr ? stage->boardId : 1;
     // Stage data never holds another id; clamp so a bad row cannot read past the table.
     if (boardId < 1)
         boardId = 1;

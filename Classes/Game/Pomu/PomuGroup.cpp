@@ -5,6 +5,11 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuNotice.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"
@@ -270,8 +275,8 @@ int PomuGroup::getDestinationSuperDrumId() const
     static const int THRESHOLDS[6][4] = {
         {7, 8, 9, 10}, {6, 8, 9, 10}, {6, 7, 9, 10}, {6, 7, 8, 10}, {6, 7, 8, 9}, {5, 6, 7, 8},
     };
-    PomuServices& s = PomuServices::getInstance();
-    int level = s.drumPartyBoost() ? s.drumPartyBoostLevel() : 0;
+    const GameData* play = GameManager::getInstance()->getGameData();
+    int level = play->isDrumPartyBoost() ? play->getDrumPartyBoostLevel() : 0;
     level = std::clamp(level, 0, 5);
     const int* t = THRESHOLDS[level];
     if (n >= t[3])
@@ -464,7 +469,7 @@ void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUni
     const bool making = kind == 1 && destination != 1;
     if (making) {
         _destinationId = destination;
-        PomuServices::getInstance().setNewSuperPomuCell(tapped);
+        GameManager::getInstance()->setNewSuperPomuCell(tapped);
     }
 
     // Pieces next to the group start.
@@ -588,7 +593,7 @@ void PomuGroup::onCellDone()
 
 void PomuGroup::slideStep()
 {
-    PomuServices::getInstance().playSE(20, -1, true);
+    AudioManager::getInstance()->playSE(20, -1, true);
     _slid = true;
     const std::vector<PomuCell*> moving = _movingCells;
     for (PomuCell* c : moving) {

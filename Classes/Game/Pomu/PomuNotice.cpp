@@ -1,5 +1,6 @@
 #include "Game/Pomu/PomuNotice.h"
 
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 PomuNotice* PomuNotice::createWithGimmickPomuId(int gimmickId, int pomuId)
@@ -19,7 +20,7 @@ bool PomuNotice::initWithGimmickPomuId(int gimmickId, int pomuId)
         return false;
     _gimmickId = gimmickId;
     _pomuId = pomuId;
-    const bool t = PomuServices::getInstance().turnedAround() != 0;
+    const bool t = GameManager::getInstance()->getTurnedAround() != 0;
     // The player plays "ch_tap_item_notice/ch_tap_item_notice" of "ch_puzzle".
     _player = engine::Node::create();
     _player->setName("ch_tap_item_notice/ch_tap_item_notice");

@@ -1,6 +1,6 @@
 #pragma once
 // What the board pieces ask of the game manager, the data holders, the board
-// controller, the audio manager and the puzzle header. Each hook calls the owning
+// controller and the puzzle header. Each hook calls the owning
 // service by name once that service is in the library; until then it gives the
 // answer of an empty stage, and tests install their own answers.
 
@@ -14,7 +14,6 @@ class Node;
 }
 class StageMast;
 class StageMissionMast;
-class BossMast;
 
 class PomuServices
 {
@@ -25,17 +24,6 @@ class PomuServices
     void reset();
 
     // Game manager and the play in progress.
-    /// Non-zero while the board is turned around.
-    std::function<int()> turnedAround;
-    /// Board id (1-5) of the stage being played.
-    std::function<int()> boardId;
-    /// Records the cell of the move's new special piece.
-    std::function<void(void* cell)> setNewSuperPomuCell;
-    /// Drum-party boost flag and level of the play.
-    std::function<bool()> drumPartyBoost;
-    std::function<int()> drumPartyBoostLevel;
-    /// Idle-fidget wait of the running stage (frames between chances).
-    std::function<int()> waitParam;
     /// Mission counts taken for a deleted character (pomu id) or gimmick (gimmick id).
     std::function<void(int)> decrementPomuCount;
     std::function<void(int)> decrementGimmickCount;
@@ -43,7 +31,6 @@ class PomuServices
     std::function<const StageMast*(int stageId)> getStageMast;
     std::function<std::vector<const StageMissionMast*>(int stageId)> getStageMissionMast;
     std::function<bool(int stageId)> isChallengeableGreatFlag;
-    std::function<const BossMast*(int bossId)> getBossMast;
     /// My chosen pomu ids in slot order.
     std::function<std::vector<int>()> myPomuIdList;
     /// Play score of one deleted piece of that pomu id, plain and with a score-up skill of the owner.
@@ -75,31 +62,14 @@ class PomuServices
     /// Gimmick id of the board's next fill entry, not taken (1 an ordinary piece).
     std::function<int()> peekFillGimmickId;
 
-    // Events.
-    std::function<void(int gimmickId, int pomuId, int bossId, const engine::Vec2& pos, bool count)>
-        dispatchDeleteMissionEvent;
-    std::function<void(int gimmickId, int pomuId, int bossId, const engine::Vec2& pos, bool count)>
-        dispatchDeleteRemainingDramPartyEvent;
-    std::function<void(int pomuId, const engine::Vec2& pos)> dispatchChargeSkillEvent;
-
-    // Audio.
-    /// Sound effect with key rule: a key above 0 still playing is skipped unless restart.
-    std::function<void(int effect, int key, bool restart)> playSE;
-    std::function<void(int gimmickId, int variant, bool restart)> playGimmickSE;
-
     // Puzzle screen.
     /// Score pop-up of `score` at a board position after `delayFrames` frames.
     std::function<void(int score, const engine::Vec2& pos, int delayFrames)> playNormalScore;
     std::function<void()> forciblyEndCountUp;
     std::function<bool(int gimmickId, int pomuId)> isMissionOngoing;
-    std::function<bool()> isTutorialPlaying;
     /// The running puzzle header node (notices are added to it), or null.
     std::function<engine::Node*()> headerNode;
 
-    /// Seconds of `frames` engine frames.
-    [[nodiscard]] static float frameToSec(float frames);
-    /// Runs fn after `frames` frames through an action of node (it dies with the node); at once for 0 or less.
-    static void delayFrame(engine::Node* node, std::function<void()> fn, float frames);
 
   private:
     PomuServices();

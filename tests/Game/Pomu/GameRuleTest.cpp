@@ -1,9 +1,13 @@
+#include "Data/BossInfo.h"
 #include "Game/Pomu/GameRule.h"
 #include "Game/Pomu/PomuServices.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Master/BossMast.h"
 #include "Master/StageMast.h"
 #include "Master/StageMissionMast.h"
+
+#include "Core/RapidJsonConfig.h"
+#include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
 
@@ -33,14 +37,13 @@ protected:
             return out;
         };
         s.isChallengeableGreatFlag = [this](int) { return greatFlag; };
-        s.getBossMast = [this](int id) -> const BossMast* {
-            for (const auto& b : bosses)
-                if (b->bossId == id)
-                    return b.get();
-            return nullptr;
-        };
+        BossInfo::getInstance()->clearAllMaster();
     }
-    void TearDown() override { PomuServices::getInstance().reset(); }
+    void TearDown() override
+    {
+        PomuServices::getInstance().reset();
+        BossInfo::getInstance()->clearAllMaster();
+    }
 
     void mission(int gimmickId, int bossId, int count, int phase)
     {
@@ -48,17 +51,18 @@ protected:
         m->set(42, static_cast<int>(missions.size()) + 1, gimmickId, 0, bossId, count, phase);
         missions.push_back(std::move(m));
     }
-    void boss(int id, int hitPoint)
+    static void boss(int id, int hitPoint)
     {
-        auto b = std::make_unique<BossMast>();
-        b->bossId = id;
-        b->hitPoint = hitPoint;
-        bosses.push_back(std::move(b));
+        const std::string json = R"({"MastBoss":[{"bossId":)" + std::to_string(id) +
+                                 R"(,"resourceId":1,"hitPoint":)" + std::to_string(hitPoint) +
+                                 R"(,"moveFreq":3,"bossName":"boss"}]})";
+        rapidjson::Document master;
+        master.Parse(json.c_str());
+        BossInfo::getInstance()->AddBossMastFromJson(master);
     }
 
     StageMast stage;
     std::vector<std::unique_ptr<StageMissionMast>> missions;
-    std::vector<std::unique_ptr<BossMast>> bosses;
     bool greatFlag = false;
 };
 

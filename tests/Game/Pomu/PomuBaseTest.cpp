@@ -1,9 +1,13 @@
+#include "Core/EventManager.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
 #include "support/BoardPicture.h"
+#include "support/SoundLog.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
@@ -11,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::BoardPicture;
@@ -24,28 +30,24 @@ protected:
     {
         et::resetEngine();
         PomuServices::getInstance().reset();
-        PomuServices::getInstance().playSE = [this](int effect, int key, bool restart) {
-            sounds.push_back({effect, key, restart});
-        };
+        sounds = std::make_unique<pomutest::SoundLog>();
         engine::setRandomSeed(5);
     }
     void TearDown() override
     {
         board.reset();
+        sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)
     {
         board = std::make_unique<BoardPicture>(picture);
         return *board;
     }
-    struct Sound {
-        int effect, key;
-        bool restart;
-    };
     std::unique_ptr<BoardPicture> board;
-    std::vector<Sound> sounds;
+    std::unique_ptr<pomutest::SoundLog> sounds;
 };
 
 TEST_F(PomuBaseTest, IdentityKeepsBossAndCharacterIdsApart)
@@ -228,7 +230,7 @@ a
     int done = 0;
     p->fillIn(nullptr, [&done] { ++done; }, 5);
     EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(0, 10));
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     p->fillIn(nullptr, [&done] { ++done; }, 5);
     EXPECT_EQ(p->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(10, 0));
     ASSERT_TRUE(et::runUntil([&done] { return done >= 1; }, 200, "the fill-in"));
@@ -253,9 +255,7 @@ a
     EXPECT_FALSE(p->isFlying());
     EXPECT_EQ(p->getMainPlayer()->getScale(), 1.0f);
     EXPECT_EQ(p->getMainPlayer()->getRotation(), 0.0f);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back().effect, 21);
-    EXPECT_FALSE(sounds.back().restart);
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{21}));
 }
 
 TEST_F(PomuBaseTest, DeleteSoundsRiseAlongTheGroup)
@@ -271,35 +271,37 @@ a
     const Case cases[] = {{0, 11, false}, {21, 18, false}, {24, 79, false}, {30, 81, false}, {33, 82, true},
                           {90, 82, true}};
     for (const Case& c : cases) {
-        sounds.clear();
+        sounds->clear();
         p->playDeleteSE(1, c.frames, 3);
         et::stepFrames(c.frames + 1);
-        ASSERT_EQ(sounds.size(), 1u) << c.frames;
-        EXPECT_EQ(sounds[0].effect, c.effect) << c.frames;
-        EXPECT_EQ(sounds[0].key, c.effect) << c.frames;
-        EXPECT_EQ(sounds[0].restart, c.restart) << c.frames;
+        EXPECT_EQ(sounds->effects(), (std::vector<int>{c.effect})) << c.frames;
+        // Keyed by the effect: while it plays, a second call restarts it or is dropped.
+        p->playDeleteSE(1, c.frames, 3);
+        et::stepFrames(c.frames + 1);
+        EXPECT_EQ(sounds->effects().size(), c.restart ? 2u : 1u) << c.frames;
+        EXPECT_EQ(sounds->playing(c.effect), 1) << c.frames;
+        et::stepFrames(120);
     }
-    sounds.clear();
+    sounds->clear();
     p->playDeleteSE(1, 9, 0);
     et::stepFrames(10);
-    ASSERT_EQ(sounds.size(), 1u) << "a zero interval sounds as the first step";
-    EXPECT_EQ(sounds[0].effect, 11);
-    sounds.clear();
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{11})) << "a zero interval sounds as the first step";
+    et::stepFrames(120);
+    sounds->clear();
     p->playDeleteSE(99999, 0, 3);
     p->playDeleteSE(2201, 0, 3);
+    p->playDeleteSE(99999, 0, 3);
     et::stepFrames(1);
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0].effect, 86);
-    EXPECT_EQ(sounds[0].key, -1);
+    EXPECT_EQ(sounds->effects(), (std::vector<int>{86, 86})) << "the boss's sound has no key; 2201 is silent";
 }
 
 TEST_F(PomuBaseTest, DeletingFromTheCellReportsOnceAndLeavesTheBoard)
 {
     std::vector<int> missions;
-    PomuServices::getInstance().dispatchDeleteMissionEvent = [&missions](int gimmickId, int pomuId, int,
-                                                                         const engine::Vec2&, bool) {
+    EventManager events;
+    events.addDeleteMissionEventListener([&missions](int gimmickId, int pomuId, int, const engine::Vec2&, bool) {
         missions.push_back(gimmickId * 100 + pomuId);
-    };
+    });
     std::vector<int> counted;
     PomuServices::getInstance().decrementPomuCount = [&counted](int pomuId) { counted.push_back(pomuId); };
     BoardPicture& b = draw(R"(
@@ -345,7 +347,7 @@ TEST_F(PomuBaseTest, TurnedAroundLinePiecesSwapTheirDeleteAnimations)
     engine::RefPtr<Pomu> horizontal = Pomu::createWithVariables(10003, 0);
     int loop = 1;
     EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     EXPECT_EQ(vertical->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_2");
     EXPECT_EQ(horizontal->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
     const std::string shown = horizontal->getAnmName(PomuBase::DELETE, loop);
@@ -362,13 +364,14 @@ A
     EXPECT_FALSE(p->isDeletable(nullptr));
     p->setGimmickId(10002);
     int loop = 1;
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     EXPECT_EQ(p->getAnmName(PomuBase::DELETE, loop), "ef_use_item/ef_use_item_line_1");
 }
 
 TEST_F(PomuBaseTest, TheIdleFidgetWaitsForPendingCompletions)
 {
-    PomuServices::getInstance().waitParam = [] { return 3; };
+    // Near the end of the play the fidget comes quickly.
+    GameManager::getInstance()->getGameData()->setRemainingTapCount(3);
     BoardPicture& b = draw(R"(
 a
 )");
@@ -406,6 +409,91 @@ TEST_F(PomuBaseTest, TheButtonStepsCallTheBoardsHandlersOncePerTouch)
     p->onButtonTapped();
     EXPECT_FALSE(p->isSelected());
     EXPECT_EQ(calls, (std::vector<std::string>{"select", "unselect", "select", "tap"}));
+}
+
+TEST_F(PomuBaseTest, EveryMotionCompletesExactlyOnce)
+{
+    BoardPicture& b = draw(R"(
+a   b   c
+
+  d   e   .
+
+O   .   .
+)");
+    PomuCell* soda = b.at(1, 1);
+    b.pairWarp(soda, b.at(0, 2));
+    std::map<std::string, int> done;
+    auto count = [&done](const char* name) { return [&done, name] { ++done[name]; }; };
+
+    b.at(0, 0)->getPomu()->popUp(count("popUp"));
+    b.at(-1, 1)->getPomu()->turnAround(count("turnAround"));
+    b.at(-2, 2)->getPomu()->moveForDelete(b.at(0, 0)->getIndex(), count("moveForDelete"));
+    Pomu* springing = b.at(0, 1)->getPomu();
+    springing->springOut(nullptr, count("springOut"));
+    Pomu* gulped = b.at(-1, 2)->getPomu();
+    gulped->playGulpColaIn(count("gulp"));
+
+    ASSERT_TRUE(et::runUntil([&done] { return done.size() == 5; }, 300, "every motion"));
+    et::stepFrames(120);
+    for (const char* name : {"popUp", "turnAround", "moveForDelete", "springOut", "gulp"})
+        EXPECT_EQ(done[name], 1) << name;
+    EXPECT_EQ(b.at(-1, 2)->getPomu(), nullptr) << "a swallowed piece leaves its cell";
+    EXPECT_EQ(b.at(-2, 2)->getPomu()->getMainPlayer()->getPosition(), b.at(0, 0)->getIndex().getPosition());
+    EXPECT_FALSE(b.at(-1, 1)->getPomu()->isCallbackPending());
+}
+
+TEST_F(PomuBaseTest, ASodaWarpMovesThePieceToThePairCell)
+{
+    BoardPicture& b = draw(R"(
+a   .
+)");
+    PomuCell* from = b.at(0, 0);
+    PomuCell* to = b.at(-1, 1);
+    from->setWarpPairCell(to);
+    Pomu* p = from->getPomu();
+    int done = 0;
+    p->playSodaInOut(from, [&done] { ++done; });
+    EXPECT_EQ(to->getPomu(), p);
+    EXPECT_EQ(from->getPomu(), nullptr);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the soda warp"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), to->getIndex().getPosition());
+}
+
+TEST_F(PomuBaseTest, TheBossCoversFourCellsAndMovesAsOne)
+{
+    BoardPicture& b = draw(R"(
+    .
+
+  .   .
+
+.   .   .
+
+  .   .
+
+    .
+)");
+    PomuCell* top = b.at(0, 0);
+    EXPECT_TRUE(top->isAddableBoss(nullptr));
+    EXPECT_FALSE(b.at(2, 0)->isAddableBoss(nullptr)) << "no room on the left";
+    std::vector<PomuCell*> asked;
+    EXPECT_FALSE(top->isAddableBoss([&asked, top](PomuCell* c) {
+        asked.push_back(c);
+        return c != top->getRightFront();
+    }));
+    EXPECT_EQ(asked, (std::vector<PomuCell*>{top, top->getRightFront()})) << "asked in order, up to the refusal";
+
+    PomuBoss* boss = top->addBoss(12);
+    ASSERT_NE(boss, nullptr);
+    for (PomuCell* c : {top, top->getLeftFront(), top->getRightFront(), top->getFront()}) {
+        EXPECT_EQ(c->getBoss(), boss);
+        EXPECT_TRUE(c->existBoss());
+    }
+    EXPECT_EQ(top->getInner(), boss);
+    EXPECT_FALSE(b.at(1, 1)->isAddableBoss(nullptr)) << "it would share a cell with the boss";
+    boss->setIsMoveing(true);
+    EXPECT_FALSE(top->existBoss()) << "a moving boss does not stand on its cells";
 }
 
 } // namespace

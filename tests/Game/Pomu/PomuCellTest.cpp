@@ -1,8 +1,11 @@
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
+#include "Master/StageMast.h"
 #include "support/BoardPicture.h"
 
 #include "engine/Random.h"
@@ -30,13 +33,14 @@ protected:
         board.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)
     {
         board = std::make_unique<BoardPicture>(picture);
         return *board;
     }
-    void turnAround() { PomuServices::getInstance().turnedAround = [] { return 1; }; }
+    void turnAround() { GameManager::getInstance()->setTurnedAround(1); }
 
     std::unique_ptr<BoardPicture> board;
 };
@@ -100,6 +104,40 @@ TEST_F(PomuCellTest, CornerAndEdgeCellsHaveOnlyTheNeighboursOnTheBoard)
     EXPECT_EQ(b.at(2, 2)->getNeighborCellList(nullptr, false).size(), 6u);
 }
 
+TEST_F(PomuCellTest, EveryBoardTypeKeepsTheLinksAndMovesOnlyTheOffset)
+{
+    BoardPicture& b = draw(HEX19);
+    struct Corner {
+        int x, y;
+        size_t neighbours;
+    };
+    // Top, left and right corners of the upper edge, a middle edge cell, the centre and the bottom.
+    const Corner corners[] = {{0, 0, 3}, {2, 0, 3}, {0, 2, 3}, {1, 3, 4}, {2, 2, 6}, {4, 4, 3}};
+    const int offsets[] = {218, 244, 291, 323, 385};
+    for (int boardId = 1; boardId <= 5; ++boardId) {
+        StageMast stage;
+        stage.boardId = boardId;
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(&stage);
+        EXPECT_EQ(b.at(0, 0)->getIndex().getPosition(), engine::Vec2(0, static_cast<float>(offsets[boardId - 1])));
+        for (const Corner& c : corners) {
+            PomuCell* cell = b.at(c.x, c.y);
+            EXPECT_EQ(cell->getNeighborCellList(nullptr, false).size(), c.neighbours)
+                << "board " << boardId << " (" << c.x << "," << c.y << ")";
+            const engine::Vec2 at = cell->getIndex().getPosition();
+            if (PomuCell* f = cell->getFront()) {
+                EXPECT_EQ(f->getIndex().getPosition() - at, engine::Vec2(0, -98)) << "board " << boardId;
+            }
+            if (PomuCell* lf = cell->getLeftFront()) {
+                EXPECT_EQ(lf->getIndex().getPosition() - at, engine::Vec2(-79, -49)) << "board " << boardId;
+            }
+            if (PomuCell* rf = cell->getRightFront()) {
+                EXPECT_EQ(rf->getIndex().getPosition() - at, engine::Vec2(79, -49)) << "board " << boardId;
+            }
+        }
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(nullptr);
+    }
+}
+
 TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
 {
     struct Case {
@@ -111,10 +149,13 @@ TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
         {5, 4, 4, 0, -7},  {1, 0, 10, 790, -272},
     };
     for (const Case& c : cases) {
-        PomuServices::getInstance().boardId = [&c] { return c.boardId; };
+        StageMast stage;
+        stage.boardId = c.boardId;
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(&stage);
         const engine::Vec2 p = PomuCellIndex::getPosition(c.x, c.y);
         EXPECT_EQ(p.x, c.sx) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.sy) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
+        GameManager::getInstance()->getGameData()->setCurrentStageMast(nullptr);
     }
 }
 
@@ -331,7 +372,7 @@ a
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, b.at(2, 0));
     turnAround();
-    PomuServices::getInstance().turnedAround = [] { return 0; };
+    GameManager::getInstance()->setTurnedAround(0);
     f = decide(b.at(0, 0));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, b.at(0, 1));

@@ -1,9 +1,13 @@
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Core/EventManager.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuServices.h"
 #include "support/BoardPicture.h"
+#include "support/SoundLog.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
@@ -26,17 +30,21 @@ protected:
     {
         et::resetEngine();
         PomuServices::getInstance().reset();
-        PomuServices::getInstance().playSE = [this](int effect, int, bool) { sounds.push_back(effect); };
-        PomuServices::getInstance().dispatchDeleteMissionEvent =
-            [this](int gimmickId, int, int, const engine::Vec2&, bool) { missions.push_back(gimmickId); };
+        sounds = std::make_unique<pomutest::SoundLog>();
+        events = std::make_unique<EventManager>();
+        events->addDeleteMissionEventListener(
+            [this](int gimmickId, int, int, const engine::Vec2&, bool) { missions.push_back(gimmickId); });
         engine::setRandomSeed(11);
     }
     void TearDown() override
     {
         group = nullptr;
         board.reset();
+        events.reset();
+        sounds.reset();
         et::resetEngine();
         PomuServices::getInstance().reset();
+        GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture, const std::string& marks)
     {
@@ -64,7 +72,8 @@ protected:
 
     std::unique_ptr<BoardPicture> board;
     engine::RefPtr<PomuGroup> group;
-    std::vector<int> sounds;
+    std::unique_ptr<pomutest::SoundLog> sounds;
+    std::unique_ptr<EventManager> events;
     std::vector<int> missions;
 };
 
@@ -123,8 +132,7 @@ a   a   a   a   a   a
             ordered.push_back(c);
     ASSERT_EQ(ordered.size(), 11u);
     for (const Case& c : cases) {
-        PomuServices::getInstance().drumPartyBoost = [&c] { return c.boost; };
-        PomuServices::getInstance().drumPartyBoostLevel = [&c] { return c.level; };
+        GameManager::getInstance()->getGameData()->setDrumPartyBoost(c.boost, c.level);
         engine::RefPtr<PomuGroup> g = PomuGroup::create();
         for (int i = 0; i < c.size; ++i)
             g->add(ordered[static_cast<size_t>(i)]);
@@ -137,7 +145,7 @@ a   a   a   a   a   a
         g->add(ordered[static_cast<size_t>(i)]);
     g->add(b.at(-5, 6));
     ASSERT_EQ(g->size(), 7u);
-    PomuServices::getInstance().drumPartyBoost = [] { return false; };
+    GameManager::getInstance()->getGameData()->setDrumPartyBoost(false, 0);
     EXPECT_EQ(g->getDestinationSuperDrumId(), 1);
 }
 
@@ -198,10 +206,12 @@ TEST_F(PomuGroupTest, DeletionRunsOutwardFromTheTappedCellAndCompletesOnce)
     EXPECT_EQ(piecesOnBoard(), before - 5) << "the deleted pieces' nodes are gone";
     for (PomuCell* c : g->getCells())
         EXPECT_EQ(c->getPomu(), nullptr);
-    // The rising delete sounds: step 0 for the tapped piece, 1 for ring one, 2 beyond.
+    // The rising delete sounds: step 0 for the tapped piece, 1 for ring one, 2 beyond; a step
+    // sounds once, the others of its ring fall on the playing one.
+    const std::vector<int> heard = sounds->effects();
     std::vector<int> rising;
-    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
-    EXPECT_EQ(rising, (std::vector<int>{11, 12, 12, 12, 13}));
+    std::copy_if(heard.begin(), heard.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
+    EXPECT_EQ(rising, (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(std::count(missions.begin(), missions.end(), 1), 5);
 }
 
@@ -251,8 +261,6 @@ t   .   .   .
 
   .   .   .   .
 )");
-    void* recorded = nullptr;
-    PomuServices::getInstance().setNewSuperPomuCell = [&recorded](void* cell) { recorded = cell; };
     PomuCell* tapped = b.marked('t');
     PomuGroup* g = tapGroup(tapped);
     ASSERT_EQ(g->size(), 7u);
@@ -260,7 +268,7 @@ t   .   .   .
     int done = 0;
     g->setOnDeletedPomuCallback([&done] { ++done; });
     g->deletePomu(tapped, false, 0, false);
-    EXPECT_EQ(recorded, tapped);
+    EXPECT_EQ(GameManager::getInstance()->getNewSuperPomuCell(), tapped);
     ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the special piece's change"));
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
@@ -272,7 +280,8 @@ t   .   .   .
         }
     }
     EXPECT_EQ(piecesOnBoard(), 2) << "the special piece and the other kind";
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), 20), sounds.end()) << "the slide sound";
+    const std::vector<int> heard = sounds->effects();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 20), heard.end()) << "the slide sound";
 }
 
 TEST_F(PomuGroupTest, ARainbowDeletesOneAtATimeByRow)

@@ -1,3 +1,5 @@
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuNotice.h"
 #include "Game/Pomu/PomuServices.h"
 #include "Game/Pomu/SSUserDataSkill.h"
@@ -49,13 +51,13 @@ TEST(PomuNoticeTest, LinePiecesSwapTheirCellWhenTurnedAround)
     EXPECT_FALSE(circle->isRainbowPartVisible());
     engine::RefPtr<PomuNotice> line = PomuNotice::createWithGimmickPomuId(10002, 3);
     EXPECT_EQ(line->getItemCell(), "ch_item_line");
-    PomuServices::getInstance().turnedAround = [] { return 1; };
+    GameManager::getInstance()->setTurnedAround(1);
     engine::RefPtr<PomuNotice> turned = PomuNotice::createWithGimmickPomuId(10002, 3);
     EXPECT_EQ(turned->getItemCell(), "ch_item_line_turn");
     engine::RefPtr<PomuNotice> rainbow = PomuNotice::createWithGimmickPomuId(20000, 3);
     EXPECT_EQ(rainbow->getItemCell(), "ch_item_rainbow_l");
     EXPECT_TRUE(rainbow->isRainbowPartVisible());
-    PomuServices::getInstance().reset();
+    GameManager::deleteGameManager();
     circle = line = turned = rainbow = nullptr;
     et::resetEngine();
 }

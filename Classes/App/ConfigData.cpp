@@ -1,0 +1,7 @@
+#include "App/ConfigData.h"
+
+ConfigData* ConfigData::getInstance()
+{
+    static ConfigData* instance = new ConfigData();
+    return instance;
+}

@@ -1,0 +1,7 @@
+#include "Core/Platform/PlatformSettings.h"
+
+PlatformSettings& PlatformSettings::getInstance()
+{
+    static PlatformSettings settings;
+    return settings;
+}
