@@ -1,5 +1,7 @@
 #include "support/GimmickFixture.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuServices.h"
 
@@ -132,6 +134,7 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
     PomuServices& s = PomuServices::getInstance();
     s.reset();
     GimmickServices::getInstance().reset();
+    resetPlay();
     auto rows = std::make_shared<std::map<int, GimmickRow>>();
     for (const GimmickRow& r : gimmickFixtureRows())
         (*rows)[r.id] = r;
@@ -149,9 +152,10 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
     s.is2SquaresGimmick = [](int id) { return id == 5311; };
     s.getDeleteCount = deleteCount;
     s.getOrgGimmickId = orgGimmickId;
-    s.dispatchDeleteMissionEvent = [this](int gimmickId, int pomuId, int bossId, const engine::Vec2&, bool count) {
-        missions.push_back({gimmickId, pomuId, bossId, count});
-    };
+    _events->addDeleteMissionEventListener(
+        [this](int gimmickId, int pomuId, int bossId, const engine::Vec2&, bool count) {
+            missions.push_back({gimmickId, pomuId, bossId, count});
+        });
     s.decrementGimmickCount = [this](int id) { decremented.push_back(id); };
     s.isMissionOngoing = [this](int id, int) {
         return std::find(openMissions.begin(), openMissions.end(), id) != openMissions.end();
@@ -166,6 +170,14 @@ GimmickFixture::~GimmickFixture()
     _events.reset();
     PomuServices::getInstance().reset();
     GimmickServices::getInstance().reset();
+    resetPlay();
+}
+
+void GimmickFixture::resetPlay()
+{
+    GameManager* gm = GameManager::getInstance();
+    gm->setTurnedAround(0);
+    gm->getGameData()->setMapType(0);
 }
 
 } // namespace pomutest

@@ -53,6 +53,9 @@ public:
     /// Open missions of the running stage, by gimmick id.
     std::vector<int> openMissions;
 
+    /// Back to a plain map, not turned around.
+    static void resetPlay();
+
 private:
     std::unique_ptr<EventManager> _events;
 };

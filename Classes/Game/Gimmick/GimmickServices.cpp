@@ -10,8 +10,6 @@ GimmickServices::GimmickServices() { reset(); }
 
 void GimmickServices::reset()
 {
-    isEventMap = [] { return false; };
-    isDinnerMap = [] { return false; };
     getLastEventId = [] { return std::string(); };
     getMissionPhase = [] { return 1; };
 

@@ -24,8 +24,6 @@ class GimmickServices
     void reset();
 
     // The play in progress (GameData).
-    std::function<bool()> isEventMap;
-    std::function<bool()> isDinnerMap;
     /// Id of the last event, as printed into event animation data names.
     std::function<std::string()> getLastEventId;
     /// Current mission phase, from 1.

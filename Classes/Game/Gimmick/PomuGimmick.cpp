@@ -1,7 +1,10 @@
 #include "Game/Gimmick/PomuGimmick.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
+#include "Core/TutorialManager.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
@@ -528,7 +531,7 @@ const std::string& PomuGimmick::getAnmName(EAnimeType type, int&)
         const bool ongoing = getIsDeleteAllDecoFlg()
                                  ? PomuBase::isMissionOngoing(services().getOrgGimmickId(id), getPomuId())
                                  : isMissionOngoing();
-        if (ongoing && !services().isTutorialPlaying())
+        if (ongoing && !TutorialManager::getInstance()->isPlaying())
             return formatAnmName("gi_%05d_del/del_2", id);
         return formatAnmName(getIsDeleteAllDecoFlg() ? "gi_%05d_del/del_all" : "gi_%05d_del/del_1", id);
     }
@@ -576,12 +579,13 @@ const std::string& PomuGimmick::getAnmName(EAnimeType type, int&)
 std::string PomuGimmick::resolveSsbpDataKey(GimmickId id)
 {
     GimmickServices& gs = gimmickServices();
+    const GameData* play = GameManager::getInstance()->getGameData();
     char buf[96];
-    if (gs.isEventMap()) {
+    if (play->isEventMap()) {
         std::snprintf(buf, sizeof buf, "gi_%05d_%s", id, gs.getLastEventId().c_str());
         if (gs.hasSsbpData(buf))
             return buf;
-    } else if (gs.isDinnerMap()) {
+    } else if (play->isDinnerMap()) {
         std::snprintf(buf, sizeof buf, "gi_%05d_di", id);
         if (gs.hasSsbpData(buf))
             return buf;

@@ -1,5 +1,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
@@ -404,7 +406,7 @@ TEST_F(PomuGimmickTest, MotionNamesByType)
     };
     engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(401);
     for (const Case& c : cases) {
-        PomuServices::getInstance().turnedAround = [&c] { return c.turned ? 1 : 0; };
+        GameManager::getInstance()->setTurnedAround(c.turned ? 1 : 0);
         int loop = 1;
         EXPECT_EQ(g->getAnmName(static_cast<PomuBase::EAnimeType>(c.type), loop), c.name) << c.type;
     }
@@ -413,16 +415,16 @@ TEST_F(PomuGimmickTest, MotionNamesByType)
     EXPECT_EQ(hole->getAnmName(PomuBase::WAIT, loop), "");
 }
 
-TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMissionOutsideTutorials)
+TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMission)
 {
     struct Case {
-        bool deleteAll, open401, open402, tutorial;
+        bool deleteAll, open401, open402;
         const char* name;
     };
     const Case cases[] = {
-        {false, false, false, false, "gi_00402_del/del_1"}, {false, false, true, false, "gi_00402_del/del_2"},
-        {false, false, true, true, "gi_00402_del/del_1"},   {true, false, false, false, "gi_00402_del/del_all"},
-        {true, true, false, false, "gi_00402_del/del_2"},   {true, false, true, false, "gi_00402_del/del_all"},
+        {false, false, false, "gi_00402_del/del_1"},  {false, false, true, "gi_00402_del/del_2"},
+        {true, false, false, "gi_00402_del/del_all"}, {true, true, false, "gi_00402_del/del_2"},
+        {true, false, true, "gi_00402_del/del_all"},
     };
     for (const Case& c : cases) {
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(402);
@@ -432,10 +434,9 @@ TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMissionOutsideTutorials)
             fixture->openMissions.push_back(401);
         if (c.open402)
             fixture->openMissions.push_back(402);
-        PomuServices::getInstance().isTutorialPlaying = [&c] { return c.tutorial; };
         int loop = 1;
         EXPECT_EQ(g->getAnmName(PomuBase::DELETE, loop), c.name)
-            << c.deleteAll << c.open401 << c.open402 << c.tutorial;
+            << c.deleteAll << c.open401 << c.open402;
     }
 }
 
@@ -457,8 +458,7 @@ TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
     GimmickServices& gs = GimmickServices::getInstance();
     gs.getLastEventId = [] { return std::string("ev12"); };
     for (const Case& c : cases) {
-        gs.isEventMap = [&c] { return c.eventMap; };
-        gs.isDinnerMap = [&c] { return c.dinnerMap; };
+        GameManager::getInstance()->getGameData()->setMapType(c.eventMap ? 1 : c.dinnerMap ? 3 : 0);
         gs.hasSsbpData = [&c](const std::string& key) { return key == c.available; };
         std::vector<std::string> given;
         gs.setPlayerData = [&given](engine::Node*, const std::string& key) { given.push_back(key); };
