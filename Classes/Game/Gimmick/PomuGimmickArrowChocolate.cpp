@@ -105,18 +105,19 @@ void PomuGimmickBalloonMoveUp::deleteActionCallback(engine::Node*)
     const engine::Vec2 pos = _mainPlayer->getPosition();
     const float seconds = CommonUtil::FrameToSec(BALLOON_FLY_FRAMES);
     const float bottomY = GimmickServices::getInstance().getBottomY();
-    auto* across = engine::MoveBy::create(seconds, engine::Vec2(BALLOON_TARGET_X - pos.x, 0));
+    // The engine's moves set the position outright, so two moves on one node do not add up: the rise eases the
+    // balloon's node while the main player drifts across.
     auto* up = engine::EaseSineIn::create(
         engine::MoveBy::create(seconds, engine::Vec2(0, bottomY + BALLOON_TARGET_ABOVE_BOTTOM - pos.y)));
-    _mainPlayer->runAction(engine::Sequence::create(engine::Spawn::create(across, up, nullptr),
-                                                    engine::CallFunc::create([this] {
-                                                        const GimmickId id = getGimmickId();
-                                                        if (id >= 901 && id <= 909)
-                                                            EventManager::dispatchAddMovesEvent(
-                                                                id - 900, 3);
-                                                        doCallback(FID_ON_DELETING);
-                                                    }),
-                                                    nullptr));
+    runAction(up);
+    _mainPlayer->runAction(engine::Sequence::create(
+        engine::MoveBy::create(seconds, engine::Vec2(BALLOON_TARGET_X - pos.x, 0)), engine::CallFunc::create([this] {
+            const GimmickId id = getGimmickId();
+            if (id >= 901 && id <= 909)
+                EventManager::dispatchAddMovesEvent(id - 900, 3);
+            doCallback(FID_ON_DELETING);
+        }),
+        nullptr));
 }
 
 const std::string& PomuGimmickBalloonMoveUp::getAnmName(EAnimeType type, int& loop)
