@@ -107,8 +107,10 @@ void PomuGimmickFruit::clearCell()
     if (isOuter() || _joined) {
         if (_cell != nullptr && _cell->getOuterGimmick() == this)
             _cell->setOuterGimmick(nullptr);
-        return;
+        if (isOuter())
+            return;
     }
+    // A fruit deleted before the board moved it to the outer slot must not stay behind in its inner slots.
     for (PomuCell* c : getPomuCellList()) {
         if (c != nullptr && c->getInnerGimmickRaw() == this)
             c->setInnerGimmick(nullptr);
