@@ -685,6 +685,30 @@ void PomuGimmick::playOnPlayer(engine::Node* player, const std::string& motion, 
         CommonUtil::FrameToSec(MISSING_MOTION_FRAMES), EFFECT_PLAYER_END_KEY);
 }
 
+void PomuGimmick::runDeliveryInTurn(std::function<void(std::function<void()>)> step, std::function<void()> fn)
+{
+    _deliveries.emplace_back(std::move(step), std::move(fn));
+    if (!_deliveryPlaying)
+        startNextDelivery();
+}
+
+void PomuGimmick::startNextDelivery()
+{
+    if (_deliveries.empty()) {
+        _deliveryPlaying = false;
+        return;
+    }
+    _deliveryPlaying = true;
+    auto [step, fn] = std::move(_deliveries.front());
+    _deliveries.pop_front();
+    step([this, fn = std::move(fn)] {
+        keepAliveThisFrame();
+        if (fn)
+            fn();
+        startNextDelivery();
+    });
+}
+
 void PomuGimmick::hideJellyCoverParts()
 {
     // The piece under the cover shows through the main player; the cover's top lies on the foreground player.

@@ -2,6 +2,7 @@
 
 #include "Game/Pomu/PomuBase.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -157,11 +158,20 @@ class PomuGimmick : public PomuBase
     engine::Node* makeEffectPlayer(GimmickId dataId, engine::Node* parent, const engine::Vec2& position);
     /// Plays `motion` once on a separate player; onEnd at its end.
     void playOnPlayer(engine::Node* player, const std::string& motion, std::function<void()> onEnd);
+    /// Runs `step` for a delivery to a gimmick that stays on its cell, one delivery after another: `step` gets
+    /// the function that ends it, which runs `fn` and starts the next waiting delivery.
+    void runDeliveryInTurn(std::function<void(std::function<void()>)> step, std::function<void()> fn);
 
   private:
     // The shared frame of the change flows: idle now, `motion` after the delay, `onChange` at its end.
     void playChangeFlow(EAnimeType motion, int delayFrames, bool deleteSound, std::function<void()> onChange);
 
+    void startNextDelivery();
+
+    // Deliveries wait here while an earlier one still plays, since a delivery keeps its completion in the
+    // piece's single wait and deleting slots.
+    std::deque<std::pair<std::function<void(std::function<void()>)>, std::function<void()>>> _deliveries;
+    bool _deliveryPlaying = false;
     bool _imageOnly = false;
     GimmickId _insideGimmickId = 0;
     std::string _ssbpDataKey;

@@ -22,13 +22,17 @@ GimmickServices& gimmickServices() { return GimmickServices::getInstance(); }
 
 void PomuGimmickJuicer::deleteGimmick(std::function<void()> fn, int)
 {
-    storeWaitCallback(std::move(fn), 1);
-    deleteCommonPreProcWith([this] {
-        playAnime(WAIT, 1);
-        dispatchMissionAs(gimmickServices().getJuiceGimmickId(getGimmickId()));
-        doWaitCallback();
-    });
-    deleteProc(1, true);
+    runDeliveryInTurn(
+        [this](std::function<void()> done) {
+            storeWaitCallback(std::move(done), 1);
+            deleteCommonPreProcWith([this] {
+                playAnime(WAIT, 1);
+                dispatchMissionAs(gimmickServices().getJuiceGimmickId(getGimmickId()));
+                doWaitCallback();
+            });
+            deleteProc(1, true);
+        },
+        std::move(fn));
 }
 
 void PomuGimmickJuicer::deleteProc(int frames, bool)
@@ -70,14 +74,18 @@ void PomuGimmickDestination::deleteProc(int frames, bool)
 void PomuGimmickSweetTea::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
     // The tea serves every delivery and stays on its cell, so its deleting step keeps it.
-    deleteCommonPreProcWith([this, fn = std::move(fn)] {
-        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
-        playPomuStop();
-        if (fn)
-            fn();
-    });
-    playDeleteSE(getGimmickId(), delayFrames, 3);
-    deleteProc(delayFrames, false);
+    runDeliveryInTurn(
+        [this, delayFrames](std::function<void()> done) {
+            deleteCommonPreProcWith([this, done = std::move(done)] {
+                dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                           true);
+                playPomuStop();
+                done();
+            });
+            playDeleteSE(getGimmickId(), delayFrames, 3);
+            deleteProc(delayFrames, false);
+        },
+        std::move(fn));
 }
 
 void PomuGimmickHotCakePlate::deleteActionCallback(engine::Node*)

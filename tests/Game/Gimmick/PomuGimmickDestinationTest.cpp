@@ -121,6 +121,29 @@ TEST_F(PomuGimmickDestinationTest, AJuicerCollectsWhatReachesItAndStays)
     }
 }
 
+TEST_F(PomuGimmickDestinationTest, DeliveriesArrivingTogetherAreServedOneAfterAnother)
+{
+    struct Case {
+        int id, counted;
+    };
+    for (const Case& c : {Case{1511, 1513}, Case{3301, 3301}}) {
+        fixture->missions.clear();
+        PomuGimmick* g = place(c.id);
+        int first = 0, second = 0;
+        g->deleteGimmick([&first] { ++first; }, 2);
+        et::stepFrames(3);
+        g->deleteGimmick([&second] { ++second; }, 2);
+        et::stepFrames(200);
+        EXPECT_EQ(first, 1) << c.id;
+        EXPECT_EQ(second, 1) << c.id;
+        ASSERT_EQ(fixture->missions.size(), 2u) << c.id;
+        EXPECT_EQ(fixture->missions[1].gimmickId, c.counted);
+        EXPECT_EQ(board->marked('o')->getOuterGimmick(), g);
+        board->marked('o')->setOuterGimmick(nullptr);
+        g->removeFromParent();
+    }
+}
+
 TEST_F(PomuGimmickDestinationTest, ASweetTeaServesEachDeliveryAndStays)
 {
     PomuGimmick* tea = place(3301);
