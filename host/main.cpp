@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <filesystem>
 #include <system_error>
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    // Screens whose art is not shipped still open, take taps and close by their labels.
+    ss::setLenientMode(true);
 
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);

@@ -1,7 +1,12 @@
 #pragma once
 // My player's record as the platform bridge reads it: ids, stamina and the
-// count of own characters.
+// count of own characters; and as the board reads it: my characters, my
+// companions and the score of a piece in play.
 
+#include "App/MyPomuData.h"
+#include "App/PlayerPomuData.h"
+
+#include <map>
 #include <string>
 
 class PlayerData {
@@ -37,6 +42,27 @@ public:
     /// Seconds until the next clover recovers, as the last player-data reply said.
     void setRemainingTimeBeforeRecoveryClover(int seconds) { _secondsToNextClover = seconds; }
 
+    /// A piece's score when I do not own the character.
+    static constexpr int UNOWNED_POMU_SCORE = 50;
+
+    /// My record of a character (owned by my player data), or null when I do not own it.
+    [[nodiscard]] const PlayerPomuData* getPlayerPomuData(int pomuId) const;
+    /// Adds or replaces my record of a character.
+    void setPlayerPomuData(const PlayerPomuData& data) { _pomus[data.pomuId] = data; }
+    /// My companion set.
+    [[nodiscard]] MyPomuData& getMyPomuData() { return _myPomuData; }
+    [[nodiscard]] const MyPomuData& getMyPomuData() const { return _myPomuData; }
+    /// My featured character, whose pieces score double in play; 0 for none.
+    void setFeaturedPomuId(int pomuId) { _featuredPomuId = pomuId; }
+    [[nodiscard]] int getFeaturedPomuId() const { return _featuredPomuId; }
+
+    /// The level score of a character's piece: base + (level - 1) * growth + bonus; 50 when not owned.
+    [[nodiscard]] int getPomuScoreWithoutScoreUp(int pomuId) const;
+    /// The score of a piece: the level score, doubled in play for my featured character.
+    [[nodiscard]] int getPomuScore(int pomuId, bool inPlay) const;
+    /// getPomuScore in play times the score-up factor of the skill of the owner's character.
+    [[nodiscard]] int getScoreUpSkillAppliedPomuScore(int pomuId, int skillOwnerPomuId) const;
+
 private:
     std::string _playerId;
     std::string _friendCode;
@@ -44,4 +70,7 @@ private:
     int _accountLinkType = 0;
     int _clover = 0;
     int _secondsToNextClover = 0;
+    std::map<int, PlayerPomuData> _pomus;
+    MyPomuData _myPomuData;
+    int _featuredPomuId = 0;
 };

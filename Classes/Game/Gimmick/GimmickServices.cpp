@@ -31,10 +31,6 @@ void GimmickServices::reset()
         if (done)
             done();
     };
-
-    hasSsbpData = [](const std::string&) { return false; };
-    setPartCell = [](engine::Node*, const std::string&, const std::string&, const std::string&) {};
-    setPlayerData = [](engine::Node*, const std::string&) {};
 }
 
 void GimmickServices::countUpCurrentNumberMacaron(int number)

@@ -1,9 +1,9 @@
 #pragma once
 // What the gimmicks ask of the play in progress, the gimmick property holder's
-// number counters, the board controller, the event bus and the animation files,
-// beyond the hooks the pieces share (PomuServices). Each hook calls the owning
-// service by name once that service is in the library; until then it gives the
-// answer of an empty stage, and tests install their own answers.
+// number counters and the board controller, beyond the hooks the pieces share
+// (PomuServices). Each hook calls the owning service by name once that service
+// is in the library; until then it gives the answer of an empty stage, and tests
+// install their own answers.
 
 #include "engine/Types.h"
 
@@ -53,16 +53,6 @@ class GimmickServices
     std::function<bool(PomuCell*)> isAddableGimmickJelly;
     std::function<void(PomuCell*, int gimmickId, std::function<void()> done)> addGimmickJelly;
     std::function<void(PomuCell*, std::function<void()> done)> addGimmickSconeSmall;
-
-    // Animation files (AnimationResourceManager).
-    /// Whether animation data under that key is loaded or loadable.
-    std::function<bool(const std::string& key)> hasSsbpData;
-    /// Shows the cell `cellName` of the cell map `cellMap` on a player's part.
-    std::function<void(engine::Node* player, const std::string& part, const std::string& cellMap,
-                       const std::string& cellName)>
-        setPartCell;
-    /// Gives a player the animation data of that key.
-    std::function<void(engine::Node* player, const std::string& key)> setPlayerData;
 
   private:
     GimmickServices();

@@ -19,11 +19,13 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <new>
 
 namespace {
@@ -242,7 +244,7 @@ bool PomuGimmick::initWithGimmickForImageOnly(GimmickId id, int pomuId)
     id = convertGimmickId(id);
     init(id);
     setPomuId(pomuId, id);
-    _mainPlayer = engine::Node::create();
+    _mainPlayer = createPlayer("");
     addChild(_mainPlayer, 0, 0);
     playAnime(STOP, 1);
     return true;
@@ -578,40 +580,33 @@ const std::string& PomuGimmick::getAnmName(EAnimeType type, int&)
 
 std::string PomuGimmick::resolveSsbpDataKey(GimmickId id)
 {
-    GimmickServices& gs = gimmickServices();
     const GameData* play = GameManager::getInstance()->getGameData();
+    const ss::ResourceManager* files = ss::ResourceManager::getInstance();
     char buf[96];
     if (play->isEventMap()) {
-        std::snprintf(buf, sizeof buf, "gi_%05d_%s", id, gs.getLastEventId().c_str());
-        if (gs.hasSsbpData(buf))
+        std::snprintf(buf, sizeof buf, "gi_%05d_%s", id, gimmickServices().getLastEventId().c_str());
+        if (files->isDataKeyExists(buf))
             return buf;
     } else if (play->isDinnerMap()) {
         std::snprintf(buf, sizeof buf, "gi_%05d_di", id);
-        if (gs.hasSsbpData(buf))
+        if (files->isDataKeyExists(buf))
             return buf;
     }
     std::snprintf(buf, sizeof buf, "gi_%05d", id);
     return buf;
 }
 
-void PomuGimmick::setSsbpData(engine::Node* player, GimmickId id)
-{
-    if (player != nullptr)
-        gimmickServices().setPlayerData(player, resolveSsbpDataKey(id));
-}
+void PomuGimmick::setSsbpData(AnimationPlayer* player, GimmickId id) { bindData(player, resolveSsbpDataKey(id)); }
 
 void PomuGimmick::setSsbpData(EAnimeType type)
 {
     if (type == DELETE_OVER) {
-        if (_effectPlayer != nullptr)
-            gimmickServices().setPlayerData(_effectPlayer, "ch_puzzle");
+        bindData(_effectPlayer, "ch_puzzle");
         return;
     }
     _ssbpDataKey = resolveSsbpDataKey(getGimmickId());
-    if (_mainPlayer != nullptr)
-        gimmickServices().setPlayerData(_mainPlayer, _ssbpDataKey);
-    if (_fgPlayer != nullptr)
-        gimmickServices().setPlayerData(_fgPlayer, _ssbpDataKey);
+    bindData(_mainPlayer, _ssbpDataKey);
+    bindData(_fgPlayer, _ssbpDataKey);
 }
 
 // --- helpers for the families ------------------------------------------------------------------------------
@@ -638,51 +633,57 @@ PomuCell* PomuGimmick::neighbor(const PomuCell* cell, int direction)
     }
 }
 
-void PomuGimmick::hidePart(engine::Node* player, const char* part)
+void PomuGimmick::hidePart(AnimationPlayer* player, const char* part)
+{
+    if (player != nullptr)
+        player->setPartVisible(part, false);
+}
+
+void PomuGimmick::removePartSprite(AnimationPlayer* player, const char* part)
 {
     if (player == nullptr)
         return;
-    if (engine::Node* n = player->getChildByName(part))
-        n->setVisible(false);
+    // The player keeps its own reference to the sprite; taken off its parent it is no longer drawn.
+    if (engine::Node* sprite = player->spriteOfPart(part))
+        sprite->removeFromParent();
 }
 
-void PomuGimmick::removePartSprite(engine::Node* player, const char* part)
+bool PomuGimmick::getPartOffset(AnimationPlayer* player, const char* part, engine::Vec2& offset)
 {
-    if (player == nullptr)
-        return;
-    if (engine::Node* n = player->getChildByName(part))
-        n->removeFromParent();
-}
-
-bool PomuGimmick::getPartOffset(engine::Node* player, const char* part, engine::Vec2& offset)
-{
-    engine::Node* n = player != nullptr ? player->getChildByName(part) : nullptr;
-    if (n == nullptr)
+    ss::PartState state;
+    if (player == nullptr || player->indexOfPart(part) < 0 || !player->getPartState(state, part))
         return false;
-    offset = n->getPosition();
+    offset = engine::Vec2(state.x, state.y);
     return true;
 }
 
-engine::Node* PomuGimmick::makeEffectPlayer(GimmickId dataId, engine::Node* parent, const engine::Vec2& position)
+AnimationPlayer* PomuGimmick::makeEffectPlayer(GimmickId dataId, engine::Node* parent, const engine::Vec2& position)
 {
-    engine::Node* player = engine::Node::create();
-    setSsbpData(player, dataId);
+    AnimationPlayer* player = AnimationPlayer::create(resolveSsbpDataKey(dataId));
     player->setPosition(position);
     if (parent != nullptr)
         parent->addChild(player);
     return player;
 }
 
-void PomuGimmick::playOnPlayer(engine::Node* player, const std::string& motion, std::function<void()> onEnd)
+void PomuGimmick::playOnPlayer(AnimationPlayer* player, const std::string& motion, std::function<void()> onEnd)
 {
+    // The player is named after its motion, so the board's flying sprites can be told apart.
     player->setName(motion);
     player->unschedule(EFFECT_PLAYER_END_KEY);
-    player->scheduleOnce(
-        [onEnd = std::move(onEnd)](float) {
-            if (onEnd)
-                onEnd();
-        },
-        CommonUtil::FrameToSec(MISSING_MOTION_FRAMES), EFFECT_PLAYER_END_KEY);
+    auto end = std::make_shared<std::function<void()>>(std::move(onEnd));
+    auto finish = [end] {
+        std::function<void()> fn = std::move(*end);
+        *end = nullptr;
+        if (fn)
+            fn();
+    };
+    if (player->hasData() && player->isAnimeExist(motion) && player->play(motion, 1)) {
+        player->setPlayEndCallback([finish](ss::Player*) { finish(); });
+        return;
+    }
+    player->scheduleOnce([finish](float) { finish(); }, CommonUtil::FrameToSec(MISSING_MOTION_FRAMES),
+                         EFFECT_PLAYER_END_KEY);
 }
 
 void PomuGimmick::runDeliveryInTurn(std::function<void(std::function<void()>)> step, std::function<void()> fn)

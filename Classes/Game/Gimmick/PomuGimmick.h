@@ -106,7 +106,7 @@ class PomuGimmick : public PomuBase
     void changeSuperPomu(GimmickId superPomuId, int delayFrames, std::function<void()> fn);
 
     /// Gives `player` the animation data of gimmick `id` (event and dinner variants first).
-    void setSsbpData(engine::Node* player, GimmickId id);
+    void setSsbpData(AnimationPlayer* player, GimmickId id);
     /// Data key the main player took last.
     [[nodiscard]] const std::string& getSsbpDataKey() const { return _ssbpDataKey; }
 
@@ -129,11 +129,11 @@ class PomuGimmick : public PomuBase
     [[nodiscard]] static std::string resolveSsbpDataKey(GimmickId id);
 
     /// Hides a named part of a player.
-    static void hidePart(engine::Node* player, const char* part);
+    static void hidePart(AnimationPlayer* player, const char* part);
     /// Takes the sprite of a named part out of a player.
-    static void removePartSprite(engine::Node* player, const char* part);
-    /// Offset of a named part inside a player; false when the player has no such part.
-    static bool getPartOffset(engine::Node* player, const char* part, engine::Vec2& offset);
+    static void removePartSprite(AnimationPlayer* player, const char* part);
+    /// Offset of a named part inside a player in pixels; false when the player has no such part.
+    static bool getPartOffset(AnimationPlayer* player, const char* part, engine::Vec2& offset);
 
     PomuGimmick() = default;
 
@@ -155,9 +155,9 @@ class PomuGimmick : public PomuBase
     /// The neighbour of `cell` on side `direction` (1 back ... 6 left back); null off the board.
     [[nodiscard]] static PomuCell* neighbor(const PomuCell* cell, int direction);
     /// A separate animation player with the data of gimmick `dataId`, added to `parent` at `position`.
-    engine::Node* makeEffectPlayer(GimmickId dataId, engine::Node* parent, const engine::Vec2& position);
-    /// Plays `motion` once on a separate player; onEnd at its end.
-    void playOnPlayer(engine::Node* player, const std::string& motion, std::function<void()> onEnd);
+    AnimationPlayer* makeEffectPlayer(GimmickId dataId, engine::Node* parent, const engine::Vec2& position);
+    /// Plays `motion` once on a separate player; onEnd at its end (after a fixed wait when the motion is missing).
+    static void playOnPlayer(AnimationPlayer* player, const std::string& motion, std::function<void()> onEnd);
     /// Runs `step` for a delivery to a gimmick that stays on its cell, one delivery after another: `step` gets
     /// the function that ends it, which runs `fn` and starts the next waiting delivery.
     void runDeliveryInTurn(std::function<void(std::function<void()>)> step, std::function<void()> fn);

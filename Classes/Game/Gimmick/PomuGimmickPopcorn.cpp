@@ -52,7 +52,7 @@ void PomuGimmickPopcorn::burstDeletingStep()
 void PomuGimmickPopcorn::popGrain(int k, engine::Node* layer, const engine::Vec2& start, const char* hitFormat,
                                   const char* missFormat)
 {
-    engine::Node* grain = makeEffectPlayer(getGimmickId(), layer, start);
+    AnimationPlayer* grain = makeEffectPlayer(getGimmickId(), layer, start);
     const float fly = frames(FLY_FRAMES);
     if (_nextAction < _actions.size()) {
         const std::pair<PomuCell*, ActionRunner>& action = _actions[_nextAction++];
@@ -225,19 +225,16 @@ const std::string& PomuGimmickBigPopcorn::getAnmName(EAnimeType type, int& loop)
 
 void PomuGimmickBigPopcorn::changePartCell(EAnimeType type)
 {
-    GimmickServices& gs = GimmickServices::getInstance();
-    gs.setPartCell(_mainPlayer, "gi_01011_base", "gi_01011", "gi_01011_img1");
+    _mainPlayer->setPartCell("gi_01011_base", "gi_01011", "gi_01011_img1");
     int shown = _remainingHits < 0 ? 0 : _remainingHits;
     if (type == DELETE || type == DELETE_SUPER)
         shown = 0;
     char cell[32];
     std::snprintf(cell, sizeof cell, "popcorn_num_%02d", shown);
-    gs.setPartCell(_mainPlayer, "popcorn_num_6", "gi_01011", cell);
+    _mainPlayer->setPartCell("popcorn_num_6", "gi_01011", cell);
     const bool visible = shown >= 1 && _cell != nullptr;
-    for (const char* part : {"popcorn_num_6", "popcorn_num_base"}) {
-        if (engine::Node* n = _mainPlayer->getChildByName(part))
-            n->setVisible(visible);
-    }
+    _mainPlayer->setPartVisible("popcorn_num_6", visible);
+    _mainPlayer->setPartVisible("popcorn_num_base", visible);
 }
 
 // --- big scone ---------------------------------------------------------------------------------------------
@@ -295,8 +292,7 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
             [this, i, target, layer] {
                 char data[16];
                 std::snprintf(data, sizeof data, "gi_%05d", SCONE_BIG);
-                engine::Node* scone = engine::Node::create();
-                GimmickServices::getInstance().setPlayerData(scone, data);
+                AnimationPlayer* scone = AnimationPlayer::create(data);
                 scone->setPosition(getPosition() + _mainPlayer->getPosition());
                 layer->addChild(scone);
                 playOnPlayer(scone, motionName("gi_03902_pop/pop_%d", i), [scone] { scone->removeFromParent(); });

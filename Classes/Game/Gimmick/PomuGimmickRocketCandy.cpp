@@ -112,7 +112,7 @@ void PomuGimmickRocketCandy::popEffect()
         const int k = static_cast<int>(engine::random() % 4) + 1;
         engine::Vec2 offset(0, 0);
         getPartOffset(_mainPlayer, STAR_PARTS[k - 1], offset);
-        engine::Node* star = makeEffectPlayer(ROCKET_MISSION_ID, this, origin + offset);
+        AnimationPlayer* star = makeEffectPlayer(ROCKET_MISSION_ID, this, origin + offset);
         char motion[64];
         std::snprintf(motion, sizeof motion, "gi_%05d_pop/pop_%d", ROCKET_MISSION_ID, k);
         playOnPlayer(star, motion, [star] { star->removeFromParent(); });
@@ -135,18 +135,16 @@ void PomuGimmickRocketCandy::playActiveSkillAnime(SkillType type, int a, std::fu
 void PomuGimmickRocketCandy::changePartCell(EAnimeType)
 {
     char cell[32];
-    GimmickServices& gs = GimmickServices::getInstance();
     std::snprintf(cell, sizeof cell, "gi_num_w_%d", _count);
-    gs.setPartCell(_mainPlayer, "gi_num_w_5", "gi_02701", cell);
+    _mainPlayer->setPartCell("gi_num_w_5", "gi_02701", cell);
     std::snprintf(cell, sizeof cell, "gi_num_w_%d", _count - 1);
-    gs.setPartCell(_mainPlayer, "gi_num_w_4", "gi_02701", cell);
+    _mainPlayer->setPartCell("gi_num_w_4", "gi_02701", cell);
 }
 
 void PomuGimmickRocketCandy::setSsbpData(EAnimeType type)
 {
     if (type == DELETE_OVER) {
-        if (_effectPlayer != nullptr)
-            GimmickServices::getInstance().setPlayerData(_effectPlayer, "ef_puzzle_item");
+        bindData(_effectPlayer, "ef_puzzle_item");
         return;
     }
     PomuGimmick::setSsbpData(type);

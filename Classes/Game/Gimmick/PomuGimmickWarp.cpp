@@ -37,7 +37,7 @@ const std::string& PomuGimmickSoda::getAnmName(EAnimeType type, int& loop)
 }
 
 // The warp's body is drawn on two players: the top over the pieces, the base under them.
-static void hideSodaParts(engine::Node* main, engine::Node* fg)
+static void hideSodaParts(AnimationPlayer* main, AnimationPlayer* fg)
 {
     if (fg == nullptr)
         return;

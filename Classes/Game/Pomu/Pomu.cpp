@@ -1,15 +1,17 @@
 #include "Game/Pomu/Pomu.h"
 
-#include "Game/Gimmick/PomuGimmick.h"
-#include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuGroup.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/TutorialManager.h"
-#include "App/GameData.h"
-#include "App/GameManager.h"
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
@@ -23,6 +25,14 @@ namespace {
 PomuServices& services() { return PomuServices::getInstance(); }
 
 bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
+
+// My companion slot of a character, -1 when it is none (or my player data is not loaded).
+int companionSlotIndex(int pomuId)
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const PlayerPomuData* mine = me != nullptr ? me->getPlayerPomuData(pomuId) : nullptr;
+    return mine != nullptr ? mine->companionSlotIndex : -1;
+}
 
 } // namespace
 
@@ -85,9 +95,9 @@ bool Pomu::initWithSuperPomuIdForImageOnly(GimmickId gimmickId, int pomuId, bool
     _imageOnly = true;
     setPomuId(pomuId, gimmickId);
     _onTapped = nullptr;
-    _mainPlayer = engine::Node::create();
+    _mainPlayer = createPlayer("");
     addChild(_mainPlayer, 0);
-    _effectPlayer = engine::Node::create();
+    _effectPlayer = createPlayer("");
     _effectPlayer->setVisible(false);
     addChild(_effectPlayer, 1);
     _cell = nullptr;
@@ -455,7 +465,7 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
     case 47: {
         char buf[48];
         std::snprintf(buf, sizeof buf, type == FOOTER_WAIT ? "ch_footer/ch_footer_wait_%d" : "ch_footer/ch_footer_glow_%d",
-                      services().companionSlotIndex(getPomuId()) + 1);
+                      companionSlotIndex(getPomuId()) + 1);
         _anmName = buf;
         break;
     }
@@ -466,7 +476,7 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
     return _anmName;
 }
 
-int Pomu::playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+int Pomu::playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
                             int startFrame, int endFrame)
 {
     if ((type == DELETE_SUPER || type == CHANGE_BEFORE) && !is(1))
@@ -475,7 +485,7 @@ int Pomu::playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::st
     return PomuBase::playPomuAnimeCore(type, player, name, loop, startFrame, endFrame);
 }
 
-void Pomu::setSsbpData(EAnimeType type)
+void Pomu::chooseSsbpData(EAnimeType type)
 {
     const int t = static_cast<int>(type);
     const bool special = isSuperPomu();
@@ -505,6 +515,14 @@ void Pomu::setSsbpData(EAnimeType type)
     _mainDataKey = "ch_puzzle";
 }
 
+void Pomu::setSsbpData(EAnimeType type)
+{
+    chooseSsbpData(type);
+    bindData(_mainPlayer, _mainDataKey);
+    bindData(_fgPlayer, _mainDataKey);
+    bindData(_effectPlayer, _effectDataKey);
+}
+
 void Pomu::changePartCell(EAnimeType) {}
 
 float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
@@ -513,6 +531,6 @@ float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
     if ((t >= 30 && t <= 41) || t == 52)
         return 41.0f;
     if (t == 46 || t == 47)
-        return 84.0f * static_cast<float>(services().companionSlotIndex(getPomuId())) + 35.0f;
+        return 84.0f * static_cast<float>(companionSlotIndex(getPomuId())) + 35.0f;
     return 0.0f;
 }

@@ -32,10 +32,12 @@ class Pomu : public PomuBase
     void playActiveSkillAnime(SkillType type, int a, std::function<void()> fn, int b, int c) override;
     void deleteProc(int frames, bool flag) override;
     const std::string& getAnmName(EAnimeType type, int& loop) override;
-    int playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+    int playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
                           int startFrame, int endFrame) override;
     void decrementCountOnDeleteFromCell() override;
     void setSsbpData(EAnimeType type) override;
+    /// Picks the data keys of the main and effect players for the type.
+    void chooseSsbpData(EAnimeType type);
     void changePartCell(EAnimeType type) override;
     [[nodiscard]] float getButtonSpriteOffsetY(EAnimeType type) const override;
     virtual bool initWithPomuIdForImageOnly(int pomuId, GimmickId gimmickId, bool shadowVisible);

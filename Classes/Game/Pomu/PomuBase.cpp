@@ -1,16 +1,19 @@
 #include "Game/Pomu/PomuBase.h"
 
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Core/AudioManager.h"
-#include "Core/CommonUtil.h"
-#include "Core/EventManager.h"
-#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -198,7 +201,7 @@ void PomuBase::setMatrix(engine::Node* board)
         return;
     board->addChild(this);
     if (isFgPlayerNeeded() && _fgPlayer == nullptr) {
-        _fgPlayer = engine::Node::create();
+        _fgPlayer = createPlayer(_mainPlayer != nullptr ? _mainPlayer->getDataKey() : std::string());
         _fgPlayer->retain();
         board->addChild(_fgPlayer);
     }
@@ -257,12 +260,12 @@ bool PomuBase::initWithVariables(GimmickId gimmickId, int pomuId)
     _onSelected = nullptr;
     _onUnselected = nullptr;
     _cell = nullptr;
-    _mainPlayer = engine::Node::create();
+    _mainPlayer = createPlayer("");
     _mainPlayer->setPosition(0, 0);
     addChild(_mainPlayer, 0, 0);
     updateLocalZOrder(10000);
     scheduleUpdate();
-    _effectPlayer = engine::Node::create();
+    _effectPlayer = createPlayer("");
     _effectPlayer->setPosition(0, 0);
     _effectPlayer->setVisible(false);
     addChild(_effectPlayer, 1);
@@ -272,17 +275,57 @@ bool PomuBase::initWithVariables(GimmickId gimmickId, int pomuId)
     return true;
 }
 
+AnimationPlayer* PomuBase::createPlayer(const std::string& dataKey)
+{
+    AnimationPlayer* player = AnimationPlayer::create(dataKey);
+    // The player is the piece's child (the foreground player the board's, removed with the piece).
+    player->setPlayEndCallback([this](ss::Player* p) { runMainPlayEnd(p); });
+    return player;
+}
+
+void PomuBase::bindData(AnimationPlayer* player, const std::string& dataKey)
+{
+    if (player != nullptr && !dataKey.empty() && player->getDataKey() != dataKey)
+        player->setData(dataKey);
+}
+
 void PomuBase::initButton()
 {
-    _buttonPlayer = engine::Node::create();
-    _buttonPlayer->setName("ch_all");
+    _buttonPlayer = AnimationPlayer::create("ch_all");
+    _buttonPlayer->play("layout_button_dummy/ch_dummy");
     addChild(_buttonPlayer, 2);
+}
+
+AnimationPartSprite* PomuBase::getButtonSprite() const
+{
+    return _buttonPlayer != nullptr ? _buttonPlayer->spriteOfPart(BUTTON_PART) : nullptr;
 }
 
 void PomuBase::makeButton()
 {
-    // The touch button lives on the animation player's part "button_ch_dummy:ch_dummy_1"; it is rebuilt
-    // with the piece's handlers whenever an animation restarts.
+    makeButtonWith([this](AnimationPartSprite*) { onButtonTapped(); },
+                   [this](AnimationPartSprite*) { onButtonSelected(); },
+                   [this](AnimationPartSprite* next) { onButtonUnselected(next); }, true);
+}
+
+void PomuBase::makeButtonWith(AnimationPlayer::TapCallback onTap, AnimationPlayer::TapCallback onSelect,
+                              AnimationPlayer::TapCallback onUnselect, bool withUnselectEnd)
+{
+    if (_buttonPlayer == nullptr)
+        return;
+    _buttonPlayer->clearButtonForce();
+    AnimationPartSprite* button = _buttonPlayer->makeButton(BUTTON_PART, std::move(onTap), true, false,
+                                                            std::move(onSelect), std::move(onUnselect));
+    if (button == nullptr)
+        return;
+    button->onTouchBegan = _onTouchBegan;
+    button->onTouchMoved = _onTouchMoved;
+    button->onTouchEnded = _onTouchEnded;
+    if (withUnselectEnd)
+        button->onUnselectEnd = [this] { onButtonUnselectEnd(); };
+    // The piece's button is silent: the board plays its own sounds.
+    if (AnimationPlayer* look = button->getPlayer())
+        look->setButtonSe(0);
 }
 
 void PomuBase::onButtonTapped()
@@ -313,8 +356,11 @@ void PomuBase::onButtonUnselected(engine::Node* sprite)
 
 void PomuBase::onButtonUnselectEnd()
 {
-    if (!_selected)
-        makeButton();
+    if (_selected)
+        return;
+    if (_mainPlayer != nullptr)
+        _mainPlayer->clearButtonForce();
+    makeButton();
 }
 
 bool PomuBase::existSelfOnSprite(const engine::Node* sprite) const
@@ -404,22 +450,50 @@ void PomuBase::playPomuAnime(EAnimeType type, int loop, int startFrame, int endF
         n->release();
     }
     _notices.clear();
+    for (AnimationPlayer* p : {_mainPlayer, _fgPlayer}) {
+        if (p != nullptr) {
+            p->resetPartCell();
+            p->resetPartVisible();
+        }
+    }
     setSsbpData(type);
     const std::string name = getAnmName(type, loop);
+    int resume = startFrame;
     if (!name.empty() && _mainPlayer != nullptr) {
-        playPomuAnimeCore(type, _mainPlayer, name, loop, startFrame, endFrame);
+        resume = playPomuAnimeCore(type, _mainPlayer, name, loop, startFrame, endFrame);
         if (_fgPlayer != nullptr)
             playPomuAnimeCore(type, _fgPlayer, name, loop, startFrame, endFrame);
     }
     changePartCell(type);
-    resetButtonPosition();
+    for (AnimationPlayer* p : {_mainPlayer, _fgPlayer}) {
+        // A player held still for a missing animation stays so.
+        if (p != nullptr && p->isPlaying() && !p->isPaused())
+            p->animeResume(resume);
+    }
+    if (_buttonPlayer != nullptr)
+        resetButtonPosition();
 }
 
-int PomuBase::playPomuAnimeCore(EAnimeType, engine::Node* player, const std::string&, int, int startFrame, int)
+int PomuBase::playPomuAnimeCore(EAnimeType, AnimationPlayer* player, const std::string& name, int loop, int startFrame,
+                                int endFrame)
 {
-    // Without animation data the play ends after the fixed wait, so chained completions still run.
-    if (player == _mainPlayer || player == _effectPlayer)
+    if (player == nullptr)
+        return startFrame;
+    player->unschedule(ANIME_END_KEY);
+    if (!player->hasData() || !player->isAnimeExist(name)) {
+        // Without the animation the play ends after a fixed wait, so chained completions still run. The
+        // earlier animation holds still: its own end must not stand in for this one.
+        player->animePause();
         forceEndAfter(player, MISSING_ANIME_FRAMES);
+        return startFrame;
+    }
+    if (endFrame == -1) {
+        // One whole play first tells the animation's length.
+        player->play(name, 1);
+        endFrame = player->getMaxFrame() - 1;
+    }
+    player->play(name, startFrame, endFrame, loop);
+    player->setPartVisible("ch_shadow", _shadowVisible);
     return startFrame;
 }
 
@@ -437,11 +511,34 @@ bool PomuBase::isMissionOngoing() const { return isMissionOngoing(_gimmickId, ge
 
 bool PomuBase::isMissionOngoing(GimmickId id, int pomuId) const { return services().isMissionOngoing(id, pomuId); }
 
-void PomuBase::playPomuStop() { playPomuStopWithMakeButton(_onTapped, _onSelected, _onUnselected); }
+void PomuBase::playPomuStop()
+{
+    playRestingAnime();
+    if (_buttonPlayer != nullptr && !_anmName.empty())
+        makeButtonWith([this](AnimationPartSprite*) { onButtonTapped(); },
+                       [this](AnimationPartSprite*) { onButtonSelected(); },
+                       [this](AnimationPartSprite* next) { onButtonUnselected(next); }, false);
+    _callbackPending = false;
+}
 
 void PomuBase::playPomuStopForImage() { playPomuStopWithMakeButton(nullptr, nullptr, nullptr); }
 
-void PomuBase::playPomuStopWithMakeButton(PieceHandler, PieceHandler, PieceHandler)
+void PomuBase::playPomuStopWithMakeButton(PieceHandler onTap, PieceHandler onSelect, PieceHandler onUnselect)
+{
+    playRestingAnime();
+    if (_buttonPlayer != nullptr && !_anmName.empty()) {
+        auto call = [this](PieceHandler fn) {
+            return [this, fn = std::move(fn)](AnimationPartSprite*) {
+                if (fn)
+                    fn(this);
+            };
+        };
+        makeButtonWith(call(std::move(onTap)), call(std::move(onSelect)), call(std::move(onUnselect)), false);
+    }
+    _callbackPending = false;
+}
+
+void PomuBase::playRestingAnime()
 {
     _mainPlayEnd = nullptr;
     _effectPlayEnd = nullptr;
@@ -459,9 +556,6 @@ void PomuBase::playPomuStopWithMakeButton(PieceHandler, PieceHandler, PieceHandl
     } else {
         playAnime(STOP, 1);
     }
-    if (_buttonPlayer != nullptr && !_anmName.empty())
-        makeButton();
-    _callbackPending = false;
 }
 
 void PomuBase::playPomuUnselectable()
@@ -520,7 +614,13 @@ void PomuBase::replayAnime()
     changePartCell(_currentAnimeType);
 }
 
-void PomuBase::playDeleted() { playAnime(DELETE, 1); }
+void PomuBase::playDeleted()
+{
+    playAnime(DELETE, 1);
+    // The piece shows the end of its deletion.
+    if (_mainPlayer != nullptr && _mainPlayer->isPlaying() && !_mainPlayer->isPaused())
+        _mainPlayer->animeResume(_mainPlayer->getMaxFrame() - 1);
+}
 
 void PomuBase::playPomuEffect(EAnimeType type, int loop, int startFrame)
 {
@@ -555,9 +655,12 @@ int PomuBase::getPomuScore() const
 {
     if (!(is(1) || is(11) || is(21) || is(40002) || is(40003)))
         return 0;
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (me == nullptr)
+        return PlayerData::UNOWNED_POMU_SCORE;
     if (_skillScoreUpPomuId == -1)
-        return services().pomuScore(getPomuId());
-    return services().scoreUpSkillAppliedPomuScore(getPomuId(), _skillScoreUpPomuId);
+        return me->getPomuScore(getPomuId(), true);
+    return me->getScoreUpSkillAppliedPomuScore(getPomuId(), _skillScoreUpPomuId);
 }
 
 void PomuBase::clearScoreUpSkill()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Game/Pomu/PomuCellIndex.h"
+#include "UI/Player/AnimationPlayer.h"
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 
 #include <functional>
@@ -86,6 +88,10 @@ class PomuBase : public engine::Node
     using PieceHandler = std::function<void(PomuBase*)>;
     /// Called with the drawing player whose animation ended.
     using PlayEndCallback = std::function<void(engine::Node*)>;
+    /// Raw touch forwarding onto the button sprite (list windows scrolling through piece images).
+    using TouchHandler = std::function<void(engine::Touch*, engine::Event*)>;
+    /// The part of the button player that is the piece's touch button.
+    static constexpr const char* BUTTON_PART = "button_ch_dummy:ch_dummy_1";
 
     ~PomuBase() override;
 
@@ -141,7 +147,7 @@ class PomuBase : public engine::Node
     /// Fills the animation name buffer for the type and returns it; may change loop.
     virtual const std::string& getAnmName(EAnimeType type, int& loop) = 0;
     /// Plays one player; returns the frame to resume at.
-    virtual int playPomuAnimeCore(EAnimeType type, engine::Node* player, const std::string& name, int loop,
+    virtual int playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
                                   int startFrame, int endFrame);
     [[nodiscard]] virtual bool isFgPlayerNeeded() const { return false; }
     virtual void decrementCountOnDeleteFromCell() = 0;
@@ -274,6 +280,9 @@ class PomuBase : public engine::Node
     void setOnTapped(PieceHandler fn) { _onTapped = std::move(fn); }
     void setOnSelected(PieceHandler fn) { _onSelected = std::move(fn); }
     void setOnUnselected(PieceHandler fn) { _onUnselected = std::move(fn); }
+    void setOnTouchBegan(TouchHandler fn) { _onTouchBegan = std::move(fn); }
+    void setOnTouchMoved(TouchHandler fn) { _onTouchMoved = std::move(fn); }
+    void setOnTouchEnded(TouchHandler fn) { _onTouchEnded = std::move(fn); }
     [[nodiscard]] bool isSelected() const { return _selected; }
     /// The button's tap: hands the piece to the board's on-tapped handler.
     void onButtonTapped();
@@ -315,9 +324,12 @@ class PomuBase : public engine::Node
     void playPomuEffect(EAnimeType type, int loop, int startFrame);
     [[nodiscard]] EAnimeType getCurrentAnimeType() const { return _currentAnimeType; }
     [[nodiscard]] const std::string& getCurrentAnimeName() const { return _anmName; }
-    [[nodiscard]] engine::Node* getMainPlayer() const { return _mainPlayer; }
-    [[nodiscard]] engine::Node* getEffectPlayer() const { return _effectPlayer; }
-    [[nodiscard]] engine::Node* getFgPlayer() const { return _fgPlayer; }
+    [[nodiscard]] AnimationPlayer* getMainPlayer() const { return _mainPlayer; }
+    [[nodiscard]] AnimationPlayer* getEffectPlayer() const { return _effectPlayer; }
+    [[nodiscard]] AnimationPlayer* getFgPlayer() const { return _fgPlayer; }
+    [[nodiscard]] AnimationPlayer* getButtonPlayer() const { return _buttonPlayer; }
+    /// The sprite of the touch button part of the button player, or null.
+    [[nodiscard]] AnimationPartSprite* getButtonSprite() const;
     void setMainPlayEndCallback(PlayEndCallback fn) { _mainPlayEnd = std::move(fn); }
     void clearMainPlayEndCallback() { _mainPlayEnd = nullptr; }
     [[nodiscard]] bool isFacingRight() const { return _facingRight; }
@@ -375,8 +387,17 @@ class PomuBase : public engine::Node
     void makeButton();
     /// Takes the foreground player off the board and drops the piece's reference to it.
     void releaseFgPlayer();
+    /// The resting animation of the kind, with the play-end callbacks cleared.
+    void playRestingAnime();
+    /// makeButton with other handlers; withUnselectEnd also rebuilds the button when a touch ends off it.
+    void makeButtonWith(std::function<void(AnimationPartSprite*)> onTap, std::function<void(AnimationPartSprite*)> onSelect,
+                        std::function<void(AnimationPartSprite*)> onUnselect, bool withUnselectEnd);
     void runMainPlayEnd(engine::Node* player);
     void forceEndAfter(engine::Node* player, float frames);
+    /// A player of this piece: its play end runs the piece's play-end callbacks.
+    AnimationPlayer* createPlayer(const std::string& dataKey);
+    /// Binds a player to a data key when it is bound to another.
+    static void bindData(AnimationPlayer* player, const std::string& dataKey);
     void hopTo(PomuCell* cell, float seconds, bool push, std::function<void()> next);
     void retryMove(PomuBase* previous, std::function<void()> fn);
     void endWarpOut(PomuBase* previous, std::function<void()> fn);
@@ -390,13 +411,16 @@ class PomuBase : public engine::Node
     bool _isDeleteAllDecoFlg = false;
     std::function<void()> _sodaCallback;
     PomuCell* _movingTmpCell = nullptr;
-    engine::Node* _buttonPlayer = nullptr;
-    engine::Node* _mainPlayer = nullptr;
-    engine::Node* _fgPlayer = nullptr;
-    engine::Node* _effectPlayer = nullptr;
+    AnimationPlayer* _buttonPlayer = nullptr;
+    AnimationPlayer* _mainPlayer = nullptr;
+    AnimationPlayer* _fgPlayer = nullptr;
+    AnimationPlayer* _effectPlayer = nullptr;
     PieceHandler _onTapped;
     PieceHandler _onSelected;
     PieceHandler _onUnselected;
+    TouchHandler _onTouchBegan;
+    TouchHandler _onTouchMoved;
+    TouchHandler _onTouchEnded;
     GimmickId _nextGimmickId = 1;
     int _pendingPomuId = -1;
     float _lastY = -1000.0f;

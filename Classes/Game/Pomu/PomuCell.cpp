@@ -1,11 +1,11 @@
 #include "Game/Pomu/PomuCell.h"
 
+#include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuGroup.h"
-#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include "engine/Random.h"

@@ -3,6 +3,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include <algorithm>
 
@@ -70,9 +71,24 @@ void PomuFillWarpManager::pushPomuFillWillWarp(PomuCell* warpIn, PomuCell* desti
     std::vector<PomuCell*>& queue = _willWarpQueues[warpIn];
     if (std::find(queue.begin(), queue.end(), destination) == queue.end())
         queue.push_back(destination);
-    if (queue.size() >= 2)
-        std::stable_sort(queue.begin(), queue.end(),
-                         [](PomuCell* a, PomuCell* b) { return a != b && comesBefore(a, b); });
+    if (queue.size() < 2)
+        return;
+    // "Comes before" orders only cells on one another's path; it is no strict weak order over the whole
+    // queue, and an adjacent-swap sort could leave a downstream cell behind an unrelated one that stands
+    // behind it in turn. A stable topological pass keeps every path order and otherwise the arrival order.
+    std::vector<PomuCell*> rest = queue;
+    queue.clear();
+    while (!rest.empty()) {
+        auto free = std::find_if(rest.begin(), rest.end(), [&rest](PomuCell* c) {
+            return std::none_of(rest.begin(), rest.end(),
+                                [c](PomuCell* other) { return other != c && comesBefore(other, c); });
+        });
+        // A loop of warps puts every cell before every other; the arrival order is kept then.
+        if (free == rest.end())
+            free = rest.begin();
+        queue.push_back(*free);
+        rest.erase(free);
+    }
 }
 
 void PomuFillWarpManager::pushPomuFillWillNotWarp(PomuCell* destination)

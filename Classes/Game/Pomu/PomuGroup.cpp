@@ -1,16 +1,17 @@
 #include "Game/Pomu/PomuGroup.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Core/AudioManager.h"
-#include "Core/CommonUtil.h"
-#include "Core/EventManager.h"
-#include "App/GameData.h"
-#include "App/GameManager.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
 

@@ -20,10 +20,6 @@ void PomuServices::reset()
     getStageMast = [](int) -> const StageMast* { return nullptr; };
     getStageMissionMast = [](int) { return std::vector<const StageMissionMast*>(); };
     isChallengeableGreatFlag = [](int) { return false; };
-    myPomuIdList = [] { return std::vector<int>(); };
-    pomuScore = [](int) { return 50; };
-    scoreUpSkillAppliedPomuScore = [](int, int) { return 50; };
-    companionSlotIndex = [](int) { return -1; };
     checkRuleChangeIndex = [](int, int) {};
 
     // Ids without a property row: not outer, not moving, blocking, deletable.

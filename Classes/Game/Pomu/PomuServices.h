@@ -31,13 +31,6 @@ class PomuServices
     std::function<const StageMast*(int stageId)> getStageMast;
     std::function<std::vector<const StageMissionMast*>(int stageId)> getStageMissionMast;
     std::function<bool(int stageId)> isChallengeableGreatFlag;
-    /// My chosen pomu ids in slot order.
-    std::function<std::vector<int>()> myPomuIdList;
-    /// Play score of one deleted piece of that pomu id, plain and with a score-up skill of the owner.
-    std::function<int(int pomuId)> pomuScore;
-    std::function<int(int pomuId, int ownerPomuId)> scoreUpSkillAppliedPomuScore;
-    /// My companion slot index of a character (-1 none).
-    std::function<int(int pomuId)> companionSlotIndex;
     /// Notes a deletion at a cell for the stage's rule changes.
     std::function<void(int x, int y)> checkRuleChangeIndex;
 

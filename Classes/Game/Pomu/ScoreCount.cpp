@@ -1,6 +1,7 @@
 #include "Game/Pomu/ScoreCount.h"
 
-#include "Game/Pomu/PomuServices.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 
 void ScoreCount::clear()
 {
@@ -9,7 +10,10 @@ void ScoreCount::clear()
     _otherScore = 0;
     _boostScore = 0;
     _goalPomuContinuous = false;
-    for (int pomuId : PomuServices::getInstance().myPomuIdList())
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (me == nullptr)
+        return;
+    for (int pomuId : me->getMyPomuData().getMyPomuIdList())
         _pomuScores.emplace(pomuId, 0);
 }
 

@@ -128,12 +128,6 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornCountsItsHitsAndThrowsItsPopsOnTheLast
 {
     auto* big = place<PomuGimmickBigPopcorn>(1011);
     engine::RefPtr<PomuGimmick> keep = big;
-    std::vector<std::string> shown;
-    GimmickServices::getInstance().setPartCell = [&shown](engine::Node*, const std::string& part,
-                                                          const std::string&, const std::string& cell) {
-        if (part == "popcorn_num_6")
-            shown.push_back(cell);
-    };
     EXPECT_FALSE(big->isDeletableOnNeighborPomuDeletedNormal(1, board->marked('t'), board->marked('o')));
     EXPECT_EQ(big->getTargetMax(), 6);
     big->playDamage(2, 3, nullptr);
@@ -141,7 +135,6 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornCountsItsHitsAndThrowsItsPopsOnTheLast
     EXPECT_EQ(big->getTargetMax(), 4);
     et::stepFrames(4);
     EXPECT_EQ(big->getCurrentAnimeName(), "gi_01011_del_base/hit");
-    EXPECT_EQ(shown.back(), "popcorn_num_04");
     et::stepFrames(60);
 
     int done = 0;

@@ -4,13 +4,16 @@
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace et = engine::testing;
@@ -80,11 +83,6 @@ protected:
 TEST_F(PomuGimmickRocketCandyTest, FiveHitsExplodeItAndOnlyTheLastCounts)
 {
     PomuGimmickRocketCandy* rocket = place(2704);
-    std::vector<std::string> shown;
-    GimmickServices::getInstance().setPartCell = [&shown](engine::Node*, const std::string& part,
-                                                          const std::string& map, const std::string& cell) {
-        shown.push_back(part + "=" + map + ":" + cell);
-    };
     EXPECT_TRUE(rocket->isDeletable(nullptr));
     EXPECT_TRUE(rocket->isDeletableOnNeighborPomuDeletedNormal(1, nullptr, board->at(0, 0)));
     for (int left : {4, 3, 2, 1}) {
@@ -96,14 +94,10 @@ TEST_F(PomuGimmickRocketCandyTest, FiveHitsExplodeItAndOnlyTheLastCounts)
     }
 
     int done = 0;
-    shown.clear();
     rocket->deleteGimmick([&done] { ++done; }, 2);
     EXPECT_EQ(fixture->decremented, std::vector<int>({2701}));
     et::stepFrames(3);
     EXPECT_EQ(rocket->getCurrentAnimeName(), "gi_02704_count/down");
-    // The count-down motion turns the shown number from the count to one less.
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "gi_num_w_5=gi_02701:gi_num_w_1"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "gi_num_w_4=gi_02701:gi_num_w_0"), shown.end());
     et::stepFrames(200);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(rocket->isExploded());
@@ -111,6 +105,40 @@ TEST_F(PomuGimmickRocketCandyTest, FiveHitsExplodeItAndOnlyTheLastCounts)
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 2701);
     EXPECT_EQ(board->at(0, 0)->getInnerGimmick(), rocket) << "the rocket stays to be re-armed";
+}
+
+TEST_F(PomuGimmickRocketCandyTest, TheCountDownShowsTheCountTurningToOneLess)
+{
+    // The rocket's data: the count-down motion shows two number parts cut from the shared number cells.
+    std::string cells;
+    for (int n = 0; n <= 5; ++n)
+        cells += std::string(n == 0 ? "" : ", ") + R"({ "name": "gi_num_w_)" + std::to_string(n) +
+                 R"(", "x": 0, "y": 0, "width": 10, "height": 10 })";
+    const std::string project = R"({ "cellMaps": [ { "name": "gi_02701", "imagePath": "gi_02701.png", "cells": [ )" +
+                                cells + R"( ] } ],
+        "animePacks": [ { "name": "gi_02704_count",
+            "parts": [ { "name": "root", "type": "null" }, { "name": "gi_num_w_5", "parent": 0 },
+                       { "name": "gi_num_w_4", "parent": 0 } ],
+            "animations": [ { "name": "down", "fps": 60, "frameCount": 12 } ] } ] })";
+    pomutest::TempDir files;
+    std::ofstream(files.file("gi_02704.ssbp")) << project;
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    ASSERT_EQ(resources->addData(files.file("gi_02704.ssbp")), "gi_02704") << resources->getLastError();
+
+    PomuGimmickRocketCandy* rocket = place(2704);
+    AnimationPlayer* player = rocket->getMainPlayer();
+    struct Shown {
+        int upper, lower;
+    };
+    for (const Shown& s : {Shown{5, 4}, Shown{4, 3}, Shown{3, 2}, Shown{2, 1}, Shown{1, 0}}) {
+        rocket->deleteGimmick(nullptr, 0);
+        EXPECT_EQ(player->getPlayAnimeName(), "gi_02704_count/down");
+        EXPECT_EQ(player->getCellOverride(player->indexOfPart("gi_num_w_5")), s.upper);
+        EXPECT_EQ(player->getCellOverride(player->indexOfPart("gi_num_w_4")), s.lower);
+        et::stepFrames(300);
+    }
+    EXPECT_TRUE(rocket->isExploded());
+    resources->removeAllData();
 }
 
 TEST_F(PomuGimmickRocketCandyTest, StarsFlyToEveryOccupiedCellInItsLine)

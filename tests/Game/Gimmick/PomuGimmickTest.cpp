@@ -18,6 +18,8 @@
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -455,19 +457,20 @@ TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
         {false, true, "", "gi_00401"},
         {false, false, "gi_00401_di", "gi_00401"},
     };
-    GimmickServices& gs = GimmickServices::getInstance();
-    gs.getLastEventId = [] { return std::string("ev12"); };
+    GimmickServices::getInstance().getLastEventId = [] { return std::string("ev12"); };
+    ss::ResourceManager* files = ss::ResourceManager::getInstance();
     for (const Case& c : cases) {
+        files->removeAllData();
+        for (const char* key : {"gi_00401", c.available})
+            if (*key != '\0')
+                files->addDataWithKey(key, ss::ProjectData::makePlaceholder(), "", "");
         GameManager::getInstance()->getGameData()->setMapType(c.eventMap ? 1 : c.dinnerMap ? 3 : 0);
-        gs.hasSsbpData = [&c](const std::string& key) { return key == c.available; };
-        std::vector<std::string> given;
-        gs.setPlayerData = [&given](engine::Node*, const std::string& key) { given.push_back(key); };
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(401);
         g->playAnime(PomuBase::WAIT, 1);
         EXPECT_EQ(g->getSsbpDataKey(), c.key) << c.available;
-        ASSERT_FALSE(given.empty());
-        EXPECT_EQ(given.back(), c.key);
+        EXPECT_EQ(g->getMainPlayer()->getDataKey(), c.key) << c.available;
     }
+    files->removeAllData();
 }
 
 TEST_F(PomuGimmickTest, AnImageOnlyGimmickPlaysItsIdleWithoutACell)

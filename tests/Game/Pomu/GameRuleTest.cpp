@@ -1,3 +1,5 @@
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Data/BossInfo.h"
 #include "Game/Pomu/GameRule.h"
 #include "Game/Pomu/PomuServices.h"
@@ -143,11 +145,14 @@ TEST_F(GameRuleTest, DeletedThingsFindTheirMission)
 
 TEST(ScoreCountTest, TotalsOverATableOfDeletions)
 {
-    PomuServices::getInstance().myPomuIdList = [] { return std::vector<int>{4, 9}; };
+    auto me = std::make_unique<PlayerData>();
+    me->getMyPomuData().setSlots({4, 9, 0, 7});
+    GameManager::getInstance()->setMyPlayerData(std::move(me));
     ScoreCount score;
     score.clear();
     EXPECT_TRUE(score.hasPomuScore(4));
     EXPECT_TRUE(score.hasPomuScore(9));
+    EXPECT_FALSE(score.hasPomuScore(7)) << "the first empty slot ends my companions";
     EXPECT_EQ(score.getPomuScore(4), 0);
     struct Deletion {
         char kind;
@@ -179,7 +184,8 @@ TEST(ScoreCountTest, TotalsOverATableOfDeletions)
     EXPECT_EQ(score.getTotalScore(), 0);
     EXPECT_EQ(score.getGoalPomuId(), 0);
     EXPECT_FALSE(score.isGoalPomuContinuous());
-    PomuServices::getInstance().reset();
+    EXPECT_TRUE(score.hasPomuScore(4)) << "cleared, my companions are entered again";
+    GameManager::deleteGameManager();
 }
 
 } // namespace

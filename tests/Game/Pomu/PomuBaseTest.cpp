@@ -1,20 +1,28 @@
 #include "Core/EventManager.h"
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/RapidJsonConfig.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Data/PomuInfo.h"
 #include "Game/Pomu/PomuServices.h"
+#include "Master/PomuSkillGrowthMast.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
+#include "support/TempDir.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -139,13 +147,32 @@ TEST_F(PomuBaseTest, TargetMarksStopAtTheMaximum)
 
 TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
 {
-    PomuServices::getInstance().pomuScore = [](int pomuId) { return pomuId * 100; };
-    PomuServices::getInstance().scoreUpSkillAppliedPomuScore = [](int pomuId, int owner) {
-        return pomuId * 100 + owner;
-    };
+    engine::RefPtr<Pomu> before = Pomu::createWithVariables(1, 3);
+    EXPECT_EQ(before->getPomuScore(), 50) << "no player data yet: the score of a character I do not own";
+
+    rapidjson::Document master;
+    master.Parse(R"({"MastPomu":[{"pomuId":3,"baseScore":200,"growthScore":50},
+                                 {"pomuId":9,"baseScore":100,"growthScore":10}]})");
+    PomuInfo::getInstance()->AddPomuMastFromJson(master);
+    PomuSkillGrowthMast scoreUp;
+    scoreUp.effectVal = 1.5f;
+    auto me = std::make_unique<PlayerData>();
+    PlayerPomuData three;
+    three.pomuId = 3;
+    three.level = 2;
+    three.bonusScore = 10;
+    me->setPlayerPomuData(three);
+    PlayerPomuData nine;
+    nine.pomuId = 9;
+    nine.skillGrowth = &scoreUp;
+    me->setPlayerPomuData(nine);
+    PlayerData* player = me.get();
+    GameManager::getInstance()->setMyPlayerData(std::move(me));
+
+    // 200 + (2 - 1) * 50 + 10.
     for (int id : {1, 11, 21, 40002, 40003}) {
         engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
-        EXPECT_EQ(p->getPomuScore(), 300) << id;
+        EXPECT_EQ(p->getPomuScore(), 260) << id;
     }
     for (int id : {10001, 20000, 30008, 40001, 2201}) {
         engine::RefPtr<Pomu> p = Pomu::createWithVariables(id, 3);
@@ -153,7 +180,12 @@ TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
     }
     engine::RefPtr<Pomu> p = Pomu::createWithVariables(1, 3);
     p->setSkillScoreUpPomuId(9);
-    EXPECT_EQ(p->getPomuScore(), 309);
+    EXPECT_EQ(p->getPomuScore(), 390) << "the score-up skill of character 9";
+    player->setFeaturedPomuId(3);
+    p->setSkillScoreUpPomuId(-1);
+    EXPECT_EQ(p->getPomuScore(), 520) << "my featured character scores double";
+    engine::RefPtr<Pomu> stranger = Pomu::createWithVariables(1, 5);
+    EXPECT_EQ(stranger->getPomuScore(), 50);
 }
 
 TEST_F(PomuBaseTest, FootprintsListMissingNeighboursAsNull)
@@ -494,6 +526,95 @@ TEST_F(PomuBaseTest, TheBossCoversFourCellsAndMovesAsOne)
     EXPECT_FALSE(b.at(1, 1)->isAddableBoss(nullptr)) << "it would share a cell with the boss";
     boss->setIsMoveing(true);
     EXPECT_FALSE(top->existBoss()) << "a moving boss does not stand on its cells";
+}
+
+
+// The character data and the button data as small projects: the pieces' rest, appear and delete
+// animations run 12 engine frames, and the button part has a round hit area of 50 pixels.
+class PomuAnimeTest : public PomuBaseTest {
+protected:
+    void SetUp() override
+    {
+        PomuBaseTest::SetUp();
+        ss::setLenientMode(false);
+        ss::ResourceManager::getInstance()->removeAllData();
+        std::string animations;
+        for (const char* name : {"ef_ch_stop", "ef_ch_appear_1", "ef_ch_appear_2", "ef_ch_tap"})
+            animations += std::string(animations.empty() ? "" : ", ") + R"({ "name": ")" + name +
+                          R"(", "fps": 60, "frameCount": 12, "canvasWidth": 100, "canvasHeight": 100 })";
+        load("ch_puzzle", R"({ "cellMaps": [], "animePacks": [ { "name": "ch_anm",
+            "parts": [ { "name": "root", "type": "null" }, { "name": "ch_shadow", "parent": 0 } ],
+            "animations": [ )" + animations + " ] } ] }");
+        load("ch_all", R"({ "cellMaps": [], "animePacks": [
+            { "name": "layout_button_dummy",
+              "parts": [ { "name": "root", "type": "null" },
+                         { "name": "button_ch_dummy:ch_dummy_1", "parent": 0, "type": "instance",
+                           "refAnime": "button/button" } ],
+              "animations": [ { "name": "ch_dummy", "fps": 60, "frameCount": 1 } ] },
+            { "name": "button",
+              "parts": [ { "name": "root", "type": "null" }, { "name": "_hit_area", "parent": 0 } ],
+              "animations": [ { "name": "button", "fps": 60, "frameCount": 1,
+                                "parts": { "_hit_area": { "keys": [ { "frame": 0, "radius": 50 } ] } } } ] } ] })");
+    }
+    void TearDown() override
+    {
+        PomuBaseTest::TearDown();
+        ss::ResourceManager::getInstance()->removeAllData();
+    }
+    void load(const std::string& key, const std::string& project)
+    {
+        const std::string path = files.file(key + ".ssbp");
+        std::ofstream(path) << project;
+        ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), key)
+            << ss::ResourceManager::getInstance()->getLastError();
+    }
+    pomutest::TempDir files;
+};
+
+TEST_F(PomuAnimeTest, ThePopUpEndsWithItsAnimationAndTheDeleteWaitsWithoutOne)
+{
+    BoardPicture& b = draw(R"(
+a   b
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    ASSERT_EQ(p->getMainPlayer()->getDataKey(), "ch_puzzle");
+    EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop");
+    int popped = 0;
+    p->popUp([&popped] { ++popped; }, 0);
+    EXPECT_TRUE(p->getMainPlayer()->getPlayAnimeName().rfind("ch_anm/ef_ch_appear_", 0) == 0);
+    et::stepFrames(10);
+    EXPECT_EQ(popped, 0);
+    ASSERT_TRUE(et::runUntil([&popped] { return popped > 0; }, 6, "the appear animation's end"));
+    et::stepFrames(60);
+    EXPECT_EQ(popped, 1);
+    EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop") << "back at rest";
+
+    // The project has no delete animation: the piece still leaves, after the fixed wait.
+    PomuCell* cell = b.at(-1, 1);
+    int deleted = 0;
+    cell->getPomu()->deleteFromCell([&deleted] { ++deleted; }, 0, false, 3);
+    et::stepFrames(20);
+    EXPECT_EQ(deleted, 0);
+    ASSERT_TRUE(et::runUntil([&deleted] { return deleted > 0; }, 60, "the delete without its animation"));
+    et::stepFrames(60);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(cell->getPomu(), nullptr);
+}
+
+TEST_F(PomuAnimeTest, ATapOnTheButtonPartReachesTheBoardOnce)
+{
+    BoardPicture& b = draw(R"(
+.
+)");
+    int taps = 0;
+    Pomu* p = b.at(0, 0)->addPomu([&taps](PomuBase*) { ++taps; }, nullptr, nullptr, 1, 2);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->getButtonSprite(), nullptr);
+    et::stepFrames(1);
+    et::tapNode(p->getButtonSprite());
+    et::stepFrames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(p->isSelected());
 }
 
 } // namespace

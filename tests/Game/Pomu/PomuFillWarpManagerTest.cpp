@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace et = engine::testing;
@@ -93,6 +94,15 @@ TEST_F(PomuFillWarpManagerTest, QueuesKeepTheDownstreamDestinationFirst)
     mgr->pushPomuFillWillWarp(in, d3);
     mgr->pushPomuFillWillWarp(in, d1);
     EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d3, d1}));
+
+    // Mixed: the line's downstream destination still goes ahead of its upstream one.
+    mgr->clear();
+    mgr->pushPomuFillWillWarp(in, d2);
+    mgr->pushPomuFillWillWarp(in, d3);
+    mgr->pushPomuFillWillWarp(in, d1);
+    const std::vector<PomuCell*> mixed = mgr->getWillWarpQueue(in);
+    ASSERT_EQ(mixed.size(), 3u);
+    EXPECT_LT(std::find(mixed.begin(), mixed.end(), d1), std::find(mixed.begin(), mixed.end(), d2));
 }
 
 TEST_F(PomuFillWarpManagerTest, AnArrivedPieceLeavesTheQueueAndTheOthersMoveUp)

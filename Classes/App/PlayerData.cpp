@@ -1,0 +1,37 @@
+#include "App/PlayerData.h"
+
+#include "Data/PomuInfo.h"
+#include "Master/PomuMast.h"
+#include "Master/PomuSkillGrowthMast.h"
+
+const PlayerPomuData* PlayerData::getPlayerPomuData(int pomuId) const
+{
+    const auto it = _pomus.find(pomuId);
+    return it == _pomus.end() ? nullptr : &it->second;
+}
+
+int PlayerData::getPomuScoreWithoutScoreUp(int pomuId) const
+{
+    const PlayerPomuData* mine = getPlayerPomuData(pomuId);
+    const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
+    if (mine == nullptr || row == nullptr)
+        return UNOWNED_POMU_SCORE;
+    return row->baseScore + (mine->level - 1) * row->growthScore + mine->bonusScore;
+}
+
+int PlayerData::getPomuScore(int pomuId, bool inPlay) const
+{
+    const int score = getPomuScoreWithoutScoreUp(pomuId);
+    if (inPlay && pomuId != 0 && pomuId == _featuredPomuId && getPlayerPomuData(pomuId) != nullptr)
+        return score * 2;
+    return score;
+}
+
+int PlayerData::getScoreUpSkillAppliedPomuScore(int pomuId, int skillOwnerPomuId) const
+{
+    const int score = getPomuScore(pomuId, true);
+    const PlayerPomuData* owner = getPlayerPomuData(skillOwnerPomuId);
+    if (owner == nullptr || owner->skillGrowth == nullptr)
+        return score;
+    return static_cast<int>(static_cast<float>(score) * owner->skillGrowth->effectVal);
+}

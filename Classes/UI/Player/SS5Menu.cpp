@@ -1,0 +1,200 @@
+#include "UI/Player/SS5Menu.h"
+
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+#include <cstdio>
+
+SS5Menu* SS5Menu::create()
+{
+    auto* menu = new SS5Menu();
+    if (!menu->initMenu()) {
+        delete menu;
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+}
+
+SS5Menu::~SS5Menu()
+{
+    if (_listener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener.get());
+}
+
+bool SS5Menu::initMenu()
+{
+    engine::Director* director = engine::Director::getInstance();
+    engine::Size win = director->getWinSize();
+    setContentSize(win);
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(engine::Vec2{0.5f, 0.5f});
+    setPosition(win.width / 2, win.height / 2);
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    _listener = engine::EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    return true;
+}
+
+std::string SS5Menu::getDescription() const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "<SS5Menu | Tag = %d>", getTag());
+    return text;
+}
+
+void SS5Menu::addChild(AnimationPartSprite* sprite)
+{
+    if (sprite)
+        _items.emplace_back(sprite);
+}
+
+void SS5Menu::clearChild()
+{
+    engine::RefPtr<AnimationPartSprite> keep(_selected);
+    _items.clear();
+    if (keep)
+        _items.push_back(keep);
+}
+
+void SS5Menu::clearChildForce()
+{
+    _items.clear();
+    _selected = nullptr;
+    _touched = nullptr;
+}
+
+void SS5Menu::removeChild(engine::Node* node, bool cleanup)
+{
+    if (node && node == _selected)
+        _selected = nullptr;
+    engine::Layer::removeChild(node, cleanup);
+}
+
+bool SS5Menu::isItem(AnimationPartSprite* item) const
+{
+    return std::any_of(_items.begin(), _items.end(), [item](const auto& i) { return i.get() == item; });
+}
+
+bool SS5Menu::qualifies(AnimationPartSprite* item, engine::Touch* touch) const
+{
+    // A part sprite dropped from its player (the player moved to another pack) is still listed but no
+    // longer on screen; it must not take touches at the place it used to be.
+    if (!item->isVisible() || !item->buttonEnabled || !item->isRunning())
+        return false;
+    AnimationPlayer* player = item->getPlayer();
+    if (!player)
+        return false;
+    ss::PartState area;
+    if (!player->getPartState(area, "_hit_area"))
+        return false;
+    ss::CustomSprite* hit = player->getPartSprite("_hit_area");
+    if (!hit)
+        return false;
+    engine::Vec2 location = touch->getLocation();
+    if (area.boundingRadius > 0) {
+        engine::Vec2 origin = hit->convertToWorldSpaceAR(engine::Vec2{0, 0});
+        return location.distance(origin) <= area.boundingRadius;
+    }
+    engine::Vec2 local = hit->convertToNodeSpace(location);
+    return local.x >= 0 && local.y >= 0 && local.x <= area.width && local.y <= area.height;
+}
+
+AnimationPartSprite* SS5Menu::getItemForTouch(engine::Touch* touch)
+{
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it)
+        if (qualifies(it->get(), touch))
+            return it->get();
+    return nullptr;
+}
+
+bool SS5Menu::onTouchBegan(engine::Touch* touch, engine::Event* event)
+{
+    if (_state == State::TRACKING || !isVisible() || !_enabled || !isRunning())
+        return false;
+    for (engine::Node* n = getParent(); n; n = n->getParent())
+        if (!n->isVisible())
+            return false;
+    if (clipNode) {
+        engine::Vec2 origin = clipNode->convertToWorldSpace(engine::Vec2{0, 0});
+        engine::Size size = clipNode->getContentSize();
+        engine::Vec2 p = touch->getLocation();
+        if (p.x < origin.x || p.y < origin.y || p.x > origin.x + size.width || p.y > origin.y + size.height)
+            return false;
+    }
+    AnimationPartSprite* item = getItemForTouch(touch);
+    if (!item)
+        return false;
+    _state = State::TRACKING;
+    _selected = _touched = item;
+    engine::RefPtr<SS5Menu> keep(this);
+    if (item->onTouchBegan)
+        item->onTouchBegan(touch, event);
+    if (_selected)
+        _selected->selectedButton();
+    return true;
+}
+
+void SS5Menu::onTouchMoved(engine::Touch* touch, engine::Event* event)
+{
+    engine::RefPtr<SS5Menu> keep(this);
+    AnimationPartSprite* current = getItemForTouch(touch);
+    if (current != _selected) {
+        if (_selected) {
+            engine::RefPtr<AnimationPartSprite> old(_selected);
+            old->unselectedButton(current);
+            old->endUnselectedButton();
+        }
+        _selected = current;
+        if (_selected)
+            _selected->selectedButton();
+    }
+    if (_touched && isItem(_touched) && _touched->onTouchMoved)
+        _touched->onTouchMoved(touch, event);
+}
+
+void SS5Menu::onTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    engine::RefPtr<SS5Menu> keep(this);
+    if (_touched && isItem(_touched) && _touched->onTouchEnded)
+        _touched->onTouchEnded(touch, event);
+    _touched = nullptr;
+    if (_selected) {
+        engine::RefPtr<AnimationPartSprite> item(_selected);
+        item->unselectedButton(nullptr);
+        item->activateButton();
+        if (_selected)
+            _selected->endUnselectedButton();
+    }
+    _state = State::WAITING;
+}
+
+void SS5Menu::onTouchCancelled(engine::Touch*, engine::Event*)
+{
+    engine::RefPtr<SS5Menu> keep(this);
+    if (_selected)
+        _selected->unselectedButton(nullptr);
+    _touched = nullptr;
+    _state = State::WAITING;
+}
+
+void SS5Menu::onExit()
+{
+    if (_state == State::TRACKING) {
+        if (_selected)
+            _selected->unselectedButton(nullptr);
+        _selected = nullptr;
+        _touched = nullptr;
+        _state = State::WAITING;
+    }
+    engine::Layer::onExit();
+}

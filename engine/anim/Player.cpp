@@ -1,0 +1,546 @@
+#include "engine/anim/Player.h"
+
+#include "engine/Log.h"
+#include "engine/anim/ResourceManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ss {
+
+namespace {
+const std::string EMPTY;
+// A huge dt (a stalled frame) must not walk millions of frames.
+constexpr int MAX_FRAMES_PER_UPDATE = 100000;
+} // namespace
+
+Player* Player::create(const std::string& dataKey)
+{
+    auto* player = new Player();
+    if (!player->initPlayer(dataKey)) {
+        delete player;
+        return nullptr;
+    }
+    player->autorelease();
+    return player;
+}
+
+bool Player::initPlayer(const std::string& dataKey)
+{
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    if (!dataKey.empty())
+        setData(dataKey);
+    return true;
+}
+
+Player::~Player()
+{
+    for (auto& sprite : _sprites)
+        if (sprite && sprite->getInstancePlayer())
+            sprite->getInstancePlayer()->_parentPlayer = nullptr;
+}
+
+void Player::onEnter()
+{
+    engine::Node::onEnter();
+    scheduleUpdate();
+}
+
+bool Player::setData(const std::string& dataKey)
+{
+    ResourceManager* manager = ResourceManager::getInstance();
+    if (!manager->ensureData(dataKey)) {
+        engine::log("ss: player data key \"%s\" is not loaded", dataKey.c_str());
+        return false;
+    }
+    const DataEntry* entry = manager->getEntry(dataKey);
+    if (dataKey == _dataKey && _project && !_ownsProject && entry->project == _project)
+        return true;
+    clearParts();
+    _dataKey = dataKey;
+    _project = entry->project;
+    _textures = entry->textures;
+    _ownsProject = false;
+    _packIndex = _animeIndex = -1;
+    _anim = nullptr;
+    _animeName.clear();
+    _playing = false;
+    return true;
+}
+
+void Player::clearParts()
+{
+    for (auto& sprite : _sprites) {
+        if (!sprite)
+            continue;
+        if (Player* nested = sprite->getInstancePlayer())
+            nested->_parentPlayer = nullptr;
+        sprite->removeFromParentAndCleanup(true);
+    }
+    _sprites.clear();
+    _visibleOverride.clear();
+    _cellOverride.clear();
+}
+
+ProjectData* Player::mutableProject()
+{
+    if (!_ownsProject && _project) {
+        _project = std::make_shared<ProjectData>(*_project);
+        _ownsProject = true;
+        resolveAnimationPointer();
+    }
+    return _project.get();
+}
+
+void Player::resolveAnimationPointer()
+{
+    _anim = nullptr;
+    if (!_project || _packIndex < 0 || _packIndex >= static_cast<int>(_project->packs.size()))
+        return;
+    const AnimePack& pack = _project->packs[static_cast<size_t>(_packIndex)];
+    if (_animeIndex >= 0 && _animeIndex < static_cast<int>(pack.animations.size()))
+        _anim = &pack.animations[static_cast<size_t>(_animeIndex)];
+}
+
+const AnimePack* Player::getPack() const
+{
+    if (!_project || _packIndex < 0)
+        return nullptr;
+    return &_project->packs[static_cast<size_t>(_packIndex)];
+}
+
+bool Player::hasAnimation(const std::string& animeName) const
+{
+    int pack = 0, anime = 0;
+    return _project && _project->findAnimation(animeName, pack, anime);
+}
+
+bool Player::selectAnimation(const std::string& animeName)
+{
+    if (!_project)
+        return false;
+    int pack = -1, anime = -1;
+    if (!_project->findAnimation(animeName, pack, anime)) {
+        if (!isLenientMode() || animeName.empty())
+            return false;
+        auto slash = animeName.find('/');
+        std::string packName = slash == std::string::npos ? "placeholder" : animeName.substr(0, slash);
+        std::string name = slash == std::string::npos ? animeName : animeName.substr(slash + 1);
+        engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
+                    _dataKey.c_str());
+        mutableProject()->addPlaceholderAnimation(packName, name);
+        if (!_project->findAnimation(packName + "/" + name, pack, anime))
+            return false;
+    }
+    if (pack != _packIndex)
+        clearParts();
+    _packIndex = pack;
+    _animeIndex = anime;
+    resolveAnimationPointer();
+    _animeName = _project->packs[static_cast<size_t>(pack)].name + "/" + _anim->name;
+    ensurePartSprites();
+    return true;
+}
+
+void Player::ensurePartSprites()
+{
+    const AnimePack* pack = getPack();
+    if (!pack)
+        return;
+    const size_t count = pack->parts.size();
+    for (size_t i = _sprites.size(); i < count; ++i) {
+        const PartInfo& part = pack->parts[i];
+        CustomSprite* sprite = createPartSprite();
+        sprite->setPartIndex(static_cast<int>(i));
+        sprite->setOwnerPlayer(this);
+        sprite->setName(part.name);
+        sprite->setCascadeOpacityEnabled(true);
+        sprite->setCascadeColorEnabled(true);
+        engine::Node* parent = part.parent >= 0 && static_cast<size_t>(part.parent) < _sprites.size()
+                                   ? static_cast<engine::Node*>(_sprites[static_cast<size_t>(part.parent)].get())
+                                   : static_cast<engine::Node*>(this);
+        parent->addChild(sprite, static_cast<int>(i));
+        _sprites.emplace_back(sprite);
+        _visibleOverride.push_back(-1);
+        _cellOverride.push_back(-1);
+        if (part.type == PartType::INSTANCE) {
+            Player* nested = createNestedPlayer();
+            nested->_dataKey = _dataKey;
+            nested->_project = _project;
+            nested->_textures = _textures;
+            nested->_ownsProject = false;
+            nested->_parentPlayer = this;
+            nested->_instance = part.instance;
+            if (nested->selectAnimation(part.refAnime)) {
+                int last = nested->_anim->frameCount - 1;
+                nested->_rangeStart = std::clamp(part.instance.startFrame, 0, last);
+                nested->_rangeEnd = part.instance.endFrame < 0 ? -1 : std::clamp(part.instance.endFrame, 0, last);
+                nested->_step = part.instance.reverse ? -part.instance.speed : part.instance.speed;
+                int end = nested->_rangeEnd < 0 ? last : nested->_rangeEnd;
+                nested->startPlayback(part.instance.reverse ? end : nested->_rangeStart, part.instance.loopNum);
+                nested->renderFrame(nested->_frame);
+            }
+            sprite->setInstancePlayer(nested);
+        }
+    }
+}
+
+CustomSprite* Player::createPartSprite() { return CustomSprite::create(); }
+
+Player* Player::createNestedPlayer() { return Player::create(); }
+
+void Player::adjustPartState(int, PartState&) {}
+
+engine::Texture2D* Player::textureForCellMap(int cellMapIndex)
+{
+    if (!_textures || cellMapIndex < 0 || cellMapIndex >= static_cast<int>(_textures->size()))
+        return nullptr;
+    return (*_textures)[static_cast<size_t>(cellMapIndex)].get();
+}
+
+bool Player::play(const std::string& animeName, int loop, int startFrame)
+{
+    if (!selectAnimation(animeName))
+        return false;
+    _instance.overrideFlag = false;
+    _rangeStart = 0;
+    _rangeEnd = -1;
+    startPlayback(std::clamp(startFrame, 0, _anim->frameCount - 1), loop);
+    renderFrame(_frame);
+    return true;
+}
+
+void Player::startPlayback(int frame, int loop)
+{
+    _frame = frame;
+    _frameCarry = 0;
+    _loop = loop < 0 ? 0 : loop;
+    _loopCount = 0;
+    _playing = true;
+    _paused = false;
+    _checkFirstUserData = true;
+    ++_playGeneration;
+}
+
+bool Player::isAdvancing() const
+{
+    if (!_anim || !_playing || _paused || loopReached())
+        return false;
+    return !heldByParent();
+}
+
+bool Player::heldByParent() const
+{
+    // Only a paused parent holds it: a parent whose stretch has ended still shows live nested parts.
+    return _parentPlayer && !_instance.independent && (_parentPlayer->isPaused() || _parentPlayer->heldByParent());
+}
+
+void Player::update(float dt)
+{
+    if (!_anim)
+        return;
+    // A callback may drop the last owner of this player; it stays alive until the update is done.
+    engine::RefPtr<Player> keep(this);
+    if (!isAdvancing()) {
+        if (_checkFirstUserData) {
+            _checkFirstUserData = false;
+            checkUserData(_frame);
+        }
+        renderFrame(_frame);
+        return;
+    }
+    const int last = _anim->frameCount - 1;
+    int start = std::clamp(_rangeStart, 0, last);
+    int end = _rangeEnd < 0 ? last : std::clamp(_rangeEnd, start, last);
+    unsigned generation = _playGeneration;
+    double frames = static_cast<double>(dt) * _anim->fps * std::fabs(_step);
+    bool ended = walkFrames(frames, start, end, _step < 0);
+    if (generation != _playGeneration || !_anim)
+        return; // a callback started another playback
+    renderFrame(_frame);
+    if (ended)
+        finishPlay();
+}
+
+bool Player::walkFrames(double frames, int start, int end, bool reverse)
+{
+    unsigned generation = _playGeneration;
+    if (_checkFirstUserData) {
+        _checkFirstUserData = false;
+        checkUserData(_frame);
+        if (generation != _playGeneration)
+            return false;
+    }
+    double position = _frameCarry + (std::isfinite(frames) && frames > 0 ? frames : 0);
+    double whole = std::floor(position);
+    _frameCarry = position - whole;
+    int steps = whole > MAX_FRAMES_PER_UPDATE ? MAX_FRAMES_PER_UPDATE : static_cast<int>(whole);
+    for (int i = 0; i < steps; ++i) {
+        if (!reverse) {
+            if (_frame < end) {
+                _frame = std::max(_frame + 1, start);
+            } else {
+                ++_loopCount;
+                if (loopReached()) {
+                    _frame = end;
+                    _frameCarry = 0;
+                    return true;
+                }
+                _frame = start;
+            }
+        } else {
+            if (_frame > start) {
+                _frame = std::min(_frame - 1, end);
+            } else {
+                ++_loopCount;
+                if (loopReached()) {
+                    _frame = start;
+                    _frameCarry = 0;
+                    return true;
+                }
+                _frame = end;
+            }
+        }
+        checkUserData(_frame);
+        if (generation != _playGeneration)
+            return false;
+    }
+    return false;
+}
+
+void Player::checkUserData(int frame)
+{
+    if (!_anim || !_userDataCallback)
+        return;
+    auto it = _anim->userData.find(frame);
+    if (it == _anim->userData.end())
+        return;
+    // The callback may replace the animation: work on a copy of this frame's entries.
+    std::vector<UserData> entries = it->second;
+    engine::RefPtr<Player> keep(this);
+    for (const UserData& entry : entries) {
+        UserDataCallback callback = _userDataCallback;
+        if (!callback)
+            return;
+        callback(this, &entry);
+    }
+}
+
+void Player::finishPlay()
+{
+    _playing = false;
+    if (!_playEndCallback)
+        return;
+    engine::RefPtr<Player> keep(this);
+    PlayEndCallback callback = _playEndCallback;
+    callback(this);
+}
+
+void Player::setFrameNo(int frame)
+{
+    if (!_anim)
+        return;
+    _frame = std::clamp(frame, 0, _anim->frameCount - 1);
+    _frameCarry = 0;
+    renderFrame(_frame);
+}
+
+void Player::renderFrame(int frame)
+{
+    if (!_anim)
+        return;
+    ensurePartSprites();
+    const size_t count = _sprites.size();
+    frame = std::clamp(frame, 0, _anim->frameCount - 1);
+    const PartState* states = _anim->states.data() + static_cast<size_t>(frame) * count;
+    for (size_t i = 0; i < count; ++i) {
+        PartState state = states[i];
+        if (_visibleOverride[i] >= 0)
+            state.visible = _visibleOverride[i] != 0;
+        if (_cellOverride[i] >= 0)
+            state.cell = _cellOverride[i];
+        adjustPartState(static_cast<int>(i), state);
+        const Cell* cell = getCell(state.cell);
+        engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
+        _sprites[i]->applyState(state, _alpha, cell, texture);
+    }
+}
+
+int Player::getMaxFrame() const { return _anim ? _anim->frameCount : 0; }
+
+int Player::getFps() const { return _anim ? _anim->fps : 0; }
+
+engine::Size Player::getCanvasSize() const
+{
+    return _anim ? engine::Size{_anim->canvasWidth, _anim->canvasHeight} : engine::Size{0, 0};
+}
+
+engine::Size Player::getCanvasSize(const std::string& animeName) const
+{
+    int pack = 0, anime = 0;
+    if (!_project || !_project->findAnimation(animeName, pack, anime))
+        return engine::Size{0, 0};
+    const AnimationData& a = _project->packs[static_cast<size_t>(pack)].animations[static_cast<size_t>(anime)];
+    return engine::Size{a.canvasWidth, a.canvasHeight};
+}
+
+int Player::getLabelToFrame(const std::string& label)
+{
+    if (!_anim)
+        return -1;
+    int frame = _anim->labelToFrame(label);
+    if (frame >= 0 || !_anim->placeholder || label.empty())
+        return frame;
+    ProjectData* project = mutableProject();
+    AnimationData& anime =
+        project->packs[static_cast<size_t>(_packIndex)].animations[static_cast<size_t>(_animeIndex)];
+    anime.labels[label] = 0;
+    return 0;
+}
+
+int Player::getPartNum() const
+{
+    const AnimePack* pack = getPack();
+    return pack ? static_cast<int>(pack->parts.size()) : 0;
+}
+
+int Player::indexOfPart(const std::string& partName)
+{
+    const AnimePack* pack = getPack();
+    if (!pack)
+        return -1;
+    int index = pack->partIndex(partName);
+    if (index >= 0 || !_anim || !_anim->placeholder || partName.empty())
+        return index;
+    index = mutableProject()->addPlaceholderPart(_packIndex, partName);
+    resolveAnimationPointer();
+    ensurePartSprites();
+    return index;
+}
+
+const std::string& Player::getPartName(int partIndex) const
+{
+    const PartInfo* part = getPartInfo(partIndex);
+    return part ? part->name : EMPTY;
+}
+
+const PartInfo* Player::getPartInfo(int partIndex) const
+{
+    const AnimePack* pack = getPack();
+    if (!pack || partIndex < 0 || partIndex >= static_cast<int>(pack->parts.size()))
+        return nullptr;
+    return &pack->parts[static_cast<size_t>(partIndex)];
+}
+
+bool Player::getPartState(PartState& out, const std::string& partName, int frame)
+{
+    int index = indexOfPart(partName);
+    if (index < 0 || !_anim)
+        return false;
+    const size_t count = getPack()->parts.size();
+    int f = std::clamp(frame < 0 ? _frame : frame, 0, _anim->frameCount - 1);
+    out = _anim->states[static_cast<size_t>(f) * count + static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) < _visibleOverride.size()) {
+        if (_visibleOverride[static_cast<size_t>(index)] >= 0)
+            out.visible = _visibleOverride[static_cast<size_t>(index)] != 0;
+        if (_cellOverride[static_cast<size_t>(index)] >= 0)
+            out.cell = _cellOverride[static_cast<size_t>(index)];
+    }
+    return true;
+}
+
+std::vector<const UserData*> Player::getPartUserData(const std::string& partName, int frame)
+{
+    std::vector<const UserData*> result;
+    if (!_anim)
+        return result;
+    auto it = _anim->userData.find(frame);
+    if (it == _anim->userData.end())
+        return result;
+    for (const UserData& entry : it->second)
+        if (entry.partName == partName)
+            result.push_back(&entry);
+    return result;
+}
+
+void Player::setPartVisible(const std::string& partName, bool visible) { setPartVisible(indexOfPart(partName), visible); }
+
+void Player::setPartVisible(int partIndex, bool visible)
+{
+    if (partIndex < 0 || partIndex >= static_cast<int>(_visibleOverride.size()))
+        return;
+    _visibleOverride[static_cast<size_t>(partIndex)] = visible ? 1 : 0;
+    renderFrame(_frame);
+}
+
+void Player::resetPartVisible()
+{
+    std::fill(_visibleOverride.begin(), _visibleOverride.end(), -1);
+    renderFrame(_frame);
+}
+
+bool Player::setPartCell(const std::string& partName, const std::string& cellMapName, const std::string& cellName)
+{
+    int part = indexOfPart(partName);
+    if (part < 0 || !_project)
+        return false;
+    int cell = _project->cellIndex(cellMapName, cellName);
+    if (cell < 0)
+        return false;
+    return setPartCell(part, cell);
+}
+
+bool Player::setPartCell(int partIndex, int cellIndex)
+{
+    if (partIndex < 0 || partIndex >= static_cast<int>(_cellOverride.size()))
+        return false;
+    if (!_project || cellIndex < -1 || cellIndex >= static_cast<int>(_project->cells.size()))
+        return false;
+    _cellOverride[static_cast<size_t>(partIndex)] = cellIndex;
+    renderFrame(_frame);
+    return true;
+}
+
+void Player::resetPartCell()
+{
+    std::fill(_cellOverride.begin(), _cellOverride.end(), -1);
+    renderFrame(_frame);
+}
+
+int Player::getPartCellOverride(int partIndex) const
+{
+    if (partIndex < 0 || partIndex >= static_cast<int>(_cellOverride.size()))
+        return -1;
+    return _cellOverride[static_cast<size_t>(partIndex)];
+}
+
+CustomSprite* Player::getPartSprite(int partIndex) const
+{
+    if (partIndex < 0 || partIndex >= static_cast<int>(_sprites.size()))
+        return nullptr;
+    return _sprites[static_cast<size_t>(partIndex)].get();
+}
+
+CustomSprite* Player::getPartSprite(const std::string& partName) { return getPartSprite(indexOfPart(partName)); }
+
+Player* Player::getInstancePlayer(const std::string& partName)
+{
+    CustomSprite* sprite = getPartSprite(partName);
+    return sprite ? sprite->getInstancePlayer() : nullptr;
+}
+
+void Player::setAlpha(int alpha)
+{
+    _alpha = std::clamp(alpha, 0, 255);
+    renderFrame(_frame);
+}
+
+const Cell* Player::getCell(int cellIndex) const
+{
+    if (!_project || cellIndex < 0 || cellIndex >= static_cast<int>(_project->cells.size()))
+        return nullptr;
+    return &_project->cells[static_cast<size_t>(cellIndex)];
+}
+
+} // namespace ss

@@ -1,0 +1,200 @@
+#include "PlayerFixture.h"
+#include "UI/Player/SS5Menu.h"
+
+#include <string>
+#include <vector>
+
+namespace et = engine::testing;
+using engine::Vec2;
+
+namespace {
+
+using SS5MenuTest = PlayerFixture;
+
+// btn_ok sits at (100, 100) with a 100 x 60 rectangle; btn_round at (300, 100) with radius 30.
+TEST_F(SS5MenuTest, ATapFiresOnceWithSoundAndEventAndADisabledButtonIgnoresTaps)
+{
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    AnimationPartSprite* ok = player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; });
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(player->getMenu(), nullptr);
+    EXPECT_EQ(player->getMenu()->getDescription(), "<SS5Menu | Tag = -1>");
+    player->enabledButtonTapEvent("btn_ok", true);
+    et::CustomEventCapture events({"event_ButtonTapCallback"});
+
+    et::touchBegin(Vec2(120, 110));
+    EXPECT_TRUE(ok->buttonSelected);
+    EXPECT_EQ(ok->getPlayer()->getFrameNo(), 1); // "tap"
+    et::touchEnd(Vec2(120, 110));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(events.count("event_ButtonTapCallback"), 1);
+    EXPECT_EQ(playingSounds(), 1);
+    EXPECT_EQ(ok->getPlayer()->getFrameNo(), 0); // "normal"
+
+    player->enabledButton("btn_ok", false);
+    EXPECT_EQ(ok->getPlayer()->getFrameNo(), 2); // "disable"
+    et::touchBegin(Vec2(120, 110));
+    et::touchEnd(Vec2(120, 110));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(events.count("event_ButtonTapCallback"), 1);
+    EXPECT_EQ(playingSounds(), 1);
+    EXPECT_EQ(player->makeButton("missing", [](AnimationPartSprite*) {}), nullptr);
+}
+
+TEST_F(SS5MenuTest, HitAreasUseTheRadiusOrTheRectangle)
+{
+    AnimationPlayer* player = addPlayer();
+    player->makeButton("btn_ok", [](AnimationPartSprite*) {});
+    AnimationPartSprite* round = player->makeButton("btn_round", [](AnimationPartSprite*) {});
+    SS5Menu* menu = player->getMenu();
+    struct Case {
+        Vec2 point;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Vec2(330, 100), "btn_round"}, {Vec2(331, 100), nullptr},   {Vec2(300, 70), "btn_round"},
+        {Vec2(51, 71), "btn_ok"},      {Vec2(149, 129), "btn_ok"},  {Vec2(151, 100), nullptr},
+        {Vec2(100, 131), nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::Touch touch(0, c.point);
+        AnimationPartSprite* found = menu->getItemForTouch(&touch);
+        SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
+        if (!c.expected)
+            EXPECT_EQ(found, nullptr);
+        else
+            EXPECT_EQ(found, player->spriteOfPart(c.expected));
+    }
+    // A disabled button is invisible to the hit test.
+    round->setEnabledButton(false);
+    engine::Touch touch(0, Vec2(300, 100));
+    EXPECT_EQ(menu->getItemForTouch(&touch), nullptr);
+}
+
+TEST_F(SS5MenuTest, SlidingOffOrOntoAnotherButtonTapsOnlyWhereTheFingerLifts)
+{
+    AnimationPlayer* player = addPlayer();
+    std::vector<std::string> log;
+    auto named = [&](const std::string& what) {
+        return [&log, what](AnimationPartSprite* s) { log.push_back(what + (s ? ":" + s->getName() : ":null")); };
+    };
+    player->makeButton("btn_ok", named("tapA"), true, false, named("selA"), named("unselA"));
+    player->makeButton("btn_round", named("tapB"), true, false, named("selB"), named("unselB"));
+
+    et::touchBegin(Vec2(100, 100));
+    et::touchMove(Vec2(500, 500));
+    et::touchEnd(Vec2(500, 500));
+    EXPECT_EQ(log, (std::vector<std::string>{"selA:btn_ok", "unselA:null"}));
+
+    log.clear();
+    et::touchBegin(Vec2(100, 100));
+    et::touchMove(Vec2(300, 100));
+    et::touchEnd(Vec2(300, 100));
+    EXPECT_EQ(log, (std::vector<std::string>{"selA:btn_ok", "unselA:btn_round", "selB:btn_round", "unselB:null",
+                                              "tapB:btn_round"}));
+}
+
+TEST_F(SS5MenuTest, OneShotInactiveAndSilentButtons)
+{
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    AnimationPartSprite* ok = player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; }, true, true);
+    ok->tapEventEnabled = true;
+    et::CustomEventCapture events({"event_ButtonTapCallback"});
+    et::tapNode(ok);
+    et::tapNode(ok);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(events.count("event_ButtonTapCallback"), 1);
+    EXPECT_EQ(playingSounds(), 1);
+
+    int roundTaps = 0;
+    AnimationPartSprite* round = player->makeButton("btn_round", [&](AnimationPartSprite*) { ++roundTaps; });
+    round->getPlayer()->setButtonSe(0);
+    et::tapNode(round);
+    EXPECT_EQ(roundTaps, 1);
+    EXPECT_EQ(playingSounds(), 1);
+
+    // Busy windows clear buttonActionEnabled: found, but no look change and no tap.
+    round->buttonActionEnabled = false;
+    et::touchBegin(Vec2(300, 100));
+    EXPECT_FALSE(round->buttonSelected);
+    et::touchEnd(Vec2(300, 100));
+    EXPECT_EQ(roundTaps, 1);
+}
+
+TEST_F(SS5MenuTest, ButtonsOfAPackThePlayerLeftTakeNoTouches)
+{
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; });
+    ASSERT_TRUE(player->ss::Player::play("number/number", 1));
+    et::touchBegin(Vec2(120, 110));
+    et::touchEnd(Vec2(120, 110));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(playingSounds(), 0);
+}
+
+TEST_F(SS5MenuTest, ClipNodeAndHiddenAncestorsRefuseTouches)
+{
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    AnimationPartSprite* ok = player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; });
+    engine::Node* clip = engine::Node::create();
+    clip->setContentSize(engine::Size(50, 50));
+    clip->setPosition(0, 0);
+    scene->addChild(clip);
+    player->getMenu()->clipNode = clip;
+    et::tapNode(ok);
+    EXPECT_EQ(taps, 0);
+    player->getMenu()->clipNode = nullptr;
+    player->setVisible(false);
+    et::tapNode(ok);
+    EXPECT_EQ(taps, 0);
+    player->setVisible(true);
+    et::tapNode(ok);
+    EXPECT_EQ(taps, 1);
+    player->removeButtonAll();
+    EXPECT_EQ(player->getMenu(), nullptr);
+    et::tapNode(ok);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(SS5MenuTest, CheckButtonsAndSliders)
+{
+    AnimationPlayer* player = addPlayer();
+    std::vector<bool> changes;
+    player->makeCheckButton("btn_ok", "btn_round", true, [&](bool v) { changes.push_back(v); });
+    EXPECT_TRUE(player->spriteOfPart("btn_ok")->isVisible());
+    EXPECT_FALSE(player->spriteOfPart("btn_round")->isVisible());
+    et::tapNode(player->spriteOfPart("btn_ok"));
+    EXPECT_FALSE(player->spriteOfPart("btn_ok")->isVisible());
+    EXPECT_TRUE(player->spriteOfPart("btn_round")->isVisible());
+    et::tapNode(player->spriteOfPart("btn_round"));
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    player->checkButton("btn_ok", "btn_round", false);
+    EXPECT_FALSE(player->spriteOfPart("btn_ok")->isVisible());
+    EXPECT_EQ(changes.size(), 2u);
+
+    // The slider track is 200 wide ("_hit_area" X scale); the player sits at (375, 500).
+    std::vector<std::pair<float, bool>> values;
+    player->makeSlider("slider", 0.25f, [&](float v, bool moving) { values.emplace_back(v, moving); });
+    AnimationPlayer* track = player->playerOfPart("slider");
+    EXPECT_FLOAT_EQ(track->getSliderValue(), 50);
+    EXPECT_FLOAT_EQ(track->spriteOfPart("button")->getPositionX(), 50);
+    et::touchBegin(Vec2(425, 500));
+    et::touchMove(Vec2(725, 500));
+    et::touchEnd(Vec2(725, 500));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], std::make_pair(1.0f, true));
+    EXPECT_EQ(values[1], std::make_pair(1.0f, false));
+    EXPECT_FLOAT_EQ(track->getSliderValue(), 200);
+    values.clear();
+    et::touchBegin(Vec2(575, 500));
+    et::touchMove(Vec2(100, 500));
+    et::touchEnd(Vec2(100, 500));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1], std::make_pair(0.0f, false));
+}
+
+} // namespace
