@@ -18,7 +18,6 @@ void GimmickServices::reset()
     currentNumberJelly = 1;
     numberJellyCounted = false;
 
-    getBottomY = [] { return 0.0f; };
     getEffectLayer = []() -> engine::Node* { return nullptr; };
     getGimmickChangeableCell = [](PomuCell*) -> PomuCell* { return nullptr; };
     replaceGimmick = [](PomuCell*, int) {};

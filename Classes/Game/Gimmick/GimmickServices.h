@@ -41,9 +41,7 @@ class GimmickServices
     void countUpCurrentNumberMacaron(int number);
     void countUpCurrentNumberJelly(int number);
 
-    // Screen and board (UIManager, PomuMatrix, PomuCell).
-    /// Screen y of the bottom of the visible area (points).
-    std::function<float()> getBottomY;
+    // Board (PomuMatrix, PomuCell).
     /// Layer above the board for flying sprites, in board coordinates; null when there is no board.
     std::function<engine::Node*()> getEffectLayer;
     /// Takes a cell out of the board's list of cells that may receive a new gimmick (null: the last one).

@@ -2,8 +2,8 @@
 
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuServices.h"
+#include "UI/UIManager.h"
 
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -104,7 +104,7 @@ void PomuGimmickBalloonMoveUp::deleteActionCallback(engine::Node*)
     updateLocalZOrder(15000);
     const engine::Vec2 pos = _mainPlayer->getPosition();
     const float seconds = CommonUtil::FrameToSec(BALLOON_FLY_FRAMES);
-    const float bottomY = GimmickServices::getInstance().getBottomY();
+    const float bottomY = UIManager::getInstance()->getBottomY();
     // The engine's moves set the position outright, so two moves on one node do not add up: the rise eases the
     // balloon's node while the main player drifts across.
     auto* up = engine::EaseSineIn::create(

@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 
 #include "Game/Pomu/PomuCell.h"
+#include "UI/UIManager.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -157,6 +158,7 @@ TEST_F(PomuGimmickArrowChocolateTest, APoppedBalloonFliesAwayAndAddsItsTaps)
     PomuGimmick* g = place(905);
     engine::RefPtr<PomuGimmick> keep = g;
     const float b0y = g->getPosition().y;
+    const float startY = g->getMainPlayer()->getPosition().y;
     EXPECT_TRUE(g->isDeletableOnNeighborPomuDeletedNormal(3, board->marked('B'), board->marked('o')));
     int loop = 1;
     EXPECT_EQ(g->getAnmName(PomuBase::DELETE, loop), "gi_00905_del/del");
@@ -170,7 +172,8 @@ TEST_F(PomuGimmickArrowChocolateTest, APoppedBalloonFliesAwayAndAddsItsTaps)
     EXPECT_EQ(g->getParent(), nullptr);
     EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
     EXPECT_EQ(g->getMainPlayer()->getPosition().x, -288.0f) << "it left to the left";
-    EXPECT_GT(g->getPosition().y, b0y + 1000.0f) << "and rose off the top";
+    EXPECT_FLOAT_EQ(g->getPosition().y + startY, b0y + UIManager::getInstance()->getBottomY() + 1140.0f)
+        << "and rose off the top";
 }
 
 TEST_F(PomuGimmickArrowChocolateTest, AKeyBalloonIsHitByNeighboursButAddsNoTaps)
