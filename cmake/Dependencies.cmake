@@ -24,4 +24,12 @@ add_library(pomu_rapidjson INTERFACE)
 target_include_directories(pomu_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
 # One configuration for every target: outside data must never reach an assert
 # that aborts the process (readers check each type before they read).
-target_compile_definitions(pomu_rapidjson INTERFACE "RAPIDJSON_ASSERT(x)=((void)0)" RAPIDJSON_HAS_STDSTRING=1)
+# A function-like macro cannot go on the command line, so the settings sit in a
+# generated header that every user of the library includes first.
+set(POMU_RAPIDJSON_CONFIG ${CMAKE_BINARY_DIR}/generated/pomu_rapidjson_config.h)
+file(CONFIGURE OUTPUT ${POMU_RAPIDJSON_CONFIG} CONTENT [[#pragma once
+#define POMU_RAPIDJSON_CONFIGURED 1
+#define RAPIDJSON_ASSERT(x) ((void)0)
+#define RAPIDJSON_HAS_STDSTRING 1
+]])
+target_compile_options(pomu_rapidjson INTERFACE -include ${POMU_RAPIDJSON_CONFIG})

@@ -1,10 +1,8 @@
 #pragma once
-// The state of the play in progress: which kind of map it belongs to, the stage
-// row and rule being played, and the play's boosts.
+// The state of the play in progress: which kind of map it belongs to, the
+// taps used, the mission phase, the play's rule and its boosts.
 
 #include "Game/Pomu/GameRule.h"
-
-class StageMast;
 
 class GameData {
 public:
@@ -16,15 +14,23 @@ public:
     [[nodiscard]] bool isDinnerMap() const { return _mapType == 3; }
     [[nodiscard]] bool isSugorokuMap() const { return _mapType == 4; }
 
-    /// The stage row being played (owned by the stage holder), or null; its boardId places every cell.
-    [[nodiscard]] const StageMast* getCurrentStageMast() const { return _currentStageMast; }
-    void setCurrentStageMast(const StageMast* stage) { _currentStageMast = stage; }
-    /// The rule of the stage being played, rebuilt at each stage start.
+    /// Taps used so far in the play: 0 at the stage start, one more per accepted tap.
+    [[nodiscard]] int getUseTapCount() const { return _useTapCount; }
+    void setUseTapCount(int count) { _useTapCount = count; }
+    /// The current mission phase, from 1.
+    [[nodiscard]] int getMissionPhase() const { return _missionPhase; }
+    void setMissionPhase(int phase) { _missionPhase = phase; }
+    /// The rule of the play in progress; its stage row (boardId) places every cell.
     [[nodiscard]] GameRule& getGameRule() { return _gameRule; }
     [[nodiscard]] const GameRule& getGameRule() const { return _gameRule; }
-    /// Taps left in the play and whether its missions are all done; the idle fidget quickens near the end.
-    void setRemainingTapCount(int taps) { _remainingTapCount = taps; }
-    [[nodiscard]] int getRemainingTapCount() const { return _remainingTapCount; }
+
+    /// Stage start: builds the rule of the stage with the pomu ids drawn for its missions, takes the tap
+    /// limit from it, and starts at tap 0 in phase 1.
+    void gameStartInit(int stageId);
+    /// The play's tap limit (the stage's, raised by added moves).
+    [[nodiscard]] int getTapLimit() const { return _tapLimit; }
+    void setTapLimit(int taps) { _tapLimit = taps; }
+    /// Whether the play's missions are all done.
     void setClear(bool clear) { _clear = clear; }
     [[nodiscard]] bool isClear() const { return _clear; }
     /// Frames between the pieces' idle-fidget chances: the stage's value while more than 5 taps remain
@@ -41,9 +47,10 @@ public:
 
 private:
     int _mapType = 0;
-    const StageMast* _currentStageMast = nullptr;
+    int _useTapCount = 0;
+    int _missionPhase = 1;
     GameRule _gameRule;
-    int _remainingTapCount = 0;
+    int _tapLimit = 0;
     bool _clear = false;
     bool _drumPartyBoost = false;
     int _drumPartyBoostLevel = 0;

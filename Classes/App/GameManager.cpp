@@ -4,17 +4,37 @@
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
 #include "Core/LoadUserKeyError.h"
+#include "Core/JsonUtil.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
+#include "Data/CraftInfo.h"
+#include "Data/DinnerInfo.h"
+#include "Data/DinnerMissionInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventTutorialInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/GardeningInfo.h"
+#include "Data/GimmickInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/MapInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/PurchaseProductInfo.h"
+#include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
+#include "Master/DinnerStageMast.h"
+#include "Master/StageAddGimmickMast.h"
+#include "Master/StageMast.h"
+#include "Master/StageMissionMast.h"
 
 #include <chrono>
 
@@ -54,6 +74,11 @@ GameManager* GameManager::getInstance()
     return s_instance;
 }
 
+GameManager* GameManager::getExistingInstance()
+{
+    return s_instance;
+}
+
 void GameManager::deleteGameManager()
 {
     delete s_instance;
@@ -65,12 +90,27 @@ GameManager::GameManager()
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
+      _stageInfo(std::make_unique<StageInfo>()),
+      _mapInfo(std::make_unique<MapInfo>()),
+      _gimmickInfo(std::make_unique<GimmickInfo>()),
       _bossInfo(std::make_unique<BossInfo>()),
+      _noticeInfo(std::make_unique<NoticeInfo>()),
       _commodityInfo(std::make_unique<CommodityInfo>()),
+      _purchaseProductInfo(std::make_unique<PurchaseProductInfo>()),
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
+      _missionInfo(std::make_unique<MissionInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
+      _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
+      _gardeningInfo(std::make_unique<GardeningInfo>()),
+      _dojoInfo(std::make_unique<DojoInfo>()),
+      _craftInfo(std::make_unique<CraftInfo>()),
+      _dinnerInfo(std::make_unique<DinnerInfo>()),
+      _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
+      _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _gogoPomuInfo(std::make_unique<GogoPomuInfo>()),
       _scoreCount(std::make_unique<ScoreCount>())
 {
 }
@@ -144,6 +184,11 @@ const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
     return _tutorialInfo->GetTutorialMast(tutorialId);
 }
 
+const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq) const
+{
+    return _tutorialInfo->getTutorialTextMast(tutorialId, seq);
+}
+
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 {
     return _tutorialInfo->getStartTutorial(tutorialId);
@@ -162,4 +207,291 @@ void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callba
 void GameManager::setCompletedTutorial(int tutorialId)
 {
     _tutorialInfo->reqSetTutorialLog(tutorialId);
+}
+
+bool GameManager::setMaster(const rapidjson::Value& reply)
+{
+    // A reply without the tables must not wipe the tables held.
+    const rapidjson::Value* found = JsonUtil::FindMember(reply, "masterData");
+    if (!found || !found->IsObject())
+        return false;
+    const rapidjson::Value& masterData = *found;
+    _masterVersion = JsonUtil::ExtractString(reply, "masterVersion", MASTER_VERSION_INVALID);
+
+    // The holders in their fixed order; each is cleared right before it is filled.
+    // 1. game info
+    _gameInfo->clearAllMaster();
+    _gameInfo->addResourceMastFromJson(masterData);
+    _gameInfo->AddTitleMastFromJson(masterData);
+
+    // 2. characters
+    _pomuInfo->clearAllMaster();
+    _pomuInfo->AddPomuMastFromJson(masterData);
+    _pomuInfo->initOriginalPomuTextMast();
+    _pomuInfo->AddPomuSkillMastFromJson(masterData);
+    _pomuInfo->AddPomuLevelupCostMastFromJson(masterData);
+    _pomuInfo->AddPomuSkillGrowthMastFromJson(masterData);
+    _pomuInfo->AddPomugamiLetterTextMastFromJson(masterData);
+
+    // 3. stages
+    _stageInfo->clearAllMaster();
+    _stageInfo->AddStageMastFromJson(masterData);
+    _stageInfo->AddStageMissionMastFromJson(masterData);
+    _stageInfo->AddStageSetMastFromJson(masterData);
+    _stageInfo->AddStageSetWallMastFromJson(masterData);
+    _stageInfo->AddStageAddGimmickMastFromJson(masterData);
+    _stageInfo->AddStageRuleChangeMastFromJson(masterData);
+    _stageInfo->AddStageAdjustMastFromJson(masterData);
+
+    // 4. event stages come here once their holder exists.
+    // 5. maps
+    _mapInfo->clearAllMaster();
+    _mapInfo->AddMapMastFromJson(masterData);
+
+    // 6. gimmicks
+    _gimmickInfo->clearAllMaster();
+    _gimmickInfo->AddSuperpomuBossFactorMastFromJson(masterData);
+
+    // 7. bosses
+    _bossInfo->clearAllMaster();
+    _bossInfo->AddBossMastFromJson(masterData);
+    _bossInfo->AddBossAddGimmickMastFromJson(masterData);
+
+    // 8. commodities
+    _commodityInfo->clearAllMaster();
+    _commodityInfo->AddCommodityMastFromJson(masterData);
+
+    // 9. purchase products
+    _purchaseProductInfo->clearAllMaster();
+    _purchaseProductInfo->AddCoinRateMastFromJson(masterData);
+    _purchaseProductInfo->AddPurchaseProductMastFromJson(masterData);
+    _purchaseProductInfo->AddPurchaseProductCommodityMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductCommodityMastFromJson(masterData);
+    _purchaseProductInfo->AddPackPurchaseProductTermMastFromJson(masterData);
+    _purchaseProductInfo->AddEventRealGiftCpPurchaseRewardMastFromJson(masterData);
+
+    // 10. gachas
+    _gachaInfo->clearAllMaster();
+    _gachaInfo->AddGachaMastFromJson(masterData);
+    _gachaInfo->AddBoxGachaBonusRewardMastFromJson(masterData);
+    _gachaInfo->AddBoxGachaLineupMastFromJson(masterData);
+    _gachaInfo->AddSpotlightGachaLineupMastFromJson(masterData);
+    _gachaInfo->AddStartGachaLineupMastFromJson(masterData);
+
+    // 11. tutorials
+    _tutorialInfo->clearAllMaster();
+    _tutorialInfo->AddTutorialMastFromJson(masterData);
+    _tutorialInfo->AddTutorialTextMastFromJson(masterData);
+    _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
+    _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
+
+    // 12. notices (the default gacha banners are set after this table once the holder keeps banners)
+    _noticeInfo->clearAllMaster();
+    _noticeInfo->AddLoginBonusRewardMastFromJson(masterData);
+
+    // 13. missions
+    _missionInfo->clearAllMaster();
+    _missionInfo->AddAreaMissionMastFromJson(masterData);
+    _missionInfo->AddDailyMissionMastFromJson(masterData);
+    _missionInfo->AddPowerDailyMissionMastFromJson(masterData);
+    _missionInfo->AddPowerDailyMissionRewardMastFromJson(masterData);
+    _missionInfo->AddOtomoPomuMissionMastFromJson(masterData);
+
+    // 14. events
+    _eventInfo->clearAllMaster();
+    _eventInfo->addAllMaster(masterData);
+
+    // 15. event tutorials
+    _eventTutorialInfo->clearAllMaster();
+    _eventTutorialInfo->AddEventTutorialMastFromJson(masterData);
+    _eventTutorialInfo->AddEventTutorialTextMastFromJson(masterData);
+    _eventTutorialInfo->AddEventTutorialStageSetMastFromJson(masterData);
+
+    // 16. friend invites
+    _friendInviteInfo->clearAllMaster();
+    _friendInviteInfo->AddEventInviteMastFromJson(masterData);
+    _friendInviteInfo->AddEventInviteRewardMastFromJson(masterData);
+    // 17. gardening
+    _gardeningInfo->clearAllMaster();
+    _gardeningInfo->AddGardeningMaterialGroupMastFromJson(masterData);
+    _gardeningInfo->AddGardeningMaterialMastFromJson(masterData);
+    _gardeningInfo->AddGardeningTreeMastFromJson(masterData);
+
+    // 18. dojo
+    _dojoInfo->clearAllMaster();
+    _dojoInfo->AddEventDojoLevelMastFromJson(masterData);
+    _dojoInfo->AddEventDojoLevelRewardMastFromJson(masterData);
+
+    // 19. craft
+    _craftInfo->clearAllMaster();
+    _craftInfo->AddEventCraftConditionMastFromJson(masterData);
+    _craftInfo->AddEventCraftDeliverablesMastFromJson(masterData);
+    _craftInfo->AddEventCraftExchangeMastFromJson(masterData);
+    _craftInfo->AddEventCraftRankingRewardMastFromJson(masterData);
+
+    // 20. dinner
+    _dinnerInfo->clearAllMaster();
+    _dinnerInfo->AddDinnerStageMastFromJson(masterData);
+    _dinnerInfo->AddDinnerStageStarChallengeMastFromJson(masterData);
+
+    // 21. dinner missions
+    _dinnerMissionInfo->clearAllMaster();
+    _dinnerMissionInfo->AddDinnerDailyMissionMastFromJson(masterData);
+    _dinnerMissionInfo->AddDinnerAreaMissionMastFromJson(masterData);
+
+    // 22. beginner missions
+    _beginnerMissionInfo->clearAllMaster();
+    _beginnerMissionInfo->AddBeginnerMissionMastFromJson(masterData);
+    _beginnerMissionInfo->AddBeginnerMissionRewardMastFromJson(masterData);
+
+    // 23. board game
+    _sugorokuInfo->clearAllMaster();
+    _sugorokuInfo->AddEventSugorokuBoardMapMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBoardBlockMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuStageMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBonusStageMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuBoostPomuMastFromJson(masterData);
+    _sugorokuInfo->AddEventSugorokuItemExchangeCoinMastFromJson(masterData);
+
+    // 24. the character-activity line-up is cleared here once its holder exists.
+    // 25. go-go missions
+    _gogoPomuInfo->clearAllMaster();
+    _gogoPomuInfo->AddGogoPomuRewardMastFromJson(masterData);
+    return true;
+}
+
+void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
+{
+    const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
+    if (!masterData || !masterData->IsObject())
+        return;
+    // Event stages keep their layouts in the event-stage holder, which is not built yet.
+    if (isEvent)
+        return;
+    _stageInfo->AddStageSetMastFromJson(*masterData);
+    _stageInfo->AddStageSetWallMastFromJson(*masterData);
+    _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
+    _stageInfo->AddStageRuleChangeMastFromJson(*masterData);
+}
+
+void GameManager::deleteStageMaster(int stageId, bool isEvent)
+{
+    if (isEvent)
+        return;
+    if (stageId == 0) {
+        _stageInfo->clearStageMaster();
+        return;
+    }
+    _stageInfo->DeleteStageSetMast(stageId);
+    _stageInfo->DeleteStageSetWallMast(stageId);
+    _stageInfo->DeleteStageAddGimmickMast(stageId);
+    _stageInfo->DeleteStageRuleChangeMast(stageId);
+}
+
+const StageInfo* GameManager::stageHolder() const
+{
+    if (_gameData->isEventMap() || _gameData->isDinnerMap() ||
+        (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo.get();
+}
+
+const StageMast* GameManager::getStageMast(int stageId) const
+{
+    if (_gameData->isDinnerMap())
+        return _dinnerInfo->GetDinnerStageMast(stageId);
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->GetStageMast(stageId) : nullptr;
+}
+
+std::vector<const StageMast*> GameManager::getStageMastList(int mapId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageMastList(mapId) : std::vector<const StageMast*>();
+}
+
+const StageMast* GameManager::getNextStageMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getNextStageMast(stageId) : nullptr;
+}
+
+const GameManager::StageMissionList* GameManager::getStageMissionMast(int stageId) const
+{
+    // The dinner map plays the normal stages' missions.
+    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo->GetStageMissionMast(stageId);
+}
+
+const GameManager::StageSetList* GameManager::getStageSetMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->GetStageSetMast(stageId) : nullptr;
+}
+
+std::vector<const StageAddGimmickMast*> GameManager::getStageAddGimmickMast(int stageId, int phase) const
+{
+    std::vector<const StageAddGimmickMast*> rows;
+    const StageInfo* holder = stageHolder();
+    const StageInfo::AddGimmickList* added = holder ? holder->GetStageAddGimmickMast(stageId) : nullptr;
+    if (!added)
+        return rows;
+    for (const auto& row : *added) {
+        if (phase == 0 || row->phase == phase)
+            rows.push_back(row.get());
+    }
+    return rows;
+}
+
+bool GameManager::hasBossMission(int stageId) const
+{
+    const StageMissionList* missions = getStageMissionMast(stageId);
+    if (!missions)
+        return false;
+    for (const auto& row : *missions) {
+        if (row->gimmickId == StageInfo::BOSS_GIMMICK_ID)
+            return true;
+    }
+    return false;
+}
+
+const StageAdjustMast* GameManager::getStageAdjustMast(int stageId) const
+{
+    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
+        return nullptr;
+    return _stageInfo->GetStageAdjustMast(stageId);
+}
+
+const GameManager::StageRuleChangeList* GameManager::getStageRuleChangeMast(int stageId) const
+{
+    if (_gameData->isEventMap())
+        return nullptr;
+    return _stageInfo->GetStageRuleChangeMast(stageId);
+}
+
+const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const
+{
+    if (_gameData->isEventMap())
+        return nullptr;
+    return _stageInfo->getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+}
+
+bool GameManager::existRuleChange(int stageId) const
+{
+    const StageRuleChangeList* rows = getStageRuleChangeMast(stageId);
+    return rows && !rows->empty();
+}
+
+bool GameManager::isChallengeableGreatFlag(int stageId) const
+{
+    return _stageInfo->isChallengeableGreatFlag(stageId);
+}
+
+std::set<int> GameManager::getGimmickIdList(int stageId) const
+{
+    if (_gameData->isEventMap())
+        return {};
+    return _stageInfo->getGimmickIdList(stageId);
 }

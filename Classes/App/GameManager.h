@@ -2,34 +2,71 @@
 // The game state singleton: owns the data holders and the server client and
 // keeps the server-corrected clock every period test reads.
 
+#include "Core/RapidJsonConfig.h"
+#include "Data/GroupedMastMap.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+class BeginnerMissionInfo;
 class BossInfo;
 class CommodityInfo;
+class CraftInfo;
+class DinnerInfo;
+class DinnerMissionInfo;
+class DojoInfo;
 class EventInfo;
+class EventTutorialInfo;
+class FriendInviteInfo;
 class GachaInfo;
 class GameData;
 class GameInfo;
+class GardeningInfo;
+class GimmickInfo;
+class GogoPomuInfo;
 class HttpData;
 class HttpInfo;
+class MapInfo;
+class MissionInfo;
+class NoticeInfo;
 class PlayerData;
 class PomuCell;
 class PomuInfo;
 class ScoreCount;
+class PurchaseProductInfo;
+class StageAddGimmickMast;
+class StageAdjustMast;
+class StageInfo;
+class StageMast;
+class StageMissionMast;
+class StageRuleChangeMast;
+class StageSetMast;
 class SugorokuInfo;
 class TutorialInfo;
 class TutorialMast;
+class TutorialTextMast;
 
 class GameManager {
 public:
     /// Shown and reported client version.
     static constexpr const char* APP_VERSION = "6.33.0";
+    /// The login token before a login and after a reset.
+    static constexpr const char* TOKEN_INVALID = "";
+    /// The master version before the first master download and after a reset.
+    static constexpr const char* MASTER_VERSION_INVALID = "";
+
+    using StageMissionList = GroupedMastMap<int, StageMissionMast>::List;
+    using StageRuleChangeList = GroupedMastMap<int, StageRuleChangeMast>::List;
+    using StageSetList = GroupedMastMap<int, StageSetMast>::List;
 
     /// The game manager, created on first use.
     static GameManager* getInstance();
+    /// The game manager, or null while none exists (it is not created).
+    static GameManager* getExistingInstance();
     /// Destroys the game manager and everything it owns; the next getInstance makes a fresh one.
     static void deleteGameManager();
     virtual ~GameManager();
@@ -58,6 +95,12 @@ public:
     /// False while my player id is empty, else byte-wise equality.
     [[nodiscard]] bool isMyPlayerId(const std::string& playerId) const;
 
+    /// Login token; `TOKEN_INVALID` while logged out.
+    [[nodiscard]] const std::string& getToken() const { return _token; }
+    void setToken(const std::string& token) { _token = token; }
+    /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
+    [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
+    void setMasterVersion(const std::string& version) { _masterVersion = version; }
     /// My player data (owned), or null before player data has been loaded.
     [[nodiscard]] PlayerData* getMyPlayerData() const { return _myPlayerData.get(); }
     /// Replaces my player data.
@@ -87,15 +130,70 @@ public:
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
+    // The holders' virtual getters, in their fixed order (creation order differs: see the members).
     /// The play state of the play in progress (owned).
     [[nodiscard]] virtual GameData* getGameData() const { return _gameData.get(); }
     [[nodiscard]] virtual PomuInfo* getPomuInfo() const { return _pomuInfo.get(); }
+    [[nodiscard]] virtual StageInfo* getStageInfo() const { return _stageInfo.get(); }
+    [[nodiscard]] virtual MapInfo* getMapInfo() const { return _mapInfo.get(); }
+    [[nodiscard]] virtual GimmickInfo* getGimmickInfo() const { return _gimmickInfo.get(); }
     [[nodiscard]] virtual BossInfo* getBossInfo() const { return _bossInfo.get(); }
     [[nodiscard]] virtual CommodityInfo* getCommodityInfo() const { return _commodityInfo.get(); }
     [[nodiscard]] virtual GachaInfo* getGachaInfo() const { return _gachaInfo.get(); }
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
+    [[nodiscard]] virtual NoticeInfo* getNoticeInfo() const { return _noticeInfo.get(); }
+    [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
+    [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
+    [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
+    [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
+    [[nodiscard]] virtual DojoInfo* getDojoInfo() const { return _dojoInfo.get(); }
+    [[nodiscard]] virtual CraftInfo* getCraftInfo() const { return _craftInfo.get(); }
+    [[nodiscard]] virtual DinnerInfo* getDinnerInfo() const { return _dinnerInfo.get(); }
+    [[nodiscard]] virtual DinnerMissionInfo* getDinnerMissionInfo() const { return _dinnerMissionInfo.get(); }
+    [[nodiscard]] virtual BeginnerMissionInfo* getBeginnerMissionInfo() const
+    {
+        return _beginnerMissionInfo.get();
+    }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+    [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
+
+    /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
+    /// fixed order. False, with nothing changed, when the reply has no "masterData" object.
+    bool setMaster(const rapidjson::Value& reply);
+    /// Appends one stage's layout tables of a stage master reply; nothing without "masterData".
+    void setStageMaster(const rapidjson::Value& reply, bool isEvent);
+    /// Removes one stage's layout rows (stage id 0: every stage's) from the normal or event stage holder.
+    void deleteStageMaster(int stageId, bool isEvent);
+
+    /// The stage row for the play's map kind, or null (owned by its holder).
+    [[nodiscard]] const StageMast* getStageMast(int stageId) const;
+    /// The stage rows of a map for the play's map kind, ascending stage id.
+    [[nodiscard]] std::vector<const StageMast*> getStageMastList(int mapId) const;
+    /// The next stage's row for the play's map kind, or null.
+    [[nodiscard]] const StageMast* getNextStageMast(int stageId) const;
+    /// The stage's mission rows for the play's map kind, or null.
+    [[nodiscard]] const StageMissionList* getStageMissionMast(int stageId) const;
+    /// The stage's layout rows for the play's map kind, or null.
+    [[nodiscard]] const StageSetList* getStageSetMast(int stageId) const;
+    /// The stage's added-gimmick rows of a phase (0: every phase) for the play's map kind, in table order.
+    [[nodiscard]] std::vector<const StageAddGimmickMast*> getStageAddGimmickMast(int stageId, int phase) const;
+    /// True when a mission of the stage targets the boss.
+    [[nodiscard]] bool hasBossMission(int stageId) const;
+    /// The stage's adjust row for the play's map kind, or null.
+    [[nodiscard]] const StageAdjustMast* getStageAdjustMast(int stageId) const;
+    /// The stage's rule-change rows for the play's map kind, or null.
+    [[nodiscard]] const StageRuleChangeList* getStageRuleChangeMast(int stageId) const;
+    /// The first rule-change row of the stage for one cell, or null.
+    [[nodiscard]] const StageRuleChangeMast* GetStageRuleChangeMast(int stageId, int leftIndex,
+                                                                    int rightIndex) const;
+    /// True when the stage has rule-change rows.
+    [[nodiscard]] bool existRuleChange(int stageId) const;
+    /// True when every stage of the stage's map has its flag, so its great flag can be challenged.
+    [[nodiscard]] bool isChallengeableGreatFlag(int stageId) const;
+    /// The gimmick ids of a stage's layout, added-gimmick and boss rows.
+    [[nodiscard]] std::set<int> getGimmickIdList(int stageId) const;
 
     /// Non-zero while the board is turned around: toggled only by the board's turn-around, cleared at stage
     /// start. Cells, pieces and gimmicks read it at every call and keep no copy.
@@ -110,6 +208,8 @@ public:
 
     /// The tutorial row of a step id, or null (owned by the tutorial holder).
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
+    /// The text row of a tutorial's page (its seq), or null.
+    [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
     /// The head row of the chain containing the id, or null.
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
     /// The row following the id in its chain, or null.
@@ -122,10 +222,15 @@ public:
 private:
     GameManager();
 
+    // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
+    [[nodiscard]] const StageInfo* stageHolder() const;
+
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
     std::string _userKey;
     std::string _myPlayerId;
+    std::string _token = TOKEN_INVALID;
+    std::string _masterVersion = MASTER_VERSION_INVALID;
     std::string _inviteEventId;
     std::string _inviteFriendCode;
     std::string _specialEventCode;
@@ -137,11 +242,26 @@ private:
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
     std::unique_ptr<PomuInfo> _pomuInfo;
+    std::unique_ptr<StageInfo> _stageInfo;
+    std::unique_ptr<MapInfo> _mapInfo;
+    std::unique_ptr<GimmickInfo> _gimmickInfo;
     std::unique_ptr<BossInfo> _bossInfo;
+    std::unique_ptr<NoticeInfo> _noticeInfo;
     std::unique_ptr<CommodityInfo> _commodityInfo;
+    std::unique_ptr<PurchaseProductInfo> _purchaseProductInfo;
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
+    std::unique_ptr<MissionInfo> _missionInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
+    std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
+    std::unique_ptr<GardeningInfo> _gardeningInfo;
+    std::unique_ptr<DojoInfo> _dojoInfo;
+    std::unique_ptr<CraftInfo> _craftInfo;
+    std::unique_ptr<DinnerInfo> _dinnerInfo;
+    std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
+    std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
     std::unique_ptr<ScoreCount> _scoreCount;
+    std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
 };

@@ -4,6 +4,14 @@
 #include "Master/PomuMast.h"
 #include "Master/PomuSkillGrowthMast.h"
 
+const PlayerStageData* PlayerData::getPlayerClearedStageData(int stageId) const
+{
+    const auto it = _stages.find(stageId);
+    if (it == _stages.end() || it->second.starCount <= 0)
+        return nullptr;
+    return &it->second;
+}
+
 const PlayerPomuData* PlayerData::getPlayerPomuData(int pomuId) const
 {
     const auto it = _pomus.find(pomuId);

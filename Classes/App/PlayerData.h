@@ -1,10 +1,11 @@
 #pragma once
-// My player's record as the platform bridge reads it: ids, stamina and the
-// count of own characters; and as the board reads it: my characters, my
-// companions and the score of a piece in play.
+// My player's record as the data holders and the platform bridge read it: ids,
+// stamina, the count of own characters, unlocked maps and stage records; and as
+// the board reads it: my characters, my companions and the score of a piece.
 
 #include "App/MyPomuData.h"
 #include "App/PlayerPomuData.h"
+#include "App/PlayerStageData.h"
 
 #include <map>
 #include <string>
@@ -42,6 +43,16 @@ public:
     /// Seconds until the next clover recovers, as the last player-data reply said.
     void setRemainingTimeBeforeRecoveryClover(int seconds) { _secondsToNextClover = seconds; }
 
+    /// True when my highest unlocked map id is at least `mapId`.
+    [[nodiscard]] bool isUnlockedMap(int mapId) const { return _unlockedMapId >= mapId; }
+    [[nodiscard]] int getUnlockedMapId() const { return _unlockedMapId; }
+    void setUnlockedMapId(int mapId) { _unlockedMapId = mapId; }
+
+    /// My normal-map record of a stage with at least one star, or null (owned by my player data).
+    [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
+    /// Stores or replaces my record of a stage.
+    void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
+
     /// A piece's score when I do not own the character.
     static constexpr int UNOWNED_POMU_SCORE = 50;
 
@@ -70,6 +81,8 @@ private:
     int _accountLinkType = 0;
     int _clover = 0;
     int _secondsToNextClover = 0;
+    int _unlockedMapId = 0;
+    std::map<int, PlayerStageData> _stages;
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;
     int _featuredPomuId = 0;

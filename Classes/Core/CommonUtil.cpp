@@ -6,6 +6,7 @@
 #include "Core/Md5.h"
 #include "Core/SaveXorStringError.h"
 #include "Http/HttpInfo.h"
+#include "UI/Player/SSFontData.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -354,6 +355,22 @@ std::string CommonUtil::getEndDateText(int64_t ms)
     return formatText(pattern, {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                                 std::string(getLocalizedString(WEEKDAY_KEYS[time.tm_wday])), time.tm_hour,
                                 time.tm_min});
+}
+
+void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const char* pivotPart, int fontSize)
+{
+    if (!player)
+        return;
+    SSFontData font;
+    font.initPivotX(player, pivotPart ? pivotPart : "ui_dummy_systemfont_1");
+    font.fontSize = fontSize;
+    font.fontColor = engine::Color3B(255, 255, 255);
+    font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
+}
+
+void CommonUtil::setEndDateToGachaBanner(AnimationPlayer* player, int64_t ms, const char* pivotPart)
+{
+    setEndDateToDialog(player, ms, pivotPart, 20);
 }
 
 std::string CommonUtil::getDojoEndDateText(int64_t ms)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+class AnimationPlayer;
+
 namespace engine {
 class Node;
 }
@@ -64,6 +66,11 @@ public:
 
     /// "LS_TEXT_FORMAT_END_DATE" of a time in UTC+9.
     [[nodiscard]] static std::string getEndDateText(int64_t ms);
+    /// Writes the end date of a time (ms) into the player's part "ui_systemfont_date", white, in the font
+    /// size (points), aligned by the pivot part ("ui_dummy_systemfont_1" when null).
+    static void setEndDateToDialog(AnimationPlayer* player, int64_t ms, const char* pivotPart, int fontSize);
+    /// The same for a lottery banner: font size 20.
+    static void setEndDateToGachaBanner(AnimationPlayer* player, int64_t ms, const char* pivotPart);
     /// "LS_TEXT_FORMAT_END_DATE_DOJO" of a time in UTC+9.
     [[nodiscard]] static std::string getDojoEndDateText(int64_t ms);
     /// "LS_TEXT_FORMAT_END_DATE_CRAFT" of a time in UTC+9.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Every game source reaches RapidJSON through this header, so the library is
-// built with one configuration everywhere. Its asserts would abort the process
+// The build includes these settings ahead of every source that uses RapidJSON
+// (a generated header), so the library has one configuration everywhere; this
+// header keeps the same settings for a source compiled outside that build. Its asserts would abort the process
 // on data it does not expect; the game checks every type before it reads a
 // value, and outside data must never be able to stop the game.
 

@@ -1,6 +1,7 @@
 #include "Data/BossInfo.h"
 
 #include "App/GameManager.h"
+#include "Master/BossAddGimmickMast.h"
 #include "Master/BossMast.h"
 
 BossInfo* BossInfo::getInstance()
@@ -13,19 +14,39 @@ BossInfo::~BossInfo() = default;
 
 void BossInfo::clearAllMaster()
 {
-    _rows.clear();
+    _bosses.clear();
+    _addGimmicks.clear();
 }
 
 void BossInfo::AddBossMastFromJson(const rapidjson::Value& masterData)
 {
-    BossMast::make(masterData, [this](BossMast* row) {
-        std::unique_ptr<BossMast> owned(row);
-        _rows.emplace(owned->bossId, std::move(owned));
-    });
+    BossMast::make(masterData, [this](BossMast* row) { _bosses.add(row->bossId, row); });
 }
 
-const BossMast* BossInfo::GetBossMast(int id) const
+void BossInfo::AddBossAddGimmickMastFromJson(const rapidjson::Value& masterData)
 {
-    const auto it = _rows.find(id);
-    return it == _rows.end() ? nullptr : it->second.get();
+    BossAddGimmickMast::make(masterData, [this](BossAddGimmickMast* row) { _addGimmicks.add(row->bossId, row); });
+}
+
+const BossMast* BossInfo::GetBossMast(int bossId) const
+{
+    return _bosses.find(bossId);
+}
+
+const BossInfo::AddGimmickList* BossInfo::GetBossAddGimmickMast(int bossId) const
+{
+    return _addGimmicks.find(bossId);
+}
+
+void BossInfo::addStageToolEditedBossMast(std::unique_ptr<BossMast> row)
+{
+    if (!row)
+        return;
+    const int bossId = row->bossId;
+    _bosses.replace(bossId, std::move(row));
+}
+
+void BossInfo::addStageToolEditedBossAddGimmickMast(int bossId, AddGimmickList rows)
+{
+    _addGimmicks.replace(bossId, std::move(rows));
 }

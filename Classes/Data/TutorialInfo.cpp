@@ -1,7 +1,11 @@
 #include "Data/TutorialInfo.h"
 
 #include "App/GameManager.h"
+#include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
+#include "Master/TutorialSendGardeningMaterialMast.h"
+#include "Master/TutorialStageSetMast.h"
+#include "Master/TutorialTextMast.h"
 
 #include <algorithm>
 
@@ -16,19 +20,38 @@ TutorialInfo::~TutorialInfo() = default;
 void TutorialInfo::clearAllMaster()
 {
     _tutorials.clear();
+    _texts.clear();
+    _stageSets.clear();
+    _sendMaterials.clear();
 }
 
 void TutorialInfo::AddTutorialMastFromJson(const rapidjson::Value& masterData)
 {
-    TutorialMast::make(masterData, [this](TutorialMast* row) {
-        std::unique_ptr<TutorialMast> owned(row);
-        _tutorials.emplace(owned->tutorialId, std::move(owned));
+    TutorialMast::make(masterData, [this](TutorialMast* row) { _tutorials.add(row->tutorialId, row); });
+}
+
+void TutorialInfo::AddTutorialTextMastFromJson(const rapidjson::Value& masterData)
+{
+    TutorialTextMast::make(masterData, [this](TutorialTextMast* row) { _texts.add(row->tutorialId, row); });
+}
+
+void TutorialInfo::AddTutorialStageSetMastFromJson(const rapidjson::Value& masterData)
+{
+    TutorialStageSetMast::make(masterData,
+                               [this](TutorialStageSetMast* row) { _stageSets.add(row->tutorialId, row); });
+}
+
+void TutorialInfo::AddTutorialSendGardeningMaterialMastFromJson(const rapidjson::Value& masterData)
+{
+    TutorialSendGardeningMaterialMast::make(masterData, [this](TutorialSendGardeningMaterialMast* row) {
+        _sendMaterials.add(row->materialId, row);
     });
 }
 
 void TutorialInfo::reqSetTutorialLog(int tutorialId)
 {
-    GameManager::getInstance()->reqSetTutorialLog(nullptr, tutorialId, 2);
+    // Logged locally at once: the tutorial counts as done before the server replies.
+    HttpInfo::getInstance()->reqSetTutorialLog(nullptr, tutorialId, 2);
     addPlayerTutorialLog(tutorialId);
 }
 
@@ -44,8 +67,31 @@ bool TutorialInfo::isCompletedTutorial(int tutorialId) const
 
 const TutorialMast* TutorialInfo::GetTutorialMast(int tutorialId) const
 {
-    const auto it = _tutorials.find(tutorialId);
-    return it == _tutorials.end() ? nullptr : it->second.get();
+    return _tutorials.find(tutorialId);
+}
+
+const TutorialInfo::StageSetList* TutorialInfo::GetTutorialStageSetMast(int tutorialId) const
+{
+    return _stageSets.find(tutorialId);
+}
+
+const TutorialSendGardeningMaterialMast* TutorialInfo::GetTutorialSendGardeningMaterialMast(int materialId) const
+{
+    return _sendMaterials.find(materialId);
+}
+
+const TutorialInfo::TextList* TutorialInfo::GetTutorialTextMast(int tutorialId) const
+{
+    return _texts.find(tutorialId);
+}
+
+const TutorialMast* TutorialInfo::getTutorialMast(int trigger, int stage) const
+{
+    for (const auto& entry : _tutorials) {
+        if (entry.second->trigger == trigger && entry.second->stage == stage)
+            return entry.second.get();
+    }
+    return nullptr;
 }
 
 const TutorialMast* TutorialInfo::getStartTutorial(int tutorialId) const
@@ -70,4 +116,28 @@ const TutorialMast* TutorialInfo::getNextTutorial(int tutorialId) const
 {
     const TutorialMast* row = GetTutorialMast(tutorialId);
     return row ? GetTutorialMast(row->nextId) : nullptr;
+}
+
+const TutorialMast* TutorialInfo::getStagePresetTutorial(int tutorialId) const
+{
+    const TutorialMast* row = GetTutorialMast(tutorialId);
+    // Bounded like the backward walk: a cyclic chain in the master data ends the search.
+    for (size_t steps = 0; row && steps <= _tutorials.size(); ++steps) {
+        if (row->type == 1)
+            return row;
+        row = GetTutorialMast(row->nextId);
+    }
+    return nullptr;
+}
+
+const TutorialTextMast* TutorialInfo::getTutorialTextMast(int tutorialId, int page) const
+{
+    const TextList* texts = GetTutorialTextMast(tutorialId);
+    if (!texts)
+        return nullptr;
+    for (const auto& text : *texts) {
+        if (text->seq == page)
+            return text.get();
+    }
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/ConfigInfo.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -59,4 +60,9 @@ void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutoria
         writer.Int(recordType);
     });
     enqueue(std::make_unique<HttpData>("/tutorial/setTutorialLog", std::move(body), callback, false));
+}
+
+void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
+{
+    ConfigInfo::getInstance()->addConfigListFromJson(reply);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game-server client: builds requests and queues them for sending.
 
+#include "Core/RapidJsonConfig.h"
 #include "Http/HttpData.h"
 
 #include <deque>
@@ -16,6 +17,9 @@ public:
     void reqSendErrorReport(const std::string& message, const HttpData::Callback& callback);
     /// Queues "/tutorial/setTutorialLog" with the tutorial id and record type (1 started, 2 completed).
     void reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+
+    /// Reader run on every accepted reply: a "configList" replaces the server configuration list.
+    static void receiveConfigList(const rapidjson::Value& reply);
 
     /// Requests waiting to be sent, oldest first.
     [[nodiscard]] const std::deque<std::unique_ptr<HttpData>>& getRequestQueue() const { return _queue; }

@@ -17,7 +17,8 @@ TEST(GameDataTest, TheIdleFidgetQuickensInTheLastTapsUnlessTheStageIsCleared)
                           {0, true, 300}};
     for (const Case& c : cases) {
         GameData play;
-        play.setRemainingTapCount(c.taps);
+        play.setTapLimit(c.taps + 4);
+        play.setUseTapCount(4);
         play.setClear(c.clear);
         EXPECT_EQ(play.getWaitParam(), c.expected) << c.taps << " taps, cleared " << c.clear;
     }

@@ -1,17 +1,13 @@
 #include "Game/Pomu/GameRule.h"
 
+#include "App/GameManager.h"
 #include "Data/BossInfo.h"
-#include "Game/Pomu/PomuServices.h"
 #include "Master/BossMast.h"
 #include "Master/StageMast.h"
 #include "Master/StageMissionMast.h"
 
-GameRule::~GameRule() { clear(); }
-
 void GameRule::clear()
 {
-    for (GameRuleMissionData* m : _missions)
-        delete m;
     _missions.clear();
     _starScores.clear();
 }
@@ -19,33 +15,35 @@ void GameRule::clear()
 void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
 {
     clear();
-    PomuServices& s = PomuServices::getInstance();
-    _stageMast = s.getStageMast(stageId);
-    const bool greatFlag = s.isChallengeableGreatFlag(stageId);
+    const GameManager* manager = GameManager::getInstance();
+    _stageMast = manager->getStageMast(stageId);
+    const bool greatFlag = manager->isChallengeableGreatFlag(stageId);
     if (_stageMast != nullptr) {
         _waitParam = (_stageMast->stageNumber % 7) * 100 + 300;
         _turnMode = _stageMast->turnMode;
     }
-    for (const StageMissionMast* row : s.getStageMissionMast(stageId)) {
+    static const GameManager::StageMissionList NO_ROWS;
+    const GameManager::StageMissionList* rows = manager->getStageMissionMast(stageId);
+    for (const auto& row : rows != nullptr ? *rows : NO_ROWS) {
         if (row == nullptr)
             continue;
         if (row->gimmickId == 99999 && row->phase >= 2 && !greatFlag)
             continue;
-        auto* m = new GameRuleMissionData();
-        m->bossId = row->bossId;
-        m->gimmickId = row->gimmickId;
-        m->count = row->count;
-        m->phase = row->phase;
+        GameRuleMissionData m;
+        m.bossId = row->bossId;
+        m.gimmickId = row->gimmickId;
+        m.count = row->count;
+        m.phase = row->phase;
         const size_t i = _missions.size();
-        m->pomuId = i < pomuIds.size() ? pomuIds[i] : 0;
+        m.pomuId = i < pomuIds.size() ? pomuIds[i] : 0;
         _missions.push_back(m);
     }
     if (hasBossMission()) {
         int sum = 0;
-        for (const GameRuleMissionData* m : _missions) {
-            if (m->gimmickId != 99999)
+        for (const GameRuleMissionData& m : _missions) {
+            if (m.gimmickId != 99999)
                 continue;
-            if (const BossMast* boss = BossInfo::getInstance()->GetBossMast(m->bossId))
+            if (const BossMast* boss = BossInfo::getInstance()->GetBossMast(m.bossId))
                 sum += boss->hitPoint;
         }
         _starScores.assign(greatFlag ? 4 : 3, sum);
@@ -62,8 +60,8 @@ int GameRule::getTapCount() const { return _stageMast != nullptr ? _stageMast->m
 
 bool GameRule::hasGimmick(int id) const
 {
-    for (const GameRuleMissionData* m : _missions)
-        if (m->gimmickId == id)
+    for (const GameRuleMissionData& m : _missions)
+        if (m.gimmickId == id)
             return true;
     return false;
 }
@@ -78,7 +76,8 @@ bool GameRule::hasPropellerPomulingPomu() const { return hasGimmick(21); }
 
 const GameRuleMissionData* GameRule::getMissionData(int gimmickId, int pomuId, int value) const
 {
-    for (const GameRuleMissionData* m : _missions) {
+    for (const GameRuleMissionData& mission : _missions) {
+        const GameRuleMissionData* m = &mission;
         const int g = m->gimmickId;
         bool match = false;
         if (g == -1)
@@ -100,7 +99,7 @@ const GameRuleMissionData* GameRule::getMissionData(int gimmickId, int pomuId, i
 int GameRule::getMissionIndex(int gimmickId, int pomuId) const
 {
     for (size_t i = 0; i < _missions.size(); ++i) {
-        const GameRuleMissionData* m = _missions[i];
+        const GameRuleMissionData* m = &_missions[i];
         bool match = false;
         if (gimmickId == 1 || (gimmickId >= 40001 && gimmickId <= 40003))
             match = m->gimmickId == 1 && pomuId == m->pomuId;

@@ -4,16 +4,15 @@
 
 class StageMast;
 
-/// One mission of the stage rule.
-class GameRuleMissionData
+/// One mission of the stage rule. Fields in the order callers list them when they build one.
+struct GameRuleMissionData
 {
-  public:
-    int bossId = 0;
-    /// What must be cleared (a GimmickId).
+    /// What must be cleared (a GimmickId): 1 ordinary pieces, 11/21 Pomuling pieces, 99999 the boss.
     int gimmickId = 1;
     /// The character of an ordinary or Pomuling mission, from the drawn pomu ids.
     int pomuId = 0;
     int count = 1;
+    int bossId = 0;
     int phase = 1;
 };
 
@@ -24,7 +23,7 @@ class GameRule
     GameRule() = default;
     GameRule(const GameRule&) = delete;
     GameRule& operator=(const GameRule&) = delete;
-    virtual ~GameRule();
+    virtual ~GameRule() = default;
 
     /// Idle-fidget parameter of the pieces: (stageNumber mod 7) * 100 + 300.
     [[nodiscard]] virtual int getWaitParam() const { return _waitParam; }
@@ -35,6 +34,11 @@ class GameRule
     void setGameRule(int stageId, const std::vector<int>& pomuIds);
     /// Frees the missions and empties the thresholds; the stage row stays.
     void clear();
+    /// Sets the stage row the rule plays (borrowed from its holder), without rebuilding the missions.
+    void setStageMast(const StageMast* stage) { _stageMast = stage; }
+    /// Adds one mission after the others; clearMissionData drops them all.
+    void addMissionData(const GameRuleMissionData& mission) { _missions.push_back(mission); }
+    void clearMissionData() { _missions.clear(); }
     /// The stage's tap limit; 0 with no stage row.
     [[nodiscard]] int getTapCount() const;
     [[nodiscard]] bool hasBossMission() const;
@@ -45,7 +49,8 @@ class GameRule
     [[nodiscard]] const GameRuleMissionData* getMissionData(int gimmickId, int pomuId, int value) const;
     /// Position of the first mission a deleted thing counts for, or -1.
     [[nodiscard]] int getMissionIndex(int gimmickId, int pomuId) const;
-    [[nodiscard]] const std::vector<GameRuleMissionData*>& getMissions() const { return _missions; }
+    /// The missions in row order (owned by the rule until the next clear).
+    [[nodiscard]] const std::vector<GameRuleMissionData>& getMissionDataList() const { return _missions; }
     /// Score thresholds of the stars (points), three or four.
     [[nodiscard]] const std::vector<int>& getStarScores() const { return _starScores; }
     [[nodiscard]] int getTurnMode() const { return _turnMode; }
@@ -55,7 +60,7 @@ class GameRule
 
     int _waitParam = 300;
     const StageMast* _stageMast = nullptr;
-    std::vector<GameRuleMissionData*> _missions;
+    std::vector<GameRuleMissionData> _missions;
     std::vector<int> _starScores;
     int _turnMode = 0;
 };

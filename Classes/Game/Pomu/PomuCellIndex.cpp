@@ -8,7 +8,7 @@ const int PomuCellIndex::OFFSET_Y_BOARD[5] = {218, 244, 291, 323, 385};
 
 engine::Vec2 PomuCellIndex::getPosition(int x, int y)
 {
-    const StageMast* stage = GameManager::getInstance()->getGameData()->getCurrentStageMast();
+    const StageMast* stage = GameManager::getInstance()->getGameData()->getGameRule().getStageMast();
     int boardId = stage != nullptr ? stage->boardId : 1;
     // Stage data never holds another id; clamp so a bad row cannot read past the table.
     if (boardId < 1)

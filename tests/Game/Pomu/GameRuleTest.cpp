@@ -1,12 +1,8 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
-#include "Data/BossInfo.h"
+#include "App/PlayerStageData.h"
 #include "Game/Pomu/GameRule.h"
-#include "Game/Pomu/PomuServices.h"
 #include "Game/Pomu/ScoreCount.h"
-#include "Master/BossMast.h"
-#include "Master/StageMast.h"
-#include "Master/StageMissionMast.h"
 
 #include "Core/RapidJsonConfig.h"
 #include <rapidjson/document.h>
@@ -17,55 +13,53 @@
 
 namespace {
 
+// Stage 42 (number 10, 25 taps) is the only stage of its map; the great flag opens once my record of it
+// has three stars. Missions and bosses join the master that the rule reads.
 class GameRuleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PomuServices& s = PomuServices::getInstance();
-        s.reset();
-        stage.stageId = 42;
-        stage.stageNumber = 10;
-        stage.moveCount = 25;
-        stage.turnMode = 2;
-        stage.starScore1 = 1000;
-        stage.starScore2 = 2000;
-        stage.starScore3 = 3000;
-        stage.starScore4 = 4000;
-        s.getStageMast = [this](int id) -> const StageMast* { return id == 42 ? &stage : nullptr; };
-        s.getStageMissionMast = [this](int) {
-            std::vector<const StageMissionMast*> out;
-            for (const auto& m : missions)
-                out.push_back(m.get());
-            return out;
-        };
-        s.isChallengeableGreatFlag = [this](int) { return greatFlag; };
-        BossInfo::getInstance()->clearAllMaster();
+        GameManager::deleteGameManager();
+        GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
     }
-    void TearDown() override
-    {
-        PomuServices::getInstance().reset();
-        BossInfo::getInstance()->clearAllMaster();
-    }
+    void TearDown() override { GameManager::deleteGameManager(); }
 
     void mission(int gimmickId, int bossId, int count, int phase)
     {
-        auto m = std::make_unique<StageMissionMast>();
-        m->set(42, static_cast<int>(missions.size()) + 1, gimmickId, 0, bossId, count, phase);
-        missions.push_back(std::move(m));
+        missions += std::string(missions.empty() ? "" : ",") + R"({"stageId": 42, "stageMissionId": )" +
+                    std::to_string(++missionId) + R"(, "gimmickId": )" + std::to_string(gimmickId) +
+                    R"(, "bossId": )" + std::to_string(bossId) + R"(, "count": )" + std::to_string(count) +
+                    R"(, "phase": )" + std::to_string(phase) + "}";
     }
-    static void boss(int id, int hitPoint)
+    void boss(int id, int hitPoint)
     {
-        const std::string json = R"({"MastBoss":[{"bossId":)" + std::to_string(id) +
-                                 R"(,"resourceId":1,"hitPoint":)" + std::to_string(hitPoint) +
-                                 R"(,"moveFreq":3,"bossName":"boss"}]})";
+        bosses += std::string(bosses.empty() ? "" : ",") + R"({"bossId": )" + std::to_string(id) +
+                  R"(, "resourceId": 1, "hitPoint": )" + std::to_string(hitPoint) + R"(, "moveFreq": 3})";
+    }
+    void setGreatFlag(bool open)
+    {
+        PlayerStageData record;
+        record.stageId = 42;
+        record.starCount = open ? 3 : 1;
+        GameManager::getInstance()->getMyPlayerData()->setPlayerStageData(record);
+    }
+    /// Hands the master to the game manager and builds the rule of stage 42.
+    void build(GameRule& rule, const std::vector<int>& pomuIds)
+    {
+        const std::string json = R"({"masterData": {"MastStage": [{"stageId": 42, "stageNumber": 10, "mapId": 1,
+            "boardId": 2, "moveCount": 25, "turnMode": 2, "starScore1": 1000, "starScore2": 2000,
+            "starScore3": 3000, "starScore4": 4000}], "MastStageMission": [)" +
+                                 missions + R"(], "MastBoss": [)" + bosses + "]}}";
         rapidjson::Document master;
         master.Parse(json.c_str());
-        BossInfo::getInstance()->AddBossMastFromJson(master);
+        ASSERT_FALSE(master.HasParseError());
+        ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
+        rule.setGameRule(42, pomuIds);
     }
 
-    StageMast stage;
-    std::vector<std::unique_ptr<StageMissionMast>> missions;
-    bool greatFlag = false;
+    std::string missions;
+    std::string bosses;
+    int missionId = 0;
 };
 
 TEST_F(GameRuleTest, BuildsMissionsThresholdsAndTheIdleParameter)
@@ -74,24 +68,24 @@ TEST_F(GameRuleTest, BuildsMissionsThresholdsAndTheIdleParameter)
     mission(11, 0, 3, 1);
     mission(2201, 0, 5, 1);
     GameRule rule;
-    rule.setGameRule(42, {7, 8});
+    build(rule, {7, 8});
     EXPECT_EQ(rule.getTapCount(), 25);
     EXPECT_EQ(rule.getWaitParam(), 600);
     EXPECT_EQ(rule.getTurnMode(), 2);
     EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 2000, 3000}));
-    ASSERT_EQ(rule.getMissions().size(), 3u);
-    EXPECT_EQ(rule.getMissions()[0]->pomuId, 7);
-    EXPECT_EQ(rule.getMissions()[1]->pomuId, 8);
-    EXPECT_EQ(rule.getMissions()[2]->pomuId, 0) << "the list is shorter than the missions";
+    ASSERT_EQ(rule.getMissionDataList().size(), 3u);
+    EXPECT_EQ(rule.getMissionDataList()[0].pomuId, 7);
+    EXPECT_EQ(rule.getMissionDataList()[1].pomuId, 8);
+    EXPECT_EQ(rule.getMissionDataList()[2].pomuId, 0) << "the list is shorter than the missions";
     EXPECT_TRUE(rule.hasPomulingPomuType());
     EXPECT_TRUE(rule.hasPomulingPomu());
     EXPECT_FALSE(rule.hasPropellerPomulingPomu());
     EXPECT_FALSE(rule.hasBossMission());
 
-    greatFlag = true;
-    rule.setGameRule(42, {7, 8});
+    setGreatFlag(true);
+    build(rule, {7, 8});
     EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 2000, 3000, 4000}));
-    EXPECT_EQ(rule.getMissions().size(), 3u) << "a rebuild starts from empty";
+    EXPECT_EQ(rule.getMissionDataList().size(), 3u) << "a rebuild starts from empty";
     GameRule empty;
     EXPECT_EQ(empty.getTapCount(), 0);
 }
@@ -105,17 +99,18 @@ TEST_F(GameRuleTest, LaterBossPhasesCountOnlyWithTheGreatFlag)
     mission(99999, 77, 1, 1);
     mission(1, 0, 20, 1);
     GameRule rule;
-    rule.setGameRule(42, {3, 4, 9});
-    ASSERT_EQ(rule.getMissions().size(), 3u);
-    EXPECT_EQ(rule.getMissions()[1]->pomuId, 4) << "a dropped mission does not use a pomu id";
-    EXPECT_EQ(rule.getMissions()[2]->pomuId, 9);
+    setGreatFlag(false);
+    build(rule, {3, 4, 9});
+    ASSERT_EQ(rule.getMissionDataList().size(), 3u);
+    EXPECT_EQ(rule.getMissionDataList()[1].pomuId, 4) << "a dropped mission does not use a pomu id";
+    EXPECT_EQ(rule.getMissionDataList()[2].pomuId, 9);
     EXPECT_EQ(rule.getStarScores(), (std::vector<int>{1000, 1000, 1000}));
 
-    greatFlag = true;
-    rule.setGameRule(42, {3, 4, 9});
-    EXPECT_EQ(rule.getMissions().size(), 4u);
+    setGreatFlag(true);
+    build(rule, {3, 4, 9});
+    EXPECT_EQ(rule.getMissionDataList().size(), 4u);
     EXPECT_EQ(rule.getStarScores(), (std::vector<int>{2500, 2500, 2500, 2500}));
-    EXPECT_EQ(rule.getMissionData(99999, -1, 2), rule.getMissions()[1]);
+    EXPECT_EQ(rule.getMissionData(99999, -1, 2), &rule.getMissionDataList()[1]);
     EXPECT_EQ(rule.getMissionData(99999, -1, 3), nullptr);
 }
 
@@ -127,7 +122,7 @@ TEST_F(GameRuleTest, DeletedThingsFindTheirMission)
     mission(401, 0, 8, 1);
     mission(-1, 0, 1, 1);
     GameRule rule;
-    rule.setGameRule(42, {7, 0, 5});
+    build(rule, {7, 0, 5});
     struct Case {
         int gimmickId, pomuId, index;
     };
@@ -137,8 +132,8 @@ TEST_F(GameRuleTest, DeletedThingsFindTheirMission)
     };
     for (const Case& c : cases)
         EXPECT_EQ(rule.getMissionIndex(c.gimmickId, c.pomuId), c.index) << c.gimmickId << "/" << c.pomuId;
-    EXPECT_EQ(rule.getMissionData(10003, 99, 99), rule.getMissions()[1]);
-    EXPECT_EQ(rule.getMissionData(1, 7, 0), rule.getMissions()[0]);
+    EXPECT_EQ(rule.getMissionData(10003, 99, 99), &rule.getMissionDataList()[1]);
+    EXPECT_EQ(rule.getMissionData(1, 7, 0), &rule.getMissionDataList()[0]);
     EXPECT_EQ(rule.getMissionData(40002, 7, 0), nullptr) << "item targets only count by index";
     EXPECT_EQ(rule.getMissionData(-1, 0, 0), nullptr);
 }

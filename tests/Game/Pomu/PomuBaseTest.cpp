@@ -403,7 +403,7 @@ A
 TEST_F(PomuBaseTest, TheIdleFidgetWaitsForPendingCompletions)
 {
     // Near the end of the play the fidget comes quickly.
-    GameManager::getInstance()->getGameData()->setRemainingTapCount(3);
+    GameManager::getInstance()->getGameData()->setTapLimit(3);
     BoardPicture& b = draw(R"(
 a
 )");

@@ -117,7 +117,7 @@ TEST_F(PomuCellTest, EveryBoardTypeKeepsTheLinksAndMovesOnlyTheOffset)
     for (int boardId = 1; boardId <= 5; ++boardId) {
         StageMast stage;
         stage.boardId = boardId;
-        GameManager::getInstance()->getGameData()->setCurrentStageMast(&stage);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(&stage);
         EXPECT_EQ(b.at(0, 0)->getIndex().getPosition(), engine::Vec2(0, static_cast<float>(offsets[boardId - 1])));
         for (const Corner& c : corners) {
             PomuCell* cell = b.at(c.x, c.y);
@@ -134,7 +134,7 @@ TEST_F(PomuCellTest, EveryBoardTypeKeepsTheLinksAndMovesOnlyTheOffset)
                 EXPECT_EQ(rf->getIndex().getPosition() - at, engine::Vec2(79, -49)) << "board " << boardId;
             }
         }
-        GameManager::getInstance()->getGameData()->setCurrentStageMast(nullptr);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(nullptr);
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
     for (const Case& c : cases) {
         StageMast stage;
         stage.boardId = c.boardId;
-        GameManager::getInstance()->getGameData()->setCurrentStageMast(&stage);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(&stage);
         const engine::Vec2 p = PomuCellIndex::getPosition(c.x, c.y);
         EXPECT_EQ(p.x, c.sx) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.sy) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
-        GameManager::getInstance()->getGameData()->setCurrentStageMast(nullptr);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(nullptr);
     }
 }
 

@@ -1,0 +1,3 @@
+#include "Data/StageRewardEventData.h"
+
+StageRewardEventData::~StageRewardEventData() = default;
