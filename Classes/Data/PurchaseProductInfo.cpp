@@ -1,6 +1,7 @@
 #include "Data/PurchaseProductInfo.h"
 
 #include "App/GameManager.h"
+#include "Data/EventInfo.h"
 #include "Master/CoinRateMast.h"
 #include "Master/EventRealGiftCpPurchaseRewardMast.h"
 #include "Master/PackPurchaseProductCommodityMast.h"
@@ -112,4 +113,31 @@ const EventRealGiftCpPurchaseRewardMast*
 PurchaseProductInfo::GetEventRealGiftCpPurchaseRewardMast(const std::string& packSaleId) const
 {
     return _eventRealGiftCpPurchaseRewardRows.find(packSaleId);
+}
+
+EProductPackType PurchaseProductInfo::getPackType(const PurchaseProductMast* product) const
+{
+    // Tried in ascending type: a sale id holding two names takes the lower type.
+    static const std::pair<const char*, EProductPackType> NAMES[] = {
+        {"NormalPack0001", PACK_NORMAL_1}, {"NormalPack0002", PACK_NORMAL_2}, {"NormalPack0003", PACK_NORMAL_3},
+        {"BeginnerPack", PACK_BEGINNER},   {"EventPack", PACK_EVENT},          {"CoinPack", PACK_COIN},
+        {"StagePack", PACK_STAGE},         {"ScorePack", PACK_SCORE},          {"PowderPack", PACK_POWDER},
+        {"SugorokuPack", PACK_SUGOROKU},   {"GardeningPackA", PACK_GARDENING_A}, {"GardeningPackB", PACK_GARDENING_B},
+        {"GardeningPackC", PACK_GARDENING_C}, {"GardeningPackD", PACK_GARDENING_D},
+    };
+    constexpr int REAL_GOODS_CAMPAIGN_EVENT = 23;
+    const PackPurchaseProductList* packs = product ? GetPackPurchaseProductMast(product->purchaseId) : nullptr;
+    if (!packs)
+        return PACK_NONE;
+    for (const auto& pack : *packs) {
+        for (const auto& [name, type] : NAMES) {
+            if (pack->packSaleId.find(name) == std::string::npos)
+                continue;
+            if (type == PACK_EVENT &&
+                EventInfo::getInstance()->getEventData(pack->eventId, REAL_GOODS_CAMPAIGN_EVENT))
+                return PACK_REAL_GOODS_EVENT;
+            return type;
+        }
+    }
+    return PACK_NONE;
 }

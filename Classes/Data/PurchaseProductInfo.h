@@ -14,6 +14,26 @@ class PackPurchaseProductTermMast;
 class PurchaseProductMast;
 class PurchaseProductCommodityMast;
 
+/// What kind of pack a product is, read from the names in its pack sale ids.
+enum EProductPackType : int {
+    PACK_NORMAL_1 = 0,
+    PACK_NORMAL_2 = 1,
+    PACK_NORMAL_3 = 2,
+    PACK_BEGINNER = 3,
+    PACK_REAL_GOODS_EVENT = 4, ///< an event pack whose event is a real-goods campaign
+    PACK_EVENT = 5,
+    PACK_COIN = 6,
+    PACK_STAGE = 7,
+    PACK_SCORE = 8,
+    PACK_POWDER = 9,
+    PACK_SUGOROKU = 10,
+    PACK_GARDENING_A = 11,
+    PACK_GARDENING_B = 12,
+    PACK_GARDENING_C = 13,
+    PACK_GARDENING_D = 14,
+    PACK_NONE = 15, ///< no pack row, or no name matched
+};
+
 /// Store products, packs, pack sales and coin rates: their master tables.
 class PurchaseProductInfo
 {
@@ -55,6 +75,9 @@ class PurchaseProductInfo
     GetPackPurchaseProductTermMast(const std::string& packSaleId) const;
     [[nodiscard]] const EventRealGiftCpPurchaseRewardMast*
     GetEventRealGiftCpPurchaseRewardMast(const std::string& packSaleId) const;
+
+    /// The pack type of a product (PACK_NONE for null or a product that is no pack).
+    [[nodiscard]] EProductPackType getPackType(const PurchaseProductMast* product) const;
 
   private:
     UniqueMastMap<int, CoinRateMast> _coinRateRows;

@@ -5,6 +5,7 @@
 #include "Core/Platform/AppsFlyerPlugin.h"
 #include "Core/Platform/PlatformSettings.h"
 #include "Data/CommodityInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Master/CommodityMast.h"
 #include "Master/PurchaseProductMast.h"
 
@@ -95,8 +96,9 @@ void AppsFlyerUtil::measureSpentCreditEvent(const std::string& name, int n)
     track(name, {{QUANTITY, engine::Value(n)}});
 }
 
-void AppsFlyerUtil::measureBuyRubyEvent(const PurchaseProductMast* product)
+void AppsFlyerUtil::measureBuyRubyEvent(int purchaseId)
 {
+    const PurchaseProductMast* product = PurchaseProductInfo::getInstance()->GetPurchaseProductMast(purchaseId);
     if (!product)
         return;
     const char* name = product->shopType == SHOP_TYPE_SUGOI_KOTOBUKI ? "purchase_sugoikotobuki"
@@ -105,18 +107,20 @@ void AppsFlyerUtil::measureBuyRubyEvent(const PurchaseProductMast* product)
     trackPurchase(name, *product);
 }
 
-void AppsFlyerUtil::measureBuyPackEvent(const PurchaseProductMast* product, int packType)
+void AppsFlyerUtil::measureBuyPackEvent(int purchaseId)
 {
+    const PurchaseProductInfo* info = PurchaseProductInfo::getInstance();
+    const PurchaseProductMast* product = info->GetPurchaseProductMast(purchaseId);
     if (!product)
         return;
     const char* name = "purchase_normalpack";
-    switch (packType) {
-    case 3: name = "purchase_beginnerpack"; break;
-    case 4:
-    case 5: name = "purchase_eventpack_area"; break;
-    case 6: name = "purchase_eventpack_coin"; break;
-    case 7: name = "purchase_eventpack_stage"; break;
-    case 8: name = "purchase_eventpack_score"; break;
+    switch (info->getPackType(product)) {
+    case PACK_BEGINNER: name = "purchase_beginnerpack"; break;
+    case PACK_REAL_GOODS_EVENT:
+    case PACK_EVENT: name = "purchase_eventpack_area"; break;
+    case PACK_COIN: name = "purchase_eventpack_coin"; break;
+    case PACK_STAGE: name = "purchase_eventpack_stage"; break;
+    case PACK_SCORE: name = "purchase_eventpack_score"; break;
     default: break;
     }
     trackPurchase(name, *product);

@@ -22,10 +22,12 @@ public:
     static void measureIntEvent(const std::string& name, int n);
     /// A ruby spending with "af_quantity" = n rubies.
     static void measureSpentCreditEvent(const std::string& name, int n);
-    /// A verified store purchase of a product that is no pack, then "purchase_all"; nothing for null.
-    static void measureBuyRubyEvent(const PurchaseProductMast* product);
-    /// A verified store purchase of a pack of the pack type, then "purchase_all"; nothing for null.
-    static void measureBuyPackEvent(const PurchaseProductMast* product, int packType);
+    /// A verified store purchase of a product that is no pack, then "purchase_all"; nothing when the
+    /// purchase id has no product row.
+    static void measureBuyRubyEvent(int purchaseId);
+    /// A verified store purchase of a pack, named by its pack type, then "purchase_all"; nothing when
+    /// the purchase id has no product row.
+    static void measureBuyPackEvent(int purchaseId);
     /// "purchase_all".
     static void measurePurchaseEvent();
     /// Coins bought for rubies.

@@ -4,6 +4,7 @@
 #include "App/PlayerData.h"
 #include "Core/Platform/PlatformSettings.h"
 #include "Data/CommodityInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Master/PurchaseProductMast.h"
 #include "support/platform/RecordingAppsFlyerPlugin.h"
 
@@ -29,6 +30,7 @@ protected:
     {
         PlatformSettings::getInstance().reset();
         CommodityInfo::getInstance()->clearAllMaster();
+        PurchaseProductInfo::getInstance()->clearAllMaster();
         GameManager::deleteGameManager();
         et::resetEngine();
     }
@@ -44,14 +46,6 @@ protected:
     pomutest::RecordingAppsFlyerPlugin sdk;
 };
 
-PurchaseProductMast product(int purchaseId, int shopType, int displayYen)
-{
-    PurchaseProductMast row;
-    row.purchaseId = purchaseId;
-    row.shopType = shopType;
-    row.displayYen = displayYen;
-    return row;
-}
 
 TEST_F(AppsFlyerUtilTest, InitStartsTheSdkWithTheDeploymentSettingsInOrder)
 {
@@ -106,12 +100,23 @@ TEST_F(AppsFlyerUtilTest, StageEventsFollowTheirMilestones)
 TEST_F(AppsFlyerUtilTest, SpendingAndPurchasesCarryTheirParameters)
 {
     rapidjson::Document master;
-    master.Parse(R"({"MastCommodity":[{"commodityId":201,"price":120},{"commodityId":203,"price":50}]})");
+    master.Parse(R"({"MastCommodity":[{"commodityId":201,"price":120},{"commodityId":203,"price":50}],
+        "MastPurchaseProduct":[
+            {"purchaseId":7,"osType":2,"valid":1,"shopType":11,"displayYen":9800},
+            {"purchaseId":8,"osType":2,"valid":1,"shopType":2,"displayYen":480},
+            {"purchaseId":9,"osType":2,"valid":1,"shopType":1,"displayYen":120},
+            {"purchaseId":12,"osType":2,"valid":1,"shopType":101,"displayYen":610},
+            {"purchaseId":13,"osType":2,"valid":1,"shopType":101,"displayYen":610},
+            {"purchaseId":14,"osType":2,"valid":1,"shopType":101,"displayYen":610},
+            {"purchaseId":15,"osType":2,"valid":1,"shopType":101,"displayYen":610}],
+        "MastPackPurchaseProduct":[
+            {"packSaleId":"BeginnerPack01","purchaseId":12,"osType":2},
+            {"packSaleId":"EventPack_spring","purchaseId":13,"eventId":"ev1","osType":2},
+            {"packSaleId":"ScorePack02","purchaseId":14,"osType":2},
+            {"packSaleId":"Special","purchaseId":15,"osType":2}]})");
     CommodityInfo::getInstance()->AddCommodityMastFromJson(master);
-    const PurchaseProductMast sugoi = product(7, 11, 9800);
-    const PurchaseProductMast kotobuki = product(8, 2, 480);
-    const PurchaseProductMast ruby = product(9, 1, 120);
-    const PurchaseProductMast pack = product(12, 101, 610);
+    PurchaseProductInfo::getInstance()->AddPurchaseProductMastFromJson(master);
+    PurchaseProductInfo::getInstance()->AddPackPurchaseProductMastFromJson(master);
 
     struct Case {
         std::function<void()> call;
@@ -124,27 +129,31 @@ TEST_F(AppsFlyerUtilTest, SpendingAndPurchasesCarryTheirParameters)
         {[] { AppsFlyerUtil::measureCommodityEvent(999); }, {}},
         {[] { AppsFlyerUtil::measureBuyCoinEvent(30); }, {"trackEvent(buy_coin,af_quantity=30)"}},
         {[] { AppsFlyerUtil::measureBuyDiseEvent(200); }, {"trackEvent(buy_dise,af_quantity=200)"}},
-        {[&] { AppsFlyerUtil::measureBuyRubyEvent(&sugoi); },
+        {[] { AppsFlyerUtil::measureBuyRubyEvent(7); },
          {"trackEvent(purchase_sugoikotobuki,af_content_id=7,af_currency=JPY,af_revenue=9800)",
           "trackEvent(purchase_all)"}},
-        {[&] { AppsFlyerUtil::measureBuyRubyEvent(&kotobuki); },
+        {[] { AppsFlyerUtil::measureBuyRubyEvent(8); },
          {"trackEvent(purchase_kotobuki,af_content_id=8,af_currency=JPY,af_revenue=480)", "trackEvent(purchase_all)"}},
-        {[&] { AppsFlyerUtil::measureBuyRubyEvent(&ruby); },
+        {[] { AppsFlyerUtil::measureBuyRubyEvent(9); },
          {"trackEvent(purchase,af_content_id=9,af_currency=JPY,af_revenue=120)", "trackEvent(purchase_all)"}},
-        {[] { AppsFlyerUtil::measureBuyRubyEvent(nullptr); }, {}},
-        {[&] { AppsFlyerUtil::measureBuyPackEvent(&pack, 3); },
+        {[] { AppsFlyerUtil::measureBuyRubyEvent(999); }, {}},
+        {[] { AppsFlyerUtil::measureBuyPackEvent(12); },
          {"trackEvent(purchase_beginnerpack,af_content_id=12,af_currency=JPY,af_revenue=610)",
           "trackEvent(purchase_all)"}},
-        {[&] { AppsFlyerUtil::measureBuyPackEvent(&pack, 5); },
-         {"trackEvent(purchase_eventpack_area,af_content_id=12,af_currency=JPY,af_revenue=610)",
+        {[] { AppsFlyerUtil::measureBuyPackEvent(13); },
+         {"trackEvent(purchase_eventpack_area,af_content_id=13,af_currency=JPY,af_revenue=610)",
           "trackEvent(purchase_all)"}},
-        {[&] { AppsFlyerUtil::measureBuyPackEvent(&pack, 8); },
-         {"trackEvent(purchase_eventpack_score,af_content_id=12,af_currency=JPY,af_revenue=610)",
+        {[] { AppsFlyerUtil::measureBuyPackEvent(14); },
+         {"trackEvent(purchase_eventpack_score,af_content_id=14,af_currency=JPY,af_revenue=610)",
           "trackEvent(purchase_all)"}},
-        {[&] { AppsFlyerUtil::measureBuyPackEvent(&pack, 1); },
-         {"trackEvent(purchase_normalpack,af_content_id=12,af_currency=JPY,af_revenue=610)",
+        // A sale id with no known name, and a product with no pack row, are normal packs.
+        {[] { AppsFlyerUtil::measureBuyPackEvent(15); },
+         {"trackEvent(purchase_normalpack,af_content_id=15,af_currency=JPY,af_revenue=610)",
           "trackEvent(purchase_all)"}},
-        {[] { AppsFlyerUtil::measureBuyPackEvent(nullptr, 3); }, {}},
+        {[] { AppsFlyerUtil::measureBuyPackEvent(9); },
+         {"trackEvent(purchase_normalpack,af_content_id=9,af_currency=JPY,af_revenue=120)",
+          "trackEvent(purchase_all)"}},
+        {[] { AppsFlyerUtil::measureBuyPackEvent(999); }, {}},
     };
     for (const auto& c : cases) {
         c.call();

@@ -153,12 +153,13 @@ TEST_F(DownloaderTest, DestroyingTheDownloaderInItsOwnCallbackCancelsTheRest)
     };
     downloader->onTaskError = [&](const DownloadTask&, int, int, const std::string&) { ++errors; };
     downloader->createDownloadFileTask(server.url("/slow"), tmp.file("slow.bin"), "slow");
+    // The slow transfer is under way before the fast one can end the batch.
+    ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount("/slow") == 1; }));
     downloader->createDownloadFileTask(server.url("/fast"), tmp.file("fast.bin"), "fast");
 
     ASSERT_TRUE(pomutest::stepUntil([&] { return successes > 0; }));
     EXPECT_EQ(downloader, nullptr);
     // The slow transfer is cancelled: it ends without a callback and without a file.
-    ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount("/slow") == 1; }));
     engine::testing::stepFrames(20);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(errors, 0);
