@@ -1,5 +1,7 @@
 #include "Game/Pomu/PomuServices.h"
 
+#include "Data/GimmickInfo.h"
+
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -22,20 +24,20 @@ void PomuServices::reset()
     isChallengeableGreatFlag = [](int) { return false; };
     checkRuleChangeIndex = [](int, int) {};
 
-    // Ids without a property row: not outer, not moving, blocking, deletable.
-    isOuterGimmick = [](int) { return false; };
-    isMoveGimmick = [](int) { return false; };
-    isBlocking = [](int) { return true; };
-    isDeletableGimmick = [](int) { return true; };
-    isNeverDeletableGimmick = [](int) { return false; };
-    isLargeGimmick = [](int) { return false; };
-    is2SquaresGimmick = [](int) { return false; };
-    is3SquaresGimmick = [](int) { return false; };
-    isDrum = [](int) { return false; };
-    isBlockingButDeletable = [](int id) { return id == 4401 || id == 5270 || id == 5340; };
-    isCreamEclairGimmick = [](int id) { return (id >= 2102 && id <= 2109) || (id >= 2112 && id <= 2119); };
-    getDeleteCount = [](int) { return 1; };
-    getOrgGimmickId = [](int id) { return id; };
+    // The gimmick property holder's fixed table.
+    isOuterGimmick = GimmickInfo::isOuterGimmick;
+    isMoveGimmick = GimmickInfo::isMoveGimmick;
+    isBlocking = GimmickInfo::isBlocking;
+    isDeletableGimmick = GimmickInfo::isDeletableGimmick;
+    isNeverDeletableGimmick = GimmickInfo::isNeverDeletableGimmick;
+    isLargeGimmick = GimmickInfo::isLargeGimmick;
+    is2SquaresGimmick = GimmickInfo::is2SquaresGimmick;
+    is3SquaresGimmick = GimmickInfo::is3SquaresGimmick;
+    isDrum = GimmickInfo::isDrum;
+    isBlockingButDeletable = GimmickInfo::isBlockingButDeletable;
+    isCreamEclairGimmick = [](int id) { return GimmickInfo::isCreamEclairGimmick(id); };
+    getDeleteCount = GimmickInfo::getDeleteCount;
+    getOrgGimmickId = GimmickInfo::getOrgGimmickId;
 
     peekFillGimmickId = [] { return 1; };
 
