@@ -1,7 +1,7 @@
 #pragma once
-// What the gimmick tests share: a small gimmick property table written as rows,
-// installed where the pieces read the table, and recorders of the mission
-// bookkeeping and the events a gimmick raises.
+// What the gimmick tests share: the gimmick property holder's table with a few
+// test covers written as rows beside it, installed where the pieces read the
+// table, and recorders of the mission bookkeeping and the events a gimmick raises.
 
 #include "Core/EventManager.h"
 
@@ -20,14 +20,14 @@ struct GimmickRow {
 };
 
 /// Rows of `table`, one per line: "id[-last] flags", flags from B (blocking), D (deletable), N (never
-/// deletable), O (outer), M (moving), '-' for none. Ids without a row take the holder's defaults (blocking,
-/// deletable, nothing else).
+/// deletable), O (outer), M (moving), '-' for none.
 std::vector<GimmickRow> parseGimmickRows(const std::string& table);
 
-/// The property rows of every kind the gimmick tests place.
+/// The test covers: 9100 an outer cover that blocks, 9102 an open outer cover.
 const std::vector<GimmickRow>& gimmickFixtureRows();
 
-/// Installs the rows, the delete counts and first-layer ids, and records the bookkeeping of removed objects.
+/// Installs the holder's table with the test covers, a fresh play (plain map, phase 1, number counters at 1),
+/// and records the bookkeeping of removed objects.
 class GimmickFixture {
 public:
     GimmickFixture();

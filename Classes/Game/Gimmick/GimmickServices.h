@@ -1,7 +1,6 @@
 #pragma once
-// What the gimmicks ask of the play in progress, the gimmick property holder's
-// number counters and the board controller, beyond the hooks the pieces share
-// (PomuServices). Each hook calls the owning service by name once that service
+// What the gimmicks ask of the play in progress and the board controller,
+// beyond the hooks the pieces share (PomuServices). Each hook calls the owning service by name once that service
 // is in the library; until then it gives the answer of an empty stage, and tests
 // install their own answers.
 
@@ -20,26 +19,12 @@ class GimmickServices
   public:
     /// The single instance, never destroyed.
     static GimmickServices& getInstance();
-    /// Puts every hook back to its default answer and the number counters to a fresh stage.
+    /// Puts every hook back to its default answer.
     void reset();
 
     // The play in progress (GameData).
     /// Id of the last event, as printed into event animation data names.
     std::function<std::string()> getLastEventId;
-    /// Current mission phase, from 1.
-    std::function<int()> getMissionPhase;
-
-    // Gimmick property holder (GimmickInfo).
-    /// Juice id of a juicer: 1513 for 1511, 4601 for 4602, -1 otherwise.
-    std::function<int(int)> getJuiceGimmickId;
-    /// Number counters: both current numbers start at 1; the jelly mark is cleared before every move.
-    int currentNumberMacaron = 1;
-    int currentNumberJelly = 1;
-    bool numberJellyCounted = false;
-    /// The current number jelly as the pieces read it: 0 while a number jelly already advanced this move.
-    [[nodiscard]] int getCurrentNumberJelly() const { return numberJellyCounted ? 0 : currentNumberJelly; }
-    void countUpCurrentNumberMacaron(int number);
-    void countUpCurrentNumberJelly(int number);
 
     // Board (PomuMatrix, PomuCell).
     /// Layer above the board for flying sprites, in board coordinates; null when there is no board.

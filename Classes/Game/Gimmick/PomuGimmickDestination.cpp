@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickDestination.h"
 
 #include "Core/CommonUtil.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuServices.h"
@@ -27,7 +28,7 @@ void PomuGimmickJuicer::deleteGimmick(std::function<void()> fn, int)
             storeWaitCallback(std::move(done), 1);
             deleteCommonPreProcWith([this] {
                 playAnime(WAIT, 1);
-                dispatchMissionAs(gimmickServices().getJuiceGimmickId(getGimmickId()));
+                dispatchMissionAs(GimmickInfo::getJuiceGimmickId(getGimmickId()));
                 doWaitCallback();
             });
             deleteProc(1, true);

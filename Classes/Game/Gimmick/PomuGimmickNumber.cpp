@@ -1,10 +1,10 @@
 #include "Game/Gimmick/PomuGimmickNumber.h"
 
-#include "Game/Gimmick/GimmickServices.h"
+#include "Data/GimmickInfo.h"
 
 namespace {
 
-GimmickServices& numbers() { return GimmickServices::getInstance(); }
+GimmickInfo* numbers() { return GimmickInfo::getInstance(); }
 
 } // namespace
 
@@ -16,18 +16,18 @@ bool PomuGimmickNumberJelly::initWithGimmickId(GimmickId id, int pomuId, Gimmick
     return PomuGimmick::initWithGimmickId(id, pomuId, insideId);
 }
 
-bool PomuGimmickNumberJelly::isNeverDeletable() const { return _number != numbers().getCurrentNumberJelly(); }
+bool PomuGimmickNumberJelly::isNeverDeletable() const { return _number != numbers()->getCurrentNumberJelly(); }
 
 bool PomuGimmickNumberJelly::isDeletable(const PomuCell* cell) const
 {
-    if (_number != numbers().getCurrentNumberJelly())
+    if (_number != numbers()->getCurrentNumberJelly())
         return false;
     return PomuGimmick::isDeletable(cell);
 }
 
 void PomuGimmickNumberJelly::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
-    numbers().countUpCurrentNumberJelly(_number);
+    numbers()->countUpCurrentNumberJelly(_number);
     PomuGimmick::deleteGimmick(std::move(fn), delayFrames);
 }
 
@@ -41,7 +41,7 @@ bool PomuGimmickNumberMacaron::initWithGimmickId(GimmickId id, int pomuId, Gimmi
     return PomuGimmick::initWithGimmickId(id, pomuId, insideId);
 }
 
-bool PomuGimmickNumberMacaron::isCurrent() const { return _number == numbers().currentNumberMacaron; }
+bool PomuGimmickNumberMacaron::isCurrent() const { return _number == numbers()->getCurrentNumberMacaron(); }
 
 bool PomuGimmickNumberMacaron::isNeverDeletable() const { return !isCurrent(); }
 
@@ -59,6 +59,6 @@ bool PomuGimmickNumberMacaron::isDeletableOnNeighborPomuDeletedNormal(int, const
 
 void PomuGimmickNumberMacaron::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
-    numbers().countUpCurrentNumberMacaron(_number);
+    numbers()->countUpCurrentNumberMacaron(_number);
     PomuGimmick::deleteGimmick(std::move(fn), delayFrames);
 }

@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 
-#include "Game/Gimmick/GimmickServices.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 
 #include <cstdio>
 
@@ -146,7 +147,7 @@ bool PomuGimmickWallWhite::isPhaseValid(int phase) const
 
 bool PomuGimmickWallWhite::isValidWall() const
 {
-    return isPhaseValid(GimmickServices::getInstance().getMissionPhase());
+    return isPhaseValid(GameManager::getInstance()->getGameData()->getMissionPhase());
 }
 
 void PomuGimmickWallWhite::playDefaultWallAnime()

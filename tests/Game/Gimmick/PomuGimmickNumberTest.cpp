@@ -1,6 +1,6 @@
 #include "Game/Gimmick/PomuGimmickNumber.h"
 
-#include "Game/Gimmick/GimmickServices.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
@@ -68,7 +68,7 @@ TEST_F(PomuGimmickNumberTest, NumberMacaronsAreClearedOnlyInAscendingOrder)
     PomuGimmick* one = place('y', 2801);
     PomuGimmick* two = place('z', 2802);
     engine::RefPtr<PomuGimmick> keep[] = {three, one, two};
-    GimmickServices& numbers = GimmickServices::getInstance();
+    GimmickInfo* numbers = GimmickInfo::getInstance();
     struct Step {
         int current;
         bool oneDeletable, twoDeletable, threeDeletable;
@@ -80,7 +80,7 @@ TEST_F(PomuGimmickNumberTest, NumberMacaronsAreClearedOnlyInAscendingOrder)
         {3, false, false, true, three},
     };
     for (const Step& s : steps) {
-        EXPECT_EQ(numbers.currentNumberMacaron, s.current);
+        EXPECT_EQ(numbers->getCurrentNumberMacaron(), s.current);
         EXPECT_EQ(one->isDeletable(nullptr), s.oneDeletable) << s.current;
         EXPECT_EQ(two->isDeletable(nullptr), s.twoDeletable) << s.current;
         EXPECT_EQ(three->isDeletable(nullptr), s.threeDeletable) << s.current;
@@ -91,7 +91,7 @@ TEST_F(PomuGimmickNumberTest, NumberMacaronsAreClearedOnlyInAscendingOrder)
         EXPECT_FALSE(two->isShuffleable());
         clear(s.cleared);
     }
-    EXPECT_EQ(numbers.currentNumberMacaron, 4);
+    EXPECT_EQ(numbers->getCurrentNumberMacaron(), 4);
     EXPECT_EQ(fixture->decremented, std::vector<int>({2801, 2802, 2803}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(PomuGimmickNumberTest, AMacaronOutOfTurnDoesNotAdvanceTheCount)
 {
     PomuGimmick* two = place('x', 2802);
     clear(two);
-    EXPECT_EQ(GimmickServices::getInstance().currentNumberMacaron, 1);
+    EXPECT_EQ(GimmickInfo::getInstance()->getCurrentNumberMacaron(), 1);
 }
 
 TEST_F(PomuGimmickNumberTest, AMacaronUnderABlockingCoverStaysEvenWhenItsTurnComes)
@@ -120,7 +120,7 @@ TEST_F(PomuGimmickNumberTest, NumberJelliesAdvanceAtMostOncePerMove)
     PomuGimmick* one = place('x', 5261);
     PomuGimmick* two = place('y', 5262);
     engine::RefPtr<PomuGimmick> keep[] = {one, two};
-    GimmickServices& numbers = GimmickServices::getInstance();
+    GimmickInfo* numbers = GimmickInfo::getInstance();
     EXPECT_TRUE(one->isDeletable(nullptr));
     EXPECT_FALSE(two->isDeletable(nullptr));
     EXPECT_TRUE(two->isNeverDeletable());
@@ -130,17 +130,17 @@ TEST_F(PomuGimmickNumberTest, NumberJelliesAdvanceAtMostOncePerMove)
     // One special piece clears both in the same move: the first advances the count and marks the move.
     int done = 0;
     one->deleteGimmick([&done] { ++done; }, 0);
-    EXPECT_EQ(numbers.currentNumberJelly, 2);
-    EXPECT_EQ(numbers.getCurrentNumberJelly(), 0);
+    EXPECT_TRUE(numbers->isCountedJelly());
+    EXPECT_EQ(numbers->getCurrentNumberJelly(), 0);
     EXPECT_FALSE(two->isDeletable(nullptr)) << "not in the move that advanced the count";
     EXPECT_TRUE(two->isNeverDeletable());
     two->deleteGimmick(nullptr, 0); // the board would not ask, but a stray hit must not advance the count
-    EXPECT_EQ(numbers.currentNumberJelly, 2);
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
 
     // The board clears the mark before the next move.
-    numbers.numberJellyCounted = false;
+    numbers->setCountedJelly(false);
+    EXPECT_EQ(numbers->getCurrentNumberJelly(), 2) << "a stray hit did not advance the count";
     PomuGimmick* again = place('z', 5262);
     board->marked('z')->addPomu(nullptr, nullptr, nullptr, 1, 3);
     EXPECT_TRUE(again->isDeletable(nullptr));

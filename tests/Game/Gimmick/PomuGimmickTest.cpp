@@ -2,6 +2,7 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
@@ -181,16 +182,16 @@ struct QuestionCase {
     bool deletable, movable, fillable, fillableOnDeleted, shuffleable, neighbourHit, fgPlayer;
 };
 
-TEST_F(PomuGimmickTest, BaseAnswersFollowThePropertyRows)
+TEST_F(PomuGimmickTest, BaseAnswersOnCoveredAndOpenCells)
 {
     const QuestionCase cases[] = {
         // id   setup    del    move   fill   fillDel shuf   hit    fg
-        {201, "", true, false, false, true, false, true, false},
-        {202, "", true, false, false, false, false, true, false},
-        {231, "", true, false, false, true, false, true, false},
+        {201, "", true, true, false, true, true, true, false},
+        {202, "", true, true, false, false, true, true, false},
+        {231, "", true, true, false, true, true, true, false},
         {403, "", true, false, false, false, false, true, false},
         {4001, "", true, false, false, true, false, false, false},
-        {5141, "", true, false, false, true, false, false, false},
+        {5141, "", true, true, false, true, true, false, false},
         {5142, "", true, false, false, false, false, true, false},
         {5243, "", true, false, false, false, false, true, false},
         {101, "", false, false, false, true, false, false, false},
@@ -201,10 +202,10 @@ TEST_F(PomuGimmickTest, BaseAnswersFollowThePropertyRows)
         {9102, "", false, false, true, true, false, false, true},
         {9102, "piece", true, false, true, true, false, false, true},
         {9100, "", true, false, false, true, false, false, true},
-        {1511, "", false, false, true, true, false, false, false},
-        {3301, "", false, false, true, true, false, false, false},
-        {3803, "", false, false, true, true, false, false, false},
-        {4602, "", false, false, true, true, false, false, false},
+        {1511, "", false, false, false, true, false, false, false},
+        {3301, "", false, false, false, true, false, false, false},
+        {3803, "", false, false, false, true, false, false, false},
+        {4602, "", false, false, false, true, false, false, false},
     };
     for (const QuestionCase& c : cases) {
         const std::string setup = c.setup;
@@ -223,6 +224,54 @@ TEST_F(PomuGimmickTest, BaseAnswersFollowThePropertyRows)
         EXPECT_EQ(g->isDeletableOnNeighborPomuDeletedNormal(1, nullptr, cell, {}), c.neighbourHit) << c.id;
         EXPECT_EQ(g->isFgPlayerNeeded(), c.fgPlayer) << c.id;
         EXPECT_EQ(g->getFgPlayer() != nullptr, c.fgPlayer) << c.id;
+    }
+}
+
+// The rules the base class adds to the property table.
+bool layeredId(int id)
+{
+    return (id >= 202 && id <= 203) || (id >= 402 && id <= 407) || (id >= 502 && id <= 504) ||
+           (id >= 702 && id <= 703) || id == 1302 || id == 1322 || id == 2602 || (id >= 3312 && id <= 3313) ||
+           (id >= 3502 && id <= 3504) || id == 4002 || id == 5142 || (id >= 5241 && id <= 5243);
+}
+
+bool hitByNeighbours(int id)
+{
+    return (id >= 201 && id <= 203) || id == 231 || (id >= 401 && id <= 407) || (id >= 1301 && id <= 1302) ||
+           (id >= 1321 && id <= 1322) || (id >= 1401 && id <= 1402) || id == 2601 || (id >= 3501 && id <= 3504) ||
+           id == 5142 || (id >= 5240 && id <= 5243);
+}
+
+TEST_F(PomuGimmickTest, EveryPlainGimmickAnswersFromThePropertyTable)
+{
+    BoardPicture& b = draw(".");
+    PomuCell* cell = b.at(0, 0);
+    std::vector<int> ids;
+    for (int id = -1; id <= 5400; ++id)
+        ids.push_back(id);
+    for (int id : {10001, 10004, 20000, 30001, 30008, 40001, 40003, 99999})
+        ids.push_back(id);
+    for (int id : ids) {
+        if (expectedClass(id) != std::type_index(typeid(PomuGimmick)))
+            continue;
+        engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(id);
+        cell->addGimmick(g.get());
+        const bool outer = GimmickInfo::isOuterGimmick(id);
+        const bool blocking = GimmickInfo::isBlocking(id);
+        const bool deletable = !GimmickInfo::isNeverDeletableGimmick(id) && (!outer || blocking);
+        const bool movable = GimmickInfo::isMoveGimmick(id) && !outer;
+        EXPECT_EQ(g->isOuter(), outer) << id;
+        EXPECT_EQ(g->isDeletable(nullptr), deletable) << id;
+        EXPECT_EQ(g->isMovable(), movable) << id;
+        EXPECT_EQ(g->isFillable(), outer && !blocking) << id;
+        EXPECT_EQ(g->isFillableOnDeleted(), !layeredId(id)) << id;
+        EXPECT_EQ(g->isShuffleable(), movable && deletable) << id;
+        EXPECT_EQ(g->isDeletableOnNeighborPomuDeletedNormal(1, nullptr, cell), hitByNeighbours(id)) << id;
+        EXPECT_EQ(g->isFgPlayerNeeded(), outer && id != 1511 && id != 3301 && id != 3803 && id != 4503 && id != 4602)
+            << id;
+        EXPECT_EQ(g->getTargetMax(), GimmickInfo::getDeleteCount(id)) << id;
+        g->clearCell();
+        g->removeFromCell();
     }
 }
 

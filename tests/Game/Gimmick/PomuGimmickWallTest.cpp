@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 
-#include "Game/Gimmick/GimmickServices.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
@@ -189,15 +190,15 @@ TEST_F(PomuGimmickWallTest, AWhiteWallStandsInTheMarkedPhases)
         {1000, {true, false, false, false, false}},
         {0, {false, false, false, false, false}},
     };
-    int phase = 1;
-    GimmickServices::getInstance().getMissionPhase = [&phase] { return phase; };
     draw(".");
-    GimmickServices::getInstance().getMissionPhase = [&phase] { return phase; };
+    GameData* play = GameManager::getInstance()->getGameData();
     for (const Case& c : cases) {
         auto* w = static_cast<PomuGimmickWallWhite*>(PomuGimmick::createWithGimmickId(153));
         w->setWallType(c.type);
-        for (phase = 1; phase <= 5; ++phase)
+        for (int phase = 1; phase <= 5; ++phase) {
+            play->setMissionPhase(phase);
             EXPECT_EQ(w->isValidWall(), c.phases[phase - 1]) << c.type << " phase " << phase;
+        }
     }
 }
 
@@ -210,8 +211,7 @@ TEST_F(PomuGimmickWallTest, AWhiteWallFollowsThePhaseAfterEachMove)
 
 .
 )");
-    int phase = 1;
-    GimmickServices::getInstance().getMissionPhase = [&phase] { return phase; };
+    GameData* play = GameManager::getInstance()->getGameData();
     // A left back side of a cell with a bare back neighbour: the right family's side variant.
     auto* w = static_cast<PomuGimmickWallWhite*>(wall(153, 1, 1, PomuCell::LEFT_BACK));
     w->setWallType(101);
@@ -224,7 +224,7 @@ TEST_F(PomuGimmickWallTest, AWhiteWallFollowsThePhaseAfterEachMove)
     EXPECT_EQ(done, 1) << "an unchanged phase completes at once";
     EXPECT_EQ(w->getCurrentAnimeName(), "gi_00153_part_r_3c_wait/part_r_side_wait") << "and plays nothing";
 
-    phase = 2;
+    play->setMissionPhase(2);
     EXPECT_FALSE(b.at(1, 1)->hasWall(PomuCell::LEFT_BACK, true));
     EXPECT_FALSE(w->changeWallType([&done] { ++done; }));
     EXPECT_EQ(w->getCurrentAnimeName(), "gi_00153_part_r_3c_down/part_r_side_down");
@@ -233,7 +233,7 @@ TEST_F(PomuGimmickWallTest, AWhiteWallFollowsThePhaseAfterEachMove)
     et::stepFrames(40);
     EXPECT_EQ(done, 2);
 
-    phase = 3;
+    play->setMissionPhase(3);
     EXPECT_TRUE(w->changeWallType([&done] { ++done; }));
     EXPECT_EQ(w->getCurrentAnimeName(), "gi_00153_part_r_3c_pop/part_r_side_pop");
     et::stepFrames(100);
