@@ -6,9 +6,17 @@ void GameData::gameStartInit(int stageId)
 {
     _gameRule.setGameRule(stageId, StageInfo::getInstance()->getMissionPomuId());
     _tapLimit = _gameRule.getTapCount();
+    resetMissionCount();
     _useTapCount = 0;
     _missionPhase = 1;
     _clear = false;
+}
+
+void GameData::resetMissionCount()
+{
+    _missionResidual.clear();
+    for (const GameRuleMissionData& mission : _gameRule.getMissionDataList())
+        _missionResidual.push_back(mission.count);
 }
 
 int GameData::getWaitParam() const
@@ -16,4 +24,29 @@ int GameData::getWaitParam() const
     if (_tapLimit - _useTapCount > 5 || _clear)
         return _gameRule.getWaitParam();
     return 30;
+}
+
+namespace {
+
+void lower(std::vector<int>& residual, int index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < residual.size() && residual[static_cast<size_t>(index)] > 0)
+        --residual[static_cast<size_t>(index)];
+}
+
+} // namespace
+
+void GameData::decrementPomuCount(int pomuId) { lower(_missionResidual, _gameRule.getMissionIndex(1, pomuId)); }
+
+void GameData::decrementGimmickCount(int gimmickId)
+{
+    lower(_missionResidual, _gameRule.getMissionIndex(gimmickId, -1));
+}
+
+int GameData::getMissionResidualCount(int gimmickId, int pomuId) const
+{
+    const int index = _gameRule.getMissionIndex(gimmickId, pomuId);
+    if (index < 0 || static_cast<size_t>(index) >= _missionResidual.size())
+        return 0;
+    return _missionResidual[static_cast<size_t>(index)];
 }

@@ -4,6 +4,8 @@
 
 #include "Game/Pomu/GameRule.h"
 
+#include <vector>
+
 class GameData {
 public:
     /// Map kinds of MapInfo::EMapType: 0 normal, 1 event, 2 festival, 3 dinner, 4 board game, 5 dojo, 6 craft.
@@ -27,6 +29,14 @@ public:
     /// Stage start: builds the rule of the stage with the pomu ids drawn for its missions, takes the tap
     /// limit from it, and starts at tap 0 in phase 1.
     void gameStartInit(int stageId);
+    /// Every mission of the rule back at its full count.
+    void resetMissionCount();
+    /// Lowers the count of the mission for deleted ordinary pieces of the character, when one is open.
+    void decrementPomuCount(int pomuId);
+    /// Lowers the count of the mission for the gimmick id by one, when one is open.
+    void decrementGimmickCount(int gimmickId);
+    /// How many of the mission target are still to be removed; 0 when the stage has no such mission.
+    [[nodiscard]] int getMissionResidualCount(int gimmickId, int pomuId) const;
     /// The play's tap limit (the stage's, raised by added moves).
     [[nodiscard]] int getTapLimit() const { return _tapLimit; }
     void setTapLimit(int taps) { _tapLimit = taps; }
@@ -50,6 +60,8 @@ private:
     int _useTapCount = 0;
     int _missionPhase = 1;
     GameRule _gameRule;
+    // Per mission of the rule, in mission order: how many are still to be removed.
+    std::vector<int> _missionResidual;
     int _tapLimit = 0;
     bool _clear = false;
     bool _drumPartyBoost = false;

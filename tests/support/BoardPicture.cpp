@@ -4,7 +4,6 @@
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -20,18 +19,6 @@ namespace {
 bool isCell(char ch) { return ch != ' ' && ch != '/' && ch != '\\'; }
 
 } // namespace
-
-void BoardPicture::installGimmickTable()
-{
-    PomuServices& s = PomuServices::getInstance();
-    s.isBlocking = [](int id) { return id == 9001 || id == 9004 || id == 151; };
-    s.isOuterGimmick = [](int id) {
-        return id == 111 || id == 112 || id == 161 || id == 9004 || id == 9005 || (id >= 3601 && id <= 3603);
-    };
-    s.isMoveGimmick = [](int id) { return id == 9003; };
-    s.isDeletableGimmick = [](int id) { return id == 9002 || id == 9003 || id == 9005; };
-    s.isNeverDeletableGimmick = [](int id) { return id == 101 || id == 9001; };
-}
 
 std::vector<BoardPicture::Spot> BoardPicture::parse(const std::string& picture)
 {
@@ -64,7 +51,6 @@ void BoardPicture::toIndex(int line, int column, int& x, int& y) const
 
 BoardPicture::BoardPicture(const std::string& picture)
 {
-    installGimmickTable();
     _scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(_scene);
     _board = engine::Node::create();
@@ -115,9 +101,9 @@ BoardPicture::BoardPicture(const std::string& picture)
             switch (s.ch) {
             case '.': break;
             case '#': inner(101); break;
-            case 'X': inner(9001); break;
-            case 'G': inner(9002); break;
-            case 'M': inner(9003); break;
+            case 'X': inner(FIXED_GIMMICK); break;
+            case 'G': inner(DELETABLE_GIMMICK); break;
+            case 'M': inner(MOVING_GIMMICK); break;
             case 'I': inner(111); break;
             case 'O': inner(112); break;
             case 'S': inner(161); break;
@@ -130,12 +116,12 @@ BoardPicture::BoardPicture(const std::string& picture)
             default:
                 if (s.ch >= 'A' && s.ch <= 'E') {
                     cell->addPomu(nullptr, nullptr, nullptr, 1, s.ch - 'A' + 1);
-                    cell->addGimmick(PomuGimmick::createWithGimmickId(9004));
+                    cell->addGimmick(PomuGimmick::createWithGimmickId(BLOCKING_COVER));
                     break;
                 }
                 if (s.ch >= 'f' && s.ch <= 'j') {
                     cell->addPomu(nullptr, nullptr, nullptr, 1, s.ch - 'f' + 1);
-                    cell->addGimmick(PomuGimmick::createWithGimmickId(9005));
+                    cell->addGimmick(PomuGimmick::createWithGimmickId(OPEN_COVER));
                     break;
                 }
                 if (s.ch >= 'a' && s.ch <= 'e') {

@@ -9,10 +9,11 @@
 //   a-e  ordinary piece of pomu id 1-5     .  empty cell
 //   p    Pomuling piece (11) of pomu id 1  #  hole (101)
 //   V H C R  special pieces 10002 10003 10001 20000
-//   X    blocking, fixed gimmick (9001)    G  deletable gimmick (9002) in the inside
-//   M    movable gimmick (9003)            *  goal cell (empty)
-//   A-E  piece a-e under a blocking cover (outer 9004)
-//   f-j  piece a-e under a deletable, open cover (outer 9005)
+//   X    blocking, fixed gimmick            G  deletable gimmick in the inside
+//   M    gimmick moving with the fill       *  goal cell (empty)
+//   A-E  piece a-e under a blocking cover
+//   f-j  piece a-e under a deletable, open cover
+// The gimmicks are real ids of the property table, chosen for those properties alone.
 //   I O S  empty cell under a warp in (111), warp out (112), spring-out soda (161)
 //
 //      a
@@ -51,8 +52,16 @@ public:
     /// Puts an empty goal animation on the cell.
     void makeGoal(PomuCell* cell);
 
-    /// Gimmick ids the picture uses, with the property answers its tests rely on.
-    static void installGimmickTable();
+    /// Blocking, never deletable, inside: a cotton candy maker.
+    static constexpr int FIXED_GIMMICK = 891;
+    /// Blocking and deletable, inside: a chocolate.
+    static constexpr int DELETABLE_GIMMICK = 401;
+    /// Blocking, deletable, moving with the fill, inside.
+    static constexpr int MOVING_GIMMICK = 3101;
+    /// Blocking, deletable, outside: a fluffy doughnut over the piece.
+    static constexpr int BLOCKING_COVER = 5001;
+    /// Not blocking, deletable, outside: a jelly over the piece.
+    static constexpr int OPEN_COVER = 301;
 
 private:
     struct Spot {

@@ -4,54 +4,23 @@
 #include "App/GameManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/GimmickServices.h"
+#include "Game/Pomu/GameRule.h"
 #include "Game/Pomu/PomuServices.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
 
 namespace pomutest {
 
 namespace {
 
-// Covers the tests put over a cell beside the property table's own kinds: a blocking one and an open one.
-const char* const TEST_ROWS = R"(
-9100 OB
-9102 O
-)";
+// The kinds the gimmick tests count, each with a stage mission far from done.
+const int COUNTED_KINDS[] = {201,  301,  311,  361,  371,  501,  905,  912,  1001, 1011, 1513, 1611, 1711, 2701,
+                             2801, 2802, 2803, 2901, 3301, 3311, 3601, 3902, 4601, 5180, 5313, 5360, 5362};
+constexpr int FULL_COUNT = 100;
+
+GameData* play() { return GameManager::getInstance()->getGameData(); }
 
 } // namespace
-
-std::vector<GimmickRow> parseGimmickRows(const std::string& table)
-{
-    std::vector<GimmickRow> rows;
-    std::istringstream in(table);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string ids, flags;
-        if (!(fields >> ids))
-            continue;
-        fields >> flags;
-        const size_t dash = ids.find('-');
-        const int first = std::stoi(ids.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(ids.substr(dash + 1));
-        if (flags.find_first_not_of("BDNOM-") != std::string::npos)
-            throw std::invalid_argument("gimmick row: unknown flag in " + line);
-        auto has = [&flags](char f) { return flags.find(f) != std::string::npos; };
-        for (int id = first; id <= last; ++id)
-            rows.push_back({id, has('B'), has('D'), has('N'), has('O'), has('M')});
-    }
-    return rows;
-}
-
-const std::vector<GimmickRow>& gimmickFixtureRows()
-{
-    static const std::vector<GimmickRow> rows = parseGimmickRows(TEST_ROWS);
-    return rows;
-}
 
 GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
 {
@@ -59,23 +28,9 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
     s.reset();
     GimmickServices::getInstance().reset();
     resetPlay();
-    auto rows = std::make_shared<std::map<int, GimmickRow>>();
-    for (const GimmickRow& r : gimmickFixtureRows())
-        (*rows)[r.id] = r;
-    auto row = [rows](int id) -> const GimmickRow* {
-        auto it = rows->find(id);
-        return it == rows->end() ? nullptr : &it->second;
-    };
-    s.isBlocking = [row](int id) { return row(id) != nullptr ? row(id)->blocking : GimmickInfo::isBlocking(id); };
-    s.isDeletableGimmick = [row](int id) {
-        return row(id) != nullptr ? row(id)->deletable : GimmickInfo::isDeletableGimmick(id);
-    };
-    s.isNeverDeletableGimmick = [row](int id) {
-        return row(id) != nullptr ? row(id)->neverDeletable : GimmickInfo::isNeverDeletableGimmick(id);
-    };
-    s.isOuterGimmick = [row](int id) { return row(id) != nullptr ? row(id)->outer : GimmickInfo::isOuterGimmick(id); };
-    s.isMoveGimmick = [row](int id) { return row(id) != nullptr ? row(id)->moving : GimmickInfo::isMoveGimmick(id); };
-    s.decrementGimmickCount = [this](int id) { decremented.push_back(id); };
+    for (int id : COUNTED_KINDS)
+        play()->getGameRule().addMissionData({id, 0, FULL_COUNT, 0, 1});
+    play()->resetMissionCount();
     s.isMissionOngoing = [this](int id, int) {
         return std::find(openMissions.begin(), openMissions.end(), id) != openMissions.end();
     };
@@ -83,10 +38,6 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
         [this](int gimmickId, int pomuId, int bossId, const engine::Vec2&, bool count) {
             missions.push_back({gimmickId, pomuId, bossId, count});
         });
-    s.decrementGimmickCount = [this](int id) { decremented.push_back(id); };
-    s.isMissionOngoing = [this](int id, int) {
-        return std::find(openMissions.begin(), openMissions.end(), id) != openMissions.end();
-    };
     _events->addAddMovesEventListener([this](int moves, int effect) { addedMoves.emplace_back(moves, effect); });
     _events->addMatrixAddPomuEventListener(
         [this](int id, int pomuId, int x, int y) { addedPomus.push_back({id, pomuId, x, y}); });
@@ -100,12 +51,25 @@ GimmickFixture::~GimmickFixture()
     resetPlay();
 }
 
+std::vector<int> GimmickFixture::decremented() const
+{
+    std::vector<int> out;
+    for (int id : COUNTED_KINDS)
+        for (int n = play()->getMissionResidualCount(id, 0); n < FULL_COUNT; ++n)
+            out.push_back(id);
+    return out;
+}
+
+void GimmickFixture::resetCounts() { play()->resetMissionCount(); }
+
 void GimmickFixture::resetPlay()
 {
     GameManager* gm = GameManager::getInstance();
     gm->setTurnedAround(0);
     gm->getGameData()->setMapType(0);
     gm->getGameData()->setMissionPhase(1);
+    gm->getGameData()->getGameRule().clearMissionData();
+    gm->getGameData()->resetMissionCount();
     GimmickInfo::getInstance()->init();
     GimmickInfo::getInstance()->setCountedJelly(false);
 }

@@ -1,33 +1,19 @@
 #pragma once
-// What the gimmick tests share: the gimmick property holder's table with a few
-// test covers written as rows beside it, installed where the pieces read the
-// table, and recorders of the mission bookkeeping and the events a gimmick raises.
+// What the gimmick tests share: a fresh play whose stage has a mission for each
+// kind the tests count, and recorders of the events a gimmick raises.
 
 #include "Core/EventManager.h"
 
 #include "engine/Types.h"
 
 #include <memory>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace pomutest {
 
-/// One row of the property table: flags as the holder keeps them.
-struct GimmickRow {
-    int id;
-    bool blocking, deletable, neverDeletable, outer, moving;
-};
-
-/// Rows of `table`, one per line: "id[-last] flags", flags from B (blocking), D (deletable), N (never
-/// deletable), O (outer), M (moving), '-' for none.
-std::vector<GimmickRow> parseGimmickRows(const std::string& table);
-
-/// The test covers: 9100 an outer cover that blocks, 9102 an open outer cover.
-const std::vector<GimmickRow>& gimmickFixtureRows();
-
-/// Installs the holder's table with the test covers, a fresh play (plain map, phase 1, number counters at 1),
-/// and records the bookkeeping of removed objects.
+/// A fresh play (plain map, phase 1, number counters at 1) with open stage missions for the counted kinds;
+/// records the events of removed objects.
 class GimmickFixture {
 public:
     GimmickFixture();
@@ -35,14 +21,17 @@ public:
     GimmickFixture(const GimmickFixture&) = delete;
     GimmickFixture& operator=(const GimmickFixture&) = delete;
 
+    /// The counted kinds whose stage mission count was lowered, by id, once per lowering.
+    [[nodiscard]] std::vector<int> decremented() const;
+    /// Every counted kind's mission back at its full count.
+    void resetCounts();
+
     struct Mission {
         int gimmickId, pomuId, bossId;
         bool counted;
     };
     /// Delete-mission events in the order raised.
     std::vector<Mission> missions;
-    /// Gimmick ids whose stage count was lowered, in order.
-    std::vector<int> decremented;
     /// Taps added by the add-moves event (moves, effect type).
     std::vector<std::pair<int, int>> addedMoves;
     struct AddPomu {
@@ -50,10 +39,10 @@ public:
     };
     /// Special pieces the board was asked to put on a cell.
     std::vector<AddPomu> addedPomus;
-    /// Open missions of the running stage, by gimmick id.
+    /// Missions the puzzle header shows as open, by gimmick id.
     std::vector<int> openMissions;
 
-    /// Back to a plain map, not turned around.
+    /// Back to a plain map, not turned around, with no stage missions.
     static void resetPlay();
 
 private:

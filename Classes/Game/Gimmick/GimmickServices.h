@@ -1,7 +1,7 @@
 #pragma once
-// What the gimmicks ask of the play in progress and the board controller,
-// beyond the hooks the pieces share (PomuServices). Each hook calls the owning service by name once that service
-// is in the library; until then it gives the answer of an empty stage, and tests
+// What the gimmicks ask of the play in progress and of the board controller that
+// is not yet in the library. Each hook calls the owning service by name once that
+// service is there; until then it gives the answer of an empty stage, and tests
 // install their own answers.
 
 #include "engine/Types.h"

@@ -5,6 +5,7 @@
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
@@ -15,7 +16,6 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -35,7 +35,6 @@ const char* const EFFECT_PLAYER_END_KEY = "gimmick_effect_player_end";
 // A separate player without animation data still ends its motion after this many frames.
 constexpr float MISSING_MOTION_FRAMES = 30.0f;
 
-PomuServices& services() { return PomuServices::getInstance(); }
 GimmickServices& gimmickServices() { return GimmickServices::getInstance(); }
 
 template <class T> PomuGimmick* make() { return new (std::nothrow) T(); }
@@ -223,7 +222,7 @@ void PomuGimmick::init(GimmickId id)
 {
     setGimmickId(id);
     resetTargetedCount();
-    setTargetMax(services().getDeleteCount(id));
+    setTargetMax(GimmickInfo::getDeleteCount(id));
 }
 
 bool PomuGimmick::initWithGimmickId(GimmickId id, int pomuId, GimmickId insideId)
@@ -254,15 +253,15 @@ GimmickId PomuGimmick::convertGimmickId(GimmickId id) { return id; }
 
 // --- property answers --------------------------------------------------------------------------------------
 
-bool PomuGimmick::isOuter() const { return services().isOuterGimmick(getGimmickId()); }
+bool PomuGimmick::isOuter() const { return GimmickInfo::isOuterGimmick(getGimmickId()); }
 
-bool PomuGimmick::isBlocking() const { return services().isBlocking(getGimmickId()); }
+bool PomuGimmick::isBlocking() const { return GimmickInfo::isBlocking(getGimmickId()); }
 
-bool PomuGimmick::isBlockingButDeletable() const { return services().isBlockingButDeletable(getGimmickId()); }
+bool PomuGimmick::isBlockingButDeletable() const { return GimmickInfo::isBlockingButDeletable(getGimmickId()); }
 
-bool PomuGimmick::isMove() const { return services().isMoveGimmick(getGimmickId()); }
+bool PomuGimmick::isMove() const { return GimmickInfo::isMoveGimmick(getGimmickId()); }
 
-bool PomuGimmick::isDeletableGimmick() const { return services().isDeletableGimmick(getGimmickId()); }
+bool PomuGimmick::isDeletableGimmick() const { return GimmickInfo::isDeletableGimmick(getGimmickId()); }
 
 bool PomuGimmick::isOuterBlocking() const
 {
@@ -361,7 +360,12 @@ void PomuGimmick::clearCell()
 void PomuGimmick::decrementCountOnDeleteFromCell()
 {
     const GimmickId id = getGimmickId();
-    services().decrementGimmickCount(getIsDeleteAllDecoFlg() ? services().getOrgGimmickId(id) : id);
+    takeMissionCount(getIsDeleteAllDecoFlg() ? GimmickInfo::getOrgGimmickId(id) : id);
+}
+
+void PomuGimmick::takeMissionCount(GimmickId missionId)
+{
+    GameManager::getInstance()->getGameData()->decrementGimmickCount(missionId);
 }
 
 void PomuGimmick::deleteActionCallback(engine::Node*) { doCallback(FID_ON_DELETING); }
@@ -531,7 +535,7 @@ const std::string& PomuGimmick::getAnmName(EAnimeType type, int&)
         return formatAnmName("gi_%05d_appear/appear", id);
     case 4: {
         const bool ongoing = getIsDeleteAllDecoFlg()
-                                 ? PomuBase::isMissionOngoing(services().getOrgGimmickId(id), getPomuId())
+                                 ? PomuBase::isMissionOngoing(GimmickInfo::getOrgGimmickId(id), getPomuId())
                                  : isMissionOngoing();
         if (ongoing && !TutorialManager::getInstance()->isPlaying())
             return formatAnmName("gi_%05d_del/del_2", id);

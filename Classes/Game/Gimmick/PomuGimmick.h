@@ -150,6 +150,8 @@ class PomuGimmick : public PomuBase
     const std::string& formatAnmName(const char* format, ...);
     /// The common delete start with `step` as the deleting callback in place of the default removal.
     void deleteCommonPreProcWith(std::function<void()> step);
+    /// Lowers the stage's mission count of `missionId` by one.
+    static void takeMissionCount(GimmickId missionId);
     /// Delete-mission event of this gimmick counted as `missionId`, with no character or boss.
     void dispatchMissionAs(GimmickId missionId);
     /// The neighbour of `cell` on side `direction` (1 back ... 6 left back); null off the board.

@@ -2,7 +2,6 @@
 
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
-#include "Game/Pomu/PomuServices.h"
 #include "UI/UIManager.h"
 
 #include "engine/ActionEase.h"
@@ -65,7 +64,7 @@ void PomuGimmickArrowChocolate::deleteGimmick(std::function<void()> fn, int dela
 
 void PomuGimmickArrowChocolate::decrementCountOnDeleteFromCell()
 {
-    PomuServices::getInstance().decrementGimmickCount(getMissionGimmickId());
+    takeMissionCount(getMissionGimmickId());
 }
 
 const std::string& PomuGimmickArrowChocolate::getAnmName(EAnimeType type, int& loop)

@@ -4,7 +4,6 @@
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

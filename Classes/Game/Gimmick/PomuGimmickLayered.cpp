@@ -2,7 +2,6 @@
 
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 namespace {
 
@@ -152,7 +151,7 @@ void PomuGimmickBaumkuchen::dispatchDeleteMissionEvent(int, int pomuId, int boss
 
 void PomuGimmickBaumkuchen::decrementCountOnDeleteFromCell()
 {
-    PomuServices::getInstance().decrementGimmickCount(BAUMKUCHEN_MISSION_ID);
+    takeMissionCount(BAUMKUCHEN_MISSION_ID);
 }
 
 // --- soft cream --------------------------------------------------------------------------------------------
@@ -171,7 +170,7 @@ void PomuGimmickSoftCream::dispatchDeleteMissionEvent(int, int pomuId, int bossI
 
 void PomuGimmickSoftCream::decrementCountOnDeleteFromCell()
 {
-    PomuServices::getInstance().decrementGimmickCount(getMissionGimmickId());
+    takeMissionCount(getMissionGimmickId());
 }
 
 bool PomuGimmickSoftCream::isMissionOngoing() const

@@ -3,7 +3,6 @@
 #include "Core/CommonUtil.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -3,7 +3,6 @@
 #include "Core/CommonUtil.h"
 #include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -163,7 +162,7 @@ void PomuGimmickRocketCandy::decrementCountOnDeleteFromCell()
 {
     // Only the hit that explodes the rocket counts for the stage.
     if (_count == 1)
-        PomuServices::getInstance().decrementGimmickCount(ROCKET_MISSION_ID);
+        takeMissionCount(ROCKET_MISSION_ID);
 }
 
 // --- taiyaki -----------------------------------------------------------------------------------------------
@@ -217,7 +216,7 @@ void PomuGimmickTaiyaki::dispatchDeleteMissionEvent(int, int pomuId, int bossId,
 
 void PomuGimmickTaiyaki::decrementCountOnDeleteFromCell()
 {
-    PomuServices::getInstance().decrementGimmickCount(TAIYAKI_MISSION_ID);
+    takeMissionCount(TAIYAKI_MISSION_ID);
 }
 
 const std::string& PomuGimmickTaiyaki::getAnmName(EAnimeType type, int& loop)

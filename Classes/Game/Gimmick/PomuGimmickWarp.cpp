@@ -1,7 +1,6 @@
 #include "Game/Gimmick/PomuGimmickWarp.h"
 
 #include "Core/CommonUtil.h"
-#include "Game/Pomu/PomuServices.h"
 
 namespace {
 

@@ -6,23 +6,24 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
+#include "Core/ResourcesManager.h"
 #include "Core/TutorialManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
-#include "Game/Pomu/PomuServices.h"
 #include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 const char* const Pomu::CH_ALL_DATA_KEY = "ch_all";
 
 namespace {
 
-PomuServices& services() { return PomuServices::getInstance(); }
 
 bool turnedAround() { return GameManager::getInstance()->getTurnedAround() != 0; }
 
@@ -145,9 +146,9 @@ void Pomu::clearCell()
 void Pomu::decrementCountOnDeleteFromCell()
 {
     if (is(1) || isItemTargetPomu())
-        services().decrementPomuCount(getPomuId());
+        GameManager::getInstance()->getGameData()->decrementPomuCount(getPomuId());
     else if (isSuperPomu())
-        services().decrementGimmickCount(_gimmickId);
+        GameManager::getInstance()->getGameData()->decrementGimmickCount(_gimmickId);
 }
 
 // --- reactions ---------------------------------------------------------------------------------------------
@@ -523,7 +524,183 @@ void Pomu::setSsbpData(EAnimeType type)
     bindData(_effectPlayer, _effectDataKey);
 }
 
-void Pomu::changePartCell(EAnimeType) {}
+namespace {
+
+constexpr const char* CH_DUMMY = "ch_dummy";
+constexpr const char* CH_COMMON = "ch_common";
+
+bool oneOf(int t, std::initializer_list<int> types) { return std::find(types.begin(), types.end(), t) != types.end(); }
+
+std::string withFacing(const char* format, const std::string& facing)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, facing.c_str());
+    return buf;
+}
+
+} // namespace
+
+void Pomu::setCharacterTexture(int pomuId, bool alternative)
+{
+    if (_mainPlayer == nullptr)
+        return;
+    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getPomuTexture(pomuId, alternative))
+        _mainPlayer->changeCellMapTexture(CH_DUMMY, texture);
+}
+
+std::string Pomu::facingLetter(EAnimeType type) const
+{
+    const int t = static_cast<int>(type);
+    // The first half of a turn still shows the old facing.
+    if (t == 12)
+        return turnedAround() ? "r" : "l";
+    if (oneOf(t, {30, 33, 36, 39, 42}))
+        return "l";
+    if (oneOf(t, {31, 32, 34, 35, 37, 38, 40, 41, 43, 44}))
+        return "r";
+    if (t == 61)
+        return turnedAround() ? "l" : "r";
+    return facingForNames() ? "r" : "l";
+}
+
+void Pomu::setKindCells(const PartNames& parts, const std::string& facing, bool glow, bool onItemPart,
+                        GimmickId kind)
+{
+    AnimationPlayer* p = _mainPlayer;
+    const std::string& target = onItemPart ? parts.item : parts.character;
+    if (glow) {
+        if (kind == 1)
+            p->setPartCell(parts.glow, CH_DUMMY, withFacing("ch_0000_%s_glow", facing));
+        else if (kind != 11 && kind != 21)
+            p->setPartCell(parts.glow, CH_COMMON, "ch_item_common_glow");
+    }
+    const bool right = facing == "r";
+    switch (kind) {
+    case 1:
+    case 40002:
+    case 40003: p->setPartCell(target, CH_DUMMY, withFacing("ch_0000_%s", facing)); break;
+    case 11:
+    case 21:
+        p->setPartCell(target, CH_DUMMY, withFacing("ch_0000_%s", facing));
+        p->setPartCell(parts.glow, CH_DUMMY, withFacing("ch_0000_%s_glow", facing));
+        p->setPartCell(parts.glowAdd, CH_DUMMY, withFacing("ch_0000_%s_glow", facing));
+        break;
+    case 10001: p->setPartCell(target, CH_COMMON, "ch_item_circle"); break;
+    case 10002: p->setPartCell(target, CH_COMMON, right ? "ch_item_line" : "ch_item_line_turn"); break;
+    case 10003: p->setPartCell(target, CH_COMMON, right ? "ch_item_line_turn" : "ch_item_line"); break;
+    case 20000:
+        if (glow)
+            p->setPartCell(parts.rainbow, CH_DUMMY,
+                           getPomuId() == 0 ? std::string("ch_item_rainbow_0000")
+                                            : withFacing("ch_item_rainbow_0000_%s", facing));
+        else
+            p->setPartCell(target, CH_COMMON, withFacing("ch_item_rainbow_%s", facing));
+        break;
+    default: break;
+    }
+}
+
+void Pomu::changePartCell(EAnimeType type)
+{
+    if (_mainPlayer == nullptr || !_mainPlayer->hasData())
+        return;
+    const int t = static_cast<int>(type);
+    setCharacterTexture(getPomuId(), getPomuId() == _skillScoreUpPomuId);
+
+    const bool rainbow = is(20000);
+    const bool combinedNext = t == 19 && isCombinedSuperPomuId(_nextGimmickId);
+    PartNames parts;
+    if (t == 4)
+        parts.item = "item_dummy";
+    else if (combinedNext)
+        parts.item = "item_before_dummy";
+    if (rainbow && oneOf(t, {5, 11, 18, 27, 58}))
+        parts.character = "ch_item_rainbow_l";
+    else if (t == 46 || t == 47)
+        parts.character = "CH_dummy_l_1";
+    if (oneOf(t, {0, 1, 2, 3, 6, 7, 8, 12, 13, 14, 15, 28, 29, 55, 75}) || (is(1) && (t == 5 || t == 18))
+        || ((is(11) || is(21)) && oneOf(t, {11, 27, 58})) || (t == 19 && !combinedNext))
+        parts.glow = "ch_glow_dummy";
+    else if (t == 4)
+        parts.glow = "item_glow_dummy";
+    else if (rainbow && oneOf(t, {5, 11, 18, 27, 58}))
+        parts.glow = "ch_item_common_glow";
+    else if (t == 46 || t == 47)
+        parts.glow = "ch_dummy_l_glow_1";
+    if (t == 4 || combinedNext)
+        parts.rainbow = "ch_item_rainbow_dummy";
+
+    const std::string facing = facingLetter(type);
+    AnimationPlayer* p = _mainPlayer;
+    if (oneOf(t, {5, 11, 18, 48, 50, 51, 53, 54, 58})) {
+        setKindCells(parts, facing, true, false, _gimmickId);
+    } else if (t == 14 || t == 15) {
+        p->setPartVisible("ch_tap_item_notice:ch_tap_item_1", false);
+        setKindCells(parts, facing, true, false, _gimmickId);
+    } else if (t == 2) {
+        const bool pomuling = is(11) || is(21);
+        if (pomuling) {
+            for (const std::string& part : {parts.character, parts.glow, parts.glowAdd,
+                                            std::string("layout_cornermode_sample:sampl_1"), std::string("ch_shadow")})
+                p->setPartVisible(part, false);
+        }
+        setKindCells(parts, facing, false, false, _gimmickId);
+        if (pomuling) {
+            p->setPartCell(parts.glow, CH_DUMMY, withFacing("ch_0000_%s_glow", facing));
+            p->setPartCell(parts.glowAdd, CH_DUMMY, withFacing("ch_0000_%s_glow", facing));
+        }
+    } else if (t == 4) {
+        if (is(1) || is(40002) || is(40003))
+            p->setPartCell(parts.character, CH_DUMMY, withFacing("ch_0000_%s", facing));
+        else if (rainbow)
+            p->setPartCell(parts.rainbow, CH_DUMMY, withFacing("ch_item_rainbow_0000_%s", facing));
+    } else if (t == 9 || t == 75) {
+        setCharacterTexture(getPomuId(), false);
+        p->setPartCell(parts.character, CH_DUMMY, withFacing("ch_0000_%s", facing));
+    } else if (t == 10) {
+        p->setPartCell(parts.character, CH_DUMMY, withFacing("ch_0000_%s", facing));
+        p->setPartCell("ch_dummy_after", CH_DUMMY, withFacing("ch_0000_%s", facing));
+        if (_pendingPomuId != -1) {
+            const int next = _pendingPomuId;
+            CommonUtil::DelayFrame(p, [this, next] { setCharacterTexture(next, false); }, 10);
+        }
+    } else if (t == 19) {
+        if ((_nextGimmickId >= 10001 && _nextGimmickId <= 10003) || _nextGimmickId == 20000) {
+            setKindCells(parts, facing, false, true, _nextGimmickId);
+        } else if (_nextGimmickId >= 30001 && _nextGimmickId <= 30003) {
+            setKindCells(parts, facing, false, true, _gimmickId);
+        } else if (_nextGimmickId >= 30005 && _nextGimmickId <= 30008) {
+            if (rainbow) {
+                p->setPartCell(parts.rainbow, CH_DUMMY, withFacing("ch_item_rainbow_0000_%s", facing));
+            } else {
+                p->setPartVisible(parts.rainbow, false);
+                setKindCells(parts, facing, false, true, _gimmickId);
+            }
+        }
+    } else if (t == 27) {
+        if (rainbow)
+            p->setPartCell(parts.rainbow, CH_DUMMY, withFacing("ch_item_rainbow_0000_%s", facing));
+        else
+            setKindCells(parts, facing, false, false, _gimmickId);
+    } else if (t == 45) {
+        for (const char* part : {parts.character.c_str(), "ch_shadow", "ui_pmlist_shadow"})
+            p->setPartVisible(part, false);
+    } else if (t == 46 || t == 47) {
+        p->setPartCell(parts.character, CH_DUMMY, "ch_0000_l");
+        p->setPartCell(parts.glow, CH_DUMMY, "ch_0000_l_glow");
+    } else if (t == 49) {
+        p->setPartCell(parts.character, CH_DUMMY, "ch_0000_ungained");
+        p->setPartCell(parts.glow, CH_DUMMY, "ch_0000_r_glow");
+    } else if (t == 57) {
+        setKindCells(parts, facing, false, false, _gimmickId);
+        setCharacterTexture(0, false);
+        const int own = getPomuId();
+        CommonUtil::DelayFrame(p, [this, own] { setCharacterTexture(own, false); }, 16);
+        p->setPartCell("ch_dummy_after", CH_DUMMY, withFacing("ch_0000_%s", facing));
+    } else {
+        setKindCells(parts, facing, false, false, _gimmickId);
+    }
+}
 
 float Pomu::getButtonSpriteOffsetY(EAnimeType type) const
 {

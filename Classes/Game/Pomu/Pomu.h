@@ -61,7 +61,22 @@ class Pomu : public PomuBase
     [[nodiscard]] static std::string getTexturePath(int pomuId, bool alternative);
 
   protected:
+    /// The part names the cells of one animation type go to.
+    struct PartNames {
+        std::string item = "ch_item_dummy";
+        std::string character = "ch_dummy";
+        std::string glow = "ch_dummy_r_glow";
+        std::string glowAdd = "ch_glow_dummy_add";
+        std::string rainbow = "ch_item_rainbow_dummy_r";
+    };
+
     Pomu() = default;
+    /// Puts a character's texture on the main player's cell map "ch_dummy" (the "_b" variant when asked).
+    void setCharacterTexture(int pomuId, bool alternative);
+    /// "r" or "l": the facing the cells of the type show.
+    [[nodiscard]] std::string facingLetter(EAnimeType type) const;
+    /// The cells of a kind on the parts, with or without the glow, on the character or the item part.
+    void setKindCells(const PartNames& parts, const std::string& facing, bool glow, bool onItemPart, GimmickId kind);
     [[nodiscard]] bool underBlockingGimmick() const;
     [[nodiscard]] bool facingForNames() const;
 

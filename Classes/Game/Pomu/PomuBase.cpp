@@ -5,6 +5,8 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
+#include "Data/GimmickInfo.h"
+#include "Data/RuleChangeInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
@@ -20,6 +22,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <cmath>
 
@@ -96,13 +99,13 @@ int PomuBase::getPomuId() const { return _gimmickId == 99999 ? POMU_ID_INVALID :
 
 int PomuBase::getBossId() const { return _gimmickId == 99999 ? _pomuId : POMU_ID_INVALID; }
 
-bool PomuBase::isLargeGimmick() const { return _gimmickId != -1 && services().isLargeGimmick(_gimmickId); }
+bool PomuBase::isLargeGimmick() const { return _gimmickId != -1 && GimmickInfo::isLargeGimmick(_gimmickId); }
 
-bool PomuBase::is2SquaresGimmick() const { return _gimmickId != -1 && services().is2SquaresGimmick(_gimmickId); }
+bool PomuBase::is2SquaresGimmick() const { return _gimmickId != -1 && GimmickInfo::is2SquaresGimmick(_gimmickId); }
 
-bool PomuBase::is3SquaresGimmick() const { return _gimmickId != -1 && services().is3SquaresGimmick(_gimmickId); }
+bool PomuBase::is3SquaresGimmick() const { return _gimmickId != -1 && GimmickInfo::is3SquaresGimmick(_gimmickId); }
 
-bool PomuBase::isDrum() const { return _gimmickId != -1 && services().isDrum(_gimmickId); }
+bool PomuBase::isDrum() const { return _gimmickId != -1 && GimmickInfo::isDrum(_gimmickId); }
 
 bool PomuBase::isSuperPomuId(GimmickId id)
 {
@@ -112,7 +115,7 @@ bool PomuBase::isSuperPomuId(GimmickId id)
 
 bool PomuBase::isCombinedSuperPomuId(GimmickId id) { return id >= 30001 && id <= 30008 && id != 30004; }
 
-bool PomuBase::isNeverDeletable() const { return services().isNeverDeletableGimmick(_gimmickId); }
+bool PomuBase::isNeverDeletable() const { return GimmickInfo::isNeverDeletableGimmick(_gimmickId); }
 
 GimmickId PomuBase::getInsideGimmickId() const { return _gimmickId; }
 
@@ -275,9 +278,19 @@ bool PomuBase::initWithVariables(GimmickId gimmickId, int pomuId)
     return true;
 }
 
+namespace {
+
+// Whether a player can bind to the key now; a piece without its data plays the fixed wait instead.
+bool dataAvailable(const std::string& dataKey)
+{
+    return !dataKey.empty() && (ss::isLenientMode() || ss::ResourceManager::getInstance()->isDataKeyExists(dataKey));
+}
+
+} // namespace
+
 AnimationPlayer* PomuBase::createPlayer(const std::string& dataKey)
 {
-    AnimationPlayer* player = AnimationPlayer::create(dataKey);
+    AnimationPlayer* player = AnimationPlayer::create(dataAvailable(dataKey) ? dataKey : std::string());
     // The player is the piece's child (the foreground player the board's, removed with the piece).
     player->setPlayEndCallback([this](ss::Player* p) { runMainPlayEnd(p); });
     return player;
@@ -285,13 +298,13 @@ AnimationPlayer* PomuBase::createPlayer(const std::string& dataKey)
 
 void PomuBase::bindData(AnimationPlayer* player, const std::string& dataKey)
 {
-    if (player != nullptr && !dataKey.empty() && player->getDataKey() != dataKey)
+    if (player != nullptr && player->getDataKey() != dataKey && dataAvailable(dataKey))
         player->setData(dataKey);
 }
 
 void PomuBase::initButton()
 {
-    _buttonPlayer = AnimationPlayer::create("ch_all");
+    _buttonPlayer = AnimationPlayer::create(dataAvailable("ch_all") ? "ch_all" : "");
     _buttonPlayer->play("layout_button_dummy/ch_dummy");
     addChild(_buttonPlayer, 2);
 }
@@ -1107,7 +1120,7 @@ void PomuBase::deleteCommonPreProc(std::function<void()> fn)
 {
     storeCallback(
         [this, fn = std::move(fn)] {
-            const int id = _isDeleteAllDecoFlg ? services().getOrgGimmickId(_gimmickId) : _gimmickId;
+            const int id = _isDeleteAllDecoFlg ? GimmickInfo::getOrgGimmickId(_gimmickId) : _gimmickId;
             dispatchDeleteMissionEvent(id, getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
             clearCell();
             if (fn)
@@ -1117,7 +1130,7 @@ void PomuBase::deleteCommonPreProc(std::function<void()> fn)
         FID_ON_DELETING);
     decrementCountOnDeleteFromCell();
     if (_cell != nullptr)
-        services().checkRuleChangeIndex(_cell->getIndex().x, _cell->getIndex().y);
+        RuleChangeInfo::getInstance()->checkRuleChangeIndex(_cell->getIndex().x, _cell->getIndex().y);
     clearScoreUpSkillEffect();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Pomu/PomuCell.h"
 
 #include "App/GameManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
@@ -336,7 +337,7 @@ PomuBase* PomuCell::get2SquaresGimmick() const
 PomuBase* PomuCell::getCreamEclairGimmick() const
 {
     PomuBase* in = getInner();
-    return in != nullptr && PomuServices::getInstance().isCreamEclairGimmick(in->getGimmickId()) ? in : nullptr;
+    return in != nullptr && GimmickInfo::isCreamEclairGimmick(in->getGimmickId()) ? in : nullptr;
 }
 
 PomuCell* PomuCell::getCoveringMainCell()
@@ -915,7 +916,7 @@ PomuCell* PomuCell::getNextPomuExistCell(bool* fillable, bool* springOut, PomuCe
                 *fillable = false;
                 return nullptr;
             }
-            if (!PomuServices::getInstance().isMoveGimmick(PomuServices::getInstance().peekFillGimmickId()))
+            if (!GimmickInfo::isMoveGimmick(PomuServices::getInstance().peekFillGimmickId()))
                 *entry = u;
             return nullptr;
         }

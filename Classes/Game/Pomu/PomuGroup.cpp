@@ -5,6 +5,7 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
@@ -353,7 +354,7 @@ void PomuGroup::addGimmickScore(const PomuBase* gimmick, int delayFrames, const 
         return;
     PomuServices& s = PomuServices::getInstance();
     const engine::Vec2 pos = gimmick->getPosition() + gimmick->getMainPlayer()->getPosition() + offset;
-    s.playNormalScore(s.getDeleteCount(gimmick->getGimmickId()) * _gimmickScoreUnit, pos, delayFrames);
+    s.playNormalScore(GimmickInfo::getDeleteCount(gimmick->getGimmickId()) * _gimmickScoreUnit, pos, delayFrames);
 }
 
 void PomuGroup::computeOrder(PomuCell* tapped, int kind)

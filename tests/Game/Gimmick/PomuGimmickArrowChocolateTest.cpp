@@ -121,7 +121,7 @@ TEST_F(PomuGimmickArrowChocolateTest, EveryArrowCountsAsItsFamilysFirstKind)
     };
     for (const Case& c : {Case{1651, 1611}, Case{1611, 1611}, Case{1731, 1711}}) {
         fixture->missions.clear();
-        fixture->decremented.clear();
+        fixture->resetCounts();
         PomuGimmick* g = place(c.id);
         engine::RefPtr<PomuGimmick> keep = g;
         int done = 0;
@@ -130,7 +130,7 @@ TEST_F(PomuGimmickArrowChocolateTest, EveryArrowCountsAsItsFamilysFirstKind)
         EXPECT_EQ(done, 1) << c.id;
         EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr) << c.id;
         EXPECT_EQ(g->getParent(), nullptr) << c.id;
-        EXPECT_EQ(fixture->decremented, std::vector<int>({c.counted})) << c.id;
+        EXPECT_EQ(fixture->decremented(), std::vector<int>({c.counted})) << c.id;
         ASSERT_EQ(fixture->missions.size(), 1u) << c.id;
         EXPECT_EQ(fixture->missions[0].gimmickId, c.counted);
         EXPECT_EQ(fixture->missions[0].pomuId, 0);

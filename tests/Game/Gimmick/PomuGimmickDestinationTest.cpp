@@ -233,7 +233,7 @@ TEST_F(PomuGimmickDestinationTest, AJellyMaterialSpreadsJellyAroundAndOnItsCell)
 TEST_F(PomuGimmickDestinationTest, UnderACoverTheJellyGoesOnlyToNeighbours)
 {
     PomuGimmick* material = place(311);
-    board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(9102));
+    board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(301));
     int done = 0;
     material->deleteGimmick([&done] { ++done; }, 0);
     et::stepFrames(150);

@@ -73,7 +73,7 @@ TEST_F(PomuGimmickLayeredTest, EachHitPeelsOneLayerUntilTheLastRemovesIt)
     const Case cases[] = {{305, 301}, {365, 361}, {375, 371}, {2905, 2901}, {3603, 3601}, {3313, 3311}, {203, 201}};
     for (const Case& c : cases) {
         fixture->missions.clear();
-        fixture->decremented.clear();
+        fixture->resetCounts();
         PomuGimmick* g = place(c.top);
         engine::RefPtr<PomuGimmick> keep = g;
         const bool outer = g->isOuter();
@@ -87,20 +87,20 @@ TEST_F(PomuGimmickLayeredTest, EachHitPeelsOneLayerUntilTheLastRemovesIt)
         EXPECT_EQ(g->getParent(), nullptr) << c.top;
         EXPECT_EQ(board->marked('o')->getOuterGimmick(), nullptr);
         EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
-        EXPECT_EQ(fixture->decremented, std::vector<int>({c.bottom})) << c.top;
+        EXPECT_EQ(fixture->decremented(), std::vector<int>({c.bottom})) << c.top;
     }
 }
 
 TEST_F(PomuGimmickLayeredTest, TheDeleteAllFlagTakesEveryLayerAtOnce)
 {
     for (int top : {305, 3603, 2904}) {
-        fixture->decremented.clear();
+        fixture->resetCounts();
         PomuGimmick* g = place(top);
         engine::RefPtr<PomuGimmick> keep = g;
         g->setIsDeleteAllDecoFlg(true);
         EXPECT_EQ(hit(g), 1) << top;
         EXPECT_EQ(g->getParent(), nullptr) << top;
-        EXPECT_EQ(fixture->decremented.size(), 1u) << top;
+        EXPECT_EQ(fixture->decremented().size(), 1u) << top;
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(PomuGimmickLayeredTest, ABaumkuchenShrinksAndFreesOneCellPerHit)
     EXPECT_TRUE(fixture->missions.empty());
     EXPECT_EQ(hit(cake), 1);
     EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({5313}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({5313}));
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 5313);
 }
@@ -201,7 +201,7 @@ TEST_F(PomuGimmickLayeredTest, SoftCreamCountsAsItsFirstKind)
     };
     for (const Case& c : {Case{5361, 5360}, Case{5360, 5360}, Case{5362, 5362}}) {
         fixture->missions.clear();
-        fixture->decremented.clear();
+        fixture->resetCounts();
         fixture->openMissions = {c.counted};
         PomuGimmick* g = place(c.id);
         engine::RefPtr<PomuGimmick> keep = g;
@@ -209,7 +209,7 @@ TEST_F(PomuGimmickLayeredTest, SoftCreamCountsAsItsFirstKind)
         int loop = 1;
         EXPECT_EQ(g->getAnmName(PomuGimmick::ANIME_RETURN, loop), "gi_0" + std::to_string(c.id) + "_melt/melt_1");
         EXPECT_EQ(hit(g), 1);
-        EXPECT_EQ(fixture->decremented, std::vector<int>({c.counted})) << c.id;
+        EXPECT_EQ(fixture->decremented(), std::vector<int>({c.counted})) << c.id;
         ASSERT_EQ(fixture->missions.size(), 1u);
         EXPECT_EQ(fixture->missions[0].gimmickId, c.counted);
     }

@@ -92,7 +92,7 @@ TEST_F(PomuGimmickNumberTest, NumberMacaronsAreClearedOnlyInAscendingOrder)
         clear(s.cleared);
     }
     EXPECT_EQ(numbers->getCurrentNumberMacaron(), 4);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({2801, 2802, 2803}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({2801, 2802, 2803}));
 }
 
 TEST_F(PomuGimmickNumberTest, AMacaronOutOfTurnDoesNotAdvanceTheCount)
@@ -105,7 +105,7 @@ TEST_F(PomuGimmickNumberTest, AMacaronOutOfTurnDoesNotAdvanceTheCount)
 TEST_F(PomuGimmickNumberTest, AMacaronUnderABlockingCoverStaysEvenWhenItsTurnComes)
 {
     PomuGimmick* one = place('x', 2801);
-    place('x', 9100);
+    place('x', 501);
     EXPECT_FALSE(one->isDeletable(nullptr));
     place('y', 2801);
     place('y', 4401);

@@ -85,7 +85,7 @@ TEST_F(PomuGimmickPopcornTest, APopcornWithoutTargetsThrowsThreeMissesAndComplet
     EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 1001);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({1001}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({1001}));
 }
 
 TEST_F(PomuGimmickPopcornTest, AGrainForAnEmptyCellMissesAndItsActionNeverRuns)
@@ -243,7 +243,7 @@ TEST_F(PomuGimmickPopcornTest, ABigSconeUnderACoverThatBlocksIsNotHit)
 {
     auto* scone = place<PomuGimmickSconeBig>(3902);
     EXPECT_TRUE(scone->isDeletable(nullptr));
-    board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(9100));
+    board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(501));
     EXPECT_FALSE(scone->isDeletable(nullptr));
     board->marked('o')->setOuterGimmick(nullptr);
     board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(4401));

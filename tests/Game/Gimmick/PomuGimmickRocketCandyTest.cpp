@@ -89,13 +89,13 @@ TEST_F(PomuGimmickRocketCandyTest, FiveHitsExplodeItAndOnlyTheLastCounts)
         EXPECT_EQ(hit(rocket), 1);
         EXPECT_EQ(rocket->getCount(), left);
         EXPECT_FALSE(rocket->isExploded());
-        EXPECT_TRUE(fixture->decremented.empty());
+        EXPECT_TRUE(fixture->decremented().empty());
         EXPECT_TRUE(fixture->missions.empty());
     }
 
     int done = 0;
     rocket->deleteGimmick([&done] { ++done; }, 2);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({2701}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({2701}));
     et::stepFrames(3);
     EXPECT_EQ(rocket->getCurrentAnimeName(), "gi_02704_count/down");
     et::stepFrames(200);
@@ -269,7 +269,7 @@ TEST_F(PomuGimmickRocketCandyTest, EveryTaiyakiCountsAsTheFirstKind)
     taiyaki->deleteGimmick([&done] { ++done; }, 0);
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({5180}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({5180}));
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 5180);
     EXPECT_EQ(board->at(0, 0)->getInnerGimmick(), nullptr);

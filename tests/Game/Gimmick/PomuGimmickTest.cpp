@@ -196,12 +196,12 @@ TEST_F(PomuGimmickTest, BaseAnswersOnCoveredAndOpenCells)
         {5243, "", true, false, false, false, false, true, false},
         {101, "", false, false, false, true, false, false, false},
         {311, "", true, true, false, true, true, false, false},
-        {311, "9100", false, false, false, true, false, false, false},
+        {311, "501", false, false, false, true, false, false, false},
         {311, "4401", true, false, false, true, false, false, false},
-        {311, "9102", true, true, false, true, true, false, false},
-        {9102, "", false, false, true, true, false, false, true},
-        {9102, "piece", true, false, true, true, false, false, true},
-        {9100, "", true, false, false, true, false, false, true},
+        {311, "301", true, true, false, true, true, false, false},
+        {301, "", false, false, true, true, false, false, true},
+        {301, "piece", true, false, true, true, false, false, true},
+        {501, "", true, false, false, true, false, false, true},
         {1511, "", false, false, false, true, false, false, false},
         {3301, "", false, false, false, true, false, false, false},
         {3803, "", false, false, false, true, false, false, false},
@@ -314,7 +314,7 @@ TEST_F(PomuGimmickTest, ALayeredSweetStepsDownInPlaceUntilItsLastLayer)
     EXPECT_EQ(d->getParent(), nullptr);
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 501);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({501}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({501}));
 }
 
 TEST_F(PomuGimmickTest, TheDeleteAllFlagRemovesALayeredSweetAtOnceAsItsFirstLayer)
@@ -325,7 +325,7 @@ TEST_F(PomuGimmickTest, TheDeleteAllFlagRemovesALayeredSweetAtOnceAsItsFirstLaye
     d->setIsDeleteAllDecoFlg(true);
     int done = 0;
     d->deleteGimmick([&done] { ++done; }, 0);
-    EXPECT_EQ(fixture->decremented, std::vector<int>({501}));
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({501}));
     et::stepFrames(120);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(b.at(0, 0)->getOuterGimmick(), nullptr);

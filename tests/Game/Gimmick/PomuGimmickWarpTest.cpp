@@ -165,7 +165,7 @@ TEST_F(PomuGimmickWarpTest, ATurnSwitchUnderABlockingCoverIsNotHit)
     BoardPicture& b = draw(".");
     PomuGimmick* sw = PomuGimmick::createWithGimmickId(5131);
     b.at(0, 0)->addGimmick(sw);
-    b.at(0, 0)->addGimmick(PomuGimmick::createWithGimmickId(9100));
+    b.at(0, 0)->addGimmick(PomuGimmick::createWithGimmickId(501));
     EXPECT_FALSE(sw->isDeletable(nullptr));
     int loop = 1;
     EXPECT_EQ(sw->getAnmName(PomuBase::WAIT, loop), "gi_05131_wait/wait");

@@ -23,6 +23,7 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -190,7 +191,6 @@ TEST_F(PomuBaseTest, OnlyCharacterPiecesScore)
 
 TEST_F(PomuBaseTest, FootprintsListMissingNeighboursAsNull)
 {
-    PomuServices::getInstance().isLargeGimmick = [](int id) { return id == 1101; };
     BoardPicture& b = draw(R"(
 .
 
@@ -334,15 +334,16 @@ TEST_F(PomuBaseTest, DeletingFromTheCellReportsOnceAndLeavesTheBoard)
     events.addDeleteMissionEventListener([&missions](int gimmickId, int pomuId, int, const engine::Vec2&, bool) {
         missions.push_back(gimmickId * 100 + pomuId);
     });
-    std::vector<int> counted;
-    PomuServices::getInstance().decrementPomuCount = [&counted](int pomuId) { counted.push_back(pomuId); };
+    GameData* play = GameManager::getInstance()->getGameData();
+    play->getGameRule().addMissionData({1, 2, 5, 0, 1});
+    play->resetMissionCount();
     BoardPicture& b = draw(R"(
 b
 )");
     PomuCell* cell = b.at(0, 0);
     int done = 0;
     cell->getPomu()->deleteFromCell([&done] { ++done; }, 6, false, 3);
-    EXPECT_EQ(counted, (std::vector<int>{2}));
+    EXPECT_EQ(play->getMissionResidualCount(1, 2), 4) << "the mission for character 2 counts the piece at once";
     ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 120, "the delete"));
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
@@ -542,8 +543,21 @@ protected:
         for (const char* name : {"ef_ch_stop", "ef_ch_appear_1", "ef_ch_appear_2", "ef_ch_tap"})
             animations += std::string(animations.empty() ? "" : ", ") + R"({ "name": ")" + name +
                           R"(", "fps": 60, "frameCount": 12, "canvasWidth": 100, "canvasHeight": 100 })";
-        load("ch_puzzle", R"({ "cellMaps": [], "animePacks": [ { "name": "ch_anm",
-            "parts": [ { "name": "root", "type": "null" }, { "name": "ch_shadow", "parent": 0 } ],
+        auto cells = [](std::initializer_list<const char*> names) {
+            std::string out;
+            for (const char* n : names)
+                out += std::string(out.empty() ? "" : ", ") + R"({ "name": ")" + n +
+                       R"(", "x": 0, "y": 0, "width": 10, "height": 10 })";
+            return out;
+        };
+        load("ch_puzzle", R"({ "cellMaps": [
+            { "name": "ch_dummy", "imagePath": "ch_dummy.png", "cells": [ )" +
+                              cells({"ch_0000_r", "ch_0000_l", "ch_0000_r_glow", "ch_0000_l_glow"}) + R"( ] },
+            { "name": "ch_common", "imagePath": "ch_common.png", "cells": [ )" +
+                              cells({"ch_item_line", "ch_item_line_turn", "ch_item_circle"}) + R"( ] } ],
+          "animePacks": [ { "name": "ch_anm",
+            "parts": [ { "name": "root", "type": "null" }, { "name": "ch_shadow", "parent": 0 },
+                       { "name": "ch_dummy", "parent": 0 }, { "name": "ch_dummy_r_glow", "parent": 0 } ],
             "animations": [ )" + animations + " ] } ] }");
         load("ch_all", R"({ "cellMaps": [], "animePacks": [
             { "name": "layout_button_dummy",
@@ -568,8 +582,36 @@ protected:
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), key)
             << ss::ResourceManager::getInstance()->getLastError();
     }
+    /// The cell a part of the piece's main player shows, "" for its own.
+    static std::string cellOf(const Pomu* p, const char* part)
+    {
+        AnimationPlayer* player = p->getMainPlayer();
+        const int index = player->getCellOverride(player->indexOfPart(part));
+        const ss::Cell* cell = index >= 0 ? player->getCell(index) : nullptr;
+        return cell != nullptr ? cell->name : "";
+    }
     pomutest::TempDir files;
 };
+
+TEST_F(PomuAnimeTest, PiecesShowTheCellsOfTheirKindAndFacing)
+{
+    BoardPicture& b = draw(R"(
+a   V
+)");
+    Pomu* ordinary = b.at(0, 0)->getPomu();
+    Pomu* line = b.at(-1, 1)->getPomu();
+    EXPECT_EQ(cellOf(ordinary, "ch_dummy"), "ch_0000_r");
+    EXPECT_EQ(cellOf(line, "ch_dummy"), "ch_item_line");
+    ordinary->playPomuTap();
+    EXPECT_EQ(cellOf(ordinary, "ch_dummy_r_glow"), "ch_0000_r_glow") << "the tap shows the glow";
+
+    GameManager::getInstance()->setTurnedAround(1);
+    ordinary->playPomuStop();
+    line->playPomuStop();
+    EXPECT_EQ(cellOf(ordinary, "ch_dummy"), "ch_0000_l");
+    EXPECT_EQ(cellOf(ordinary, "ch_dummy_r_glow"), "") << "each animation starts from the layout's own cells";
+    EXPECT_EQ(cellOf(line, "ch_dummy"), "ch_item_line_turn");
+}
 
 TEST_F(PomuAnimeTest, ThePopUpEndsWithItsAnimationAndTheDeleteWaitsWithoutOne)
 {

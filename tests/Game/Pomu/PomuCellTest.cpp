@@ -313,15 +313,21 @@ a
 
     .
 )");
+    // Ordinary pieces move with the fill (the property table says so): they come in from outside.
     Fill f = decide(b.at(0, 2));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, nullptr);
-    EXPECT_EQ(f.entry, b.at(0, 2));
+    EXPECT_EQ(f.entry, nullptr);
 
-    PomuServices::getInstance().peekFillGimmickId = [] { return 9003; };
+    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::MOVING_GIMMICK; };
     f = decide(b.at(0, 2));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.entry, nullptr);
+
+    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::FIXED_GIMMICK; };
+    f = decide(b.at(0, 2));
+    EXPECT_TRUE(f.fillable);
+    EXPECT_EQ(f.entry, b.at(0, 2)) << "what does not move appears at the front edge cell";
 }
 
 TEST_F(PomuCellTest, TheFillPassesHolesAndStopsAtWalls)

@@ -73,8 +73,9 @@ TEST_F(PomuFillWarpManagerTest, TheFillDecisionCollectsTheWarpOnTheRoute)
     PomuCell* spring = nullptr;
     PomuCell* entry = nullptr;
     std::vector<PomuCell*> warps;
+    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::FIXED_GIMMICK; };
     ASSERT_TRUE(d1->isFillable(&source, warps, &spring, &entry));
-    EXPECT_EQ(entry, in->getRightFront()->getRightFront()) << "new pieces enter at the far line's front edge";
+    EXPECT_EQ(entry, in->getRightFront()->getRightFront()) << "a new entry appears at the far line's front edge";
     ASSERT_EQ(warps.size(), 1u);
     EXPECT_EQ(warps[0], in);
 }
