@@ -262,6 +262,6 @@ private:
     std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
-    std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
+    std::unique_ptr<ScoreCount> _scoreCount;
 };

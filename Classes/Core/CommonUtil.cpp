@@ -5,7 +5,9 @@
 #include "Core/LocalizedManager.h"
 #include "Core/Md5.h"
 #include "Core/SaveXorStringError.h"
+#include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
+#include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SSFontData.h"
 
 #include "engine/ActionInstant.h"
@@ -366,6 +368,14 @@ void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const c
     font.fontSize = fontSize;
     font.fontColor = engine::Color3B(255, 255, 255);
     font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
+}
+
+void CommonUtil::changePomuCell(AnimationPlayer* player, int pomuId)
+{
+    if (player == nullptr)
+        return;
+    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getPomuTexture(pomuId, false))
+        player->changeCellMapTexture("ch_dummy", texture);
 }
 
 void CommonUtil::setEndDateToGachaBanner(AnimationPlayer* player, int64_t ms, const char* pivotPart)

@@ -71,6 +71,9 @@ public:
     static void setEndDateToDialog(AnimationPlayer* player, int64_t ms, const char* pivotPart, int fontSize);
     /// The same for a lottery banner: font size 20.
     static void setEndDateToGachaBanner(AnimationPlayer* player, int64_t ms, const char* pivotPart);
+    /// Puts the character texture of a pomu id on the player's cell map "ch_dummy"; nothing for a null
+    /// player or a missing texture.
+    static void changePomuCell(AnimationPlayer* player, int pomuId);
     /// "LS_TEXT_FORMAT_END_DATE_DOJO" of a time in UTC+9.
     [[nodiscard]] static std::string getDojoEndDateText(int64_t ms);
     /// "LS_TEXT_FORMAT_END_DATE_CRAFT" of a time in UTC+9.

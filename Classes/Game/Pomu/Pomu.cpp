@@ -290,7 +290,24 @@ void Pomu::update(float dt)
             makeButton();
         }
     }
+    followScoreUpEffect();
     PomuBase::update(dt);
+}
+
+void Pomu::followScoreUpEffect()
+{
+    if (_scoreUpEffect == nullptr || _mainPlayer == nullptr || !_mainPlayer->hasData())
+        return;
+    // The character part while it is shown in the frame, else the part the character moves to after a change.
+    ss::PartState state;
+    if (!_mainPlayer->getPartState(state, "ch_dummy") || !state.visible) {
+        if (!_mainPlayer->getPartState(state, "ch_dummy_after"))
+            return;
+    }
+    _scoreUpEffect->setPosition(_mainPlayer->getPosition() + engine::Vec2(state.x, state.y));
+    _scoreUpEffect->setScaleX(state.scaleX);
+    _scoreUpEffect->setScaleY(state.scaleY);
+    _scoreUpEffect->setRotation(state.rotation);
 }
 
 // --- names and data ----------------------------------------------------------------------------------------
@@ -540,6 +557,44 @@ std::string withFacing(const char* format, const std::string& facing)
 
 } // namespace
 
+engine::Sprite* Pomu::makePomuSprite(const std::string& cellName, int pomuId)
+{
+    engine::Sprite* sprite = AnimationPlayer::createSprite(CH_ALL_DATA_KEY, CH_DUMMY, cellName);
+    if (sprite == nullptr)
+        return nullptr;
+    ResourcesManager* resources = ResourcesManager::getInstance();
+    engine::Texture2D* texture = resources->getPomuTexture(pomuId, false);
+    if (texture == nullptr)
+        texture = resources->getPomuTexture(0, false);
+    if (texture != nullptr) {
+        // The cell's rectangle stays: every character texture has the layout of the cell map.
+        const engine::Rect rect = sprite->getTextureRect();
+        sprite->setTexture(texture);
+        sprite->setTextureRect(rect);
+    }
+    return sprite;
+}
+
+engine::Sprite* Pomu::makePomuSpriteWithDirection(int pomuId, bool right)
+{
+    return makePomuSprite(right ? "ch_0000_r" : "ch_0000_l", pomuId);
+}
+
+engine::Sprite* Pomu::makePomuSprite(int pomuId) { return makePomuSpriteWithDirection(pomuId, !turnedAround()); }
+
+engine::Sprite* Pomu::makePomuGlowSprite(int pomuId)
+{
+    return makePomuSprite(turnedAround() ? "ch_0000_l_glow" : "ch_0000_r_glow", pomuId);
+}
+
+engine::Sprite* Pomu::makeRainbowPomuPartSprite(int pomuId, const std::string& facing)
+{
+    engine::Sprite* sprite = makePomuSprite(withFacing("ch_item_rainbow_0000_%s", facing), pomuId);
+    if (sprite != nullptr)
+        sprite->setPosition(-2, 15);
+    return sprite;
+}
+
 void Pomu::setCharacterTexture(int pomuId, bool alternative)
 {
     if (_mainPlayer == nullptr)
@@ -593,8 +648,17 @@ void Pomu::setKindCells(const PartNames& parts, const std::string& facing, bool 
             p->setPartCell(parts.rainbow, CH_DUMMY,
                            getPomuId() == 0 ? std::string("ch_item_rainbow_0000")
                                             : withFacing("ch_item_rainbow_0000_%s", facing));
-        else
+        else {
             p->setPartCell(target, CH_COMMON, withFacing("ch_item_rainbow_%s", facing));
+            // The character inside the rainbow; the next animation removes it with the notices.
+            engine::Sprite* inside = makeRainbowPomuPartSprite(getPomuId(), facing);
+            AnimationPartSprite* part = p->spriteOfPart(target);
+            if (inside != nullptr && part != nullptr) {
+                part->addChild(inside);
+                inside->retain();
+                _notices.push_back(inside);
+            }
+        }
         break;
     default: break;
     }

@@ -2,6 +2,8 @@
 
 #include "Game/Pomu/PomuBase.h"
 
+#include "engine/Sprite.h"
+
 /// The character piece: ordinary, Pomuling, special, combined special and item-target pieces, and the
 /// image-only pictures of characters in lists and headers.
 class Pomu : public PomuBase
@@ -54,6 +56,19 @@ class Pomu : public PomuBase
     void playReleaseDounut(std::function<void()> fn, int delayFrames);
     void playReleaseAgar(int delayFrames);
 
+    // Loose character sprites for lists, dialogs and headers; null when the character data is missing.
+    /// A cell of the cell map "ch_dummy" of CH_ALL_DATA_KEY drawn with the character's texture (pomu id 0's
+    /// when the character has none).
+    static engine::Sprite* makePomuSprite(const std::string& cellName, int pomuId);
+    /// "ch_0000_r" facing right, else "ch_0000_l".
+    static engine::Sprite* makePomuSpriteWithDirection(int pomuId, bool right);
+    /// Facing right unless the board is turned around.
+    static engine::Sprite* makePomuSprite(int pomuId);
+    /// "ch_0000_r_glow", "ch_0000_l_glow" while the board is turned around.
+    static engine::Sprite* makePomuGlowSprite(int pomuId);
+    /// "ch_item_rainbow_0000_<facing>" placed at (-2, 15).
+    static engine::Sprite* makeRainbowPomuPartSprite(int pomuId, const std::string& facing);
+
     /// Data key chosen for the main and the effect player by the last animation.
     [[nodiscard]] const std::string& getMainDataKey() const { return _mainDataKey; }
     [[nodiscard]] const std::string& getEffectDataKey() const { return _effectDataKey; }
@@ -79,6 +94,8 @@ class Pomu : public PomuBase
     void setKindCells(const PartNames& parts, const std::string& facing, bool glow, bool onItemPart, GimmickId kind);
     [[nodiscard]] bool underBlockingGimmick() const;
     [[nodiscard]] bool facingForNames() const;
+    /// Keeps the score-up effect on the character part of the current frame.
+    void followScoreUpEffect();
 
     std::function<void()> _skillCallback;
     std::function<void()> _propellerCallback;

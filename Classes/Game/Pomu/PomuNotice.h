@@ -2,6 +2,8 @@
 
 #include "engine/Node.h"
 
+class AnimationPlayer;
+
 /// The small sprite over a piece telling which special piece a tap makes or uses.
 class PomuNotice : public engine::Node
 {
@@ -13,6 +15,8 @@ class PomuNotice : public engine::Node
     [[nodiscard]] int getGimmickId() const { return _gimmickId; }
     /// The cell shown on the part "ch_item_circle" (cell map "ch_common"); empty when the animation's own.
     [[nodiscard]] const std::string& getItemCell() const { return _itemCell; }
+    /// The notice's animation player (a child of the notice).
+    [[nodiscard]] AnimationPlayer* getPlayer() const { return _player; }
     /// Whether the part "ch_item_rainbow_dummy" is shown.
     [[nodiscard]] bool isRainbowPartVisible() const { return _gimmickId == 20000; }
 
@@ -21,5 +25,5 @@ class PomuNotice : public engine::Node
     int _gimmickId = 0;
     int _pomuId = 0;
     std::string _itemCell;
-    engine::Node* _player = nullptr;
+    AnimationPlayer* _player = nullptr;
 };

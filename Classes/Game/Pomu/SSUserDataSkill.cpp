@@ -1,5 +1,8 @@
 #include "Game/Pomu/SSUserDataSkill.h"
 
+#include "UI/Player/AnimationPlayer.h"
+#include "engine/anim/ProjectData.h"
+
 #include <cstdlib>
 
 namespace {
@@ -22,6 +25,24 @@ bool SSUserDataSkill::clear()
     _atTarget = true;
     _loop = 1;
     return true;
+}
+
+bool SSUserDataSkill::initData(AnimationPlayer* player, const std::string& partName, int frame)
+{
+    if (player == nullptr)
+        return false;
+    const std::vector<const ss::UserData*> entries = player->getPartUserData(partName, frame);
+    if (entries.empty())
+        return false;
+    return initData(entries.front());
+}
+
+bool SSUserDataSkill::initData(const ss::UserData* userData)
+{
+    clear();
+    if (userData == nullptr || (userData->flags & ss::UserData::FLAG_STRING) == 0)
+        return false;
+    return initData(&userData->str);
 }
 
 bool SSUserDataSkill::initData(const std::string* userDataString)

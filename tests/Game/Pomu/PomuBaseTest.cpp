@@ -559,7 +559,11 @@ protected:
             "parts": [ { "name": "root", "type": "null" }, { "name": "ch_shadow", "parent": 0 },
                        { "name": "ch_dummy", "parent": 0 }, { "name": "ch_dummy_r_glow", "parent": 0 } ],
             "animations": [ )" + animations + " ] } ] }");
-        load("ch_all", R"({ "cellMaps": [], "animePacks": [
+        load("ch_all", R"({ "cellMaps": [ { "name": "ch_dummy", "imagePath": "ch_dummy.png", "cells": [
+                { "name": "ch_0000_r", "x": 0, "y": 0, "width": 80, "height": 90 },
+                { "name": "ch_0000_l", "x": 80, "y": 0, "width": 80, "height": 90 },
+                { "name": "ch_item_rainbow_0000_r", "x": 0, "y": 90, "width": 40, "height": 40 } ] } ],
+            "animePacks": [
             { "name": "layout_button_dummy",
               "parts": [ { "name": "root", "type": "null" },
                          { "name": "button_ch_dummy:ch_dummy_1", "parent": 0, "type": "instance",
@@ -657,6 +661,21 @@ TEST_F(PomuAnimeTest, ATapOnTheButtonPartReachesTheBoardOnce)
     et::stepFrames(1);
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(p->isSelected());
+}
+
+TEST_F(PomuAnimeTest, LooseCharacterSpritesTakeTheirCellByFacing)
+{
+    engine::RefPtr<engine::Sprite> right = Pomu::makePomuSprite(3);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->getTextureRect().origin.x, 0.0f);
+    GameManager::getInstance()->setTurnedAround(1);
+    engine::RefPtr<engine::Sprite> left = Pomu::makePomuSprite(3);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->getTextureRect().origin.x, 80.0f);
+    EXPECT_EQ(Pomu::makePomuGlowSprite(3), nullptr) << "the data has no glow cell";
+    engine::RefPtr<engine::Sprite> rainbow = Pomu::makeRainbowPomuPartSprite(3, "r");
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_EQ(rainbow->getPosition(), engine::Vec2(-2, 15));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Game/Pomu/PomuServices.h"
 #include "Game/Pomu/SSUserDataSkill.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "support/TempDir.h"
 
 #include "engine/RefPtr.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace et = engine::testing;
 
@@ -39,8 +43,36 @@ TEST(SSUserDataSkillTest, ReadsNameTargetAndLoopFromTheLines)
         EXPECT_EQ(data.getLoop(), c.loop) << c.text;
     }
     SSUserDataSkill none;
-    EXPECT_FALSE(none.initData(nullptr));
+    EXPECT_FALSE(none.initData(static_cast<const std::string*>(nullptr)));
     EXPECT_TRUE(none.isAtTarget());
+}
+
+TEST(SSUserDataSkillTest, ReadsTheUserDataOfAPartAtAFrame)
+{
+    et::resetEngine();
+    ss::setLenientMode(false);
+    pomutest::TempDir dir;
+    const std::string path = dir.file("sk_9999.ssbp");
+    std::ofstream(path) << R"({ "cellMaps": [], "animePacks": [ { "name": "sk",
+        "parts": [ { "name": "root", "type": "null" }, { "name": "effect", "parent": 0 } ],
+        "animations": [ { "name": "main", "fps": 30, "frameCount": 10,
+            "userData": [ { "frame": 3, "part": "effect", "string": "animeName:sk_9999/hit\npos:self\nloop:2" },
+                          { "frame": 5, "part": "effect", "integer": 7 } ] } ] } ] })";
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), "sk_9999");
+    engine::RefPtr<AnimationPlayer> player = AnimationPlayer::create("sk_9999");
+    ASSERT_TRUE(player->play("sk/main", 1));
+    SSUserDataSkill data;
+    ASSERT_TRUE(data.initData(player.get(), "effect", 3));
+    EXPECT_EQ(data.getAnimeName(), "sk_9999/hit");
+    EXPECT_FALSE(data.isAtTarget());
+    EXPECT_EQ(data.getLoop(), 2);
+    EXPECT_FALSE(data.initData(player.get(), "effect", 4)) << "nothing at that frame";
+    EXPECT_FALSE(data.initData(player.get(), "effect", 5)) << "user data without a string";
+    EXPECT_EQ(data.getAnimeName(), "") << "a failed read leaves the data cleared";
+    EXPECT_FALSE(data.initData(nullptr, "effect", 3));
+    player = nullptr;
+    ss::ResourceManager::getInstance()->removeAllData();
+    et::resetEngine();
 }
 
 TEST(PomuNoticeTest, LinePiecesSwapTheirCellWhenTurnedAround)
