@@ -110,8 +110,8 @@ GameManager::GameManager()
       _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
       _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>()),
-      _scoreCount(std::make_unique<ScoreCount>()),
-      _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
+      _gogoPomuInfo(std::make_unique<GogoPomuInfo>()),
+      _scoreCount(std::make_unique<ScoreCount>())
 {
 }
 
