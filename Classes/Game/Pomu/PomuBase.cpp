@@ -336,9 +336,42 @@ void PomuBase::makeButtonWith(AnimationPlayer::TapCallback onTap, AnimationPlaye
     button->onTouchEnded = _onTouchEnded;
     if (withUnselectEnd)
         button->onUnselectEnd = [this] { onButtonUnselectEnd(); };
+    setDefaultSe();
+}
+
+void PomuBase::setDefaultSe()
+{
     // The piece's button is silent: the board plays its own sounds.
-    if (AnimationPlayer* look = button->getPlayer())
+    AnimationPartSprite* button = getButtonSprite();
+    if (AnimationPlayer* look = button != nullptr ? button->getPlayer() : nullptr)
         look->setButtonSe(0);
+}
+
+void PomuBase::removeButton()
+{
+    if (_buttonPlayer != nullptr)
+        _buttonPlayer->setVisible(false);
+}
+
+bool PomuBase::isAnimeExist(EAnimeType type)
+{
+    if (_mainPlayer == nullptr)
+        return false;
+    int loop = 1;
+    return _mainPlayer->isAnimeExist(getAnmName(type, loop));
+}
+
+std::string PomuBase::getAnimeName(EAnimeType type)
+{
+    int loop = 1;
+    return getAnmName(type, loop);
+}
+
+void PomuBase::releaseAllShaderProgramState()
+{
+    for (AnimationPlayer* p : {_buttonPlayer, _mainPlayer, _fgPlayer, _effectPlayer})
+        if (p != nullptr)
+            p->releaseAllShaderProgramState();
 }
 
 void PomuBase::onButtonTapped()

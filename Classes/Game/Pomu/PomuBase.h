@@ -330,6 +330,16 @@ class PomuBase : public engine::Node
     [[nodiscard]] AnimationPlayer* getButtonPlayer() const { return _buttonPlayer; }
     /// The sprite of the touch button part of the button player, or null.
     [[nodiscard]] AnimationPartSprite* getButtonSprite() const;
+    /// Silences the touch button: its look player's button sound becomes 0.
+    void setDefaultSe();
+    /// Hides the button player.
+    void removeButton();
+    /// Whether the main player's data holds the animation the type names.
+    [[nodiscard]] bool isAnimeExist(EAnimeType type);
+    /// A copy of the animation name the type gives.
+    [[nodiscard]] std::string getAnimeName(EAnimeType type);
+    /// Releases the shader state of every player the piece has.
+    void releaseAllShaderProgramState();
     void setMainPlayEndCallback(PlayEndCallback fn) { _mainPlayEnd = std::move(fn); }
     void clearMainPlayEndCallback() { _mainPlayEnd = nullptr; }
     [[nodiscard]] bool isFacingRight() const { return _facingRight; }

@@ -625,6 +625,10 @@ a   b
     Pomu* p = b.at(0, 0)->getPomu();
     ASSERT_EQ(p->getMainPlayer()->getDataKey(), "ch_puzzle");
     EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop");
+    EXPECT_TRUE(p->isAnimeExist(PomuBase::STOP));
+    EXPECT_FALSE(p->isAnimeExist(PomuBase::DELETE));
+    EXPECT_EQ(p->getAnimeName(PomuBase::DELETE), "ef_del_ch/ef_del_ch_01");
+    p->playPomuStop();
     int popped = 0;
     p->popUp([&popped] { ++popped; }, 0);
     EXPECT_TRUE(p->getMainPlayer()->getPlayAnimeName().rfind("ch_anm/ef_ch_appear_", 0) == 0);
