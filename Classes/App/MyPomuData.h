@@ -3,8 +3,9 @@
 
 #include <vector>
 
-class MyPomuData {
-public:
+class MyPomuData
+{
+  public:
     virtual ~MyPomuData() = default;
 
     /// The pomu id of each slot in slot order; 0 is an empty slot.
@@ -21,6 +22,6 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<int> _slots;
 };

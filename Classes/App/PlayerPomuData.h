@@ -4,8 +4,9 @@
 
 class PomuSkillGrowthMast;
 
-class PlayerPomuData {
-public:
+class PlayerPomuData
+{
+  public:
     virtual ~PlayerPomuData() = default;
 
     int pomuId = 0;

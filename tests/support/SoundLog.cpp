@@ -49,7 +49,7 @@ SoundLog::SoundLog(const std::vector<std::string>& extraFiles)
     engine::AudioEngine::stop(probe);
     _next = probe + 1;
     engine::Director::getInstance()->getScheduler()->schedule([this](float) { scan(); }, this, 0.0f, false,
-                                                               SCAN_KEY);
+                                                              SCAN_KEY);
 }
 
 SoundLog::~SoundLog()

@@ -11,8 +11,9 @@
 
 namespace pomutest {
 
-class SoundLog {
-public:
+class SoundLog
+{
+  public:
     /// Call after the engine is reset: the note-taking runs on the engine's scheduler.
     explicit SoundLog(const std::vector<std::string>& extraFiles = {});
     ~SoundLog();
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] int playing(int effect);
     void clear();
 
-private:
+  private:
     void scan();
 
     TempDir _dir;

@@ -64,6 +64,13 @@ PomuBase::PomuBase() : _pomuId(POMU_ID_INVALID)
 
 PomuBase::~PomuBase()
 {
+    // A player kept alive elsewhere must not call back into the gone piece.
+    for (AnimationPlayer* p : {_mainPlayer, _effectPlayer, _fgPlayer}) {
+        if (p != nullptr) {
+            p->setPlayEndCallback(nullptr);
+            p->unschedule(ANIME_END_KEY);
+        }
+    }
     releaseFgPlayer();
     unscheduleUpdate();
     for (engine::Node* n : _notices) {
