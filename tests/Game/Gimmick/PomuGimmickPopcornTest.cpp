@@ -153,6 +153,64 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornCountsItsHitsAndThrowsItsPopsOnTheLast
     EXPECT_EQ(fixture->missions[0].gimmickId, 1011);
 }
 
+TEST_F(PomuGimmickPopcornTest, ABigPopcornsPopsTakeTheRegisteredTargetsInTurn)
+{
+    // The big popcorn covers o, l, r and f; t holds a piece and e is empty.
+    board.reset();
+    board = std::make_unique<BoardPicture>(R"(
+    .
+
+  .   .
+
+    .   a
+
+      .
+)");
+    board->setMarks(R"(
+    o
+
+  l   r
+
+    f   t
+
+      e
+)");
+    auto* big = place<PomuGimmickBigPopcorn>(1011);
+    ASSERT_EQ(board->marked('f')->getInnerGimmick(), big);
+    engine::RefPtr<PomuGimmick> keep = big;
+    int landed = 0, missed = 0;
+    std::function<void()> finishLanding;
+    big->addGimmickAction(nullptr, board->marked('t'), [&](std::function<void()> fn) {
+        ++landed;
+        finishLanding = std::move(fn);
+    });
+    big->addGimmickAction(nullptr, board->marked('e'), [&missed](std::function<void()> fn) {
+        ++missed;
+        fn();
+    });
+    big->setLastHit(true);
+    big->setPops(3);
+    int done = 0;
+    big->deleteGimmick([&done] { ++done; }, 0);
+    et::stepFrames(19);
+    EXPECT_EQ(flying(board->board(), "gi_01011_pop/pop_1"), 1) << "the first pop flies to the piece";
+    EXPECT_EQ(flying(board->board(), "gi_01011_pop/pop_miss_"), 2);
+    et::stepFrames(300);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(missed, 0) << "an empty target cell takes no step";
+    EXPECT_EQ(done, 0) << "the hit waits for the landed pop's step";
+    ASSERT_TRUE(finishLanding);
+    finishLanding();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(big->getParent(), nullptr);
+
+    // The board empties the registrations before every move.
+    auto* next = place<PomuGimmickBigPopcorn>(1011);
+    next->addGimmickAction(nullptr, board->marked('t'), nullptr);
+    next->initBigPopcorn();
+    EXPECT_EQ(next->getActionCount(), 0u);
+}
+
 TEST_F(PomuGimmickPopcornTest, ABigPopcornHitThatIsNotTheLastKeepsItOnTheBoard)
 {
     auto* big = place<PomuGimmickBigPopcorn>(1011);
