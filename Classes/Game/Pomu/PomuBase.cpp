@@ -71,10 +71,7 @@ PomuBase::~PomuBase()
             p->unschedule(ANIME_END_KEY);
         }
     }
-    if (_fgPlayer != nullptr) {
-        _fgPlayer->removeFromParent();
-        _fgPlayer = nullptr;
-    }
+    releaseFgPlayer();
     unscheduleUpdate();
     for (engine::Node* n : _notices) {
         n->removeFromParent();
@@ -215,17 +212,25 @@ void PomuBase::setMatrix(engine::Node* board)
     board->addChild(this);
     if (isFgPlayerNeeded() && _fgPlayer == nullptr) {
         _fgPlayer = createPlayer(_mainPlayer != nullptr ? _mainPlayer->getDataKey() : std::string());
+        _fgPlayer->retain();
         board->addChild(_fgPlayer);
     }
+}
+
+// The board may release its children before the piece goes, so the piece keeps its own reference.
+void PomuBase::releaseFgPlayer()
+{
+    if (_fgPlayer == nullptr)
+        return;
+    _fgPlayer->removeFromParent();
+    _fgPlayer->release();
+    _fgPlayer = nullptr;
 }
 
 void PomuBase::removeFromCell()
 {
     clearCell();
-    if (_fgPlayer != nullptr) {
-        _fgPlayer->removeFromParent();
-        _fgPlayer = nullptr;
-    }
+    releaseFgPlayer();
     removeFromParent();
 }
 

@@ -395,6 +395,8 @@ class PomuBase : public engine::Node
     [[nodiscard]] static bool turned();
     void initButton();
     void makeButton();
+    /// Takes the foreground player off the board and drops the piece's reference to it.
+    void releaseFgPlayer();
     /// The resting animation of the kind, with the play-end callbacks cleared.
     void playRestingAnime();
     /// makeButton with other handlers; withUnselectEnd also rebuilds the button when a touch ends off it.

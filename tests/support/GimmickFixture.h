@@ -1,0 +1,52 @@
+#pragma once
+// What the gimmick tests share: a fresh play whose stage has a mission for each
+// kind the tests count, and recorders of the events a gimmick raises.
+
+#include "Core/EventManager.h"
+
+#include "engine/Types.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pomutest {
+
+/// A fresh play (plain map, phase 1, number counters at 1) with open stage missions for the counted kinds;
+/// records the events of removed objects.
+class GimmickFixture {
+public:
+    GimmickFixture();
+    ~GimmickFixture();
+    GimmickFixture(const GimmickFixture&) = delete;
+    GimmickFixture& operator=(const GimmickFixture&) = delete;
+
+    /// The counted kinds whose stage mission count was lowered, by id, once per lowering.
+    [[nodiscard]] std::vector<int> decremented() const;
+    /// Every counted kind's mission back at its full count.
+    void resetCounts();
+
+    struct Mission {
+        int gimmickId, pomuId, bossId;
+        bool counted;
+    };
+    /// Delete-mission events in the order raised.
+    std::vector<Mission> missions;
+    /// Taps added by the add-moves event (moves, effect type).
+    std::vector<std::pair<int, int>> addedMoves;
+    struct AddPomu {
+        int superPomuId, pomuId, x, y;
+    };
+    /// Special pieces the board was asked to put on a cell.
+    std::vector<AddPomu> addedPomus;
+    /// Missions the puzzle header shows as open, by gimmick id.
+    std::vector<int> openMissions;
+
+    /// Back to a plain map, not turned around, with no stage missions.
+    static void resetPlay();
+
+private:
+    std::unique_ptr<EventManager> _events;
+};
+
+} // namespace pomutest
