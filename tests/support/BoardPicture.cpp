@@ -141,10 +141,19 @@ BoardPicture::BoardPicture(const std::string& picture)
         PomuCell* lower = upper == nullptr ? nullptr : (slash ? upper->getLeftFront() : upper->getRightFront());
         if (upper == nullptr || lower == nullptr)
             throw std::invalid_argument("board picture: a wall without two cells");
-        PomuGimmickWallBase* wall = PomuGimmickWallBase::createWithGimmickId(151);
+        PomuGimmickWallBase* wall = makeWall();
         upper->addWall(wall, lower->getIndex().x, lower->getIndex().y);
         lower->addWall(wall, upper->getIndex().x, upper->getIndex().y);
     }
+}
+
+PomuGimmickWallBase* BoardPicture::makeWall()
+{
+    constexpr GimmickId PROTRUDING_WALL = 152;
+    auto* wall = dynamic_cast<PomuGimmickWallBase*>(PomuGimmick::createWithGimmickId(PROTRUDING_WALL));
+    if (wall == nullptr)
+        throw std::logic_error("board picture: no protruding wall");
+    return wall;
 }
 
 BoardPicture::~BoardPicture()

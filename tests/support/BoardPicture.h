@@ -28,6 +28,7 @@ class Node;
 class Scene;
 } // namespace engine
 class PomuCell;
+class PomuGimmickWallBase;
 
 namespace pomutest {
 
@@ -51,6 +52,8 @@ public:
     void setMarks(const std::string& marks);
     /// Puts an empty goal animation on the cell.
     void makeGoal(PomuCell* cell);
+    /// A protruding wall, up (wall type 0); lowering it (wall type 1) lets pieces pass. Autoreleased.
+    static PomuGimmickWallBase* makeWall();
 
     /// Blocking, never deletable, inside: a cotton candy maker.
     static constexpr int FIXED_GIMMICK = 891;

@@ -11,17 +11,6 @@ bool wallOn(const PomuCell* cell, int side)
 
 } // namespace
 
-PomuGimmickWallBase* PomuGimmickWallBase::createWithGimmickId(GimmickId id)
-{
-    auto* w = new PomuGimmickWallBase();
-    if (!w->initWithVariables(id, 0)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 void PomuGimmickWallBase::playDefaultWallAnime() { playAnime(STOP, 1); }
 
 bool PomuGimmickWallBase::changeWallType(std::function<void()> fn)

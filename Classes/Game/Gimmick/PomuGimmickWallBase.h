@@ -10,12 +10,8 @@ class PomuGimmickWallBase : public PomuGimmick
     /// Joint variants of a wall's picture.
     enum EJoint : int { JOINT_NONE, CENTER, L_ALL, L_BACK, L_SIDE, L_CENTER, R_ALL, R_SIDE, R_BACK, R_CENTER };
 
-    /// A bare wall of that kind whose validity is set by hand, owned by reference counting; null on failure.
-    static PomuGimmickWallBase* createWithGimmickId(GimmickId id);
-
     /// Whether the wall still stops pieces; a spent wall stays in the cells' maps and answers false.
-    [[nodiscard]] virtual bool isValidWall() const { return _valid; }
-    void setValidWall(bool valid) { _valid = valid; }
+    [[nodiscard]] virtual bool isValidWall() const { return false; }
     /// Stores the wall type of the stage's wall row (its meaning depends on the kind).
     virtual void setWallType(int type) { _wallType = type; }
     [[nodiscard]] int getWallType() const { return _wallType; }
@@ -35,6 +31,5 @@ class PomuGimmickWallBase : public PomuGimmick
     PomuGimmickWallBase() = default;
 
   protected:
-    bool _valid = true;
     int _wallType = 0;
 };

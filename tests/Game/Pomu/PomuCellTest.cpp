@@ -190,7 +190,7 @@ a   a
     EXPECT_TRUE(top->isNeighboring(lower)) << "one wall leaves the way round the other side";
     EXPECT_TRUE(lower->isNeighboring(top));
 
-    PomuGimmickWallBase* second = PomuGimmickWallBase::createWithGimmickId(151);
+    PomuGimmickWallBase* second = BoardPicture::makeWall();
     top->addWall(second, 0, 1);
     b.at(0, 1)->addWall(second, 0, 0);
     EXPECT_FALSE(top->isNeighboring(lower));
@@ -200,7 +200,7 @@ a   a
     EXPECT_EQ(second->getPomuCell(), top) << "a wall belongs to the back-side cell of its pair";
 
     // The first wall of a side stays.
-    PomuGimmickWallBase* third = PomuGimmickWallBase::createWithGimmickId(151);
+    PomuGimmickWallBase* third = BoardPicture::makeWall();
     top->addWall(third, PomuCell::RIGHT_FRONT);
     EXPECT_EQ(top->getWall(PomuCell::RIGHT_FRONT), second);
     // An index that is no neighbour lands on side 2.
@@ -228,7 +228,7 @@ a   a
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(top->getFrontDirectionConsiderBlocking(), nullptr);
     EXPECT_FALSE(top->isAddableLatgeGimmick(nullptr));
-    wall->setValidWall(false);
+    wall->setWallType(1); // lowered
     EXPECT_TRUE(top->isNeighboring(b.at(0, 1)));
     EXPECT_EQ(top->getFrontDirectionConsiderBlocking(), b.at(0, 1));
     EXPECT_TRUE(top->hasWall(PomuCell::RIGHT_FRONT, false));
@@ -264,7 +264,7 @@ TEST_F(PomuCellTest, HolesArePassedAlongTheFlowUntilAWall)
     b.at(0, 1)->every([&visited](PomuBase*) { ++visited; });
     EXPECT_EQ(visited, 0) << "a hole is not visited";
 
-    PomuGimmickWallBase* wall = PomuGimmickWallBase::createWithGimmickId(151);
+    PomuGimmickWallBase* wall = BoardPicture::makeWall();
     b.at(0, 2)->addWall(wall, 0, 3);
     b.at(0, 3)->addWall(wall, 0, 2);
     EXPECT_EQ(b.at(0, 0)->getFrontDirectionConsiderBlocking(), nullptr);
@@ -342,7 +342,7 @@ TEST_F(PomuCellTest, TheFillPassesHolesAndStopsAtWalls)
       a
 )");
     EXPECT_FALSE(decide(b.at(0, 0)).fillable) << "the wall on the last hole's leaving side";
-    static_cast<PomuGimmickWallBase*>(b.at(0, 2)->getWall(PomuCell::RIGHT_FRONT))->setValidWall(false);
+    static_cast<PomuGimmickWallBase*>(b.at(0, 2)->getWall(PomuCell::RIGHT_FRONT))->setWallType(1);
     Fill f = decide(b.at(0, 0));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.source, b.at(0, 3));
@@ -358,7 +358,7 @@ a   a
     EXPECT_FALSE(decide(b.at(0, 0)).fillable);
     turnAround();
     EXPECT_FALSE(decide(b.at(0, 0)).fillable);
-    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::LEFT_FRONT))->setValidWall(false);
+    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::LEFT_FRONT))->setWallType(1);
     Fill f = decide(b.at(0, 0));
     EXPECT_TRUE(f.fillable) << "turned around, only the lower-left wall counts";
     EXPECT_EQ(f.source, b.at(1, 0));
@@ -466,7 +466,7 @@ a   b   c
 )");
     EXPECT_FALSE(b.at(0, 0)->isGrouped()) << "the only twin is behind a wall";
     EXPECT_FALSE(b.at(-1, 1)->isGrouped());
-    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::RIGHT_FRONT))->setValidWall(false);
+    static_cast<PomuGimmickWallBase*>(b.at(0, 0)->getWall(PomuCell::RIGHT_FRONT))->setWallType(1);
     EXPECT_TRUE(b.at(0, 0)->isGrouped());
 }
 
