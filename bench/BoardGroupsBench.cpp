@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuMatrix.h"
 
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -14,8 +15,6 @@
 #include "support/RatioReporter.h"
 
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -27,59 +26,29 @@ public:
     explicit Board(bool withHoles)
     {
         engine::setRandomSeed(2024);
-        _node = engine::Node::create();
-        _node->retain();
+        _board = PomuMatrix::create();
+        _board->retain();
         for (int x = 0; x <= 8; ++x)
             for (int y = 0; y <= 8; ++y)
-                if (std::abs(x - y) <= 4) {
-                    auto cell = std::make_unique<PomuCell>();
-                    cell->initWithIndex(x, y, _node);
-                    _byIndex[{x, y}] = cell.get();
-                    _cells.push_back(std::move(cell));
-                }
-        for (auto& c : _cells) {
-            const int x = c->getIndex().x, y = c->getIndex().y;
-            if (PomuCell* f = find(x + 1, y + 1)) {
-                c->setFront(f);
-                f->setBack(c.get());
-            }
-            if (PomuCell* f = find(x + 1, y)) {
-                c->setLeftFront(f);
-                f->setRightBack(c.get());
-            }
-            if (PomuCell* f = find(x, y + 1)) {
-                c->setRightFront(f);
-                f->setLeftBack(c.get());
-            }
-            if (PomuCell* f = find(x - 1, y + 1)) {
-                c->setRight(f);
-                f->setLeft(c.get());
-            }
-        }
+                if (std::abs(x - y) <= 4)
+                    _board->addCell(x, y);
+        _board->linkCells();
         int i = 0;
-        for (auto& c : _cells) {
+        for (PomuCell* c : _board->getCells()) {
             if (!(withHoles && i++ % 3 == 0))
                 c->addPomu(nullptr, nullptr, nullptr, 1, engine::random() % 5 + 1);
         }
     }
     ~Board()
     {
-        _node->removeAllChildren();
-        _node->release();
+        _board->release();
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    PomuCell* find(int x, int y) const
-    {
-        auto it = _byIndex.find({x, y});
-        return it == _byIndex.end() ? nullptr : it->second;
-    }
-    const std::vector<std::unique_ptr<PomuCell>>& cells() const { return _cells; }
+    const std::vector<PomuCell*>& cells() const { return _board->getCells(); }
 
 private:
-    engine::Node* _node = nullptr;
-    std::vector<std::unique_ptr<PomuCell>> _cells;
-    std::map<std::pair<int, int>, PomuCell*> _byIndex;
+    PomuMatrix* _board = nullptr;
 };
 
 void BM_RebuildAllGroups(benchmark::State& state)
@@ -90,10 +59,10 @@ void BM_RebuildAllGroups(benchmark::State& state)
         std::set<PomuCell*> grouped;
         std::vector<engine::RefPtr<PomuGroup>> all;
         for (const auto& c : board.cells()) {
-            if (grouped.count(c.get()) != 0)
+            if (grouped.count(c) != 0)
                 continue;
             engine::RefPtr<PomuGroup> g = PomuGroup::create();
-            g->scanGroupedNormalPomu(c.get());
+            g->scanGroupedNormalPomu(c);
             for (PomuCell* member : g->getCells())
                 grouped.insert(member);
             all.push_back(g);

@@ -4,6 +4,7 @@
 
 #include "Game/Pomu/GameRule.h"
 
+#include <string>
 #include <vector>
 
 class GameData {
@@ -15,6 +16,9 @@ public:
     [[nodiscard]] bool isFestMap() const { return _mapType == 2; }
     [[nodiscard]] bool isDinnerMap() const { return _mapType == 3; }
     [[nodiscard]] bool isSugorokuMap() const { return _mapType == 4; }
+    /// Id text of the last event played, the data suffix of event maps.
+    [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
+    void setLastEventId(const std::string& id) { _lastEventId = id; }
 
     /// Taps used so far in the play: 0 at the stage start, one more per accepted tap.
     [[nodiscard]] int getUseTapCount() const { return _useTapCount; }
@@ -57,6 +61,7 @@ public:
 
 private:
     int _mapType = 0;
+    std::string _lastEventId;
     int _useTapCount = 0;
     int _missionPhase = 1;
     GameRule _gameRule;

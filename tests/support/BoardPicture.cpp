@@ -4,6 +4,7 @@
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -53,7 +54,7 @@ BoardPicture::BoardPicture(const std::string& picture)
 {
     _scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(_scene);
-    _board = engine::Node::create();
+    _board = PomuMatrix::create();
     _scene->addChild(_board);
 
     const std::vector<Spot> spots = parse(picture);
@@ -68,30 +69,9 @@ BoardPicture::BoardPicture(const std::string& picture)
             continue;
         int x = 0, y = 0;
         toIndex(s.line, s.column, x, y);
-        auto* cell = new PomuCell();
-        cell->initWithIndex(x, y, _board);
-        _cells.push_back(cell);
+        _cells.push_back(_board->addCell(x, y));
     }
-    // Links as the board sets them: front, leftFront, rightFront and right, with the reverse links.
-    for (PomuCell* c : _cells) {
-        const int x = c->getIndex().x, y = c->getIndex().y;
-        if (PomuCell* f = at(x + 1, y + 1); f != nullptr && c->getFront() == nullptr) {
-            c->setFront(f);
-            f->setBack(c);
-        }
-        if (PomuCell* f = at(x + 1, y); f != nullptr && c->getLeftFront() == nullptr) {
-            c->setLeftFront(f);
-            f->setRightBack(c);
-        }
-        if (PomuCell* f = at(x, y + 1); f != nullptr && c->getRightFront() == nullptr) {
-            c->setRightFront(f);
-            f->setLeftBack(c);
-        }
-        if (PomuCell* f = at(x - 1, y + 1); f != nullptr && c->getRight() == nullptr) {
-            c->setRight(f);
-            f->setLeft(c);
-        }
-    }
+    _board->linkCells();
     for (const Spot& s : spots) {
         if (isCell(s.ch)) {
             int x = 0, y = 0;
@@ -160,18 +140,10 @@ BoardPicture::~BoardPicture()
 {
     for (engine::Node* g : _goals)
         g->release();
-    _board->removeAllChildren();
-    for (PomuCell* c : _cells)
-        delete c;
+    _board->clearBoard();
 }
 
-PomuCell* BoardPicture::at(int x, int y) const
-{
-    for (PomuCell* c : _cells)
-        if (c->getIndex().x == x && c->getIndex().y == y)
-            return c;
-    return nullptr;
-}
+PomuCell* BoardPicture::at(int x, int y) const { return _board->findMatrix(x, y); }
 
 void BoardPicture::setMarks(const std::string& marks)
 {

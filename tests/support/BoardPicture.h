@@ -29,6 +29,7 @@ class Scene;
 } // namespace engine
 class PomuCell;
 class PomuGimmickWallBase;
+class PomuMatrix;
 
 namespace pomutest {
 
@@ -45,7 +46,7 @@ public:
     /// The cell drawn with this marker letter in `marks` (same layout, other letters), for naming cells.
     [[nodiscard]] PomuCell* marked(char mark) const;
     [[nodiscard]] const std::vector<PomuCell*>& cells() const { return _cells; }
-    [[nodiscard]] engine::Node* board() const { return _board; }
+    [[nodiscard]] PomuMatrix* board() const { return _board; }
     /// Pairs a warp out with the warp in it leads to.
     void pairWarp(PomuCell* warpOut, PomuCell* warpIn);
     /// Marks cells by letters drawn on the same layout.
@@ -75,7 +76,7 @@ private:
     void toIndex(int line, int column, int& x, int& y) const;
 
     engine::Scene* _scene = nullptr;
-    engine::Node* _board = nullptr;
+    PomuMatrix* _board = nullptr;
     std::vector<PomuCell*> _cells;
     std::vector<std::pair<char, PomuCell*>> _marks;
     int _offset = 0;

@@ -3,11 +3,9 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Data/GimmickInfo.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/GameRule.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
 
-#include <algorithm>
 
 namespace pomutest {
 
@@ -24,16 +22,8 @@ GameData* play() { return GameManager::getInstance()->getGameData(); }
 
 GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
 {
-    PomuServices& s = PomuServices::getInstance();
-    s.reset();
-    GimmickServices::getInstance().reset();
     resetPlay();
-    for (int id : COUNTED_KINDS)
-        play()->getGameRule().addMissionData({id, 0, FULL_COUNT, 0, 1});
-    play()->resetMissionCount();
-    s.isMissionOngoing = [this](int id, int) {
-        return std::find(openMissions.begin(), openMissions.end(), id) != openMissions.end();
-    };
+    setOpenMissions({});
     _events->addDeleteMissionEventListener(
         [this](int gimmickId, int pomuId, int bossId, const engine::Vec2&, bool count) {
             missions.push_back({gimmickId, pomuId, bossId, count});
@@ -46,8 +36,7 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
 GimmickFixture::~GimmickFixture()
 {
     _events.reset();
-    PomuServices::getInstance().reset();
-    GimmickServices::getInstance().reset();
+    _header = nullptr;
     resetPlay();
 }
 
@@ -62,11 +51,24 @@ std::vector<int> GimmickFixture::decremented() const
 
 void GimmickFixture::resetCounts() { play()->resetMissionCount(); }
 
+void GimmickFixture::setOpenMissions(const std::vector<int>& gimmickIds)
+{
+    GameRule& rule = play()->getGameRule();
+    rule.clearMissionData();
+    for (int id : COUNTED_KINDS)
+        rule.addMissionData({id, 0, FULL_COUNT, 0, 1});
+    for (int id : gimmickIds)
+        rule.addMissionData({id, 0, FULL_COUNT, 0, 1});
+    play()->resetMissionCount();
+    _header = PuzzleHeaderUI::create();
+}
+
 void GimmickFixture::resetPlay()
 {
     GameManager* gm = GameManager::getInstance();
     gm->setTurnedAround(0);
     gm->getGameData()->setMapType(0);
+    gm->getGameData()->setLastEventId("");
     gm->getGameData()->setMissionPhase(1);
     gm->getGameData()->getGameRule().clearMissionData();
     gm->getGameData()->resetMissionCount();

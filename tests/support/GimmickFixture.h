@@ -4,11 +4,14 @@
 
 #include "Core/EventManager.h"
 
+#include "engine/RefPtr.h"
 #include "engine/Types.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+class PuzzleHeaderUI;
 
 namespace pomutest {
 
@@ -25,6 +28,9 @@ public:
     [[nodiscard]] std::vector<int> decremented() const;
     /// Every counted kind's mission back at its full count.
     void resetCounts();
+    /// The stage's missions are the counted kinds and these gimmick ids, each at its full count, all open on
+    /// a fresh running puzzle header.
+    void setOpenMissions(const std::vector<int>& gimmickIds);
 
     struct Mission {
         int gimmickId, pomuId, bossId;
@@ -39,14 +45,13 @@ public:
     };
     /// Special pieces the board was asked to put on a cell.
     std::vector<AddPomu> addedPomus;
-    /// Missions the puzzle header shows as open, by gimmick id.
-    std::vector<int> openMissions;
 
     /// Back to a plain map, not turned around, with no stage missions.
     static void resetPlay();
 
 private:
     std::unique_ptr<EventManager> _events;
+    engine::RefPtr<PuzzleHeaderUI> _header;
 };
 
 } // namespace pomutest

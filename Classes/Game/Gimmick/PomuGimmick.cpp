@@ -6,7 +6,6 @@
 #include "Core/EventManager.h"
 #include "Core/TutorialManager.h"
 #include "Data/GimmickInfo.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -35,7 +34,6 @@ const char* const EFFECT_PLAYER_END_KEY = "gimmick_effect_player_end";
 // A separate player without animation data still ends its motion after this many frames.
 constexpr float MISSING_MOTION_FRAMES = 30.0f;
 
-GimmickServices& gimmickServices() { return GimmickServices::getInstance(); }
 
 template <class T> PomuGimmick* make() { return new (std::nothrow) T(); }
 
@@ -588,7 +586,7 @@ std::string PomuGimmick::resolveSsbpDataKey(GimmickId id)
     const ss::ResourceManager* files = ss::ResourceManager::getInstance();
     char buf[96];
     if (play->isEventMap()) {
-        std::snprintf(buf, sizeof buf, "gi_%05d_%s", id, gimmickServices().getLastEventId().c_str());
+        std::snprintf(buf, sizeof buf, "gi_%05d_%s", id, GameManager::getInstance()->getGameData()->getLastEventId().c_str());
         if (files->isDataKeyExists(buf))
             return buf;
     } else if (play->isDinnerMap()) {

@@ -2,7 +2,6 @@
 
 #include "Core/CommonUtil.h"
 #include "Data/GimmickInfo.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 
 #include "engine/ActionInstant.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr int JELLY = 301;
 constexpr int HOT_CAKE = 3801;
 constexpr int FRUIT_BASKET = 4603;
-
-GimmickServices& gimmickServices() { return GimmickServices::getInstance(); }
 
 } // namespace
 
@@ -92,7 +89,7 @@ void PomuGimmickHotCakePlate::deleteActionCallback(engine::Node*)
 {
     keepAliveThisFrame();
     if (_cell != nullptr)
-        gimmickServices().replaceGimmick(_cell, HOT_CAKE);
+        _cell->replaceGimmick(HOT_CAKE, nullptr);
     doCallback(FID_ON_DELETING);
 }
 
@@ -106,7 +103,7 @@ void PomuGimmickFruit::deleteActionCallback(engine::Node*)
 {
     keepAliveThisFrame();
     if (_cell != nullptr)
-        gimmickServices().replaceGimmick(_cell, FRUIT_BASKET);
+        _cell->replaceGimmick(FRUIT_BASKET, nullptr);
     doCallback(FID_ON_DELETING);
 }
 
@@ -171,15 +168,13 @@ void PomuGimmickJellyMaterial::deleteGimmick(std::function<void()> fn, int delay
             doWaitCallback();
             return;
         }
-        GimmickServices& gs = gimmickServices();
-        for (PomuCell* n : cell->getNeighborCellList([&gs](PomuCell* c) { return gs.isAddableGimmickJelly(c); },
-                                                     false))
-            gs.addGimmickJelly(n, JELLY, nullptr);
+        for (PomuCell* n : cell->getNeighborCellList([](PomuCell* c) { return c->isAddableGimmickJelly(); }, false))
+            n->addGimmickJelly(JELLY, nullptr);
         if (cell->getOuterGimmick() != nullptr) {
             doWaitCallback();
             return;
         }
-        gs.addGimmickJelly(cell, JELLY, [this] { doWaitCallback(); });
+        cell->addGimmickJelly(JELLY, [this] { doWaitCallback(); });
     };
     runAction(engine::Sequence::create(
         engine::DelayTime::create(CommonUtil::FrameToSec(static_cast<float>(delayFrames))),

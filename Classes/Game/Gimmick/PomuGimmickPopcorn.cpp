@@ -1,8 +1,8 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 
 #include "Core/CommonUtil.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -169,7 +169,7 @@ void PomuGimmickBigPopcorn::deleteGimmick(std::function<void()> fn, int delayFra
         deleteCommonPreProcWith([this] { burstDeletingStep(); });
     clearMainPlayEndCallback();
     playAnime(STOP, 1);
-    engine::Node* layer = GimmickServices::getInstance().getEffectLayer();
+    engine::Node* layer = getMatrix() != nullptr ? getMatrix()->getEffectLayer() : nullptr;
     if (layer == nullptr)
         layer = getParent() != nullptr ? getParent() : this;
     runAction(engine::Sequence::create(
@@ -277,11 +277,11 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
         clearMainPlayEndCallback();
         doWaitCallback();
     });
-    engine::Node* layer = GimmickServices::getInstance().getEffectLayer();
+    engine::Node* layer = getMatrix() != nullptr ? getMatrix()->getEffectLayer() : nullptr;
     if (layer == nullptr)
         layer = getParent() != nullptr ? getParent() : this;
     for (int i = 1; i <= 2; ++i) {
-        PomuCell* target = GimmickServices::getInstance().getGimmickChangeableCell(nullptr);
+        PomuCell* target = getMatrix() != nullptr ? getMatrix()->getGimmickChangeableCell(nullptr) : nullptr;
         if (target == nullptr) {
             doWaitCallback();
             continue;
@@ -299,7 +299,7 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
                 CommonUtil::DelayFrame(
                     this,
                     [this, target] {
-                        GimmickServices::getInstance().addGimmickSconeSmall(target, [this] { doWaitCallback(); });
+                        target->addGimmickSconeSmall([this] { doWaitCallback(); });
                     },
                     SCONE_LAND_FRAMES);
             },

@@ -1,7 +1,6 @@
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 
 #include "Core/CommonUtil.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 
 #include "engine/ActionInstant.h"

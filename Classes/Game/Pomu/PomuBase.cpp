@@ -13,7 +13,8 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
@@ -51,8 +52,6 @@ constexpr float FALL_HOP_SECONDS = 0.4f;
 constexpr float SHOOT_GRAVITY = 4200.0f;
 constexpr float SHOOT_SHRINK_START = 0.469f;
 constexpr float SHOOT_END = 0.67f;
-
-PomuServices& services() { return PomuServices::getInstance(); }
 
 } // namespace
 
@@ -204,7 +203,7 @@ void PomuBase::resetButtonPosition()
                                + engine::Vec2(0, getButtonSpriteOffsetY(_currentAnimeType)));
 }
 
-void PomuBase::setMatrix(engine::Node* board)
+void PomuBase::setMatrix(PomuMatrix* board)
 {
     _board = board;
     if (board == nullptr)
@@ -478,6 +477,9 @@ void PomuBase::setDeleteTarget()
 
 void PomuBase::runMainPlayEnd(engine::Node* player)
 {
+    // Only the main player's end completes a play: the foreground player plays the same animation beside it.
+    if (player == _fgPlayer)
+        return;
     // The callback may take the piece off the board; keep it alive to the end of the frame.
     retain();
     autorelease();
@@ -562,7 +564,11 @@ float PomuBase::getButtonSpriteOffsetY(EAnimeType) const { return 0.0f; }
 
 bool PomuBase::isMissionOngoing() const { return isMissionOngoing(_gimmickId, getPomuId()); }
 
-bool PomuBase::isMissionOngoing(GimmickId id, int pomuId) const { return services().isMissionOngoing(id, pomuId); }
+bool PomuBase::isMissionOngoing(GimmickId id, int pomuId) const
+{
+    const PuzzleHeaderUI* header = PuzzleHeaderUI::getInstance();
+    return header != nullptr && header->isMissionOngoing(id, pomuId);
+}
 
 void PomuBase::playPomuStop()
 {
@@ -641,7 +647,7 @@ void PomuBase::playPomuGuide2()
 
 void PomuBase::playPomuTapNotice(GimmickId id)
 {
-    engine::Node* header = services().headerNode();
+    PuzzleHeaderUI* header = PuzzleHeaderUI::getInstance();
     PomuNotice* notice = header != nullptr ? PomuNotice::createWithGimmickPomuId(id, getPomuId()) : nullptr;
     if (notice != nullptr) {
         notice->setPosition(getPosition() + _mainPlayer->getPosition());

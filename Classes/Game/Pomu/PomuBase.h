@@ -12,6 +12,7 @@
 #include <vector>
 
 class PomuCell;
+class PomuMatrix;
 class PomuNotice;
 class StageSetMast;
 
@@ -271,8 +272,8 @@ class PomuBase : public engine::Node
     void setPositionFromCellInfo(const PomuCellIndex& index) { setPositionFromIndex(index.x, index.y); }
     void resetButtonPosition();
     /// Adds the piece (and its foreground player when needed) to the board node.
-    void setMatrix(engine::Node* board);
-    [[nodiscard]] engine::Node* getMatrix() const { return _board; }
+    void setMatrix(PomuMatrix* board);
+    [[nodiscard]] PomuMatrix* getMatrix() const { return _board; }
     /// clearCell, drop the foreground player, leave the parent.
     void removeFromCell();
 
@@ -457,7 +458,7 @@ class PomuBase : public engine::Node
     bool _remainingDramPartyPending = false;
     bool _callbackPending = false;
     bool _facingRight = true;
-    engine::Node* _board = nullptr;
+    PomuMatrix* _board = nullptr;
     PlayEndCallback _mainPlayEnd;
     PlayEndCallback _effectPlayEnd;
 };

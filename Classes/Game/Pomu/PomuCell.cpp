@@ -7,7 +7,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuGroup.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/PomuMatrix.h"
 
 #include "engine/Random.h"
 
@@ -29,12 +29,14 @@ bool contains(const std::vector<PomuCell*>& list, const PomuCell* c)
 // Shuffles use a fresh generator seeded from the clock in whole seconds.
 std::mt19937 clockGenerator() { return std::mt19937(static_cast<uint32_t>(std::time(nullptr))); }
 
+constexpr int SCONE_SMALL = 3901;
+
 // A warp loop in bad stage data must not walk for ever.
 constexpr int MAX_FILL_WALK_STEPS = 512;
 
 } // namespace
 
-bool PomuCell::initWithIndex(int x, int y, engine::Node* board)
+bool PomuCell::initWithIndex(int x, int y, PomuMatrix* board)
 {
     _index = PomuCellIndex(x, y);
     _board = board;
@@ -916,7 +918,8 @@ PomuCell* PomuCell::getNextPomuExistCell(bool* fillable, bool* springOut, PomuCe
                 *fillable = false;
                 return nullptr;
             }
-            if (!GimmickInfo::isMoveGimmick(PomuServices::getInstance().peekFillGimmickId()))
+            const int next = _board != nullptr ? _board->getFillPomu(false)->gimmickId : 1;
+            if (!GimmickInfo::isMoveGimmick(next))
                 *entry = u;
             return nullptr;
         }
@@ -977,3 +980,68 @@ PomuCell* PomuCell::getNextPomuExistCell(bool* fillable, bool* springOut, PomuCe
     }
     return nullptr;
 }
+
+bool PomuCell::isChangeableGimmick(const CellPredicate& predicate) const
+{
+    if (isGoalTypeCell() || hasPomulingPomuType() || _innerGimmick != nullptr || hasBlockingOuterGimmick()
+        || _boss != nullptr)
+        return false;
+    return !predicate || predicate(const_cast<PomuCell*>(this));
+}
+
+bool PomuCell::isAddableGimmickJelly() const
+{
+    if (_outerGimmick != nullptr || isGoalTypeCell() || _boss != nullptr)
+        return false;
+    if (hasHole() || hasWarp() || hasLargeGimmick() || has3SquaresGimmick() || has2SquaresGimmick())
+        return false;
+    if (hasBaumkuchen() || hasMaker() || hasCreamEclairGimmick())
+        return false;
+    return !(hasRocketCandy() || hasJellyMaterial() || hasTurnSwitch() || hasMitarashiDangoTare());
+}
+
+PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, int value)
+{
+    const bool outer = GimmickInfo::isOuterGimmick(gimmickId);
+    PomuGimmick*& slot = outer ? _outerGimmick : _innerGimmick;
+    if (PomuGimmick* old = slot; old != nullptr) {
+        old->removeFromCell();
+        slot = nullptr;
+    }
+    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId, value) : nullptr;
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return nullptr;
+    }
+    g->resetPosition();
+    g->updateLocalZOrder(10000);
+    g->playPomuAnime(PomuBase::WAIT, [this, outer, fn = std::move(fn)](engine::Node*) {
+        if (!outer && _pomu != nullptr) {
+            Pomu* piece = _pomu;
+            _pomu = nullptr;
+            piece->removeFromCell();
+        }
+        if (fn)
+            fn();
+    });
+    g->setChangeGimmickIdFlg(true);
+    return g;
+}
+
+void PomuCell::addGimmickJelly(int gimmickId, std::function<void()> fn)
+{
+    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId) : nullptr;
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->resetPosition();
+    g->playPomuAnime(PomuBase::GROWTH, [fn = std::move(fn)](engine::Node*) {
+        if (fn)
+            fn();
+    });
+}
+
+void PomuCell::addGimmickSconeSmall(std::function<void()> fn) { replaceGimmick(SCONE_SMALL, std::move(fn)); }

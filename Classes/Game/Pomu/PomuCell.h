@@ -16,6 +16,7 @@ class Pomu;
 class PomuGimmick;
 class PomuGimmickWallBase;
 class PomuBoss;
+class PomuMatrix;
 
 /// One cell of the hexagonal board. A plain object owned by the board; it points at the pieces, gimmicks,
 /// walls and boss standing on it and never owns them.
@@ -35,10 +36,10 @@ class PomuCell final
     PomuCell& operator=(const PomuCell&) = delete;
 
     /// Stores index and board and empties every slot; always true.
-    bool initWithIndex(int x, int y, engine::Node* board);
+    bool initWithIndex(int x, int y, PomuMatrix* board);
 
     [[nodiscard]] const PomuCellIndex& getIndex() const { return _index; }
-    [[nodiscard]] engine::Node* getBoard() const { return _board; }
+    [[nodiscard]] PomuMatrix* getBoard() const { return _board; }
 
     virtual bool getInitialEmptyCell() const { return _initialEmptyCell; }
     virtual void setInitialEmptyCell(bool v) { _initialEmptyCell = v; }
@@ -299,6 +300,20 @@ class PomuCell final
              gulpCola = false;
         [[nodiscard]] bool isOrdinary() const;
     };
+    // Gimmick changes.
+    /// Nothing stands in the way of a new gimmick here and the predicate accepts the cell.
+    [[nodiscard]] bool isChangeableGimmick(const CellPredicate& predicate) const;
+    /// A jelly may be laid over this cell.
+    [[nodiscard]] bool isAddableGimmickJelly() const;
+    /// The board makes gimmick id (with value as its pomu id when not 0) in the slot of its kind, replacing
+    /// what is there; an inner kind also takes the piece when its wait animation ends. Then fn; returns the new
+    /// gimmick, null (fn at once) when it cannot be made.
+    PomuGimmick* replaceGimmick(int gimmickId, std::function<void()> fn, int value = 0);
+    /// Lays a jelly of gimmick id over the cell; fn at the end of its growth.
+    void addGimmickJelly(int gimmickId, std::function<void()> fn);
+    /// A small scone takes the inner slot; fn at the end of its animation.
+    void addGimmickSconeSmall(std::function<void()> fn);
+
     /// The walk behind isFillable; returns the source cell or null.
     PomuCell* getNextPomuExistCell(bool* fillable, bool* springOut, PomuCell** entry, const FillDemand& demand,
                                    std::vector<PomuCell*>& warpPath);
@@ -315,7 +330,7 @@ class PomuCell final
     void visit(const PieceFunction& fn, bool inner, bool walls) const;
 
     PomuCellIndex _index;
-    engine::Node* _board = nullptr;
+    PomuMatrix* _board = nullptr;
     bool _initialEmptyCell = false;
     PomuCell* _front = nullptr;
     PomuCell* _back = nullptr;

@@ -11,8 +11,9 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuNotice.h"
-#include "Game/Pomu/PomuServices.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
+#include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "engine/Random.h"
 
@@ -309,7 +310,7 @@ void PomuGroup::playPomuGuide()
     everyPomu([](Pomu* p) { p->playPomuGuide2(); });
     PomuCell* drawn = _cells[static_cast<size_t>(engine::random()) % _cells.size()];
     Pomu* p = drawn->getPomu();
-    engine::Node* header = PomuServices::getInstance().headerNode();
+    PuzzleHeaderUI* header = PuzzleHeaderUI::getInstance();
     if (p == nullptr || header == nullptr)
         return;
     PomuNotice* notice = PomuNotice::createWithGimmickPomuId(destination, p->getPomuId());
@@ -345,16 +346,15 @@ void PomuGroup::addPomuScore(const PomuBase* piece, int delayFrames)
     if (!_showScore || piece == nullptr)
         return;
     const engine::Vec2 pos = piece->getPosition() + piece->getMainPlayer()->getPosition();
-    PomuServices::getInstance().playNormalScore(piece->getPomuScore(), pos, delayFrames);
+    PuzzleScoreAnimeManager::getInstance()->playNormalScore(piece->getPomuScore(), pos, delayFrames);
 }
 
 void PomuGroup::addGimmickScore(const PomuBase* gimmick, int delayFrames, const engine::Vec2& offset)
 {
     if (!_showScore || gimmick == nullptr)
         return;
-    PomuServices& s = PomuServices::getInstance();
     const engine::Vec2 pos = gimmick->getPosition() + gimmick->getMainPlayer()->getPosition() + offset;
-    s.playNormalScore(GimmickInfo::getDeleteCount(gimmick->getGimmickId()) * _gimmickScoreUnit, pos, delayFrames);
+    PuzzleScoreAnimeManager::getInstance()->playNormalScore(GimmickInfo::getDeleteCount(gimmick->getGimmickId()) * _gimmickScoreUnit, pos, delayFrames);
 }
 
 void PomuGroup::computeOrder(PomuCell* tapped, int kind)
@@ -571,7 +571,7 @@ void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUni
             addGimmickScore(outer, delay, engine::Vec2(0, 0));
         } else {
             if (c->getBoss() == nullptr)
-                PomuServices::getInstance().forciblyEndCountUp();
+                PuzzleScoreAnimeManager::getInstance()->forciblyEndCountUp();
             done();
         }
     }

@@ -1,7 +1,7 @@
 #include "Game/Gimmick/PomuGimmickDestination.h"
 
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -19,17 +19,17 @@ using pomutest::GimmickFixture;
 
 namespace {
 
-// A middle cell o with six neighbours; j, k and m accept jelly, n, p and q do not.
+// A middle cell o with six neighbours; j, k and m accept jelly, n, p and q hold a maker and do not.
 const char* const HEX7 = R"(
     .
 
-  .   .
+  .   X
 
     .
 
-  .   .
+  X   .
 
-    .
+    X
 )";
 const char* const HEX7_MARKS = R"(
     j
@@ -51,14 +51,6 @@ protected:
         board = std::make_unique<BoardPicture>(HEX7);
         board->setMarks(HEX7_MARKS);
         fixture = std::make_unique<GimmickFixture>();
-        GimmickServices& gs = GimmickServices::getInstance();
-        gs.replaceGimmick = [this](PomuCell* cell, int id) { replaced.emplace_back(cell, id); };
-        gs.isAddableGimmickJelly = [this](PomuCell* cell) { return accepting(cell); };
-        gs.addGimmickJelly = [this](PomuCell* cell, int id, std::function<void()> fn) {
-            jellied.emplace_back(cell, id);
-            if (fn)
-                fn();
-        };
     }
     void TearDown() override
     {
@@ -66,29 +58,30 @@ protected:
         et::resetEngine();
         fixture.reset();
     }
-    bool accepting(PomuCell* cell) const
-    {
-        return cell == board->marked('j') || cell == board->marked('k') || cell == board->marked('m')
-            || cell == board->marked('o');
-    }
     PomuGimmick* place(int id)
     {
         PomuGimmick* g = PomuGimmick::createWithGimmickId(id);
         board->marked('o')->addGimmick(g);
         return g;
     }
-    std::vector<PomuCell*> jellyNeighbours() const
+    // Cells under a jelly, in board order.
+    std::vector<PomuCell*> jellied() const
     {
         std::vector<PomuCell*> out;
-        for (const auto& j : jellied)
-            if (j.first != board->marked('o'))
-                out.push_back(j.first);
+        for (PomuCell* c : board->cells())
+            if (c->getOuterGimmick() != nullptr && c->getOuterGimmick()->getGimmickId() == JELLY)
+                out.push_back(c);
         return out;
     }
+    std::vector<PomuCell*> jellyNeighbours() const
+    {
+        std::vector<PomuCell*> out = jellied();
+        out.erase(std::remove(out.begin(), out.end(), board->marked('o')), out.end());
+        return out;
+    }
+    static constexpr int JELLY = 301;
     std::unique_ptr<BoardPicture> board;
     std::unique_ptr<GimmickFixture> fixture;
-    std::vector<std::pair<PomuCell*, int>> replaced;
-    std::vector<std::pair<PomuCell*, int>> jellied;
 };
 
 TEST_F(PomuGimmickDestinationTest, AJuicerCollectsWhatReachesItAndStays)
@@ -163,20 +156,22 @@ TEST_F(PomuGimmickDestinationTest, APlateBecomesAHotCakeAndAFruitABasket)
     struct Case {
         int id, replacement;
     };
+    PomuCell* o = board->marked('o');
     for (const Case& c : {Case{3803, 3801}, Case{4604, 4603}, Case{4605, 4603}}) {
-        replaced.clear();
         PomuGimmick* g = place(c.id);
         engine::RefPtr<PomuGimmick> keep = g;
         int done = 0;
         g->deleteGimmick([&done] { ++done; }, 2);
         et::stepFrames(80);
         EXPECT_EQ(done, 1) << c.id;
-        ASSERT_EQ(replaced.size(), 1u) << c.id;
-        EXPECT_EQ(replaced[0].first, board->marked('o'));
-        EXPECT_EQ(replaced[0].second, c.replacement);
         EXPECT_EQ(g->getParent(), nullptr) << c.id;
-        EXPECT_EQ(board->marked('o')->getOuterGimmick(), nullptr);
-        EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
+        PomuGimmick* now = o->getGimmick();
+        ASSERT_NE(now, nullptr) << c.id;
+        EXPECT_EQ(now->getGimmickId(), c.replacement);
+        EXPECT_EQ(now->getParent(), board->board());
+        EXPECT_TRUE(now->getChangeGimmickIdFlg());
+        now->removeFromCell();
+        EXPECT_EQ(o->getGimmick(), nullptr);
     }
 }
 
@@ -192,7 +187,8 @@ TEST_F(PomuGimmickDestinationTest, AJoinedFruitLeavesTheOuterSlotNotTheInnerOne)
     EXPECT_TRUE(fruit->isJoined());
     et::stepFrames(80);
     EXPECT_EQ(board->marked('o')->getOuterGimmick(), nullptr);
-    EXPECT_EQ(board->marked('o')->getInnerGimmick(), other);
+    ASSERT_NE(board->marked('o')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(board->marked('o')->getInnerGimmick()->getGimmickId(), 4603) << "the basket takes in the other part";
     int loop = 1;
     EXPECT_EQ(fruit->getAnmName(PomuBase::DELETE, loop), "gi_04604_join/join");
 }
@@ -214,16 +210,14 @@ TEST_F(PomuGimmickDestinationTest, AJellyMaterialSpreadsJellyAroundAndOnItsCell)
     int done = 0;
     material->deleteGimmick([&done] { ++done; }, 5);
     et::stepFrames(5 + 44);
-    EXPECT_TRUE(jellied.empty()) << "the spread waits 45 frames after the delete";
+    EXPECT_TRUE(jellied().empty()) << "the spread waits 45 frames after the delete";
     et::stepFrames(100);
     EXPECT_EQ(done, 1);
     std::vector<PomuCell*> neighbours = jellyNeighbours();
     EXPECT_EQ(neighbours.size(), 3u);
     for (PomuCell* c : neighbours)
         EXPECT_TRUE(c == board->marked('j') || c == board->marked('k') || c == board->marked('m'));
-    EXPECT_EQ(std::count(jellied.begin(), jellied.end(), std::make_pair(board->marked('o'), 301)), 1);
-    for (const auto& j : jellied)
-        EXPECT_EQ(j.second, 301);
+    EXPECT_EQ(board->marked('o')->getOuterGimmick()->getGimmickId(), JELLY) << "its own cell too";
     EXPECT_EQ(material->getParent(), nullptr);
     EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
     ASSERT_EQ(fixture->missions.size(), 1u);
@@ -233,18 +227,20 @@ TEST_F(PomuGimmickDestinationTest, AJellyMaterialSpreadsJellyAroundAndOnItsCell)
 TEST_F(PomuGimmickDestinationTest, UnderACoverTheJellyGoesOnlyToNeighbours)
 {
     PomuGimmick* material = place(311);
-    board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(301));
+    PomuGimmick* cover = PomuGimmick::createWithGimmickId(JELLY);
+    board->marked('o')->addGimmick(cover);
     int done = 0;
     material->deleteGimmick([&done] { ++done; }, 0);
     et::stepFrames(150);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(jellyNeighbours().size(), jellied.size()) << "nothing on its own covered cell";
-    EXPECT_FALSE(jellied.empty());
+    EXPECT_EQ(jellyNeighbours(), (std::vector<PomuCell*>{board->marked('j'), board->marked('k'), board->marked('m')}));
+    EXPECT_EQ(board->marked('o')->getOuterGimmick(), cover) << "nothing new on its own covered cell";
 }
 
 TEST_F(PomuGimmickDestinationTest, AJellyMaterialWithNoAcceptingNeighbourStillCompletes)
 {
-    GimmickServices::getInstance().isAddableGimmickJelly = [](PomuCell*) { return false; };
+    for (char open : {'j', 'k', 'm'})
+        board->marked(open)->addGimmick(PomuGimmick::createWithGimmickId(BoardPicture::BLOCKING_COVER));
     PomuGimmick* material = place(311);
     int done = 0;
     material->deleteGimmick([&done] { ++done; }, 0);

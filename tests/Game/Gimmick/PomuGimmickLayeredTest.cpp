@@ -202,7 +202,6 @@ TEST_F(PomuGimmickLayeredTest, SoftCreamCountsAsItsFirstKind)
     for (const Case& c : {Case{5361, 5360}, Case{5360, 5360}, Case{5362, 5362}}) {
         fixture->missions.clear();
         fixture->resetCounts();
-        fixture->openMissions = {c.counted};
         PomuGimmick* g = place(c.id);
         engine::RefPtr<PomuGimmick> keep = g;
         EXPECT_TRUE(g->isMissionOngoing()) << c.id;

@@ -1,7 +1,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -40,11 +40,19 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
-        board = std::make_unique<BoardPicture>(BOARD);
-        board->setMarks(MARKS);
+        useBoard(BOARD, MARKS);
         fixture = std::make_unique<GimmickFixture>();
         engine::setRandomSeed(9);
-        GimmickServices::getInstance().getEffectLayer = [this] { return board->board(); };
+    }
+    // A board in a fresh scene with the effect layer beside it.
+    void useBoard(const char* picture, const char* marks)
+    {
+        board.reset();
+        board = std::make_unique<BoardPicture>(picture);
+        board->setMarks(marks);
+        effects = engine::Node::create();
+        board->board()->getParent()->addChild(effects);
+        board->board()->setEffectLayer(effects);
     }
     void TearDown() override
     {
@@ -68,6 +76,7 @@ protected:
         return n;
     }
     std::unique_ptr<BoardPicture> board;
+    engine::Node* effects = nullptr;
     std::unique_ptr<GimmickFixture> fixture;
 };
 
@@ -144,11 +153,11 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornCountsItsHitsAndThrowsItsPopsOnTheLast
     et::stepFrames(1);
     EXPECT_EQ(big->getCurrentAnimeName(), "gi_01011_del_base/del_1");
     et::stepFrames(18);
-    EXPECT_EQ(flying(board->board(), "gi_01011_pop/pop_miss_"), 12) << "no targets: every pop misses";
+    EXPECT_EQ(flying(effects, "gi_01011_pop/pop_miss_"), 12) << "no targets: every pop misses";
     et::stepFrames(300);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(big->getParent(), nullptr);
-    EXPECT_EQ(flying(board->board(), "gi_01011_pop/"), 0);
+    EXPECT_EQ(flying(effects, "gi_01011_pop/"), 0);
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 1011);
 }
@@ -156,8 +165,7 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornCountsItsHitsAndThrowsItsPopsOnTheLast
 TEST_F(PomuGimmickPopcornTest, ABigPopcornsPopsTakeTheRegisteredTargetsInTurn)
 {
     // The big popcorn covers o, l, r and f; t holds a piece and e is empty.
-    board.reset();
-    board = std::make_unique<BoardPicture>(R"(
+    useBoard(R"(
     .
 
   .   .
@@ -165,8 +173,8 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornsPopsTakeTheRegisteredTargetsInTurn)
     .   a
 
       .
-)");
-    board->setMarks(R"(
+)",
+             R"(
     o
 
   l   r
@@ -193,8 +201,8 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornsPopsTakeTheRegisteredTargetsInTurn)
     int done = 0;
     big->deleteGimmick([&done] { ++done; }, 0);
     et::stepFrames(19);
-    EXPECT_EQ(flying(board->board(), "gi_01011_pop/pop_1"), 1) << "the first pop flies to the piece";
-    EXPECT_EQ(flying(board->board(), "gi_01011_pop/pop_miss_"), 2);
+    EXPECT_EQ(flying(effects, "gi_01011_pop/pop_1"), 1) << "the first pop flies to the piece";
+    EXPECT_EQ(flying(effects, "gi_01011_pop/pop_miss_"), 2);
     et::stepFrames(300);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(missed, 0) << "an empty target cell takes no step";
@@ -239,21 +247,13 @@ TEST_F(PomuGimmickPopcornTest, ABigPopcornWithACallbackPendingOnlyCompletes)
 
 TEST_F(PomuGimmickPopcornTest, ABigSconeSplitsIntoTwoSmallScones)
 {
-    std::vector<PomuCell*> offered = {board->marked('e'), board->marked('f')};
-    std::vector<PomuCell*> landed;
-    GimmickServices& gs = GimmickServices::getInstance();
-    gs.getGimmickChangeableCell = [&offered](PomuCell*) -> PomuCell* {
-        if (offered.empty())
-            return nullptr;
-        PomuCell* c = offered.back();
-        offered.pop_back();
-        return c;
-    };
-    gs.addGimmickSconeSmall = [&landed](PomuCell* cell, std::function<void()> fn) {
-        landed.push_back(cell);
-        fn();
-    };
     auto* scone = place<PomuGimmickSconeBig>(3902);
+    PomuMatrix* m = board->board();
+    m->setGimmickChangeableCellList();
+    ASSERT_EQ(m->getGimmickChangeableCell(board->marked('t')), board->marked('t')) << "e and f are left";
+    auto smallScone = [](PomuCell* c) {
+        return c->getInnerGimmick() != nullptr && c->getInnerGimmick()->getGimmickId() == 3901;
+    };
     engine::RefPtr<PomuGimmick> keep = scone;
     EXPECT_TRUE(scone->isDeletableOnNeighborPomuDeletedNormal(1, board->marked('t'), board->marked('o')));
     int hitDone = 0;
@@ -267,11 +267,14 @@ TEST_F(PomuGimmickPopcornTest, ABigSconeSplitsIntoTwoSmallScones)
     int popDone = 0;
     scone->playPop([&popDone] { ++popDone; });
     et::stepFrames(16);
-    EXPECT_EQ(flying(board->board(), "gi_03902_pop/pop_"), 2);
+    EXPECT_EQ(flying(effects, "gi_03902_pop/pop_"), 2);
     et::stepFrames(40);
-    EXPECT_TRUE(landed.empty()) << "a small scone lands 43 frames after its throw";
+    EXPECT_FALSE(smallScone(board->marked('e')) || smallScone(board->marked('f')))
+        << "a small scone lands 43 frames after its throw";
     et::stepFrames(3);
-    EXPECT_EQ(landed, (std::vector<PomuCell*>{board->marked('f'), board->marked('e')}));
+    EXPECT_TRUE(smallScone(board->marked('e')));
+    EXPECT_TRUE(smallScone(board->marked('f')));
+    EXPECT_EQ(m->getGimmickChangeableCell(nullptr), nullptr) << "each throw took one cell";
     et::stepFrames(100);
     EXPECT_EQ(popDone, 1);
     EXPECT_EQ(scone->getParent(), nullptr);

@@ -1,6 +1,5 @@
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"

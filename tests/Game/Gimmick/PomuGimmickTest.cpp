@@ -3,7 +3,6 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Data/GimmickInfo.h"
-#include "Game/Gimmick/GimmickServices.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -13,7 +12,6 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -480,11 +478,12 @@ TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMission)
     for (const Case& c : cases) {
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(402);
         g->setIsDeleteAllDecoFlg(c.deleteAll);
-        fixture->openMissions.clear();
+        std::vector<int> open;
         if (c.open401)
-            fixture->openMissions.push_back(401);
+            open.push_back(401);
         if (c.open402)
-            fixture->openMissions.push_back(402);
+            open.push_back(402);
+        fixture->setOpenMissions(open);
         int loop = 1;
         EXPECT_EQ(g->getAnmName(PomuBase::DELETE, loop), c.name)
             << c.deleteAll << c.open401 << c.open402;
@@ -506,7 +505,7 @@ TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
         {false, true, "", "gi_00401"},
         {false, false, "gi_00401_di", "gi_00401"},
     };
-    GimmickServices::getInstance().getLastEventId = [] { return std::string("ev12"); };
+    GameManager::getInstance()->getGameData()->setLastEventId("ev12");
     ss::ResourceManager* files = ss::ResourceManager::getInstance();
     for (const Case& c : cases) {
         files->removeAllData();

@@ -8,8 +8,8 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Data/PomuInfo.h"
-#include "Game/Pomu/PomuServices.h"
 #include "Master/PomuSkillGrowthMast.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
@@ -38,7 +38,6 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
-        PomuServices::getInstance().reset();
         sounds = std::make_unique<pomutest::SoundLog>();
         engine::setRandomSeed(5);
     }
@@ -47,7 +46,6 @@ protected:
         board.reset();
         sounds.reset();
         et::resetEngine();
-        PomuServices::getInstance().reset();
         GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)

@@ -4,10 +4,11 @@
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "Master/StageMast.h"
 #include "support/BoardPicture.h"
 
+#include "engine/RefPtr.h"
 #include "engine/Random.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -25,14 +26,12 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
-        PomuServices::getInstance().reset();
         engine::setRandomSeed(7);
     }
     void TearDown() override
     {
         board.reset();
         et::resetEngine();
-        PomuServices::getInstance().reset();
         GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture)
@@ -319,12 +318,14 @@ a
     EXPECT_EQ(f.source, nullptr);
     EXPECT_EQ(f.entry, nullptr);
 
-    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::MOVING_GIMMICK; };
+    PomuMatrix* m = b.board();
+    m->addFillPomu({BoardPicture::MOVING_GIMMICK, 0, 0});
     f = decide(b.at(0, 2));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.entry, nullptr);
+    EXPECT_EQ(m->getFillPomu(true)->gimmickId, BoardPicture::MOVING_GIMMICK) << "the decision only peeks";
 
-    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::FIXED_GIMMICK; };
+    m->addFillPomu({BoardPicture::FIXED_GIMMICK, 0, 0});
     f = decide(b.at(0, 2));
     EXPECT_TRUE(f.fillable);
     EXPECT_EQ(f.entry, b.at(0, 2)) << "what does not move appears at the front edge cell";
@@ -517,6 +518,100 @@ TEST_F(PomuCellTest, NearestCellsBorderTheRegionAtTheSmallestDistance)
     std::vector<PomuCell*> corner = c->getNearestNeighborCell([&b](PomuCell* n) { return n == b.at(4, 4); });
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0], b.at(4, 4));
+}
+
+TEST_F(PomuCellTest, AJellyGoesOnlyWhereNothingCoversOrBlocksTheCell)
+{
+    BoardPicture& b = draw(R"(
+    .
+
+  a   G
+
+    f   *
+
+  X   #   I
+
+    .
+)");
+    b.setMarks(R"(
+    e
+
+  a   c
+
+    j   g
+
+  m   h   w
+
+    t
+)");
+    b.marked('t')->addGimmick(PomuGimmick::createWithGimmickId(5345));
+    struct Case {
+        char cell;
+        bool addable;
+        const char* why;
+    };
+    const Case cases[] = {
+        {'e', true, "empty"},           {'a', true, "an ordinary piece"}, {'c', true, "a chocolate"},
+        {'j', false, "already covered"}, {'g', false, "a goal"},          {'m', false, "a maker"},
+        {'h', false, "a hole"},          {'w', false, "a warp"},          {'t', false, "mitarashi dango tare"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(b.marked(c.cell)->isAddableGimmickJelly(), c.addable) << c.why;
+}
+
+TEST_F(PomuCellTest, AReplacedInnerGimmickTakesThePieceAnOuterOneKeepsIt)
+{
+    BoardPicture& b = draw(R"(
+    a
+
+  a
+)");
+    b.setMarks(R"(
+    i
+
+  o
+)");
+    struct Case {
+        char cell;
+        int id;
+        bool pieceKept;
+    };
+    for (const Case& c : {Case{'i', BoardPicture::DELETABLE_GIMMICK, false}, Case{'o', BoardPicture::OPEN_COVER, true}}) {
+        PomuCell* cell = b.marked(c.cell);
+        int done = 0;
+        PomuGimmick* g = cell->replaceGimmick(c.id, [&done] { ++done; });
+        ASSERT_NE(g, nullptr) << c.id;
+        EXPECT_TRUE(g->getChangeGimmickIdFlg());
+        EXPECT_EQ(g->getParent(), b.board());
+        EXPECT_NE(cell->getPomu(), nullptr) << "the piece stays until the animation ends";
+        et::stepFrames(120);
+        EXPECT_EQ(done, 1) << c.id;
+        EXPECT_EQ(cell->getPomu() != nullptr, c.pieceKept) << c.id;
+        EXPECT_EQ(c.pieceKept ? cell->getOuterGimmick() : cell->getInnerGimmick(), g);
+    }
+
+    PomuCell* cell = b.marked('i');
+    engine::RefPtr<PomuGimmick> before = cell->getInnerGimmick();
+    int done = 0;
+    PomuGimmick* scone = nullptr;
+    cell->addGimmickSconeSmall([&done] { ++done; });
+    scone = cell->getInnerGimmick();
+    ASSERT_NE(scone, nullptr);
+    EXPECT_EQ(scone->getGimmickId(), 3901);
+    EXPECT_EQ(before->getParent(), nullptr) << "the gimmick it replaces leaves the board";
+    et::stepFrames(120);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuCellTest, WithoutABoardNothingIsPlacedAndTheCompletionStillRuns)
+{
+    PomuCell cell;
+    cell.initWithIndex(0, 0, nullptr);
+    int done = 0;
+    EXPECT_EQ(cell.replaceGimmick(BoardPicture::DELETABLE_GIMMICK, [&done] { ++done; }), nullptr);
+    cell.addGimmickJelly(BoardPicture::OPEN_COVER, [&done] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(cell.getGimmick(), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 
 #include "engine/Random.h"
@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
-        PomuServices::getInstance().reset();
         engine::setRandomSeed(3);
         board = std::make_unique<BoardPicture>(WARP_BOARD);
         board->setMarks(WARP_MARKS);
@@ -59,7 +58,6 @@ protected:
         mgr->clear();
         board.reset();
         et::resetEngine();
-        PomuServices::getInstance().reset();
     }
 
     std::unique_ptr<BoardPicture> board;
@@ -73,7 +71,7 @@ TEST_F(PomuFillWarpManagerTest, TheFillDecisionCollectsTheWarpOnTheRoute)
     PomuCell* spring = nullptr;
     PomuCell* entry = nullptr;
     std::vector<PomuCell*> warps;
-    PomuServices::getInstance().peekFillGimmickId = [] { return BoardPicture::FIXED_GIMMICK; };
+    board->board()->addFillPomu({BoardPicture::FIXED_GIMMICK, 0, 0});
     ASSERT_TRUE(d1->isFillable(&source, warps, &spring, &entry));
     EXPECT_EQ(entry, in->getRightFront()->getRightFront()) << "a new entry appears at the far line's front edge";
     ASSERT_EQ(warps.size(), 1u);

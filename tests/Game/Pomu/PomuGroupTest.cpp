@@ -5,13 +5,19 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Core/EventManager.h"
 #include "Game/Pomu/PomuGroup.h"
-#include "Game/Pomu/PomuServices.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
+#include "UI/Player/ScoreNumberSpriteCell.h"
+#include "Wnd/Puzzle/PuzzleScoreAnime.h"
+#include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
 #include "engine/testing/EngineTesting.h"
+
+#include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +35,6 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
-        PomuServices::getInstance().reset();
         sounds = std::make_unique<pomutest::SoundLog>();
         events = std::make_unique<EventManager>();
         events->addDeleteMissionEventListener(
@@ -38,12 +43,12 @@ protected:
     }
     void TearDown() override
     {
+        PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(nullptr);
         group = nullptr;
         board.reset();
         events.reset();
         sounds.reset();
         et::resetEngine();
-        PomuServices::getInstance().reset();
         GameManager::deleteGameManager();
     }
     BoardPicture& draw(const std::string& picture, const std::string& marks)
@@ -213,6 +218,28 @@ TEST_F(PomuGroupTest, DeletionRunsOutwardFromTheTappedCellAndCompletesOnce)
     std::copy_if(heard.begin(), heard.end(), std::back_inserter(rising), [](int e) { return e >= 11 && e <= 18; });
     EXPECT_EQ(rising, (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(std::count(missions.begin(), missions.end(), 1), 5);
+}
+
+TEST_F(PomuGroupTest, EveryDeletedPieceScoresOnTheMovesScoreAnimation)
+{
+    BoardPicture& b = draw(RINGS, RING_MARKS);
+    PuzzleScoreAnimeManager* scores = PuzzleScoreAnimeManager::getInstance();
+    scores->setPlayAnimeLayer(b.board()->getParent());
+    ss::ResourceManager::getInstance()->addDataWithKey(ScoreNumberSpriteCell::DATA_KEY, ss::ProjectData::makePlaceholder(), "", "");
+    scores->startScoreAnime(engine::Vec2(0, 600));
+    PomuGroup* g = tapGroup(b.marked('t'));
+    int points = 0;
+    for (PomuCell* c : g->getCells())
+        points += c->getPomu()->getPomuScore();
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(b.marked('t'), true, 10, false);
+    et::stepFrames(1);
+    PuzzleScoreAnime* anime = scores->getCurrentScoreAnime();
+    ASSERT_NE(anime, nullptr);
+    ASSERT_FALSE(anime->getChildren().empty()) << "the tapped piece's number pops up at once";
+    ASSERT_TRUE(et::runUntil([&] { return done > 0 && anime->getArrivals() == 5; }, 400, "every number's arrival"));
+    EXPECT_EQ(anime->getTotal(), points);
 }
 
 TEST_F(PomuGroupTest, APieceUnderADeletableCoverCompletesAfterBoth)

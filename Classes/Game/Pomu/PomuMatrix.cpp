@@ -1,0 +1,129 @@
+#include "Game/Pomu/PomuMatrix.h"
+
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+
+PomuMatrix* PomuMatrix::create()
+{
+    auto* board = new PomuMatrix();
+    if (!board->init()) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
+PomuMatrix::~PomuMatrix() { clearBoard(); }
+
+PomuCell* PomuMatrix::addCell(int x, int y)
+{
+    if (PomuCell* existing = findMatrix(x, y); existing != nullptr)
+        return existing;
+    auto* cell = new PomuCell();
+    cell->initWithIndex(x, y, this);
+    _cells.push_back(cell);
+    return cell;
+}
+
+void PomuMatrix::linkCells()
+{
+    for (PomuCell* c : _cells) {
+        const int x = c->getIndex().x, y = c->getIndex().y;
+        if (PomuCell* f = findMatrix(x + 1, y + 1); f != nullptr && c->getFront() == nullptr) {
+            c->setFront(f);
+            f->setBack(c);
+        }
+        if (PomuCell* f = findMatrix(x + 1, y); f != nullptr && c->getLeftFront() == nullptr) {
+            c->setLeftFront(f);
+            f->setRightBack(c);
+        }
+        if (PomuCell* f = findMatrix(x, y + 1); f != nullptr && c->getRightFront() == nullptr) {
+            c->setRightFront(f);
+            f->setLeftBack(c);
+        }
+        if (PomuCell* f = findMatrix(x - 1, y + 1); f != nullptr && c->getRight() == nullptr) {
+            c->setRight(f);
+            f->setLeft(c);
+        }
+    }
+}
+
+void PomuMatrix::clearBoard()
+{
+    // The pieces point at their cells while they leave, so the cells go last.
+    removeAllChildren();
+    _gimmickChangeableCellList.clear();
+    for (PomuCell* c : _cells)
+        delete c;
+    _cells.clear();
+}
+
+PomuCell* PomuMatrix::findMatrix(int x, int y) const
+{
+    for (PomuCell* c : _cells)
+        if (c->getIndex().x == x && c->getIndex().y == y)
+            return c;
+    return nullptr;
+}
+
+PomuGimmick* PomuMatrix::addGimmick(PomuCell* cell, int gimmickId, int value)
+{
+    if (cell == nullptr)
+        return nullptr;
+    PomuGimmick* g = PomuGimmick::createWithVariables(gimmickId, value, 0);
+    if (g == nullptr)
+        return nullptr;
+    cell->addGimmick(g);
+    return g;
+}
+
+void PomuMatrix::addFillPomu(const FillPomu& entry) { _fillPomuList.push_back(entry); }
+
+const PomuMatrix::FillPomu* PomuMatrix::getFillPomu(bool take)
+{
+    if (_fillPomuIndex < _fillPomuList.size()) {
+        const FillPomu* entry = &_fillPomuList[_fillPomuIndex];
+        if (take)
+            ++_fillPomuIndex;
+        return entry;
+    }
+    _spentFillPomu = FillPomu{};
+    return &_spentFillPomu;
+}
+
+void PomuMatrix::setGimmickChangeableCellList()
+{
+    std::vector<PomuCell*> shuffled = _cells;
+    // A fresh generator from the clock in whole seconds, as every board shuffle.
+    std::mt19937 gen(static_cast<uint32_t>(std::time(nullptr)));
+    std::shuffle(shuffled.begin(), shuffled.end(), gen);
+    auto holdsSpecial = [](PomuCell* c) { return c->getPomu() != nullptr && c->getPomu()->isSuperPomu(); };
+    _gimmickChangeableCellList.clear();
+    for (bool special : {true, false})
+        for (PomuCell* c : shuffled)
+            if (c->isChangeableGimmick([&](PomuCell* cell) { return holdsSpecial(cell) == special; }))
+                _gimmickChangeableCellList.push_back(c);
+}
+
+PomuCell* PomuMatrix::getGimmickChangeableCell(PomuCell* cell)
+{
+    std::vector<PomuCell*>& list = _gimmickChangeableCellList;
+    if (cell == nullptr) {
+        if (list.empty())
+            return nullptr;
+        PomuCell* last = list.back();
+        list.pop_back();
+        return last;
+    }
+    auto it = std::find(list.begin(), list.end(), cell);
+    if (it == list.end())
+        return nullptr;
+    list.erase(it);
+    return cell;
+}

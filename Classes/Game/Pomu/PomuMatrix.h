@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+
+#include <vector>
+
+class PomuCell;
+class PomuGimmick;
+
+/// The board controller of one stage: owns the cells, hands out the prepared refill entries and the cells
+/// that may take a new gimmick in the move, and gives the pieces and gimmicks the window's effect layer.
+/// Pieces, gimmicks, walls and the boss are its children.
+class PomuMatrix : public engine::Node
+{
+  public:
+    /// One prepared refill entry.
+    struct FillPomu {
+        int gimmickId = 1; ///< 1 an ordinary piece
+        int pomuId = 0;
+        int value = 0;
+    };
+
+    static PomuMatrix* create();
+    ~PomuMatrix() override;
+
+    // Cells, owned by the board until it clears.
+    /// Creates the cell at an axial index (zero-filled, then initWithIndex); the existing one when there is one.
+    PomuCell* addCell(int x, int y);
+    /// Links every cell once: front, leftFront, rightFront and right by index, with the reverse links.
+    void linkCells();
+    /// Takes every child off the board and deletes the cells.
+    void clearBoard();
+    /// The cell with that axial index, or null.
+    [[nodiscard]] PomuCell* findMatrix(int x, int y) const;
+    [[nodiscard]] const std::vector<PomuCell*>& getCells() const { return _cells; }
+
+    /// Makes the gimmick with the factory (value as its pomu id) and places it on the cell; null when it
+    /// cannot be made.
+    PomuGimmick* addGimmick(PomuCell* cell, int gimmickId, int value = 0);
+
+    // Refill entries.
+    /// Appends a prepared entry to the refill list.
+    void addFillPomu(const FillPomu& entry);
+    /// The next refill entry, consumed only when `take` is set; an ordinary piece once the list is used up.
+    /// The pointer is valid until the next call.
+    [[nodiscard]] const FillPomu* getFillPomu(bool take);
+
+    /// The window's layer above the board for flying sprites, in the board's coordinates; null without one.
+    [[nodiscard]] engine::Node* getEffectLayer() const { return _effectLayer.get(); }
+    void setEffectLayer(engine::Node* layer) { _effectLayer = layer; }
+
+    // Cells that may receive a new gimmick in this move, handed out from the end.
+    /// Rebuilds the list from the shuffled cells: those holding a special piece first, then the others.
+    void setGimmickChangeableCellList();
+    /// With null takes the list's last cell; with a cell takes that cell when listed. Null otherwise.
+    PomuCell* getGimmickChangeableCell(PomuCell* cell);
+
+  private:
+    std::vector<PomuCell*> _cells;
+    std::vector<FillPomu> _fillPomuList;
+    size_t _fillPomuIndex = 0;
+    FillPomu _spentFillPomu;
+    engine::RefPtr<engine::Node> _effectLayer;
+    std::vector<PomuCell*> _gimmickChangeableCellList;
+};

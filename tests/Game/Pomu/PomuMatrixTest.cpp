@@ -1,0 +1,137 @@
+#include "Game/Pomu/PomuMatrix.h"
+
+#include "App/GameManager.h"
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "support/BoardPicture.h"
+
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace et = engine::testing;
+using pomutest::BoardPicture;
+
+namespace {
+
+class PomuMatrixTest : public ::testing::Test {
+protected:
+    void SetUp() override { et::resetEngine(); }
+    void TearDown() override
+    {
+        board.reset();
+        et::resetEngine();
+        GameManager::deleteGameManager();
+    }
+    BoardPicture& draw(const std::string& picture, const std::string& marks)
+    {
+        board = std::make_unique<BoardPicture>(picture);
+        board->setMarks(marks);
+        return *board;
+    }
+    std::unique_ptr<BoardPicture> board;
+};
+
+TEST_F(PomuMatrixTest, FillEntriesAreHandedOutInOrderAndOnlyTakenWhenAsked)
+{
+    PomuMatrix* m = draw("a", "a").board();
+    m->addFillPomu({3101, 0, 0});
+    m->addFillPomu({1, 4, 0});
+    EXPECT_EQ(m->getFillPomu(false)->gimmickId, 3101);
+    EXPECT_EQ(m->getFillPomu(true)->gimmickId, 3101) << "a peek leaves the entry";
+    const PomuMatrix::FillPomu* second = m->getFillPomu(true);
+    EXPECT_EQ(second->gimmickId, 1);
+    EXPECT_EQ(second->pomuId, 4);
+    const PomuMatrix::FillPomu* spent = m->getFillPomu(true);
+    EXPECT_EQ(spent->gimmickId, 1) << "a used-up list gives ordinary pieces";
+    EXPECT_EQ(spent->pomuId, 0);
+}
+
+TEST_F(PomuMatrixTest, CellsAreFoundByIndexAndGimmicksPlacedThroughTheBoard)
+{
+    BoardPicture& b = draw(R"(
+    a
+
+  .   .
+)",
+                           R"(
+    t
+
+  l   r
+)");
+    PomuMatrix* m = b.board();
+    EXPECT_EQ(m->findMatrix(0, 0), b.marked('t'));
+    EXPECT_EQ(m->findMatrix(1, 0), b.marked('l'));
+    EXPECT_EQ(m->findMatrix(0, 1), b.marked('r'));
+    EXPECT_EQ(m->findMatrix(5, 5), nullptr);
+    EXPECT_EQ(b.marked('t')->getLeftFront(), b.marked('l'));
+    EXPECT_EQ(b.marked('r')->getLeftBack(), b.marked('t'));
+
+    PomuGimmick* g = m->addGimmick(b.marked('l'), 401, 3);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(b.marked('l')->getInnerGimmick(), g);
+    EXPECT_EQ(g->getPomuId(), 3);
+    EXPECT_EQ(g->getParent(), m);
+    EXPECT_EQ(m->addGimmick(nullptr, 401), nullptr);
+}
+
+// s holds a special piece, a and e can take a gimmick, x (a maker), p (a Pomuling piece) and the goal g cannot.
+const char* const CHANGEABLE = R"(
+    V
+
+  a   X
+
+    .   p
+
+      *
+)";
+const char* const CHANGEABLE_MARKS = R"(
+    s
+
+  a   x
+
+    e   p
+
+      g
+)";
+
+TEST_F(PomuMatrixTest, ChangeableCellsHandOutOrdinaryCellsBeforeSpecialPieces)
+{
+    BoardPicture& b = draw(CHANGEABLE, CHANGEABLE_MARKS);
+    PomuMatrix* m = b.board();
+    EXPECT_EQ(m->getGimmickChangeableCell(nullptr), nullptr) << "nothing listed before the first rebuild";
+    m->setGimmickChangeableCellList();
+    std::set<PomuCell*> first = {m->getGimmickChangeableCell(nullptr), m->getGimmickChangeableCell(nullptr)};
+    EXPECT_EQ(first, (std::set<PomuCell*>{b.marked('a'), b.marked('e')}));
+    EXPECT_EQ(m->getGimmickChangeableCell(nullptr), b.marked('s'));
+    EXPECT_EQ(m->getGimmickChangeableCell(nullptr), nullptr);
+}
+
+TEST_F(PomuMatrixTest, AChangeableCellAskedByNameIsTakenOnce)
+{
+    BoardPicture& b = draw(CHANGEABLE, CHANGEABLE_MARKS);
+    PomuMatrix* m = b.board();
+    m->setGimmickChangeableCellList();
+    EXPECT_EQ(m->getGimmickChangeableCell(b.marked('x')), nullptr) << "never listed";
+    EXPECT_EQ(m->getGimmickChangeableCell(b.marked('a')), b.marked('a'));
+    EXPECT_EQ(m->getGimmickChangeableCell(b.marked('a')), nullptr) << "already taken";
+    EXPECT_EQ(m->getGimmickChangeableCell(nullptr), b.marked('e'));
+    m->setGimmickChangeableCellList();
+    EXPECT_EQ(m->getGimmickChangeableCell(b.marked('a')), b.marked('a')) << "a rebuild lists it again";
+}
+
+TEST_F(PomuMatrixTest, TheEffectLayerIsTheOneTheWindowGives)
+{
+    PomuMatrix* m = draw("a", "a").board();
+    EXPECT_EQ(m->getEffectLayer(), nullptr);
+    engine::Node* layer = engine::Node::create();
+    m->getParent()->addChild(layer);
+    m->setEffectLayer(layer);
+    EXPECT_EQ(m->getEffectLayer(), layer);
+}
+
+} // namespace
