@@ -47,6 +47,7 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] const FillPomu* getFillPomu(bool take);
 
     /// The window's layer above the board for flying sprites, in the board's coordinates; null without one.
+    /// Held by the board, so it must not be one of the board's ancestors.
     [[nodiscard]] engine::Node* getEffectLayer() const { return _effectLayer.get(); }
     void setEffectLayer(engine::Node* layer) { _effectLayer = layer; }
 

@@ -10,6 +10,8 @@
 #include "Data/PomuInfo.h"
 #include "Master/PomuSkillGrowthMast.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Game/Pomu/PomuNotice.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
@@ -471,6 +473,34 @@ O   .   .
     EXPECT_EQ(b.at(-1, 2)->getPomu(), nullptr) << "a swallowed piece leaves its cell";
     EXPECT_EQ(b.at(-2, 2)->getPomu()->getMainPlayer()->getPosition(), b.at(0, 0)->getIndex().getPosition());
     EXPECT_FALSE(b.at(-1, 1)->getPomu()->isCallbackPending());
+}
+
+TEST_F(PomuBaseTest, APlayCompletesOnceAlsoWithAForegroundPlayer)
+{
+    BoardPicture& b = draw("f");
+    PomuGimmick* cover = b.at(0, 0)->getOuterGimmick();
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(cover->getFgPlayer(), nullptr) << "a cover draws a second layer on the board";
+    int done = 0;
+    cover->playPomuAnime(PomuBase::WAIT, [&done](engine::Node*) { ++done; });
+    et::stepFrames(90);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuBaseTest, TapNoticesGoOnTheRunningHeader)
+{
+    BoardPicture& b = draw("a");
+    Pomu* p = b.at(0, 0)->getPomu();
+    p->playPomuTapNotice(10002);
+    et::stepFrames(1);
+    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::create();
+    b.board()->getParent()->addChild(header.get());
+    EXPECT_TRUE(header->getChildren().empty());
+    p->playPomuTapNotice(10002);
+    ASSERT_EQ(header->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<PomuNotice*>(header->getChildren().front()), nullptr);
+    p->playPomuStop();
+    EXPECT_TRUE(header->getChildren().empty()) << "the next animation takes the notice away";
 }
 
 TEST_F(PomuBaseTest, ASodaWarpMovesThePieceToThePairCell)
