@@ -9,6 +9,7 @@
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
 #include "UI/Player/ScoreNumberSpriteCell.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "Wnd/Puzzle/PuzzleScoreAnime.h"
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
@@ -274,6 +275,33 @@ TEST_F(PomuGroupTest, AnEmptyGroupCompletesAtOnce)
     group->setOnDeletedPomuCallback([&done] { ++done; });
     group->deletePomu(nullptr, false, 0, false);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuGroupTest, TheGuideOfASpecialGroupPutsItsNoticeOnTheRunningHeader)
+{
+    BoardPicture& b = draw(R"(
+a   a   a   a
+
+  a   a   a   b
+)",
+                           R"(
+t   .   .   .
+
+  .   .   .   .
+)");
+    PomuGroup* g = tapGroup(b.marked('t'));
+    ASSERT_EQ(g->getDestinationSuperDrumId(), 10002);
+    g->playPomuGuide();
+    EXPECT_EQ(g->getNotice(), nullptr) << "no header, no notice";
+    g->stopPomuGuide();
+
+    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::create();
+    b.board()->getParent()->addChild(header.get());
+    g->playPomuGuide();
+    ASSERT_NE(g->getNotice(), nullptr);
+    EXPECT_EQ(g->getNotice()->getParent(), header.get());
+    g->stopPomuGuide();
+    EXPECT_TRUE(header->getChildren().empty());
 }
 
 TEST_F(PomuGroupTest, ALargeGroupLeavesItsSpecialPieceOnTheTappedCell)
