@@ -277,18 +277,21 @@ TEST_F(PomuGroupTest, AnEmptyGroupCompletesAtOnce)
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(PomuGroupTest, TheGuideOfASpecialGroupPutsItsNoticeOnTheRunningHeader)
-{
-    BoardPicture& b = draw(R"(
+// Seven linked pieces tapped at t: a line piece is made.
+const char* const SEVEN_IN_A_ROW = R"(
 a   a   a   a
 
   a   a   a   b
-)",
-                           R"(
+)";
+const char* const SEVEN_MARKS = R"(
 t   .   .   .
 
   .   .   .   .
-)");
+)";
+
+TEST_F(PomuGroupTest, TheGuideOfASpecialGroupPutsItsNoticeOnTheRunningHeader)
+{
+    BoardPicture& b = draw(SEVEN_IN_A_ROW, SEVEN_MARKS);
     PomuGroup* g = tapGroup(b.marked('t'));
     ASSERT_EQ(g->getDestinationSuperDrumId(), 10002);
     g->playPomuGuide();
@@ -306,16 +309,7 @@ t   .   .   .
 
 TEST_F(PomuGroupTest, ALargeGroupLeavesItsSpecialPieceOnTheTappedCell)
 {
-    BoardPicture& b = draw(R"(
-a   a   a   a
-
-  a   a   a   b
-)",
-                           R"(
-t   .   .   .
-
-  .   .   .   .
-)");
+    BoardPicture& b = draw(SEVEN_IN_A_ROW, SEVEN_MARKS);
     PomuCell* tapped = b.marked('t');
     PomuGroup* g = tapGroup(tapped);
     ASSERT_EQ(g->size(), 7u);
