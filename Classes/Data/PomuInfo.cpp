@@ -186,19 +186,15 @@ const PomuSkillGrowthMast* PomuInfo::getPomuSkillGrowthMast(int skillGrowthId, i
 
 const PomuSkillGrowthMast* PomuInfo::getNextLevelSkillGrowthMast(const PomuSkillGrowthMast* row) const
 {
-    if (!row)
-        return nullptr;
-    const SkillGrowthList* growths = _skillGrowths.find(row->skillGrowthId);
-    if (!growths)
-        return nullptr;
-    for (const auto& growth : *growths) {
-        if (growth->level == row->level + 1)
-            return growth.get();
-    }
-    return nullptr;
+    return getSkillGrowthMastBeside(row, +1);
 }
 
 const PomuSkillGrowthMast* PomuInfo::getPrevLevelSkillGrowthMast(const PomuSkillGrowthMast* row) const
+{
+    return getSkillGrowthMastBeside(row, -1);
+}
+
+const PomuSkillGrowthMast* PomuInfo::getSkillGrowthMastBeside(const PomuSkillGrowthMast* row, int levelStep) const
 {
     if (!row)
         return nullptr;
@@ -206,7 +202,7 @@ const PomuSkillGrowthMast* PomuInfo::getPrevLevelSkillGrowthMast(const PomuSkill
     if (!growths)
         return nullptr;
     for (const auto& growth : *growths) {
-        if (growth->level == row->level - 1)
+        if (growth->level == row->level + levelStep)
             return growth.get();
     }
     return nullptr;

@@ -119,6 +119,10 @@ class PomuInfo
     }
 
   private:
+    /// The row of the same growth id whose level is the row's plus levelStep, or null.
+    [[nodiscard]] const PomuSkillGrowthMast* getSkillGrowthMastBeside(const PomuSkillGrowthMast* row,
+                                                                      int levelStep) const;
+
     UniqueMastMap<int, PomuMast> _pomus;
     GroupedMastMap<int, PomuLevelupCostMast> _levelupCosts;
     UniqueMastMap<int, PomuSkillMast> _skills;

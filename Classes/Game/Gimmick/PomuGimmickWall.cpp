@@ -80,22 +80,7 @@ static const std::string* raisedWallAnmName(PomuGimmick::EAnimeType type, const 
     return &out;
 }
 
-void PomuGimmickWallProtrude::playDefaultWallAnime()
-{
-    if (isValidWall()) {
-        playAnime(STOP, 1);
-        return;
-    }
-    if (_loweredMotionPlayed) {
-        playAnime(ANIME_WALL_STAY, 1);
-        return;
-    }
-    _loweredMotionPlayed = true;
-    playPomuAnime(ANIME_WALL_DOWN, [this](engine::Node*) {
-        clearMainPlayEndCallback();
-        playAnime(ANIME_WALL_STAY, 1);
-    });
-}
+void PomuGimmickWallProtrude::playDefaultWallAnime() { playRestingWallAnime(isValidWall()); }
 
 bool PomuGimmickWallProtrude::changeWallType(std::function<void()> fn)
 {
@@ -120,7 +105,7 @@ const std::string& PomuGimmickWallProtrude::getAnmName(EAnimeType type, int& loo
 }
 
 PomuGimmickWallWhite::PomuGimmickWallWhite()
-    : _loweredMotionPlayed(false), _shownValid(false), _phases{false, false, false, false}
+    : _shownValid(false), _phases{false, false, false, false}
 {
 }
 
@@ -153,19 +138,7 @@ bool PomuGimmickWallWhite::isValidWall() const
 void PomuGimmickWallWhite::playDefaultWallAnime()
 {
     _shownValid = isValidWall();
-    if (_shownValid) {
-        playAnime(STOP, 1);
-        return;
-    }
-    if (_loweredMotionPlayed) {
-        playAnime(ANIME_WALL_STAY, 1);
-        return;
-    }
-    _loweredMotionPlayed = true;
-    playPomuAnime(ANIME_WALL_DOWN, [this](engine::Node*) {
-        clearMainPlayEndCallback();
-        playAnime(ANIME_WALL_STAY, 1);
-    });
+    playRestingWallAnime(_shownValid);
 }
 
 bool PomuGimmickWallWhite::changeWallType(std::function<void()> fn)

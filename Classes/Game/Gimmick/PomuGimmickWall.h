@@ -18,9 +18,6 @@ class PomuGimmickWallProtrude : public PomuGimmickWallBase
     void playDefaultWallAnime() override;
     bool changeWallType(std::function<void()> fn) override;
     const std::string& getAnmName(EAnimeType type, int& loop) override;
-
-  private:
-    bool _loweredMotionPlayed = false;
 };
 
 /// The white wall (153): up only in the mission phases its wall type marks.
@@ -38,7 +35,6 @@ class PomuGimmickWallWhite : public PomuGimmickWallBase
     [[nodiscard]] bool isPhaseValid(int phase) const;
 
   private:
-    bool _loweredMotionPlayed;
     bool _shownValid;
     bool _phases[4];
 };

@@ -13,6 +13,23 @@ bool wallOn(const PomuCell* cell, int side)
 
 void PomuGimmickWallBase::playDefaultWallAnime() { playAnime(STOP, 1); }
 
+void PomuGimmickWallBase::playRestingWallAnime(bool valid)
+{
+    if (valid) {
+        playAnime(STOP, 1);
+        return;
+    }
+    if (_loweredMotionPlayed) {
+        playAnime(ANIME_WALL_STAY, 1);
+        return;
+    }
+    _loweredMotionPlayed = true;
+    playPomuAnime(ANIME_WALL_DOWN, [this](engine::Node*) {
+        clearMainPlayEndCallback();
+        playAnime(ANIME_WALL_STAY, 1);
+    });
+}
+
 bool PomuGimmickWallBase::changeWallType(std::function<void()> fn)
 {
     if (fn)

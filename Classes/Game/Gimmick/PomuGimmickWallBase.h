@@ -31,5 +31,9 @@ class PomuGimmickWallBase : public PomuGimmick
     PomuGimmickWallBase() = default;
 
   protected:
+    /// Resting look of a wall that can be lowered: up, or lowered (the down motion the first time only).
+    void playRestingWallAnime(bool valid);
+
     int _wallType = 0;
+    bool _loweredMotionPlayed = false;
 };
