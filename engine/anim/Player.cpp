@@ -242,14 +242,8 @@ void Player::update(float dt)
         return;
     // A callback may drop the last owner of this player; it stays alive until the update is done.
     engine::RefPtr<Player> keep(this);
-    if (!isAdvancing()) {
-        if (_checkFirstUserData) {
-            _checkFirstUserData = false;
-            checkUserData(_frame);
-        }
-        renderFrame(_frame);
+    if (showHeldFrame())
         return;
-    }
     const int last = _anim->frameCount - 1;
     int start = std::clamp(_rangeStart, 0, last);
     int end = _rangeEnd < 0 ? last : std::clamp(_rangeEnd, start, last);
@@ -261,6 +255,18 @@ void Player::update(float dt)
     renderFrame(_frame);
     if (ended)
         finishPlay();
+}
+
+bool Player::showHeldFrame()
+{
+    if (isAdvancing())
+        return false;
+    if (_checkFirstUserData) {
+        _checkFirstUserData = false;
+        checkUserData(_frame);
+    }
+    renderFrame(_frame);
+    return true;
 }
 
 bool Player::walkFrames(double frames, int start, int end, bool reverse)

@@ -161,6 +161,8 @@ protected:
     /// Whether a nested, non-independent player holds its frame because its parent (or one above) is paused.
     [[nodiscard]] bool heldByParent() const;
     [[nodiscard]] bool isAdvancing() const;
+    /// A player that does not advance shows its frame (its first user data once); false when it advances.
+    bool showHeldFrame();
     [[nodiscard]] bool loopReached() const { return _loop != 0 && _loopCount >= _loop; }
     /// Gives the player a private copy of its project before lenient mode adds to it.
     ProjectData* mutableProject();

@@ -374,14 +374,8 @@ void AnimationPlayer::update(float dt)
         return;
     // A callback may drop the last owner of this player; it stays alive until the update is done.
     engine::RefPtr<AnimationPlayer> keep(this);
-    if (!isAdvancing()) {
-        if (_checkFirstUserData) {
-            _checkFirstUserData = false;
-            checkUserData(_frame);
-        }
-        renderFrame(_frame);
+    if (showHeldFrame())
         return;
-    }
     const int last = _anim->frameCount - 1;
     int start = 0, end = last;
     bool reverse = _step < 0;
