@@ -41,8 +41,6 @@ void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
     if (hasBossMission()) {
         int sum = 0;
         for (const GameRuleMissionData& m : _missions) {
-            if (m.gimmickId != 99999)
-                continue;
             if (const BossMast* boss = BossInfo::getInstance()->GetBossMast(m.bossId))
                 sum += boss->hitPoint;
         }

@@ -114,6 +114,19 @@ TEST_F(GameRuleTest, LaterBossPhasesCountOnlyWithTheGreatFlag)
     EXPECT_EQ(rule.getMissionData(99999, -1, 3), nullptr);
 }
 
+TEST_F(GameRuleTest, TheBossThresholdAddsTheBossOfEveryKeptMission)
+{
+    // The piece mission names the boss too; the one whose boss has no row adds nothing.
+    boss(5, 1000);
+    boss(6, 1500);
+    mission(99999, 5, 1, 1);
+    mission(1, 6, 20, 1);
+    mission(2201, 77, 5, 1);
+    GameRule rule;
+    build(rule, {3});
+    EXPECT_EQ(rule.getStarScores(), (std::vector<int>{2500, 2500, 2500}));
+}
+
 TEST_F(GameRuleTest, DeletedThingsFindTheirMission)
 {
     mission(1, 0, 30, 1);
