@@ -388,4 +388,110 @@ t
         EXPECT_EQ(c->getPomu()->getCurrentAnimeType(), PomuBase::STOP);
 }
 
+TEST_F(PomuGroupTest, ASpecialPieceThatRefusesItsDeletionStillGoesWhenTappedAndAllowed)
+{
+    BoardPicture& b = draw(R"(
+V   V   a
+)",
+                           R"(
+t   u   o
+)");
+    PomuCell* tapped = b.marked('t');
+    for (PomuCell* c : {tapped, b.marked('u')})
+        c->addGimmick(PomuGimmick::createWithGimmickId(BoardPicture::BLOCKING_COVER));
+    ASSERT_FALSE(tapped->getPomu()->isDeletable(tapped)) << "a blocking cover holds the special piece";
+    struct Case {
+        char piece;
+        PomuCell* tap;
+        bool allow;
+        bool expected;
+    };
+    const Case cases[] = {
+        {'t', tapped, true, true},  {'t', tapped, false, false}, {'u', tapped, true, false},
+        {'t', nullptr, true, false}, {'o', tapped, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PomuGroup::isDeletable(b.marked(c.piece)->getPomu(), c.tap, c.allow), c.expected)
+            << c.piece << (c.tap == tapped ? " tapped" : " untapped") << " allow " << c.allow;
+    EXPECT_FALSE(PomuGroup::isDeletable(nullptr, tapped, true));
+}
+
+TEST_F(PomuGroupTest, TargetCellsFollowTheNearestDeletedCell)
+{
+    // t and its neighbour 1 are deleted; n borders t, m borders only 1, f borders neither.
+    BoardPicture& b = draw(R"(
+a   .   .
+
+  a   .   .
+
+.   .   .   .
+)",
+                           R"(
+t   .   .
+
+  1   .   .
+
+n   m   f   .
+)");
+    PomuCell* tapped = b.marked('t');
+    PomuGroup* g = tapGroup(tapped);
+    ASSERT_EQ(g->size(), 2u);
+    for (char mark : {'n', 'm', 'f'})
+        g->addTargetCell(b.marked(mark), 1);
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(tapped, false, 0, false);
+    const auto& delays = g->getDeleteDelays();
+    struct Case {
+        char mark;
+        int frames;
+    };
+    for (const Case& c : {Case{'t', 0}, Case{'1', 3}, Case{'n', 3}, Case{'m', 6}, Case{'f', 30}})
+        EXPECT_EQ(delays.at(b.marked(c.mark)), c.frames) << c.mark;
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PomuGroupTest, TheTappedKindSetsTheDeletionRhythm)
+{
+    // A big wave sweeps row by row (x + y, 3 frames a row); other firing pieces delete everything at once.
+    struct Case {
+        int kind;
+        bool byRow;
+    };
+    for (const Case& k : {Case{30006, true}, Case{10002, false}, Case{40003, false}}) {
+        BoardPicture& b = draw(R"(
+a   b   a
+
+  b   .   b
+
+.   a   b
+)",
+                               R"(
+.   .   .
+
+  .   t   .
+)");
+        PomuCell* tapped = b.marked('t');
+        tapped->addPomu(nullptr, nullptr, nullptr, k.kind, 1);
+        ASSERT_NE(tapped->getPomu(), nullptr);
+        group = PomuGroup::create();
+        for (PomuCell* c : b.cells())
+            group->add(c);
+        int done = 0;
+        group->setOnDeletedPomuCallback([&done] { ++done; });
+        group->deletePomu(tapped, false, 0, true);
+        for (PomuCell* c : b.cells()) {
+            const int row = c->getIndex().x + c->getIndex().y;
+            const int expected = c == tapped || !k.byRow ? 0 : row * 3;
+            EXPECT_EQ(group->getDeleteDelays().at(c), expected)
+                << k.kind << " at " << c->getIndex().x << "," << c->getIndex().y;
+        }
+        ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 300, "the group's completion")) << k.kind;
+        EXPECT_EQ(done, 1);
+        group = nullptr;
+        board.reset();
+    }
+}
+
 } // namespace
