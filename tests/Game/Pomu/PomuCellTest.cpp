@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace et = engine::testing;
 using pomutest::BoardPicture;
@@ -518,6 +519,111 @@ TEST_F(PomuCellTest, NearestCellsBorderTheRegionAtTheSmallestDistance)
     std::vector<PomuCell*> corner = c->getNearestNeighborCell([&b](PomuCell* n) { return n == b.at(4, 4); });
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0], b.at(4, 4));
+}
+
+TEST_F(PomuCellTest, ATaiyakiMovesBackIntoSpaceOrOverAMovablePiece)
+{
+    // The taiyaki sits in t; l is its upper-left (leftBack), r its upper-right (rightBack).
+    const char* const marks = R"(
+l   r
+
+  t
+)";
+    struct Case {
+        const char* picture;
+        int taiyakiId;
+        char expected; // '-' for none
+    };
+    const Case cases[] = {
+        {"\n.   a\n\n  G\n", 5001, 'l'},  {"\na   .\n\n  G\n", 5001, 'l'}, {"\nX   .\n\n  G\n", 5001, '-'},
+        {"\nA   .\n\n  G\n", 5001, '-'},  {"\n*   .\n\n  G\n", 5001, '-'}, {"\n.   .\n \\\n  G\n", 5001, '-'},
+        {"\n.   a\n\n  G\n", 5182, 'r'},  {"\n.   X\n\n  G\n", 5182, '-'}, {"\n.   .\n\n  .\n", 5001, '-'},
+    };
+    for (const Case& c : cases) {
+        BoardPicture& b = draw(c.picture);
+        b.setMarks(marks);
+        PomuCell* expected = c.expected == '-' ? nullptr : b.marked(c.expected);
+        EXPECT_EQ(b.marked('t')->getTaiyakiMoveBackCell(c.taiyakiId), expected) << c.picture << c.taiyakiId;
+    }
+    BoardPicture& edge = draw("\n  G\n");
+    EXPECT_EQ(edge.at(0, 0)->getTaiyakiMoveBackCell(5001), nullptr) << "no cell behind";
+}
+
+TEST_F(PomuCellTest, FlowWalksFindTheSpringOutAheadAndTheWarpInFurthestBack)
+{
+    // Cells along the flow axis, y = 0 to 3; both walks start at y = 2.
+    struct Case {
+        const char* picture;
+        int springOut; // y, or -1 for none
+        int warpIn;
+    };
+    const Case cases[] = {
+        {"\nI\n\n  I\n\n    .\n\n      S\n", 3, 0},
+        {"\nI\n\n  *\n\n    .\n\n      S\n", 3, -1},
+        {"\nI\n\n  I\n\n    .\n\n      .\n", -1, 0},
+        {"\n.\n\n  I\n\n    .\n     \\\n      S\n", -1, 1},
+    };
+    for (const Case& c : cases) {
+        BoardPicture& b = draw(c.picture);
+        PomuCell* start = b.at(0, 2);
+        EXPECT_EQ(start->getFrontSpringOutCell(), c.springOut < 0 ? nullptr : b.at(0, c.springOut)) << c.picture;
+        EXPECT_EQ(start->getMostBackWarpInCell(), c.warpIn < 0 ? nullptr : b.at(0, c.warpIn)) << c.picture;
+    }
+    BoardPicture& blocked = draw("\n.\n\n  X\n\n    S\n");
+    EXPECT_EQ(blocked.at(0, 0)->getFrontSpringOutCell(), nullptr) << "a fixed gimmick ends the walk";
+}
+
+TEST_F(PomuCellTest, RandomPicksAroundACellTakeOnlyWhatMayBeReplaced)
+{
+    // Around t: a deletable piece (d) and a bare cell (e) may be picked; a covered piece, a fixed gimmick, a
+    // goal cell and a Pomuling piece (f, not deletable by a tap) may not. Only d is a plain uncovered character.
+    BoardPicture& b = draw(R"(
+  a
+
+A   X
+
+  .
+
+*   .
+
+  p
+)");
+    b.setMarks(R"(
+  d
+
+.   .
+
+  t
+
+.   e
+
+  f
+)");
+    PomuCell* t = b.marked('t');
+    std::set<PomuCell*> picked;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        engine::setRandomSeed(seed);
+        picked.insert(t->getRandomNormalCellFromAround());
+    }
+    EXPECT_EQ(picked, (std::set<PomuCell*>{b.marked('d'), b.marked('e')}));
+    EXPECT_EQ(t->getNeighborPomuCell(), b.marked('d')) << "the only plain piece around";
+
+    BoardPicture& none = draw(R"(
+  A
+
+X   *
+
+  .
+)");
+    none.setMarks(R"(
+  .
+
+.   .
+
+  t
+)");
+    EXPECT_EQ(none.marked('t')->getRandomNormalCellFromAround(), nullptr);
+    EXPECT_EQ(none.marked('t')->getNeighborPomuCell(), nullptr);
 }
 
 TEST_F(PomuCellTest, AJellyGoesOnlyWhereNothingCoversOrBlocksTheCell)
