@@ -494,4 +494,62 @@ a   b   a
     }
 }
 
+TEST_F(PomuGroupTest, TheFillGoesRoundAGimmickCoveringSeveralCells)
+{
+    // An empty 19-cell hexagon; the gimmick is anchored at (1, 1). A predicate that accepts nothing records the
+    // order in which the fill asks about the cells around the footprint.
+    BoardPicture& b = draw(R"(
+    .
+
+  .   .
+
+.   .   .
+
+  .   .
+
+.   .   .
+
+  .   .
+
+.   .   .
+
+  .   .
+
+    .
+)",
+                           ".");
+    struct Case {
+        int gimmickId;
+        std::vector<std::pair<int, int>> ring;
+    };
+    const Case cases[] = {
+        {1011, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {3, 2}, {0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 3}}},
+        {5312, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {3, 2}, {0, 1}, {0, 2}, {1, 3}, {2, 3}}},
+        {5311, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {2, 3}}},
+    };
+    PomuCell* anchor = b.at(1, 1);
+    for (const Case& c : cases) {
+        PomuGimmick* cover = PomuGimmick::createWithGimmickId(c.gimmickId);
+        ASSERT_NE(cover, nullptr);
+        anchor->addGimmick(cover);
+        const std::vector<PomuCell*> footprint = cover->getPomuCellList(anchor);
+        ASSERT_EQ(anchor->getCoveringMainCell(), anchor) << c.gimmickId;
+        engine::RefPtr<PomuGroup> g = PomuGroup::create();
+        g->add(footprint.back());
+        EXPECT_EQ(g->getCells(), (std::vector<PomuCell*>{anchor})) << "a covered cell is kept as the anchor";
+        EXPECT_TRUE(g->contains(footprint.back()));
+        std::vector<std::pair<int, int>> asked;
+        g->scanCellChain(footprint.back(), [&asked](PomuCell* cell) {
+            asked.emplace_back(cell->getIndex().x, cell->getIndex().y);
+            return false;
+        }, false);
+        EXPECT_EQ(asked, c.ring) << c.gimmickId;
+        for (PomuCell* covered : footprint) {
+            covered->setInnerGimmick(nullptr);
+            covered->setOuterGimmick(nullptr);
+        }
+        cover->removeFromParent();
+    }
+}
+
 } // namespace
