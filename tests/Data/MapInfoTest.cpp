@@ -38,9 +38,14 @@ TEST_F(MapInfoTest, UnlockedMapsFollowTheirOwnProgress)
     DinnerInfo::getInstance()->setUnlockedMapId(3);
     EXPECT_EQ(idsOf(maps->getUnlockedMapMastList(MapInfo::DINNER)), std::vector<int>{3});
 
+    // A kind without rows, unlocked or not, has an empty list.
+    EXPECT_TRUE(maps->getMapMastList(MapInfo::CRAFT).empty());
+    EXPECT_TRUE(maps->getUnlockedMapMastList(MapInfo::CRAFT).empty());
+
     EXPECT_TRUE(maps->isNormalMap(1));
     EXPECT_TRUE(maps->isNormalMap(2));
     EXPECT_FALSE(maps->isNormalMap(3));
+    EXPECT_FALSE(maps->isNormalMap(42));
     maps->setTargetScrollMapId(6);
     EXPECT_EQ(maps->getTargetScrollMapId(), 6);
 }

@@ -45,7 +45,7 @@ struct FactoryRow {
 
 // Sorted by id. Rows of plain PomuGimmick are the kinds whose own classes are still to come; every id
 // without a row is a plain PomuGimmick as well.
-const FactoryRow FACTORY_ROWS[] = {
+constexpr FactoryRow FACTORY_ROWS[] = {
     {111, 112, make<PomuGimmickSoda>},
     {121, 122, make<PomuGimmickSoda>},
     {131, 132, make<PomuGimmickSoda>},
@@ -158,17 +158,23 @@ const FactoryRow FACTORY_ROWS[] = {
     {5363, 5366, make<PomuGimmick>}, // SoftCreamMaker
 };
 
-bool rowsSorted()
+// The lookup below is a binary search: rows must be ranges in ascending order that never overlap.
+constexpr bool rowsAscendAndApart()
 {
-    return std::is_sorted(std::begin(FACTORY_ROWS), std::end(FACTORY_ROWS),
-                          [](const FactoryRow& a, const FactoryRow& b) { return a.last < b.first; });
+    const std::size_t count = sizeof FACTORY_ROWS / sizeof FACTORY_ROWS[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (FACTORY_ROWS[i].first > FACTORY_ROWS[i].last)
+            return false;
+        if (i + 1 < count && FACTORY_ROWS[i].last >= FACTORY_ROWS[i + 1].first)
+            return false;
+    }
+    return true;
 }
+static_assert(rowsAscendAndApart(), "factory rows must ascend without overlapping");
 
 // A new, constructed but uninitialised gimmick of the class serving `id`; null when allocation fails.
 PomuGimmick* newGimmickForId(GimmickId id)
 {
-    static const bool sorted = rowsSorted();
-    (void)sorted;
     const auto* end = std::end(FACTORY_ROWS);
     const auto* row = std::lower_bound(std::begin(FACTORY_ROWS), end, id,
                                        [](const FactoryRow& r, GimmickId v) { return r.last < v; });

@@ -187,7 +187,13 @@ void PomuGimmickTaiyaki::playMoveAnime(const engine::Vec2& position, EAnimeType 
 {
     clearMainPlayEndCallback();
     playAnime(type, 1);
-    const float moveFrames = frames > 0 ? static_cast<float>(frames) : DEFAULT_MOTION_FRAMES;
+    // Frames 0: the jump lasts as long as its motion; a motion missing from the data has no length of its own.
+    float moveFrames = static_cast<float>(frames);
+    if (frames <= 0) {
+        const bool loaded = _mainPlayer->hasData() && _mainPlayer->getPlayAnimeName() == getCurrentAnimeName();
+        moveFrames = loaded && _mainPlayer->getMaxFrame() > 0 ? static_cast<float>(_mainPlayer->getMaxFrame())
+                                                              : DEFAULT_MOTION_FRAMES;
+    }
     _mainPlayer->runAction(engine::Sequence::create(
         engine::MoveTo::create(CommonUtil::FrameToSec(moveFrames), position), engine::CallFunc::create([this] {
             keepAliveThisFrame();

@@ -259,6 +259,41 @@ TEST_F(PomuGimmickRocketCandyTest, ATaiyakiIdlesOnceThenJumpsToItsCell)
     EXPECT_FALSE(taiyaki->isMoving());
 }
 
+TEST_F(PomuGimmickRocketCandyTest, AJumpWithoutGivenFramesLastsAsLongAsItsMotion)
+{
+    // The taiyaki's data: a short idle and a jump of twelve frames.
+    const std::string project = R"({ "cellMaps": [], "animePacks": [
+        { "name": "gi_05181_wait", "parts": [ { "name": "root", "type": "null" } ],
+          "animations": [ { "name": "wait", "fps": 60, "frameCount": 6 } ] },
+        { "name": "gi_05181_act", "parts": [ { "name": "root", "type": "null" } ],
+          "animations": [ { "name": "jump", "fps": 60, "frameCount": 12 } ] } ] })";
+    pomutest::TempDir files;
+    std::ofstream(files.file("gi_05181.ssbp")) << project;
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    ASSERT_EQ(resources->addData(files.file("gi_05181.ssbp")), "gi_05181") << resources->getLastError();
+
+    struct Case {
+        int moveFrames, landsAfter;
+    };
+    for (const Case& c : {Case{0, 12}, Case{20, 20}}) {
+        auto* taiyaki = static_cast<PomuGimmickTaiyaki*>(PomuGimmick::createWithGimmickId(5181));
+        engine::RefPtr<PomuGimmick> keep = taiyaki;
+        board->at(2, 2)->addGimmick(taiyaki);
+        int done = 0;
+        taiyaki->playMoveAnime([&done] { ++done; }, 0, c.moveFrames);
+        ASSERT_TRUE(et::runUntil([&] { return taiyaki->getCurrentAnimeName() == "gi_05181_act/jump"; }, 30))
+            << c.moveFrames;
+        et::stepFrames(c.landsAfter - 2);
+        EXPECT_EQ(done, 0) << c.moveFrames;
+        et::stepFrames(4);
+        EXPECT_EQ(done, 1) << c.moveFrames;
+        EXPECT_EQ(taiyaki->getMainPlayer()->getPosition(), PomuCellIndex::getPosition(2, 2)) << c.moveFrames;
+        board->at(2, 2)->setInnerGimmick(nullptr);
+        taiyaki->removeFromParent();
+    }
+    resources->removeAllData();
+}
+
 TEST_F(PomuGimmickRocketCandyTest, EveryTaiyakiCountsAsTheFirstKind)
 {
     auto* taiyaki = PomuGimmick::createWithGimmickId(5182);

@@ -2,7 +2,10 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Core/RapidJsonConfig.h"
+#include "Core/TutorialManager.h"
 #include "Data/GimmickInfo.h"
+#include "Data/TutorialInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -20,6 +23,8 @@
 #include "engine/anim/ProjectData.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
 
@@ -466,15 +471,21 @@ TEST_F(PomuGimmickTest, MotionNamesByType)
 
 TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMission)
 {
+    // One tutorial step to run while the board plays.
+    rapidjson::Document master;
+    master.Parse(R"({ "MastTutorial": [ {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0} ] })");
+    TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
     struct Case {
-        bool deleteAll, open401, open402;
+        bool deleteAll, open401, open402, tutorial;
         const char* name;
     };
     const Case cases[] = {
-        {false, false, false, "gi_00402_del/del_1"},  {false, false, true, "gi_00402_del/del_2"},
-        {true, false, false, "gi_00402_del/del_all"}, {true, true, false, "gi_00402_del/del_2"},
-        {true, false, true, "gi_00402_del/del_all"},
+        {false, false, false, false, "gi_00402_del/del_1"},  {false, false, true, false, "gi_00402_del/del_2"},
+        {true, false, false, false, "gi_00402_del/del_all"}, {true, true, false, false, "gi_00402_del/del_2"},
+        {true, false, true, false, "gi_00402_del/del_all"},  {false, false, true, true, "gi_00402_del/del_1"},
+        {true, true, false, true, "gi_00402_del/del_all"},
     };
+    TutorialManager* tutorial = TutorialManager::getInstance();
     for (const Case& c : cases) {
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(402);
         g->setIsDeleteAllDecoFlg(c.deleteAll);
@@ -484,10 +495,16 @@ TEST_F(PomuGimmickTest, TheDeleteMotionShowsAnOpenMission)
         if (c.open402)
             open.push_back(402);
         fixture->setOpenMissions(open);
+        if (c.tutorial)
+            tutorial->startTutorial(500);
+        else
+            tutorial->skipTutorial(false);
         int loop = 1;
         EXPECT_EQ(g->getAnmName(PomuBase::DELETE, loop), c.name)
-            << c.deleteAll << c.open401 << c.open402;
+            << c.deleteAll << c.open401 << c.open402 << c.tutorial;
     }
+    tutorial->skipTutorial(false);
+    TutorialInfo::getInstance()->clearAllMaster();
 }
 
 TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
