@@ -552,4 +552,34 @@ TEST_F(PomuGroupTest, TheFillGoesRoundAGimmickCoveringSeveralCells)
     }
 }
 
+TEST_F(PomuGroupTest, OnlyOpenUnprotectedNeighboursOfTheGroupAreStartled)
+{
+    // s borders t; p borders t but is protected; w borders the group only across a wall; f borders nothing.
+    BoardPicture& b = draw(R"(
+b   b   b
+
+  a   b
+     /
+    a
+)",
+                           R"(
+s   p   f
+
+  t   w
+)");
+    b.marked('p')->setProtectFlag(true);
+    PomuGroup* g = tapGroup(b.marked('t'));
+    ASSERT_EQ(g->size(), 2u);
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(b.marked('t'), false, 0, false);
+    struct Case {
+        char mark;
+        bool startled;
+    };
+    for (const Case& c : {Case{'s', true}, Case{'p', false}, Case{'w', false}, Case{'f', false}})
+        EXPECT_EQ(b.marked(c.mark)->getPomu()->getCurrentAnimeType() == PomuBase::SURPRISED, c.startled) << c.mark;
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
+}
+
 } // namespace
