@@ -332,10 +332,11 @@ bool CommonUtil::isOpenDelay(int64_t dateMs, int days, int hours, int openFlag)
 
 int64_t CommonUtil::getDelayDate(int64_t dateMs, int days, int hours)
 {
-    struct tm time = breakDownUtc9(dateMs);
-    time.tm_mday += days;
-    time.tm_hour += hours;
-    return (my_timegm(&time) - UTC9_OFFSET_SEC) * 1000;
+    // Days and hours roll over by plain addition, so they are added to the converted
+    // seconds: master-data offsets of any size cannot overflow the int fields.
+    const struct tm time = breakDownUtc9(dateMs);
+    const int64_t seconds = my_timegm(&time) + int64_t(days) * SEC_PER_DAY + int64_t(hours) * 3600;
+    return (seconds - UTC9_OFFSET_SEC) * 1000;
 }
 
 bool CommonUtil::isValidPeriod(int64_t startMs, int64_t endMs)

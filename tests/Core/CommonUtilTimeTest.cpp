@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using coretest::ServerClock;
 
 namespace {
@@ -78,6 +80,12 @@ TEST_F(CommonUtilTimeTest, DelayDatesFollowTheUtc9Calendar)
     EXPECT_EQ(CommonUtil::getDelayDate(date, 1, 2), ServerClock::utc9Ms(2026, 2, 2, 1, 0, 0));
     EXPECT_EQ(CommonUtil::getDelayDate(ServerClock::utc9Ms(2028, 2, 28, 12, 0, 0), 1, 0),
               ServerClock::utc9Ms(2028, 2, 29, 12, 0, 0));
+    // Offsets from master data of any size move the date without overflowing.
+    const int64_t farDays = int64_t(INT_MAX) * 86400 * 1000;
+    EXPECT_EQ(CommonUtil::getDelayDate(date, INT_MAX, 0), date + farDays);
+    EXPECT_EQ(CommonUtil::getDelayDate(date, INT_MAX, INT_MAX), date + farDays + int64_t(INT_MAX) * 3600 * 1000);
+    EXPECT_EQ(CommonUtil::getDelayDate(date, INT_MIN, -1), date + int64_t(INT_MIN) * 86400 * 1000 - 3600 * 1000);
+    EXPECT_FALSE(CommonUtil::isOpenDelay(date, INT_MAX, INT_MAX, 0));
 
     clock.setMs(date);
     EXPECT_TRUE(CommonUtil::isOpenDelay(date + 999999999, 0, 0, 0));
