@@ -41,6 +41,21 @@ TEST_F(CommonUtilDelayTest, ZeroRunsAtOnceAndFramesCount)
     EXPECT_FLOAT_EQ(CommonUtil::SecToFrame(0.5f), 0.5f / interval);
 }
 
+TEST_F(CommonUtilDelayTest, FrameDelaysEndInTheirOwnFrame)
+{
+    for (int frames : {1, 2, 3, 30, 45}) {
+        int calls = 0;
+        auto* node = engine::Node::create();
+        scene->addChild(node);
+        CommonUtil::DelayFrame(node, [&] { ++calls; }, frames);
+        engine::testing::stepFrames(frames - 1);
+        EXPECT_EQ(calls, 0) << frames;
+        engine::testing::stepFrames(1);
+        EXPECT_EQ(calls, 1) << frames;
+        node->removeFromParent();
+    }
+}
+
 TEST_F(CommonUtilDelayTest, RemovedNodeNeverCalls)
 {
     int calls = 0;
