@@ -207,3 +207,47 @@ TEST_F(AudioManagerTest, StopAllKeepsTheMusicChoice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioManagerTest, StoredVolumesReachPlayingSoundsOnlyThroughTheirUpdates)
+{
+    audio->playBgm(3, true);
+    const int musicId = audio->getBgmAudioId();
+    const int looping = audio->playSE(1, 7, true, true);
+    const int once = audio->playSE(2);
+    const int gimmick = audio->playGimmickSE(10301, 2, true);
+
+    audio->setBgmVolume(0.5f);
+    audio->setSeVolume(0.25f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(musicId), 1.0f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(looping), 1.0f);
+
+    audio->updateBgmVolume();
+    audio->updateSeVolume();
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(musicId), 0.5f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(looping), 0.25f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(once), 1.0f);    // not looping: left as it is
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(gimmick), 1.0f); // gimmick sounds never loop
+}
+
+TEST_F(AudioManagerTest, PauseHoldsTheFadeAndResumeRestartsTheMusic)
+{
+    audio->playBgm(3, true);
+    const int oldId = audio->getBgmAudioId();
+    audio->changeBgm(1, true);
+    audio->pauseAll();
+    stepSeconds(2 * AudioManager::FADE_DURATION);
+    EXPECT_EQ(audio->getBgmAudioId(), oldId); // no update while paused
+    EXPECT_FALSE(audio->isPlayingBgm());
+
+    audio->resumeAll();
+    const int newId = audio->getBgmAudioId();
+    EXPECT_NE(newId, oldId);
+    EXPECT_EQ(AudioEngine::getFilePath(newId), "sound/music/01_map.ogg");
+    EXPECT_TRUE(audio->isPlayingBgm());
+    stepSeconds(2 * AudioManager::FADE_DURATION);
+    EXPECT_EQ(audio->getBgmAudioId(), newId); // the fade was over with the restart
+}
+
+} // namespace
