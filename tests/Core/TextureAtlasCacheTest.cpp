@@ -149,4 +149,17 @@ TEST_F(TextureAtlasCacheTest, ImageThatDoesNotFitStartsTheNextPage)
     EXPECT_FALSE(std::filesystem::exists(dir.file("save/big_1.plist")));
 }
 
+TEST_F(TextureAtlasCacheTest, ImageTallerThanAPageIsLeftOut)
+{
+    writeMedal(1, 4, 4, RED, RED);
+    writeMedal(2, 20, 1400, RED, RED); // taller than the 1334-pixel page: fits on none
+    writeMedal(3, 4, 4, GREEN, GREEN);
+    ASSERT_EQ(TextureAtlasCache::add("ui_medal_%04d.png", "medal/", "tall", 1, 3), 2);
+    EXPECT_EQ(frame("ui_medal_0002.png"), nullptr);
+    ASSERT_NE(frame("ui_medal_0003.png"), nullptr);
+    EXPECT_NE(frame("ui_medal_0003.png")->getTexture(), frame("ui_medal_0001.png")->getTexture());
+    EXPECT_FLOAT_EQ(frame("ui_medal_0003.png")->getRect().origin.x, 2);
+    TextureAtlasCache::remove("tall", 2);
+}
+
 } // namespace
