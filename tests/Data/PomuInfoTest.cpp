@@ -87,6 +87,24 @@ TEST_F(PomuInfoTest, SkillNotesTakeTheGrowthNumbers)
     EXPECT_EQ(positions.count(PomuInfo::FIELD_EFFECT_VAL2), 0u);
 }
 
+TEST_F(PomuInfoTest, SkillNoteNumbersShowATenthOnlyWhenThereIsOne)
+{
+    PomuSkillMast skill;
+    skill.note = "effect_val";
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.5f, "1.5"}, {2.0f, "2"}, {2.04f, "2"}, {3.0f, "3"}, {0.7f, "0.7"},
+        {2.1f, "2.1"}, {5.1f, "5.1"}, {32.1f, "32.1"}, {0.0f, "0"}, {12.0f, "12"},
+    };
+    for (const auto& c : cases) {
+        PomuSkillGrowthMast growth;
+        growth.effectVal = c.value;
+        EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, nullptr), c.text) << c.value;
+    }
+}
+
 TEST_F(PomuInfoTest, DeliveryStartsAtTheDeliverDate)
 {
     nowMs = 999;
