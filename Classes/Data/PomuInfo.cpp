@@ -108,12 +108,8 @@ void PomuInfo::initOriginalPomuTextMast()
         if (row->originalPomuId == 0)
             continue;
         const PomuMast* original = _pomus.find(row->originalPomuId);
-        if (!original)
-            continue;
-        if (row->productionName.empty())
-            row->productionName = original->productionName;
-        if (row->originalProfile.empty())
-            row->originalProfile = original->originalProfile;
+        if (original)
+            row->fillOriginalTexts(*original);
     }
 }
 

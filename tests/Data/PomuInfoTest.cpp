@@ -29,6 +29,9 @@ TEST_F(PomuInfoTest, OriginalTextsFillEmptyOnes)
     EXPECT_EQ(pomus->GetPomuMast(2)->originalProfile, "Born in spring");
     // An original id without a row changes nothing.
     EXPECT_EQ(pomus->GetPomuMast(3)->productionName, "");
+    // A text of its own stays; only the empty one is taken over.
+    EXPECT_EQ(pomus->GetPomuMast(4)->productionName, "Own");
+    EXPECT_EQ(pomus->GetPomuMast(4)->originalProfile, "Born in spring");
 }
 
 TEST_F(PomuInfoTest, ScoresIncludeGardeningRewards)
