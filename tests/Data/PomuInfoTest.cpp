@@ -108,6 +108,30 @@ TEST_F(PomuInfoTest, SkillNoteNumbersShowATenthOnlyWhenThereIsOne)
     }
 }
 
+TEST_F(PomuInfoTest, SkillNotePositionsFollowLaterReplacements)
+{
+    PomuSkillMast skill;
+    skill.note = "effect_val2 and probability, effect_val";
+    PomuSkillGrowthMast growth;
+    growth.effectVal2 = 1.5f;
+    growth.probability = 10;
+    growth.effectVal = 3.0f;
+
+    // The probability goes in first at 16; the shorter numbers put in before it later move it to 8.
+    PomuInfo::NotePositionMap positions;
+    EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, &positions), "1.5 and 10, 3");
+    EXPECT_EQ(positions, (PomuInfo::NotePositionMap{
+                             {PomuInfo::FIELD_EFFECT_VAL2, {0, 3}},
+                             {PomuInfo::FIELD_PROBABILITY, {8, 2}},
+                             {PomuInfo::FIELD_EFFECT_VAL, {12, 1}},
+                         }));
+
+    // A record the caller already holds for a tag is kept (and still moved), not overwritten.
+    PomuInfo::NotePositionMap held{{PomuInfo::FIELD_PROBABILITY, {30, 4}}};
+    EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, &held), "1.5 and 10, 3");
+    EXPECT_EQ(held.at(PomuInfo::FIELD_PROBABILITY), std::make_pair(4, 4));
+}
+
 TEST_F(PomuInfoTest, DeliveryStartsAtTheDeliverDate)
 {
     nowMs = 999;
