@@ -156,6 +156,28 @@ TEST_F(PomuInfoTest, CompanionMissionReply)
     pomus->setOtomoPomuMissionFromJson(reply, false);
     EXPECT_EQ(pomus->getOtomoPomuMissionId(), 12);
     EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 7);
+
+    // A reply without a mission: id and count read 0, the list empties, the normal map counts again.
+    rapidjson::Document none;
+    parse(none, R"({"result": 0})");
+    pomus->setOtomoPomuMissionFromJson(none, false);
+    EXPECT_EQ(pomus->getOtomoPomuMissionId(), 0);
+    EXPECT_EQ(pomus->getAfterOtomoPomuMissionId(), 0);
+    EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 0);
+    EXPECT_EQ(pomus->getAfterOtomoPomuMissionCurrentCount(), 0);
+    EXPECT_TRUE(pomus->getIsOtomoPomuMissionNormalMapValid());
+    EXPECT_TRUE(pomus->getJustAchievedOtomoPomuMissionIds().empty());
+}
+
+TEST_F(PomuInfoTest, DoubleCountDateOnlyFromRepliesThatCarryIt)
+{
+    rapidjson::Document reply;
+    parse(reply, R"({"otomoPomuDelCountDouble": 1700000000000})");
+    pomus->setOtomoPomuDelCountDoubleFromJson(reply);
+    EXPECT_EQ(pomus->getOtomoPomuDelCountDoubleDate(), 1700000000000);
+    parse(reply, R"({"result": 0})");
+    pomus->setOtomoPomuDelCountDoubleFromJson(reply);
+    EXPECT_EQ(pomus->getOtomoPomuDelCountDoubleDate(), 1700000000000);
 }
 
 } // namespace
