@@ -86,7 +86,8 @@ void GameManager::deleteGameManager()
 }
 
 GameManager::GameManager()
-    : _gameInfo(std::make_unique<GameInfo>()),
+    : _scoreCount(std::make_unique<ScoreCount>()),
+      _gameInfo(std::make_unique<GameInfo>()),
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
@@ -110,8 +111,7 @@ GameManager::GameManager()
       _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
       _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>()),
-      _gogoPomuInfo(std::make_unique<GogoPomuInfo>()),
-      _scoreCount(std::make_unique<ScoreCount>())
+      _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
 {
 }
 

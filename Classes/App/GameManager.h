@@ -237,7 +237,8 @@ private:
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
-    // Creation order: game info, server client, play state, then the holders.
+    // Creation order: the score tally, game info, server client, play state, then the holders.
+    std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
@@ -263,5 +264,4 @@ private:
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
-    std::unique_ptr<ScoreCount> _scoreCount;
 };

@@ -25,7 +25,10 @@ std::string formatEffectValue(float value)
         std::snprintf(text, sizeof(text), "%.0f", v);
         return text;
     }
-    if (static_cast<long long>(v * 10) % 10 < 1)
+    // The tenths test stays in float: a float tenth such as 2.1f lies just below 2.1, and widened to double
+    // its tenfold would truncate to 20 and lose the ".1"; the float product rounds back to 21.
+    const float tenfold = value * 10.0f;
+    if (static_cast<long long>(tenfold) % 10 < 1)
         std::snprintf(text, sizeof(text), "%d", static_cast<int>(v));
     else
         std::snprintf(text, sizeof(text), "%0.1f", v);
@@ -105,12 +108,8 @@ void PomuInfo::initOriginalPomuTextMast()
         if (row->originalPomuId == 0)
             continue;
         const PomuMast* original = _pomus.find(row->originalPomuId);
-        if (!original)
-            continue;
-        if (row->productionName.empty())
-            row->productionName = original->productionName;
-        if (row->originalProfile.empty())
-            row->originalProfile = original->originalProfile;
+        if (original)
+            row->fillOriginalTexts(*original);
     }
 }
 

@@ -29,6 +29,9 @@ TEST_F(PomuInfoTest, OriginalTextsFillEmptyOnes)
     EXPECT_EQ(pomus->GetPomuMast(2)->originalProfile, "Born in spring");
     // An original id without a row changes nothing.
     EXPECT_EQ(pomus->GetPomuMast(3)->productionName, "");
+    // A text of its own stays; only the empty one is taken over.
+    EXPECT_EQ(pomus->GetPomuMast(4)->productionName, "Own");
+    EXPECT_EQ(pomus->GetPomuMast(4)->originalProfile, "Born in spring");
 }
 
 TEST_F(PomuInfoTest, ScoresIncludeGardeningRewards)
@@ -87,6 +90,48 @@ TEST_F(PomuInfoTest, SkillNotesTakeTheGrowthNumbers)
     EXPECT_EQ(positions.count(PomuInfo::FIELD_EFFECT_VAL2), 0u);
 }
 
+TEST_F(PomuInfoTest, SkillNoteNumbersShowATenthOnlyWhenThereIsOne)
+{
+    PomuSkillMast skill;
+    skill.note = "effect_val";
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.5f, "1.5"}, {2.0f, "2"}, {2.04f, "2"}, {3.0f, "3"}, {0.7f, "0.7"},
+        {2.1f, "2.1"}, {5.1f, "5.1"}, {32.1f, "32.1"}, {0.0f, "0"}, {12.0f, "12"},
+    };
+    for (const auto& c : cases) {
+        PomuSkillGrowthMast growth;
+        growth.effectVal = c.value;
+        EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, nullptr), c.text) << c.value;
+    }
+}
+
+TEST_F(PomuInfoTest, SkillNotePositionsFollowLaterReplacements)
+{
+    PomuSkillMast skill;
+    skill.note = "effect_val2 and probability, effect_val";
+    PomuSkillGrowthMast growth;
+    growth.effectVal2 = 1.5f;
+    growth.probability = 10;
+    growth.effectVal = 3.0f;
+
+    // The probability goes in first at 16; the shorter numbers put in before it later move it to 8.
+    PomuInfo::NotePositionMap positions;
+    EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, &positions), "1.5 and 10, 3");
+    EXPECT_EQ(positions, (PomuInfo::NotePositionMap{
+                             {PomuInfo::FIELD_EFFECT_VAL2, {0, 3}},
+                             {PomuInfo::FIELD_PROBABILITY, {8, 2}},
+                             {PomuInfo::FIELD_EFFECT_VAL, {12, 1}},
+                         }));
+
+    // A record the caller already holds for a tag is kept (and still moved), not overwritten.
+    PomuInfo::NotePositionMap held{{PomuInfo::FIELD_PROBABILITY, {30, 4}}};
+    EXPECT_EQ(PomuInfo::convertSkillNote(&skill, &growth, &held), "1.5 and 10, 3");
+    EXPECT_EQ(held.at(PomuInfo::FIELD_PROBABILITY), std::make_pair(4, 4));
+}
+
 TEST_F(PomuInfoTest, DeliveryStartsAtTheDeliverDate)
 {
     nowMs = 999;
@@ -111,6 +156,28 @@ TEST_F(PomuInfoTest, CompanionMissionReply)
     pomus->setOtomoPomuMissionFromJson(reply, false);
     EXPECT_EQ(pomus->getOtomoPomuMissionId(), 12);
     EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 7);
+
+    // A reply without a mission: id and count read 0, the list empties, the normal map counts again.
+    rapidjson::Document none;
+    parse(none, R"({"result": 0})");
+    pomus->setOtomoPomuMissionFromJson(none, false);
+    EXPECT_EQ(pomus->getOtomoPomuMissionId(), 0);
+    EXPECT_EQ(pomus->getAfterOtomoPomuMissionId(), 0);
+    EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 0);
+    EXPECT_EQ(pomus->getAfterOtomoPomuMissionCurrentCount(), 0);
+    EXPECT_TRUE(pomus->getIsOtomoPomuMissionNormalMapValid());
+    EXPECT_TRUE(pomus->getJustAchievedOtomoPomuMissionIds().empty());
+}
+
+TEST_F(PomuInfoTest, DoubleCountDateOnlyFromRepliesThatCarryIt)
+{
+    rapidjson::Document reply;
+    parse(reply, R"({"otomoPomuDelCountDouble": 1700000000000})");
+    pomus->setOtomoPomuDelCountDoubleFromJson(reply);
+    EXPECT_EQ(pomus->getOtomoPomuDelCountDoubleDate(), 1700000000000);
+    parse(reply, R"({"result": 0})");
+    pomus->setOtomoPomuDelCountDoubleFromJson(reply);
+    EXPECT_EQ(pomus->getOtomoPomuDelCountDoubleDate(), 1700000000000);
 }
 
 } // namespace
