@@ -91,6 +91,25 @@ TEST_F(AnimationPlayerTest, LoopsReverseAndWaitFollowTheirCounts)
     EXPECT_EQ(ends, 3);
 }
 
+TEST_F(AnimationPlayerTest, ReplayingByLoopCountRunsTheWholeAnimationFromFrameZero)
+{
+    AnimationPlayer* player = addPlayer();
+    int ends = 0;
+    player->setPlayEndCallback([&](ss::Player*) { ++ends; });
+    ASSERT_TRUE(player->play(10, 20, 1, true, true));
+    ASSERT_TRUE(player->play(1));
+    EXPECT_EQ(player->getFrameNo(), 0);
+    EXPECT_FALSE(player->getInstanceParam().overrideFlag);
+    stepAt30(39);
+    EXPECT_EQ(player->getFrameNo(), 39);
+    EXPECT_EQ(ends, 0);
+    stepAt30(1);
+    EXPECT_EQ(ends, 1);
+    AnimationPlayer* empty = AnimationPlayer::create(key);
+    EXPECT_FALSE(empty->play(1));
+    EXPECT_EQ(empty->getPlayAnimeName(), "");
+}
+
 TEST_F(AnimationPlayerTest, FramesFollowTheFixedIntervalUnlessFrameSkippingIsOn)
 {
     AnimationPlayer* player = addPlayer();
