@@ -46,8 +46,21 @@ AnimationPlayer* AnimationPlayer::nestedOf(const std::string& part)
     return sprite ? sprite->getPlayer() : nullptr;
 }
 
+void AnimationPlayer::dropStaleTables()
+{
+    // Another pack or file rebuilds every part sprite: offsets and emptied images of the old parts
+    // must not land on the new parts of the same index.
+    ss::CustomSprite* root = partSprite(0);
+    if (root == _tablesRoot.get())
+        return;
+    _tablesRoot = root;
+    _cellOverrideEx.clear();
+    _moveOffset.clear();
+}
+
 void AnimationPlayer::ensureTables()
 {
+    dropStaleTables();
     size_t count = static_cast<size_t>(getPartNum());
     if (_cellOverrideEx.size() < count) {
         _cellOverrideEx.resize(count, -1);
@@ -678,14 +691,15 @@ void AnimationPlayer::resetPartCell()
 
 int AnimationPlayer::getCellOverride(int partIndex) const
 {
-    if (partIndex >= 0 && static_cast<size_t>(partIndex) < _cellOverrideEx.size() &&
-        _cellOverrideEx[static_cast<size_t>(partIndex)] == -2)
+    if (partSprite(0) == _tablesRoot.get() && partIndex >= 0 &&
+        static_cast<size_t>(partIndex) < _cellOverrideEx.size() && _cellOverrideEx[static_cast<size_t>(partIndex)] == -2)
         return -2;
     return getPartCellOverride(partIndex);
 }
 
 void AnimationPlayer::adjustPartState(int partIndex, ss::PartState& state)
 {
+    dropStaleTables();
     const size_t i = static_cast<size_t>(partIndex);
     if (i < _cellOverrideEx.size()) {
         if (_cellOverrideEx[i] == -2)

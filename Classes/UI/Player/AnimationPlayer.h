@@ -239,6 +239,8 @@ protected:
     [[nodiscard]] AnimationPartSprite* partSprite(int partIndex) const;
     [[nodiscard]] AnimationPlayer* nestedOf(const std::string& part);
     void ensureTables();
+    /// Forgets the per-part tables when the part set they were made for has been rebuilt.
+    void dropStaleTables();
     NumberSprite* numberOfPart(const std::string& part, int type, int alignment, unsigned flags, int minDigits);
 
     engine::RefPtr<SS5Menu> _menu;
@@ -247,5 +249,7 @@ protected:
     float _waitFrame = 0;
     std::vector<int> _cellOverrideEx; // -2 where the part shows no image of its own
     std::vector<engine::Vec2> _moveOffset;
+    // Root sprite of the part set the two tables above belong to; held so its address is never reused.
+    engine::RefPtr<ss::CustomSprite> _tablesRoot;
     CellMapTextureTable _cellMapTextures;
 };

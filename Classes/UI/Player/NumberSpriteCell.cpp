@@ -132,7 +132,8 @@ void NumberSpriteCell::display(int n)
 {
     _shown = n;
     AnimationPlayer* player = _player.get();
-    if (!player)
+    // A player with no animation selected yet has no parts to show digits in.
+    if (!player || !player->getPack())
         return;
     player->resetPartCell();
     player->resetPartVisible();

@@ -2,6 +2,9 @@
 #include "UI/Player/AnimationResourceManager.h"
 #include "engine/Texture2D.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace et = engine::testing;
@@ -88,6 +91,25 @@ TEST_F(AnimationPlayerTest, LoopsReverseAndWaitFollowTheirCounts)
     EXPECT_EQ(ends, 3);
 }
 
+TEST_F(AnimationPlayerTest, ReplayingByLoopCountRunsTheWholeAnimationFromFrameZero)
+{
+    AnimationPlayer* player = addPlayer();
+    int ends = 0;
+    player->setPlayEndCallback([&](ss::Player*) { ++ends; });
+    ASSERT_TRUE(player->play(10, 20, 1, true, true));
+    ASSERT_TRUE(player->play(1));
+    EXPECT_EQ(player->getFrameNo(), 0);
+    EXPECT_FALSE(player->getInstanceParam().overrideFlag);
+    stepAt30(39);
+    EXPECT_EQ(player->getFrameNo(), 39);
+    EXPECT_EQ(ends, 0);
+    stepAt30(1);
+    EXPECT_EQ(ends, 1);
+    AnimationPlayer* empty = AnimationPlayer::create(key);
+    EXPECT_FALSE(empty->play(1));
+    EXPECT_EQ(empty->getPlayAnimeName(), "");
+}
+
 TEST_F(AnimationPlayerTest, FramesFollowTheFixedIntervalUnlessFrameSkippingIsOn)
 {
     AnimationPlayer* player = addPlayer();
@@ -153,6 +175,45 @@ TEST_F(AnimationPlayerTest, UserDataSoundsPlayOnlyPastTheFirstEntryWithACallback
     stepAt30(1);
     EXPECT_EQ(entries, 2);
     EXPECT_EQ(playingSounds(), 2);
+}
+
+TEST_F(AnimationPlayerTest, UserDataKindsSelectTheirSound)
+{
+    // One entry per frame: frame f carries the case's rectangle. Only the expected file exists for
+    // each kind, so a sound reached through the wrong call finds nothing to play.
+    struct Case {
+        int rect[4];
+        const char* file; // nullptr: nothing plays
+    };
+    const Case cases[] = {
+        {{3100, 3, 0, 1}, "sound/se/03_close.ogg"},
+        {{3200, 2, 0, 1}, "sound/se/10_start.ogg"},
+        {{3300, 7, 2, 1}, "sound/se/sk_0007_2.ogg"},
+        {{3400, 9, 0, 0}, "sound/se/gi_00009.ogg"},
+        {{3500, 3, 0, 1}, nullptr},
+    };
+    std::string userData;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int* r = cases[i].rect;
+        userData += (i ? "," : "") + std::string("{\"frame\":") + std::to_string(i) + ",\"part\":\"root\",\"rect\":[" +
+                    std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "," +
+                    std::to_string(r[3]) + "]}";
+        if (cases[i].file)
+            std::ofstream(cases[i].file) << "sound";
+    }
+    std::ofstream("sounds.ssbp") << R"({"cellMaps":[],"animePacks":[{"name":"s","parts":[{"name":"root","type":"null"}],)"
+                                 << R"("animations":[{"name":"a","fps":30,"frameCount":6,"userData":[)" << userData
+                                 << "]}]}]}";
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData("sounds.ssbp"), "sounds");
+    AnimationPlayer* player = AnimationPlayer::create("sounds");
+    scene->addChild(player);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        engine::AudioEngine::stopAll();
+        const int frame = static_cast<int>(i);
+        ASSERT_TRUE(player->play("s/a", frame, frame, 1));
+        stepAt30(1);
+        EXPECT_EQ(playingSounds(), cases[i].file ? 1 : 0) << cases[i].rect[0];
+    }
 }
 
 TEST_F(AnimationPlayerTest, NestedPlayersAreMadeOnceAndPlayTheirOwnStretch)
@@ -237,6 +298,22 @@ TEST_F(AnimationPlayerTest, PartOffsetsColoursAndEmptiedImages)
     player->removeAllChildNode("bg");
     EXPECT_EQ(player->spriteOfPart("icon")->getParent(), bg);
     EXPECT_EQ(player->getRootCustomSprite(), player->spriteOfPart("root"));
+}
+
+TEST_F(AnimationPlayerTest, AnotherPackDropsTheOffsetsAndEmptiedImagesOfTheOldParts)
+{
+    AnimationPlayer* player = addPlayer();
+    const int bg = player->indexOfPart("bg");
+    player->movePart("bg", 10, 0);
+    player->changeNullPart("bg");
+    // The button pack's part of the same index is "_hit_area", at x 0 on frame 0.
+    ASSERT_TRUE(player->play("button/button", 0, 3, 1));
+    ASSERT_EQ(player->getPartName(bg), "_hit_area");
+    EXPECT_FLOAT_EQ(player->spriteOfPart("_hit_area")->getPositionX(), 0);
+    EXPECT_EQ(player->getCellOverride(bg), -1);
+    ASSERT_TRUE(player->play("window/main", 9, 9, 1));
+    EXPECT_FLOAT_EQ(player->spriteOfPart("bg")->getPositionX(), 90);
+    EXPECT_TRUE(player->spriteOfPart("bg")->hasImage());
 }
 
 TEST_F(AnimationPlayerTest, GaugePausesOnTheClampedPercentFrame)

@@ -53,6 +53,18 @@ TEST_F(NumberSpriteCellTest, ShowsDigitsWithLeadingZerosOnTheMatchingParts)
     EXPECT_EQ(cell->getPlayer()->getFrameNo(), 0);
 }
 
+TEST_F(NumberSpriteCellTest, APlayerWithoutAnimationShowsNothingAndKeepsTheNumber)
+{
+    NumberSpriteCell* cell = NumberSpriteCell::createWithFormat(AnimationPlayer::create(key), "num_f_%d_%d", "");
+    ASSERT_NE(cell, nullptr);
+    scene->addChild(cell);
+    cell->setNumber(-12);
+    EXPECT_EQ(cell->getShownNumber(), -12);
+    cell->setCountNumber(20);
+    ASSERT_TRUE(et::runUntil([&] { return !cell->isCounting(); }, 100, "count to 20"));
+    EXPECT_EQ(cell->getShownNumber(), 20);
+}
+
 TEST_F(NumberSpriteCellTest, NegativeNumbersShowTheMinusPlayerLeftOfTheirDigits)
 {
     ASSERT_EQ(ss::ResourceManager::getInstance()->addData(pomutest::sourcePath("Resources/ui/ui_num_all.ssbp")),
