@@ -896,6 +896,8 @@ void PomuBase::move(PomuBase* previous, std::function<void()> fn)
     PomuCell* cell = _cell;
     const engine::Vec2 home = cell->getIndex().getPosition();
     if (_mainPlayer->getPosition() == home) {
+        // A fall that ends on a warp exit still holds the exit it was given; later falls ask for that cell.
+        setMovingTmpCell(nullptr);
         doCallback(FID_ON_MOVE);
         return;
     }
