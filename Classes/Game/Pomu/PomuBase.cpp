@@ -793,20 +793,26 @@ void PomuBase::popUp(std::function<void()> fn, int waitFrames)
     }
     storeCallback(
         [this, fn = std::move(fn)] {
+            setPlayersWaitFrames(0);
             playPomuStop();
             if (fn)
                 fn();
         },
         FID_ON_POPUP);
     resetPosition();
+    // The appear animation is set at once and holds its first frame through the wait.
+    setPlayersWaitFrames(waitFrames);
     _mainPlayEnd = [this](engine::Node*) { doCallback(FID_ON_POPUP); };
-    CommonUtil::DelayFrame(
-        _mainPlayer,
-        [this] {
-            playAnime(APPEAR, 1);
-            updateLocalZOrder(10000);
-        },
-        waitFrames);
+    playAnime(APPEAR, 1);
+    updateLocalZOrder(10000);
+}
+
+void PomuBase::setPlayersWaitFrames(int frames)
+{
+    for (AnimationPlayer* p : {_mainPlayer, _fgPlayer}) {
+        if (p != nullptr)
+            p->setWaitFrameNum(static_cast<float>(frames));
+    }
 }
 
 void PomuBase::fillIn(PomuBase* previous, std::function<void()> fn, int delayFrames)
@@ -890,6 +896,8 @@ void PomuBase::move(PomuBase* previous, std::function<void()> fn)
     PomuCell* cell = _cell;
     const engine::Vec2 home = cell->getIndex().getPosition();
     if (_mainPlayer->getPosition() == home) {
+        // A fall that ends on a warp exit still holds the exit it was given; later falls ask for that cell.
+        setMovingTmpCell(nullptr);
         doCallback(FID_ON_MOVE);
         return;
     }
@@ -1061,18 +1069,15 @@ void PomuBase::turnAround(std::function<void()> fn)
     _callbackPending = true;
     storeCallback(std::move(fn), FID_ON_TURN);
     const int wait = engine::random() % 5;
-    CommonUtil::DelayFrame(
-        _mainPlayer,
-        [this] {
-            _mainPlayEnd = [this](engine::Node*) {
-                _callbackPending = false;
-                _mainPlayEnd = [this](engine::Node*) { onCompleteTurnAround2(); };
-                playAnime(TURN_2, 1);
-            };
-            playAnime(TURN_1, 1);
-            _facingRight = !turned();
-        },
-        wait);
+    if (_mainPlayer != nullptr)
+        _mainPlayer->setWaitFrameNum(static_cast<float>(wait));
+    _mainPlayEnd = [this](engine::Node*) {
+        _callbackPending = false;
+        _mainPlayEnd = [this](engine::Node*) { onCompleteTurnAround2(); };
+        playAnime(TURN_2, 1);
+    };
+    playAnime(TURN_1, 1);
+    _facingRight = !turned();
 }
 
 void PomuBase::onCompleteTurnAround2()

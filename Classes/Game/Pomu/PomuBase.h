@@ -403,6 +403,8 @@ class PomuBase : public engine::Node
     /// makeButton with other handlers; withUnselectEnd also rebuilds the button when a touch ends off it.
     void makeButtonWith(std::function<void(AnimationPartSprite*)> onTap, std::function<void(AnimationPartSprite*)> onSelect,
                         std::function<void(AnimationPartSprite*)> onUnselect, bool withUnselectEnd);
+    /// Main and foreground players hold their frame for `frames` frames before they play on.
+    void setPlayersWaitFrames(int frames);
     void runMainPlayEnd(engine::Node* player);
     void forceEndAfter(engine::Node* player, float frames);
     /// A player of this piece: its play end runs the piece's play-end callbacks.

@@ -711,3 +711,26 @@ TEST_F(PomuAnimeTest, LooseCharacterSpritesTakeTheirCellByFacing)
 }
 
 } // namespace
+
+TEST_F(PomuAnimeTest, APopUpAndATurnSetTheirAnimationAtOnceAndHoldItThroughTheWait)
+{
+    BoardPicture& b = draw(R"(
+a   b
+)");
+    Pomu* p = b.at(0, 0)->getPomu();
+    int popped = 0;
+    p->popUp([&popped] { ++popped; }, 6);
+    EXPECT_TRUE(p->getMainPlayer()->getPlayAnimeName().rfind("ch_anm/ef_ch_appear_", 0) == 0);
+    EXPECT_EQ(p->getMainPlayer()->getWaitFrameNum(), 6.0f);
+    et::stepFrames(12);
+    EXPECT_EQ(popped, 0) << "the wait comes before the animation's 12 frames";
+    ASSERT_TRUE(et::runUntil([&popped] { return popped > 0; }, 10, "the appear animation's end"));
+    EXPECT_EQ(p->getMainPlayer()->getWaitFrameNum(), 0.0f);
+    EXPECT_EQ(p->getMainPlayer()->getPlayAnimeName(), "ch_anm/ef_ch_stop") << "back at rest";
+
+    GameManager::getInstance()->setTurnedAround(1);
+    Pomu* turning = b.at(-1, 1)->getPomu();
+    turning->turnAround([] {});
+    EXPECT_EQ(turning->getCurrentAnimeType(), PomuBase::TURN_1);
+    EXPECT_FALSE(turning->isFacingRight());
+}

@@ -154,4 +154,22 @@ TEST_F(PomuFillWarpManagerTest, PiecesWaitingAtTheWarpFallThroughInOrder)
         EXPECT_EQ(c->getMovingTmpPomu(), nullptr) << "no reservation is left behind";
 }
 
+TEST_F(PomuFillWarpManagerTest, APieceWhoseFallEndsOnTheWarpOutLeavesNoReservation)
+{
+    // Its own cell is the warp out: the warp reserves it, and the arrival must give it back, or every later
+    // fall that asks for this cell would wait for ever.
+    Pomu* p = out->addPomu(nullptr, nullptr, nullptr, 1, 1);
+    p->getMainPlayer()->setPosition(in->getRightFront()->getIndex().getPosition());
+    mgr->setRoutingWarpInCell(out, {in});
+    int arrived = 0;
+    p->move(nullptr, [&arrived] { ++arrived; });
+    ASSERT_TRUE(et::runUntil([&arrived] { return arrived > 0; }, 600, "the fall through the warp"));
+    et::stepFrames(30);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(p->getMainPlayer()->getPosition(), out->getIndex().getPosition());
+    for (PomuCell* c : board->cells())
+        EXPECT_EQ(c->getMovingTmpPomu(), nullptr) << "no reservation is left behind";
+    EXPECT_EQ(p->getMovingTmpCell(), nullptr);
+}
+
 } // namespace
