@@ -519,8 +519,9 @@ void CommonPlatform::onUnConsumedItems(bool success, const std::vector<std::stri
             iap->addAndroidUnConsumedItemMap(productId, receipt, signature);
         }
     }
-    std::function<void()> callback = std::move(s_unConsumedItemCallback);
-    s_unConsumedItemCallback = nullptr;
+    // The slot keeps its callback until the next request replaces or empties it; a copy, as the callback may
+    // ask again.
+    std::function<void()> callback = s_unConsumedItemCallback;
     if (callback)
         callback();
 }

@@ -151,7 +151,7 @@ public:
     /// Purchase result: calls the purchase callback, which stays stored.
     static void onPurchaseResult(int result, const std::string& first, const std::string& second);
     /// Unconsumed purchases ("record###signature" each): refills IAPManager's map, then runs the
-    /// pending callback once and empties its slot.
+    /// stored callback, which stays stored.
     static void onUnConsumedItems(bool success, const std::vector<std::string>& records);
 
     /// Empties every slot and flag (tests).

@@ -203,8 +203,12 @@ TEST_F(CommonPlatformTest, UnconsumedRecordsAreSplitAtTheSeparator)
     EXPECT_EQ(iap->getAndroidUnConsumedItem("")->getReceipt(), "") << "the last record under \"\" wins";
 
     CommonPlatform::onUnConsumedItems(true, {});
-    EXPECT_EQ(runs, 1) << "one answer per request";
+    EXPECT_EQ(runs, 2) << "the slot keeps its callback until the next request";
     EXPECT_TRUE(iap->getAndroidUnConsumedItemMap().empty());
+
+    CommonPlatform::getUnConsumedItem();
+    CommonPlatform::onUnConsumedItems(true, {});
+    EXPECT_EQ(runs, 2) << "a request without a callback empties the slot";
 }
 
 TEST(IAPManagerTest, RecoveryLinesAreCopiedInAndStayOwned)
