@@ -7,6 +7,9 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using datatest::DataTestBase;
@@ -67,6 +70,39 @@ TEST_F(GardeningInfoTest, GrowingFollowsThePath)
     EXPECT_EQ(garden->getGardeningMaterialCount(31), 0);
     garden->addGardeningMaterialData(33, 1);
     EXPECT_EQ(garden->getGardeningMaterialCount(33), 9);
+}
+
+TEST_F(GardeningInfoTest, NextCellAlongTheFlowerbed)
+{
+    // Tree 7: (1,1) and (2,1) need group 1 (3 of material 31, 1 of 32); (1,2) needs nothing held.
+    // Step 1 of a line follows step 1 of the line before it.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, int>> grown;
+        bool materials;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"first cell affordable", {}, true, true},
+        {"free second step after the first", {{1, 1}}, false, true},
+        {"next line unaffordable", {{1, 1}, {1, 2}}, false, false},
+        {"next line after its first step", {{1, 1}, {1, 2}}, true, true},
+        {"first cell missing", {{1, 2}}, false, false},
+        {"everything grown", {{1, 1}, {1, 2}, {2, 1}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        garden->clearPomuGardeningDataMap();
+        garden->clearGardeningMaterialDataMap();
+        for (const auto& [line, step] : c.grown)
+            garden->addPomuGardeningData(1, line, step);
+        if (c.materials) {
+            garden->updateGardeningMaterialData(31, 3);
+            garden->updateGardeningMaterialData(32, 1);
+        }
+        EXPECT_EQ(garden->canGardening(1), c.expected);
+    }
 }
 
 TEST_F(GardeningInfoTest, BackgroundsFromAReply)

@@ -5,11 +5,14 @@
 #include "Data/RuleChangeInfo.h"
 #include "Data/StageInfo.h"
 
+#include <vector>
+
 namespace {
 
 using datatest::DataTestBase;
 
-// Stage 1: two type 0 cells of level 1, three ordered cells of level 5, and a change at phase 2.
+// Stage 1: two type 0 cells of level 1, three ordered cells of level 5, a change at phase 2, a type 1
+// cell of level 7 and a cell of an unknown type 4.
 const char* const MASTER = R"({"masterData": {
   "MastStage": [{"stageId": 1, "pomuTypeCount": 2}],
   "MastStageRuleChange": [
@@ -18,7 +21,9 @@ const char* const MASTER = R"({"masterData": {
     {"stageId": 1, "leftIndex": 2, "rightIndex": 1, "ruleChangeType": 2, "ruleChangeId": 1, "ruleChangeLevel": 5},
     {"stageId": 1, "leftIndex": 2, "rightIndex": 2, "ruleChangeType": 2, "ruleChangeId": 1, "ruleChangeLevel": 5},
     {"stageId": 1, "leftIndex": 2, "rightIndex": 3, "ruleChangeType": 2, "ruleChangeId": 1, "ruleChangeLevel": 5},
-    {"stageId": 1, "leftIndex": 9, "rightIndex": 9, "ruleChangeType": 3, "ruleChangeId": 2, "ruleChangeLevel": 2}
+    {"stageId": 1, "leftIndex": 9, "rightIndex": 9, "ruleChangeType": 3, "ruleChangeId": 2, "ruleChangeLevel": 2},
+    {"stageId": 1, "leftIndex": 3, "rightIndex": 1, "ruleChangeType": 1, "ruleChangeId": 1, "ruleChangeLevel": 7},
+    {"stageId": 1, "leftIndex": 4, "rightIndex": 1, "ruleChangeType": 4, "ruleChangeId": 1, "ruleChangeLevel": 8}
   ]}})";
 
 class RuleChangeInfoTest : public DataTestBase {
@@ -63,6 +68,27 @@ TEST_F(RuleChangeInfoTest, OrderedCellsApplyOnlyWhenHitInOrder)
     rules->checkRuleChangeIndex(2, 3);
     EXPECT_EQ(kinds(), 3);
     EXPECT_EQ(rules->getAppliedLevels(), std::vector<int>{5});
+}
+
+TEST_F(RuleChangeInfoTest, SingleCellHitsByType)
+{
+    struct Case
+    {
+        int left;
+        int right;
+        std::vector<int> applied;
+    };
+    // Type 1 applies at its cell; a phase row and an unknown type do not.
+    const Case cases[] = {{3, 1, {7}}, {9, 9, {}}, {4, 1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.right);
+        StageInfo::getInstance()->initPrepareData(1);
+        StageInfo::getInstance()->setLottedPomuId({5, 3, 8, 1, 9});
+        rules->gameStartInit(1);
+        rules->checkRuleChangeIndex(c.left, c.right);
+        EXPECT_EQ(rules->getAppliedLevels(), c.applied);
+        EXPECT_EQ(kinds(), c.applied.empty() ? 2 : 3);
+    }
 }
 
 TEST_F(RuleChangeInfoTest, PhaseChanges)

@@ -58,6 +58,9 @@ TEST_F(TutorialInfoTest, CompletedBeforeTheServerReplies)
     EXPECT_FALSE(tutorials->isCompletedTutorial(12));
     ASSERT_EQ(HttpInfo::getInstance()->getRequestQueue().size(), 1u);
     EXPECT_EQ(HttpInfo::getInstance()->getRequestQueue().front()->path, "/tutorial/setTutorialLog");
+    EXPECT_EQ(HttpInfo::getInstance()->getRequestQueue().front()->requestJson,
+              R"({"tutorialId":11,"recordType":2})");
+    EXPECT_FALSE(HttpInfo::getInstance()->getRequestQueue().front()->showLoading);
 }
 
 } // namespace

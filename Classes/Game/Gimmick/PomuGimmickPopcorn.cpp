@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -72,10 +73,19 @@ void PomuGimmickPopcorn::popGrain(int k, engine::Node* layer, const engine::Vec2
             return;
         }
     }
-    playOnPlayer(grain, motionName(missFormat, k), [this] { doWaitCallback(); });
+    // The missed grain goes when both its motion and its drift are over: removed earlier, its motion's end
+    // would never come and the popcorn would wait for it for ever.
+    auto running = std::make_shared<int>(2);
+    auto settle = [grain, running] {
+        if (--*running == 0)
+            grain->removeFromParent();
+    };
+    playOnPlayer(grain, motionName(missFormat, k), [this, settle] {
+        doWaitCallback();
+        settle();
+    });
     grain->runAction(engine::Sequence::create(engine::MoveBy::create(fly, engine::Vec2(drift(), drift())),
-                                              engine::CallFunc::create([grain] { grain->removeFromParent(); }),
-                                              nullptr));
+                                              engine::CallFunc::create(settle), nullptr));
 }
 
 void PomuGimmickPopcorn::deleteGimmick(std::function<void()> fn, int delayFrames)

@@ -4,13 +4,16 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace et = engine::testing;
@@ -95,6 +98,31 @@ TEST_F(PomuGimmickPopcornTest, APopcornWithoutTargetsThrowsThreeMissesAndComplet
     ASSERT_EQ(fixture->missions.size(), 1u);
     EXPECT_EQ(fixture->missions[0].gimmickId, 1001);
     EXPECT_EQ(fixture->decremented(), std::vector<int>({1001}));
+}
+
+TEST_F(PomuGimmickPopcornTest, AMissThatPlaysLongerThanItsDriftStillCompletesThePopcorn)
+{
+    // The popcorn's data: miss motions of 90 frames, twice the grain's drift.
+    const std::string project = R"({ "cellMaps": [],
+        "animePacks": [ { "name": "gi_01001_pop", "parts": [ { "name": "root", "type": "null" } ],
+            "animations": [ { "name": "pop_miss_1", "fps": 60, "frameCount": 90 },
+                            { "name": "pop_miss_2", "fps": 60, "frameCount": 90 },
+                            { "name": "pop_miss_3", "fps": 60, "frameCount": 90 } ] } ] })";
+    pomutest::TempDir files;
+    std::ofstream(files.file("gi_01001.ssbp")) << project;
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    ASSERT_EQ(resources->addData(files.file("gi_01001.ssbp")), "gi_01001") << resources->getLastError();
+
+    auto* popcorn = place<PomuGimmickPopcorn>(1001);
+    engine::RefPtr<PomuGimmick> keep = popcorn;
+    int done = 0;
+    popcorn->deleteGimmick([&done] { ++done; }, 0);
+    et::stepFrames(19 + 60);
+    EXPECT_EQ(flying(popcorn, "gi_01001_pop/pop_miss_"), 3) << "the grains stay while their motion plays";
+    et::stepFrames(200);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(popcorn->getParent(), nullptr);
+    resources->removeAllData();
 }
 
 TEST_F(PomuGimmickPopcornTest, AGrainForAnEmptyCellMissesAndItsActionNeverRuns)
