@@ -440,8 +440,10 @@ void CommonUtil::saveXorString(const std::string& fileName, const std::string& v
     const std::string valueTemp = valuePath + ".tmp";
     const std::string verifyTemp = verifyPath + ".tmp";
 
-    // Both new files are complete before either replaces its old one, and the
-    // verify file goes last, so a failure part-way leaves the old pair readable.
+    // Both new files are complete before either replaces its old one, so a
+    // failed write leaves the old pair readable. The verify file goes last: only
+    // a failure of that final rename leaves a new value beside the old check,
+    // which the next load reports as "verify failed" rather than trusting it.
     std::string scrambledValue = value;
     scramble(scrambledValue);
     std::string scrambledDigest = digest;
