@@ -133,3 +133,50 @@ TEST_F(AnimationResourceManagerTest, KnownMissingAndBrokenFilesStillComplete)
 }
 
 } // namespace
+
+namespace {
+
+struct UnknownLookup {
+    const char* dataKey;
+    const char* cellMap;
+};
+
+class AnimationResourceManagerLookupTest : public PlayerFixture,
+                                           public ::testing::WithParamInterface<UnknownLookup> {};
+
+TEST_P(AnimationResourceManagerLookupTest, UnknownFilesOrCellMapsGiveNothingAndChangeNothing)
+{
+    AnimationResourceManager* manager = AnimationResourceManager::getInstance();
+    engine::Texture2D* own = manager->getTexture("window", "ui_num");
+    ASSERT_NE(own, nullptr);
+    engine::RefPtr<engine::Texture2D> other(new engine::Texture2D());
+    other->release();
+
+    manager->changeTexture(GetParam().dataKey, GetParam().cellMap, other.get());
+    EXPECT_EQ(manager->getTexture(GetParam().dataKey, GetParam().cellMap), nullptr);
+    EXPECT_EQ(manager->getTexture("window", "ui_num"), own);
+    if (!manager->isDataKeyExists(GetParam().dataKey)) {
+        EXPECT_TRUE(manager->getTextureNameList(GetParam().dataKey).empty());
+        EXPECT_TRUE(manager->getTextureList(GetParam().dataKey).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, AnimationResourceManagerLookupTest,
+                         ::testing::Values(UnknownLookup{"nowhere", "ui_num"}, UnknownLookup{"window", "no_map"},
+                                           UnknownLookup{"", ""}));
+
+using AnimationResourceManagerRegistryTest = PlayerFixture;
+
+TEST_F(AnimationResourceManagerRegistryTest, RegisteredFilesAreListedUntilRemoved)
+{
+    AnimationResourceManager* manager = AnimationResourceManager::getInstance();
+    EXPECT_EQ(manager->getDataNameList(), (std::vector<std::string>{"window"}));
+    ASSERT_EQ(manager->getTextureNameList("window").size(), 1u);
+    EXPECT_NE(manager->getTextureNameList("window")[0].find("ui_num.png"), std::string::npos);
+    manager->removeData("window");
+    EXPECT_FALSE(manager->isDataKeyExists("window"));
+    EXPECT_TRUE(manager->getDataNameList().empty());
+    EXPECT_TRUE(manager->getTextureList("window").empty());
+}
+
+} // namespace
