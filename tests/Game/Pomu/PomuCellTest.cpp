@@ -3,6 +3,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/StageMast.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -234,6 +236,30 @@ a   a
     EXPECT_TRUE(top->hasWall(PomuCell::RIGHT_FRONT, false));
     EXPECT_FALSE(top->hasWall(PomuCell::RIGHT_FRONT, true));
     EXPECT_FALSE(top->isAddableLatgeGimmick(nullptr));
+}
+
+TEST_F(PomuCellTest, AMovedBossLeavesItsOldFootprintAndCoversTheNewOne)
+{
+    std::string empty = HEX19;
+    std::replace(empty.begin(), empty.end(), 'a', '.');
+    BoardPicture& b = draw(empty);
+    PomuCell* from = b.at(0, 0);
+    PomuCell* to = b.at(2, 2);
+    ASSERT_TRUE(to->isAddableBoss(nullptr));
+    PomuBoss* boss = from->addBoss(12);
+    ASSERT_NE(boss, nullptr);
+    from->moveBoss(to);
+    EXPECT_EQ(boss->getPomuCell(), to);
+    for (PomuCell* c : {from, b.at(0, 1), b.at(1, 0), b.at(1, 1)})
+        EXPECT_EQ(c->getBoss(), nullptr) << "(" << c->getIndex().x << "," << c->getIndex().y << ")";
+    for (PomuCell* c : {to, b.at(2, 3), b.at(3, 2), b.at(3, 3)})
+        EXPECT_EQ(c->getBoss(), boss) << "(" << c->getIndex().x << "," << c->getIndex().y << ")";
+
+    // The pieces under the footprint: the cell, then right front, left front, front; empty cells skipped.
+    Pomu* front = b.at(3, 3)->addPomu(nullptr, nullptr, nullptr, 1, 1);
+    Pomu* leftFront = b.at(3, 2)->addPomu(nullptr, nullptr, nullptr, 1, 2);
+    Pomu* own = to->addPomu(nullptr, nullptr, nullptr, 1, 3);
+    EXPECT_EQ(to->getSwapPomus(), (std::vector<Pomu*>{own, leftFront, front}));
 }
 
 TEST_F(PomuCellTest, HexagonalDistance)

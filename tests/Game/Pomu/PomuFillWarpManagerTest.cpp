@@ -1,3 +1,4 @@
+#include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuFillWarpManager.h"
@@ -113,6 +114,32 @@ TEST_F(PomuFillWarpManagerTest, AnArrivedPieceLeavesTheQueueAndTheOthersMoveUp)
     EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d2}));
     mgr->popPomuFillWillWarp(in, d2);
     EXPECT_TRUE(mgr->getWillWarpQueue(in).empty());
+}
+
+TEST_F(PomuFillWarpManagerTest, ADestinationOnTheFeedingLineIsReachedUnlessAWallStandsBetween)
+{
+    // feed2 lies on the line that feeds the warp in: a piece bound there passes no warp, yet queues at it.
+    PomuCell* feed1 = in->getRightFront();
+    PomuCell* feed2 = feed1->getRightFront();
+    mgr->pushPomuFillWillNotWarp(feed2);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{feed2}));
+    EXPECT_EQ(mgr->getMovableCellOnWillWarp(in, feed2), feed2);
+    EXPECT_EQ(mgr->getMovableCellOnWillNotWarp(feed2), feed2);
+
+    // Behind a piece that warps it still goes straight on to its own cell.
+    mgr->pushPomuFillWillWarp(in, d1);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d1, feed2}));
+    EXPECT_EQ(mgr->getMovableCellOnWillNotWarp(feed2), feed2);
+    mgr->popPomuFillWillNotWarp(feed2);
+    EXPECT_EQ(mgr->getWillWarpQueue(in), (std::vector<PomuCell*>{d1}));
+
+    // A wall on the way stops the walk at the waiting cell.
+    PomuGimmickWallBase* wall = BoardPicture::makeWall();
+    feed1->addWall(wall, PomuCell::RIGHT_FRONT);
+    feed2->addWall(wall, PomuCell::LEFT_BACK);
+    mgr->clear();
+    mgr->pushPomuFillWillWarp(in, feed2);
+    EXPECT_EQ(mgr->getMovableCellOnWillWarp(in, feed2), in);
 }
 
 TEST_F(PomuFillWarpManagerTest, RoutesAreConsumedFromTheBack)
