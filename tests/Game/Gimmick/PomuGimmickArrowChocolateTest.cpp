@@ -2,6 +2,7 @@
 
 #include "Game/Pomu/PomuCell.h"
 #include "UI/UIManager.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -45,30 +46,14 @@ const char* const HEX7_MARKS = R"(
     F
 )";
 
-class PomuGimmickArrowChocolateTest : public ::testing::Test {
+class PomuGimmickArrowChocolateTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
-        board = std::make_unique<BoardPicture>(HEX7);
-        board->setMarks(HEX7_MARKS);
-        fixture = std::make_unique<GimmickFixture>();
+        GimmickBoardTest::SetUp();
+        draw(HEX7, HEX7_MARKS);
         engine::setRandomSeed(7);
     }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    PomuGimmick* place(int id)
-    {
-        PomuGimmick* g = PomuGimmick::createWithGimmickId(id);
-        board->marked('o')->addGimmick(g);
-        return g;
-    }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickArrowChocolateTest, AnArrowBreaksOnlyFromTheCellItPointsAt)

@@ -2,6 +2,7 @@
 
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -43,26 +44,12 @@ const char* const HEX7_MARKS = R"(
     q
 )";
 
-class PomuGimmickDestinationTest : public ::testing::Test {
+class PomuGimmickDestinationTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
-        board = std::make_unique<BoardPicture>(HEX7);
-        board->setMarks(HEX7_MARKS);
-        fixture = std::make_unique<GimmickFixture>();
-    }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    PomuGimmick* place(int id)
-    {
-        PomuGimmick* g = PomuGimmick::createWithGimmickId(id);
-        board->marked('o')->addGimmick(g);
-        return g;
+        GimmickBoardTest::SetUp();
+        draw(HEX7, HEX7_MARKS);
     }
     // Cells under a jelly, in board order.
     std::vector<PomuCell*> jellied() const
@@ -80,8 +67,6 @@ protected:
         return out;
     }
     static constexpr int JELLY = 301;
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickDestinationTest, AJuicerCollectsWhatReachesItAndStays)

@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickLayered.h"
 
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -33,26 +34,12 @@ const char* const FOOTPRINT_MARKS = R"(
     f
 )";
 
-class PomuGimmickLayeredTest : public ::testing::Test {
+class PomuGimmickLayeredTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
-        board = std::make_unique<BoardPicture>(FOOTPRINT);
-        board->setMarks(FOOTPRINT_MARKS);
-        fixture = std::make_unique<GimmickFixture>();
-    }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    PomuGimmick* place(int id)
-    {
-        PomuGimmick* g = PomuGimmick::createWithGimmickId(id);
-        board->marked('o')->addGimmick(g);
-        return g;
+        GimmickBoardTest::SetUp();
+        draw(FOOTPRINT, FOOTPRINT_MARKS);
     }
     int hit(PomuGimmick* g)
     {
@@ -61,8 +48,6 @@ protected:
         et::stepFrames(80);
         return done;
     }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickLayeredTest, EachHitPeelsOneLayerUntilTheLastRemovesIt)

@@ -2,6 +2,7 @@
 
 #include "Data/GimmickInfo.h"
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -30,20 +31,12 @@ a   x   y   z
   b   c
 )";
 
-class PomuGimmickNumberTest : public ::testing::Test {
+class PomuGimmickNumberTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
-        board = std::make_unique<BoardPicture>(ROW);
-        board->setMarks(ROW_MARKS);
-        fixture = std::make_unique<GimmickFixture>();
-    }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
+        GimmickBoardTest::SetUp();
+        draw(ROW, ROW_MARKS);
     }
     PomuGimmick* place(char mark, int id)
     {
@@ -58,8 +51,6 @@ protected:
         et::stepFrames(60);
         EXPECT_EQ(done, 1) << g->getGimmickId();
     }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickNumberTest, NumberMacaronsAreClearedOnlyInAscendingOrder)

@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 #include "support/TempDir.h"
@@ -38,20 +39,13 @@ a
 a
 )";
 
-class PomuGimmickRocketCandyTest : public ::testing::Test {
+class PomuGimmickRocketCandyTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
-        board = std::make_unique<BoardPicture>(LINE);
-        fixture = std::make_unique<GimmickFixture>();
+        GimmickBoardTest::SetUp();
+        draw(LINE);
         engine::setRandomSeed(2);
-    }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
     }
     PomuGimmickRocketCandy* place(int id)
     {
@@ -75,8 +69,6 @@ protected:
                 ++n;
         return n;
     }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickRocketCandyTest, FiveHitsExplodeItAndOnlyTheLastCounts)

@@ -15,6 +15,7 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -38,31 +39,14 @@ using pomutest::GimmickFixture;
 
 namespace {
 
-class PomuGimmickTest : public ::testing::Test {
+class PomuGimmickTest : public pomutest::GimmickBoardTest {
 protected:
     void SetUp() override
     {
-        et::resetEngine();
+        GimmickBoardTest::SetUp();
         fixture = std::make_unique<GimmickFixture>();
         engine::setRandomSeed(11);
     }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    BoardPicture& draw(const std::string& picture)
-    {
-        board.reset();
-        board = std::make_unique<BoardPicture>(picture);
-        // The picture installs its own property answers; the fixture's rows go over them.
-        fixture.reset();
-        fixture = std::make_unique<GimmickFixture>();
-        return *board;
-    }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 struct ClassRow {

@@ -3,6 +3,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -19,23 +20,8 @@ using pomutest::GimmickFixture;
 
 namespace {
 
-class PomuGimmickWallTest : public ::testing::Test {
+class PomuGimmickWallTest : public pomutest::GimmickBoardTest {
 protected:
-    void SetUp() override { et::resetEngine(); }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    BoardPicture& draw(const std::string& picture)
-    {
-        board.reset();
-        board = std::make_unique<BoardPicture>(picture);
-        fixture.reset();
-        fixture = std::make_unique<GimmickFixture>();
-        return *board;
-    }
     // A wall of `id` on `side` of cell (x, y).
     PomuGimmickWallBase* wall(int id, int x, int y, PomuCell::ECellDirection side)
     {
@@ -48,8 +34,6 @@ protected:
         int loop = 1;
         return w->getAnmName(PomuBase::WAIT, loop);
     }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickWallTest, AWallPicksItsJointFromTheWallsAroundIt)

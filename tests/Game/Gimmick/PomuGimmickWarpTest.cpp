@@ -2,6 +2,7 @@
 
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -18,25 +19,8 @@ using pomutest::GimmickFixture;
 
 namespace {
 
-class PomuGimmickWarpTest : public ::testing::Test {
+class PomuGimmickWarpTest : public pomutest::GimmickBoardTest {
 protected:
-    void SetUp() override { et::resetEngine(); }
-    void TearDown() override
-    {
-        board.reset();
-        et::resetEngine();
-        fixture.reset();
-    }
-    BoardPicture& draw(const std::string& picture)
-    {
-        board.reset();
-        board = std::make_unique<BoardPicture>(picture);
-        fixture.reset();
-        fixture = std::make_unique<GimmickFixture>();
-        return *board;
-    }
-    std::unique_ptr<BoardPicture> board;
-    std::unique_ptr<GimmickFixture> fixture;
 };
 
 TEST_F(PomuGimmickWarpTest, ASodaCarriesAPieceFromItsEntryToItsExit)
