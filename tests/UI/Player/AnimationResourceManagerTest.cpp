@@ -53,7 +53,7 @@ TEST_F(AnimationResourceManagerTest, CompletesTwentyRequestsInRequestOrderOnTheM
     state->second = true;
     std::vector<std::string>& completed = state->first;
     std::vector<std::string> expected;
-    std::filesystem::copy_file(pomutest::sourcePath("tests/fixtures/anim/ui_num.png"), files.file("ui_num.png"));
+    ASSERT_TRUE(pomutest::writeWindowCellMapPicture(files.file("ui_num.png")));
     for (int i = 0; i < 20; ++i) {
         std::string name = "ui_async_" + std::to_string(i);
         // The second file is much larger, so it takes the worker longest.

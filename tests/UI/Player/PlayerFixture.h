@@ -9,6 +9,7 @@
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 #include "support/TempDir.h"
+#include "support/WindowProject.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         std::filesystem::current_path(_dir.path());
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
-        key = ss::ResourceManager::getInstance()->addData(pomutest::sourcePath("tests/fixtures/anim/window.ssbp"));
+        key = ss::ResourceManager::getInstance()->addData(window.projectPath());
         ASSERT_EQ(key, "window");
     }
 
@@ -55,6 +56,7 @@ protected:
 
     static int playingSounds() { return engine::AudioEngine::getPlayingAudioCount(); }
 
+    pomutest::WindowProject window;
     engine::Scene* scene = nullptr;
     std::string key;
 

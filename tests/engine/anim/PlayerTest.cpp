@@ -4,6 +4,7 @@
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 #include "support/TempDir.h"
+#include "support/WindowProject.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         ss::ResourceManager::getInstance()->removeAllData();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
-        key = ss::ResourceManager::getInstance()->addData(pomutest::sourcePath("tests/fixtures/anim/window.ssbp"));
+        key = ss::ResourceManager::getInstance()->addData(window.projectPath());
         ASSERT_EQ(key, "window");
     }
     void TearDown() override
@@ -42,6 +43,7 @@ protected:
         return player;
     }
 
+    pomutest::WindowProject window;
     engine::Scene* scene = nullptr;
     std::string key;
 };
@@ -345,11 +347,11 @@ namespace {
 TEST_F(PlayerTest, RegistryListsKeysAndImagesAndPlayersOutliveRemoval)
 {
     ss::ResourceManager* manager = ss::ResourceManager::getInstance();
-    EXPECT_EQ(manager->addData(pomutest::sourcePath("tests/fixtures/anim/window.ssbp")), "window"); // kept
+    EXPECT_EQ(manager->addData(window.projectPath()), "window"); // kept
     EXPECT_EQ(manager->getDataNameList(), (std::vector<std::string>{"window"}));
     std::vector<std::string> images = manager->getTextureNameList("window");
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0], pomutest::sourcePath("tests/fixtures/anim/ui_num.png"));
+    EXPECT_EQ(images[0], window.picturePath());
     EXPECT_NE((*manager->getEntry("window")->textures)[0].get(), nullptr);
     EXPECT_TRUE(manager->getTextureNameList("nothing").empty());
     EXPECT_EQ(ss::ResourceManager::dataKeyOf("ui/ui_menu_main.ssbp"), "ui_menu_main");
