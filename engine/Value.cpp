@@ -91,6 +91,26 @@ std::string shortestText(T v)
     return std::string(buffer, result.ptr);
 }
 
+// The container a value holds, or a shared empty one when it holds another kind.
+template <typename C, typename Data>
+const C& heldOrEmpty(const Data& data)
+{
+    static const C empty;
+    if (auto p = std::get_if<std::unique_ptr<C>>(&data))
+        return **p;
+    return empty;
+}
+
+// The container a value holds; any other content is replaced by an empty container first.
+template <typename C, typename Data>
+C& heldOrNew(Data& data)
+{
+    if (auto p = std::get_if<std::unique_ptr<C>>(&data))
+        return **p;
+    data = std::make_unique<C>();
+    return *std::get<std::unique_ptr<C>>(data);
+}
+
 } // namespace
 
 Value::Value() = default;
@@ -280,52 +300,16 @@ std::string Value::asString() const
     }
 }
 
-const ValueVector& Value::asValueVector() const
-{
-    static const ValueVector empty;
-    if (auto p = std::get_if<std::unique_ptr<ValueVector>>(&_data))
-        return **p;
-    return empty;
-}
+const ValueVector& Value::asValueVector() const { return heldOrEmpty<ValueVector>(_data); }
 
-ValueVector& Value::asValueVector()
-{
-    if (auto p = std::get_if<std::unique_ptr<ValueVector>>(&_data))
-        return **p;
-    _data = std::make_unique<ValueVector>();
-    return *std::get<std::unique_ptr<ValueVector>>(_data);
-}
+ValueVector& Value::asValueVector() { return heldOrNew<ValueVector>(_data); }
 
-const ValueMap& Value::asValueMap() const
-{
-    static const ValueMap empty;
-    if (auto p = std::get_if<std::unique_ptr<ValueMap>>(&_data))
-        return **p;
-    return empty;
-}
+const ValueMap& Value::asValueMap() const { return heldOrEmpty<ValueMap>(_data); }
 
-ValueMap& Value::asValueMap()
-{
-    if (auto p = std::get_if<std::unique_ptr<ValueMap>>(&_data))
-        return **p;
-    _data = std::make_unique<ValueMap>();
-    return *std::get<std::unique_ptr<ValueMap>>(_data);
-}
+ValueMap& Value::asValueMap() { return heldOrNew<ValueMap>(_data); }
 
-const ValueMapIntKey& Value::asIntKeyMap() const
-{
-    static const ValueMapIntKey empty;
-    if (auto p = std::get_if<std::unique_ptr<ValueMapIntKey>>(&_data))
-        return **p;
-    return empty;
-}
+const ValueMapIntKey& Value::asIntKeyMap() const { return heldOrEmpty<ValueMapIntKey>(_data); }
 
-ValueMapIntKey& Value::asIntKeyMap()
-{
-    if (auto p = std::get_if<std::unique_ptr<ValueMapIntKey>>(&_data))
-        return **p;
-    _data = std::make_unique<ValueMapIntKey>();
-    return *std::get<std::unique_ptr<ValueMapIntKey>>(_data);
-}
+ValueMapIntKey& Value::asIntKeyMap() { return heldOrNew<ValueMapIntKey>(_data); }
 
 } // namespace engine
