@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
@@ -337,6 +338,31 @@ TEST_F(PomuGimmickPopcornTest, ABigSconeUnderACoverThatBlocksIsNotHit)
     board->marked('o')->setOuterGimmick(nullptr);
     board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(4401));
     EXPECT_TRUE(scone->isDeletable(nullptr));
+}
+
+TEST_F(PomuGimmickPopcornTest, AGroupTappedBesideASconeReadiesItButPassesThePopcorns)
+{
+    struct Case {
+        int id;
+        bool hit;
+    };
+    for (const Case& c : {Case{3902, true}, Case{1001, false}}) {
+        useBoard("\n  a\n\na\n\n  .\n", "\n  t\n\nu\n\n  o\n");
+        fixture.reset();
+        fixture = std::make_unique<GimmickFixture>();
+        engine::RefPtr<PomuGimmickPopcorn> g = place<PomuGimmickPopcorn>(c.id);
+        engine::RefPtr<PomuGroup> group = PomuGroup::create();
+        group->scanDeleteNormalPomu(board->marked('t'));
+        int done = 0;
+        group->setOnDeletedPomuCallback([&done] { ++done; });
+        group->deletePomu(board->marked('t'), false, 0, false);
+        ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the group's deletion")) << c.id;
+        // A hit scone waits on its cell for the board's pop; a popcorn is not hit by a deletion beside it.
+        EXPECT_EQ(board->marked('o')->getInnerGimmick(), g.get()) << c.id;
+        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get()))
+            EXPECT_EQ(scone->isReadyToPop(), c.hit);
+        EXPECT_EQ(fixture->decremented(), c.hit ? std::vector<int>{c.id} : std::vector<int>{}) << c.id;
+    }
 }
 
 } // namespace
