@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -363,6 +364,30 @@ TEST_F(PomuGimmickPopcornTest, AGroupTappedBesideASconeReadiesItButPassesThePopc
             EXPECT_EQ(scone->isReadyToPop(), c.hit);
         EXPECT_EQ(fixture->decremented(), c.hit ? std::vector<int>{c.id} : std::vector<int>{}) << c.id;
     }
+}
+
+TEST_F(PomuGimmickPopcornTest, AMissedGrainDriftsByTheFirstDrawAcrossAndTheSecondUp)
+{
+    // A board with nothing else on it, so the popcorn's grains are the only draws.
+    useBoard("\n.\n", "\no\n");
+    auto* popcorn = place<PomuGimmickPopcorn>(1001);
+    engine::RefPtr<PomuGimmick> keep = popcorn;
+    engine::setRandomSeed(5);
+    const float dx = static_cast<float>(static_cast<int>(engine::random() % 601) - 300);
+    const float dy = static_cast<float>(static_cast<int>(engine::random() % 601) - 300);
+    ASSERT_GT(std::abs(std::abs(dx) - std::abs(dy)), 50.0f) << "a seed whose two draws tell x from y";
+    engine::setRandomSeed(5);
+    popcorn->deleteGimmick([] {}, 0);
+    engine::Node* grain = nullptr;
+    ASSERT_TRUE(et::runUntil([&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; },
+                             60, "the first grain"));
+    const engine::Vec2 start = grain->getPosition();
+    et::stepFrames(20);
+    const engine::Vec2 moved = grain->getPosition() - start;
+    ASSERT_GT(moved.length(), 10.0f);
+    EXPECT_NEAR(moved.x / moved.length(), dx / std::hypot(dx, dy), 0.01f);
+    EXPECT_NEAR(moved.y / moved.length(), dy / std::hypot(dx, dy), 0.01f);
+    et::stepFrames(200);
 }
 
 } // namespace
