@@ -3,7 +3,6 @@
 #include "App/GameManager.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/LocalizedManager.h"
-#include "Core/Md5.h"
 #include "Core/SaveXorStringError.h"
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
@@ -16,6 +15,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
 
+#include <md5.h>
 #include <sha2.h>
 
 #include <cstdio>
@@ -505,7 +505,10 @@ std::string CommonUtil::loadXorString(const std::string& fileName, const std::st
 
 std::string CommonUtil::getMD5(const std::string& text)
 {
-    return Md5::hexDigest(text);
+    char hex[MD5_DIGEST_STRING_LENGTH];
+    if (!MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), hex))
+        return "";
+    return hex;
 }
 
 std::string CommonUtil::getSha256(const std::string& text)
