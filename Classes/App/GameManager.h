@@ -72,10 +72,21 @@ public:
     static void deleteGameManager();
     virtual ~GameManager();
 
-    /// Server-corrected now in Unix ms: device time plus the server offset minus the correction.
+    /// Server-corrected now in Unix ms, minus the correction: once a reply has carried the server's time,
+    /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
+    /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Difference server time - device time in ms, taken from server replies.
-    void setServerTimeOffset(int64_t offsetMs) { _serverTimeOffset = offsetMs; }
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
+    void setServerTime(int64_t serverTimeMs);
+    /// True once a reply has set the server time (and no offset has replaced it since).
+    [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
+    /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
+    /// time taken before.
+    void setServerTimeOffset(int64_t offsetMs)
+    {
+        _serverTimeOffset = offsetMs;
+        _hasServerTime = false;
+    }
     [[nodiscard]] int64_t getServerTimeOffset() const { return _serverTimeOffset; }
     /// Correction in ms subtracted from the corrected clock.
     void setTimeCorrection(int64_t correctionMs) { _timeCorrection = correctionMs; }
@@ -83,6 +94,16 @@ public:
     static void setDeviceClock(std::function<int64_t()> clock);
     /// The device clock in Unix ms.
     [[nodiscard]] static int64_t getDeviceTimeInMillisec();
+    /// Replaces the monotonic clock (ms from any origin); an empty function restores the system's. For tests.
+    static void setMonotonicClock(std::function<int64_t()> clock);
+    /// The monotonic clock in ms: never set back, whatever the device clock does.
+    [[nodiscard]] static int64_t getMonotonicTimeInMillisec();
+
+    /// Back to the title: empties the server request queue (the exchange in flight is given up), lets a
+    /// stopped server client run again and resets the login token; with true also the master version.
+    void goToTitle(bool resetMasterVersion);
+    /// How often goToTitle ran since the game manager was made (tests and the scene change read it).
+    [[nodiscard]] int getGoToTitleCount() const { return _goToTitleCount; }
 
     /// The client's fixed build revision number.
     [[nodiscard]] static int getRevisionNo();
@@ -99,6 +120,11 @@ public:
     /// Login token; `TOKEN_INVALID` while logged out.
     [[nodiscard]] const std::string& getToken() const { return _token; }
     void setToken(const std::string& token) { _token = token; }
+    /// True while a login token is held.
+    [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// True unless the last server reply that said so carried "stopInviteFlg" 1.
+    [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
+    void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
     /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
     [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
     void setMasterVersion(const std::string& version) { _masterVersion = version; }
@@ -237,6 +263,11 @@ private:
 
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
+    bool _hasServerTime = false;
+    int64_t _serverTimeBase = 0;
+    int64_t _monotonicBase = 0;
+    int _goToTitleCount = 0;
+    bool _inviteEnabled = true;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
