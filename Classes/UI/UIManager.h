@@ -38,6 +38,12 @@ public:
     /// Moves a part by the top gap (or by the display rectangle's origin) through its move offset.
     void adjustPositionTop(AnimationPlayer* player, const std::string& part);
     void adjustPositionBottom(AnimationPlayer* player, const std::string& part);
+    /// Forgets the gaps computed so far (the frame size changed: tests).
+    void resetCachedGaps()
+    {
+        _topGapKnown = false;
+        _bottomKnown = false;
+    }
 
     /// Text colour by index (0..5); black for any other.
     [[nodiscard]] static engine::Color3B getColor(int index);

@@ -12,6 +12,7 @@ TEST(UIManagerTest, DisplayRectangleFollowsATallDeviceAndColoursComeFromTheTable
     engine::testing::resetEngine();
     engine::Director::getInstance()->setFrameSize(1125, 2436);
     UIManager* ui = UIManager::getInstance();
+    ui->resetCachedGaps();
     engine::Size window = ui->getDisplayWindowSize();
     EXPECT_FLOAT_EQ(window.width, 750);
     EXPECT_FLOAT_EQ(window.height, 1624);
@@ -32,6 +33,7 @@ TEST(UIManagerTest, DisplayRectangleFollowsATallDeviceAndColoursComeFromTheTable
     EXPECT_EQ(UIManager::getColor(6), engine::Color3B(0, 0, 0));
     EXPECT_EQ(UIManager::getColor(-1), engine::Color3B(0, 0, 0));
     engine::testing::resetEngine();
+    ui->resetCachedGaps();
 }
 
 } // namespace
