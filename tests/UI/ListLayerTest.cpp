@@ -233,6 +233,17 @@ TEST_F(ListLayerTest, StretchingOnAnOrdinaryScreenOnlyLaysTheRowsOutAgain)
     EXPECT_FLOAT_EQ(list->getContentOffset().y, list->minContainerOffset().y) << "back at the first rows";
 }
 
+TEST_F(ListLayerTest, OnATallScreenTheListGrowsDownwardsAndKeepsItsTop)
+{
+    engine::Director::getInstance()->setFrameSize(1125, 2436); // 145 points more above and below
+    TestListDialog* dialog = openList(20);
+    ListLayer* list = dialog->list();
+    dialog->adjustListLayer(list);
+    EXPECT_EQ(list->getViewSize(), engine::Size(600, 690));
+    EXPECT_EQ(list->getPosition(), engine::Vec2(0, -690));
+    EXPECT_NE(list->cellAtIndex(6), nullptr) << "more rows in view";
+}
+
 TEST_F(ListLayerTest, ReturningFromTheBackgroundRebuildsEveryRow)
 {
     TestListDialog* dialog = openList(3);
