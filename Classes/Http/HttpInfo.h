@@ -17,6 +17,15 @@ public:
     void reqSendErrorReport(const std::string& message, const HttpData::Callback& callback);
     /// Queues "/tutorial/setTutorialLog" with the tutorial id and record type (1 started, 2 completed).
     void reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+    /// Queues "/tutorial/setEventTutorialLog" with the play state's event id, the tutorial id and the record type;
+    /// without an event id sends nothing and runs the callback at once with null.
+    void reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+    /// Queues "/event/rainbowChallengeStageInfo" (common parameters only).
+    void reqRainbowChallengeStageInfo(const HttpData::Callback& callback);
+    /// Queues "/event/mapPouchStageInfo" (common parameters only).
+    void reqMapPouchStageInfo(const HttpData::Callback& callback);
+    /// Queues "/dinner/mapPouchStageInfo", the dinner map's pouch stages (common parameters only).
+    void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
 
     /// Reader run on every accepted reply: a "configList" replaces the server configuration list.
     static void receiveConfigList(const rapidjson::Value& reply);
