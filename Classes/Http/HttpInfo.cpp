@@ -1,5 +1,6 @@
 #include "Http/HttpInfo.h"
 
+#include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -417,6 +418,40 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
             productIds.emplace_back(text);
     });
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
+}
+
+void HttpInfo::reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
+{
+    const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
+    if (eventId.empty()) {
+        if (callback)
+            callback(nullptr);
+        return;
+    }
+    std::string body = buildJson([&](auto& writer) {
+        writer.Key("eventId");
+        writer.String(eventId.c_str(), static_cast<rapidjson::SizeType>(eventId.size()));
+        writer.Key("eventTutorialId");
+        writer.Int(tutorialId);
+        writer.Key("recordType");
+        writer.Int(recordType);
+    });
+    enqueue(std::make_unique<HttpData>("/tutorial/setEventTutorialLog", std::move(body), callback, false));
+}
+
+void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(std::make_unique<HttpData>("/event/rainbowChallengeStageInfo", "{}", callback, false));
+}
+
+void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(std::make_unique<HttpData>("/event/mapPouchStageInfo", "{}", callback, false));
+}
+
+void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(std::make_unique<HttpData>("/dinner/mapPouchStageInfo", "{}", callback, false));
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)

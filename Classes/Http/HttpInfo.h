@@ -85,6 +85,15 @@ public:
     /// Queues "/tutorial/setTutorialLog" with the tutorial id and record type (1 started, 2 completed),
     /// without the loading overlay. The callback may be empty.
     void reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+    /// Queues "/tutorial/setEventTutorialLog" with the play state's event id, the tutorial id and the record type;
+    /// without an event id sends nothing and runs the callback at once with null.
+    void reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
+    /// Queues "/event/rainbowChallengeStageInfo" (common parameters only).
+    void reqRainbowChallengeStageInfo(const HttpData::Callback& callback);
+    /// Queues "/event/mapPouchStageInfo" (common parameters only).
+    void reqMapPouchStageInfo(const HttpData::Callback& callback);
+    /// Queues "/dinner/mapPouchStageInfo", the dinner map's pouch stages (common parameters only).
+    void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
 
     /// Queues "/handshake/handshake" with "ignoreMaintenance"; no reader.
     void reqHandshake(const HttpData::Callback& callback, bool ignoreMaintenance, bool showLoading);
