@@ -428,30 +428,27 @@ void HttpInfo::reqSetEventTutorialLog(const HttpData::Callback& callback, int tu
             callback(nullptr);
         return;
     }
-    std::string body = buildJson([&](auto& writer) {
-        writer.Key("eventId");
-        writer.String(eventId.c_str(), static_cast<rapidjson::SizeType>(eventId.size()));
-        writer.Key("eventTutorialId");
-        writer.Int(tutorialId);
-        writer.Key("recordType");
-        writer.Int(recordType);
-    });
-    enqueue(std::make_unique<HttpData>("/tutorial/setEventTutorialLog", std::move(body), callback, false));
+    std::string params =
+        HttpParams().add("eventId", eventId).add("eventTutorialId", tutorialId).add("recordType", recordType).str();
+    enqueue(PROTOCOL_SET_EVENT_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_EVENT_TUTORIAL_LOG), std::move(params),
+            callback, false);
 }
 
 void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
 {
-    enqueue(std::make_unique<HttpData>("/event/rainbowChallengeStageInfo", "{}", callback, false));
+    enqueue(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO, getProtocolName(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO), "{}",
+            callback, false);
 }
 
 void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
 {
-    enqueue(std::make_unique<HttpData>("/event/mapPouchStageInfo", "{}", callback, false));
+    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false);
 }
 
 void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
 {
-    enqueue(std::make_unique<HttpData>("/dinner/mapPouchStageInfo", "{}", callback, false));
+    enqueue(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO), "{}",
+            callback, false);
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
