@@ -360,8 +360,9 @@ TEST_F(PomuGimmickPopcornTest, AGroupTappedBesideASconeReadiesItButPassesThePopc
         ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the group's deletion")) << c.id;
         // A hit scone waits on its cell for the board's pop; a popcorn is not hit by a deletion beside it.
         EXPECT_EQ(board->marked('o')->getInnerGimmick(), g.get()) << c.id;
-        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get()))
+        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get())) {
             EXPECT_EQ(scone->isReadyToPop(), c.hit);
+        }
         EXPECT_EQ(fixture->decremented(), c.hit ? std::vector<int>{c.id} : std::vector<int>{}) << c.id;
     }
 }
