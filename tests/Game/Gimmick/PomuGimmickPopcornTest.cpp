@@ -380,8 +380,8 @@ TEST_F(PomuGimmickPopcornTest, AMissedGrainDriftsByTheFirstDrawAcrossAndTheSecon
     engine::setRandomSeed(5);
     popcorn->deleteGimmick([] {}, 0);
     engine::Node* grain = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; },
-                             60, "the first grain"));
+    auto thrown = [&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; };
+    ASSERT_TRUE(et::runUntil(thrown, 60, "the first grain"));
     const engine::Vec2 start = grain->getPosition();
     et::stepFrames(20);
     const engine::Vec2 moved = grain->getPosition() - start;

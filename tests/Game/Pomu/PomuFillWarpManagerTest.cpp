@@ -245,14 +245,14 @@ TEST_F(PomuFillWarpManagerTest, ARefillOfAFullColumnThroughTheWarpCompletesEvery
         else
             falls[i].piece->move(nullptr, arrived);
     }
-    ASSERT_TRUE(et::runUntil([&arrivals] { return std::count(arrivals.begin(), arrivals.end(), 0) == 0; }, 1200,
-                             "every arrival"));
+    auto allArrived = [&arrivals] { return std::count(arrivals.begin(), arrivals.end(), 0) == 0; };
+    ASSERT_TRUE(et::runUntil(allArrived, 1200, "every arrival"));
     et::stepFrames(120);
     for (size_t i = 0; i < falls.size(); ++i) {
         EXPECT_EQ(arrivals[i], 1) << "fall " << i;
         EXPECT_EQ(falls[i].piece->getPomuCell(), falls[i].destination) << "fall " << i;
-        EXPECT_EQ(falls[i].piece->getMainPlayer()->getPosition(), falls[i].destination->getIndex().getPosition())
-            << "fall " << i;
+        const engine::Vec2 home = falls[i].destination->getIndex().getPosition();
+        EXPECT_EQ(falls[i].piece->getMainPlayer()->getPosition(), home) << "fall " << i;
     }
     for (PomuCell* c : board->cells())
         EXPECT_EQ(c->getMovingTmpPomu(), nullptr) << "no reservation is left behind";
