@@ -42,6 +42,7 @@ protected:
         client->setTimeoutForConnect(10);
         client->setTimeoutForRead(20);
         client->setSSLVerification("");
+        client->setMaxBodySize(HttpClient::DEFAULT_MAX_BODY_SIZE);
         client->setCookieFilename(tmp.file("cookies.txt"));
     }
     void TearDown() override
