@@ -13,6 +13,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 
 #include <md5.h>
@@ -371,6 +372,76 @@ void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const c
     font.fontSize = fontSize;
     font.fontColor = engine::Color3B(255, 255, 255);
     font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
+}
+
+bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
+{
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    for (; node; node = node->getParent())
+        if (node->getPositionY() == centerY)
+            return true;
+    return false;
+}
+
+void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog)
+{
+    if (!dialog || DeepCheckCenterY(parent))
+        return;
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    dialog->setPositionY(dialog->getPositionY() + centerY);
+}
+
+engine::Label* CommonUtil::MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
+                                     const engine::Color3B& color)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return nullptr;
+    label->setAnchorPoint(anchor);
+    label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
+    label->setCascadeOpacityEnabled(true);
+    return label;
+}
+
+std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width, bool /*flag*/)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return {text};
+    // Texts without spaces (Japanese, Chinese) break anywhere.
+    label->setLineBreakWithoutSpace(true);
+    label->setMaxLineWidth(width);
+    return label->getLines();
+}
+
+void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)
+{
+    if (!player || !format)
+        return;
+    for (int i = first; i <= last; ++i) {
+        char name[128];
+        std::snprintf(name, sizeof name, format, i);
+        player->setPartVisible(name, false);
+    }
+}
+
+void CommonUtil::ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node)
+{
+    if (!player || !node)
+        return;
+    if (engine::Node* sprite = player->getNullPartSprite(part))
+        sprite->addChild(node);
+}
+
+void CommonUtil::AddChildToSprite(engine::Node* sprite, engine::Node* node)
+{
+    if (!sprite || !node)
+        return;
+    const engine::Size size = sprite->getContentSize();
+    node->setPosition(node->getPositionX() + size.width / 2, node->getPositionY() + size.height / 2);
+    sprite->addChild(node);
 }
 
 void CommonUtil::changePomuCell(AnimationPlayer* player, int pomuId)

@@ -8,11 +8,16 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/Types.h"
 
 class AnimationPlayer;
 
 namespace engine {
+class Label;
 class Node;
+class Sprite;
 }
 
 class CommonUtil {
@@ -82,6 +87,26 @@ public:
     [[nodiscard]] static std::string timeToSmartString(int64_t ms);
     /// Device-local "%d/%d/%d %02d:%02d:%02d" of now plus offset seconds: the crash-log stamp.
     [[nodiscard]] static std::string getLogTimeString(int64_t offsetSeconds = 0);
+
+    // --- Layout ---
+
+    /// True when the node or one of its ancestors sits at the visible centre's height.
+    [[nodiscard]] static bool DeepCheckCenterY(const engine::Node* node);
+    /// Unless the parent (or an ancestor) sits at the visible centre's height, moves the dialog up by it.
+    static void AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog);
+    /// A label of the text in the language's font at a size in points, anchored and coloured.
+    [[nodiscard]] static engine::Label* MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
+                                                  const engine::Color3B& color);
+    /// The text broken into the lines that fit the width (points) at the font size; the flag is kept for
+    /// callers and changes nothing.
+    [[nodiscard]] static std::vector<std::string> SplitText(const std::string& text, float fontSize, float width,
+                                                            bool flag);
+    /// Hides the parts named by the format ("%d") for the numbers first to last.
+    static void HideParts(AnimationPlayer* player, const char* format, int first, int last);
+    /// Empties the part's own image and attaches the node to the part instead.
+    static void ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node);
+    /// Adds the node to the sprite, moved by half the sprite's size: a node at (0, 0) sits at its centre.
+    static void AddChildToSprite(engine::Node* sprite, engine::Node* node);
 
     // --- Keys ---
 
