@@ -14,6 +14,7 @@
 #include "Data/DinnerMissionInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
@@ -43,6 +44,7 @@ namespace {
 
 GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
+std::function<int64_t()> s_monotonicClock;
 
 constexpr int REVISION_NO = 1;
 
@@ -103,6 +105,7 @@ GameManager::GameManager()
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _missionInfo(std::make_unique<MissionInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
       _gardeningInfo(std::make_unique<GardeningInfo>()),
@@ -158,9 +161,41 @@ std::string GameManager::loadReceiptCipheredPayload()
     return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
 }
 
+void GameManager::setMonotonicClock(std::function<int64_t()> clock)
+{
+    s_monotonicClock = std::move(clock);
+}
+
+int64_t GameManager::getMonotonicTimeInMillisec()
+{
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GameManager::setServerTime(int64_t serverTimeMs)
+{
+    _serverTimeBase = serverTimeMs;
+    _monotonicBase = getMonotonicTimeInMillisec();
+    _hasServerTime = true;
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
+    if (_hasServerTime)
+        return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+    ++_goToTitleCount;
+    // The change to the title scene comes with the scenes.
 }
 
 int GameManager::getRevisionNo()
@@ -180,8 +215,15 @@ bool GameManager::isMyPlayerId(const std::string& playerId) const
     return !_myPlayerId.empty() && _myPlayerId == playerId;
 }
 
+bool GameManager::isEventTutorialMap() const
+{
+    return _gameData->isEventMap() || _gameData->isSugorokuMap();
+}
+
 const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->GetTutorialMast(tutorialId);
     return _tutorialInfo->GetTutorialMast(tutorialId);
 }
 
@@ -192,6 +234,8 @@ const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getStartTutorial(tutorialId);
     return _tutorialInfo->getStartTutorial(tutorialId);
 }
 
@@ -202,11 +246,19 @@ const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
 
 void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType)
 {
+    if (isEventTutorialMap()) {
+        _httpInfo->reqSetEventTutorialLog(callback, tutorialId, recordType);
+        return;
+    }
     _httpInfo->reqSetTutorialLog(callback, tutorialId, recordType);
 }
 
 void GameManager::setCompletedTutorial(int tutorialId)
 {
+    if (isEventTutorialMap()) {
+        _eventTutorialInfo->reqSetTutorialLog(tutorialId);
+        return;
+    }
     _tutorialInfo->reqSetTutorialLog(tutorialId);
 }
 
@@ -244,7 +296,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _stageInfo->AddStageRuleChangeMastFromJson(masterData);
     _stageInfo->AddStageAdjustMastFromJson(masterData);
 
-    // 4. event stages come here once their holder exists.
+    // 4. event stages
+    _eventStageInfo->clearAllMaster();
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 0);
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 1);
     // 5. maps
     _mapInfo->clearAllMaster();
     _mapInfo->AddMapMastFromJson(masterData);
@@ -367,9 +422,10 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
     const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
     if (!masterData || !masterData->IsObject())
         return;
-    // Event stages keep their layouts in the event-stage holder, which is not built yet.
-    if (isEvent)
+    if (isEvent) {
+        _eventStageInfo->addEventStageInfoFromJson(*masterData, 1);
         return;
+    }
     _stageInfo->AddStageSetMastFromJson(*masterData);
     _stageInfo->AddStageSetWallMastFromJson(*masterData);
     _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
@@ -378,8 +434,17 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
 
 void GameManager::deleteStageMaster(int stageId, bool isEvent)
 {
-    if (isEvent)
+    if (isEvent) {
+        if (stageId == 0) {
+            _eventStageInfo->clearStageMaster();
+            return;
+        }
+        _eventStageInfo->DeleteStageSetMast(stageId);
+        _eventStageInfo->DeleteStageSetWallMast(stageId);
+        _eventStageInfo->DeleteStageAddGimmickMast(stageId);
+        _eventStageInfo->DeleteStageRuleChangeMast(stageId);
         return;
+    }
     if (stageId == 0) {
         _stageInfo->clearStageMaster();
         return;

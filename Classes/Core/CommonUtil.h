@@ -116,11 +116,13 @@ public:
     // --- Save strings and digests ---
 
     /// Writes a value and its verify digest, scrambled, to the writable directory; throws SaveXorStringError.
+    /// A kill at any instant leaves the old or the new value loadable.
     static void saveXorString(const std::string& fileName, const std::string& verifyFileName,
                               const std::string& value);
     /// The unscrambled bytes of a file; throws LoadUserKeyError("file is not found").
     [[nodiscard]] static std::string loadXorFile(const std::string& fullPath);
     /// The stored value, empty when the value file is missing; throws LoadUserKeyError when its verify fails.
+    /// A pair left by a cut save loads as the old or the new value.
     [[nodiscard]] static std::string loadXorString(const std::string& fileName, const std::string& verifyFileName);
     /// MD5 (RFC 1321) of the text's bytes, 32 lower-case hex characters.
     [[nodiscard]] static std::string getMD5(const std::string& text);
