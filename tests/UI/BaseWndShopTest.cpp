@@ -163,7 +163,7 @@ TEST_F(BaseWndShopTest, PurchaseRepliesWithShopStateCodesShowTheirMessages)
         engine::RefPtr<TestDialog> held(shop);
         wnd->openDialogToFront(shop, [&](EResultCode code) { closes.push_back(code); });
         settle(shop);
-        HttpData reply("/purchase/beginPurchaseTransaction", "{}", nullptr, true);
+        HttpData reply(0, "/purchase/beginPurchaseTransaction", "{}", nullptr, true);
         reply.systemResultCode = c.code;
         std::string seen;
         shop->receiveBuyAnyHandler(
@@ -196,7 +196,7 @@ TEST_F(BaseWndShopTest, TheShortRouteClosesTheOverlayAndReopensTheShop)
     wnd->openDialogToFront(shop, [&](EResultCode code) { codes.push_back(code); });
     settle(shop);
     LoadModalWnd::open();
-    HttpData reply("/purchase/beginPurchaseTransaction", "{}", nullptr, true);
+    HttpData reply(0, "/purchase/beginPurchaseTransaction", "{}", nullptr, true);
     reply.systemResultCode = 10016;
     shop->receiveBuyAnyHandler(&reply, [](HttpData*) { FAIL() << "no success"; });
     closeMessage();
