@@ -4,6 +4,7 @@
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/TutorialInfo.h"
 #include "UI/BaseWnd.h"
@@ -81,6 +82,11 @@ bool GachaSaleEventChecker::getIsEventGachaOpenSaleEvent(int gachaId)
 bool GachaSaleEventChecker::getIsGachaPointGachaOpenSaleEvent()
 {
     return saleOpen(SALE_TARGET_GACHA_POINT_GACHA);
+}
+
+bool GachaSaleEventChecker::getIsOfferSaleEvent()
+{
+    return EventInfo::getInstance()->isOfferWall();
 }
 
 void GachaSaleEventChecker::doProcWithEventCheck(BaseWnd* window, bool saleWasOpen, bool saleIsOpen,

@@ -38,6 +38,8 @@ class GachaSaleEventChecker
     [[nodiscard]] static bool getIsBoxGachaOpenSaleEvent();
     [[nodiscard]] static bool getIsEventGachaOpenSaleEvent(int gachaId);
     [[nodiscard]] static bool getIsGachaPointGachaOpenSaleEvent();
+    /// An offerwall event is open.
+    [[nodiscard]] static bool getIsOfferSaleEvent();
 
     /// A sale that was not open when the screen was built and is open now (outside a tutorial) shows the
     /// shop-change message and reopens the window with 10; otherwise the action runs.
