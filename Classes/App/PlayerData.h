@@ -53,6 +53,14 @@ public:
     /// Stores or replaces my record of a stage.
     void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
 
+    /// Draws I have made of a lottery kind (0 for a kind never drawn).
+    [[nodiscard]] int getPlayerGachaCount(int kind) const
+    {
+        const auto it = _gachaCounts.find(kind);
+        return it == _gachaCounts.end() ? 0 : it->second;
+    }
+    void setPlayerGachaCount(int kind, int count) { _gachaCounts[kind] = count; }
+
     /// A piece's score when I do not own the character.
     static constexpr int UNOWNED_POMU_SCORE = 50;
 
@@ -86,4 +94,5 @@ private:
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;
     int _featuredPomuId = 0;
+    std::map<int, int> _gachaCounts;
 };
