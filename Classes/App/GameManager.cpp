@@ -30,6 +30,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -43,6 +44,7 @@ namespace {
 
 GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
+std::function<int64_t()> s_monotonicClock;
 
 constexpr int REVISION_NO = 1;
 
@@ -159,9 +161,41 @@ std::string GameManager::loadReceiptCipheredPayload()
     return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
 }
 
+void GameManager::setMonotonicClock(std::function<int64_t()> clock)
+{
+    s_monotonicClock = std::move(clock);
+}
+
+int64_t GameManager::getMonotonicTimeInMillisec()
+{
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GameManager::setServerTime(int64_t serverTimeMs)
+{
+    _serverTimeBase = serverTimeMs;
+    _monotonicBase = getMonotonicTimeInMillisec();
+    _hasServerTime = true;
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
+    if (_hasServerTime)
+        return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+    ++_goToTitleCount;
+    // The change to the title scene comes with the scenes.
 }
 
 int GameManager::getRevisionNo()
@@ -526,4 +560,22 @@ std::set<int> GameManager::getGimmickIdList(int stageId) const
     if (_gameData->isEventMap())
         return {};
     return _stageInfo->getGimmickIdList(stageId);
+}
+
+void GameManager::setTouchEffectEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectEnabled(enabled);
+}
+
+void GameManager::setTouchEffectVisible(bool visible)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectVisible(visible);
+}
+
+void GameManager::setTouchEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEnabled(enabled);
 }

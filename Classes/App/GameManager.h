@@ -47,6 +47,7 @@ class StageMissionMast;
 class StageRuleChangeMast;
 class StageSetMast;
 class SugorokuInfo;
+class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
 class TutorialTextMast;
@@ -72,10 +73,21 @@ public:
     static void deleteGameManager();
     virtual ~GameManager();
 
-    /// Server-corrected now in Unix ms: device time plus the server offset minus the correction.
+    /// Server-corrected now in Unix ms, minus the correction: once a reply has carried the server's time,
+    /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
+    /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Difference server time - device time in ms, taken from server replies.
-    void setServerTimeOffset(int64_t offsetMs) { _serverTimeOffset = offsetMs; }
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
+    void setServerTime(int64_t serverTimeMs);
+    /// True once a reply has set the server time (and no offset has replaced it since).
+    [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
+    /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
+    /// time taken before.
+    void setServerTimeOffset(int64_t offsetMs)
+    {
+        _serverTimeOffset = offsetMs;
+        _hasServerTime = false;
+    }
     [[nodiscard]] int64_t getServerTimeOffset() const { return _serverTimeOffset; }
     /// Correction in ms subtracted from the corrected clock.
     void setTimeCorrection(int64_t correctionMs) { _timeCorrection = correctionMs; }
@@ -83,6 +95,16 @@ public:
     static void setDeviceClock(std::function<int64_t()> clock);
     /// The device clock in Unix ms.
     [[nodiscard]] static int64_t getDeviceTimeInMillisec();
+    /// Replaces the monotonic clock (ms from any origin); an empty function restores the system's. For tests.
+    static void setMonotonicClock(std::function<int64_t()> clock);
+    /// The monotonic clock in ms: never set back, whatever the device clock does.
+    [[nodiscard]] static int64_t getMonotonicTimeInMillisec();
+
+    /// Back to the title: empties the server request queue (the exchange in flight is given up), lets a
+    /// stopped server client run again and resets the login token; with true also the master version.
+    void goToTitle(bool resetMasterVersion);
+    /// How often goToTitle ran since the game manager was made (tests and the scene change read it).
+    [[nodiscard]] int getGoToTitleCount() const { return _goToTitleCount; }
 
     /// The client's fixed build revision number.
     [[nodiscard]] static int getRevisionNo();
@@ -99,6 +121,11 @@ public:
     /// Login token; `TOKEN_INVALID` while logged out.
     [[nodiscard]] const std::string& getToken() const { return _token; }
     void setToken(const std::string& token) { _token = token; }
+    /// True while a login token is held.
+    [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// True unless the last server reply that said so carried "stopInviteFlg" 1.
+    [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
+    void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
     /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
     [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
     void setMasterVersion(const std::string& version) { _masterVersion = version; }
@@ -223,6 +250,15 @@ public:
     /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
 
+    /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
+    /// to which the three switches below forward; they do nothing while none is set.
+    void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
+    [[nodiscard]] TouchEffectLayer* getTouchEffectLayer() const { return _touchEffectLayer; }
+    void setTouchEffectEnabled(bool enabled);
+    void setTouchEffectVisible(bool visible);
+    /// The global input lock: false swallows every touch before any window sees it.
+    void setTouchEnabled(bool enabled);
+
 private:
     GameManager();
 
@@ -233,6 +269,11 @@ private:
 
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
+    bool _hasServerTime = false;
+    int64_t _serverTimeBase = 0;
+    int64_t _monotonicBase = 0;
+    int _goToTitleCount = 0;
+    bool _inviteEnabled = true;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
@@ -243,6 +284,7 @@ private:
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
+    TouchEffectLayer* _touchEffectLayer = nullptr;
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
