@@ -50,6 +50,8 @@ public:
 
     /// My normal-map record of a stage with at least one star, or null (owned by my player data).
     [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
+    /// The id of the last normal stage I have cleared (with a star); 0 for none.
+    [[nodiscard]] int getClearedStageId() const;
     /// Stores or replaces my record of a stage.
     void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
 
