@@ -19,6 +19,9 @@ public:
     /// Id text of the last event played, the data suffix of event maps.
     [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
     void setLastEventId(const std::string& id) { _lastEventId = id; }
+    /// Whether the play in progress is a trial stage (its purchases and results go to the trial operations).
+    [[nodiscard]] bool getIsTrialStage() const { return _isTrialStage; }
+    void setIsTrialStage(bool trial) { _isTrialStage = trial; }
 
     /// Taps used so far in the play: 0 at the stage start, one more per accepted tap.
     [[nodiscard]] int getUseTapCount() const { return _useTapCount; }
@@ -62,6 +65,7 @@ public:
 private:
     int _mapType = 0;
     std::string _lastEventId;
+    bool _isTrialStage = false;
     int _useTapCount = 0;
     int _missionPhase = 1;
     GameRule _gameRule;

@@ -349,8 +349,11 @@ void HttpInfo::checkEnvelope(HttpData& data) const
 
 bool HttpInfo::letsThrough(const HttpData& data) const
 {
-    return std::find(data._letThrough.begin(), data._letThrough.end(), data.systemResultCode) !=
-           data._letThrough.end();
+    for (int code : data._letThrough) {
+        if (code == LET_ALL_THROUGH || code == data.systemResultCode)
+            return true;
+    }
+    return false;
 }
 
 void HttpInfo::accept(std::unique_ptr<HttpData> data)
@@ -431,24 +434,4 @@ void HttpInfo::receiveStopInviteFlg(const rapidjson::Value& reply)
     if (!flag)
         return;
     GameManager::getInstance()->setInviteEnabled(JsonUtil::ReadInt(*flag, 0) != 1);
-}
-
-void HttpInfo::reqSendErrorReport(const std::string& message, const HttpData::Callback& callback)
-{
-    char version[64];
-    std::snprintf(version, sizeof(version), "%s.%d", GameManager::APP_VERSION, GameManager::getRevisionNo());
-    // The player id names the account; the user key is a credential and never goes into a report.
-    std::string params = HttpParams()
-                             .add("errorInfo", "[" + std::string(version) + "] " + message)
-                             .add("playerId", GameManager::getInstance()->getMyPlayerId())
-                             .str();
-    enqueue(PROTOCOL_SEND_ERROR_REPORT, getProtocolName(PROTOCOL_SEND_ERROR_REPORT), std::move(params), callback,
-            false);
-}
-
-void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
-{
-    std::string params = HttpParams().add("tutorialId", tutorialId).add("recordType", recordType).str();
-    enqueue(PROTOCOL_SET_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_TUTORIAL_LOG), std::move(params), callback,
-            false);
 }
