@@ -20,6 +20,7 @@ class DinnerInfo;
 class DinnerMissionInfo;
 class DojoInfo;
 class EventInfo;
+class EventStageInfo;
 class EventTutorialInfo;
 class FriendInviteInfo;
 class GachaInfo;
@@ -46,6 +47,7 @@ class StageMissionMast;
 class StageRuleChangeMast;
 class StageSetMast;
 class SugorokuInfo;
+class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
 class TutorialTextMast;
@@ -182,6 +184,7 @@ public:
     [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
     [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual EventStageInfo* getEventStageInfo() const { return _eventStageInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
     [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
     [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
@@ -243,22 +246,35 @@ public:
     /// The score tally of the play (owned; cleared at each play's start).
     [[nodiscard]] ScoreCount* getScoreCount() const { return _scoreCount.get(); }
 
-    /// The tutorial row of a step id, or null (owned by the tutorial holder).
+    /// The tutorial row of a step id, or null (owned by its holder): the event tutorial holder's on event and
+    /// board-game maps, the tutorial holder's elsewhere.
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
     /// The text row of a tutorial's page (its seq), or null.
     [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
-    /// The head row of the chain containing the id, or null.
+    /// The head row of the chain containing the id, or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
     /// The row following the id in its chain, or null.
     [[nodiscard]] const TutorialMast* getNextTutorial(int tutorialId) const;
-    /// Sends a tutorial log record (1 started, 2 completed) through the server client.
+    /// Sends a tutorial log record (1 started, 2 completed) through the server client: the event tutorial log on
+    /// event and board-game maps.
     void reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType);
-    /// Records a tutorial as completed with the server and in the local log.
+    /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
+
+    /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
+    /// to which the three switches below forward; they do nothing while none is set.
+    void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
+    [[nodiscard]] TouchEffectLayer* getTouchEffectLayer() const { return _touchEffectLayer; }
+    void setTouchEffectEnabled(bool enabled);
+    void setTouchEffectVisible(bool visible);
+    /// The global input lock: false swallows every touch before any window sees it.
+    void setTouchEnabled(bool enabled);
 
 private:
     GameManager();
 
+    // Event and board-game maps teach the event tutorials.
+    [[nodiscard]] bool isEventTutorialMap() const;
     // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
     [[nodiscard]] const StageInfo* stageHolder() const;
 
@@ -282,6 +298,7 @@ private:
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
+    TouchEffectLayer* _touchEffectLayer = nullptr;
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
@@ -299,6 +316,7 @@ private:
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<EventStageInfo> _eventStageInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
     std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
     std::unique_ptr<GardeningInfo> _gardeningInfo;
