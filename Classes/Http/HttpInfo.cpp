@@ -7,6 +7,7 @@
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Data/ConfigInfo.h"
+#include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
@@ -382,6 +383,21 @@ void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
 {
     receiveConfigList(reply);
     receiveStopInviteFlg(reply);
+    // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the
+    // exchange, whose own result has been stored by then.
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    const std::pair<const char*, bool (EventInfo::*)(const rapidjson::Value&)> arrays[] = {
+        {"eventList", &EventInfo::setEventListFromJson},
+        {"eventAreaMissionProgress", &EventInfo::addEventAreaMissionProgressFromJson},
+        {"eventAllAreaMissionProgress", &EventInfo::addEventAllAreaMissionProgressFromJson},
+        {"rainbowFlagEventList", &EventInfo::setRainbowFlagEventListFromJson},
+        {"mapPouchEventList", &EventInfo::setMapPouchEventListFromJson},
+        {"offerWallEventList", &EventInfo::addOfferWallEventListFromJson},
+    };
+    for (const auto& [key, read] : arrays) {
+        if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
+            engine::log("server client: malformed \"%s\" left as it was", key);
+    }
 }
 
 void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)

@@ -394,6 +394,9 @@ public:
     /// A stage play reply: the play sequence ("stagePlaySeq", "eventStagePlaySeq" or "dinnerStagePlaySeq")
     /// and, when present, "eventStageId" into `StageInfo`.
     static void receiveStagePlay(const rapidjson::Value& reply);
+    /// A stage result reply of the map kind: the festival result; on the normal map the clear-campaign rewards
+    /// and the handed-out pouch rewards. Throws HttpException BAD_DATA when a holder refuses it.
+    static void receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType);
     /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
     static void receiveBuyCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.

@@ -7,6 +7,7 @@
 #include "App/GameManager.h"
 #include "Core/JsonUtil.h"
 #include "Data/DinnerInfo.h"
+#include "Data/EventInfo.h"
 #include "Http/EventGetRewardData.h"
 #include "Http/HttpParams.h"
 
@@ -38,6 +39,18 @@ const std::string& lastEventId()
     return GameManager::getInstance()->getGameData()->getLastEventId();
 }
 
+EventInfo* events()
+{
+    return GameManager::getInstance()->getEventInfo();
+}
+
+// A holder reader that refuses the reply has changed nothing; the exchange then fails as a whole.
+void require(bool stored, const char* what)
+{
+    if (!stored)
+        throw HttpException(HttpException::ErrCode::BAD_DATA, std::string(what) + " reply unusable");
+}
+
 } // namespace
 
 void HttpInfo::reqEventGetReward(const HttpData::Callback& callback, const std::string& eventId,
@@ -58,24 +71,33 @@ void HttpInfo::reqGetAllAreaMissionReward(const HttpData::Callback& callback, co
 void HttpInfo::reqEventItemUseRanking(const HttpData::Callback& callback, const std::string& eventId)
 {
     enqueue(PROTOCOL_EVENT_ITEM_USE_RANKING, getProtocolName(PROTOCOL_EVENT_ITEM_USE_RANKING), eventOnly(eventId),
-            callback, false);
+            callback, false, [](HttpData& data) {
+                require(events()->setUseItemCntRankingFromJson(data.getResponseJson()), "item-use ranking");
+            });
 }
 
 void HttpInfo::reqEventDrumPartyRanking(const HttpData::Callback& callback, const std::string& eventId)
 {
     enqueue(PROTOCOL_EVENT_DRUM_PARTY_RANKING, getProtocolName(PROTOCOL_EVENT_DRUM_PARTY_RANKING),
-            eventOnly(eventId), callback, false);
+            eventOnly(eventId), callback, false, [](HttpData& data) {
+                require(events()->setDrumPartyRankingFromJson(data.getResponseJson()), "drum-party ranking");
+            });
 }
 
 void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO, getProtocolName(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO), "{}",
-            callback, false);
+            callback, false, [](HttpData& data) {
+                require(events()->setRainbowChallengeStageInfoFromJson(data.getResponseJson()), "rainbow challenge");
+            });
 }
 
 void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false);
+    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false,
+            [](HttpData& data) {
+                require(events()->setMapPouchStageInfoFromJson(data.getResponseJson()), "map pouch");
+            });
 }
 
 void HttpInfo::reqGetEventAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,
@@ -134,14 +156,18 @@ void HttpInfo::reqGetDojoInfo(const HttpData::Callback& callback, const std::str
 
 void HttpInfo::reqFestRanking(const HttpData::Callback& callback, const std::string& eventId)
 {
-    enqueue(PROTOCOL_FEST_RANKING, getProtocolName(PROTOCOL_FEST_RANKING), eventOnly(eventId), callback, true,
-            nullptr, {12004});
+    enqueue(
+        PROTOCOL_FEST_RANKING, getProtocolName(PROTOCOL_FEST_RANKING), eventOnly(eventId), callback, true,
+        [](HttpData& data) { require(events()->updateFestRankingFromJson(data.getResponseJson()), "fest ranking"); },
+        {12004});
 }
 
 void HttpInfo::reqFestPointRanking(const HttpData::Callback& callback, const std::string& eventId)
 {
     enqueue(PROTOCOL_FEST_POINT_RANKING, getProtocolName(PROTOCOL_FEST_POINT_RANKING), eventOnly(eventId),
-            callback, false);
+            callback, false, [](HttpData& data) {
+                require(events()->updateFestPointRankingFromJson(data.getResponseJson()), "fest point ranking");
+            });
 }
 
 void HttpInfo::reqGetPointReward(const HttpData::Callback& callback, const std::string& eventId,
@@ -173,7 +199,11 @@ void HttpInfo::reqGetSugorokuPointRanking(const HttpData::Callback& callback)
 
 void HttpInfo::reqGetDinnerInfo(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_DINNER_INFO, getProtocolName(PROTOCOL_GET_DINNER_INFO), "{}", callback, true);
+    enqueue(PROTOCOL_GET_DINNER_INFO, getProtocolName(PROTOCOL_GET_DINNER_INFO), "{}", callback, true,
+            [](HttpData& data) {
+                require(GameManager::getInstance()->getDinnerInfo()->setDinnerPlayerDataFromJson(data.getResponseJson()),
+                        "dinner info");
+            });
 }
 
 void HttpInfo::reqDinnerMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType)
@@ -186,14 +216,19 @@ void HttpInfo::reqDinnerMapUnlock(const HttpData::Callback& callback, int mapId,
 void HttpInfo::receiveDinnerMapUnlock(const rapidjson::Value& reply)
 {
     const rapidjson::Value* mapId = JsonUtil::FindMember(reply, "lastUnlockedDinnerMapId");
-    if (mapId && mapId->IsInt())
-        GameManager::getInstance()->getDinnerInfo()->setUnlockedMapId(mapId->GetInt());
+    if (!mapId)
+        return;
+    require(mapId->IsInt(), "dinner map unlock");
+    GameManager::getInstance()->getDinnerInfo()->setUnlockedMapId(mapId->GetInt());
 }
 
 void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO), "{}",
-            callback, false);
+            callback, false, [](HttpData& data) {
+                require(GameManager::getInstance()->getDinnerInfo()->setMapPouchStageInfoFromJson(data.getResponseJson()),
+                        "dinner map pouch");
+            });
 }
 
 void HttpInfo::reqGetGogoPomuInfo(const HttpData::Callback& callback)

@@ -82,6 +82,7 @@ void HttpInfo::reqLoginBonus(const HttpData::Callback& callback)
 
 void HttpInfo::reqGetEventAllAreaMissionProgress(const HttpData::Callback& callback)
 {
+    // Its "eventAllAreaMissionProgress" is read by the shared readers, as on every reply that carries it.
     enqueue(PROTOCOL_GET_EVENT_ALL_AREA_MISSION_PROGRESS,
             getProtocolName(PROTOCOL_GET_EVENT_ALL_AREA_MISSION_PROGRESS), "{}", callback, true);
 }

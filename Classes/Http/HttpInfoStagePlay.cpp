@@ -7,6 +7,7 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/EventInfo.h"
 #include "Data/StageInfo.h"
 #include "Http/HttpParams.h"
 
@@ -123,6 +124,22 @@ void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
     }
     if (JsonUtil::FindMember(reply, "eventStageId"))
         stages->setCurrentStageId(JsonUtil::ExtractInt(reply, "eventStageId", stages->getCurrentStageId()));
+    // Every play start says the festival balloon bonus; a reply without it has none.
+    GameManager::getInstance()->getEventInfo()->updateFestScoreBalloonBonus(reply);
+}
+
+void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType)
+{
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    if (mapType == MapInfo::FEST) {
+        if (!events->updateFestResultFromJson(reply))
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
+        return;
+    }
+    if (mapType != MapInfo::NORMAL)
+        return;
+    if (!events->setClearCpEventRewardListFromJson(reply) || !events->setMapPouchGetDataFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "stage result unusable");
 }
 
 void HttpInfo::reqStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
@@ -186,7 +203,10 @@ void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo
         .add("matchString", result.matchString);
     if (isEventKind(mapType))
         params.add("eventId", result.eventId);
-    enqueue(protocol, getProtocolName(protocol), params.str(), callback, true, nullptr, playCodes(mapType, false));
+    enqueue(
+        protocol, getProtocolName(protocol), params.str(), callback, true,
+        [mapType](HttpData& data) { receiveSetPlayStageResult(data.getResponseJson(), mapType); },
+        playCodes(mapType, false));
 }
 
 void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,
