@@ -6,6 +6,7 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
 #include "Data/DinnerInfo.h"
 #include "Data/DrumPartyRankingData.h"
@@ -13,6 +14,8 @@
 #include "Data/StageInfo.h"
 #include "UI/CommonDialog.h"
 #include "support/GameServerTest.h"
+
+#include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,86 @@ TEST_F(HttpReadersTest, PurchaseRecoveryRefillsTheRecoveryLinesAndLetsRefusalsTh
         EXPECT_EQ(errorDialog(), nullptr);
     }
     EXPECT_EQ(IAPManager::getInstance()->getAndroidRecoveryTransactionInfoes().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+class HttpLoginReadersTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::getInstance()->setToken("OLD-TOKEN");
+        GameManager::getInstance()->setMyPlayerId("P1");
+    }
+    static GameManager* manager() { return GameManager::getInstance(); }
+};
+
+TEST_F(HttpLoginReadersTest, AnUnknownLinkResultIsTheDataLinkErrorAndStoresNothing)
+{
+    server.on("/login/linkProvider", Reply(R"({"linkResult":3,"token":"NEW-TOKEN"})"));
+    manager()->setForceLinking(true);
+    bool ran = false;
+    http()->reqLinkProvider([&](HttpData*) { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
+    EXPECT_TRUE(manager()->isForceLinking());
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(7)");
+}
+
+TEST_F(HttpLoginReadersTest, LinkResultsOneAndTwoStoreTheTokenAndOnlyOneUpdatesFriendsAndProvider)
+{
+    engine::testing::CustomEventCapture events({EventName::EVENT_UPDATE_FRIEND, EventName::EVENT_UPDATE_PROVIDER});
+    const std::vector<std::pair<int, int>> results = {{1, 1}, {2, 0}};
+    for (const auto& [linkResult, updates] : results) {
+        SCOPED_TRACE(linkResult);
+        events.clear();
+        manager()->setForceLinking(true);
+        server.on("/login/linkProvider",
+                  Reply(R"({"linkResult":)" + std::to_string(linkResult) + R"(,"token":"T)" +
+                        std::to_string(linkResult) + R"("})"));
+        bool ran = false;
+        http()->reqLinkProvider([&](HttpData*) { ran = true; });
+        ASSERT_TRUE(stepUntil([&] { return ran; }));
+        EXPECT_EQ(manager()->getToken(), "T" + std::to_string(linkResult));
+        EXPECT_FALSE(manager()->isForceLinking());
+        EXPECT_EQ(events.count(EventName::EVENT_UPDATE_FRIEND), updates);
+        EXPECT_EQ(events.count(EventName::EVENT_UPDATE_PROVIDER), updates);
+    }
+}
+
+TEST_F(HttpLoginReadersTest, LoginStoresTheSessionAndRemembersALinkError)
+{
+    server.on("/login/login", Reply(R"({"token":"T-LOGIN","playerId":"P42"})"));
+    int code = -1;
+    http()->reqLogin([&](HttpData* data) { code = data->systemResultCode; }, "KEY", "NONE", "");
+    ASSERT_TRUE(stepUntil([&] { return code == 0; }));
+    EXPECT_EQ(manager()->getToken(), "T-LOGIN");
+    EXPECT_EQ(manager()->getMyPlayerId(), "P42");
+    EXPECT_FALSE(manager()->isLoginResultErrConnect());
+
+    server.on("/login/login", Reply(R"({})", 80003));
+    code = -1;
+    http()->reqLogin([&](HttpData* data) { code = data->systemResultCode; }, "KEY", "GOOGLE", "g");
+    ASSERT_TRUE(stepUntil([&] { return code == 80003; }));
+    EXPECT_TRUE(manager()->isLoginResultErrConnect());
+    EXPECT_EQ(manager()->getToken(), "T-LOGIN") << "a let-through code stores nothing";
+    manager()->setForceLinking(true);
+    EXPECT_FALSE(manager()->isLoginResultErrConnect());
+}
+
+TEST_F(HttpLoginReadersTest, ALoginReplyWithoutATokenIsUnusable)
+{
+    server.on("/login/deleteAccount", Reply(R"({"playerId":"P2"})"));
+    bool ran = false;
+    http()->reqDeleteAccount([&](HttpData*) { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(manager()->getMyPlayerId(), "P1");
 }
 
 } // namespace
