@@ -75,6 +75,11 @@ std::string errorMessage(ErrCode code, int resultCode)
     return message;
 }
 
+bool isHttps(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 && url.size() > 8;
+}
+
 bool isCraftRequest(const std::string& path)
 {
     return path.rfind("/eventCraft/", 0) == 0 || path == "/tapjoy/allSendCraftHelp";
@@ -180,8 +185,9 @@ void HttpInfo::update()
 void HttpInfo::sendNext()
 {
     if (_apiUrl.empty() && _queue.front()->protocolId != PROTOCOL_GET_SERVER_URL) {
-        if (bootstrapUrl().empty())
-            return; // no server configured: the requests wait
+        // No server configured (or one that is not HTTPS, which the client never speaks): the requests wait.
+        if (!isHttps(bootstrapUrl()))
+            return;
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
         bootstrap->_sequenceNo = _nextSequenceNo++;
@@ -426,8 +432,8 @@ void HttpInfo::closeOverlay(HttpData& data)
 void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
 {
     const std::string apiUrl = JsonUtil::ExtractString(reply, "apiUrl", "");
-    if (apiUrl.empty())
-        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without apiUrl");
+    if (!isHttps(apiUrl))
+        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without an HTTPS apiUrl");
     _apiUrl = apiUrl;
     GameInfo::changeServerUrl(JsonUtil::ExtractString(reply, "resourceUrl", ""));
     std::vector<std::string> productIds;

@@ -61,7 +61,7 @@ public:
 
     // ---- Settings of the deployment (process-wide; the host and the tests set them) ----
     /// Base URL of the bootstrap endpoint ("https://host[:port]"); "/login/getServerUrl" is posted
-    /// below it. Empty (the default): no server is configured and nothing is ever sent.
+    /// below it. Empty (the default) or not HTTPS: no server is configured and nothing is ever sent.
     static void setBootstrapUrl(const std::string& baseUrl);
     [[nodiscard]] static const std::string& getBootstrapUrl();
     /// PEM file of the roots trusted for the game server; empty: the system's bundle. Peer
