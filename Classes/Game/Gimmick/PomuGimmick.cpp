@@ -11,6 +11,7 @@
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
@@ -60,8 +61,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {361, 365, make<PomuGimmickJelly>},
     {371, 375, make<PomuGimmickJelly>},
     {501, 504, make<PomuGimmickDount>},
-    {601, 601, make<PomuGimmick>},   // ChocolatePortrait
-    {611, 611, make<PomuGimmick>},   // ChocolatePortraitChange
+    {601, 601, make<PomuGimmickChocolatePortrait>},
+    {611, 611, make<PomuGimmickChocolatePortraitChange>},
     {801, 801, make<PomuGimmickCottonCandy>},
     {891, 891, make<PomuGimmick>},   // CottonCandyMaker
     {900, 909, make<PomuGimmickBalloonMoveUp>},
@@ -69,7 +70,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1001, 1001, make<PomuGimmickPopcorn>},
     {1011, 1011, make<PomuGimmickBigPopcorn>},
     {1101, 1101, make<PomuGimmick>}, // CookieCan
-    {1201, 1201, make<PomuGimmick>}, // JellyPortrait
+    {1201, 1201, make<PomuGimmickJellyPortrait>},
     {1491, 1491, make<PomuGimmick>}, // WaffleMaker
     {1492, 1492, make<PomuGimmick>}, // WaffleMakerPortrait
     {1511, 1511, make<PomuGimmickJuicer>},
@@ -89,12 +90,12 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1791, 1791, make<PomuGimmickArrowChocolateSpin>},
     {1801, 1801, make<PomuGimmick>}, // FortuneCookie
     {1991, 1991, make<PomuGimmick>}, // MarshmallowCup
-    {2001, 2001, make<PomuGimmick>}, // MacaronPortrait
+    {2001, 2001, make<PomuGimmickMacaronPortrait>},
     {2102, 2109, make<PomuGimmick>}, // CreamEclair
     {2112, 2119, make<PomuGimmick>}, // CreamEclair
     {2201, 2204, make<PomuGimmick>}, // MacaronMaker
     {2301, 2301, make<PomuGimmick>}, // CookieCanPortrait
-    {2401, 2401, make<PomuGimmick>}, // MacaronPortraitChange
+    {2401, 2401, make<PomuGimmickMacaronPortraitChange>},
     {2501, 2504, make<PomuGimmick>}, // JellyMaker
     {2511, 2514, make<PomuGimmick>}, // CoffeeJellyMaker
     {2701, 2706, make<PomuGimmickRocketCandy>},
@@ -113,14 +114,14 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {3803, 3803, make<PomuGimmickHotCakePlate>},
     {3901, 3901, make<PomuGimmickSconeSmall>},
     {3902, 3902, make<PomuGimmickSconeBig>},
-    {4001, 4002, make<PomuGimmick>}, // CaramelPortrait
+    {4001, 4002, make<PomuGimmickCaramelPortrait>},
     {4101, 4103, make<PomuGimmick>}, // DrumMaker
     {4201, 4203, make<PomuGimmick>}, // DrumMaker
     {4301, 4303, make<PomuGimmick>}, // DrumMaker
     {4401, 4401, make<PomuGimmick>}, // Neriame
     {4402, 4402, make<PomuGimmick>}, // NeriameBottle
-    {4501, 4501, make<PomuGimmick>}, // DorayakiPortrait
-    {4502, 4502, make<PomuGimmick>}, // Dorayaki
+    {4501, 4501, make<PomuGimmickDorayakiPortrait>},
+    {4502, 4502, make<PomuGimmickDorayaki>},
     {4503, 4503, make<PomuGimmick>}, // DorayakiPortraitMaker
     {4602, 4602, make<PomuGimmickJuicer>},
     {4604, 4605, make<PomuGimmickFruit>},

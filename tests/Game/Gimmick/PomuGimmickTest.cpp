@@ -11,6 +11,7 @@
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
@@ -69,11 +70,14 @@ const ClassRow CLASS_TABLE[] = {
     {361, 365, typeid(PomuGimmickJelly)},
     {371, 375, typeid(PomuGimmickJelly)},
     {501, 504, typeid(PomuGimmickDount)},
+    {601, 601, typeid(PomuGimmickChocolatePortrait)},
+    {611, 611, typeid(PomuGimmickChocolatePortraitChange)},
     {801, 801, typeid(PomuGimmickCottonCandy)},
     {900, 909, typeid(PomuGimmickBalloonMoveUp)},
     {910, 915, typeid(PomuGimmickBalloonKey)},
     {1001, 1001, typeid(PomuGimmickPopcorn)},
     {1011, 1011, typeid(PomuGimmickBigPopcorn)},
+    {1201, 1201, typeid(PomuGimmickJellyPortrait)},
     {1511, 1511, typeid(PomuGimmickJuicer)},
     {1611, 1611, typeid(PomuGimmickArrowChocolate)},
     {1621, 1621, typeid(PomuGimmickArrowChocolate)},
@@ -89,6 +93,8 @@ const ClassRow CLASS_TABLE[] = {
     {1751, 1751, typeid(PomuGimmickArrowChocolateSpin)},
     {1761, 1761, typeid(PomuGimmickArrowChocolateSpin)},
     {1791, 1791, typeid(PomuGimmickArrowChocolateSpin)},
+    {2001, 2001, typeid(PomuGimmickMacaronPortrait)},
+    {2401, 2401, typeid(PomuGimmickMacaronPortraitChange)},
     {2701, 2706, typeid(PomuGimmickRocketCandy)},
     {2801, 2809, typeid(PomuGimmickNumberMacaron)},
     {2901, 2905, typeid(PomuGimmickJelly)},
@@ -100,6 +106,9 @@ const ClassRow CLASS_TABLE[] = {
     {3803, 3803, typeid(PomuGimmickHotCakePlate)},
     {3901, 3901, typeid(PomuGimmickSconeSmall)},
     {3902, 3902, typeid(PomuGimmickSconeBig)},
+    {4001, 4002, typeid(PomuGimmickCaramelPortrait)},
+    {4501, 4501, typeid(PomuGimmickDorayakiPortrait)},
+    {4502, 4502, typeid(PomuGimmickDorayaki)},
     {4602, 4602, typeid(PomuGimmickJuicer)},
     {4604, 4605, typeid(PomuGimmickFruit)},
     {4901, 4901, typeid(PomuGimmickGulpColaIn)},
