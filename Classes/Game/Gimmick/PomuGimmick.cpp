@@ -7,6 +7,7 @@
 #include "Core/TutorialManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -69,7 +70,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {910, 915, make<PomuGimmickBalloonKey>},
     {1001, 1001, make<PomuGimmickPopcorn>},
     {1011, 1011, make<PomuGimmickBigPopcorn>},
-    {1101, 1101, make<PomuGimmick>}, // CookieCan
+    {1101, 1101, make<PomuGimmickCookieCan>},
     {1201, 1201, make<PomuGimmickJellyPortrait>},
     {1491, 1491, make<PomuGimmick>}, // WaffleMaker
     {1492, 1492, make<PomuGimmick>}, // WaffleMakerPortrait
@@ -94,7 +95,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {2102, 2109, make<PomuGimmick>}, // CreamEclair
     {2112, 2119, make<PomuGimmick>}, // CreamEclair
     {2201, 2204, make<PomuGimmick>}, // MacaronMaker
-    {2301, 2301, make<PomuGimmick>}, // CookieCanPortrait
+    {2301, 2301, make<PomuGimmickCookieCanPortrait>},
     {2401, 2401, make<PomuGimmickMacaronPortraitChange>},
     {2501, 2504, make<PomuGimmick>}, // JellyMaker
     {2511, 2514, make<PomuGimmick>}, // CoffeeJellyMaker
@@ -103,7 +104,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {2901, 2905, make<PomuGimmickJelly>},
     {3001, 3002, make<PomuGimmick>}, // BubbleGum
     {3101, 3101, make<PomuGimmick>}, // PoppinCandy
-    {3201, 3204, make<PomuGimmick>}, // ParfaitPortrait
+    {3201, 3204, make<PomuGimmickParfaitPortrait>},
     {3301, 3301, make<PomuGimmickSweetTea>},
     {3311, 3313, make<PomuGimmickSugarCube>},
     {3401, 3403, make<PomuGimmick>}, // CandyBox
@@ -153,7 +154,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5320, 5323, make<PomuGimmick>}, // JellyPortraitMaker
     {5330, 5339, make<PomuGimmick>}, // ChocoTamago
     {5340, 5346, make<PomuGimmick>}, // MitarashiDango
-    {5350, 5350, make<PomuGimmick>}, // AssortmentCookieCan
+    {5350, 5350, make<PomuGimmickAssortmentCookieCan>},
     {5351, 5354, make<PomuGimmickCookie>},
     {5360, 5362, make<PomuGimmickSoftCream>},
     {5363, 5366, make<PomuGimmick>}, // SoftCreamMaker

@@ -7,6 +7,7 @@
 #include "Data/GimmickInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -120,6 +121,10 @@ const ClassRow CLASS_TABLE[] = {
     {5310, 5313, typeid(PomuGimmickBaumkuchen)},
     {5351, 5354, typeid(PomuGimmickCookie)},
     {5360, 5362, typeid(PomuGimmickSoftCream)},
+    {1101, 1101, typeid(PomuGimmickCookieCan)},
+    {2301, 2301, typeid(PomuGimmickCookieCanPortrait)},
+    {3201, 3204, typeid(PomuGimmickParfaitPortrait)},
+    {5350, 5350, typeid(PomuGimmickAssortmentCookieCan)},
 };
 
 std::type_index expectedClass(int id)
