@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
@@ -72,8 +73,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1011, 1011, make<PomuGimmickBigPopcorn>},
     {1101, 1101, make<PomuGimmickCookieCan>},
     {1201, 1201, make<PomuGimmickJellyPortrait>},
-    {1491, 1491, make<PomuGimmick>}, // WaffleMaker
-    {1492, 1492, make<PomuGimmick>}, // WaffleMakerPortrait
+    {1491, 1491, make<PomuGimmickWaffleMaker>},
+    {1492, 1492, make<PomuGimmickWaffleMakerPortrait>},
     {1511, 1511, make<PomuGimmickJuicer>},
     {1611, 1611, make<PomuGimmickArrowChocolate>},
     {1621, 1621, make<PomuGimmickArrowChocolate>},
@@ -90,7 +91,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1761, 1761, make<PomuGimmickArrowChocolateSpin>},
     {1791, 1791, make<PomuGimmickArrowChocolateSpin>},
     {1801, 1801, make<PomuGimmick>}, // FortuneCookie
-    {1991, 1991, make<PomuGimmick>}, // MarshmallowCup
+    {1991, 1991, make<PomuGimmickMarshmallowCup>},
     {2001, 2001, make<PomuGimmickMacaronPortrait>},
     {2102, 2109, make<PomuGimmick>}, // CreamEclair
     {2112, 2119, make<PomuGimmick>}, // CreamEclair
@@ -109,7 +110,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {3311, 3313, make<PomuGimmickSugarCube>},
     {3401, 3403, make<PomuGimmick>}, // CandyBox
     {3601, 3603, make<PomuGimmickAgar>},
-    {3791, 3791, make<PomuGimmick>}, // JellyBeansCup
+    {3791, 3791, make<PomuGimmickJellyBeansCup>},
     {3801, 3801, make<PomuGimmickHotCake>},
     {3802, 3802, make<PomuGimmickHotCakeMaterial>},
     {3803, 3803, make<PomuGimmickHotCakePlate>},
@@ -134,7 +135,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5111, 5115, make<PomuGimmick>}, // IchigoDaifuku
     {5120, 5120, make<PomuGimmick>}, // ChocolateChipCookie
     {5131, 5134, make<PomuGimmickTurnSwitch>},
-    {5152, 5152, make<PomuGimmick>}, // MarshmallowCupPortrait
+    {5152, 5152, make<PomuGimmickMarshmallowCupPortrait>},
     {5160, 5170, make<PomuGimmick>}, // ColorfulChocolate
     {5180, 5182, make<PomuGimmickTaiyaki>},
     {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker

@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
@@ -125,6 +126,11 @@ const ClassRow CLASS_TABLE[] = {
     {2301, 2301, typeid(PomuGimmickCookieCanPortrait)},
     {3201, 3204, typeid(PomuGimmickParfaitPortrait)},
     {5350, 5350, typeid(PomuGimmickAssortmentCookieCan)},
+    {1491, 1491, typeid(PomuGimmickWaffleMaker)},
+    {1492, 1492, typeid(PomuGimmickWaffleMakerPortrait)},
+    {1991, 1991, typeid(PomuGimmickMarshmallowCup)},
+    {3791, 3791, typeid(PomuGimmickJellyBeansCup)},
+    {5152, 5152, typeid(PomuGimmickMarshmallowCupPortrait)},
 };
 
 std::type_index expectedClass(int id)
