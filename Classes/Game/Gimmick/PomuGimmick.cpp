@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickShell.h"
 #include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
@@ -148,12 +149,12 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5270, 5270, make<PomuGimmick>}, // ExtendNeriame
     {5271, 5271, make<PomuGimmick>}, // ExtendNeriameBottle
     {5280, 5283, make<PomuGimmick>}, // CaramelMaker
-    {5290, 5299, make<PomuGimmick>}, // MonakaCandyApple
+    {5290, 5299, make<PomuGimmickMonakaCandyApple>},
     {5300, 5300, make<PomuGimmick>}, // ColorfulCottonCandyMaker
     {5301, 5304, make<PomuGimmickColorfulCottonCandy>},
     {5310, 5313, make<PomuGimmickBaumkuchen>},
     {5320, 5323, make<PomuGimmick>}, // JellyPortraitMaker
-    {5330, 5339, make<PomuGimmick>}, // ChocoTamago
+    {5330, 5339, make<PomuGimmickChocoTamago>},
     {5340, 5346, make<PomuGimmick>}, // MitarashiDango
     {5350, 5350, make<PomuGimmickAssortmentCookieCan>},
     {5351, 5354, make<PomuGimmickCookie>},

@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickShell.h"
 #include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
@@ -131,6 +132,8 @@ const ClassRow CLASS_TABLE[] = {
     {1991, 1991, typeid(PomuGimmickMarshmallowCup)},
     {3791, 3791, typeid(PomuGimmickJellyBeansCup)},
     {5152, 5152, typeid(PomuGimmickMarshmallowCupPortrait)},
+    {5290, 5299, typeid(PomuGimmickMonakaCandyApple)},
+    {5330, 5339, typeid(PomuGimmickChocoTamago)},
 };
 
 std::type_index expectedClass(int id)
