@@ -7,6 +7,7 @@
 #include "Core/TutorialManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -94,8 +95,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1801, 1801, make<PomuGimmick>}, // FortuneCookie
     {1991, 1991, make<PomuGimmickMarshmallowCup>},
     {2001, 2001, make<PomuGimmickMacaronPortrait>},
-    {2102, 2109, make<PomuGimmick>}, // CreamEclair
-    {2112, 2119, make<PomuGimmick>}, // CreamEclair
+    {2102, 2109, make<PomuGimmickCreamEclair>},
+    {2112, 2119, make<PomuGimmickCreamEclair>},
     {2201, 2204, make<PomuGimmick>}, // MacaronMaker
     {2301, 2301, make<PomuGimmickCookieCanPortrait>},
     {2401, 2401, make<PomuGimmickMacaronPortraitChange>},
@@ -141,8 +142,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5180, 5182, make<PomuGimmickTaiyaki>},
     {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker
     {5201, 5202, make<PomuGimmick>}, // SweetsBalloon
-    {5210, 5218, make<PomuGimmick>}, // KaminariOkoshi
-    {5221, 5228, make<PomuGimmick>}, // KaminariOkoshi
+    {5210, 5218, make<PomuGimmickKaminariOkoshi>},
+    {5221, 5228, make<PomuGimmickKaminariOkoshi>},
     {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker
     {5250, 5256, make<PomuGimmick>}, // SakuraMochi
     {5261, 5269, make<PomuGimmickNumberJelly>},

@@ -7,6 +7,7 @@
 #include "Core/EventManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Pomu/Pomu.h"
@@ -248,7 +249,16 @@ void PomuGroup::scan(PomuCell* cell)
     add(cell);
     if (auto* big = dynamic_cast<PomuGimmickBigPopcorn*>(cell->getInnerGimmick()))
         big->setLastHit(true);
-    for (PomuCell* c : footprint(cell))
+    std::vector<PomuCell*> protect = footprint(cell);
+    if (auto* eclair = dynamic_cast<PomuGimmickCreamEclair*>(cell->getCreamEclairGimmick())) {
+        // The whole eclair goes with this cell; its other segments give up their creams as hit cells.
+        const std::vector<PomuCell*> bar = eclair->getCreamEclairCellList();
+        if (!bar.empty())
+            protect = bar;
+        for (PomuCell* c : bar)
+            _targets.emplace(c, 1);
+    }
+    for (PomuCell* c : protect)
         c->setProtectFlag(true);
     _targets.erase(cell);
 }

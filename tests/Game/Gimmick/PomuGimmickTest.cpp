@@ -7,6 +7,7 @@
 #include "Data/GimmickInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -134,6 +135,10 @@ const ClassRow CLASS_TABLE[] = {
     {5152, 5152, typeid(PomuGimmickMarshmallowCupPortrait)},
     {5290, 5299, typeid(PomuGimmickMonakaCandyApple)},
     {5330, 5339, typeid(PomuGimmickChocoTamago)},
+    {2102, 2109, typeid(PomuGimmickCreamEclair)},
+    {2112, 2119, typeid(PomuGimmickCreamEclair)},
+    {5210, 5218, typeid(PomuGimmickKaminariOkoshi)},
+    {5221, 5228, typeid(PomuGimmickKaminariOkoshi)},
 };
 
 std::type_index expectedClass(int id)
