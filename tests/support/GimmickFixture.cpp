@@ -72,6 +72,7 @@ void GimmickFixture::resetPlay()
     gm->getGameData()->setMissionPhase(1);
     gm->getGameData()->getGameRule().clearMissionData();
     gm->getGameData()->resetMissionCount();
+    gm->getGameData()->resetGimmickWinnings();
     GimmickInfo::getInstance()->init();
     GimmickInfo::getInstance()->setCountedJelly(false);
 }

@@ -8,6 +8,7 @@
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickBar.h"
+#include "Game/Gimmick/PomuGimmickBox.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -59,7 +60,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {152, 152, make<PomuGimmickWallProtrude>},
     {153, 153, make<PomuGimmickWallWhite>},
     {161, 161, make<PomuGimmickSpringOutSoda>},
-    {220, 229, make<PomuGimmick>},   // Box
+    {220, 229, make<PomuGimmickBox>},
     {301, 305, make<PomuGimmickJelly>},
     {311, 311, make<PomuGimmickJellyMaterial>},
     {361, 365, make<PomuGimmickJelly>},
@@ -92,7 +93,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1751, 1751, make<PomuGimmickArrowChocolateSpin>},
     {1761, 1761, make<PomuGimmickArrowChocolateSpin>},
     {1791, 1791, make<PomuGimmickArrowChocolateSpin>},
-    {1801, 1801, make<PomuGimmick>}, // FortuneCookie
+    {1801, 1801, make<PomuGimmickFortuneCookie>},
     {1991, 1991, make<PomuGimmickMarshmallowCup>},
     {2001, 2001, make<PomuGimmickMacaronPortrait>},
     {2102, 2109, make<PomuGimmickCreamEclair>},
@@ -110,7 +111,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {3201, 3204, make<PomuGimmickParfaitPortrait>},
     {3301, 3301, make<PomuGimmickSweetTea>},
     {3311, 3313, make<PomuGimmickSugarCube>},
-    {3401, 3403, make<PomuGimmick>}, // CandyBox
+    {3401, 3403, make<PomuGimmickCandyBox>},
     {3601, 3603, make<PomuGimmickAgar>},
     {3791, 3791, make<PomuGimmickJellyBeansCup>},
     {3801, 3801, make<PomuGimmickHotCake>},

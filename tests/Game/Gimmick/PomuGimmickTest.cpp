@@ -8,6 +8,7 @@
 #include "Data/TutorialInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
 #include "Game/Gimmick/PomuGimmickBar.h"
+#include "Game/Gimmick/PomuGimmickBox.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
@@ -139,6 +140,9 @@ const ClassRow CLASS_TABLE[] = {
     {2112, 2119, typeid(PomuGimmickCreamEclair)},
     {5210, 5218, typeid(PomuGimmickKaminariOkoshi)},
     {5221, 5228, typeid(PomuGimmickKaminariOkoshi)},
+    {220, 229, typeid(PomuGimmickBox)},
+    {1801, 1801, typeid(PomuGimmickFortuneCookie)},
+    {3401, 3403, typeid(PomuGimmickCandyBox)},
 };
 
 std::type_index expectedClass(int id)
