@@ -444,6 +444,14 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
 }
 
+std::vector<int> HttpInfo::getPomuIdList(const rapidjson::Value& json)
+{
+    std::vector<int> ids;
+    JsonUtil::Every(json, "myPomuIdList",
+                    [&ids](const rapidjson::Value& row) { ids.push_back(JsonUtil::ExtractInt(row, "pomuId", 0)); });
+    return ids;
+}
+
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
 {
     ConfigInfo::getInstance()->addConfigListFromJson(reply);

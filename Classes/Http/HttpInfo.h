@@ -397,6 +397,12 @@ public:
     /// A stage result reply of the map kind: the festival result; on the normal map the clear-campaign rewards
     /// and the handed-out pouch rewards. Throws HttpException BAD_DATA when a holder refuses it.
     static void receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType);
+    /// The stage score ranking reply: "worldRank", the "friendRanking" entries and the two record holders
+    /// replace `StageInfo`'s; then "event_UpdateRanking". Throws HttpException BAD_DATA, with nothing
+    /// changed, when an entry is unusable.
+    static void receiveStageScoreRanking(const rapidjson::Value& reply);
+    /// The ids of the array "myPomuIdList" (objects with "pomuId") of a JSON object, in order.
+    [[nodiscard]] static std::vector<int> getPomuIdList(const rapidjson::Value& json);
     /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
     static void receiveBuyCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.

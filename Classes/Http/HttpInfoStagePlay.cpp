@@ -239,7 +239,54 @@ void HttpInfo::reqStageScoreRanking(const HttpData::Callback& callback, MapInfo:
     } else if (mapType == MapInfo::DINNER) {
         protocol = PROTOCOL_DINNER_STAGE_SCORE_RANKING;
     }
-    enqueue(protocol, getProtocolName(protocol), params.str(), callback, false);
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, false,
+            [](HttpData& data) { receiveStageScoreRanking(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveStageScoreRanking(const rapidjson::Value& reply)
+{
+    // Looked over whole before the holder is touched: a bad entry leaves the old ranking.
+    const rapidjson::Value* friends = JsonUtil::FindMember(reply, "friendRanking");
+    if (friends && !friends->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "friendRanking is no array");
+    if (friends) {
+        for (const auto& row : friends->GetArray()) {
+            const rapidjson::Value* playerId = JsonUtil::FindMember(row, "playerId");
+            if (!playerId || !playerId->IsString())
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "friendRanking entry without a player");
+        }
+    }
+    for (const char* key : {"worldRecordPlayer", "monthlyBestScorePlayer"}) {
+        const rapidjson::Value* record = JsonUtil::FindMember(reply, key);
+        if (record && !record->IsObject())
+            throw HttpException(HttpException::ErrCode::BAD_DATA, std::string(key) + " is no object");
+    }
+    StageInfo* stages = GameManager::getInstance()->getStageInfo();
+    stages->setWorldRank(JsonUtil::ExtractInt(reply, "worldRank", 0));
+    stages->cleaFriendRankingList();
+    if (friends) {
+        for (const auto& row : friends->GetArray())
+            stages->addFriendRanking(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "score", 0),
+                                     JsonUtil::ExtractInt(row, "rank", 0));
+    }
+    stages->clearWorldRecordPlayer();
+    const std::pair<const char*, bool> records[] = {{"worldRecordPlayer", false}, {"monthlyBestScorePlayer", true}};
+    for (const auto& [key, second] : records) {
+        const rapidjson::Value* record = JsonUtil::FindMember(reply, key);
+        if (!record)
+            continue;
+        const rapidjson::Value& r = *record;
+        stages->setWorldRecordPlayer(
+            second, JsonUtil::ExtractString(r, "playerId", ""), JsonUtil::ExtractString(r, "userName", ""),
+            JsonUtil::ExtractInt(r, "pictureId", 0), JsonUtil::ExtractInt(r, "pictureIdFlg", 0),
+            JsonUtil::ExtractInt(r, "titleId", 0), JsonUtil::ExtractInt(r, "score", 0),
+            JsonUtil::ExtractInt(r, "totalLoginDays", 0), JsonUtil::ExtractInt(r, "stageId", 0),
+            JsonUtil::ExtractInt(r, "stageFlagCount", 0), JsonUtil::ExtractInt(r, "stageGreatFlagCount", 0),
+            JsonUtil::ExtractInt(r, "stageRainbowFlagCount", 0), JsonUtil::ExtractInt(r, "myBackgroundPomuId", 0),
+            JsonUtil::ExtractInt(r, "totalDinnerStageClearCount", 0),
+            JsonUtil::ExtractInt(r, "totalDinnerStageChallengeStarCount", 0), getPomuIdList(r));
+    }
+    EventManager::dispatch(EventName::EVENT_UPDATE_RANKING);
 }
 
 void HttpInfo::reqGetDropGardeningMaterial(const HttpData::Callback& callback)

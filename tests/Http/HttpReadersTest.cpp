@@ -12,6 +12,7 @@
 #include "Data/DrumPartyRankingData.h"
 #include "Data/EventInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/WorldRecordPlayerData.h"
 #include "UI/CommonDialog.h"
 #include "support/GameServerTest.h"
 
@@ -81,6 +82,18 @@ std::vector<ReaderCase> cases()
          R"({"drumPartyRankingList":[{"playerId":"P9","rank":1,"point":800}],"drumPartyGetRewardList":[],"drumPartyTeamPlayerList":[]})",
          R"({"drumPartyRankingList":[{"playerId":9,"rank":1,"point":800}]})",
          [] { return GameManager::getInstance()->getEventInfo()->getDrumPartyRankingList().size() == 1; }},
+        {"/stagePlay/stageScoreRanking",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqStageScoreRanking(d, MapInfo::NORMAL, 10101); },
+         R"({"worldRank":12,"friendRanking":[{"playerId":"P2","score":900,"rank":1},{"playerId":"P3","score":800,"rank":2}],)"
+         R"("worldRecordPlayer":{"playerId":"W1","userName":"Top","score":99999,"myPomuIdList":[{"pomuId":4},{"pomuId":7}]}})",
+         R"({"worldRank":12,"friendRanking":[{"playerId":2,"score":900,"rank":1}]})",
+         [] {
+             const StageInfo* stages = GameManager::getInstance()->getStageInfo();
+             return stages->getWorldRank() == 12 && stages->getFriendRankingList().size() == 2 &&
+                    stages->getWorldRecordPlayer() && stages->getWorldRecordPlayer()->getScore() == 99999 &&
+                    stages->getWorldRecordPlayer()->getMyPomuIdList() == std::vector<int>({4, 7}) &&
+                    !stages->getMonthlyBestScorePlayer();
+         }},
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},
