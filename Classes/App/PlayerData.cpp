@@ -40,6 +40,16 @@ const PlayerStageData* PlayerData::getPlayerClearedStageData(int stageId) const
     return &it->second;
 }
 
+int PlayerData::getClearedStageId() const
+{
+    // Stage ids ascend along the normal map, so the last cleared stage is the highest one with a star.
+    for (auto it = _stages.rbegin(); it != _stages.rend(); ++it) {
+        if (it->second.starCount > 0)
+            return it->first;
+    }
+    return 0;
+}
+
 const PlayerPomuData* PlayerData::getPlayerPomuData(int pomuId) const
 {
     const auto it = _pomus.find(pomuId);

@@ -62,8 +62,18 @@ public:
 
     /// My normal-map record of a stage with at least one star, or null (owned by my player data).
     [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
+    /// The id of the last normal stage I have cleared (with a star); 0 for none.
+    [[nodiscard]] int getClearedStageId() const;
     /// Stores or replaces my record of a stage.
     void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
+
+    /// Draws I have made of a lottery kind (0 for a kind never drawn).
+    [[nodiscard]] int getPlayerGachaCount(int kind) const
+    {
+        const auto it = _gachaCounts.find(kind);
+        return it == _gachaCounts.end() ? 0 : it->second;
+    }
+    void setPlayerGachaCount(int kind, int count) { _gachaCounts[kind] = count; }
 
     /// A piece's score when I do not own the character.
     static constexpr int UNOWNED_POMU_SCORE = 50;
@@ -100,4 +110,5 @@ private:
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;
     int _featuredPomuId = 0;
+    std::map<int, int> _gachaCounts;
 };
