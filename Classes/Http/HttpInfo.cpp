@@ -9,6 +9,7 @@
 #include "Data/ConfigInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/GogoPomuInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -404,6 +405,15 @@ void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
         if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
+    receiveGogoPomuMission(reply);
+}
+
+void HttpInfo::receiveGogoPomuMission(const rapidjson::Value& reply)
+{
+    if (!JsonUtil::FindMember(reply, "gogoPomuEndDate") && !JsonUtil::FindMember(reply, "gogoPomuInfo"))
+        return;
+    if (!GameManager::getInstance()->getGogoPomuInfo()->updateGogoPomuMissionFromJson(reply))
+        engine::log("server client: malformed go-go mission left as it was");
 }
 
 void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)

@@ -403,6 +403,17 @@ public:
     static void receiveStageScoreRanking(const rapidjson::Value& reply);
     /// The ids of the array "myPomuIdList" (objects with "pomuId") of a JSON object, in order.
     [[nodiscard]] static std::vector<int> getPomuIdList(const rapidjson::Value& json);
+    /// The craft info reply into `CraftInfo`: the team numbers it carries and every list.
+    static void receiveGetCraftInfo(const rapidjson::Value& reply);
+    /// The dojo info reply into `DojoInfo`.
+    static void receiveGetDojoInfo(const rapidjson::Value& reply);
+    /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
+    /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.
+    static void receiveDojoStageResult(const rapidjson::Value& reply);
+    /// The go-go info reply into `GogoPomuInfo`: counts and clear-keeping players.
+    static void receiveGetGogoPomuInfo(const rapidjson::Value& reply);
+    /// The go-go mission of any reply that carries "gogoPomuEndDate" or "gogoPomuInfo".
+    static void receiveGogoPomuMission(const rapidjson::Value& reply);
     /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
     static void receiveBuyCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.

@@ -7,7 +7,10 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/CraftInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Data/StageInfo.h"
 #include "Http/HttpParams.h"
 
@@ -130,7 +133,22 @@ void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
 
 void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType)
 {
-    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    GameManager* manager = GameManager::getInstance();
+    EventInfo* events = manager->getEventInfo();
+    if (mapType == MapInfo::DOJO) {
+        receiveDojoStageResult(reply);
+        return;
+    }
+    if (mapType == MapInfo::CRAFT) {
+        if (!manager->getCraftInfo()->addCraftItemFromJson(reply))
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "craft result unusable");
+        return;
+    }
+    if (mapType == MapInfo::SUGOROKU) {
+        manager->getSugorokuInfo()->getSugorokuData().setStageClearStreak(
+            JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
+        return;
+    }
     if (mapType == MapInfo::FEST) {
         if (!events->updateFestResultFromJson(reply))
             throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
@@ -207,6 +225,25 @@ void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo
         protocol, getProtocolName(protocol), params.str(), callback, true,
         [mapType](HttpData& data) { receiveSetPlayStageResult(data.getResponseJson(), mapType); },
         playCodes(mapType, false));
+}
+
+void HttpInfo::receiveDojoStageResult(const rapidjson::Value& reply)
+{
+    DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
+    if (rewards && !rewards->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo reward list is no array");
+    // The ranking goes first: it is the one part that can refuse the reply, before anything is set.
+    if (!dojo->addDojoLevelRankingListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo ranking unusable");
+    dojo->setPreDojoLevel(JsonUtil::ExtractInt(reply, "preDojoLevel", -1));
+    dojo->setDojoLevel(JsonUtil::ExtractInt(reply, "nowDojoLevel", -1));
+    dojo->setDojoLevelStepCount(JsonUtil::ExtractInt(reply, "dojoLevelStepCount", 0));
+    if (rewards && !rewards->Empty()) {
+        const rapidjson::Value& reward = (*rewards)[0];
+        dojo->setDojoRankUpReward(JsonUtil::ExtractInt(reward, "commodityId", 0), JsonUtil::ExtractInt(reward, "amount", 0),
+                                  JsonUtil::ExtractInt(reward, "paramId", 0));
+    }
 }
 
 void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,

@@ -238,6 +238,10 @@ protected:
                                  "/login/unlinkProvider"})
             server.on(path, pomuserver::Reply(R"({"token":"T","playerId":"P1"})"));
         server.on("/login/linkProvider", pomuserver::Reply(R"({"token":"T","linkResult":1})"));
+        server.on("/gogoPomu/getGogoPomuInfo",
+                  pomuserver::Reply(R"({"serialClearCount":0,"playerNum":0,"failedPlayerNum":0,"clearKeepingPlayerList":[]})"));
+        server.on("/eventSugoroku/getSugorokuInfo",
+                  pomuserver::Reply(R"({"sugorokuExcecuteFlag":0,"boardMapId":1,"blockId":1,"sugorokuLap":0})"));
     }
 };
 

@@ -8,7 +8,12 @@
 #include "App/PlayerData.h"
 #include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
+#include "App/GameData.h"
+#include "Data/CraftInfo.h"
 #include "Data/DinnerInfo.h"
+#include "Data/DojoInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Data/DrumPartyRankingData.h"
 #include "Data/EventInfo.h"
 #include "Data/StageInfo.h"
@@ -94,6 +99,18 @@ std::vector<ReaderCase> cases()
                     stages->getWorldRecordPlayer()->getMyPomuIdList() == std::vector<int>({4, 7}) &&
                     !stages->getMonthlyBestScorePlayer();
          }},
+        {"/eventCraft/getCraftInfo",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetCraftInfo(d, "E7", 1, 0); },
+         R"({"dispStatus":1,"teamId":33,"craftTeamPlayerList":[]})", R"({"dispStatus":1,"teamId":33,"craftTeamPlayerList":{}})",
+         [] { return GameManager::getInstance()->getCraftInfo()->getTeamId() == 33; }},
+        {"/gogoPomu/getGogoPomuInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGogoPomuInfo(d); },
+         R"({"serialClearCount":5,"playerNum":20,"failedPlayerNum":3,"clearKeepingPlayerList":[]})",
+         R"({"serialClearCount":5,"playerNum":20,"failedPlayerNum":3,"clearKeepingPlayerList":7})",
+         [] { return GameManager::getInstance()->getGogoPomuInfo()->getPlayerNum() == 20; }},
+        {"/eventSugoroku/getSugorokuInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetSugorokuInfo(d, 0, 0); },
+         R"({"sugorokuExcecuteFlag":1,"boardMapId":3,"blockId":12,"sugorokuLap":2})",
+         R"({"sugorokuExcecuteFlag":1,"boardMapId":"3","blockId":12,"sugorokuLap":2})",
+         [] { return GameManager::getInstance()->getSugorokuInfo()->getSugorokuData().getBoardMapId() == 3; }},
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},
@@ -106,6 +123,7 @@ TEST_F(HttpReadersTest, AFixtureReplyFillsItsHoldersBeforeTheCompletion)
         SCOPED_TRACE(c.path);
         GameManager::deleteGameManager();
         GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->getGameData()->setLastEventId("E7");
         ASSERT_FALSE(c.filled());
         bool filledAtCompletion = false;
         ASSERT_TRUE(exchange(c, c.good, filledAtCompletion));
@@ -119,6 +137,7 @@ TEST_F(HttpReadersTest, AMalformedReplyLeavesTheHoldersAsTheyWereAndEndsInTheErr
         SCOPED_TRACE(c.path);
         GameManager::deleteGameManager();
         GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->getGameData()->setLastEventId("E7");
         bool filledAtCompletion = false;
         EXPECT_FALSE(exchange(c, c.malformed, filledAtCompletion)) << "no completion for an unusable reply";
         EXPECT_TRUE(http()->isStopped());
@@ -126,6 +145,48 @@ TEST_F(HttpReadersTest, AMalformedReplyLeavesTheHoldersAsTheyWereAndEndsInTheErr
         ASSERT_NE(errorDialog(), nullptr);
         EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
         ASSERT_TRUE(closeErrorDialog());
+    }
+}
+
+TEST_F(HttpReadersTest, DojoInfoDefaultsWhatTheReplyLeavesOut)
+{
+    server.on("/eventDojo/getDojoInfo", Reply(R"({})"));
+    bool done = false;
+    http()->reqGetDojoInfo([&](HttpData*) { done = true; }, "D1");
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    ASSERT_TRUE(done);
+    const DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    EXPECT_EQ(dojo->getDojoLevelValue(), -1);
+    EXPECT_EQ(dojo->getPreDojoLevel(), -1);
+    EXPECT_EQ(dojo->getDojoLevelStepCount(), 0);
+    EXPECT_EQ(dojo->getIsOutOfTerm(), 1);
+}
+
+TEST_F(HttpReadersTest, DojoStageResultSetsTheRanksAndTheirDefaults)
+{
+    struct Case {
+        const char* reply;
+        int pre;
+        int now;
+        int steps;
+    };
+    const std::vector<Case> results = {
+        {R"({"preDojoLevel":3,"nowDojoLevel":4,"dojoLevelStepCount":2})", 3, 4, 2},
+        {R"({})", -1, -1, 0},
+    };
+    for (const Case& c : results) {
+        SCOPED_TRACE(c.reply);
+        server.on("/eventDojo/dojoStagePlayResult", Reply(c.reply));
+        bool done = false;
+        StageResultParams result;
+        result.eventId = "D1";
+        http()->reqSetPlayStageResult([&](HttpData*) { done = true; }, MapInfo::DOJO, false, result);
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        ASSERT_TRUE(done);
+        const DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+        EXPECT_EQ(dojo->getPreDojoLevel(), c.pre);
+        EXPECT_EQ(dojo->getDojoLevelValue(), c.now);
+        EXPECT_EQ(dojo->getDojoLevelStepCount(), c.steps);
     }
 }
 
