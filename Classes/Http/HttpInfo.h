@@ -279,7 +279,7 @@ public:
     void reqGetDinnerInfo(const HttpData::Callback& callback);
     /// "/dinner/dinnerMapUnlock" with "mapId" and "unlockType", overlay.
     void reqDinnerMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType);
-    /// "/dinner/mapPouchStageInfo", common parameters only.
+    /// "/dinner/dinnerMapPouchStageInfo", common parameters only.
     void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
     /// "/gogoPomu/getGogoPomuInfo", common parameters only.
     void reqGetGogoPomuInfo(const HttpData::Callback& callback);

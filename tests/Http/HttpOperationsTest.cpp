@@ -169,7 +169,7 @@ std::vector<Operation> operations()
         {[](H* h, D d) { h->reqGetSugorokuPointRanking(d); }, "/eventSugoroku/getSugorokuLapRanking", {"eventId"}, false},
         {[](H* h, D d) { h->reqGetDinnerInfo(d); }, "/dinner/getDinnerInfo", {}, true},
         {[](H* h, D d) { h->reqDinnerMapUnlock(d, 3, 2); }, "/dinner/dinnerMapUnlock", {"mapId", "unlockType"}, true},
-        {[](H* h, D d) { h->reqDinnerMapPouchStageInfo(d); }, "/dinner/mapPouchStageInfo", {}, false},
+        {[](H* h, D d) { h->reqDinnerMapPouchStageInfo(d); }, "/dinner/dinnerMapPouchStageInfo", {}, false},
         {[](H* h, D d) { h->reqGetGogoPomuInfo(d); }, "/gogoPomu/getGogoPomuInfo", {}, false},
         {[](H* h, D d) { h->reqFriendList(d); }, "/friend/friendList", {}, true},
         {[](H* h, D d) { h->reqFriendOfferList(d); }, "/friend/friendOfferList", {}, true},
