@@ -15,6 +15,8 @@
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/FreeItemInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
@@ -24,7 +26,9 @@
 #include "Data/MapInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/PomukatuInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
@@ -88,6 +92,7 @@ void GameManager::deleteGameManager()
 GameManager::GameManager()
     : _scoreCount(std::make_unique<ScoreCount>()),
       _gameInfo(std::make_unique<GameInfo>()),
+      _playerInfo(std::make_unique<PlayerInfo>()),
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
@@ -101,6 +106,7 @@ GameManager::GameManager()
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _missionInfo(std::make_unique<MissionInfo>()),
+      _friendInfo(std::make_unique<FriendInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
@@ -111,6 +117,8 @@ GameManager::GameManager()
       _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
       _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _pomukatuInfo(std::make_unique<PomukatuInfo>()),
+      _freeItemInfo(std::make_unique<FreeItemInfo>()),
       _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
 {
 }
@@ -209,6 +217,14 @@ void GameManager::setCompletedTutorial(int tutorialId)
     _tutorialInfo->reqSetTutorialLog(tutorialId);
 }
 
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+}
+
 bool GameManager::setMaster(const rapidjson::Value& reply)
 {
     // A reply without the tables must not wipe the tables held.
@@ -286,9 +302,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
     _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
 
-    // 12. notices (the default gacha banners are set after this table once the holder keeps banners)
+    // 12. notices
     _noticeInfo->clearAllMaster();
     _noticeInfo->AddLoginBonusRewardMastFromJson(masterData);
+    _noticeInfo->setDefaultGachaBannerData();
 
     // 13. missions
     _missionInfo->clearAllMaster();
@@ -354,7 +371,8 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _sugorokuInfo->AddEventSugorokuBoostPomuMastFromJson(masterData);
     _sugorokuInfo->AddEventSugorokuItemExchangeCoinMastFromJson(masterData);
 
-    // 24. the character-activity line-up is cleared here once its holder exists.
+    // 24. the character-activity line-up
+    _pomukatuInfo->clearAllMaster();
     // 25. go-go missions
     _gogoPomuInfo->clearAllMaster();
     _gogoPomuInfo->AddGogoPomuRewardMastFromJson(masterData);

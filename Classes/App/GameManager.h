@@ -21,6 +21,8 @@ class DinnerMissionInfo;
 class DojoInfo;
 class EventInfo;
 class EventTutorialInfo;
+class FreeItemInfo;
+class FriendInfo;
 class FriendInviteInfo;
 class GachaInfo;
 class GameData;
@@ -30,12 +32,15 @@ class GimmickInfo;
 class GogoPomuInfo;
 class HttpData;
 class HttpInfo;
+class ItemInfo;
 class MapInfo;
 class MissionInfo;
 class NoticeInfo;
 class PlayerData;
+class PlayerInfo;
 class PomuCell;
 class PomuInfo;
+class PomukatuInfo;
 class ScoreCount;
 class PurchaseProductInfo;
 class StageAddGimmickMast;
@@ -128,6 +133,8 @@ public:
 
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
+    /// The gift box, rolling results and penalty holder (owned).
+    [[nodiscard]] PlayerInfo* getPlayerInfo() const { return _playerInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
     // The holders' virtual getters, in their fixed order (creation order differs: see the members).
@@ -144,6 +151,7 @@ public:
     [[nodiscard]] virtual NoticeInfo* getNoticeInfo() const { return _noticeInfo.get(); }
     [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
     [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
+    [[nodiscard]] virtual FriendInfo* getFriendInfo() const { return _friendInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
     [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
@@ -157,6 +165,10 @@ public:
         return _beginnerMissionInfo.get();
     }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+    /// Always null: item names need no holder.
+    [[nodiscard]] virtual ItemInfo* getItemInfo() const { return nullptr; }
+    [[nodiscard]] virtual PomukatuInfo* getPomukatuInfo() const { return _pomukatuInfo.get(); }
+    [[nodiscard]] virtual FreeItemInfo* getFreeItemInfo() const { return _freeItemInfo.get(); }
     [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
 
     /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
@@ -219,6 +231,10 @@ public:
     /// Records a tutorial as completed with the server and in the local log.
     void setCompletedTutorial(int tutorialId);
 
+    /// Leaves for the title: empties the server request queue and resets the login token (and, with
+    /// `resetMasterVersion`, the master version). The scene change itself belongs to the scene flow.
+    void goToTitle(bool resetMasterVersion);
+
 private:
     GameManager();
 
@@ -240,6 +256,7 @@ private:
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
+    std::unique_ptr<PlayerInfo> _playerInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
     std::unique_ptr<PomuInfo> _pomuInfo;
@@ -253,6 +270,7 @@ private:
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
+    std::unique_ptr<FriendInfo> _friendInfo;
     std::unique_ptr<EventInfo> _eventInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
     std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
@@ -263,5 +281,7 @@ private:
     std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<PomukatuInfo> _pomukatuInfo;
+    std::unique_ptr<FreeItemInfo> _freeItemInfo;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
 };
