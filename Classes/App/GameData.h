@@ -16,6 +16,8 @@ public:
     [[nodiscard]] bool isFestMap() const { return _mapType == 2; }
     [[nodiscard]] bool isDinnerMap() const { return _mapType == 3; }
     [[nodiscard]] bool isSugorokuMap() const { return _mapType == 4; }
+    [[nodiscard]] bool isDojoMap() const { return _mapType == 5; }
+    [[nodiscard]] bool isCraftMap() const { return _mapType == 6; }
     /// Id text of the last event played, the data suffix of event maps.
     [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
     void setLastEventId(const std::string& id) { _lastEventId = id; }

@@ -33,6 +33,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -512,4 +513,22 @@ std::set<int> GameManager::getGimmickIdList(int stageId) const
     if (_gameData->isEventMap())
         return {};
     return _stageInfo->getGimmickIdList(stageId);
+}
+
+void GameManager::setTouchEffectEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectEnabled(enabled);
+}
+
+void GameManager::setTouchEffectVisible(bool visible)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectVisible(visible);
+}
+
+void GameManager::setTouchEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEnabled(enabled);
 }

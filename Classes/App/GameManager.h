@@ -51,6 +51,7 @@ class StageMissionMast;
 class StageRuleChangeMast;
 class StageSetMast;
 class SugorokuInfo;
+class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
 class TutorialTextMast;
@@ -235,6 +236,15 @@ public:
     /// `resetMasterVersion`, the master version). The scene change itself belongs to the scene flow.
     void goToTitle(bool resetMasterVersion);
 
+    /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
+    /// to which the three switches below forward; they do nothing while none is set.
+    void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
+    [[nodiscard]] TouchEffectLayer* getTouchEffectLayer() const { return _touchEffectLayer; }
+    void setTouchEffectEnabled(bool enabled);
+    void setTouchEffectVisible(bool visible);
+    /// The global input lock: false swallows every touch before any window sees it.
+    void setTouchEnabled(bool enabled);
+
 private:
     GameManager();
 
@@ -253,6 +263,7 @@ private:
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
+    TouchEffectLayer* _touchEffectLayer = nullptr;
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
