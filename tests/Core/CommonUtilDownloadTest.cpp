@@ -99,22 +99,24 @@ TEST_F(CommonUtilDownloadTest, PicturesOfTheLocalServerLandInTheirFiles)
 
 TEST_F(CommonUtilDownloadTest, AFailureEndsTheBatchAtOnceUnlessFailuresAreSkipped)
 {
-    const std::map<std::string, std::string> files = {{server.url("/a.png"), tmp("a.png")},
-                                                      {server.url("/gone.png"), tmp("gone.png")},
-                                                      {server.url("/b.png"), tmp("b.png")}};
-    const auto strict = download(files, false);
+    const auto strict = download({{server.url("/a.png"), tmp("a.png")},
+                                  {server.url("/gone.png"), tmp("gone.png")},
+                                  {server.url("/b.png"), tmp("b.png")}},
+                                 false);
     ASSERT_TRUE(strict.has_value());
     EXPECT_FALSE(*strict);
     EXPECT_FALSE(fs::exists(tmp("gone.png")));
 
-    for (const auto& entry : files)
-        fs::remove(entry.second);
-    const auto skipping = download(files, true);
+    // Other files than the dropped ones: a dropped transfer may still be winding down.
+    const auto skipping = download({{server.url("/a.png"), tmp("a2.png")},
+                                    {server.url("/gone.png"), tmp("gone2.png")},
+                                    {server.url("/b.png"), tmp("b2.png")}},
+                                   true);
     ASSERT_TRUE(skipping.has_value());
     EXPECT_TRUE(*skipping);
-    EXPECT_TRUE(fs::exists(tmp("a.png")));
-    EXPECT_TRUE(fs::exists(tmp("b.png")));
-    EXPECT_FALSE(fs::exists(tmp("gone.png")));
+    EXPECT_EQ(readBytes(tmp("a2.png")), png);
+    EXPECT_EQ(readBytes(tmp("b2.png")), png);
+    EXPECT_FALSE(fs::exists(tmp("gone2.png")));
 }
 
 TEST_F(CommonUtilDownloadTest, APicturePathThatReceivesNoPngKeepsNoFile)
