@@ -21,6 +21,9 @@ public:
     /// Id text of the last event played, the data suffix of event maps.
     [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
     void setLastEventId(const std::string& id) { _lastEventId = id; }
+    /// Map id of the last played stage's map (0 for trial stages, map kinds without map ids, or no stage row).
+    [[nodiscard]] int getLastMapId() const { return _lastMapId; }
+    void setLastMapId(int mapId) { _lastMapId = mapId; }
 
     /// Taps used so far in the play: 0 at the stage start, one more per accepted tap.
     [[nodiscard]] int getUseTapCount() const { return _useTapCount; }
@@ -64,6 +67,7 @@ public:
 private:
     int _mapType = 0;
     std::string _lastEventId;
+    int _lastMapId = 0;
     int _useTapCount = 0;
     int _missionPhase = 1;
     GameRule _gameRule;

@@ -14,6 +14,7 @@
 #include "Data/DinnerMissionInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
 #include "Data/FreeItemInfo.h"
 #include "Data/FriendInfo.h"
@@ -47,6 +48,7 @@ namespace {
 
 GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
+std::function<int64_t()> s_monotonicClock;
 
 constexpr int REVISION_NO = 1;
 
@@ -109,6 +111,7 @@ GameManager::GameManager()
       _missionInfo(std::make_unique<MissionInfo>()),
       _friendInfo(std::make_unique<FriendInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
       _gardeningInfo(std::make_unique<GardeningInfo>()),
@@ -166,9 +169,41 @@ std::string GameManager::loadReceiptCipheredPayload()
     return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
 }
 
+void GameManager::setMonotonicClock(std::function<int64_t()> clock)
+{
+    s_monotonicClock = std::move(clock);
+}
+
+int64_t GameManager::getMonotonicTimeInMillisec()
+{
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GameManager::setServerTime(int64_t serverTimeMs)
+{
+    _serverTimeBase = serverTimeMs;
+    _monotonicBase = getMonotonicTimeInMillisec();
+    _hasServerTime = true;
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
+    if (_hasServerTime)
+        return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+    ++_goToTitleCount;
+    // The change to the title scene comes with the scenes.
 }
 
 int GameManager::getRevisionNo()
@@ -188,8 +223,15 @@ bool GameManager::isMyPlayerId(const std::string& playerId) const
     return !_myPlayerId.empty() && _myPlayerId == playerId;
 }
 
+bool GameManager::isEventTutorialMap() const
+{
+    return _gameData->isEventMap() || _gameData->isSugorokuMap();
+}
+
 const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->GetTutorialMast(tutorialId);
     return _tutorialInfo->GetTutorialMast(tutorialId);
 }
 
@@ -200,6 +242,8 @@ const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getStartTutorial(tutorialId);
     return _tutorialInfo->getStartTutorial(tutorialId);
 }
 
@@ -210,20 +254,20 @@ const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
 
 void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType)
 {
+    if (isEventTutorialMap()) {
+        _httpInfo->reqSetEventTutorialLog(callback, tutorialId, recordType);
+        return;
+    }
     _httpInfo->reqSetTutorialLog(callback, tutorialId, recordType);
 }
 
 void GameManager::setCompletedTutorial(int tutorialId)
 {
+    if (isEventTutorialMap()) {
+        _eventTutorialInfo->reqSetTutorialLog(tutorialId);
+        return;
+    }
     _tutorialInfo->reqSetTutorialLog(tutorialId);
-}
-
-void GameManager::goToTitle(bool resetMasterVersion)
-{
-    _httpInfo->clearRequestQueue();
-    _token = TOKEN_INVALID;
-    if (resetMasterVersion)
-        _masterVersion = MASTER_VERSION_INVALID;
 }
 
 bool GameManager::setMaster(const rapidjson::Value& reply)
@@ -260,7 +304,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _stageInfo->AddStageRuleChangeMastFromJson(masterData);
     _stageInfo->AddStageAdjustMastFromJson(masterData);
 
-    // 4. event stages come here once their holder exists.
+    // 4. event stages
+    _eventStageInfo->clearAllMaster();
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 0);
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 1);
     // 5. maps
     _mapInfo->clearAllMaster();
     _mapInfo->AddMapMastFromJson(masterData);
@@ -385,9 +432,10 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
     const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
     if (!masterData || !masterData->IsObject())
         return;
-    // Event stages keep their layouts in the event-stage holder, which is not built yet.
-    if (isEvent)
+    if (isEvent) {
+        _eventStageInfo->addEventStageInfoFromJson(*masterData, 1);
         return;
+    }
     _stageInfo->AddStageSetMastFromJson(*masterData);
     _stageInfo->AddStageSetWallMastFromJson(*masterData);
     _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
@@ -396,8 +444,17 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
 
 void GameManager::deleteStageMaster(int stageId, bool isEvent)
 {
-    if (isEvent)
+    if (isEvent) {
+        if (stageId == 0) {
+            _eventStageInfo->clearStageMaster();
+            return;
+        }
+        _eventStageInfo->DeleteStageSetMast(stageId);
+        _eventStageInfo->DeleteStageSetWallMast(stageId);
+        _eventStageInfo->DeleteStageAddGimmickMast(stageId);
+        _eventStageInfo->DeleteStageRuleChangeMast(stageId);
         return;
+    }
     if (stageId == 0) {
         _stageInfo->clearStageMaster();
         return;

@@ -1,6 +1,7 @@
 #include "Data/BeginnerMissionInfo.h"
 
 #include "App/GameManager.h"
+#include "Core/JsonUtil.h"
 #include "Data/ReplyArray.h"
 #include "Master/BeginnerMissionMast.h"
 #include "Master/BeginnerMissionRewardMast.h"
@@ -80,7 +81,12 @@ void BeginnerMissionInfo::clearBeginnerMissionProgressMap()
 
 void BeginnerMissionInfo::setBeginnerMissionProgressFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "beginnerMissionProgress");
+    using Kind = ReplyArray::EKind;
+    const rapidjson::Value* list = ReplyArray::rows(reply, "beginnerMissionProgress",
+                                                    {{"beginnerMissionId", Kind::INT, false},
+                                                     {"currentCount", Kind::INT, false},
+                                                     {"isReceivedReward", Kind::INT, false},
+                                                     {"isJustAchieved", Kind::INT, false}});
     if (!list)
         return;
     clearBeginnerMissionProgressMap();

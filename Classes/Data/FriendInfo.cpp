@@ -17,6 +17,41 @@
 
 namespace {
 
+using Kind = ReplyArray::EKind;
+
+// A player summary row: its id always, the other keys of their kind when present.
+const std::initializer_list<ReplyArray::Key> SUMMARY_KEYS = {
+    {"playerId", Kind::TEXT},
+    {"userName", Kind::TEXT, false},
+    {"pictureId", Kind::INT, false},
+    {"pictureIdFlg", Kind::INT, false},
+    {"titleId", Kind::INT, false},
+    {"totalLoginDays", Kind::INT, false},
+    {"stageId", Kind::INT, false},
+    {"onBridgeFlag", Kind::INT, false},
+    {"stageFlagCount", Kind::INT, false},
+    {"stageGreatFlagCount", Kind::INT, false},
+    {"stageRainbowFlagCount", Kind::INT, false},
+    {"offerDate", Kind::INT, false},
+    {"myBackgroundPomuId", Kind::INT, false},
+    {"totalDinnerStageClearCount", Kind::INT, false},
+    {"totalDinnerStageChallengeStarCount", Kind::INT, false},
+    {"deleteAccountFlag", Kind::INT, false},
+    {"friendStatus", Kind::INT, false},
+    {"rank", Kind::INT, false},
+    {"friendDate", Kind::INT, false},
+    {"lastActiveDate", Kind::INT, false},
+};
+const std::initializer_list<ReplyArray::Key> EVENT_FRIEND_KEYS = {
+    {"eventId", Kind::TEXT},
+    {"playerId", Kind::TEXT},
+    {"rank", Kind::INT, false},
+    {"eventMapId", Kind::INT, false},
+    {"eventStageId", Kind::INT, false},
+    {"eventStageFlagCount", Kind::INT, false},
+    {"eventStageGreatFlagCount", Kind::INT, false},
+};
+
 constexpr int CLOVER_COMMODITY_ID = 101;
 constexpr int REPLY_TYPE_ACCEPT = 1;
 constexpr int REPLY_TYPE_REFUSE = 2;
@@ -55,7 +90,7 @@ void copySummary(FriendInfo::SimplePlayerDataMap& map, const SimplePlayerData* s
 // Replaces a summary map by the rows of an array; rows without a player id are left out.
 void readSummaries(FriendInfo::SimplePlayerDataMap& map, const rapidjson::Value& reply, const char* name)
 {
-    const rapidjson::Value* list = findReplyArray(reply, name);
+    const rapidjson::Value* list = ReplyArray::rows(reply, name, SUMMARY_KEYS);
     if (!list)
         return;
     map.clear();
@@ -185,7 +220,7 @@ void FriendInfo::clearFriendDataMap()
 
 void FriendInfo::setFriendDataListFromJson(const rapidjson::Value& reply)
 {
-    if (const rapidjson::Value* list = findReplyArray(reply, "friendList")) {
+    if (const rapidjson::Value* list = ReplyArray::rows(reply, "friendList", SUMMARY_KEYS)) {
         clearFriendDataMap();
         for (const rapidjson::Value& row : list->GetArray()) {
             const std::string playerId = JsonUtil::ExtractString(row, "playerId", "");
@@ -197,7 +232,7 @@ void FriendInfo::setFriendDataListFromJson(const rapidjson::Value& reply)
             record->setFriendFromJson(row);
         }
     }
-    if (const rapidjson::Value* list = findReplyArray(reply, "eventFriendList")) {
+    if (const rapidjson::Value* list = ReplyArray::rows(reply, "eventFriendList", EVENT_FRIEND_KEYS)) {
         clearEventFriendDataMap();
         for (const rapidjson::Value& row : list->GetArray()) {
             const std::string eventId = JsonUtil::ExtractString(row, "eventId", "");
@@ -447,7 +482,9 @@ void FriendInfo::reqFriendCancel(const HttpData::Callback& callback, const std::
 
 void FriendInfo::SetPlayerToPlayerSendFromJson(const rapidjson::Value& object)
 {
-    const rapidjson::Value* list = findReplyArray(object, "playerToPlayerSend");
+    const rapidjson::Value* list = ReplyArray::rows(
+        object, "playerToPlayerSend",
+        {{"playerId", Kind::TEXT}, {"sendType", Kind::INT, false}, {"mapId", Kind::INT, false}});
     if (!list)
         return;
     clearPlayerToPlayerSend();

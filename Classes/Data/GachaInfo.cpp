@@ -15,6 +15,40 @@
 
 namespace {
 
+using Kind = ReplyArray::EKind;
+
+// Reply rows: a key of the wrong kind makes the whole reply malformed, so the holder keeps what it had.
+const std::initializer_list<ReplyArray::Key> LINEUP_KEYS = {
+    {"gachaId", Kind::INT, false},        {"gachaType", Kind::INT, false},
+    {"beginDate", Kind::INT, false},      {"endDate", Kind::INT, false},
+    {"expirationDate", Kind::INT, false}, {"lineup", Kind::OBJECT_ARRAY, false}};
+const std::initializer_list<ReplyArray::Key> LINEUP_ROW_KEYS = {{"pomuId", Kind::INT, false},
+                                                                {"badgeFlg", Kind::INT, false},
+                                                                {"rate", Kind::TEXT, false},
+                                                                {"outOfLineupDate", Kind::INT, false},
+                                                                {"order", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> SERIAL_KEYS = {
+    {"resultIndex", Kind::INT, false}, {"myPomuIndex", Kind::INT, false},
+    {"level", Kind::INT, false},       {"pomuId", Kind::INT, false},
+    {"skillLevel", Kind::INT, false},  {"boostTargetFlag", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> PROGRESS_KEYS = {{"gachaId", Kind::INT, false},
+                                                              {"lineupList", Kind::OBJECT_ARRAY, false}};
+const std::initializer_list<ReplyArray::Key> BOX_SLOT_KEYS = {
+    {"pomuId", Kind::INT, false}, {"order", Kind::INT, false}, {"status", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> SPOTLIGHT_ENTRY_KEYS = {
+    {"pomuId", Kind::INT, false}, {"number", Kind::INT, false}, {"status", Kind::INT, false}};
+
+// Every row's nested array `name`, when present, holds rows with the keys.
+bool everyNestedRowValid(const rapidjson::Value& rows, const char* name,
+                         std::initializer_list<ReplyArray::Key> keys)
+{
+    for (const rapidjson::Value& row : rows.GetArray()) {
+        if (ReplyArray::check(row, name, keys) == ReplyArray::EState::MALFORMED)
+            return false;
+    }
+    return true;
+}
+
 int64_t now()
 {
     return GameManager::getInstance()->getRealCurrentTimeInMillisec();
@@ -134,8 +168,8 @@ void GachaInfo::clearGachaLineupList()
 
 bool GachaInfo::setGachaLineupListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "lineupList");
-    if (!list)
+    const rapidjson::Value* list = ReplyArray::rows(reply, "lineupList", LINEUP_KEYS);
+    if (!list || !everyNestedRowValid(*list, "lineup", LINEUP_ROW_KEYS))
         return false;
     clearGachaLineupList();
     // The gacha window pages the kinds in this order.
@@ -294,7 +328,7 @@ void GachaInfo::addGachaSerialData(const int& resultIndex, const int& myPomuInde
 
 bool GachaInfo::setGachaSerialDataListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "gachaResultList");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "gachaResultList", SERIAL_KEYS);
     if (!list)
         return false;
     clearGachaSerialDataList();
@@ -412,7 +446,8 @@ void GachaInfo::clearBoxGachaBonusReward()
 
 void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
 {
-    if (const rapidjson::Value* boxes = findReplyArray(reply, "boxGachaPlayerDataList")) {
+    const rapidjson::Value* boxes = ReplyArray::rows(reply, "boxGachaPlayerDataList", PROGRESS_KEYS);
+    if (boxes && everyNestedRowValid(*boxes, "lineupList", BOX_SLOT_KEYS)) {
         clearBoxGachaDataList();
         for (const rapidjson::Value& box : boxes->GetArray()) {
             const int gachaId = JsonUtil::ExtractInt(box, "gachaId", 0);
@@ -423,7 +458,9 @@ void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
             });
         }
     }
-    if (const rapidjson::Value* spotlights = findReplyArray(reply, "spotlightGachaPlayerDataList")) {
+    const rapidjson::Value* spotlights =
+        ReplyArray::rows(reply, "spotlightGachaPlayerDataList", PROGRESS_KEYS);
+    if (spotlights && everyNestedRowValid(*spotlights, "lineupList", SPOTLIGHT_ENTRY_KEYS)) {
         clearSpotlightGachaDataList();
         for (const rapidjson::Value& gacha : spotlights->GetArray()) {
             const int gachaId = JsonUtil::ExtractInt(gacha, "gachaId", 0);
@@ -438,11 +475,16 @@ void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
 
 void GachaInfo::setBoxGachaBonusRewardFromJson(const rapidjson::Value& reply)
 {
-    JsonUtil::Every(reply, "bonusRewardList", [this](const rapidjson::Value& reward) {
+    const rapidjson::Value* rewards = ReplyArray::rows(
+        reply, "bonusRewardList",
+        {{"commodityId", Kind::INT, false}, {"paramId", Kind::INT, false}, {"amount", Kind::INT, false}});
+    if (!rewards)
+        return;
+    for (const rapidjson::Value& reward : rewards->GetArray()) {
         setBoxGachaBonusReward(JsonUtil::ExtractInt(reward, "commodityId", 0),
                                JsonUtil::ExtractInt(reward, "paramId", 0),
                                JsonUtil::ExtractInt(reward, "amount", 0));
-    });
+    }
 }
 
 // --- Spotlight gacha ---

@@ -16,6 +16,14 @@
 
 namespace {
 
+using Kind = ReplyArray::EKind;
+
+const std::initializer_list<ReplyArray::Key> DAILY_PROGRESS_KEYS = {
+    {"dailyMissionLotSeq", Kind::INT, false}, {"dailyMissionId", Kind::INT, false},
+    {"targetId", Kind::INT, false},           {"count", Kind::INT, false},
+    {"currentCount", Kind::INT, false},       {"regDt", Kind::INT, false},
+    {"isJustAchieved", Kind::INT, false}};
+
 void replaceFirst(std::string& text, const std::string& tag, const std::string& value)
 {
     const size_t at = text.find(tag);
@@ -195,11 +203,14 @@ DailyMissionData MissionInfo::getNotice()
 void MissionInfo::addNoticeFromJson(const rapidjson::Value& reply)
 {
     const auto read = [this, &reply](const char* name, int mapType) {
-        JsonUtil::Every(reply, name, [&](const rapidjson::Value& entry) {
+        const rapidjson::Value* list = ReplyArray::rows(reply, name, DAILY_PROGRESS_KEYS);
+        if (!list)
+            return;
+        for (const rapidjson::Value& entry : list->GetArray()) {
             const DailyMissionData data = readDailyMission(entry);
             if (data.isJustAchieved != 0)
                 addNotice(mapType, data);
-        });
+        }
     };
     read("dailyMissionProgress", MapInfo::NORMAL);
     read("dinnerDailyMissionProgress", MapInfo::DINNER);
@@ -245,7 +256,9 @@ void MissionInfo::clearDailyMissionRewardEventDataMap(int mapType)
 void MissionInfo::setDailyMissionRewardEventFromJson(const rapidjson::Value& reply)
 {
     const auto read = [this, &reply](const char* name, const char* seqKey, int mapType) {
-        const rapidjson::Value* list = findReplyArray(reply, name);
+        const rapidjson::Value* list = ReplyArray::rows(
+            reply, name,
+            {{seqKey, Kind::INT, false}, {"startDate", Kind::INT, false}, {"endDate", Kind::INT, false}});
         if (!list)
             return;
         clearDailyMissionRewardEventDataMap(mapType);
@@ -324,7 +337,10 @@ void MissionInfo::setEventPowerDailyMissionFromJson(const rapidjson::Value& repl
 {
     if (JsonUtil::FindMember(reply, "powerDailyMissionOpen"))
         setPowerDailyMissionOpen(JsonUtil::ExtractInt(reply, "powerDailyMissionOpen", 0) != 0);
-    const rapidjson::Value* list = findReplyArray(reply, "powerDailyMissionProgress");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "powerDailyMissionProgress",
+                                                    {{"missionId", Kind::INT, false},
+                                                     {"currentCount", Kind::INT, false},
+                                                     {"isJustAchieved", Kind::INT, false}});
     if (!list)
         return;
     clearEventPowerDailyMissionDataMap();
@@ -354,9 +370,11 @@ void MissionInfo::clearPowerDailyMissionIdList()
 
 void MissionInfo::setPowerDailyMissionIdListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* today = findReplyArray(reply, "missionIdList");
-    const rapidjson::Value* nextDay = findReplyArray(reply, "nextDayMissionIdList");
-    if (!today && !nextDay)
+    using State = ReplyArray::EState;
+    const State today = ReplyArray::check(reply, "missionIdList", {{"missionId", Kind::INT, false}});
+    const State nextDay = ReplyArray::check(reply, "nextDayMissionIdList", {{"missionId", Kind::INT, false}});
+    if (today == State::MALFORMED || nextDay == State::MALFORMED ||
+        (today == State::ABSENT && nextDay == State::ABSENT))
         return;
     clearPowerDailyMissionIdList();
     JsonUtil::Every(reply, "missionIdList", [this](const rapidjson::Value& entry) {

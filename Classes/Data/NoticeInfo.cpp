@@ -24,6 +24,38 @@
 
 namespace {
 
+using Kind = ReplyArray::EKind;
+
+// Reply rows: a key of the wrong kind makes the whole list malformed, so the holder keeps what it had.
+const std::initializer_list<ReplyArray::Key> INFO_BANNER_KEYS = {
+    {"infoBannerNo", Kind::INT, false},   {"langId", Kind::INT, false},
+    {"bannerUrl", Kind::TEXT, false},     {"bannerText", Kind::TEXT, false},
+    {"popUpUrl", Kind::TEXT, false},      {"linkUrl", Kind::TEXT, false},
+    {"indexStartDate", Kind::INT, false}, {"indexEndDate", Kind::INT, false},
+    {"popUpStartDate", Kind::INT, false}, {"popUpEndDate", Kind::INT, false},
+    {"bannerType", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> ADMIN_MESSAGE_KEYS = {
+    {"messageGroupSeq", Kind::INT, false}, {"langId", Kind::INT, false},    {"bannerText", Kind::TEXT, false},
+    {"messageText", Kind::TEXT, false},    {"startDate", Kind::INT, false}, {"endDate", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> RECOMMEND_BANNER_KEYS = {
+    {"recommendBannerNo", Kind::INT, false}, {"langId", Kind::INT, false},
+    {"bannerUrl", Kind::TEXT, false},        {"linkUrl", Kind::TEXT, false},
+    {"indexStartDate", Kind::INT, false},    {"indexEndDate", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> GACHA_BANNER_KEYS = {
+    {"gachaBannerNo", Kind::INT, false}, {"gachaId", Kind::INT, false},    {"gachaType", Kind::INT, false},
+    {"langId", Kind::INT, false},        {"bannerUrl", Kind::TEXT, false}, {"startDate", Kind::INT, false},
+    {"endDate", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> LOGIN_BONUS_KEYS = {
+    {"loginBonusId", Kind::INT, false}, {"loginBonusType", Kind::INT, false},
+    {"loginCount", Kind::INT, false},   {"beginDate", Kind::INT, false},
+    {"endDate", Kind::INT, false},      {"resourceId", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> SCORE_OVERTAKE_KEYS = {{"rank", Kind::INT, false},
+                                                                    {"playerId", Kind::TEXT, false},
+                                                                    {"score", Kind::INT, false},
+                                                                    {"rewardCoin", Kind::INT, false}};
+const std::initializer_list<ReplyArray::Key> STAGE_OVERTAKE_KEYS = {
+    {"stageId", Kind::INT, false}, {"playerId", Kind::TEXT, false}, {"rewardCoin", Kind::INT, false}};
+
 // Sale targets of the gacha sales whose banner leads the strip.
 constexpr int COIN_GACHA_SALE_TARGET = 7;
 constexpr int RUBY_GACHA_SALE_TARGET = 8;
@@ -305,7 +337,7 @@ void NoticeInfo::reqGetInfoBannerList(const std::function<void()>& callback)
 
 void NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
 {
-    if (const rapidjson::Value* list = findReplyArray(reply, "infoBannerList")) {
+    if (const rapidjson::Value* list = ReplyArray::rows(reply, "infoBannerList", INFO_BANNER_KEYS)) {
         clearBannerData();
         for (const rapidjson::Value& row : list->GetArray()) {
             const std::string bannerUrl = JsonUtil::ExtractString(row, "bannerUrl", "");
@@ -319,7 +351,7 @@ void NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
                 JsonUtil::ExtractInt64(row, "popUpEndDate", 0), JsonUtil::ExtractInt(row, "bannerType", 0));
         }
     }
-    if (const rapidjson::Value* list = findReplyArray(reply, "adminMessageList")) {
+    if (const rapidjson::Value* list = ReplyArray::rows(reply, "adminMessageList", ADMIN_MESSAGE_KEYS)) {
         clearAdminMessageData();
         for (const rapidjson::Value& row : list->GetArray()) {
             addAdminMessageData(
@@ -360,7 +392,7 @@ NoticeInfo::BannerView NoticeInfo::getValidRecommendBannerList() const
 
 void NoticeInfo::setRecommendBannerListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "recommendBannerList");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "recommendBannerList", RECOMMEND_BANNER_KEYS);
     if (!list)
         return;
     clearRecommendBannerData();
@@ -506,7 +538,7 @@ GachaBannerLoopData* NoticeInfo::getGachaBannerLoopData(int index) const
 
 void NoticeInfo::setGachaBannerListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "gachaBannerList");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "gachaBannerList", GACHA_BANNER_KEYS);
     if (!list)
         return;
     clearGachaBannerData();
@@ -581,7 +613,7 @@ const LoginBonusRewardMast* NoticeInfo::getNextLoginBonusRewardMast(int loginBon
 
 void NoticeInfo::setLoginBonusFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "loginBonus");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "loginBonus", LOGIN_BONUS_KEYS);
     if (!list)
         return;
     clearLoginBonusDataList();
@@ -680,21 +712,29 @@ int NoticeInfo::getStageOvertakeTotalReward() const
 
 void NoticeInfo::addOverTakeDataFromJson(const rapidjson::Value& reply)
 {
-    JsonUtil::Every(reply, "scoreOverTakeList", [this](const rapidjson::Value& row) {
-        setScoreOvertakeData(
-            JsonUtil::ExtractInt(row, "rank", 0), JsonUtil::ExtractString(row, "playerId", ""),
-            JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "rewardCoin", 0));
-    });
-    JsonUtil::Every(reply, "stageOverTakeList", [this](const rapidjson::Value& row) {
-        addStageOvertakeData(JsonUtil::ExtractInt(row, "stageId", 0),
-                             JsonUtil::ExtractString(row, "playerId", ""),
-                             JsonUtil::ExtractInt(row, "rewardCoin", 0));
-    });
-    JsonUtil::Every(reply, "stageOverTakeBragList", [this](const rapidjson::Value& row) {
-        addStageOvertakeBragData(JsonUtil::ExtractInt(row, "stageId", 0),
+    // Each list on its own: a malformed one adds nothing.
+    if (const rapidjson::Value* rows = ReplyArray::rows(reply, "scoreOverTakeList", SCORE_OVERTAKE_KEYS)) {
+        for (const rapidjson::Value& row : rows->GetArray()) {
+            setScoreOvertakeData(
+                JsonUtil::ExtractInt(row, "rank", 0), JsonUtil::ExtractString(row, "playerId", ""),
+                JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "rewardCoin", 0));
+        }
+    }
+    if (const rapidjson::Value* rows = ReplyArray::rows(reply, "stageOverTakeList", STAGE_OVERTAKE_KEYS)) {
+        for (const rapidjson::Value& row : rows->GetArray()) {
+            addStageOvertakeData(JsonUtil::ExtractInt(row, "stageId", 0),
                                  JsonUtil::ExtractString(row, "playerId", ""),
                                  JsonUtil::ExtractInt(row, "rewardCoin", 0));
-    });
+        }
+    }
+    if (const rapidjson::Value* rows =
+            ReplyArray::rows(reply, "stageOverTakeBragList", STAGE_OVERTAKE_KEYS)) {
+        for (const rapidjson::Value& row : rows->GetArray()) {
+            addStageOvertakeBragData(JsonUtil::ExtractInt(row, "stageId", 0),
+                                     JsonUtil::ExtractString(row, "playerId", ""),
+                                     JsonUtil::ExtractInt(row, "rewardCoin", 0));
+        }
+    }
 }
 
 // --- Special ruby shops ---
@@ -726,7 +766,9 @@ void NoticeInfo::clearKotobukiShopDataMap()
 
 void NoticeInfo::setKotobukiShopDataFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "greatKotobukiShopList");
+    const rapidjson::Value* list =
+        ReplyArray::rows(reply, "greatKotobukiShopList",
+                         {{"shopType", Kind::INT, false}, {"openCondition", Kind::INT, false}});
     if (!list)
         return;
     clearKotobukiShopDataMap();
@@ -758,13 +800,17 @@ void NoticeInfo::reqCheckBadge()
 
 void NoticeInfo::setBadgeCountFromJson(const rapidjson::Value& reply)
 {
-    JsonUtil::Every(reply, "badgeCountList", [this](const rapidjson::Value& row) {
+    const rapidjson::Value* rows =
+        ReplyArray::rows(reply, "badgeCountList", {{"badgeId", Kind::INT}, {"badgeCount", Kind::INT, false}});
+    if (!rows)
+        return;
+    for (const rapidjson::Value& row : rows->GetArray()) {
         const int badgeId = JsonUtil::ExtractInt(row, "badgeId", 0);
         if (!setBadgeCount(badgeId, JsonUtil::ExtractInt(row, "badgeCount", 0)))
-            return;
+            continue;
         engine::Value payload(badgeId);
         EventManager::dispatch(EventName::EVENT_UPDATE_BADGE_COUNT, &payload);
-    });
+    }
 }
 
 // --- Pack news and offerwall rewards ---
@@ -779,8 +825,10 @@ bool NoticeInfo::isRealGoodsPackAnnounced(const PackSaleData& sale)
         EventInfo::getInstance()->getEventData(pack->eventId, EventData::EVENT_TYPE_REAL_GOODS);
     if (!event)
         return false;
-    // PENDING: the event's extra information (purchase id -> 1) once event records carry it.
-    return false && LocalizedManager::getInstance()->getCurrentLanguage() == LanguageType::JAPANESE;
+    // The campaign's extra information lists its packs by purchase id with the value 1.
+    const EventData::ExtInfo* listed = event->getExtInfo(sale.getPurchaseId());
+    return listed && listed->getValue() == 1 &&
+           LocalizedManager::getInstance()->getCurrentLanguage() == LanguageType::JAPANESE;
 }
 
 const std::vector<int>& NoticeInfo::getPackNewsList()
@@ -809,7 +857,8 @@ const std::vector<int>& NoticeInfo::getPackNewsList()
 
 void NoticeInfo::setOfferwallRewardListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "rewardList");
+    const rapidjson::Value* list = ReplyArray::rows(
+        reply, "rewardList", {{"commodityId", Kind::INT, false}, {"amount", Kind::INT, false}});
     if (!list)
         return;
     clearOfferwallRewardList();
@@ -852,7 +901,8 @@ bool NoticeInfo::isMaintenanceWithCommodityId(int commodityId) const
 
 void NoticeInfo::setMaintenancePlanFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "maintenancePlanList");
+    const rapidjson::Value* list =
+        ReplyArray::rows(reply, "maintenancePlanList", {{"startDate", Kind::INT, false}});
     if (!list)
         return;
     // The first future plan of the list, not the earliest one.

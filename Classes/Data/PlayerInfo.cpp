@@ -72,28 +72,31 @@ bool giftComesFirst(const GiftboxData* a, const GiftboxData* b)
     return a->getLimitDate() < b->getLimitDate();
 }
 
-bool hasNumber(const rapidjson::Value& row, const char* key)
-{
-    const rapidjson::Value* value = JsonUtil::FindMember(row, key);
-    return value && value->IsNumber();
-}
+using Kind = ReplyArray::EKind;
 
-bool hasText(const rapidjson::Value& row, const char* key)
-{
-    const rapidjson::Value* value = JsonUtil::FindMember(row, key);
-    return value && value->IsString();
-}
-
-// The strict gift list reader needs every key but "paramId", "pictureIdFlg" and "giftboxMessage".
-bool hasRequiredGiftKeys(const rapidjson::Value& row)
-{
-    for (const char* key : {"giftboxSeq", "type", "pomuId", "mapId", "pictureId", "titleId", "commodityId",
-                            "number", "receiveDate", "limitDate"}) {
-        if (!hasNumber(row, key))
-            return false;
-    }
-    return hasText(row, "sendPlayerId") && hasText(row, "displayName");
-}
+// "giftList" rows. The strict reader (the gift box list) needs every key but "paramId", "pictureIdFlg" and
+// "giftboxMessage"; the lenient one (other replies) needs "giftboxSeq" only. Present keys are of their kind.
+const std::initializer_list<ReplyArray::Key> STRICT_GIFT_KEYS = {
+    {"giftboxSeq", Kind::INT},     {"type", Kind::INT},        {"sendPlayerId", Kind::TEXT},
+    {"paramId", Kind::INT, false}, {"pomuId", Kind::INT},      {"mapId", Kind::INT},
+    {"displayName", Kind::TEXT},   {"pictureId", Kind::INT},   {"pictureIdFlg", Kind::INT, false},
+    {"titleId", Kind::INT},        {"commodityId", Kind::INT}, {"number", Kind::INT},
+    {"receiveDate", Kind::INT},    {"limitDate", Kind::INT},   {"giftboxMessage", Kind::TEXT, false}};
+const std::initializer_list<ReplyArray::Key> LENIENT_GIFT_KEYS = {{"giftboxSeq", Kind::INT},
+                                                                  {"type", Kind::INT, false},
+                                                                  {"sendPlayerId", Kind::TEXT, false},
+                                                                  {"paramId", Kind::INT, false},
+                                                                  {"pomuId", Kind::INT, false},
+                                                                  {"mapId", Kind::INT, false},
+                                                                  {"displayName", Kind::TEXT, false},
+                                                                  {"pictureId", Kind::INT, false},
+                                                                  {"pictureIdFlg", Kind::INT, false},
+                                                                  {"titleId", Kind::INT, false},
+                                                                  {"commodityId", Kind::INT, false},
+                                                                  {"number", Kind::INT, false},
+                                                                  {"receiveDate", Kind::INT, false},
+                                                                  {"limitDate", Kind::INT, false},
+                                                                  {"giftboxMessage", Kind::TEXT, false}};
 
 } // namespace
 
@@ -164,13 +167,12 @@ const PlayerInfo::GiftList& PlayerInfo::getGiftList()
 
 bool PlayerInfo::setGiftListFromJson(const rapidjson::Value& reply, bool strict)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "giftList");
+    const rapidjson::Value* list =
+        ReplyArray::rows(reply, "giftList", strict ? STRICT_GIFT_KEYS : LENIENT_GIFT_KEYS);
     if (!list)
         return false;
     clearGiftboxData();
     for (const rapidjson::Value& row : list->GetArray()) {
-        if (strict ? !hasRequiredGiftKeys(row) : !hasNumber(row, "giftboxSeq"))
-            continue;
         addGiftData(JsonUtil::ExtractUInt64(row, "giftboxSeq", 0), JsonUtil::ExtractInt(row, "type", 0),
                     JsonUtil::ExtractString(row, "sendPlayerId", ""), JsonUtil::ExtractInt(row, "paramId", 0),
                     JsonUtil::ExtractInt(row, "pomuId", 0), JsonUtil::ExtractInt(row, "mapId", 0),
@@ -324,7 +326,11 @@ void PlayerInfo::clearRollingResult()
 
 void PlayerInfo::setRollingResultFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "RollingResultList");
+    const rapidjson::Value* list = ReplyArray::rows(reply, "RollingResultList",
+                                                    {{"pomuId", Kind::INT, false},
+                                                     {"commodityId", Kind::INT, false},
+                                                     {"countOrId", Kind::INT, false},
+                                                     {"paramId", Kind::INT, false}});
     if (!list)
         return;
     clearRollingResult();
@@ -353,7 +359,8 @@ void PlayerInfo::clearPenaltyStatus()
 
 void PlayerInfo::setPenaltyListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "penaltyList");
+    const rapidjson::Value* list = ReplyArray::rows(
+        reply, "penaltyList", {{"penaltyType", Kind::INT, false}, {"endDate", Kind::INT, false}});
     if (!list)
         return;
     clearPenaltyStatus();

@@ -1,6 +1,7 @@
 #include "Data/PomukatuInfo.h"
 
 #include "App/GameManager.h"
+#include "Core/JsonUtil.h"
 #include "Data/ReplyArray.h"
 
 PomukatuInfo* PomukatuInfo::getInstance()
@@ -26,7 +27,14 @@ void PomukatuInfo::addPomukatuLineUpData(int commodityId, int paramId, int avail
 
 bool PomukatuInfo::setPomukatuLineUpListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "pomuActivityLineUp");
+    using Kind = ReplyArray::EKind;
+    const rapidjson::Value* list = ReplyArray::rows(reply, "pomuActivityLineUp",
+                                                    {{"commodityId", Kind::INT, false},
+                                                     {"paramId", Kind::INT, false},
+                                                     {"availableCount", Kind::INT, false},
+                                                     {"ticketCost", Kind::INT, false},
+                                                     {"ownCount", Kind::INT, false},
+                                                     {"dispOrder", Kind::INT, false}});
     if (!list)
         return false;
     clearPomukatuLineUpList();

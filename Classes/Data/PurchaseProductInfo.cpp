@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/JsonUtil.h"
+#include "Data/EventData.h"
 #include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/ReplyArray.h"
@@ -388,7 +389,14 @@ void PurchaseProductInfo::addPackSaleData(const std::string& packSaleId, int pur
 
 void PurchaseProductInfo::addPackSaleDataListFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* list = findReplyArray(reply, "packSaleList");
+    using Kind = ReplyArray::EKind;
+    const rapidjson::Value* list = ReplyArray::rows(reply, "packSaleList",
+                                                    {{"packSaleId", Kind::TEXT, false},
+                                                     {"purchaseId", Kind::INT, false},
+                                                     {"startDate", Kind::INT, false},
+                                                     {"endDate", Kind::INT, false},
+                                                     {"buyCount", Kind::INT, false},
+                                                     {"limitCount", Kind::INT, false}});
     if (!list)
         return;
     for (const rapidjson::Value& row : list->GetArray()) {
@@ -435,6 +443,14 @@ const PackSaleData* PurchaseProductInfo::getPackSaleDataForValidPeriod(int purch
             return sale.get();
     }
     return nullptr;
+}
+
+const PackSaleData* PurchaseProductInfo::getRealGoodsPackSaleData(const std::string& eventId) const
+{
+    const EventData* event = EventInfo::getInstance()->getEventData(eventId, EventData::EVENT_TYPE_REAL_GOODS);
+    if (!event || event->getExtInfoList().empty())
+        return nullptr;
+    return getPackSaleData(event->getExtInfoList().front().getEventStageId());
 }
 
 bool PurchaseProductInfo::isPcakSaleEvent() const

@@ -137,6 +137,9 @@ class PurchaseProductInfo
     /// As getPackSaleData, while now is within the sale (both ends included).
     [[nodiscard]] const PackSaleData* getPackSaleDataForValidPeriod(const std::string& packSaleId) const;
     [[nodiscard]] const PackSaleData* getPackSaleDataForValidPeriod(int purchaseId) const;
+    /// The pack sale of a real-goods campaign event (kind 23): that of the purchase id its first extra
+    /// information names; null without the event or its extra information.
+    [[nodiscard]] const PackSaleData* getRealGoodsPackSaleData(const std::string& eventId) const;
     /// True when some pack sale of an event, coin, stage, score or board-game pack is open (start < now
     /// < end) and not sold out.
     [[nodiscard]] bool isPcakSaleEvent() const;

@@ -1,11 +1,46 @@
 #pragma once
-// The holders' reply readers replace a list only when the reply carries it.
 
-#include "Core/JsonUtil.h"
+#include "Core/RapidJsonConfig.h"
 
-/// The array `name` of a reply, or null when it is absent or no array (the reader then changes nothing).
-[[nodiscard]] inline const rapidjson::Value* findReplyArray(const rapidjson::Value& reply, const char* name)
+#include <initializer_list>
+
+/// Checks a reply's array before a holder replaces its records from it, so a malformed reply leaves the
+/// holder as it was instead of half-refilled.
+class ReplyArray
 {
-    const rapidjson::Value* found = JsonUtil::FindMember(reply, name);
-    return found && found->IsArray() ? found : nullptr;
-}
+  public:
+    enum class EKind {
+        /// An integer number.
+        INT,
+        TEXT,
+        /// An array whose elements are all objects.
+        OBJECT_ARRAY,
+        /// An array whose elements are all integer numbers.
+        INT_ARRAY,
+        OBJECT,
+    };
+    /// A key a row must carry (required) or may carry (optional: when present, of its kind).
+    struct Key
+    {
+        const char* name;
+        EKind kind;
+        bool required = true;
+    };
+    enum class EState {
+        ABSENT,
+        /// Present, but not an array of objects each carrying the keys with values of their kind.
+        MALFORMED,
+        ROWS,
+    };
+
+    /// How the member `name` of `reply` stands.
+    [[nodiscard]] static EState check(const rapidjson::Value& reply, const char* name,
+                                      std::initializer_list<Key> keys = {});
+    /// The array `name` of `reply` when check gives ROWS, else null (the reader then changes nothing).
+    [[nodiscard]] static const rapidjson::Value* rows(const rapidjson::Value& reply, const char* name,
+                                                      std::initializer_list<Key> keys = {});
+    /// Whether `row` is an object carrying the keys with values of their kind.
+    [[nodiscard]] static bool hasKeys(const rapidjson::Value& row, std::initializer_list<Key> keys);
+    /// Whether `value` is of the kind.
+    [[nodiscard]] static bool isKind(const rapidjson::Value& value, EKind kind);
+};

@@ -70,7 +70,7 @@ protected:
 TEST_F(FriendInfoTest, TheFriendListHoldsMyOwnEntryWhichNoCountIncludes)
 {
     loadFriends();
-    EXPECT_EQ(friends->getFriendDataMap().size(), 4u) << "a row without a player id is left out";
+    EXPECT_EQ(friends->getFriendDataMap().size(), 4u);
     ASSERT_NE(friends->getMyFriendData(), nullptr);
     EXPECT_EQ(friends->getMyFriendData()->getUserName(), "Me");
     EXPECT_EQ(friends->getGameFriendCount(), 3);
@@ -342,8 +342,14 @@ TEST_F(FriendInfoTest, MalformedRepliesLeaveTheListsAsTheyWere)
     rapidjson::Document offers;
     loadFixture(offers, "replies/friend_offer_list.json");
     friends->setFriendOfferDataListFromJson(offers);
+    // Lists of the wrong type, and lists with one row that lacks its id or has a key of the wrong kind.
     for (const char* json : {R"({"friendList":{"playerId":"p9"},"eventFriendList":3,"playerToPlayerSend":"x",
                                  "friendOfferList":null,"friendOfferedList":{},"friendRecommendList":"x","playerList":1})",
+                             R"({"friendList":[{"playerId":"p9"},{"userName":"No id"}],
+                                 "eventFriendList":[{"eventId":"ev9","playerId":"p9"},{"eventId":"ev9"}],
+                                 "playerToPlayerSend":[{"playerId":"p9","sendType":"2"}],
+                                 "friendOfferList":[{"playerId":"o9","offerDate":"soon"}],
+                                 "friendRecommendList":[{"playerId":7}],"playerList":[3]})",
                              R"([])", R"(42)"}) {
         rapidjson::Document bad;
         parse(bad, json);

@@ -327,12 +327,24 @@ TEST_F(GachaInfoTest, MalformedRepliesLeaveTheHolderAsItWas)
     EXPECT_EQ(gacha->getBoxGachaDataList(111).size(), 3u);
     EXPECT_EQ(gacha->getNotEarnedCountOfSpotlightGacha(51), 2);
 
-    // Rows of the wrong type inside a list read with defaults and are skipped by kind.
-    rapidjson::Document wrongRows;
-    parse(wrongRows, R"({"lineupList":[5,"x",{"gachaId":"12"},{"gachaId":12,"gachaType":"3","lineup":[7,{"pomuId":"2"}]}]})");
-    EXPECT_TRUE(gacha->setGachaLineupListFromJson(wrongRows));
-    EXPECT_EQ(lineupIds(), (std::vector<int>{12}));
-    EXPECT_EQ(gacha->getGachaLineupData(12)->getLineupList().size(), 2u);
+    // One row, or one line-up row inside a row, of the wrong kind spoils the whole list.
+    for (const char* json : {R"({"lineupList":[{"gachaId":12},5]})", R"({"lineupList":[{"gachaId":"12"}]})",
+                             R"({"lineupList":[{"gachaId":12,"lineup":[{"pomuId":1},{"rate":2}]}]})",
+                             R"({"lineupList":[{"gachaId":12,"lineup":{"pomuId":1}}]})",
+                             R"({"gachaResultList":[{"pomuId":1},{"boostTargetFlag":true}]})",
+                             R"({"boxGachaPlayerDataList":[{"gachaId":111,"lineupList":[{"order":"1"}]}]})",
+                             R"({"bonusRewardList":[{"commodityId":1,"amount":1.5}]})"}) {
+        rapidjson::Document wrongRows;
+        parse(wrongRows, json);
+        EXPECT_FALSE(gacha->setGachaLineupListFromJson(wrongRows)) << json;
+        EXPECT_FALSE(gacha->setGachaSerialDataListFromJson(wrongRows));
+        gacha->setGachaPlayerDataFromJson(wrongRows);
+        gacha->setBoxGachaBonusRewardFromJson(wrongRows);
+    }
+    EXPECT_EQ(lineupIds(), before);
+    EXPECT_EQ(gacha->getGachaSerialDataList().size(), 1u);
+    EXPECT_EQ(gacha->getBoxGachaDataList(111).size(), 3u);
+    EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0);
 }
 
 } // namespace

@@ -147,12 +147,14 @@ TEST_F(NoticeInfoBannerTest, TheDailyFetchRunsOncePerCalendarDayAndDownloadsTheP
     EXPECT_EQ(queuedCount("/news/getInfoBannerList"), 1u) << "the banner list follows the login bonus";
     EXPECT_EQ(lastQueued("/news/getInfoBannerList")->requestJson, R"({"langId":2})");
     loadBannerList(server.url(""));
+    // The requests' own overlays are the client's; the holder adds one for the downloads.
+    const int before = LoadModalWnd::getOpenCount();
     ASSERT_TRUE(answer("/news/getInfoBannerList"));
-    EXPECT_TRUE(LoadModalWnd::isOpen()) << "the overlay stands while the pictures come";
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), before + 1) << "the overlay stands while the pictures come";
     ASSERT_TRUE(pomutest::stepUntil([&results] { return !results.empty(); }));
     et::stepFrames(3);
     EXPECT_EQ(results, (std::vector<bool>{true})) << "a missing picture does not hold back the others";
-    EXPECT_FALSE(LoadModalWnd::isOpen());
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), before);
 
     EXPECT_EQ(fs::file_size(tmp("bn_event.png")), png.size());
     EXPECT_TRUE(fs::exists(tmp("pop_event.png")));

@@ -6,6 +6,8 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
+#include "Data/EventInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Master/LoginBonusRewardMast.h"
@@ -166,6 +168,26 @@ TEST_F(NoticeInfoPlayerTest, PackNewsAnnounceOpenUnsoldPacksWithAProduct)
     notices->clearPackSaleId();
     notices->addPackSaleId("StagePack_b");
     EXPECT_EQ(notices->getPackSaleIdList(), (std::vector<std::string>{"StagePack_b"}));
+}
+
+TEST_F(NoticeInfoPlayerTest, ARealGoodsPackIsAnnouncedInJapaneseWhenItsCampaignListsIt)
+{
+    rapidjson::Document master;
+    parse(master, R"({"masterData":{
+        "MastPurchaseProduct":[{"purchaseId":2,"osType":2,"valid":1},{"purchaseId":3,"osType":2,"valid":1}],
+        "MastPackPurchaseProduct":[{"packSaleId":"EventPack_goods","purchaseId":2,"eventId":"goods","osType":2},
+            {"packSaleId":"EventPack_unlisted","purchaseId":3,"eventId":"goods","osType":2}]}})");
+    ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
+    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{2, 1}, {3, 0}}, 0, 0);
+    PurchaseProductInfo* products = PurchaseProductInfo::getInstance();
+    products->addPackSaleData("EventPack_goods", 2, nowMs - 1, nowMs + 1, 0, 1);
+    products->addPackSaleData("EventPack_unlisted", 3, nowMs - 1, nowMs + 1, 0, 1);
+    ASSERT_EQ(products->getPackType(products->GetPurchaseProductMast(2)), PACK_REAL_GOODS_EVENT);
+
+    LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::JAPANESE);
+    EXPECT_EQ(notices->getPackNewsList(), (std::vector<int>{2})) << "pack 3's extra information is not 1";
+    LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH);
+    EXPECT_TRUE(notices->getPackNewsList().empty()) << "real-goods campaigns are announced in Japanese only";
 }
 
 TEST_F(NoticeInfoPlayerTest, OfferwallRewardsAreReplacedByEachList)

@@ -67,10 +67,8 @@ TEST_F(PlayerInfoTest, TheStrictListReaderNeedsEveryKeyButTheOptionalOnes)
 {
     addGift(99, 1, 301, 1, nowMs + 1);
     loadGifts();
-    EXPECT_EQ(info->getGiftboxDataMap().size(), 12u) << "the box was emptied; incomplete rows are left out";
-    EXPECT_EQ(info->getGiftboxData(99), nullptr);
-    EXPECT_EQ(info->getGiftboxData(13), nullptr) << "no displayName";
-    EXPECT_EQ(info->getGiftboxData(14), nullptr) << "a type that is no number";
+    EXPECT_EQ(info->getGiftboxDataMap().size(), 12u);
+    EXPECT_EQ(info->getGiftboxData(99), nullptr) << "the box was emptied first";
     const GiftboxData* gift = info->getGiftboxData(1);
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->getGiftboxMessage(), "Thanks!");
@@ -81,7 +79,8 @@ TEST_F(PlayerInfoTest, TheStrictListReaderNeedsEveryKeyButTheOptionalOnes)
     EXPECT_EQ(info->getGiftboxData(12)->getParamId(), 0);
 
     rapidjson::Document lenient;
-    parse(lenient, R"({"giftList":[{"giftboxSeq":18446744073709551615,"commodityId":101},{"type":1},{"giftboxSeq":"3"}]})");
+    parse(lenient, R"({"giftList":[{"giftboxSeq":18446744073709551615,"commodityId":101}]})");
+    EXPECT_FALSE(info->setGiftListFromJson(lenient, true)) << "the strict reader needs every key";
     ASSERT_TRUE(info->setGiftListFromJson(lenient, false));
     ASSERT_EQ(info->getGiftboxDataMap().size(), 1u);
     const GiftboxData* only = info->getGiftboxData(18446744073709551615ull);
@@ -286,8 +285,10 @@ TEST_F(PlayerInfoTest, MalformedListsLeaveTheBoxAndStatusAsTheyWere)
     loadGifts();
     info->setPenaltyStatus(2, 5);
     info->addRollingResult(1, 2, 3, 4);
-    for (const char* json : {R"({"giftList":{"giftboxSeq":1},"penaltyList":"x","RollingResultList":7})", R"([])",
-                             R"(null)"}) {
+    for (const char* json : {R"({"giftList":{"giftboxSeq":1},"penaltyList":"x","RollingResultList":7})",
+                             R"({"giftList":[{"giftboxSeq":1},{"type":1}],"penaltyList":[{"penaltyType":"2"}],
+                                 "RollingResultList":[{"pomuId":1},3]})",
+                             R"({"giftList":[{"giftboxSeq":"3"}]})", R"([])", R"(null)"}) {
         rapidjson::Document bad;
         parse(bad, json);
         EXPECT_FALSE(info->setGiftListFromJson(bad, true));

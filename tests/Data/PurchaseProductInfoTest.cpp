@@ -35,8 +35,8 @@ TEST_F(PurchaseProductInfoTest, PackTypeComesFromTheFirstNameInTheSaleIds)
             {"packSaleId":"CoinPack","purchaseId":7,"osType":1}]}})");
     ASSERT_TRUE(GameManager::getInstance()->setMaster(document));
     // A real-goods campaign (kind 23) makes its event pack type 4, whatever its dates.
-    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0);
-    EventInfo::getInstance()->addEventData("plain", 1, 2, 0, 0);
+    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
+    EventInfo::getInstance()->addEventData("plain", 1, 2, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
 
     PurchaseProductInfo* info = PurchaseProductInfo::getInstance();
     struct Case {
@@ -252,6 +252,21 @@ TEST_F(PurchaseProductsTest, APackSaleEventNeedsAnOpenUnsoldSaleOfAnAnnouncedKin
         EXPECT_EQ(products->isPcakSaleEvent(), c.event) << c.id << " " << c.start - nowMs << ".." << c.end - nowMs
                                                         << " " << c.buy << "/" << c.limit;
     }
+}
+
+TEST_F(PurchaseProductsTest, ARealGoodsCampaignNamesItsPackByItsFirstExtraInformation)
+{
+    products->addPackSaleData("EventPack_goods", 2, nowMs - 1, nowMs + 1, 0, 1);
+    products->addPackSaleData("CoinPack_spring", 6, nowMs - 1, nowMs + 1, 0, 1);
+    EventInfo* events = EventInfo::getInstance();
+    events->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{6, 1}, {2, 1}}, 0, 0);
+    events->addEventData("bare", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
+    events->addEventData("other", 1, 5, 0, 0, 0, 0, 0, 0, false, {}, {{2, 1}}, 0, 0);
+    ASSERT_NE(products->getRealGoodsPackSaleData("goods"), nullptr);
+    EXPECT_EQ(products->getRealGoodsPackSaleData("goods")->getPackSaleId(), "CoinPack_spring");
+    EXPECT_EQ(products->getRealGoodsPackSaleData("bare"), nullptr) << "no extra information";
+    EXPECT_EQ(products->getRealGoodsPackSaleData("other"), nullptr) << "no real-goods campaign";
+    EXPECT_EQ(products->getRealGoodsPackSaleData("none"), nullptr);
 }
 
 TEST_F(PurchaseProductsTest, CoinRatesFollowTheOpenCoinSale)
