@@ -23,6 +23,8 @@ enum EGiftResultCode : int {
     GIFT_RESULT_EXPIRED = 24,
     /// Over the holding limit, or not needed now.
     GIFT_RESULT_OVER_LIMIT = 26,
+    /// Not an event-point case (event rewards answer it; no gift check here does).
+    GIFT_RESULT_NOT_EVENT_POINT = 30,
     /// A timed item whose time a maintenance would cut short.
     GIFT_RESULT_MAINTENANCE = 32,
 };

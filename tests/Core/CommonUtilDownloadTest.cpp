@@ -32,8 +32,9 @@ std::string readBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class CommonUtilDownloadTest : public ::testing::Test {
-protected:
+class CommonUtilDownloadTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         engine::testing::resetEngine();
@@ -84,7 +85,8 @@ TEST_F(CommonUtilDownloadTest, APictureUrlMapsToTheTemporaryDirectory)
 
 TEST_F(CommonUtilDownloadTest, PicturesOfTheLocalServerLandInTheirFiles)
 {
-    const auto result = download({{server.url("/a.png"), tmp("a.png")}, {server.url("/b.png"), tmp("b.png")}}, false);
+    const auto result =
+        download({{server.url("/a.png"), tmp("a.png")}, {server.url("/b.png"), tmp("b.png")}}, false);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(*result);
     EXPECT_EQ(readBytes(tmp("a.png")), png);
@@ -92,7 +94,8 @@ TEST_F(CommonUtilDownloadTest, PicturesOfTheLocalServerLandInTheirFiles)
 
     // Files on disk are not fetched again: the batch ends before downloadFile returns.
     bool again = false;
-    CommonUtil::downloadFile({{server.url("/a.png"), tmp("a.png")}}, [&again](bool ok) { again = ok; }, false);
+    CommonUtil::downloadFile(
+        {{server.url("/a.png"), tmp("a.png")}}, [&again](bool ok) { again = ok; }, false);
     EXPECT_TRUE(again);
     EXPECT_EQ(server.requestCount("/a.png"), 1u);
 }
@@ -135,9 +138,11 @@ TEST_F(CommonUtilDownloadTest, OneBatchAtATime)
 {
     server.holdReplies();
     int first = 0;
-    CommonUtil::downloadFile({{server.url("/a.png"), tmp("a.png")}}, [&first](bool) { ++first; }, false);
+    CommonUtil::downloadFile(
+        {{server.url("/a.png"), tmp("a.png")}}, [&first](bool) { ++first; }, false);
     std::optional<bool> second;
-    CommonUtil::downloadFile({{server.url("/b.png"), tmp("b.png")}}, [&second](bool ok) { second = ok; }, false);
+    CommonUtil::downloadFile(
+        {{server.url("/b.png"), tmp("b.png")}}, [&second](bool ok) { second = ok; }, false);
     ASSERT_TRUE(second.has_value());
     EXPECT_FALSE(*second) << "refused while the first runs";
     server.releaseReplies();

@@ -8,7 +8,9 @@ namespace {
 
 using datatest::DataTestBase;
 
-class BeginnerMissionInfoTest : public DataTestBase {};
+class BeginnerMissionInfoTest : public DataTestBase
+{
+};
 
 TEST_F(BeginnerMissionInfoTest, ARewardWaitsForAMissionAtItsCountNotYetReceived)
 {
@@ -34,7 +36,8 @@ TEST_F(BeginnerMissionInfoTest, ARewardWaitsForAMissionAtItsCountNotYetReceived)
     rapidjson::Document bad;
     parse(bad, R"({"beginnerMissionProgress":{"beginnerMissionId":2}})");
     info->setBeginnerMissionProgressFromJson(bad);
-    EXPECT_NE(info->getBeginnerMissionProgressData(7), nullptr) << "a reply without the array changes nothing";
+    EXPECT_NE(info->getBeginnerMissionProgressData(7), nullptr)
+        << "a reply without the array changes nothing";
     info->setBeginnerMissionProgressFromJson(reply);
     EXPECT_EQ(info->getBeginnerMissionProgressData(2)->getIsReceivedReward(), 0) << "replaced by the reply";
 }

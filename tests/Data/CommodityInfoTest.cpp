@@ -30,8 +30,9 @@ const char* const COMMODITY_MASTER = R"({"masterData":{
                  {"gachaId":6,"gachaType":1,"normalCommodityId":404}]
 }})";
 
-class CommodityInfoTest : public DataTestBase {
-protected:
+class CommodityInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -80,7 +81,8 @@ TEST_F(CommodityInfoTest, BalancesCoverPricesByPriceType)
     player->setPaidRuby(100);
     player->setCoin(299);
     player->setItemNum(503, 3);
-    struct Case {
+    struct Case
+    {
         int commodityId;
         bool discount;
         bool tenDraws;
@@ -102,7 +104,8 @@ TEST_F(CommodityInfoTest, BalancesCoverPricesByPriceType)
     };
     for (const Case& c : cases) {
         if (!c.tenDraws) {
-            EXPECT_EQ(commodities->checkBuyCommodity(c.commodityId, c.discount), c.commodity) << c.commodityId;
+            EXPECT_EQ(commodities->checkBuyCommodity(c.commodityId, c.discount), c.commodity)
+                << c.commodityId;
         }
         EXPECT_EQ(commodities->checkBuyGacha(c.commodityId, c.discount, c.tenDraws), c.gacha)
             << c.commodityId << " discount " << c.discount << " ten " << c.tenDraws;

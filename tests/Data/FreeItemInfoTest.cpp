@@ -12,8 +12,9 @@ namespace {
 
 using datatest::DataTestBase;
 
-class FreeItemInfoTest : public DataTestBase {
-protected:
+class FreeItemInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();

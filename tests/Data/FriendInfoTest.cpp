@@ -23,8 +23,9 @@ namespace {
 using datatest::DataTestBase;
 namespace et = engine::testing;
 
-class FriendInfoTest : public DataTestBase {
-protected:
+class FriendInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -102,13 +103,16 @@ TEST_F(FriendInfoTest, ANewFriendIsRankedByFlagCountAndRemovingOneClosesTheGap)
     SimplePlayerData newcomer;
     newcomer.set("p5", "New", 1, 0, 0, 1, 1, 0, 30, 0, 0, 0, 0, {}, 0, 0, 0);
     friends->addFriendData(&newcomer);
-    EXPECT_EQ(ranks(), (std::vector<std::pair<std::string, int>>{{"me", 2}, {"p2", 1}, {"p3", 2}, {"p4", 5}, {"p5", 2}}));
+    EXPECT_EQ(ranks(), (std::vector<std::pair<std::string, int>>{
+                           {"me", 2}, {"p2", 1}, {"p3", 2}, {"p4", 5}, {"p5", 2}}));
     EXPECT_EQ(friends->getFriendData("p5")->getFriendStatus(), -1);
 
     StageInfo::getInstance()->addFriendRanking("p3", 900, 1);
     EXPECT_TRUE(friends->deleteAndUpdateFriendData("p3"));
-    EXPECT_TRUE(StageInfo::getInstance()->getFriendRankingList().empty()) << "dropped from the stage rankings";
-    EXPECT_EQ(ranks(), (std::vector<std::pair<std::string, int>>{{"me", 2}, {"p2", 1}, {"p4", 4}, {"p5", 2}}));
+    EXPECT_TRUE(StageInfo::getInstance()->getFriendRankingList().empty())
+        << "dropped from the stage rankings";
+    EXPECT_EQ(ranks(),
+              (std::vector<std::pair<std::string, int>>{{"me", 2}, {"p2", 1}, {"p4", 4}, {"p5", 2}}));
     EXPECT_FALSE(friends->deleteAndUpdateFriendData("p3"));
     EXPECT_FALSE(friends->deleteFriendData("p3"));
 }
@@ -231,14 +235,17 @@ TEST_F(FriendInfoTest, ASendRefusedForAChangedFriendListRecordsNothingAndReloads
     loadFriends();
     friends->clearPlayerToPlayerSend();
     int done = 0;
-    struct Case {
+    struct Case
+    {
         std::function<void()> send;
         const char* path;
         const char* title;
     };
     const Case cases[] = {
-        {[&] { friends->reqRequestClover("p4", [&done] { ++done; }); }, "/friend/requestClover", "LS_TEXT_REQUEST_LIST"},
-        {[&] { friends->reqPresentClover("p4", [&done] { ++done; }); }, "/friend/presentClover", "LS_TEXT_PRESENT_CLOVER"},
+        {[&] { friends->reqRequestClover("p4", [&done] { ++done; }); }, "/friend/requestClover",
+         "LS_TEXT_REQUEST_LIST"},
+        {[&] { friends->reqPresentClover("p4", [&done] { ++done; }); }, "/friend/presentClover",
+         "LS_TEXT_PRESENT_CLOVER"},
         {[&] { friends->reqPresentCloverAll(0, [&done] { ++done; }); }, "/tapjoy/cloverAllPresent",
          "LS_TEXT_PRESENT_CLOVER"},
         {[&] { friends->reqRequestMapUnlock("p4", 2, [&done] { ++done; }); }, "/friend/requestMapUnlock",
@@ -249,8 +256,8 @@ TEST_F(FriendInfoTest, ASendRefusedForAChangedFriendListRecordsNothingAndReloads
         const size_t reloads = queuedCount("/friend/friendList");
         c.send();
         ASSERT_TRUE(answer(c.path, FriendInfo::RESULT_CODE_FRIEND_LIST_UPDATED));
-        auto* dialog =
-            dynamic_cast<CommonDialog*>(BaseDialog::getDialogLayer()->getChildByName(CommonDialog::NODE_NAME));
+        auto* dialog = dynamic_cast<CommonDialog*>(
+            BaseDialog::getDialogLayer()->getChildByName(CommonDialog::NODE_NAME));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getTitle(), c.title);
         EXPECT_EQ(dialog->getMessage(), "LS_MSG_UPDATED_FRIEND_LIST");
@@ -268,7 +275,8 @@ TEST_F(FriendInfoTest, ASendRefusedForAChangedFriendListRecordsNothingAndReloads
 TEST_F(FriendInfoTest, ACloverGivenInAnswerIsRecordedOnlyOnSuccess)
 {
     int done = 0;
-    friends->reqPresentCloverAsReply("p2", [&done] { ++done; }, false);
+    friends->reqPresentCloverAsReply(
+        "p2", [&done] { ++done; }, false);
     EXPECT_FALSE(lastQueued("/friend/presentClover")->showLoading);
     ASSERT_TRUE(answer("/friend/presentClover", FriendInfo::RESULT_CODE_FRIEND_LIST_UPDATED));
     EXPECT_TRUE(friends->checkPresentClover("p2"));
@@ -282,7 +290,8 @@ TEST_F(FriendInfoTest, ACloverGivenInAnswerIsRecordedOnlyOnSuccess)
 
 TEST_F(FriendInfoTest, AGiftIsAnsweredWithTheSendTypeOfItsKind)
 {
-    struct Case {
+    struct Case
+    {
         int type;
         int commodityId;
         int sendType;
@@ -299,9 +308,9 @@ TEST_F(FriendInfoTest, AGiftIsAnsweredWithTheSendTypeOfItsKind)
         friends->reqReplyGift(&gift, [&answered](int sendType) { answered = sendType; });
         EXPECT_EQ(!friends->checkReplyRequestMapUnlock("p2", 4), c.recorded) << "recorded before the reply";
         EXPECT_EQ(friends->getPlayerToPlayerSend("p2") != nullptr, c.recorded);
-        EXPECT_EQ(bodyOf("/friend/replyGift"), R"({"targetPlayerId":"p2","giftboxSeq":)" + std::to_string(seq) +
-                                                     R"(,"sendType":)" + std::to_string(c.sendType) +
-                                                     R"(,"mapId":4})");
+        EXPECT_EQ(bodyOf("/friend/replyGift"), R"({"targetPlayerId":"p2","giftboxSeq":)" +
+                                                   std::to_string(seq) + R"(,"sendType":)" +
+                                                   std::to_string(c.sendType) + R"(,"mapId":4})");
         ASSERT_TRUE(answer("/friend/replyGift", 123));
         EXPECT_EQ(answered, c.sendType) << "whatever the result";
         ++seq;

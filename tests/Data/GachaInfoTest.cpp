@@ -28,8 +28,9 @@ const char* const GACHA_MASTER = R"({"masterData":{
 constexpr int64_t OPEN_BEGIN = 1'699'000'000'000;
 constexpr int64_t OPEN_END = 1'701'000'000'000;
 
-class GachaInfoTest : public DataTestBase {
-protected:
+class GachaInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -60,7 +61,8 @@ protected:
 TEST_F(GachaInfoTest, LineupReplyKeepsKnownKindsInPageOrderAndSortsTheirRows)
 {
     loadLineups();
-    // Kinds 4, 6, 1, 2, 11, 3, 5, each in reply order; no master row (999) or an unlisted kind (77) is left out.
+    // Kinds 4, 6, 1, 2, 11, 3, 5, each in reply order; no master row (999) or an unlisted kind (77) is left
+    // out.
     EXPECT_EQ(lineupIds(), (std::vector<int>{41, 61, 11, 21, 111, 12, 30, 7, 51, 52}));
 
     const GachaLineupData* event = gacha->getGachaLineupData(12);
@@ -124,17 +126,16 @@ TEST_F(GachaInfoTest, OpenEventAndSpotlightGachasGetTheirDisplaySlots)
 
 TEST_F(GachaInfoTest, AGachaIsOpenStrictlyBetweenItsBeginAndEnd)
 {
-    struct Case {
+    struct Case
+    {
         int64_t begin;
         int64_t end;
         bool active;
     };
     const Case cases[] = {
-        {nowMs - 1, nowMs + 1, true},
-        {nowMs, nowMs + 1, false}, // begins now
-        {nowMs - 1, nowMs, false}, // ends now
-        {nowMs + 1, nowMs + 2, false},
-        {nowMs - 2, nowMs - 1, false},
+        {nowMs - 1, nowMs + 1, true},  {nowMs, nowMs + 1, false}, // begins now
+        {nowMs - 1, nowMs, false},                                // ends now
+        {nowMs + 1, nowMs + 2, false}, {nowMs - 2, nowMs - 1, false},
     };
     for (const Case& c : cases) {
         gacha->clearGachaLineupList();

@@ -32,8 +32,9 @@ const char* const MISSION_MASTER = R"({"masterData":{
     "MastPowerDailyMission":[{"missionId":1,"targetCount":3},{"missionId":2,"targetCount":2}]
 }})";
 
-class MissionInfoTest : public DataTestBase {
-protected:
+class MissionInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -88,7 +89,8 @@ TEST_F(MissionInfoTest, TheDialogListsFinishedMissionsAndTheLowestOpenOneOfEachK
 
 TEST_F(MissionInfoTest, CompanionMissionsHoldMyLastUnlockedMapInTheirRange)
 {
-    struct Case {
+    struct Case
+    {
         int mapId;
         std::vector<int> ids;
     };
@@ -151,7 +153,8 @@ TEST_F(MissionInfoTest, RewardEventsAreValidFromStartToEndInclusivePerMapKind)
     missions->setDailyMissionRewardEventFromJson(other);
     nowMs -= 1001;
     EXPECT_EQ(missions->getValidDailyMissionRewardEventData(0), nullptr) << "replaced by the empty list";
-    EXPECT_NE(missions->getValidDailyMissionRewardEventData(3), nullptr) << "the dinner list was not in the reply";
+    EXPECT_NE(missions->getValidDailyMissionRewardEventData(3), nullptr)
+        << "the dinner list was not in the reply";
 }
 
 TEST_F(MissionInfoTest, AJustAchievedMarkStaysAcrossRepliesUntilTheDialogClearsIt)

@@ -34,8 +34,9 @@ using pomutest::ScriptedReply;
 namespace fs = std::filesystem;
 namespace et = engine::testing;
 
-class NoticeInfoBannerTest : public DataTestBase {
-protected:
+class NoticeInfoBannerTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -107,7 +108,8 @@ TEST_F(NoticeInfoBannerTest, AdministratorMessagesStandInFrontOfTheNewsBanners)
     EXPECT_EQ(event->getLinkUrl(), "pomu://event");
     EXPECT_EQ(event->getBannerType(), 2);
     EXPECT_EQ(notices->getBannerDataFromBannerPath(tmp("bn_gone.png"))->getBannerNo(), 1);
-    EXPECT_EQ(notices->getBannerDataFromBannerPath(tmp("bn_photo.jpg")), nullptr) << "a JPEG gets no local path";
+    EXPECT_EQ(notices->getBannerDataFromBannerPath(tmp("bn_photo.jpg")), nullptr)
+        << "a JPEG gets no local path";
     EXPECT_EQ(notices->getBannerDataFromBannerKeyward("nothing"), nullptr);
 
     // Both periods exclude their ends.
@@ -266,14 +268,17 @@ TEST_F(NoticeInfoBannerTest, TheStripHasOnePicturePerUrlAndTheOpenSaleInFront)
 TEST_F(NoticeInfoBannerTest, TheDefaultGachaBannerFollowsTheLanguage)
 {
     GameInfo::changeServerUrl("https://res.test");
-    struct Case {
+    struct Case
+    {
         LanguageType language;
         int langId;
         const char* url;
     };
     const Case cases[] = {
-        {LanguageType::JAPANESE, 1, "https://res.test/pm2/notice/ev_banner/other/bn_other_gachaget_news_s.png"},
-        {LanguageType::ENGLISH, 2, "https://res.test/pm2/notice/ev_banner/other/en/bn_other_gachaget_news_s.png"},
+        {LanguageType::JAPANESE, 1,
+         "https://res.test/pm2/notice/ev_banner/other/bn_other_gachaget_news_s.png"},
+        {LanguageType::ENGLISH, 2,
+         "https://res.test/pm2/notice/ev_banner/other/en/bn_other_gachaget_news_s.png"},
         {LanguageType::CHINESE_TRADITIONAL, 3,
          "https://res.test/pm2/notice/ev_banner/other/zhtw/bn_other_gachaget_news_s.png"},
     };
@@ -294,9 +299,10 @@ TEST_F(NoticeInfoBannerTest, MalformedBannerListsLeaveTheBannersAsTheyWere)
     rapidjson::Document gacha;
     loadFixture(gacha, "replies/gacha_lineup.json");
     notices->setGachaBannerListFromJson(gacha);
-    for (const char* json : {R"({"infoBannerList":{"infoBannerNo":1},"adminMessageList":"x","gachaBannerList":5,
+    for (const char* json :
+         {R"({"infoBannerList":{"infoBannerNo":1},"adminMessageList":"x","gachaBannerList":5,
                                  "recommendBannerList":null})",
-                             R"([])", R"(true)"}) {
+          R"([])", R"(true)"}) {
         rapidjson::Document bad;
         parse(bad, json);
         notices->setInfoBannerListFromJson(bad);

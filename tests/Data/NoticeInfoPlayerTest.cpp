@@ -22,8 +22,9 @@ namespace {
 
 using datatest::DataTestBase;
 
-class NoticeInfoPlayerTest : public DataTestBase {
-protected:
+class NoticeInfoPlayerTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -178,7 +179,8 @@ TEST_F(NoticeInfoPlayerTest, ARealGoodsPackIsAnnouncedInJapaneseWhenItsCampaignL
         "MastPackPurchaseProduct":[{"packSaleId":"EventPack_goods","purchaseId":2,"eventId":"goods","osType":2},
             {"packSaleId":"EventPack_unlisted","purchaseId":3,"eventId":"goods","osType":2}]}})");
     ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
-    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{2, 1}, {3, 0}}, 0, 0);
+    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{2, 1}, {3, 0}}, 0,
+                                           0);
     PurchaseProductInfo* products = PurchaseProductInfo::getInstance();
     products->addPackSaleData("EventPack_goods", 2, nowMs - 1, nowMs + 1, 0, 1);
     products->addPackSaleData("EventPack_unlisted", 3, nowMs - 1, nowMs + 1, 0, 1);

@@ -19,8 +19,9 @@ namespace {
 
 using datatest::DataTestBase;
 
-class NoticeInfoTickerTest : public DataTestBase {
-protected:
+class NoticeInfoTickerTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -91,11 +92,15 @@ TEST_F(NoticeInfoTickerTest, AMaintenanceIsNearFromJustAfterItsWindowOpensUntilI
 {
     const int64_t start = nowMs + 3 * 60000;
     notices->setMaintenanceNoticeTime(start);
-    struct Case {
+    struct Case
+    {
         int64_t now;
         bool within3;
     };
-    const Case cases[] = {{start - 3 * 60000 - 1, false}, {start - 3 * 60000, true}, {start - 1, true}, {start, false},
+    const Case cases[] = {{start - 3 * 60000 - 1, false},
+                          {start - 3 * 60000, true},
+                          {start - 1, true},
+                          {start, false},
                           {start + 1, false}};
     for (const Case& c : cases) {
         nowMs = c.now;
@@ -104,7 +109,8 @@ TEST_F(NoticeInfoTickerTest, AMaintenanceIsNearFromJustAfterItsWindowOpensUntilI
 
     // Timed items: 15 minutes for 109, 30 for 110 and 6010, 60 for 111 and 6011.
     nowMs = start - 20 * 60000;
-    struct Item {
+    struct Item
+    {
         int commodityId;
         bool cut;
     };
@@ -197,7 +203,8 @@ TEST_F(NoticeInfoTickerTest, SaleTextsComeFromTheirLocalisedFormats)
                      "LS_TEXT_ANNOUNCE_PACK_SALE_COIN = \"Coin pack x%d\";\n"
                      "LS_TEXT_ANNOUNCE_LIMIT_SALE_POMU = \"%d left\";\n");
     ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH));
-    struct Case {
+    struct Case
+    {
         int saleType;
         int kind;
         const char* text;
@@ -207,17 +214,19 @@ TEST_F(NoticeInfoTickerTest, SaleTextsComeFromTheirLocalisedFormats)
         {1, 2, ""},
         {2, 0, ""},
         {3, 2, "Endless clover 30% off"},
-        {3, 0, "Clover shop 30"},          // a %s takes the number as text
+        {3, 0, "Clover shop 30"},                // a %s takes the number as text
         {3, 1, "LS_TEXT_ANNOUNCE_SALE_CLOVER5"}, // a missing text shows its key
         {3, 3, ""},
         {10, 99, "Kuji 30"},
         {11, 1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NoticeInfo::getAnnounceSaleText(c.saleType, c.kind, 30), c.text) << c.saleType << "/" << c.kind;
+        EXPECT_EQ(NoticeInfo::getAnnounceSaleText(c.saleType, c.kind, 30), c.text)
+            << c.saleType << "/" << c.kind;
     EXPECT_EQ(NoticeInfo::getAnnounceSaleText(1, 2, 10), "");
 
-    EXPECT_EQ(NoticeInfo::getAnnouncePackSaleText("CoinPack_EventPack", 3), "Event pack x3") << "EventPack is tried first";
+    EXPECT_EQ(NoticeInfo::getAnnouncePackSaleText("CoinPack_EventPack", 3), "Event pack x3")
+        << "EventPack is tried first";
     EXPECT_EQ(NoticeInfo::getAnnouncePackSaleText("spring_CoinPack", 2), "Coin pack x2");
     EXPECT_EQ(NoticeInfo::getAnnouncePackSaleText("PowderPack", 2), "");
     EXPECT_EQ(NoticeInfo::getAnnounceLimitSaleText(4), "4 left");

@@ -21,8 +21,9 @@ namespace {
 using datatest::DataTestBase;
 namespace et = engine::testing;
 
-class PlayerInfoTest : public DataTestBase {
-protected:
+class PlayerInfoTest : public DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -95,7 +96,8 @@ TEST_F(PlayerInfoTest, EachGiftGetsTheResultTheServerWouldGive)
     player->setClover(4);
     player->setItemNum(301, 98);
     GardeningInfo::getInstance()->updateGardeningMaterialData(31, 9998);
-    struct Case {
+    struct Case
+    {
         const char* what;
         int type;
         int commodityId;
@@ -253,7 +255,8 @@ TEST_F(PlayerInfoTest, ASuspendedAccountOpensOneDialogThatLeadsToTheTitle)
     et::stepFrames(1);
     EXPECT_EQ(info->checkLoginStatus(), 1);
 
-    struct Case {
+    struct Case
+    {
         int64_t end;
         const char* message;
     };

@@ -8,7 +8,9 @@ namespace {
 
 using datatest::DataTestBase;
 
-class PomukatuInfoTest : public DataTestBase {};
+class PomukatuInfoTest : public DataTestBase
+{
+};
 
 TEST_F(PomukatuInfoTest, EachReplyReplacesTheLineUpInReplyOrder)
 {
