@@ -1,13 +1,12 @@
-// Requests of the gacha line-up, friend, gift-box, banner, badge and login-bonus operations.
+// Requests and readers of the friend and gift-box operations.
 
 #include "Http/HttpInfo.h"
 
-#include "Core/LocalizedManager.h"
 #include "Http/HttpParams.h"
 
 namespace {
 
-// The friend list changed on the server: the friend holder tells the player and reloads it.
+// The friend list changed on the server: the friend holder's wrapper tells the player and reloads.
 constexpr int RESULT_FRIEND_LIST_CHANGED = 50007;
 
 std::string target(const std::string& targetPlayerId)
@@ -16,11 +15,6 @@ std::string target(const std::string& targetPlayerId)
 }
 
 } // namespace
-
-void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_GET_GACHA_LINEUP, getProtocolName(PROTOCOL_GET_GACHA_LINEUP), "{}", callback, false);
-}
 
 void HttpInfo::reqFriendList(const HttpData::Callback& callback)
 {
@@ -54,8 +48,8 @@ void HttpInfo::reqReplyFriendOffer(const HttpData::Callback& callback, const std
                                    int replyType)
 {
     enqueue(PROTOCOL_REPLY_FRIEND_OFFER, getProtocolName(PROTOCOL_REPLY_FRIEND_OFFER),
-            HttpParams().add("targetPlayerId", targetPlayerId).add("replyType", replyType).str(), callback,
-            true, nullptr, {50005, 50017});
+            HttpParams().add("targetPlayerId", targetPlayerId).add("replyType", replyType).str(), callback, true,
+            nullptr, {50005, 50017});
 }
 
 void HttpInfo::reqFriendCancel(const HttpData::Callback& callback, const std::string& targetPlayerId)
@@ -66,23 +60,23 @@ void HttpInfo::reqFriendCancel(const HttpData::Callback& callback, const std::st
 
 void HttpInfo::reqRequestClover(const HttpData::Callback& callback, const std::string& targetPlayerId)
 {
-    enqueue(PROTOCOL_REQUEST_CLOVER, getProtocolName(PROTOCOL_REQUEST_CLOVER), target(targetPlayerId),
-            callback, true, nullptr, {RESULT_FRIEND_LIST_CHANGED});
+    enqueue(PROTOCOL_REQUEST_CLOVER, getProtocolName(PROTOCOL_REQUEST_CLOVER), target(targetPlayerId), callback,
+            true, nullptr, {RESULT_FRIEND_LIST_CHANGED});
 }
 
 void HttpInfo::reqPresentClover(const HttpData::Callback& callback, const std::string& targetPlayerId,
                                 int showLoading)
 {
-    enqueue(PROTOCOL_PRESENT_CLOVER, getProtocolName(PROTOCOL_PRESENT_CLOVER), target(targetPlayerId),
-            callback, showLoading == 1, nullptr, {RESULT_FRIEND_LIST_CHANGED});
+    enqueue(PROTOCOL_PRESENT_CLOVER, getProtocolName(PROTOCOL_PRESENT_CLOVER), target(targetPlayerId), callback,
+            showLoading == 1, nullptr, {RESULT_FRIEND_LIST_CHANGED});
 }
 
 void HttpInfo::reqRequestMapUnlock(const HttpData::Callback& callback, const std::string& targetPlayerId,
                                    int mapId)
 {
     enqueue(PROTOCOL_REQUEST_MAP_UNLOCK, getProtocolName(PROTOCOL_REQUEST_MAP_UNLOCK),
-            HttpParams().add("targetPlayerId", targetPlayerId).add("mapId", mapId).str(), callback, true,
-            nullptr, {RESULT_FRIEND_LIST_CHANGED});
+            HttpParams().add("targetPlayerId", targetPlayerId).add("mapId", mapId).str(), callback, true, nullptr,
+            {RESULT_FRIEND_LIST_CHANGED});
 }
 
 void HttpInfo::reqReplyGift(const HttpData::Callback& callback, const std::string& targetPlayerId,
@@ -97,11 +91,16 @@ void HttpInfo::reqReplyGift(const HttpData::Callback& callback, const std::strin
     enqueue(PROTOCOL_REPLY_GIFT, getProtocolName(PROTOCOL_REPLY_GIFT), std::move(params), callback, true);
 }
 
-void HttpInfo::reqCloverAllPresent(int movieStatus, const HttpData::Callback& callback)
+void HttpInfo::reqShareBonus(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_CLOVER_ALL_PRESENT, getProtocolName(PROTOCOL_CLOVER_ALL_PRESENT),
-            HttpParams().add("movieStatus", movieStatus).str(), callback, true, nullptr,
-            {RESULT_FRIEND_LIST_CHANGED});
+    enqueue(PROTOCOL_SHARE_BONUS, getProtocolName(PROTOCOL_SHARE_BONUS), "{}", callback, true);
+}
+
+void HttpInfo::reqStageOverTakeBrag(const HttpData::Callback& callback, int stageId,
+                                    const std::vector<std::string>& friendPlayerIds)
+{
+    enqueue(PROTOCOL_STAGE_OVER_TAKE_BRAG, getProtocolName(PROTOCOL_STAGE_OVER_TAKE_BRAG),
+            HttpParams().add("stageId", stageId).add("targetFriendList", friendPlayerIds).str(), callback, false);
 }
 
 void HttpInfo::reqGetGiftBoxList(const HttpData::Callback& callback)
@@ -109,8 +108,7 @@ void HttpInfo::reqGetGiftBoxList(const HttpData::Callback& callback)
     enqueue(PROTOCOL_GET_GIFT_BOX_LIST, getProtocolName(PROTOCOL_GET_GIFT_BOX_LIST), "{}", callback, true);
 }
 
-void HttpInfo::reqGetGift(const HttpData::Callback& callback, const std::vector<uint64_t>& giftSeqs,
-                          int paramId)
+void HttpInfo::reqGetGift(const HttpData::Callback& callback, const std::vector<uint64_t>& giftSeqs, int paramId)
 {
     enqueue(PROTOCOL_GET_GIFT, getProtocolName(PROTOCOL_GET_GIFT),
             HttpParams().add("giftSeqList", giftSeqs).add("paramId", paramId).str(), callback, true);
@@ -118,22 +116,5 @@ void HttpInfo::reqGetGift(const HttpData::Callback& callback, const std::vector<
 
 void HttpInfo::reqGetWebChargeGift(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_WEB_CHARGE_GIFT, getProtocolName(PROTOCOL_GET_WEB_CHARGE_GIFT), "{}", callback,
-            true);
-}
-
-void HttpInfo::reqGetInfoBannerList(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_GET_INFO_BANNER_LIST, getProtocolName(PROTOCOL_GET_INFO_BANNER_LIST),
-            HttpParams().add("langId", LocalizedManager::getInstance()->getLangId()).str(), callback, true);
-}
-
-void HttpInfo::reqCheckBadge()
-{
-    enqueue(PROTOCOL_CHECK_BADGE, getProtocolName(PROTOCOL_CHECK_BADGE), "{}", nullptr, false);
-}
-
-void HttpInfo::reqLoginBonus(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_LOGIN_BONUS, getProtocolName(PROTOCOL_LOGIN_BONUS), "{}", callback, true);
+    enqueue(PROTOCOL_GET_WEB_CHARGE_GIFT, getProtocolName(PROTOCOL_GET_WEB_CHARGE_GIFT), "{}", callback, true);
 }
