@@ -6,10 +6,17 @@
 #include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "App/PlayerData.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/GogoPomuInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -371,7 +378,7 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         // A let-through code is no success: it carries nothing for the operation's holders.
         if (data->systemResultCode == 0 && data->_reader)
             data->_reader(*data);
-        runSharedReaders(data->getResponseJson());
+        runSharedReaders(*data);
     } catch (const HttpException& e) {
         fail(std::move(data), e.getErrCode(), e.what());
         return;
@@ -386,10 +393,22 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         callback(data.get());
 }
 
-void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
+void HttpInfo::runSharedReaders(const HttpData& data)
 {
+    const rapidjson::Value& reply = data.getResponseJson();
+    GameManager* manager = GameManager::getInstance();
     receiveConfigList(reply);
     receiveStopInviteFlg(reply);
+    receivePackSaleDataList(reply);
+    receivePenaltyList(reply);
+    manager->getNoticeInfo()->setMaintenancePlanFromJson(reply);
+    manager->getNoticeInfo()->setBadgeCountFromJson(reply);
+    manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
+    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently.
+    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST)
+        manager->getPlayerInfo()->setGiftListFromJson(reply, false);
+    manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
+    receiveMissionProgress(reply);
     // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the
     // exchange, whose own result has been stored by then.
     EventInfo* events = GameManager::getInstance()->getEventInfo();
@@ -406,6 +425,26 @@ void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
     receiveGogoPomuMission(reply);
+}
+
+void HttpInfo::receivePackSaleDataList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPurchaseProductInfo()->addPackSaleDataListFromJson(reply);
+}
+
+void HttpInfo::receivePenaltyList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPlayerInfo()->setPenaltyListFromJson(reply);
+}
+
+void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    MissionInfo* missions = manager->getMissionInfo();
+    missions->addNoticeFromJson(reply);
+    missions->setDailyMissionRewardEventFromJson(reply);
+    missions->setEventPowerDailyMissionFromJson(reply);
+    manager->getBeginnerMissionInfo()->setBeginnerMissionProgressFromJson(reply);
 }
 
 void HttpInfo::receiveGogoPomuMission(const rapidjson::Value& reply)

@@ -412,8 +412,27 @@ public:
     static void receiveDojoStageResult(const rapidjson::Value& reply);
     /// The go-go info reply into `GogoPomuInfo`: counts and clear-keeping players.
     static void receiveGetGogoPomuInfo(const rapidjson::Value& reply);
+    /// A "packSaleList" updates or adds each pack sale (a repeated reply does not pile them up).
+    static void receivePackSaleDataList(const rapidjson::Value& reply);
+    /// A "penaltyList" replaces the penalty status; without it nothing changes.
+    static void receivePenaltyList(const rapidjson::Value& reply);
+    /// The mission readers: daily-mission notices, daily reward events, power-daily and beginner progress,
+    /// each from its array when the reply carries it.
+    static void receiveMissionProgress(const rapidjson::Value& reply);
     /// The go-go mission of any reply that carries "gogoPomuEndDate" or "gogoPomuInfo".
     static void receiveGogoPomuMission(const rapidjson::Value& reply);
+    /// The gift receive reply: my new totals, then each requested gift not in "giftErrorList" is received and
+    /// each row of it recorded as refused ("giftboxSeq", "errorCode", "intervalDate" 0 when absent).
+    static void receiveGetGift(const rapidjson::Value& reply, const std::vector<uint64_t>& requested);
+    /// The line-up reply: "lineupList" replaces the line-ups (each element names its gacha), "gachaBannerList"
+    /// the gacha banners; then "event_UpdateGachaLineup".
+    static void receiveGetGachaLineup(const rapidjson::Value& reply);
+    /// The rolling draw reply: the results and skill lane of `PlayerInfo`, "ScoreUpPomuId" into my player data.
+    static void receiveDrawLotsRolling(const rapidjson::Value& reply);
+    /// The activity replies: the line-up of `PomukatuInfo` and the activity id of my player data.
+    static void receivePomuActivity(const rapidjson::Value& reply);
+    /// "unlimitedCloverEndTime", when present, into my player data.
+    static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
     /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
     static void receiveBuyCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
@@ -470,7 +489,7 @@ private:
     void accept(std::unique_ptr<HttpData> data);
     void receiveBootstrap(const HttpData& data);
     void runOperationReader(HttpData& data);
-    void runSharedReaders(const rapidjson::Value& reply);
+    void runSharedReaders(const HttpData& data);
     void fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail);
     [[nodiscard]] bool letsThrough(const HttpData& data) const;
     static void closeOverlay(HttpData& data);

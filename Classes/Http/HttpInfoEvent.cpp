@@ -66,7 +66,7 @@ void HttpInfo::reqEventGetReward(const HttpData::Callback& callback, const std::
                                  const std::vector<EventGetRewardData>& picks)
 {
     enqueue(PROTOCOL_EVENT_GET_REWARD, getProtocolName(PROTOCOL_EVENT_GET_REWARD), rewardTargets(eventId, picks),
-            callback, true, nullptr, {10902});
+            callback, true, [](HttpData& data) { receiveUnlimitedCloverEndTime(data.getResponseJson()); }, {10902});
 }
 
 void HttpInfo::reqGetAllAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,

@@ -9,7 +9,15 @@
 #include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
 #include "App/GameData.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/CraftInfo.h"
+#include "Data/FriendInfo.h"
+#include "Data/GachaInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
+#include "Data/PomukatuInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Data/DinnerInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/GogoPomuInfo.h"
@@ -24,6 +32,9 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -353,6 +364,131 @@ TEST_F(HttpLoginReadersTest, ALoginReplyWithoutATokenIsUnusable)
     ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
     EXPECT_FALSE(ran);
     EXPECT_EQ(manager()->getMyPlayerId(), "P1");
+}
+
+} // namespace
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream file(pomutest::sourcePath("tests/fixtures/Data/replies/" + name));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class HttpHolderRepliesTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
+    }
+    static GameManager* manager() { return GameManager::getInstance(); }
+};
+
+TEST_F(HttpHolderRepliesTest, HolderFixturesReachTheirHoldersThroughTheirOperations)
+{
+    struct Case {
+        const char* path;
+        const char* file;
+        std::function<void(const HttpData::Callback&)> call;
+        std::function<bool()> filled;
+    };
+    const std::vector<Case> cases = {
+        {"/friend/friendList", "friend_list.json", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqFriendList(d); },
+         [] { return manager()->getFriendInfo()->getFriendData("p2") != nullptr; }},
+        {"/giftbox/getGiftBoxList", "gift_box_list.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGiftBoxList(d); },
+         [] { return !manager()->getPlayerInfo()->getGiftList().empty(); }},
+        {"/commodity/getGachaLineup", "gacha_lineup.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGachaLineup(d); },
+         [] { return !manager()->getGachaInfo()->getGachaLineupDataList().empty(); }},
+        {"/player/loginBonus", "login_bonus.json", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLoginBonus(d); },
+         [] { return manager()->getNoticeInfo()->getLoginBonusDataList().size() == 6; }},
+        {"/rolling/drawLotsRolling", "penalty_and_rolling.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDrawLotsRolling(d); },
+         [] { return manager()->getPlayerInfo()->getRollingResult().size() == 2; }},
+        {"/activity/getPomuActivityInfo", "pomu_activity_info.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
+         [] {
+             return manager()->getPomukatuInfo()->getPomukatuLineUpList().size() == 3 &&
+                    manager()->getMyPlayerData()->getPomuActivityId() == 3;
+         }},
+        {"/mission/powerDaily/getPowerDailyMissionIdList", "mission_progress.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPowerDailyMissionIdList(d); },
+         [] {
+             return manager()->getMissionInfo()->getPowerDailyMissionIdList().size() == 2 &&
+                    manager()->getBeginnerMissionInfo()->getBeginnerMissionProgressData(1) != nullptr &&
+                    manager()->getMissionInfo()->getEventPowerDailyMissionData(1) != nullptr;
+         }},
+    };
+    // Line-ups are kept for the gachas of the master data only.
+    rapidjson::Document master;
+    master.Parse(R"({"masterVersion":"1","masterData":{"MastGacha":[{"gachaId":11,"gachaType":1}]}})");
+    ASSERT_TRUE(manager()->setMaster(master));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string body = fixture(c.file);
+        ASSERT_FALSE(body.empty());
+        server.on(c.path, Reply(body));
+        bool filled = false;
+        bool done = false;
+        c.call([&](HttpData*) {
+            filled = c.filled();
+            done = true;
+        });
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(filled);
+    }
+}
+
+TEST_F(HttpHolderRepliesTest, ArraysAnyReplyCarriesReachTheirHolders)
+{
+    server.setServerTime(int64_t(1'800'000'000'000));
+    server.on("/handshake/handshake",
+              Reply(R"({"maintenancePlanList":[{"startDate":1700000000000},{"startDate":1800000600000}],)"
+                    R"("penaltyList":[{"penaltyType":2,"endDate":1900000000000}],)"
+                    R"("packSaleList":[{"packSaleId":"S1","purchaseId":12,"startDate":1,"endDate":2,"limitCount":1}],)"
+                    R"("playerToPlayerSend":[{"playerId":"p2","sendType":4,"mapId":0}]})"));
+    bool done = false;
+    http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_EQ(manager()->getNoticeInfo()->getMaintenanceNoticeTime(), 1'800'000'600'000) << "the first future plan";
+    EXPECT_EQ(manager()->getPlayerInfo()->getPenaltyStatus(), 2);
+    ASSERT_NE(manager()->getPurchaseProductInfo()->getPackSaleData("S1"), nullptr);
+
+    // The same pack sale in the next reply updates it; it does not pile up.
+    done = false;
+    http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_EQ(manager()->getPurchaseProductInfo()->getPackSaleDataList().size(), 1u);
+}
+
+TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRefuse)
+{
+    server.on("/giftbox/getGiftBoxList", Reply(fixture("gift_box_list.json")));
+    bool done = false;
+    http()->reqGetGiftBoxList([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& gifts = manager()->getPlayerInfo()->getGiftList();
+    ASSERT_GE(gifts.size(), 2u);
+    const uint64_t first = gifts[0]->getGiftboxSeq();
+    const uint64_t second = gifts[1]->getGiftboxSeq();
+
+    server.on("/giftbox/getGift",
+              Reply(R"({"giftErrorList":[{"giftboxSeq":)" + std::to_string(second) + R"(,"errorCode":26}]})"));
+    done = false;
+    http()->reqGetGift([&](HttpData*) { done = true; }, {first, second}, 0);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& received = manager()->getPlayerInfo()->getReceivedGiftList();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->getGiftboxSeq(), first);
+    const GiftboxFailData* refused = manager()->getPlayerInfo()->getReceiveFailGiftData(second);
+    ASSERT_NE(refused, nullptr);
 }
 
 } // namespace
