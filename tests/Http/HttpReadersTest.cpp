@@ -468,6 +468,22 @@ TEST_F(HttpHolderRepliesTest, ArraysAnyReplyCarriesReachTheirHolders)
     EXPECT_EQ(manager()->getPurchaseProductInfo()->getPackSaleDataList().size(), 1u);
 }
 
+TEST_F(HttpHolderRepliesTest, AChangedFriendListReachesTheFriendHolderWhichTellsThePlayerInstead)
+{
+    server.on("/friend/presentClover", Reply("{}", 50007));
+    bool ran = false;
+    manager()->getFriendInfo()->reqPresentClover("p2", [&] { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return errorDialog() != nullptr || http()->isStopped(); }));
+    EXPECT_FALSE(http()->isStopped()) << "50007 is no client error";
+    EXPECT_FALSE(ran);
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_UPDATED_FRIEND_LIST");
+    EXPECT_EQ(errorDialog()->getTitle(), "LS_TEXT_PRESENT_CLOVER");
+    // Closing it reloads the friend list.
+    ASSERT_TRUE(closeErrorDialog());
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/friend/friendList") == 1; }));
+}
+
 TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRefuse)
 {
     server.on("/giftbox/getGiftBoxList", Reply(fixture("gift_box_list.json")));
