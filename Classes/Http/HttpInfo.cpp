@@ -445,6 +445,19 @@ void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
     missions->setDailyMissionRewardEventFromJson(reply);
     missions->setEventPowerDailyMissionFromJson(reply);
     manager->getBeginnerMissionInfo()->setBeginnerMissionProgressFromJson(reply);
+    PlayerData* me = manager->getMyPlayerData();
+    if (!me)
+        return;
+    // My area-mission progress, updated entry by entry.
+    JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {
+        PlayerAreaMissionData progress;
+        progress.areaMissionId = JsonUtil::ExtractInt(row, "areaMissionId", 0);
+        progress.currentCount = JsonUtil::ExtractInt(row, "currentCount", 0);
+        progress.isReceivedReward = JsonUtil::ExtractInt(row, "isReceivedReward", 0);
+        progress.isJustAchieved = JsonUtil::ExtractInt(row, "isJustAchieved", 0);
+        if (progress.areaMissionId != 0)
+            me->setAreaMissionData(progress);
+    });
 }
 
 void HttpInfo::receiveGogoPomuMission(const rapidjson::Value& reply)

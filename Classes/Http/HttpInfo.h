@@ -433,8 +433,12 @@ public:
     static void receivePomuActivity(const rapidjson::Value& reply);
     /// "unlimitedCloverEndTime", when present, into my player data.
     static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
-    /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
+    /// A purchase reply: my clovers ("clover"), rubies ("ruby" paid, "freeRuby" free), coins ("coin"), the
+    /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
+    /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".
     static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// A commodity or ticket use reply: the item counts of "itemData"; then "event_UpdateItem".
+    static void receiveUseCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
     static void receiveLinkProvider(const rapidjson::Value& reply);
     /// The purchase recovery reply: the recovery lines of `IAPManager`, rows "productId", "status".

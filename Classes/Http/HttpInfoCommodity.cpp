@@ -308,12 +308,53 @@ int HttpInfo::gachaConsecutiveCount()
     return me ? me->getGachaConsecutiveCount() : 0;
 }
 
+namespace {
+
+// "itemData": my new count of each item the reply names, rows "commodityId" and "number".
+void readItemData(const rapidjson::Value& reply, PlayerData* me)
+{
+    JsonUtil::Every(reply, "itemData", [me](const rapidjson::Value& row) {
+        const int commodityId = JsonUtil::ExtractInt(row, "commodityId", 0);
+        if (commodityId != 0)
+            me->setItemNum(commodityId, JsonUtil::ExtractInt(row, "number", me->getItemNum(commodityId)));
+    });
+}
+
+} // namespace
+
 void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
 {
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
     PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    if (me && JsonUtil::FindMember(reply, "clover"))
-        me->setClover(JsonUtil::ExtractInt(reply, "clover", me->getClover()));
+    if (me) {
+        const auto has = [&reply](const char* key) { return JsonUtil::FindMember(reply, key) != nullptr; };
+        if (has("clover"))
+            me->setClover(JsonUtil::ExtractInt(reply, "clover", me->getClover()));
+        // "ruby" is the paid part, "freeRuby" the free part; together they are what I hold.
+        if (has("ruby") || has("freeRuby")) {
+            const int paid = JsonUtil::ExtractInt(reply, "ruby", me->getPaidRuby());
+            const int free = JsonUtil::ExtractInt(reply, "freeRuby", me->getRuby() - me->getPaidRuby());
+            me->setPaidRuby(paid);
+            me->setRuby(paid + free);
+        }
+        if (has("coin"))
+            me->setCoin(JsonUtil::ExtractInt(reply, "coin", me->getCoin()));
+        receiveUnlimitedCloverEndTime(reply);
+        readItemData(reply, me);
+    }
     EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
     EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+    EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);
+}
+
+void HttpInfo::receiveUseCommodity(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        readItemData(reply, me);
     EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);
 }

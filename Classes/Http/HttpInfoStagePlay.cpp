@@ -253,7 +253,8 @@ void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMap
     HttpParams params;
     params.add("commodityId", commodityId).addFlag("freeItemFlg", freeItem);
     addCurrentPlay(params, isEventKind(mapType));
-    enqueue(protocol, getProtocolName(protocol), params.str(), callback, showLoading, nullptr, {10902});
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, showLoading,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); }, {10902});
 }
 
 void HttpInfo::reqUseSkill(MapInfo::EMapType mapType, bool trial, int pomuId)
@@ -337,17 +338,20 @@ void HttpInfo::reqGetDropGardeningMaterial(const HttpData::Callback& callback)
 void HttpInfo::reqUseSkipTicket(const HttpData::Callback& callback, int stageId)
 {
     enqueue(PROTOCOL_USE_SKIP_TICKET, getProtocolName(PROTOCOL_USE_SKIP_TICKET),
-            HttpParams().add("stageId", stageId).str(), callback, true);
+            HttpParams().add("stageId", stageId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); });
 }
 
 void HttpInfo::reqUseClearTicket(const HttpData::Callback& callback, int stageId)
 {
     enqueue(PROTOCOL_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_USE_CLEAR_TICKET),
-            HttpParams().add("stageId", stageId).str(), callback, true);
+            HttpParams().add("stageId", stageId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); });
 }
 
 void HttpInfo::reqEventUseClearTicket(const HttpData::Callback& callback, int stageId, const std::string& eventId)
 {
     enqueue(PROTOCOL_EVENT_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_EVENT_USE_CLEAR_TICKET),
-            HttpParams().add("stageId", stageId).add("eventId", eventId).str(), callback, true, nullptr, {10902});
+            HttpParams().add("stageId", stageId).add("eventId", eventId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); }, {10902});
 }

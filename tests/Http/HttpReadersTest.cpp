@@ -484,6 +484,34 @@ TEST_F(HttpHolderRepliesTest, AChangedFriendListReachesTheFriendHolderWhichTells
     ASSERT_TRUE(stepUntil([&] { return server.requestCount("/friend/friendList") == 1; }));
 }
 
+TEST_F(HttpHolderRepliesTest, APurchaseReplyUpdatesMyCurrenciesAndItemsBeforeTheCompletion)
+{
+    engine::testing::CustomEventCapture events(
+        {EventName::EVENT_UPDATE_RUBY, EventName::EVENT_UPDATE_COIN, EventName::EVENT_UPDATE_ITEM});
+    PlayerData* me = manager()->getMyPlayerData();
+    me->setItemNum(302, 9);
+    server.on("/commodity/buyCommodity",
+              Reply(R"({"clover":5,"ruby":100,"freeRuby":20,"coin":3000,"unlimitedCloverEndTime":1900000000000,)"
+                    R"("itemData":[{"commodityId":301,"number":4}]})"));
+    int eventsAtCompletion = -1;
+    http()->reqBuyCommodity([&](HttpData*) { eventsAtCompletion = static_cast<int>(events.records().size()); }, 101,
+                            false);
+    ASSERT_TRUE(stepUntil([&] { return eventsAtCompletion >= 0; }));
+    EXPECT_EQ(eventsAtCompletion, 3) << "the three update events go out before the completion";
+    EXPECT_EQ(me->getClover(), 5);
+    EXPECT_EQ(me->getRuby(), 120);
+    EXPECT_EQ(me->getPaidRuby(), 100);
+    EXPECT_EQ(me->getCoin(), 3000);
+    EXPECT_EQ(me->getItemNum(301), 4);
+    EXPECT_EQ(me->getItemNum(302), 9) << "items the reply does not name keep their count";
+
+    // A malformed item list stores nothing of the reply.
+    server.on("/commodity/buyCommodity", Reply(R"({"coin":1,"itemData":{"commodityId":301}})"));
+    http()->reqBuyCommodity(nullptr, 101, false);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_EQ(me->getCoin(), 3000);
+}
+
 TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRefuse)
 {
     server.on("/giftbox/getGiftBoxList", Reply(fixture("gift_box_list.json")));
