@@ -1,17 +1,17 @@
 #include "Http/HttpInfo.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
-#include "App/PlayerData.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/EventInfo.h"
-#include "Data/GameInfo.h"
 #include "Data/FriendInfo.h"
+#include "Data/GameInfo.h"
 #include "Data/GogoPomuInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -32,7 +32,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
