@@ -8,6 +8,7 @@
 #include "Data/DinnerMissionInfo.h"
 #include "Data/MapInfo.h"
 #include "Http/HttpInfo.h"
+#include "Http/HttpProtocol.h"
 #include "Master/DinnerAreaMissionMast.h"
 #include "Master/DinnerStageMast.h"
 #include "Master/DinnerStageStarChallengeMast.h"
@@ -202,7 +203,7 @@ TEST_F(DinnerInfoTest, PouchStagesAreFetchedOncePerPouchPeriod)
     dinner->reqMapPouchStageInfo([&done] { ++done; });
     ASSERT_EQ(http->getRequestQueue().size(), 1u);
     HttpData* request = http->getRequestQueue().front().get();
-    EXPECT_EQ(request->path, "/dinner/dinnerMapPouchStageInfo");
+    EXPECT_EQ(request->protocolId, PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO);
     rapidjson::Document reply;
     parse(reply, R"({"settingFlag":1,"mapPouchDinnerStageList":[{"stageId":1001,"limitDate":)" +
                      std::to_string(nowMs + 500) +
