@@ -5,6 +5,7 @@
 #include "UI/Player/NumberSprite.h"
 #include "UI/Player/SS5Menu.h"
 #include "engine/Director.h"
+#include "engine/FontMetrics.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/Event.h"
 
@@ -836,8 +837,13 @@ void styleLabel(engine::Label* label, const engine::Color3B& color, int hAlign, 
 
 std::string AnimationPlayer::getLanguageFont()
 {
-    return LocalizedManager::getInstance()->getLangId() == 3 ? "fonts/NotoSansTC-Bold.otf"
-                                                             : "fonts/TT_SPSeurat-EB.ttf";
+    // The game's font files are art that may be absent (the desktop run, the tests): labels then
+    // measure with installed faces of the same kind instead of a made-up metric.
+    static const char* const FONTS[] = {"fonts/NotoSansTC-Bold.otf", "fonts/TT_SPSeurat-EB.ttf"};
+    for (const char* font : FONTS)
+        if (!engine::FontMetrics::hasStandIn(font))
+            engine::FontMetrics::setStandIn(font, engine::FontMetrics::installedBoldSansFaces());
+    return LocalizedManager::getInstance()->getLangId() == 3 ? FONTS[0] : FONTS[1];
 }
 
 void AnimationPlayer::setSystemText(const std::string& part, const std::string& text, float size,
