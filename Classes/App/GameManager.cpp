@@ -14,6 +14,7 @@
 #include "Data/DinnerMissionInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
@@ -29,6 +30,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -42,6 +44,7 @@ namespace {
 
 GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
+std::function<int64_t()> s_monotonicClock;
 
 constexpr int REVISION_NO = 1;
 
@@ -102,6 +105,7 @@ GameManager::GameManager()
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _missionInfo(std::make_unique<MissionInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
+      _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
       _gardeningInfo(std::make_unique<GardeningInfo>()),
@@ -157,9 +161,52 @@ std::string GameManager::loadReceiptCipheredPayload()
     return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
 }
 
+void GameManager::setMonotonicClock(std::function<int64_t()> clock)
+{
+    s_monotonicClock = std::move(clock);
+}
+
+int64_t GameManager::getMonotonicTimeInMillisec()
+{
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GameManager::setServerTime(int64_t serverTimeMs)
+{
+    _serverTimeBase = serverTimeMs;
+    _monotonicBase = getMonotonicTimeInMillisec();
+    _hasServerTime = true;
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
+    if (_hasServerTime)
+        return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+bool GameManager::isLoginResultErrConnect() const
+{
+    if (_forceLinking)
+        return false;
+    for (int code : {80001, 80002, 80003, 80004, 80011, 80020}) {
+        if (_loginResultCode == code)
+            return true;
+    }
+    return false;
+}
+
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+    ++_goToTitleCount;
+    // The change to the title scene comes with the scenes.
 }
 
 int GameManager::getRevisionNo()
@@ -179,8 +226,15 @@ bool GameManager::isMyPlayerId(const std::string& playerId) const
     return !_myPlayerId.empty() && _myPlayerId == playerId;
 }
 
+bool GameManager::isEventTutorialMap() const
+{
+    return _gameData->isEventMap() || _gameData->isSugorokuMap();
+}
+
 const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->GetTutorialMast(tutorialId);
     return _tutorialInfo->GetTutorialMast(tutorialId);
 }
 
@@ -191,6 +245,8 @@ const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getStartTutorial(tutorialId);
     return _tutorialInfo->getStartTutorial(tutorialId);
 }
 
@@ -201,11 +257,19 @@ const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
 
 void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType)
 {
+    if (isEventTutorialMap()) {
+        _httpInfo->reqSetEventTutorialLog(callback, tutorialId, recordType);
+        return;
+    }
     _httpInfo->reqSetTutorialLog(callback, tutorialId, recordType);
 }
 
 void GameManager::setCompletedTutorial(int tutorialId)
 {
+    if (isEventTutorialMap()) {
+        _eventTutorialInfo->reqSetTutorialLog(tutorialId);
+        return;
+    }
     _tutorialInfo->reqSetTutorialLog(tutorialId);
 }
 
@@ -243,7 +307,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _stageInfo->AddStageRuleChangeMastFromJson(masterData);
     _stageInfo->AddStageAdjustMastFromJson(masterData);
 
-    // 4. event stages come here once their holder exists.
+    // 4. event stages
+    _eventStageInfo->clearAllMaster();
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 0);
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 1);
     // 5. maps
     _mapInfo->clearAllMaster();
     _mapInfo->AddMapMastFromJson(masterData);
@@ -366,9 +433,10 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
     const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
     if (!masterData || !masterData->IsObject())
         return;
-    // Event stages keep their layouts in the event-stage holder, which is not built yet.
-    if (isEvent)
+    if (isEvent) {
+        _eventStageInfo->addEventStageInfoFromJson(*masterData, 1);
         return;
+    }
     _stageInfo->AddStageSetMastFromJson(*masterData);
     _stageInfo->AddStageSetWallMastFromJson(*masterData);
     _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
@@ -377,8 +445,17 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
 
 void GameManager::deleteStageMaster(int stageId, bool isEvent)
 {
-    if (isEvent)
+    if (isEvent) {
+        if (stageId == 0) {
+            _eventStageInfo->clearStageMaster();
+            return;
+        }
+        _eventStageInfo->DeleteStageSetMast(stageId);
+        _eventStageInfo->DeleteStageSetWallMast(stageId);
+        _eventStageInfo->DeleteStageAddGimmickMast(stageId);
+        _eventStageInfo->DeleteStageRuleChangeMast(stageId);
         return;
+    }
     if (stageId == 0) {
         _stageInfo->clearStageMaster();
         return;
@@ -494,4 +571,22 @@ std::set<int> GameManager::getGimmickIdList(int stageId) const
     if (_gameData->isEventMap())
         return {};
     return _stageInfo->getGimmickIdList(stageId);
+}
+
+void GameManager::setTouchEffectEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectEnabled(enabled);
+}
+
+void GameManager::setTouchEffectVisible(bool visible)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectVisible(visible);
+}
+
+void GameManager::setTouchEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEnabled(enabled);
 }

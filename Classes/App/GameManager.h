@@ -20,6 +20,7 @@ class DinnerInfo;
 class DinnerMissionInfo;
 class DojoInfo;
 class EventInfo;
+class EventStageInfo;
 class EventTutorialInfo;
 class FriendInviteInfo;
 class GachaInfo;
@@ -46,6 +47,7 @@ class StageMissionMast;
 class StageRuleChangeMast;
 class StageSetMast;
 class SugorokuInfo;
+class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
 class TutorialTextMast;
@@ -71,10 +73,21 @@ public:
     static void deleteGameManager();
     virtual ~GameManager();
 
-    /// Server-corrected now in Unix ms: device time plus the server offset minus the correction.
+    /// Server-corrected now in Unix ms, minus the correction: once a reply has carried the server's time,
+    /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
+    /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Difference server time - device time in ms, taken from server replies.
-    void setServerTimeOffset(int64_t offsetMs) { _serverTimeOffset = offsetMs; }
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
+    void setServerTime(int64_t serverTimeMs);
+    /// True once a reply has set the server time (and no offset has replaced it since).
+    [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
+    /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
+    /// time taken before.
+    void setServerTimeOffset(int64_t offsetMs)
+    {
+        _serverTimeOffset = offsetMs;
+        _hasServerTime = false;
+    }
     [[nodiscard]] int64_t getServerTimeOffset() const { return _serverTimeOffset; }
     /// Correction in ms subtracted from the corrected clock.
     void setTimeCorrection(int64_t correctionMs) { _timeCorrection = correctionMs; }
@@ -82,6 +95,16 @@ public:
     static void setDeviceClock(std::function<int64_t()> clock);
     /// The device clock in Unix ms.
     [[nodiscard]] static int64_t getDeviceTimeInMillisec();
+    /// Replaces the monotonic clock (ms from any origin); an empty function restores the system's. For tests.
+    static void setMonotonicClock(std::function<int64_t()> clock);
+    /// The monotonic clock in ms: never set back, whatever the device clock does.
+    [[nodiscard]] static int64_t getMonotonicTimeInMillisec();
+
+    /// Back to the title: empties the server request queue (the exchange in flight is given up), lets a
+    /// stopped server client run again and resets the login token; with true also the master version.
+    void goToTitle(bool resetMasterVersion);
+    /// How often goToTitle ran since the game manager was made (tests and the scene change read it).
+    [[nodiscard]] int getGoToTitleCount() const { return _goToTitleCount; }
 
     /// The client's fixed build revision number.
     [[nodiscard]] static int getRevisionNo();
@@ -98,6 +121,22 @@ public:
     /// Login token; `TOKEN_INVALID` while logged out.
     [[nodiscard]] const std::string& getToken() const { return _token; }
     void setToken(const std::string& token) { _token = token; }
+    /// True while a login token is held.
+    [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// The Apple sign-in token a link sends; empty without one.
+    [[nodiscard]] const std::string& getAppleToken() const { return _appleToken; }
+    void setAppleToken(const std::string& token) { _appleToken = token; }
+    /// True while a forced account link is under way (its login errors do not count as link errors).
+    [[nodiscard]] bool isForceLinking() const { return _forceLinking; }
+    void setForceLinking(bool linking) { _forceLinking = linking; }
+    /// The result code of the last login reply (0 before any).
+    void setLoginResultCode(int code) { _loginResultCode = code; }
+    /// Whether the last login ended with one of the link-error result codes 80001, 80002, 80003, 80004,
+    /// 80011 or 80020; false while a forced link is under way.
+    [[nodiscard]] bool isLoginResultErrConnect() const;
+    /// True unless the last server reply that said so carried "stopInviteFlg" 1.
+    [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
+    void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
     /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
     [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
     void setMasterVersion(const std::string& version) { _masterVersion = version; }
@@ -145,6 +184,7 @@ public:
     [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
     [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual EventStageInfo* getEventStageInfo() const { return _eventStageInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
     [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
     [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
@@ -206,27 +246,48 @@ public:
     /// The score tally of the play (owned; cleared at each play's start).
     [[nodiscard]] ScoreCount* getScoreCount() const { return _scoreCount.get(); }
 
-    /// The tutorial row of a step id, or null (owned by the tutorial holder).
+    /// The tutorial row of a step id, or null (owned by its holder): the event tutorial holder's on event and
+    /// board-game maps, the tutorial holder's elsewhere.
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
     /// The text row of a tutorial's page (its seq), or null.
     [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
-    /// The head row of the chain containing the id, or null.
+    /// The head row of the chain containing the id, or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
     /// The row following the id in its chain, or null.
     [[nodiscard]] const TutorialMast* getNextTutorial(int tutorialId) const;
-    /// Sends a tutorial log record (1 started, 2 completed) through the server client.
+    /// Sends a tutorial log record (1 started, 2 completed) through the server client: the event tutorial log on
+    /// event and board-game maps.
     void reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType);
-    /// Records a tutorial as completed with the server and in the local log.
+    /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
+
+    /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
+    /// to which the three switches below forward; they do nothing while none is set.
+    void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
+    [[nodiscard]] TouchEffectLayer* getTouchEffectLayer() const { return _touchEffectLayer; }
+    void setTouchEffectEnabled(bool enabled);
+    void setTouchEffectVisible(bool visible);
+    /// The global input lock: false swallows every touch before any window sees it.
+    void setTouchEnabled(bool enabled);
 
 private:
     GameManager();
 
+    // Event and board-game maps teach the event tutorials.
+    [[nodiscard]] bool isEventTutorialMap() const;
     // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
     [[nodiscard]] const StageInfo* stageHolder() const;
 
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
+    bool _hasServerTime = false;
+    int64_t _serverTimeBase = 0;
+    int64_t _monotonicBase = 0;
+    int _goToTitleCount = 0;
+    bool _inviteEnabled = true;
+    std::string _appleToken;
+    bool _forceLinking = false;
+    int _loginResultCode = 0;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
@@ -237,6 +298,7 @@ private:
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
+    TouchEffectLayer* _touchEffectLayer = nullptr;
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
@@ -254,6 +316,7 @@ private:
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<EventStageInfo> _eventStageInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
     std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
     std::unique_ptr<GardeningInfo> _gardeningInfo;

@@ -3,19 +3,21 @@
 #include "App/GameManager.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/LocalizedManager.h"
-#include "Core/Md5.h"
 #include "Core/SaveXorStringError.h"
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "UI/Player/SSFontData.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 
+#include <md5.h>
 #include <sha2.h>
 
 #include <cstdio>
@@ -40,6 +42,8 @@ const char* const WEEKDAY_KEYS[7] = {"LS_TEXT_SUNDAY",   "LS_TEXT_MONDAY", "LS_T
 // Fixed for every save-string file ever written: changing either makes old files unreadable.
 const char VERIFY_SALT[] = "pM7q2Xr";
 static_assert(sizeof(VERIFY_SALT) - 1 == 7, "the verify salt has 7 characters");
+// Beside each file of a pair while a save is under way (see saveXorString).
+const char PENDING_SUFFIX[] = ".tmp";
 const uint8_t SCRAMBLE_KEY[] = {0x5a, 0xc3, 0x17, 0x8e, 0x21, 0xf4, 0x6b, 0x9d, 0x3c, 0xe2, 0x40,
                                 0xb7, 0x0f, 0x88, 0xd1, 0x66, 0x2b, 0xa9, 0x74, 0xce, 0x13, 0x5f, 0x92};
 
@@ -371,6 +375,149 @@ void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const c
     font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
 }
 
+bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
+{
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    for (; node; node = node->getParent()) {
+        if (node->getPositionY() == centerY)
+            return true;
+        if (node->getPositionY() == -centerY)
+            return false;
+    }
+    return false;
+}
+
+void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog)
+{
+    if (!dialog || DeepCheckCenterY(parent))
+        return;
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    dialog->setPositionY(dialog->getPositionY() + centerY);
+}
+
+engine::Label* CommonUtil::MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
+                                     const engine::Color3B& color)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return nullptr;
+    label->setAnchorPoint(anchor);
+    label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
+    label->setCascadeOpacityEnabled(true);
+    return label;
+}
+
+std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width, bool /*flag*/)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return {text};
+    // Texts without spaces (Japanese, Chinese) break anywhere.
+    label->setLineBreakWithoutSpace(true);
+    label->setMaxLineWidth(width);
+    return label->getLines();
+}
+
+namespace {
+
+struct NumberCellStyle {
+    const char* animation;
+    const char* motion;
+    const char* white;
+    const char* black;
+    int cellRow;
+    bool positionOnly;
+};
+
+const NumberCellStyle NUMBER_CELL_STYLES[] = {
+    {"num_set_right", "num_2digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_3digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_9digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_header_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_time", "num_time_clover", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_mission", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_daily", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_flag", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_right", "num_login", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_total", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_area", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_prepare_stage", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_mission", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_center", "num_mission_header", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_right", "num_score_header", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_move", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_center", "num_move_2", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_page", "ui_num_b_%d", "", 4, true},
+    {"num_set_left", "num_pomu_level_1", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_double", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_box", "num_box_left", "ui_num_b_%d", "", 4, true},
+    {"num_box", "num_box_max", "ui_num_b_%d", "", 4, true},
+    {"num_box_kuji", "num_box_kuji", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, true},
+    {"num_time_fes", "num_time_fes", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+};
+static_assert(sizeof NUMBER_CELL_STYLES / sizeof NUMBER_CELL_STYLES[0] == CommonUtil::NUMBER_CELL_STYLE_COUNT,
+              "one row per number cell style");
+
+} // namespace
+
+NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(int style, int value)
+{
+    if (style < 0 || style >= NUMBER_CELL_STYLE_COUNT)
+        return nullptr;
+    const NumberCellStyle& row = NUMBER_CELL_STYLES[style];
+    AnimationPlayer* player = AnimationPlayer::create("ui_num_all");
+    if (!player)
+        return nullptr;
+    player->ss::Player::play(std::string(row.animation) + "/" + row.motion, 0, 0);
+    // The player has no parent yet: the cell takes it as its child.
+    NumberSpriteCell* cell = NumberSpriteCell::createWithFormat(player, row.white, row.black);
+    if (!cell)
+        return nullptr;
+    cell->setCellTableRow(row.cellRow);
+    cell->setFormatOrder(row.positionOnly ? 1 : 0);
+    cell->setMinDigits(1);
+    cell->setNumber(value);
+    return cell;
+}
+
+void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)
+{
+    if (!player || !format)
+        return;
+    for (int i = first; i <= last; ++i) {
+        char name[128];
+        std::snprintf(name, sizeof name, format, i);
+        player->setPartVisible(name, false);
+    }
+}
+
+void CommonUtil::ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node)
+{
+    if (!player || !node)
+        return;
+    if (engine::Node* sprite = player->getNullPartSprite(part))
+        sprite->addChild(node);
+}
+
+void CommonUtil::AddChildToSprite(engine::Node* sprite, engine::Node* node)
+{
+    if (!sprite || !node)
+        return;
+    const engine::Size size = sprite->getContentSize();
+    node->setPosition(node->getPositionX() + size.width / 2, node->getPositionY() + size.height / 2);
+    sprite->addChild(node);
+}
+
 void CommonUtil::changePomuCell(AnimationPlayer* player, int pomuId)
 {
     if (player == nullptr)
@@ -437,13 +584,13 @@ void CommonUtil::saveXorString(const std::string& fileName, const std::string& v
     const std::string dir = files->getWritablePath();
     const std::string valuePath = dir + fileName;
     const std::string verifyPath = dir + verifyFileName;
-    const std::string valueTemp = valuePath + ".tmp";
-    const std::string verifyTemp = verifyPath + ".tmp";
+    const std::string valueTemp = valuePath + PENDING_SUFFIX;
+    const std::string verifyTemp = verifyPath + PENDING_SUFFIX;
 
-    // Both new files are complete before either replaces its old one, so a
-    // failed write leaves the old pair readable. The verify file goes last: only
-    // a failure of that final rename leaves a new value beside the old check,
-    // which the next load reports as "verify failed" rather than trusting it.
+    // A kill at any step leaves a pair that loads (see loadXorString): both new
+    // files are written whole (and synced) beside the old pair first, so until
+    // the value's rename the old pair stands; between the two renames the new
+    // value's check waits in the pending verify file; each rename is synced.
     std::string scrambledValue = value;
     scramble(scrambledValue);
     std::string scrambledDigest = digest;
@@ -461,10 +608,10 @@ void CommonUtil::saveXorString(const std::string& fileName, const std::string& v
         files->removeFile(verifyTemp);
         throw SaveXorStringError("failed write file: " + fileName);
     }
-    if (!files->renameFile(verifyTemp, verifyPath)) {
-        files->removeFile(verifyTemp);
+    // From here the pending verify file is the only check of the new value:
+    // it stays even when its rename fails.
+    if (!files->renameFile(verifyTemp, verifyPath))
         throw SaveXorStringError("failed write file: " + verifyFileName);
-    }
 }
 
 std::string CommonUtil::loadXorFile(const std::string& fullPath)
@@ -488,24 +635,40 @@ std::string CommonUtil::loadXorString(const std::string& fileName, const std::st
     if (!files->isFileExist(valuePath))
         return "";
     const std::string value = loadXorFile(valuePath);
-
     const std::string verifyPath = dir + verifyFileName;
+    const std::string valueTemp = valuePath + PENDING_SUFFIX;
+    const std::string verifyTemp = verifyPath + PENDING_SUFFIX;
+    const auto verifies = [&files](const std::string& candidate, const std::string& checkPath) {
+        return files->isFileExist(checkPath) && loadXorFile(checkPath) == getMD5(VERIFY_SALT + candidate);
+    };
+
+    if (verifies(value, verifyPath))
+        return value;
+    // A save cut between its two renames left the new value beside its
+    // pending check; one cut after both pending files were complete left the
+    // new pair whole beside the old one.
+    if (verifies(value, verifyTemp))
+        return value;
+    if (files->isFileExist(valueTemp)) {
+        const std::string pending = loadXorFile(valueTemp);
+        if (verifies(pending, verifyTemp))
+            return pending;
+    }
+    // The report names the failure only, never the value or its digest.
     if (!files->isFileExist(verifyPath)) {
-        // The report names the failure only, never the value or its digest.
         HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify file missing.", nullptr);
         throw LoadUserKeyError("verify file is not found");
     }
-    const std::string stored = loadXorFile(verifyPath);
-    if (stored != getMD5(VERIFY_SALT + value)) {
-        HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify failed.", nullptr);
-        throw LoadUserKeyError("verify failed");
-    }
-    return value;
+    HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify failed.", nullptr);
+    throw LoadUserKeyError("verify failed");
 }
 
 std::string CommonUtil::getMD5(const std::string& text)
 {
-    return Md5::hexDigest(text);
+    char hex[MD5_DIGEST_STRING_LENGTH];
+    if (!MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), hex))
+        return "";
+    return hex;
 }
 
 std::string CommonUtil::getSha256(const std::string& text)

@@ -140,11 +140,11 @@ TEST_F(ResourcesManagerTest, EventPicturesUseTheResourceId)
     events->AddEventMastFromJson(master);
 
     EXPECT_TRUE(endsWith(pathOf(resources->getCraftCrTexture()), "ui_dummy_craft_cr.png"));
-    events->addEventData("ev500", 1, 18, clock.nowMs() - 1000, clock.nowMs() + 1000);
+    events->addEventData("ev500", 1, 18, clock.nowMs() - 1000, clock.nowMs() + 1000, 0, 0, 0, 0, false, {}, {}, 0, 0);
     EXPECT_TRUE(endsWith(pathOf(resources->getCraftCrTexture()), "event/ev500_cr.png"));
 
     EXPECT_EQ(resources->getMissionEventResourcesId("ev9"), "ev9"); // no record of kind 9, 11 or 23
-    events->addEventData("ev9", 1, 11, 0, 0);
+    events->addEventData("ev9", 1, 11, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
     EXPECT_EQ(resources->getMissionEventResourcesId("ev9"), "ev9x");
     EXPECT_EQ(resources->getMissionEventResourcesId("ev500"), "ev500");
     EXPECT_TRUE(endsWith(pathOf(resources->getRealGoodsTexture("ev9")), "event/ev9x_info.png"));
@@ -206,6 +206,9 @@ TEST_F(ExternalImageTest, CachedDownloadedAndBrokenPictures)
     pomutest::ScriptedReply broken;
     broken.body = "not a picture";
     server.on("/broken.png", broken);
+    // A few dozen bytes whose header claims 8192 x 8192 pixels.
+    const auto bomb = pomutest::pngClaiming(8192, 8192);
+    server.on("/bomb.png", pomutest::ScriptedReply(200, std::string(bomb.begin(), bomb.end()), "image/png"));
 
     const std::string url = server.url("/good.png");
     EXPECT_FALSE(resources->getExternalImage(url, false));
@@ -220,7 +223,11 @@ TEST_F(ExternalImageTest, CachedDownloadedAndBrokenPictures)
     EXPECT_FALSE(resources->getExternalImage(server.url("/broken.png"), false));
     EXPECT_FALSE(resources->getExternalImage(server.url("/missing.png"), false));
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 4; }));
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(resources->getExternalImage(server.url("/bomb.png"), false));
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 5; }));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(CommonUtil::createKey(server.url("/bomb.png"))),
+              nullptr);
     EXPECT_EQ(server.requestCount("/good.png"), 1u);
 }
 

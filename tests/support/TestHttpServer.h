@@ -15,9 +15,12 @@
 #include <utility>
 #include <vector>
 
+namespace pomuserver {
+class SelfSignedCertificate;
+}
+
 namespace pomutest {
 
-class SelfSignedCertificate;
 class TempDir;
 
 /// What the server answers on one path.
@@ -37,6 +40,8 @@ struct ScriptedReply {
     /// Announce the whole body's length, send only this many bytes, then close
     /// the connection (0: close right after the headers). Negative: send it whole.
     long dropAfterBytes = -1;
+    /// Send the body in chunks without announcing its length.
+    bool chunked = false;
 };
 
 /// One request as the server saw it.
@@ -86,7 +91,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
-    std::unique_ptr<SelfSignedCertificate> _cert;
+    std::unique_ptr<pomuserver::SelfSignedCertificate> _cert;
     std::unique_ptr<TempDir> _dir;
     std::string _caBundlePath;
     std::string _scheme;
