@@ -835,15 +835,24 @@ void styleLabel(engine::Label* label, const engine::Color3B& color, int hAlign, 
 
 } // namespace
 
-std::string AnimationPlayer::getLanguageFont()
+namespace {
+const char* const FONT_TRADITIONAL_CHINESE = "fonts/NotoSansTC-Bold.otf";
+const char* const FONT_DEFAULT = "fonts/TT_SPSeurat-EB.ttf";
+
+// The game's font files are art that may be absent (the desktop run, the tests): labels then
+// measure with installed faces of the same kind instead of a made-up metric.
+void mapGameFontsToInstalledFaces()
 {
-    // The game's font files are art that may be absent (the desktop run, the tests): labels then
-    // measure with installed faces of the same kind instead of a made-up metric.
-    static const char* const FONTS[] = {"fonts/NotoSansTC-Bold.otf", "fonts/TT_SPSeurat-EB.ttf"};
-    for (const char* font : FONTS)
+    for (const char* font : {FONT_TRADITIONAL_CHINESE, FONT_DEFAULT})
         if (!engine::FontMetrics::hasStandIn(font))
             engine::FontMetrics::setStandIn(font, engine::FontMetrics::installedBoldSansFaces());
-    return LocalizedManager::getInstance()->getLangId() == 3 ? FONTS[0] : FONTS[1];
+}
+} // namespace
+
+std::string AnimationPlayer::getLanguageFont()
+{
+    mapGameFontsToInstalledFaces();
+    return LocalizedManager::getInstance()->getLangId() == 3 ? FONT_TRADITIONAL_CHINESE : FONT_DEFAULT;
 }
 
 void AnimationPlayer::setSystemText(const std::string& part, const std::string& text, float size,
@@ -876,6 +885,7 @@ engine::Label* AnimationPlayer::setTTFText(const std::string& part, const std::s
     AnimationPartSprite* sprite = spriteOfPart(part);
     if (!sprite)
         return nullptr;
+    mapGameFontsToInstalledFaces();
     auto* label = dynamic_cast<engine::Label*>(sprite->getChildByName(labelName));
     if (!label) {
         label = engine::Label::createWithTTF("", font, size);
