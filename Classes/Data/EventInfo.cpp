@@ -6,8 +6,10 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/AnnounceData.h"
 #include "Data/DinnerInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/RankingPlayerSummary.h"
 #include "Data/ReplyArray.h"
 #include "Http/HttpInfo.h"
@@ -902,7 +904,7 @@ bool EventInfo::isEventAreaBoostPomuMaxScore(const EventAreaBoostPomuMast* row) 
 
 void EventInfo::announceMission(const std::string& missionText) const
 {
-    (void)missionText; // TODO-D3: NoticeInfo::addAnnouncData(0, missionText) once the ticker lands
+    GameManager::getInstance()->getNoticeInfo()->addAnnouncData(AnnounceData::TYPE_MISSION, missionText);
 }
 
 void EventInfo::addEventAreaMissionData(const int& missionId, const int& currentCount,

@@ -5,8 +5,10 @@
 
 #include "App/GameData.h"
 #include "Data/DinnerInfo.h"
+#include "Data/AnnounceData.h"
 #include "Data/DinnerMissionInfo.h"
 #include "Data/MapInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Http/HttpInfo.h"
 #include "Http/HttpProtocol.h"
 #include "Master/DinnerAreaMissionMast.h"
@@ -86,6 +88,9 @@ TEST_F(DinnerInfoTest, ThePlayerDataReplyRefillsEveryStore)
     EXPECT_EQ(dinner->getStageStarChallengeMissionClearCount(1003), 0); // no record, no list
     EXPECT_TRUE(dinner->isMapUnlockMaterialCompleted(100002));
     EXPECT_TRUE(dinner->hasUnreceiveClearAreaMission(100001));
+    // The just-achieved mission goes to the ticker with its text.
+    ASSERT_NE(NoticeInfo::getInstance()->getFrontAnnouncData(), nullptr);
+    EXPECT_EQ(NoticeInfo::getInstance()->getFrontAnnouncData()->getMessage(), "ten");
 
     // A malformed reply leaves every store as it was.
     for (const char* bad :
