@@ -188,6 +188,17 @@ int64_t GameManager::getRealCurrentTimeInMillisec() const
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
 }
 
+bool GameManager::isLoginResultErrConnect() const
+{
+    if (_forceLinking)
+        return false;
+    for (int code : {80001, 80002, 80003, 80004, 80011, 80020}) {
+        if (_loginResultCode == code)
+            return true;
+    }
+    return false;
+}
+
 void GameManager::goToTitle(bool resetMasterVersion)
 {
     _httpInfo->clearRequestQueue();

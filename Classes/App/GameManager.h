@@ -123,6 +123,17 @@ public:
     void setToken(const std::string& token) { _token = token; }
     /// True while a login token is held.
     [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// The Apple sign-in token a link sends; empty without one.
+    [[nodiscard]] const std::string& getAppleToken() const { return _appleToken; }
+    void setAppleToken(const std::string& token) { _appleToken = token; }
+    /// True while a forced account link is under way (its login errors do not count as link errors).
+    [[nodiscard]] bool isForceLinking() const { return _forceLinking; }
+    void setForceLinking(bool linking) { _forceLinking = linking; }
+    /// The result code of the last login reply (0 before any).
+    void setLoginResultCode(int code) { _loginResultCode = code; }
+    /// Whether the last login ended with one of the link-error result codes 80001, 80002, 80003, 80004,
+    /// 80011 or 80020; false while a forced link is under way.
+    [[nodiscard]] bool isLoginResultErrConnect() const;
     /// True unless the last server reply that said so carried "stopInviteFlg" 1.
     [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
     void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
@@ -274,6 +285,9 @@ private:
     int64_t _monotonicBase = 0;
     int _goToTitleCount = 0;
     bool _inviteEnabled = true;
+    std::string _appleToken;
+    bool _forceLinking = false;
+    int _loginResultCode = 0;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;

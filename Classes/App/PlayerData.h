@@ -31,6 +31,18 @@ public:
     /// Account-link kind: 2 Google, 3 Apple, other none.
     [[nodiscard]] int getAccountLinkType() const { return _accountLinkType; }
     void setAccountLinkType(int type) { _accountLinkType = type; }
+    /// The link provider by the remembered link kind: "GOOGLE" (2), "APPLE" (3), else "NONE".
+    [[nodiscard]] std::string getConnectTypeString() const;
+    /// The provider's sign-in token for the link kind (the Google access token, or the Apple token the
+    /// game manager holds); empty without a link.
+    [[nodiscard]] std::string getConnectToken() const;
+
+    /// Draws in a row of the single-draw gacha flow, sent with each single draw.
+    [[nodiscard]] int getGachaConsecutiveCount() const { return _gachaConsecutiveCount; }
+    void setGachaConsecutiveCount(int count) { _gachaConsecutiveCount = count; }
+    /// The character activity the player takes part in ("pomuActivityId").
+    [[nodiscard]] int getPomuActivityId() const { return _pomuActivityId; }
+    void setPomuActivityId(int activityId) { _pomuActivityId = activityId; }
 
     /// Clovers held now.
     [[nodiscard]] int getClover() const { return _clover; }
@@ -50,6 +62,8 @@ public:
 
     /// My normal-map record of a stage with at least one star, or null (owned by my player data).
     [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
+    /// The id of the last normal stage I have cleared (with a star); 0 for none.
+    [[nodiscard]] int getClearedStageId() const;
     /// Stores or replaces my record of a stage.
     void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
 
@@ -87,6 +101,8 @@ private:
     std::string _friendCode;
     int _myPomuCount = 0;
     int _accountLinkType = 0;
+    int _gachaConsecutiveCount = 0;
+    int _pomuActivityId = 0;
     int _clover = 0;
     int _secondsToNextClover = 0;
     int _unlockedMapId = 0;
