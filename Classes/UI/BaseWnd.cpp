@@ -85,8 +85,8 @@ void registerInfoFile()
 // The server starts the beginner ruby sale when its setting is on; the answer is not needed.
 void requestBeginnerRubySale()
 {
-    if (!ConfigInfo::getInstance()->checkConfigON("BEGINNER_RUBY_SALE"))
-        return;
+    if (ConfigInfo::getInstance()->checkConfigON("BEGINNER_RUBY_SALE"))
+        HttpInfo::getInstance()->reqBeginnerRubySale(nullptr);
 }
 
 } // namespace
