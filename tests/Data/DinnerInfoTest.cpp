@@ -202,7 +202,7 @@ TEST_F(DinnerInfoTest, PouchStagesAreFetchedOncePerPouchPeriod)
     dinner->reqMapPouchStageInfo([&done] { ++done; });
     ASSERT_EQ(http->getRequestQueue().size(), 1u);
     HttpData* request = http->getRequestQueue().front().get();
-    EXPECT_EQ(request->path, "/dinner/dinnerMapPouchStageInfo");
+    EXPECT_EQ(request->path, "/dinner/mapPouchStageInfo");
     rapidjson::Document reply;
     parse(reply, R"({"settingFlag":1,"mapPouchDinnerStageList":[{"stageId":1001,"limitDate":)" +
                      std::to_string(nowMs + 500) +
