@@ -657,6 +657,7 @@ AnimationPlayer* BaseWnd::playAnnounce(AnnounceData* announcement)
     });
     player->ss::Player::play("anm_announce/" + name, 1, 0);
     addChild(player);
+    _showsAnnouncements = true;
     if (announcement->getAnmName().empty())
         announcement->setAnmName(name);
     AnimationPlayer* banner = player->playerOfPart(name);
@@ -707,6 +708,10 @@ void BaseWnd::checkSaleAnnounce()
 
 void BaseWnd::forgetOwnAnnouncements()
 {
+    // Only a window that showed ticker banners has entries to drop (and only it may reach the holders while
+    // the game manager itself goes away).
+    if (!_showsAnnouncements)
+        return;
     // Ticker banners go with this window; their entries must not outlive them.
     GameManager* manager = GameManager::getExistingInstance();
     NoticeInfo* notice = manager ? manager->getNoticeInfo() : nullptr;

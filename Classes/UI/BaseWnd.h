@@ -225,6 +225,7 @@ class BaseWnd : public UIBaseLayer
     static void playChain(AnimationPlayer* player, std::vector<std::string> animations);
 
     AnimationPlayer* _noticePlayer = nullptr;
+    bool _showsAnnouncements = false;
     float _noticeTimer = 0;
     bool _backKeyDisabled = false;
     bool _closing = false;
