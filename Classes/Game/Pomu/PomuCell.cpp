@@ -1,6 +1,7 @@
 #include "Game/Pomu/PomuCell.h"
 
 #include "App/GameManager.h"
+#include "Core/CommonUtil.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
@@ -8,13 +9,17 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <random>
 
 namespace {
@@ -983,12 +988,141 @@ PomuCell* PomuCell::getNextPomuExistCell(bool* fillable, bool* springOut, PomuCe
     return nullptr;
 }
 
+// --- gimmick changes --------------------------------------------------------------------------------------
+
+namespace {
+
+PomuCell* pickRandom(const std::vector<PomuCell*>& candidates)
+{
+    if (candidates.empty())
+        return nullptr;
+    return candidates[static_cast<size_t>(engine::random()) % candidates.size()];
+}
+
+bool accepts(const PomuCell::CellPredicate& predicate, PomuCell* c) { return !predicate || predicate(c); }
+
+// Takes a slot's content off the board; the content empties its own slots as it leaves.
+void takeOff(PomuBase* o)
+{
+    if (o != nullptr)
+        o->removeFromCell();
+}
+
+constexpr int COTTON_CANDY = 801;
+constexpr int FLUFFY_DOUNT = 5001;
+constexpr int EXTEND_NERIAME = 5270;
+constexpr int NERIAME = 4401;
+constexpr int MACARON = 201;
+constexpr int MACARON_PORTRAIT = 2001;
+constexpr int CHOCOLATE = 401;
+constexpr int CHOCOLATE_CHIP_COOKIE = 5120;
+constexpr int SAUCED_BALL = 5345;
+constexpr int PLAIN_MITARASHI_BALL = 5346;
+// A chocolate chip's piece waits this long before it is knocked off.
+constexpr int CHOCOLATE_CHIP_SHOOT_FRAMES = 15;
+// A chocolate chip's player without its animation still lands after this many frames.
+constexpr float CHOCOLATE_CHIP_MISSING_FRAMES = 30.0f;
+
+} // namespace
+
+PomuCell* PomuCell::getCellChangeCotton(const CellPredicate& predicate, const std::vector<PomuCell*>& excluded) const
+{
+    if (_outerGimmick != nullptr && _outerGimmick->isDountType())
+        return nullptr;
+    std::vector<PomuCell*> candidates;
+    for (PomuCell* c : {_front, _back, _leftFront, _leftBack, _rightBack, _rightFront}) {
+        if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+            || c->hasBlockingOuterGimmick() || c->_boss != nullptr || !isNeighboring(c))
+            continue;
+        if (!accepts(predicate, c) || contains(excluded, c))
+            continue;
+        candidates.push_back(c);
+    }
+    return pickRandom(candidates);
+}
+
+PomuCell* PomuCell::getCellChangeColorfulCotton(const CellPredicate& predicate,
+                                                const std::vector<PomuCell*>& excluded) const
+{
+    return getCellChangeCotton(predicate, excluded);
+}
+
+PomuCell* PomuCell::getCellChangeFluffyDount(const CellPredicate& predicate) const
+{
+    std::vector<PomuCell*> candidates;
+    for (PomuCell* c : {_front, _back, _leftFront, _leftBack, _rightBack, _rightFront}) {
+        if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_outerGimmick != nullptr
+            || c->_boss != nullptr || c->hasMaker() || c->hasHole())
+            continue;
+        if (c->hasLargeGimmick() || c->has3SquaresGimmick() || c->has2SquaresGimmick() || c->hasCreamEclairGimmick())
+            continue;
+        if (c->hasRocketCandy() || c->hasTurnSwitch())
+            continue;
+        if (c->_pomu == nullptr && c->_innerGimmick == nullptr)
+            continue;
+        if (!isNeighboring(c) || !accepts(predicate, c))
+            continue;
+        candidates.push_back(c);
+    }
+    return pickRandom(candidates);
+}
+
+PomuCell* PomuCell::getCellChangeExtendNeriame(const CellPredicate& predicate) const
+{
+    return getCellChangeFluffyDount(predicate);
+}
+
+namespace {
+
+// The cell a skewer grows into from its top, by the stick's direction; null for any other id.
+PomuCell* beyondTop(const PomuCell* top, int stickId, int firstStickId)
+{
+    switch (stickId - firstStickId) {
+    case 0: return top->getRightBack();
+    case 1: return top->getRightFront();
+    case 2: return top->getLeftBack();
+    case 3: return top->getLeftFront();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+PomuCell* PomuCell::getCellChangeDango(const CellPredicate& predicate) const
+{
+    if (_innerGimmick == nullptr || (_outerGimmick != nullptr && _outerGimmick->isDountType()))
+        return nullptr;
+    const PomuCell* top = _innerGimmick->getTopDangoCell();
+    if (top == nullptr)
+        top = this;
+    PomuCell* c = beyondTop(top, _innerGimmick->getGimmickId(), 4802);
+    if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+        || c->hasBlockingOuterGimmick() || c->_boss != nullptr || !top->isNeighboring(c) || !accepts(predicate, c))
+        return nullptr;
+    return c;
+}
+
+PomuCell* PomuCell::getCellChangeMitarashiDango(const CellPredicate& predicate) const
+{
+    if (_innerGimmick == nullptr || (_outerGimmick != nullptr && _outerGimmick->isDountType()))
+        return nullptr;
+    const PomuCell* top = _innerGimmick->getTopDangoCell();
+    if (top == nullptr)
+        top = this;
+    PomuCell* c = beyondTop(top, _innerGimmick->getGimmickId(), 5341);
+    if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+        || (c->hasBlockingOuterGimmick() && !c->hasMitarashiTare()) || c->_boss != nullptr
+        || !top->isNeighboring(c) || !accepts(predicate, c))
+        return nullptr;
+    return c;
+}
+
 bool PomuCell::isChangeableGimmick(const CellPredicate& predicate) const
 {
     if (isGoalTypeCell() || hasPomulingPomuType() || _innerGimmick != nullptr || hasBlockingOuterGimmick()
         || _boss != nullptr)
         return false;
-    return !predicate || predicate(const_cast<PomuCell*>(this));
+    return accepts(predicate, const_cast<PomuCell*>(this));
 }
 
 bool PomuCell::isAddableGimmickJelly() const
@@ -1002,7 +1136,239 @@ bool PomuCell::isAddableGimmickJelly() const
     return !(hasRocketCandy() || hasJellyMaterial() || hasTurnSwitch() || hasMitarashiDangoTare());
 }
 
-PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, int value)
+bool PomuCell::isAddableGimmickChocolateChip() const
+{
+    if (isGoalTypeCell() || hasPomulingPomuType() || _innerGimmick != nullptr || hasBlockingOuterGimmick()
+        || _boss != nullptr)
+        return false;
+    return _pomu == nullptr || !_pomu->isSuperPomu();
+}
+
+PomuGimmick* PomuCell::placeNewGimmick(int gimmickId)
+{
+    PomuGimmick* g = PomuGimmick::createWithGimmickId(gimmickId);
+    if (g == nullptr)
+        return nullptr;
+    addGimmick(g);
+    g->resetPosition();
+    return g;
+}
+
+void PomuCell::growAndTakePiece(PomuGimmick* g, std::function<void()> fn)
+{
+    g->playGrowth([this, fn = std::move(fn)] {
+        takeOff(_pomu);
+        if (fn)
+            fn();
+    });
+}
+
+void PomuCell::changePomuCotton(std::function<void()> fn) { changePomuColorfulCotton(COTTON_CANDY, std::move(fn)); }
+
+void PomuCell::changePomuColorfulCotton(int gimmickId, std::function<void()> fn)
+{
+    PomuGimmick* g = placeNewGimmick(gimmickId);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    growAndTakePiece(g, std::move(fn));
+}
+
+void PomuCell::changePomuFluffyDount(std::function<void()> fn)
+{
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    PomuGimmick* g = placeNewGimmick(FLUFFY_DOUNT);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->playGrowth(std::move(fn));
+}
+
+void PomuCell::changePomuExtendNeriame(std::function<void()> fn)
+{
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    PomuGimmick* g = placeNewGimmick(EXTEND_NERIAME);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->playGrowth2(std::move(fn));
+}
+
+void PomuCell::growDangoBall(PomuCell* from, int ballId, bool mitarashi, std::function<void()> fn)
+{
+    PomuGimmick* g = PomuGimmick::createWithGimmickId(ballId);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->setManagerCell(from);
+    addGimmick(g);
+    g->resetPosition();
+    // The completion waits in the cell across the growth.
+    _storedCallback = std::move(fn);
+    g->playGrowth([this] {
+        takeOff(_pomu);
+        std::function<void()> done = std::move(_storedCallback);
+        _storedCallback = nullptr;
+        if (done)
+            done();
+    });
+    if (mitarashi && hasMitarashiTare()) {
+        takeOff(_outerGimmick);
+        _outerGimmick = nullptr;
+    }
+}
+
+void PomuCell::changePomuDango(PomuCell* from, std::function<void()> fn)
+{
+    const PomuCell* top = from != nullptr && from->_innerGimmick != nullptr ? from->_innerGimmick->getTopDangoCell()
+                                                                             : nullptr;
+    if (top == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    const int last = top->_innerGimmick != nullptr ? top->_innerGimmick->getGimmickId() : 0;
+    const int next = last == 4806 ? 4807 : last == 4807 ? 4808 : 4806;
+    growDangoBall(from, next, false, std::move(fn));
+}
+
+void PomuCell::changePomuMitarashiDango(PomuCell* from, std::function<void()> fn)
+{
+    const PomuCell* top = from != nullptr && from->_innerGimmick != nullptr ? from->_innerGimmick->getTopDangoCell()
+                                                                             : nullptr;
+    if (top == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    growDangoBall(from, hasMitarashiTare() ? SAUCED_BALL : PLAIN_MITARASHI_BALL, true, std::move(fn));
+}
+
+void PomuCell::changePomuMacaron(std::function<void()> fn) { replaceGimmick(MACARON, std::move(fn)); }
+
+void PomuCell::changePomuMacaronPortrait(int value, std::function<void()> fn)
+{
+    replaceGimmick(MACARON_PORTRAIT, std::move(fn), value);
+}
+
+void PomuCell::addGimmickSconeSmall(std::function<void()> fn) { replaceGimmick(SCONE_SMALL, std::move(fn)); }
+
+void PomuCell::addGimmickJelly(int gimmickId, std::function<void()> fn) { addGimmick(gimmickId, 0, std::move(fn)); }
+
+void PomuCell::addGimmick(int gimmickId, int value, std::function<void()> fn)
+{
+    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId, value) : nullptr;
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->resetPosition();
+    g->playGrowth(std::move(fn));
+}
+
+void PomuCell::addGimmickNeriame(std::function<void()> fn) { addGimmick(NERIAME, 0, std::move(fn)); }
+
+void PomuCell::addGimmickExtendNeriame(std::function<void()> fn) { addGimmick(EXTEND_NERIAME, 0, std::move(fn)); }
+
+void PomuCell::changeDrum(int gimmickId, std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    _board->addDrum(this, gimmickId, std::move(fn));
+}
+
+void PomuCell::changePomu(int gimmickId, int value, std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    _board->changePomu(this, gimmickId, value, std::move(fn));
+}
+
+void PomuCell::changeSweetsBoxGimmick(int gimmickId, std::function<void()> fn)
+{
+    takeOff(_innerGimmick);
+    _innerGimmick = nullptr;
+    const bool onOuter = GimmickInfo::isOuterGimmick(gimmickId) && _outerGimmick != nullptr;
+    if (!onOuter && _board != nullptr) {
+        if (PomuGimmick* g = _board->addGimmick(this, gimmickId)) {
+            g->resetPosition();
+            g->playPomuStop();
+        }
+    }
+    if (fn)
+        fn();
+}
+
+void PomuCell::addGimmickChocolateChip(std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    char data[16];
+    std::snprintf(data, sizeof data, "gi_%05d", CHOCOLATE_CHIP_COOKIE);
+    char motion[40];
+    std::snprintf(motion, sizeof motion, "gi_%05d_growth/growth", CHOCOLATE_CHIP_COOKIE);
+    const bool hasData = ss::ResourceManager::getInstance()->isDataKeyExists(data);
+    AnimationPlayer* player = AnimationPlayer::create(hasData || ss::isLenientMode() ? data : "");
+    player->setPosition(_index.getPosition());
+    _board->addChild(player, getPomuZOrder());
+    // The player keeps the completion until it lands; it leaves the board itself.
+    auto land = std::make_shared<std::function<void()>>([this, player, fn = std::move(fn)]() mutable {
+        player->setPlayEndCallback(nullptr);
+        replaceGimmick(CHOCOLATE, std::move(fn));
+        player->retain();
+        player->autorelease();
+        player->removeFromParent();
+    });
+    auto landOnce = [land] {
+        std::function<void()> step = std::move(*land);
+        *land = nullptr;
+        if (step)
+            step();
+    };
+    if (player->hasData() && player->isAnimeExist(motion) && player->play(motion, 1))
+        player->setPlayEndCallback([landOnce](ss::Player*) { landOnce(); });
+    else
+        player->scheduleOnce([landOnce](float) { landOnce(); }, CommonUtil::FrameToSec(CHOCOLATE_CHIP_MISSING_FRAMES),
+                             "chocolate_chip_land");
+    if (Pomu* piece = _pomu) {
+        _pomu = nullptr;
+        CommonUtil::DelayFrame(
+            piece, [piece] { piece->shootOut([piece] { piece->removeFromCell(); }); }, CHOCOLATE_CHIP_SHOOT_FRAMES);
+    }
+}
+
+PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, int value, bool notCounted)
+{
+    return placeReplacing(gimmickId, std::move(fn), value, notCounted, false);
+}
+
+PomuGimmick* PomuCell::changeGimmick(int gimmickId, std::function<void()> fn, int value, bool notCounted)
+{
+    return placeReplacing(gimmickId, std::move(fn), value, notCounted, true);
+}
+
+PomuGimmick* PomuCell::placeReplacing(int gimmickId, std::function<void()> fn, int value, bool notCounted,
+                                      bool growth)
 {
     const bool outer = GimmickInfo::isOuterGimmick(gimmickId);
     PomuGimmick*& slot = outer ? _outerGimmick : _innerGimmick;
@@ -1016,9 +1382,11 @@ PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, i
             fn();
         return nullptr;
     }
+    if (notCounted)
+        _board->disableCountGimmick(g);
     g->resetPosition();
     g->updateLocalZOrder(10000);
-    g->playPomuAnime(PomuBase::WAIT, [this, outer, fn = std::move(fn)](engine::Node*) {
+    auto end = [this, outer, fn = std::move(fn)] {
         if (!outer && _pomu != nullptr) {
             Pomu* piece = _pomu;
             _pomu = nullptr;
@@ -1026,24 +1394,21 @@ PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, i
         }
         if (fn)
             fn();
-    });
+    };
+    if (growth)
+        g->playGrowth(std::move(end));
+    else
+        g->playWait(std::move(end));
     g->setChangeGimmickIdFlg(true);
     return g;
 }
 
-void PomuCell::addGimmickJelly(int gimmickId, std::function<void()> fn)
+void PomuCell::changeEmptyGimmick()
 {
-    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId) : nullptr;
-    if (g == nullptr) {
-        if (fn)
-            fn();
-        return;
-    }
-    g->resetPosition();
-    g->playPomuAnime(PomuBase::GROWTH, [fn = std::move(fn)](engine::Node*) {
-        if (fn)
-            fn();
-    });
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    takeOff(_innerGimmick);
+    _innerGimmick = nullptr;
+    takeOff(_pomu);
+    _pomu = nullptr;
 }
-
-void PomuCell::addGimmickSconeSmall(std::function<void()> fn) { replaceGimmick(SCONE_SMALL, std::move(fn)); }

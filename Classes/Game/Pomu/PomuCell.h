@@ -300,19 +300,70 @@ class PomuCell final
              gulpCola = false;
         [[nodiscard]] bool isOrdinary() const;
     };
-    // Gimmick changes.
+    // Gimmick changes: where a spreading or growing gimmick goes next, and placing new gimmicks. Every placing
+    // operation calls its completion once, when the new gimmick's animation has ended (at once when nothing
+    // is placed). The searches answer null when no neighbour qualifies; a random pick is the engine draw
+    // modulo the candidates.
+    /// A neighbour cotton candy spreads to, never one of `excluded`; none from under a doughnut.
+    [[nodiscard]] PomuCell* getCellChangeCotton(const CellPredicate& predicate,
+                                                const std::vector<PomuCell*>& excluded) const;
+    [[nodiscard]] PomuCell* getCellChangeColorfulCotton(const CellPredicate& predicate,
+                                                        const std::vector<PomuCell*>& excluded) const;
+    /// A neighbour holding a piece or an inner gimmick that a fluffy doughnut can grow over.
+    [[nodiscard]] PomuCell* getCellChangeFluffyDount(const CellPredicate& predicate) const;
+    [[nodiscard]] PomuCell* getCellChangeExtendNeriame(const CellPredicate& predicate) const;
+    /// The cell beyond the skewer's top along its stick's direction, when a ball may grow there.
+    [[nodiscard]] PomuCell* getCellChangeDango(const CellPredicate& predicate) const;
+    [[nodiscard]] PomuCell* getCellChangeMitarashiDango(const CellPredicate& predicate) const;
+
     /// Nothing stands in the way of a new gimmick here and the predicate accepts the cell.
     [[nodiscard]] bool isChangeableGimmick(const CellPredicate& predicate) const;
     /// A jelly may be laid over this cell.
     [[nodiscard]] bool isAddableGimmickJelly() const;
-    /// The board makes gimmick id (with value as its pomu id when not 0) in the slot of its kind, replacing
-    /// what is there; an inner kind also takes the piece when its wait animation ends. Then fn; returns the new
-    /// gimmick, null (fn at once) when it cannot be made.
-    PomuGimmick* replaceGimmick(int gimmickId, std::function<void()> fn, int value = 0);
-    /// Lays a jelly of gimmick id over the cell; fn at the end of its growth.
-    void addGimmickJelly(int gimmickId, std::function<void()> fn);
+    [[nodiscard]] bool isAddableGimmickNeriame() const { return isAddableGimmickJelly(); }
+    [[nodiscard]] bool isAddableGimmickExtendNeriame() const { return isAddableGimmickJelly(); }
+    /// A chocolate chip cookie may drop its chocolate here (not onto a special piece).
+    [[nodiscard]] bool isAddableGimmickChocolateChip() const;
+
+    /// Cotton candy grows in; the piece under it leaves the board at the end.
+    void changePomuCotton(std::function<void()> fn);
+    void changePomuColorfulCotton(int gimmickId, std::function<void()> fn);
+    /// A fluffy doughnut grows over the cell in place of its outer gimmick.
+    void changePomuFluffyDount(std::function<void()> fn);
+    /// Extend neriame creeps over the cell in place of its outer gimmick.
+    void changePomuExtendNeriame(std::function<void()> fn);
+    /// The next ball of the skewer standing in `from` grows here; the piece here leaves at the end.
+    void changePomuDango(PomuCell* from, std::function<void()> fn);
+    /// The same for a mitarashi skewer: a sauced ball over sauce (which goes), else a plain one.
+    void changePomuMitarashiDango(PomuCell* from, std::function<void()> fn);
+    void changePomuMacaron(std::function<void()> fn);
+    void changePomuMacaronPortrait(int value, std::function<void()> fn);
     /// A small scone takes the inner slot; fn at the end of its animation.
     void addGimmickSconeSmall(std::function<void()> fn);
+    /// The board lays a jelly of gimmick id over the cell; fn at the end of its growth.
+    void addGimmickJelly(int gimmickId, std::function<void()> fn);
+    /// The board makes gimmick id (value as its pomu id when not 0) here; fn at the end of its growth.
+    void addGimmick(int gimmickId, int value, std::function<void()> fn);
+    void addGimmickNeriame(std::function<void()> fn);
+    void addGimmickExtendNeriame(std::function<void()> fn);
+    /// The board turns the cell's content into a piece of gimmick id (a drum); it calls fn.
+    void changeDrum(int gimmickId, std::function<void()> fn);
+    /// The board turns the cell's content into a piece of gimmick id carrying value; it calls fn.
+    void changePomu(int gimmickId, int value, std::function<void()> fn);
+    /// A sweets box's content comes out: the box goes and the board makes gimmick id here, unless an outer
+    /// kind would land on an outer gimmick. fn at once.
+    void changeSweetsBoxGimmick(int gimmickId, std::function<void()> fn);
+    /// A chocolate chip cookie's chocolate falls onto the cell and becomes a chocolate; the piece flies off.
+    void addGimmickChocolateChip(std::function<void()> fn);
+    /// The board makes gimmick id (with value as its pomu id when not 0) in the slot of its kind, replacing
+    /// what is there, and plays its wait; an inner kind also takes the piece when the animation ends. Not
+    /// counted: the board stops counting it for missions. Then fn; returns the new gimmick, null (fn at once)
+    /// when it cannot be made.
+    PomuGimmick* replaceGimmick(int gimmickId, std::function<void()> fn, int value = 0, bool notCounted = false);
+    /// replaceGimmick with the growth animation in place of the wait.
+    PomuGimmick* changeGimmick(int gimmickId, std::function<void()> fn, int value = 0, bool notCounted = false);
+    /// Takes the outer gimmick, the inner gimmick and the piece off the board, in that order.
+    void changeEmptyGimmick();
 
     /// The walk behind isFillable; returns the source cell or null.
     PomuCell* getNextPomuExistCell(bool* fillable, bool* springOut, PomuCell** entry, const FillDemand& demand,
@@ -327,6 +378,12 @@ class PomuCell final
     [[nodiscard]] PomuCell* link(ECellDirection side) const;
     [[nodiscard]] PomuCell* directionConsiderBlocking(bool front) const;
     [[nodiscard]] PomuCell* skillTargetMove(bool front, bool firstFound);
+    /// A factory gimmick placed in this cell and at its position; null when it cannot be made.
+    PomuGimmick* placeNewGimmick(int gimmickId);
+    /// g grows in; at its end the cell's piece leaves the board, then fn.
+    void growAndTakePiece(PomuGimmick* g, std::function<void()> fn);
+    void growDangoBall(PomuCell* from, int ballId, bool mitarashi, std::function<void()> fn);
+    PomuGimmick* placeReplacing(int gimmickId, std::function<void()> fn, int value, bool notCounted, bool growth);
     void visit(const PieceFunction& fn, bool inner, bool walls) const;
 
     PomuCellIndex _index;
