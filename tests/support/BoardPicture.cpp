@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -168,10 +169,10 @@ void BoardPicture::pairWarp(PomuCell* warpOut, PomuCell* warpIn) { warpOut->setW
 
 void BoardPicture::makeGoal(PomuCell* cell)
 {
-    engine::Node* goal = engine::Node::create();
+    AnimationPlayer* goal = AnimationPlayer::create();
     goal->retain();
     _goals.push_back(goal);
-    cell->setGoalSpriteNode(goal);
+    cell->setGoalPlayer(goal);
 }
 
 } // namespace pomutest

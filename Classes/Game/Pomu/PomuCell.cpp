@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "Core/CommonUtil.h"
+#include "Core/ResourcesManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
@@ -492,6 +493,223 @@ int PomuCell::getPomuZOrder() const
     if (const PomuBase* g = get2SquaresGimmick())
         return g->calcZOrder();
     return PomuBase::calcZOrder(_index.x, _index.y);
+}
+
+// --- goal cells, carpets and the selectable guide ----------------------------------------------------------
+
+const char* const PomuCell::GOAL_DATA = "gi_00001";
+const char* const PomuCell::CARPET_DATA = "gi_00101";
+
+namespace {
+
+const char* const GOAL_WAIT_PACK = "gi_00001_wait";
+const char* const GOAL_ARRIVAL_PACK = "gi_00001_goal";
+const char* const GOAL_ASCENT_PACK = "gi_00001_goal_out";
+const char* const GOAL_WAIT_INSTANCE = "gi_wait";
+const char* const CARPET_PACK = "gi_00101_wait";
+constexpr int GOAL_DRAW_ORDER = 1;
+constexpr int GOAL_ASCENT_DRAW_ORDER = 1000000;
+constexpr int CARPET_DRAW_ORDER = 0;
+// A goal without its arrival or ascent animation still ends that state after this many frames, so the move
+// that waits for it goes on.
+constexpr float GOAL_MISSING_ANIME_FRAMES = 30.0f;
+const char* const GOAL_END_KEY = "goal_anime_end";
+
+std::string formatted(const char* format, int n)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, format, n);
+    return buf;
+}
+
+} // namespace
+
+void PomuCell::setMainGoalCell()
+{
+    if (_board == nullptr)
+        return;
+    _goalSprite = AnimationPlayer::create(GOAL_DATA);
+    _goalSprite->setPosition(PomuCellIndex::getPosition(0, 0));
+    _board->addChild(_goalSprite, GOAL_DRAW_ORDER);
+    playGoalAnime(0);
+}
+
+AnimationPartSprite* PomuCell::getGoalSprite() const
+{
+    return _goalSprite != nullptr ? _goalSprite->getRootCustomSprite() : nullptr;
+}
+
+std::string PomuCell::getGoalAnimeName(int type) const
+{
+    const int n = static_cast<int>(_goaledPomuIds.size());
+    switch (type) {
+    case 0: return std::string(GOAL_WAIT_PACK) + "/" + (n == 0 ? "wait_empty" : formatted("wait_%d", n));
+    case 1: return std::string(GOAL_WAIT_PACK) + "/" + (n == 0 ? "dark_empty" : formatted("dark_%d", n));
+    case 2: return std::string(GOAL_ARRIVAL_PACK) + "/" + formatted("goal_%d", n);
+    case 3: return std::string(GOAL_ASCENT_PACK) + "/goal_out";
+    default: return "";
+    }
+}
+
+void PomuCell::playGoalAnime(int type)
+{
+    if (_goalSprite == nullptr)
+        return;
+    for (engine::Node* n : _goalDummyNodes)
+        n->removeFromParent();
+    _goalDummyNodes.clear();
+    _goalSprite->unschedule(GOAL_END_KEY);
+    const std::string name = getGoalAnimeName(type);
+    const bool played = !name.empty() && _goalSprite->play(name, 0, INT_MAX, type == 0 ? 0 : 1);
+    if (!played && type != 0 && _goalSprite->getPlayEndCallback())
+        _goalSprite->scheduleOnce([player = _goalSprite](float) { player->forcedEndCallback(); },
+                                  CommonUtil::FrameToSec(GOAL_MISSING_ANIME_FRAMES), GOAL_END_KEY);
+    AnimationPlayer* holder = _goalSprite;
+    if (type == 3) {
+        AnimationPlayer* wait = _goalSprite->playInstanceAnime(GOAL_WAIT_INSTANCE, getGoalAnimeName(0), 0, INT_MAX, 1,
+                                                               false, false);
+        if (wait != nullptr)
+            holder = wait;
+    }
+    for (size_t i = 0; i < _goaledPomuIds.size(); ++i) {
+        Pomu* picture = Pomu::createWithPomuIdForImageOnly(_goaledPomuIds[i], 1);
+        if (picture == nullptr)
+            continue;
+        CommonUtil::ReplaceRef(holder, formatted("ch_dummy_%d", static_cast<int>(i) + 1), picture);
+        // A part the animation lacks keeps no picture.
+        if (picture->getParent() != nullptr)
+            _goalDummyNodes.push_back(picture);
+    }
+    _goalSprite->animeResume();
+}
+
+void PomuCell::goalPomulingPomu(int pomuId, std::function<void()> fn)
+{
+    _storedCallback = std::move(fn);
+    _goaledPomuIds.insert(_goaledPomuIds.begin(), pomuId);
+    if (_goalSprite == nullptr) {
+        onCompleteGoalPomulingPomu();
+        return;
+    }
+    _goalSprite->setPlayEndCallback([this](ss::Player*) { onCompleteGoalPomulingPomu(); });
+    playGoalAnime(2);
+}
+
+void PomuCell::onCompleteGoalPomulingPomu()
+{
+    if (_goalSprite != nullptr) {
+        _goalSprite->setPlayEndCallback(nullptr);
+        playGoalAnime(0);
+    }
+    std::function<void()> fn = std::move(_storedCallback);
+    _storedCallback = nullptr;
+    if (fn)
+        fn();
+}
+
+void PomuCell::ascendPomulingPomu(std::function<void()> fn)
+{
+    _storedCallback = std::move(fn);
+    if (_goalSprite == nullptr) {
+        onCompleteAscendPomulingPomu();
+        return;
+    }
+    _goalSprite->setLocalZOrder(GOAL_ASCENT_DRAW_ORDER);
+    _goalSprite->setPlayEndCallback([this](ss::Player*) { onCompleteAscendPomulingPomu(); });
+    playGoalAnime(3);
+}
+
+void PomuCell::onCompleteAscendPomulingPomu()
+{
+    if (AnimationPlayer* goal = _goalSprite) {
+        goal->setPlayEndCallback(nullptr);
+        goal->unschedule(GOAL_END_KEY);
+        // The player is inside its own play-end callback; it goes at the end of the frame.
+        goal->retain();
+        goal->autorelease();
+        goal->removeFromParent();
+        _goalSprite = nullptr;
+        _goalDummyNodes.clear();
+    }
+    std::function<void()> fn = std::move(_storedCallback);
+    _storedCallback = nullptr;
+    if (fn)
+        fn();
+}
+
+void PomuCell::turnAroundGoaledPomulingPomu()
+{
+    if (!_goaledPomuIds.empty())
+        playGoalAnime(0);
+}
+
+void PomuCell::addCarpetAt(int x, int y)
+{
+    AnimationPlayer* carpet = AnimationPlayer::create(CARPET_DATA);
+    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getCarpetTexture())
+        carpet->changeCellMapTexture(CARPET_DATA, texture);
+    carpet->setPosition(PomuCellIndex::getPosition(x, y));
+    if (_board != nullptr)
+        _board->addChild(carpet, CARPET_DRAW_ORDER);
+    _carpetSprites.push_back(carpet);
+}
+
+void PomuCell::addCarpetSprite()
+{
+    if (!_carpetSprites.empty() || _board == nullptr)
+        return;
+    addCarpetAt(_index.x, _index.y);
+    if (_leftFront == nullptr && _front != nullptr)
+        addCarpetAt(_index.x + 1, _index.y);
+    if (_rightFront == nullptr && _front != nullptr)
+        addCarpetAt(_index.x, _index.y + 1);
+    playCarpetSprite(true);
+}
+
+void PomuCell::playCarpetSprite(bool lit)
+{
+    const std::string name = std::string(CARPET_PACK) + (lit ? "/part_0_wait" : "/part_0_dark");
+    for (AnimationPlayer* carpet : _carpetSprites) {
+        carpet->play(name, 1, 0);
+        carpet->animeResume();
+    }
+}
+
+void PomuCell::deleteCarpetSprite()
+{
+    for (AnimationPlayer* carpet : _carpetSprites) {
+        carpet->animePause();
+        carpet->removeFromParent();
+    }
+    _carpetSprites.clear();
+}
+
+void PomuCell::playSelectableGuide(const std::function<bool(PomuBase*)>& predicate)
+{
+    if (!predicate)
+        return;
+    everyWithoutWall([&predicate](PomuBase* o) {
+        if (!predicate(o))
+            o->playPomuUnselectable();
+    });
+    if (_goalSprite != nullptr) {
+        playGoalAnime(1);
+        for (engine::Node* n : _goalDummyNodes)
+            if (auto* picture = dynamic_cast<PomuBase*>(n))
+                picture->playPomuUnselectable();
+    }
+    playCarpetSprite(false);
+}
+
+void PomuCell::stopSelectableGuide(const std::function<bool(PomuBase*)>& predicate)
+{
+    everyWithoutWall([&predicate](PomuBase* o) {
+        if (!predicate || predicate(o))
+            o->playPomuStop();
+    });
+    if (_goalSprite != nullptr)
+        playGoalAnime(0);
+    playCarpetSprite(true);
 }
 
 // --- predicates --------------------------------------------------------------------------------------------

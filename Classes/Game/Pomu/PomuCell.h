@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ class PomuGimmick;
 class PomuGimmickWallBase;
 class PomuBoss;
 class PomuMatrix;
+class AnimationPlayer;
+class AnimationPartSprite;
 
 /// One cell of the hexagonal board. A plain object owned by the board; it points at the pieces, gimmicks,
 /// walls and boss standing on it and never owns them.
@@ -179,11 +182,47 @@ class PomuCell final
     /// Draw order for things in this cell.
     [[nodiscard]] int getPomuZOrder() const;
 
-    // Goal cells.
-    [[nodiscard]] engine::Node* getGoalSpriteNode() const { return _goalSprite; }
-    void setGoalSpriteNode(engine::Node* n) { _goalSprite = n; }
+    // Goal cells: the cell is one exactly while it has a goal player.
+    static const char* const GOAL_DATA;
+    static const char* const CARPET_DATA;
+    /// The goal of the Pomuling pieces: its player on the board at the position of index (0, 0), waiting.
+    void setMainGoalCell();
+    /// The goal player (a child of the board), or null.
+    [[nodiscard]] AnimationPlayer* getGoalPlayer() const { return _goalSprite; }
+    /// Makes the cell a goal cell with a player of the caller's (or none with null).
+    void setGoalPlayer(AnimationPlayer* player) { _goalSprite = player; }
+    /// The goal player's root part sprite, or null.
+    [[nodiscard]] AnimationPartSprite* getGoalSprite() const;
+    /// Pomu ids of the Pomuling pieces that arrived, newest first.
     [[nodiscard]] const std::vector<int>& getGoaledPomuIds() const { return _goaledPomuIds; }
+    /// The character pictures shown in the goal, newest first.
+    [[nodiscard]] const std::vector<engine::Node*>& getGoalDummyNodes() const { return _goalDummyNodes; }
     void setStoredCallback(std::function<void()> fn) { _storedCallback = std::move(fn); }
+    /// "pack/motion" of a goal state: 0 wait, 1 dark, 2 arrival, 3 ascent; "" for any other.
+    [[nodiscard]] std::string getGoalAnimeName(int type) const;
+    /// Shows a goal state with the pictures of the arrived characters.
+    void playGoalAnime(int type);
+    /// A Pomuling piece of that character arrives; fn when its arrival has played.
+    void goalPomulingPomu(int pomuId, std::function<void()> fn);
+    void onCompleteGoalPomulingPomu();
+    /// The arrived characters rise out of the goal, which then leaves the board; fn at the end.
+    void ascendPomulingPomu(std::function<void()> fn);
+    void onCompleteAscendPomulingPomu();
+    /// Rebuilds the pictures so they face the board's new way.
+    void turnAroundGoaledPomulingPomu();
+
+    // Carpets under the cell's content, owned by the board.
+    /// The carpet of this cell, and of the missing side cells beside its front at the board's side edges.
+    void addCarpetSprite();
+    void playCarpetSprite(bool lit);
+    void deleteCarpetSprite();
+    [[nodiscard]] const std::vector<AnimationPlayer*>& getCarpetSprites() const { return _carpetSprites; }
+
+    // The guide while the player chooses a target.
+    /// Everything in the cell the predicate rejects goes dark; the goal and the carpets too.
+    void playSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
+    /// Everything the predicate accepts (everything without one) rests again; the goal and carpets light up.
+    void stopSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
 
     // Predicates.
     [[nodiscard]] bool hasHole() const;
@@ -384,6 +423,7 @@ class PomuCell final
     void growAndTakePiece(PomuGimmick* g, std::function<void()> fn);
     void growDangoBall(PomuCell* from, int ballId, bool mitarashi, std::function<void()> fn);
     PomuGimmick* placeReplacing(int gimmickId, std::function<void()> fn, int value, bool notCounted, bool growth);
+    void addCarpetAt(int x, int y);
     void visit(const PieceFunction& fn, bool inner, bool walls) const;
 
     PomuCellIndex _index;
@@ -408,8 +448,8 @@ class PomuCell final
     PomuBoss* _boss = nullptr;
     int _targetedCount = 0;
     std::function<void()> _storedCallback;
-    std::vector<engine::Node*> _carpetSprites;
-    engine::Node* _goalSprite = nullptr;
+    std::vector<AnimationPlayer*> _carpetSprites;
+    AnimationPlayer* _goalSprite = nullptr;
     std::vector<int> _goaledPomuIds;
     std::vector<engine::Node*> _goalDummyNodes;
 };

@@ -9,9 +9,13 @@
 #include "Master/StageMast.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickBoardTest.h"
+#include "support/TempDir.h"
+#include "support/UiProject.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -1227,5 +1231,188 @@ a   g   e
     b.marked('g')->changeEmptyGimmick();
     EXPECT_EQ(b.marked('g')->getPomu(), nullptr);
     EXPECT_EQ(b.marked('g')->getGimmick(), nullptr);
+}
+
+// --- goal cells, carpets and the selectable guide ------------------------------------------------------
+
+// The goal's and the carpet's animations as small projects: the goal has three picture parts, its ascent
+// holds the wait animation in an instance part.
+class PomuCellGoalTest : public PomuCellTest {
+protected:
+    void SetUp() override
+    {
+        PomuCellTest::SetUp();
+        ss::ResourceManager::getInstance()->removeAllData();
+        using pomutest::UiAnime;
+        using pomutest::UiPack;
+        using pomutest::UiPart;
+        const std::vector<UiPart> pictures = {UiPart("ch_dummy_1"), UiPart("ch_dummy_2"), UiPart("ch_dummy_3")};
+        std::vector<UiAnime> waits;
+        for (const char* name : {"wait_empty", "wait_1", "wait_2", "wait_3", "dark_empty", "dark_1", "dark_3"})
+            waits.emplace_back(name);
+        load("gi_00001", {UiPack("gi_00001_wait", pictures, waits),
+                          UiPack("gi_00001_goal", pictures, {UiAnime("goal_1"), UiAnime("goal_2"), UiAnime("goal_3")}),
+                          UiPack("gi_00001_goal_out", {UiPart("gi_wait", "instance", 0, 0, 0, 0, "gi_00001_wait/wait_3")},
+                                 {UiAnime("goal_out")})});
+        load("gi_00101", {UiPack("gi_00101_wait", {}, {UiAnime("part_0_wait"), UiAnime("part_0_dark")})});
+    }
+    void TearDown() override
+    {
+        PomuCellTest::TearDown();
+        ss::ResourceManager::getInstance()->removeAllData();
+    }
+    void load(const std::string& key, const std::vector<pomutest::UiPack>& packs)
+    {
+        const std::string path = files.file(key + ".ssbp");
+        pomutest::writeUiProject(path, packs);
+        ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), key);
+    }
+    /// The pomu id of the picture in the goal part, 0 when none.
+    static int pictureIn(AnimationPlayer* player, int part)
+    {
+        AnimationPartSprite* sprite = player->spriteOfPart("ch_dummy_" + std::to_string(part));
+        if (sprite == nullptr)
+            return 0;
+        for (engine::Node* child : sprite->getChildren())
+            if (auto* p = dynamic_cast<Pomu*>(child))
+                return p->getPomuId();
+        return 0;
+    }
+    pomutest::TempDir files;
+};
+
+TEST_F(PomuCellGoalTest, AGoalCountsItsArrivalsAndShowsThemNewestFirst)
+{
+    BoardPicture& b = draw(R"(
+a   .
+)");
+    PomuCell* cell = b.at(-1, 1);
+    cell->setMainGoalCell();
+    AnimationPlayer* goal = cell->getGoalPlayer();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_TRUE(cell->isGoalTypeCell());
+    EXPECT_EQ(goal->getParent(), b.board());
+    EXPECT_EQ(goal->getLocalZOrder(), 1);
+    EXPECT_EQ(goal->getPosition(), PomuCellIndex::getPosition(0, 0));
+    EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_wait/wait_empty");
+    EXPECT_EQ(cell->getGoalSprite(), goal->getRootCustomSprite());
+
+    int arrived = 0;
+    for (int pomuId : {4, 5, 6}) {
+        cell->goalPomulingPomu(pomuId, [&arrived] { ++arrived; });
+        const int n = static_cast<int>(cell->getGoaledPomuIds().size());
+        EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_goal/goal_" + std::to_string(n))
+            << "the arrival counts the new piece";
+        EXPECT_EQ(pictureIn(goal, 1), pomuId) << "the newest in the first part";
+        EXPECT_EQ(arrived, n - 1);
+        ASSERT_TRUE(et::runUntil([&arrived, n] { return arrived == n; }, 60, "the arrival"));
+        EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_wait/wait_" + std::to_string(n));
+    }
+    EXPECT_EQ(cell->getGoaledPomuIds(), (std::vector<int>{6, 5, 4}));
+    EXPECT_EQ(cell->getGoalDummyNodes().size(), 3u);
+    EXPECT_EQ(pictureIn(goal, 1), 6);
+    EXPECT_EQ(pictureIn(goal, 3), 4);
+
+    GameManager::getInstance()->setTurnedAround(1);
+    engine::Node* before = cell->getGoalDummyNodes().front();
+    cell->turnAroundGoaledPomulingPomu();
+    EXPECT_NE(cell->getGoalDummyNodes().front(), before) << "the pictures are made again, facing the new way";
+    EXPECT_EQ(cell->getGoalDummyNodes().size(), 3u);
+
+    int ascended = 0;
+    cell->ascendPomulingPomu([&ascended] { ++ascended; });
+    EXPECT_EQ(goal->getLocalZOrder(), 1000000);
+    EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_goal_out/goal_out");
+    auto* inside = dynamic_cast<AnimationPlayer*>(goal->getInstancePlayer("gi_wait"));
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->getPlayAnimeName(), "gi_00001_wait/wait_3");
+    EXPECT_EQ(pictureIn(inside, 1), 6) << "the pictures rise inside the wait";
+    ASSERT_TRUE(et::runUntil([&ascended] { return ascended > 0; }, 60, "the ascent"));
+    et::stepFrames(30);
+    EXPECT_EQ(ascended, 1);
+    EXPECT_EQ(cell->getGoalPlayer(), nullptr);
+    EXPECT_FALSE(cell->isGoalTypeCell());
+    EXPECT_EQ(b.board()->getChildren().size(), 1u) << "only the piece is left on the board";
+}
+
+TEST_F(PomuCellGoalTest, AGoalWithoutItsAnimationsStillReportsArrivalAndAscent)
+{
+    ss::ResourceManager::getInstance()->removeAllData();
+    BoardPicture& b = draw(R"(
+.
+)");
+    PomuCell* cell = b.at(0, 0);
+    cell->setMainGoalCell();
+    int done = 0;
+    cell->goalPomulingPomu(2, [&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 1; }, 60, "the arrival without its animation"));
+    cell->ascendPomulingPomu([&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 2; }, 60, "the ascent without its animation"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(cell->getGoalPlayer(), nullptr);
+}
+
+TEST_F(PomuCellGoalTest, CarpetsReachBeyondTheSideEdgesOnce)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a
+
+a
+)");
+    PomuCell* edge = b.at(0, 0);
+    PomuCell* middle = edge->getRightFront();
+    PomuCell* tip = edge->getFront();
+    ASSERT_NE(middle, nullptr);
+    ASSERT_NE(tip, nullptr);
+    edge->addCarpetSprite();
+    edge->addCarpetSprite();
+    ASSERT_EQ(edge->getCarpetSprites().size(), 2u) << "a left edge cell covers its missing leftFront; added once";
+    EXPECT_EQ(edge->getCarpetSprites()[1]->getPosition(), PomuCellIndex::getPosition(1, 0));
+    EXPECT_EQ(edge->getCarpetSprites()[0]->getLocalZOrder(), 0);
+    EXPECT_EQ(edge->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_wait");
+    tip->addCarpetSprite();
+    EXPECT_EQ(tip->getCarpetSprites().size(), 1u) << "no front: no carpet beyond";
+    middle->addCarpetSprite();
+    EXPECT_EQ(middle->getCarpetSprites().size(), 1u) << "its missing rightFront has no front beside it";
+
+    engine::RefPtr<AnimationPlayer> carpet = edge->getCarpetSprites()[0];
+    edge->deleteCarpetSprite();
+    EXPECT_TRUE(edge->getCarpetSprites().empty());
+    EXPECT_EQ(carpet->getParent(), nullptr);
+    EXPECT_EQ(tip->getCarpetSprites()[0]->getParent(), b.board()) << "other cells keep theirs";
+}
+
+TEST_F(PomuCellGoalTest, TheGuideDarkensWhatCannotBeChosenAndRestoresEverything)
+{
+    BoardPicture& b = draw(R"(
+f   .
+)");
+    PomuCell* cell = b.at(0, 0);
+    cell->addCarpetSprite();
+    Pomu* piece = cell->getPomu();
+    PomuGimmick* cover = cell->getOuterGimmick();
+    cell->playSelectableGuide([piece](PomuBase* o) { return o == piece; });
+    EXPECT_EQ(cover->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    EXPECT_NE(piece->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "the piece can be chosen";
+    EXPECT_EQ(cell->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_dark");
+    cell->stopSelectableGuide(nullptr);
+    EXPECT_EQ(cover->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(piece->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(cell->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_wait");
+
+    PomuCell* goalCell = b.at(-1, 1);
+    goalCell->setMainGoalCell();
+    int done = 0;
+    goalCell->goalPomulingPomu(3, [&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 1; }, 60, "the arrival"));
+    goalCell->playSelectableGuide([](PomuBase*) { return false; });
+    EXPECT_EQ(goalCell->getGoalPlayer()->getPlayAnimeName(), "gi_00001_wait/dark_1");
+    ASSERT_EQ(goalCell->getGoalDummyNodes().size(), 1u);
+    EXPECT_EQ(dynamic_cast<Pomu*>(goalCell->getGoalDummyNodes()[0])->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    goalCell->stopSelectableGuide(nullptr);
+    EXPECT_EQ(goalCell->getGoalPlayer()->getPlayAnimeName(), "gi_00001_wait/wait_1");
 }
 } // namespace
