@@ -165,6 +165,15 @@ PomuCell* BoardPicture::marked(char mark) const
     return nullptr;
 }
 
+std::vector<PomuCell*> BoardPicture::allMarked(char mark) const
+{
+    std::vector<PomuCell*> out;
+    for (const auto& [ch, cell] : _marks)
+        if (ch == mark)
+            out.push_back(cell);
+    return out;
+}
+
 void BoardPicture::pairWarp(PomuCell* warpOut, PomuCell* warpIn) { warpOut->setWarpPairCell(warpIn); }
 
 void BoardPicture::makeGoal(PomuCell* cell)

@@ -75,8 +75,8 @@ class PomuGimmick : public PomuBase
     /// Resolves an id drawn at creation (random kinds); other ids unchanged.
     [[nodiscard]] virtual GimmickId convertGimmickId(GimmickId id);
 
-    // Skewers. The cells and the group scans ask these of any gimmick; the skewer families answer them, every
-    // other gimmick belongs to no skewer.
+    // Skewers and bars. The cells and the group scans ask these of any gimmick; the skewer and bar families
+    // answer them, every other gimmick belongs to none.
     /// The cell of the stick this part of a skewer belongs to; null for no skewer.
     [[nodiscard]] virtual PomuCell* getManagerCell() const { return nullptr; }
     virtual void setManagerCell(PomuCell*) {}
@@ -86,6 +86,9 @@ class PomuGimmick : public PomuBase
     [[nodiscard]] virtual int getDangoCount() const { return 0; }
     /// The outermost ball's cell, the stick's when no ball is left; null for no skewer.
     [[nodiscard]] virtual PomuCell* getTopDangoCell() const { return nullptr; }
+    /// The cells of the whole cream eclair bar this segment belongs to, first cell first; empty for anything
+    /// but an eclair.
+    [[nodiscard]] virtual std::vector<PomuCell*> getCreamEclairCellList() const { return {}; }
     /// The creeping growth (type 56) rather than the splash of playGrowth; fn at its end.
     virtual void playGrowth2(std::function<void()> fn);
 
