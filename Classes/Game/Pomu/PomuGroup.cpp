@@ -12,6 +12,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuCountMap.h"
 #include "Game/Pomu/PomuNotice.h"
 #include "Master/SuperpomuBossFactorMast.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -828,6 +829,67 @@ int PomuGroup::getDestinationSuperDrumId() const
     if (n >= t[0])
         return 10002;
     return 1;
+}
+
+// --- counting ---------------------------------------------------------------------------------------------
+
+void PomuGroup::aggregate(PomuCountMap& map, const ObjectPredicate& predicate) const
+{
+    auto accepted = [&predicate](const PomuBase* o) { return o != nullptr && predicate && predicate(o); };
+    for (PomuCell* c : _cells) {
+        if (const Pomu* p = c->getPomu(); accepted(p)) {
+            if (p->isSuperPomu())
+                PomuCountMap::add(map.superPomus, p->getGimmickId(), p->getPomuId());
+            else if (p->getSkillScoreUpPomuId() == -1)
+                PomuCountMap::add(map.normal, p->getPomuId());
+            else
+                PomuCountMap::add(map.scoreUp, p->getPomuId(), p->getSkillScoreUpPomuId());
+        }
+        if (c->hasAgar())
+            continue;
+        for (const PomuGimmick* g : {c->getInnerGimmick(), c->getOuterGimmick()})
+            if (accepted(g))
+                PomuCountMap::add(map.gimmicks, g->getInsideGimmickId(), g->getPomuId());
+    }
+}
+
+void PomuGroup::aggregateToMap(PomuCountMap& map, PomuCell* tapped, bool allowTappedSuper) const
+{
+    aggregate(map, [tapped, allowTappedSuper](const PomuBase* o) { return isDeletable(o, tapped, allowTappedSuper); });
+}
+
+void PomuGroup::aggregateToMapForSuperPomuCombi(PomuCountMap& map, PomuCell* tapped) const
+{
+    aggregate(map, [tapped](const PomuBase* o) {
+        if (!o->isDeletable(nullptr))
+            return false;
+        return o->getPomuCell() != tapped || !GimmickInfo::isOuterGimmick(o->getGimmickId());
+    });
+}
+
+void PomuGroup::aggregateToMapForRainbowChange(PomuCountMap& map) const
+{
+    aggregate(map, [](const PomuBase* o) {
+        if (!o->isDeletable(nullptr))
+            return false;
+        return !GimmickInfo::isOuterGimmick(o->getGimmickId()) || GimmickInfo::isBlocking(o->getGimmickId());
+    });
+}
+
+bool PomuGroup::checkHitBoss(const PomuBoss* boss) const
+{
+    if (boss == nullptr)
+        return false;
+    const std::vector<PomuCell*> area = boss->getHitCellList();
+    // A group cell holding a hole or a doughnut does not reach the boss.
+    auto shielded = [](const PomuGimmick* g) { return g != nullptr && (g->getGimmickId() == 101 || g->isDountType()); };
+    for (PomuCell* c : _cells) {
+        if (shielded(c->getInnerGimmick()) || shielded(c->getOuterGimmick()))
+            continue;
+        if (std::find(area.begin(), area.end(), c) != area.end())
+            return true;
+    }
+    return false;
 }
 
 // --- combinations of special pieces -------------------------------------------------------------------------

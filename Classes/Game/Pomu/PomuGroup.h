@@ -13,6 +13,7 @@ class PomuCell;
 class Pomu;
 class PomuBoss;
 class PomuGimmick;
+class PomuCountMap;
 
 /// The special pieces a group can leave, in draw order of the stage-clear bonus: vertical line, horizontal
 /// line, circle, rainbow.
@@ -94,6 +95,19 @@ class PomuGroup : public engine::Ref
     void select(PomuCell* tapped, PomuBoss* boss);
     void unSelect();
     [[nodiscard]] bool isSelected() const { return _selected; }
+    // Counting what the group deletes.
+    using ObjectPredicate = std::function<bool(const PomuBase*)>;
+    /// Counts each cell's piece, and (outside agar) its inner and outer gimmick, that the predicate accepts.
+    void aggregate(PomuCountMap& map, const ObjectPredicate& predicate) const;
+    /// What a deletion from the tapped cell takes.
+    void aggregateToMap(PomuCountMap& map, PomuCell* tapped, bool allowTappedSuper) const;
+    /// What a combination takes: the tapped cell's cover stays.
+    void aggregateToMapForSuperPomuCombi(PomuCountMap& map, PomuCell* tapped) const;
+    /// What a rainbow change takes: only blocking covers go with their pieces.
+    void aggregateToMapForRainbowChange(PomuCountMap& map) const;
+    /// A cell of the group lies in the boss's hit area; a hole or a doughnut there does not count.
+    [[nodiscard]] bool checkHitBoss(const PomuBoss* boss) const;
+
     // Touching special pieces tapped together merge into one combined piece.
     /// More than one cell of the group holds a special piece.
     [[nodiscard]] bool hasMultiSuperPomu() const;
