@@ -2,7 +2,6 @@
 
 #include "App/GameManager.h"
 #include "Core/Platform/OAuthManager.h"
-
 #include "Data/PomuInfo.h"
 #include "Master/PomuMast.h"
 #include "Master/PomuSkillGrowthMast.h"
@@ -80,4 +79,26 @@ int PlayerData::getScoreUpSkillAppliedPomuScore(int pomuId, int skillOwnerPomuId
     if (owner == nullptr || owner->skillGrowth == nullptr)
         return score;
     return static_cast<int>(static_cast<float>(score) * owner->skillGrowth->effectVal);
+}
+
+int PlayerData::getItemNum(int commodityId) const
+{
+    const auto it = _items.find(commodityId);
+    return it == _items.end() ? 0 : it->second;
+}
+
+bool PlayerData::isCloverUnlimited() const
+{
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec() < _unlimitedCloverEndTime;
+}
+
+bool PlayerData::isDinnerTicketUnlimited() const
+{
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec() < _unlimitedDinnerTicketEndTime;
+}
+
+const PlayerAreaMissionData* PlayerData::getAreaMissionData(int areaMissionId) const
+{
+    const auto it = _areaMissions.find(areaMissionId);
+    return it == _areaMissions.end() ? nullptr : &it->second;
 }

@@ -4,9 +4,11 @@
 // the board reads it: my characters, my companions and the score of a piece.
 
 #include "App/MyPomuData.h"
+#include "App/PlayerAreaMissionData.h"
 #include "App/PlayerPomuData.h"
 #include "App/PlayerStageData.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -54,6 +56,33 @@ public:
     }
     /// Seconds until the next clover recovers, as the last player-data reply said.
     void setRemainingTimeBeforeRecoveryClover(int seconds) { _secondsToNextClover = seconds; }
+
+    /// Coins held.
+    [[nodiscard]] int getCoin() const { return _coin; }
+    void setCoin(int coin) { _coin = coin; }
+    /// Rubies held, free and paid together.
+    [[nodiscard]] int getRuby() const { return _ruby; }
+    void setRuby(int ruby) { _ruby = ruby; }
+    /// The paid part of the rubies held.
+    [[nodiscard]] int getPaidRuby() const { return _paidRuby; }
+    void setPaidRuby(int ruby) { _paidRuby = ruby; }
+    /// How many of a commodity (a puzzle item, a ticket) I hold; 0 when none.
+    [[nodiscard]] int getItemNum(int commodityId) const;
+    void setItemNum(int commodityId, int count) { _items[commodityId] = count; }
+    /// End of the endless-clover time, Unix ms; 0 when none.
+    void setUnlimitedCloverEndTime(int64_t endMs) { _unlimitedCloverEndTime = endMs; }
+    /// True while the endless-clover time runs (now before its end, server-corrected clock).
+    [[nodiscard]] bool isCloverUnlimited() const;
+    /// End of the endless dinner-ticket time, Unix ms; 0 when none.
+    void setUnlimitedDinnerTicketEndTime(int64_t endMs) { _unlimitedDinnerTicketEndTime = endMs; }
+    /// True while the endless dinner-ticket time runs.
+    [[nodiscard]] bool isDinnerTicketUnlimited() const;
+    /// Days I have logged in ("totalLoginDays").
+    [[nodiscard]] int getTotalLoginDays() const { return _totalLoginDays; }
+    void setTotalLoginDays(int days) { _totalLoginDays = days; }
+    /// My record of an area mission (owned by my player data), or null.
+    [[nodiscard]] const PlayerAreaMissionData* getAreaMissionData(int areaMissionId) const;
+    void setAreaMissionData(const PlayerAreaMissionData& record) { _areaMissions[record.areaMissionId] = record; }
 
     /// True when my highest unlocked map id is at least `mapId`.
     [[nodiscard]] bool isUnlockedMap(int mapId) const { return _unlockedMapId >= mapId; }
@@ -106,6 +135,14 @@ private:
     int _clover = 0;
     int _secondsToNextClover = 0;
     int _unlockedMapId = 0;
+    int _coin = 0;
+    int _ruby = 0;
+    int _paidRuby = 0;
+    std::map<int, int> _items;
+    int64_t _unlimitedCloverEndTime = 0;
+    int64_t _unlimitedDinnerTicketEndTime = 0;
+    int _totalLoginDays = 0;
+    std::map<int, PlayerAreaMissionData> _areaMissions;
     std::map<int, PlayerStageData> _stages;
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;

@@ -95,7 +95,7 @@ class PomuGimmickCreamEclair : public PomuGimmick
     /// Creams of the whole eclair still there and not targeted.
     [[nodiscard]] int getAllCreamCount() const;
     /// The bar's cells, first cell first; empty before the board set the first cell.
-    [[nodiscard]] std::vector<PomuCell*> getCreamEclairCellList() const;
+    [[nodiscard]] std::vector<PomuCell*> getCreamEclairCellList() const override;
     /// The cream's motion for the segment's animation type.
     void playCreamAnime(EAnimeType type);
     /// This segment's delete motion, then it leaves (the first segment raises the eclair's mission event).
