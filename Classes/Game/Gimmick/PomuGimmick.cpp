@@ -10,6 +10,7 @@
 #include "Game/Gimmick/PomuGimmickBar.h"
 #include "Game/Gimmick/PomuGimmickBox.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
+#include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -131,7 +132,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {4602, 4602, make<PomuGimmickJuicer>},
     {4604, 4605, make<PomuGimmickFruit>},
     {4701, 4704, make<PomuGimmick>}, // IceMaker
-    {4801, 4808, make<PomuGimmick>}, // Dango
+    {4801, 4808, make<PomuGimmickDango>},
     {4901, 4901, make<PomuGimmickGulpColaIn>},
     {5001, 5001, make<PomuGimmickFluffyDount>},
     {5101, 5105, make<PomuGimmick>}, // SweetsBox
@@ -157,7 +158,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5310, 5313, make<PomuGimmickBaumkuchen>},
     {5320, 5323, make<PomuGimmick>}, // JellyPortraitMaker
     {5330, 5339, make<PomuGimmickChocoTamago>},
-    {5340, 5346, make<PomuGimmick>}, // MitarashiDango
+    {5340, 5346, make<PomuGimmickMitarashiDango>},
     {5350, 5350, make<PomuGimmickAssortmentCookieCan>},
     {5351, 5354, make<PomuGimmickCookie>},
     {5360, 5362, make<PomuGimmickSoftCream>},

@@ -10,6 +10,7 @@
 #include "Game/Gimmick/PomuGimmickBar.h"
 #include "Game/Gimmick/PomuGimmickBox.h"
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
+#include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -143,6 +144,8 @@ const ClassRow CLASS_TABLE[] = {
     {220, 229, typeid(PomuGimmickBox)},
     {1801, 1801, typeid(PomuGimmickFortuneCookie)},
     {3401, 3403, typeid(PomuGimmickCandyBox)},
+    {4801, 4808, typeid(PomuGimmickDango)},
+    {5340, 5346, typeid(PomuGimmickMitarashiDango)},
 };
 
 std::type_index expectedClass(int id)
