@@ -13,6 +13,7 @@
 #include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
@@ -124,8 +125,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {4101, 4103, make<PomuGimmick>}, // DrumMaker
     {4201, 4203, make<PomuGimmick>}, // DrumMaker
     {4301, 4303, make<PomuGimmick>}, // DrumMaker
-    {4401, 4401, make<PomuGimmick>}, // Neriame
-    {4402, 4402, make<PomuGimmick>}, // NeriameBottle
+    {4401, 4401, make<PomuGimmickNeriame>},
+    {4402, 4402, make<PomuGimmickNeriameBottle>},
     {4501, 4501, make<PomuGimmickDorayakiPortrait>},
     {4502, 4502, make<PomuGimmickDorayaki>},
     {4503, 4503, make<PomuGimmick>}, // DorayakiPortraitMaker
@@ -149,8 +150,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker
     {5250, 5256, make<PomuGimmick>}, // SakuraMochi
     {5261, 5269, make<PomuGimmickNumberJelly>},
-    {5270, 5270, make<PomuGimmick>}, // ExtendNeriame
-    {5271, 5271, make<PomuGimmick>}, // ExtendNeriameBottle
+    {5270, 5270, make<PomuGimmickExtendNeriame>},
+    {5271, 5271, make<PomuGimmickExtendNeriameBottle>},
     {5280, 5283, make<PomuGimmick>}, // CaramelMaker
     {5290, 5299, make<PomuGimmickMonakaCandyApple>},
     {5300, 5300, make<PomuGimmick>}, // ColorfulCottonCandyMaker

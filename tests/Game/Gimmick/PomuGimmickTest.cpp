@@ -13,6 +13,7 @@
 #include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
@@ -146,6 +147,10 @@ const ClassRow CLASS_TABLE[] = {
     {3401, 3403, typeid(PomuGimmickCandyBox)},
     {4801, 4808, typeid(PomuGimmickDango)},
     {5340, 5346, typeid(PomuGimmickMitarashiDango)},
+    {4401, 4401, typeid(PomuGimmickNeriame)},
+    {4402, 4402, typeid(PomuGimmickNeriameBottle)},
+    {5270, 5270, typeid(PomuGimmickExtendNeriame)},
+    {5271, 5271, typeid(PomuGimmickExtendNeriameBottle)},
 };
 
 std::type_index expectedClass(int id)
