@@ -136,7 +136,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {4801, 4808, make<PomuGimmickDango>},
     {4901, 4901, make<PomuGimmickGulpColaIn>},
     {5001, 5001, make<PomuGimmickFluffyDount>},
-    {5101, 5105, make<PomuGimmick>}, // SweetsBox
+    {5101, 5105, make<PomuGimmickSweetsBox>},
     {5111, 5115, make<PomuGimmick>}, // IchigoDaifuku
     {5120, 5120, make<PomuGimmick>}, // ChocolateChipCookie
     {5131, 5134, make<PomuGimmickTurnSwitch>},

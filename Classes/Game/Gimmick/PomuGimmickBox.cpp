@@ -3,6 +3,8 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Core/CommonUtil.h"
+#include "Core/TutorialManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 
@@ -201,6 +203,91 @@ const std::string& PomuGimmickCandyBox::getAnmName(EAnimeType type, int& loop)
         return formatAnmName(getGimmickId() == 3402 ? "gi_%05d_return/return_1" : "gi_%05d_change/change_1",
                              getGimmickId());
     return PomuGimmick::getAnmName(type, loop);
+}
+
+// --- sweets box --------------------------------------------------------------------------------------------
+
+GimmickId PomuGimmickSweetsBox::convertGimmickId(GimmickId id)
+{
+    if (id == 5105)
+        return 5102 + static_cast<GimmickId>(engine::random() % 3);
+    return id;
+}
+
+void PomuGimmickSweetsBox::deleteGimmick(std::function<void()> fn, int delayFrames)
+{
+    switch (getGimmickId()) {
+    case 5102:
+        openBox(201, delayFrames, std::move(fn));
+        return;
+    case 5103:
+        openBox(401, delayFrames, std::move(fn));
+        return;
+    case 5104:
+        openBox(301, delayFrames, std::move(fn));
+        return;
+    default:
+        PomuGimmick::deleteGimmick(std::move(fn), delayFrames);
+        return;
+    }
+}
+
+void PomuGimmickSweetsBox::openBox(GimmickId insideId, int delayFrames, std::function<void()> fn)
+{
+    const bool ongoing = !TutorialManager::getInstance()->isPlaying() && isMissionOngoing();
+    // An outer content cannot go over the cell's own outer gimmick: the box opens empty.
+    const bool noObject = GimmickInfo::isOuterGimmick(insideId) && _cell != nullptr && _cell->getOuterGimmick() != nullptr;
+    const EAnimeType motion = noObject ? static_cast<EAnimeType>(ongoing ? 73 : 72) : ongoing ? DELETE_SUPER : DELETE;
+    storeCallback(
+        [this, insideId, fn = std::move(fn)] {
+            keepAliveThisFrame();
+            dispatchDeleteMissionEvent(5101, POMU_ID_INVALID, POMU_ID_INVALID, _mainPlayer->getPosition(), true);
+            decrementCountOnDeleteFromCell();
+            if (_cell == nullptr) {
+                if (fn)
+                    fn();
+                return;
+            }
+            _cell->changeSweetsBoxGimmick(insideId, fn);
+        },
+        FID_ON_CHANGE);
+    clearMainPlayEndCallback();
+    playAnime(STOP, 1);
+    CommonUtil::DelayFrame(
+        this,
+        [this, motion] {
+            playPomuAnime(motion, [this](engine::Node*) {
+                clearMainPlayEndCallback();
+                doCallback(FID_ON_CHANGE);
+            });
+            playDeleteSE(getGimmickId(), 0, 3);
+        },
+        delayFrames);
+}
+
+void PomuGimmickSweetsBox::changeGimmick(std::function<void()> fn)
+{
+    const GimmickId id = getGimmickId();
+    const GimmickId next = id == 5102 ? 5103 : id == 5103 ? 5104 : id == 5104 ? 5102 : 5103;
+    switchGimmick(next, std::move(fn), 1);
+}
+
+void PomuGimmickSweetsBox::decrementCountOnDeleteFromCell() { takeMissionCount(5101); }
+
+const std::string& PomuGimmickSweetsBox::getAnmName(EAnimeType type, int& loop)
+{
+    switch (static_cast<int>(type)) {
+    case 4:
+        return formatAnmName("gi_%05d_del/del_1", getGimmickId());
+    case 5:
+        return formatAnmName("gi_%05d_del/del_2", getGimmickId());
+    case 72:
+        return formatAnmName("gi_%05d_del/del_1_noobject", getGimmickId());
+    case 73:
+        return formatAnmName("gi_%05d_del/del_2_noobject", getGimmickId());
+    default:
+        return PomuGimmick::getAnmName(type, loop);
+    }
 }
 
 // --- fortune cookie ----------------------------------------------------------------------------------------

@@ -53,6 +53,31 @@ class PomuGimmickCandyBox : public PomuGimmick
     void changeGimmick(std::function<void()> fn);
 };
 
+/// Sweets box (5101 empty; 5102-5104 holding a sweet, a chocolate or a jelly; 5105 draws one of them): turns
+/// its contents every move and, when hit, leaves what it holds in its place.
+class PomuGimmickSweetsBox : public PomuGimmick
+{
+  public:
+    using PomuGimmick::changeGimmick;
+    using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
+
+    [[nodiscard]] bool isFillableOnDeleted() const override { return false; }
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    {
+        return true;
+    }
+    void deleteGimmick(std::function<void()> fn, int delayFrames) override;
+    const std::string& getAnmName(EAnimeType type, int& loop) override;
+    /// Every sweets box counts as 5101.
+    void decrementCountOnDeleteFromCell() override;
+    [[nodiscard]] GimmickId convertGimmickId(GimmickId id) override;
+
+    /// Opens after `delayFrames` frames and leaves gimmick `insideId` in its place; fn once at the end.
+    void openBox(GimmickId insideId, int delayFrames, std::function<void()> fn);
+    /// The board's once-per-move step: the contents turn; fn once at the end.
+    void changeGimmick(std::function<void()> fn);
+};
+
 /// Fortune cookie (1801): breaks for coins, with one rare win at most per play.
 class PomuGimmickFortuneCookie : public PomuGimmick
 {

@@ -139,6 +139,64 @@ TEST_F(PomuGimmickBoxTest, CandyBoxesSwapEveryMoveExceptTheFixedOne)
     }
 }
 
+// --- sweets box --------------------------------------------------------------------------------------------
+
+TEST_F(PomuGimmickBoxTest, AHitSweetsBoxLeavesWhatItHolds)
+{
+    fixture->setOpenMissions({5101});
+    struct Case {
+        int id, content;
+    };
+    for (const Case& c : {Case{5102, 201}, Case{5103, 401}, Case{5104, 301}}) {
+        drawBesideGroup();
+        fixture->setOpenMissions({5101});
+        auto* box = placeWith<PomuGimmickSweetsBox>(c.id, 0, 0);
+        engine::RefPtr<PomuGimmick> keep = box;
+        EXPECT_FALSE(box->isFillableOnDeleted());
+        EXPECT_EQ(tapGroup(), 1) << c.id;
+        PomuCell* cell = board->marked('o');
+        const PomuGimmick* content = c.content == 301 ? cell->getOuterGimmick() : cell->getInnerGimmick();
+        ASSERT_NE(content, nullptr) << c.id;
+        EXPECT_EQ(content->getGimmickId(), c.content);
+        EXPECT_EQ(box->getParent(), nullptr);
+        EXPECT_EQ(play()->getMissionResidualCount(5101, -1), 99) << c.id;
+        ASSERT_EQ(fixture->missions.size(), 3u) << "the two pieces and the box";
+        EXPECT_EQ(fixture->missions.back().gimmickId, 5101);
+    }
+}
+
+TEST_F(PomuGimmickBoxTest, AJellyBoxUnderACoverOpensEmptyWithItsNoObjectLook)
+{
+    auto* box = placeWith<PomuGimmickSweetsBox>(5104, 0, 0);
+    engine::RefPtr<PomuGimmick> keep = box;
+    PomuGimmick* cover = PomuGimmick::createWithGimmickId(5001);
+    board->marked('o')->addGimmick(cover);
+    int done = 0;
+    box->openBox(301, 0, [&done] { ++done; });
+    et::stepFrames(1);
+    EXPECT_EQ(box->getCurrentAnimeName(), "gi_05104_del/del_1_noobject");
+    et::stepFrames(40);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(board->marked('o')->getOuterGimmick(), cover);
+    EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
+}
+
+TEST_F(PomuGimmickBoxTest, SweetsBoxesTurnTheirContentsEveryMove)
+{
+    auto* box = placeWith<PomuGimmickSweetsBox>(5101, 0, 0);
+    for (int next : {5103, 5104, 5102, 5103}) {
+        int done = 0;
+        box->changeGimmick([&done] { ++done; });
+        et::stepFrames(40);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(box->getGimmickId(), next);
+    }
+    std::set<int> drawn;
+    for (int i = 0; i < 60; ++i)
+        drawn.insert(PomuGimmick::createWithGimmickId(5105)->getGimmickId());
+    EXPECT_EQ(drawn, (std::set<int>{5102, 5103, 5104}));
+}
+
 // --- fortune cookie ----------------------------------------------------------------------------------------
 
 TEST_F(PomuGimmickBoxTest, FortuneCookiesPayFiveCoinsAndAPlayHasOneRareWinAtMost)

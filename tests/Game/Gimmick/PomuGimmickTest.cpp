@@ -151,6 +151,7 @@ const ClassRow CLASS_TABLE[] = {
     {4402, 4402, typeid(PomuGimmickNeriameBottle)},
     {5270, 5270, typeid(PomuGimmickExtendNeriame)},
     {5271, 5271, typeid(PomuGimmickExtendNeriameBottle)},
+    {5101, 5105, typeid(PomuGimmickSweetsBox)},
 };
 
 std::type_index expectedClass(int id)
