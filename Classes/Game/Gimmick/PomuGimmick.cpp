@@ -16,6 +16,7 @@
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPopping.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Gimmick/PomuGimmickShell.h"
@@ -108,8 +109,8 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {2701, 2706, make<PomuGimmickRocketCandy>},
     {2801, 2809, make<PomuGimmickNumberMacaron>},
     {2901, 2905, make<PomuGimmickJelly>},
-    {3001, 3002, make<PomuGimmick>}, // BubbleGum
-    {3101, 3101, make<PomuGimmick>}, // PoppinCandy
+    {3001, 3002, make<PomuGimmickBubbleGum>},
+    {3101, 3101, make<PomuGimmickPoppinCandy>},
     {3201, 3204, make<PomuGimmickParfaitPortrait>},
     {3301, 3301, make<PomuGimmickSweetTea>},
     {3311, 3313, make<PomuGimmickSugarCube>},
@@ -138,13 +139,13 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5001, 5001, make<PomuGimmickFluffyDount>},
     {5101, 5105, make<PomuGimmickSweetsBox>},
     {5111, 5115, make<PomuGimmick>}, // IchigoDaifuku
-    {5120, 5120, make<PomuGimmick>}, // ChocolateChipCookie
+    {5120, 5120, make<PomuGimmickChocolateChipCookie>},
     {5131, 5134, make<PomuGimmickTurnSwitch>},
     {5152, 5152, make<PomuGimmickMarshmallowCupPortrait>},
     {5160, 5170, make<PomuGimmick>}, // ColorfulChocolate
     {5180, 5182, make<PomuGimmickTaiyaki>},
     {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker
-    {5201, 5202, make<PomuGimmick>}, // SweetsBalloon
+    {5201, 5202, make<PomuGimmickSweetsBalloon>},
     {5210, 5218, make<PomuGimmickKaminariOkoshi>},
     {5221, 5228, make<PomuGimmickKaminariOkoshi>},
     {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker

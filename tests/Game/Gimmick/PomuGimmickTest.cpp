@@ -16,6 +16,7 @@
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPopping.h"
 #include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Gimmick/PomuGimmickShell.h"
@@ -152,6 +153,10 @@ const ClassRow CLASS_TABLE[] = {
     {5270, 5270, typeid(PomuGimmickExtendNeriame)},
     {5271, 5271, typeid(PomuGimmickExtendNeriameBottle)},
     {5101, 5105, typeid(PomuGimmickSweetsBox)},
+    {3001, 3002, typeid(PomuGimmickBubbleGum)},
+    {3101, 3101, typeid(PomuGimmickPoppinCandy)},
+    {5120, 5120, typeid(PomuGimmickChocolateChipCookie)},
+    {5201, 5202, typeid(PomuGimmickSweetsBalloon)},
 };
 
 std::type_index expectedClass(int id)
