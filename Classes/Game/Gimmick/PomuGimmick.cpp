@@ -12,6 +12,7 @@
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
+#include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -138,18 +139,18 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {4901, 4901, make<PomuGimmickGulpColaIn>},
     {5001, 5001, make<PomuGimmickFluffyDount>},
     {5101, 5105, make<PomuGimmickSweetsBox>},
-    {5111, 5115, make<PomuGimmick>}, // IchigoDaifuku
+    {5111, 5115, make<PomuGimmickIchigoDaifuku>},
     {5120, 5120, make<PomuGimmickChocolateChipCookie>},
     {5131, 5134, make<PomuGimmickTurnSwitch>},
     {5152, 5152, make<PomuGimmickMarshmallowCupPortrait>},
-    {5160, 5170, make<PomuGimmick>}, // ColorfulChocolate
+    {5160, 5170, make<PomuGimmickColorfulChocolate>},
     {5180, 5182, make<PomuGimmickTaiyaki>},
     {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker
     {5201, 5202, make<PomuGimmickSweetsBalloon>},
     {5210, 5218, make<PomuGimmickKaminariOkoshi>},
     {5221, 5228, make<PomuGimmickKaminariOkoshi>},
     {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker
-    {5250, 5256, make<PomuGimmick>}, // SakuraMochi
+    {5250, 5256, make<PomuGimmickSakuraMochi>},
     {5261, 5269, make<PomuGimmickNumberJelly>},
     {5270, 5270, make<PomuGimmickExtendNeriame>},
     {5271, 5271, make<PomuGimmickExtendNeriameBottle>},

@@ -12,6 +12,7 @@
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
+#include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
@@ -157,6 +158,9 @@ const ClassRow CLASS_TABLE[] = {
     {3101, 3101, typeid(PomuGimmickPoppinCandy)},
     {5120, 5120, typeid(PomuGimmickChocolateChipCookie)},
     {5201, 5202, typeid(PomuGimmickSweetsBalloon)},
+    {5111, 5115, typeid(PomuGimmickIchigoDaifuku)},
+    {5160, 5170, typeid(PomuGimmickColorfulChocolate)},
+    {5250, 5256, typeid(PomuGimmickSakuraMochi)},
 };
 
 std::type_index expectedClass(int id)
