@@ -21,6 +21,9 @@ public:
     /// Id text of the last event played, the data suffix of event maps.
     [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
     void setLastEventId(const std::string& id) { _lastEventId = id; }
+    /// Whether the play in progress is a trial stage (its purchases and results go to the trial operations).
+    [[nodiscard]] bool getIsTrialStage() const { return _isTrialStage; }
+    void setIsTrialStage(bool trial) { _isTrialStage = trial; }
     /// Map id of the last played stage's map (0 for trial stages, map kinds without map ids, or no stage row).
     [[nodiscard]] int getLastMapId() const { return _lastMapId; }
     void setLastMapId(int mapId) { _lastMapId = mapId; }
@@ -72,6 +75,7 @@ public:
 private:
     int _mapType = 0;
     std::string _lastEventId;
+    bool _isTrialStage = false;
     int _lastMapId = 0;
     int _lastStageId = 0;
     int _useTapCount = 0;

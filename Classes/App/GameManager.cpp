@@ -16,6 +16,8 @@
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/FreeItemInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
@@ -25,7 +27,9 @@
 #include "Data/MapInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/PomukatuInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
@@ -91,6 +95,7 @@ void GameManager::deleteGameManager()
 GameManager::GameManager()
     : _scoreCount(std::make_unique<ScoreCount>()),
       _gameInfo(std::make_unique<GameInfo>()),
+      _playerInfo(std::make_unique<PlayerInfo>()),
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
@@ -104,6 +109,7 @@ GameManager::GameManager()
       _gachaInfo(std::make_unique<GachaInfo>()),
       _tutorialInfo(std::make_unique<TutorialInfo>()),
       _missionInfo(std::make_unique<MissionInfo>()),
+      _friendInfo(std::make_unique<FriendInfo>()),
       _eventInfo(std::make_unique<EventInfo>()),
       _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
@@ -115,6 +121,8 @@ GameManager::GameManager()
       _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
       _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
       _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _pomukatuInfo(std::make_unique<PomukatuInfo>()),
+      _freeItemInfo(std::make_unique<FreeItemInfo>()),
       _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
 {
 }
@@ -186,6 +194,17 @@ int64_t GameManager::getRealCurrentTimeInMillisec() const
     if (_hasServerTime)
         return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+bool GameManager::isLoginResultErrConnect() const
+{
+    if (_forceLinking)
+        return false;
+    for (int code : {80001, 80002, 80003, 80004, 80011, 80020}) {
+        if (_loginResultCode == code)
+            return true;
+    }
+    return false;
 }
 
 void GameManager::goToTitle(bool resetMasterVersion)
@@ -342,9 +361,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
     _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
 
-    // 12. notices (the default gacha banners are set after this table once the holder keeps banners)
+    // 12. notices
     _noticeInfo->clearAllMaster();
     _noticeInfo->AddLoginBonusRewardMastFromJson(masterData);
+    _noticeInfo->setDefaultGachaBannerData();
 
     // 13. missions
     _missionInfo->clearAllMaster();
@@ -410,7 +430,8 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _sugorokuInfo->AddEventSugorokuBoostPomuMastFromJson(masterData);
     _sugorokuInfo->AddEventSugorokuItemExchangeCoinMastFromJson(masterData);
 
-    // 24. the character-activity line-up is cleared here once its holder exists.
+    // 24. the character-activity line-up
+    _pomukatuInfo->clearAllMaster();
     // 25. go-go missions
     _gogoPomuInfo->clearAllMaster();
     _gogoPomuInfo->AddGogoPomuRewardMastFromJson(masterData);

@@ -22,6 +22,8 @@ class DojoInfo;
 class EventInfo;
 class EventStageInfo;
 class EventTutorialInfo;
+class FreeItemInfo;
+class FriendInfo;
 class FriendInviteInfo;
 class GachaInfo;
 class GameData;
@@ -31,12 +33,15 @@ class GimmickInfo;
 class GogoPomuInfo;
 class HttpData;
 class HttpInfo;
+class ItemInfo;
 class MapInfo;
 class MissionInfo;
 class NoticeInfo;
 class PlayerData;
+class PlayerInfo;
 class PomuCell;
 class PomuInfo;
+class PomukatuInfo;
 class ScoreCount;
 class PurchaseProductInfo;
 class StageAddGimmickMast;
@@ -123,6 +128,17 @@ public:
     void setToken(const std::string& token) { _token = token; }
     /// True while a login token is held.
     [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// The Apple sign-in token a link sends; empty without one.
+    [[nodiscard]] const std::string& getAppleToken() const { return _appleToken; }
+    void setAppleToken(const std::string& token) { _appleToken = token; }
+    /// True while a forced account link is under way (its login errors do not count as link errors).
+    [[nodiscard]] bool isForceLinking() const { return _forceLinking; }
+    void setForceLinking(bool linking) { _forceLinking = linking; }
+    /// The result code of the last login reply (0 before any).
+    void setLoginResultCode(int code) { _loginResultCode = code; }
+    /// Whether the last login ended with one of the link-error result codes 80001, 80002, 80003, 80004,
+    /// 80011 or 80020; false while a forced link is under way.
+    [[nodiscard]] bool isLoginResultErrConnect() const;
     /// True unless the last server reply that said so carried "stopInviteFlg" 1.
     [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
     void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
@@ -156,6 +172,8 @@ public:
 
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
+    /// The gift box, rolling results and penalty holder (owned).
+    [[nodiscard]] PlayerInfo* getPlayerInfo() const { return _playerInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
     // The holders' virtual getters, in their fixed order (creation order differs: see the members).
@@ -172,6 +190,7 @@ public:
     [[nodiscard]] virtual NoticeInfo* getNoticeInfo() const { return _noticeInfo.get(); }
     [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
     [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
+    [[nodiscard]] virtual FriendInfo* getFriendInfo() const { return _friendInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
     [[nodiscard]] virtual EventStageInfo* getEventStageInfo() const { return _eventStageInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
@@ -186,6 +205,10 @@ public:
         return _beginnerMissionInfo.get();
     }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+    /// Always null: item names need no holder.
+    [[nodiscard]] virtual ItemInfo* getItemInfo() const { return nullptr; }
+    [[nodiscard]] virtual PomukatuInfo* getPomukatuInfo() const { return _pomukatuInfo.get(); }
+    [[nodiscard]] virtual FreeItemInfo* getFreeItemInfo() const { return _freeItemInfo.get(); }
     [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
 
     /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
@@ -250,6 +273,7 @@ public:
     /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
 
+
     /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
     /// to which the three switches below forward; they do nothing while none is set.
     void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
@@ -274,6 +298,9 @@ private:
     int64_t _monotonicBase = 0;
     int _goToTitleCount = 0;
     bool _inviteEnabled = true;
+    std::string _appleToken;
+    bool _forceLinking = false;
+    int _loginResultCode = 0;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
@@ -288,6 +315,7 @@ private:
     // Creation order: the score tally, game info, server client, play state, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
+    std::unique_ptr<PlayerInfo> _playerInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
     std::unique_ptr<PomuInfo> _pomuInfo;
@@ -301,6 +329,7 @@ private:
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
+    std::unique_ptr<FriendInfo> _friendInfo;
     std::unique_ptr<EventInfo> _eventInfo;
     std::unique_ptr<EventStageInfo> _eventStageInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
@@ -312,5 +341,7 @@ private:
     std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<PomukatuInfo> _pomukatuInfo;
+    std::unique_ptr<FreeItemInfo> _freeItemInfo;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
 };

@@ -1,8 +1,35 @@
 #include "App/PlayerData.h"
 
+#include "App/GameManager.h"
+#include "Core/Platform/OAuthManager.h"
 #include "Data/PomuInfo.h"
 #include "Master/PomuMast.h"
 #include "Master/PomuSkillGrowthMast.h"
+
+namespace {
+
+constexpr int LINK_GOOGLE = 2;
+constexpr int LINK_APPLE = 3;
+
+} // namespace
+
+std::string PlayerData::getConnectTypeString() const
+{
+    if (_accountLinkType == LINK_GOOGLE)
+        return "GOOGLE";
+    if (_accountLinkType == LINK_APPLE)
+        return "APPLE";
+    return "NONE";
+}
+
+std::string PlayerData::getConnectToken() const
+{
+    if (_accountLinkType == LINK_GOOGLE)
+        return OAuthManager::getAccessToken();
+    if (_accountLinkType == LINK_APPLE)
+        return GameManager::getInstance()->getAppleToken();
+    return {};
+}
 
 const PlayerStageData* PlayerData::getPlayerClearedStageData(int stageId) const
 {
@@ -10,6 +37,16 @@ const PlayerStageData* PlayerData::getPlayerClearedStageData(int stageId) const
     if (it == _stages.end() || it->second.starCount <= 0)
         return nullptr;
     return &it->second;
+}
+
+int PlayerData::getClearedStageId() const
+{
+    // Stage ids ascend along the normal map, so the last cleared stage is the highest one with a star.
+    for (auto it = _stages.rbegin(); it != _stages.rend(); ++it) {
+        if (it->second.starCount > 0)
+            return it->first;
+    }
+    return 0;
 }
 
 const PlayerPomuData* PlayerData::getPlayerPomuData(int pomuId) const
@@ -42,4 +79,26 @@ int PlayerData::getScoreUpSkillAppliedPomuScore(int pomuId, int skillOwnerPomuId
     if (owner == nullptr || owner->skillGrowth == nullptr)
         return score;
     return static_cast<int>(static_cast<float>(score) * owner->skillGrowth->effectVal);
+}
+
+int PlayerData::getItemNum(int commodityId) const
+{
+    const auto it = _items.find(commodityId);
+    return it == _items.end() ? 0 : it->second;
+}
+
+bool PlayerData::isCloverUnlimited() const
+{
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec() < _unlimitedCloverEndTime;
+}
+
+bool PlayerData::isDinnerTicketUnlimited() const
+{
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec() < _unlimitedDinnerTicketEndTime;
+}
+
+const PlayerAreaMissionData* PlayerData::getAreaMissionData(int areaMissionId) const
+{
+    const auto it = _areaMissions.find(areaMissionId);
+    return it == _areaMissions.end() ? nullptr : &it->second;
 }

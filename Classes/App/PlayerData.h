@@ -4,9 +4,11 @@
 // the board reads it: my characters, my companions and the score of a piece.
 
 #include "App/MyPomuData.h"
+#include "App/PlayerAreaMissionData.h"
 #include "App/PlayerPomuData.h"
 #include "App/PlayerStageData.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -31,6 +33,18 @@ public:
     /// Account-link kind: 2 Google, 3 Apple, other none.
     [[nodiscard]] int getAccountLinkType() const { return _accountLinkType; }
     void setAccountLinkType(int type) { _accountLinkType = type; }
+    /// The link provider by the remembered link kind: "GOOGLE" (2), "APPLE" (3), else "NONE".
+    [[nodiscard]] std::string getConnectTypeString() const;
+    /// The provider's sign-in token for the link kind (the Google access token, or the Apple token the
+    /// game manager holds); empty without a link.
+    [[nodiscard]] std::string getConnectToken() const;
+
+    /// Draws in a row of the single-draw gacha flow, sent with each single draw.
+    [[nodiscard]] int getGachaConsecutiveCount() const { return _gachaConsecutiveCount; }
+    void setGachaConsecutiveCount(int count) { _gachaConsecutiveCount = count; }
+    /// The character activity the player takes part in ("pomuActivityId").
+    [[nodiscard]] int getPomuActivityId() const { return _pomuActivityId; }
+    void setPomuActivityId(int activityId) { _pomuActivityId = activityId; }
 
     /// Clovers held now.
     [[nodiscard]] int getClover() const { return _clover; }
@@ -43,6 +57,33 @@ public:
     /// Seconds until the next clover recovers, as the last player-data reply said.
     void setRemainingTimeBeforeRecoveryClover(int seconds) { _secondsToNextClover = seconds; }
 
+    /// Coins held.
+    [[nodiscard]] int getCoin() const { return _coin; }
+    void setCoin(int coin) { _coin = coin; }
+    /// Rubies held, free and paid together.
+    [[nodiscard]] int getRuby() const { return _ruby; }
+    void setRuby(int ruby) { _ruby = ruby; }
+    /// The paid part of the rubies held.
+    [[nodiscard]] int getPaidRuby() const { return _paidRuby; }
+    void setPaidRuby(int ruby) { _paidRuby = ruby; }
+    /// How many of a commodity (a puzzle item, a ticket) I hold; 0 when none.
+    [[nodiscard]] int getItemNum(int commodityId) const;
+    void setItemNum(int commodityId, int count) { _items[commodityId] = count; }
+    /// End of the endless-clover time, Unix ms; 0 when none.
+    void setUnlimitedCloverEndTime(int64_t endMs) { _unlimitedCloverEndTime = endMs; }
+    /// True while the endless-clover time runs (now before its end, server-corrected clock).
+    [[nodiscard]] bool isCloverUnlimited() const;
+    /// End of the endless dinner-ticket time, Unix ms; 0 when none.
+    void setUnlimitedDinnerTicketEndTime(int64_t endMs) { _unlimitedDinnerTicketEndTime = endMs; }
+    /// True while the endless dinner-ticket time runs.
+    [[nodiscard]] bool isDinnerTicketUnlimited() const;
+    /// Days I have logged in ("totalLoginDays").
+    [[nodiscard]] int getTotalLoginDays() const { return _totalLoginDays; }
+    void setTotalLoginDays(int days) { _totalLoginDays = days; }
+    /// My record of an area mission (owned by my player data), or null.
+    [[nodiscard]] const PlayerAreaMissionData* getAreaMissionData(int areaMissionId) const;
+    void setAreaMissionData(const PlayerAreaMissionData& record) { _areaMissions[record.areaMissionId] = record; }
+
     /// True when my highest unlocked map id is at least `mapId`.
     [[nodiscard]] bool isUnlockedMap(int mapId) const { return _unlockedMapId >= mapId; }
     [[nodiscard]] int getUnlockedMapId() const { return _unlockedMapId; }
@@ -50,8 +91,18 @@ public:
 
     /// My normal-map record of a stage with at least one star, or null (owned by my player data).
     [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
+    /// The id of the last normal stage I have cleared (with a star); 0 for none.
+    [[nodiscard]] int getClearedStageId() const;
     /// Stores or replaces my record of a stage.
     void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
+
+    /// Draws I have made of a lottery kind (0 for a kind never drawn).
+    [[nodiscard]] int getPlayerGachaCount(int kind) const
+    {
+        const auto it = _gachaCounts.find(kind);
+        return it == _gachaCounts.end() ? 0 : it->second;
+    }
+    void setPlayerGachaCount(int kind, int count) { _gachaCounts[kind] = count; }
 
     /// A piece's score when I do not own the character.
     static constexpr int UNOWNED_POMU_SCORE = 50;
@@ -79,11 +130,22 @@ private:
     std::string _friendCode;
     int _myPomuCount = 0;
     int _accountLinkType = 0;
+    int _gachaConsecutiveCount = 0;
+    int _pomuActivityId = 0;
     int _clover = 0;
     int _secondsToNextClover = 0;
     int _unlockedMapId = 0;
+    int _coin = 0;
+    int _ruby = 0;
+    int _paidRuby = 0;
+    std::map<int, int> _items;
+    int64_t _unlimitedCloverEndTime = 0;
+    int64_t _unlimitedDinnerTicketEndTime = 0;
+    int _totalLoginDays = 0;
+    std::map<int, PlayerAreaMissionData> _areaMissions;
     std::map<int, PlayerStageData> _stages;
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;
     int _featuredPomuId = 0;
+    std::map<int, int> _gachaCounts;
 };

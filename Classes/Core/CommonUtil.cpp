@@ -3,10 +3,12 @@
 #include "App/GameManager.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/LocalizedManager.h"
+#include "Core/Platform/CommonPlatform.h"
 #include "Core/SaveXorStringError.h"
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "UI/Player/SSFontData.h"
 
 #include "engine/ActionInstant.h"
@@ -16,11 +18,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/network/Downloader.h"
 
 #include <md5.h>
 #include <sha2.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -381,9 +386,12 @@ bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
 {
     const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
                           engine::Director::getInstance()->getVisibleSize().height / 2;
-    for (; node; node = node->getParent())
+    for (; node; node = node->getParent()) {
         if (node->getPositionY() == centerY)
             return true;
+        if (node->getPositionY() == -centerY)
+            return false;
+    }
     return false;
 }
 
@@ -417,6 +425,76 @@ std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fo
     label->setLineBreakWithoutSpace(true);
     label->setMaxLineWidth(width);
     return label->getLines();
+}
+
+namespace {
+
+struct NumberCellStyle {
+    const char* animation;
+    const char* motion;
+    const char* white;
+    const char* black;
+    int cellRow;
+    bool positionOnly;
+};
+
+const NumberCellStyle NUMBER_CELL_STYLES[] = {
+    {"num_set_right", "num_2digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_3digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_9digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_header_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_time", "num_time_clover", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_mission", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_daily", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_flag", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_right", "num_login", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_total", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_area", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_prepare_stage", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_mission", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_center", "num_mission_header", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_right", "num_score_header", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_move", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_center", "num_move_2", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_page", "ui_num_b_%d", "", 4, true},
+    {"num_set_left", "num_pomu_level_1", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_double", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_box", "num_box_left", "ui_num_b_%d", "", 4, true},
+    {"num_box", "num_box_max", "ui_num_b_%d", "", 4, true},
+    {"num_box_kuji", "num_box_kuji", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, true},
+    {"num_time_fes", "num_time_fes", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+};
+static_assert(sizeof NUMBER_CELL_STYLES / sizeof NUMBER_CELL_STYLES[0] == CommonUtil::NUMBER_CELL_STYLE_COUNT,
+              "one row per number cell style");
+
+} // namespace
+
+NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(int style, int value)
+{
+    if (style < 0 || style >= NUMBER_CELL_STYLE_COUNT)
+        return nullptr;
+    const NumberCellStyle& row = NUMBER_CELL_STYLES[style];
+    AnimationPlayer* player = AnimationPlayer::create("ui_num_all");
+    if (!player)
+        return nullptr;
+    player->ss::Player::play(std::string(row.animation) + "/" + row.motion, 0, 0);
+    // The player has no parent yet: the cell takes it as its child.
+    NumberSpriteCell* cell = NumberSpriteCell::createWithFormat(player, row.white, row.black);
+    if (!cell)
+        return nullptr;
+    cell->setCellTableRow(row.cellRow);
+    cell->setFormatOrder(row.positionOnly ? 1 : 0);
+    cell->setMinDigits(1);
+    cell->setNumber(value);
+    return cell;
 }
 
 void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)
@@ -493,6 +571,125 @@ std::string CommonUtil::getLogTimeString(int64_t offsetSeconds)
     std::snprintf(buffer, sizeof(buffer), "%d/%d/%d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1,
                   time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
     return buffer;
+}
+
+std::string CommonUtil::formatText(const std::string& pattern,
+                                   const std::vector<std::variant<int, std::string>>& args)
+{
+    return ::formatText(pattern, args);
+}
+
+// --- Downloads ---
+
+namespace {
+
+// The one batch download that may run (all on the main thread).
+struct DownloadBatch {
+    std::unique_ptr<engine::network::Downloader> downloader;
+    std::function<void(bool)> completion;
+    bool skipErrors = false;
+    int requested = 0;
+    int finished = 0;
+};
+
+DownloadBatch& downloadBatch()
+{
+    static DownloadBatch batch;
+    return batch;
+}
+
+void endDownloadBatch(bool result)
+{
+    DownloadBatch& batch = downloadBatch();
+    auto completion = std::move(batch.completion);
+    batch.completion = nullptr;
+    // May run inside the downloader's own callback: destroying it there drops its other tasks.
+    batch.downloader.reset();
+    if (completion)
+        completion(result);
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A picture cached under a ".png" name must be one: a server error page kept there would never be
+// fetched again.
+bool isPngFile(const std::string& path)
+{
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const std::vector<unsigned char> data = engine::FileUtils::getInstance()->getDataFromFile(path);
+    return data.size() >= sizeof SIGNATURE && std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), data.begin());
+}
+
+void onDownloadTaskEnd(bool ok)
+{
+    DownloadBatch& batch = downloadBatch();
+    if (!ok && !batch.skipErrors) {
+        endDownloadBatch(false);
+        return;
+    }
+    if (++batch.finished >= batch.requested)
+        endDownloadBatch(true);
+}
+
+} // namespace
+
+std::string CommonUtil::urlToPath(const std::string& url)
+{
+    if (url.find(".png") == std::string::npos)
+        return {};
+    const size_t slash = url.rfind('/');
+    return CommonPlatform::getTmpDirectoryPath() + (slash == std::string::npos ? url : url.substr(slash + 1));
+}
+
+void CommonUtil::downloadFile(const std::string& url, const std::function<void(bool)>& completion)
+{
+    if (url.empty()) {
+        if (completion)
+            completion(false);
+        return;
+    }
+    downloadFile({{url, urlToPath(url)}}, completion, false);
+}
+
+void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLocalPath,
+                              const std::function<void(bool)>& completion, bool skipErrors)
+{
+    DownloadBatch& batch = downloadBatch();
+    if (batch.downloader) {
+        if (completion)
+            completion(false);
+        return;
+    }
+    batch.skipErrors = skipErrors;
+    batch.completion = completion;
+    batch.downloader = std::make_unique<engine::network::Downloader>();
+    batch.downloader->onFileTaskSuccess = [](const engine::network::DownloadTask& task) {
+        const bool ok = !endsWith(task.storagePath, ".png") || isPngFile(task.storagePath);
+        if (!ok)
+            engine::FileUtils::getInstance()->removeFile(task.storagePath);
+        onDownloadTaskEnd(ok);
+    };
+    batch.downloader->onTaskError = [](const engine::network::DownloadTask&, int, int, const std::string&) {
+        onDownloadTaskEnd(false);
+    };
+
+    auto* files = engine::FileUtils::getInstance();
+    const std::string tmp = CommonPlatform::getTmpDirectoryPath();
+    if (!files->isDirectoryExist(tmp))
+        files->createDirectory(tmp);
+    batch.requested = 0;
+    batch.finished = 0;
+    for (const auto& [url, path] : urlToLocalPath) {
+        if (url.empty() || path.empty() || files->isFileExist(path))
+            continue;
+        batch.downloader->createDownloadFileTask(url, path);
+        ++batch.requested;
+    }
+    if (batch.requested == 0)
+        endDownloadBatch(true);
 }
 
 std::string CommonUtil::createKey(const std::string& text)

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Types.h"
 
 class AnimationPlayer;
+class NumberSpriteCell;
 
 namespace engine {
 class Label;
@@ -92,7 +95,8 @@ public:
 
     // --- Layout ---
 
-    /// True when the node or one of its ancestors sits at the visible centre's height.
+    /// True when the node or one of its ancestors sits at the visible centre's height; false when one on the
+    /// way sits at minus that height, or at the root.
     [[nodiscard]] static bool DeepCheckCenterY(const engine::Node* node);
     /// Unless the parent (or an ancestor) sits at the visible centre's height, moves the dialog up by it.
     static void AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog);
@@ -103,12 +107,36 @@ public:
     /// callers and changes nothing.
     [[nodiscard]] static std::vector<std::string> SplitText(const std::string& text, float fontSize, float width,
                                                             bool flag);
+    /// Number cell styles: the animation of "ui_num_all", its motion, the digit formats and the cell row.
+    static constexpr int NUMBER_CELL_STYLE_COUNT = 32;
+    /// A number cell of a style over a new player of "ui_num_all" (the player is the cell's child), showing
+    /// the value; null for an unknown style.
+    [[nodiscard]] static NumberSpriteCell* MakeNumberSpriteCell(int style, int value);
     /// Hides the parts named by the format ("%d") for the numbers first to last.
     static void HideParts(AnimationPlayer* player, const char* format, int first, int last);
     /// Empties the part's own image and attaches the node to the part instead.
     static void ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node);
     /// Adds the node to the sprite, moved by half the sprite's size: a node at (0, 0) sits at its centre.
     static void AddChildToSprite(engine::Node* sprite, engine::Node* node);
+
+    /// A localised pattern with its %d and %s conversions filled from the arguments in order (or by
+    /// position, "%1$s"); an argument of the other type prints as text, other conversions stay as written.
+    [[nodiscard]] static std::string formatText(const std::string& pattern,
+                                                const std::vector<std::variant<int, std::string>>& args);
+
+    // --- Downloads ---
+
+    /// The local picture path of a URL: the temporary directory plus the text after its last "/";
+    /// empty when the URL holds no ".png".
+    [[nodiscard]] static std::string urlToPath(const std::string& url);
+    /// Downloads one URL to its urlToPath, errors not skipped; an empty URL reports false at once.
+    static void downloadFile(const std::string& url, const std::function<void(bool)>& completion);
+    /// Downloads every URL whose local path is not empty and holds no file yet, one batch at a time
+    /// (false at once while another runs). Reports true when all have arrived; a failure reports false
+    /// at once and drops the rest unless errors are skipped. A picture path that receives no PNG counts
+    /// as a failure and keeps no file.
+    static void downloadFile(const std::map<std::string, std::string>& urlToLocalPath,
+                             const std::function<void(bool)>& completion, bool skipErrors);
 
     // --- Keys ---
 

@@ -2,7 +2,8 @@
 
 #include "Core/JsonUtil.h"
 
-ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* name, std::initializer_list<Key> keys)
+ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* name,
+                                     std::initializer_list<Key> keys)
 {
     const rapidjson::Value* member = JsonUtil::FindMember(reply, name);
     if (!member)
@@ -14,6 +15,12 @@ ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* 
             return EState::MALFORMED;
     }
     return EState::ROWS;
+}
+
+const rapidjson::Value* ReplyArray::rows(const rapidjson::Value& reply, const char* name,
+                                         std::initializer_list<Key> keys)
+{
+    return check(reply, name, keys) == EState::ROWS ? JsonUtil::FindMember(reply, name) : nullptr;
 }
 
 bool ReplyArray::hasKeys(const rapidjson::Value& row, std::initializer_list<Key> keys)

@@ -1,14 +1,22 @@
 #include "Http/HttpInfo.h"
 
-#include "App/GameData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
+#include "Data/EventInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -24,7 +32,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -73,6 +80,11 @@ std::string errorMessage(ErrCode code, int resultCode)
         message += "-" + std::to_string(resultCode);
     message += ")";
     return message;
+}
+
+bool isHttps(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 && url.size() > 8;
 }
 
 bool isCraftRequest(const std::string& path)
@@ -180,8 +192,9 @@ void HttpInfo::update()
 void HttpInfo::sendNext()
 {
     if (_apiUrl.empty() && _queue.front()->protocolId != PROTOCOL_GET_SERVER_URL) {
-        if (bootstrapUrl().empty())
-            return; // no server configured: the requests wait
+        // No server configured (or one that is not HTTPS, which the client never speaks): the requests wait.
+        if (!isHttps(bootstrapUrl()))
+            return;
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
         bootstrap->_sequenceNo = _nextSequenceNo++;
@@ -350,8 +363,11 @@ void HttpInfo::checkEnvelope(HttpData& data) const
 
 bool HttpInfo::letsThrough(const HttpData& data) const
 {
-    return std::find(data._letThrough.begin(), data._letThrough.end(), data.systemResultCode) !=
-           data._letThrough.end();
+    for (int code : data._letThrough) {
+        if (code == LET_ALL_THROUGH || code == data.systemResultCode)
+            return true;
+    }
+    return false;
 }
 
 void HttpInfo::accept(std::unique_ptr<HttpData> data)
@@ -361,7 +377,7 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         // A let-through code is no success: it carries nothing for the operation's holders.
         if (data->systemResultCode == 0 && data->_reader)
             data->_reader(*data);
-        runSharedReaders(data->getResponseJson());
+        runSharedReaders(*data);
     } catch (const HttpException& e) {
         fail(std::move(data), e.getErrCode(), e.what());
         return;
@@ -376,10 +392,79 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         callback(data.get());
 }
 
-void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
+void HttpInfo::runSharedReaders(const HttpData& data)
 {
+    const rapidjson::Value& reply = data.getResponseJson();
+    GameManager* manager = GameManager::getInstance();
     receiveConfigList(reply);
     receiveStopInviteFlg(reply);
+    receivePackSaleDataList(reply);
+    receivePenaltyList(reply);
+    manager->getNoticeInfo()->setMaintenancePlanFromJson(reply);
+    manager->getNoticeInfo()->setBadgeCountFromJson(reply);
+    manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
+    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently.
+    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST)
+        manager->getPlayerInfo()->setGiftListFromJson(reply, false);
+    manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
+    receiveMissionProgress(reply);
+    // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the
+    // exchange, whose own result has been stored by then.
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    const std::pair<const char*, bool (EventInfo::*)(const rapidjson::Value&)> arrays[] = {
+        {"eventList", &EventInfo::setEventListFromJson},
+        {"eventAreaMissionProgress", &EventInfo::addEventAreaMissionProgressFromJson},
+        {"eventAllAreaMissionProgress", &EventInfo::addEventAllAreaMissionProgressFromJson},
+        {"rainbowFlagEventList", &EventInfo::setRainbowFlagEventListFromJson},
+        {"mapPouchEventList", &EventInfo::setMapPouchEventListFromJson},
+        {"offerWallEventList", &EventInfo::addOfferWallEventListFromJson},
+    };
+    for (const auto& [key, read] : arrays) {
+        if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
+            engine::log("server client: malformed \"%s\" left as it was", key);
+    }
+    receiveGogoPomuMission(reply);
+}
+
+void HttpInfo::receivePackSaleDataList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPurchaseProductInfo()->addPackSaleDataListFromJson(reply);
+}
+
+void HttpInfo::receivePenaltyList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPlayerInfo()->setPenaltyListFromJson(reply);
+}
+
+void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    MissionInfo* missions = manager->getMissionInfo();
+    missions->addNoticeFromJson(reply);
+    missions->setDailyMissionRewardEventFromJson(reply);
+    missions->setEventPowerDailyMissionFromJson(reply);
+    manager->getBeginnerMissionInfo()->setBeginnerMissionProgressFromJson(reply);
+    PlayerData* me = manager->getMyPlayerData();
+    if (!me)
+        return;
+    // My area-mission progress, updated entry by entry.
+    JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {
+        PlayerAreaMissionData progress;
+        progress.areaMissionId = JsonUtil::ExtractInt(row, "areaMissionId", 0);
+        progress.currentCount = JsonUtil::ExtractInt(row, "currentCount", 0);
+        progress.isReceivedReward = JsonUtil::ExtractInt(row, "isReceivedReward", 0);
+        progress.isJustAchieved = JsonUtil::ExtractInt(row, "isJustAchieved", 0);
+        if (progress.areaMissionId != 0)
+            me->setAreaMissionData(progress);
+    });
+}
+
+void HttpInfo::receiveGogoPomuMission(const rapidjson::Value& reply)
+{
+    if (!JsonUtil::FindMember(reply, "gogoPomuEndDate") && !JsonUtil::FindMember(reply, "gogoPomuInfo"))
+        return;
+    if (!GameManager::getInstance()->getGogoPomuInfo()->updateGogoPomuMissionFromJson(reply))
+        engine::log("server client: malformed go-go mission left as it was");
 }
 
 void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)
@@ -408,8 +493,8 @@ void HttpInfo::closeOverlay(HttpData& data)
 void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
 {
     const std::string apiUrl = JsonUtil::ExtractString(reply, "apiUrl", "");
-    if (apiUrl.empty())
-        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without apiUrl");
+    if (!isHttps(apiUrl))
+        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without an HTTPS apiUrl");
     _apiUrl = apiUrl;
     GameInfo::changeServerUrl(JsonUtil::ExtractString(reply, "resourceUrl", ""));
     std::vector<std::string> productIds;
@@ -420,35 +505,12 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
 }
 
-void HttpInfo::reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
+std::vector<int> HttpInfo::getPomuIdList(const rapidjson::Value& json)
 {
-    const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
-    if (eventId.empty()) {
-        if (callback)
-            callback(nullptr);
-        return;
-    }
-    std::string params =
-        HttpParams().add("eventId", eventId).add("eventTutorialId", tutorialId).add("recordType", recordType).str();
-    enqueue(PROTOCOL_SET_EVENT_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_EVENT_TUTORIAL_LOG), std::move(params),
-            callback, false);
-}
-
-void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO, getProtocolName(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO), "{}",
-            callback, false);
-}
-
-void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false);
-}
-
-void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO), "{}",
-            callback, false);
+    std::vector<int> ids;
+    JsonUtil::Every(json, "myPomuIdList",
+                    [&ids](const rapidjson::Value& row) { ids.push_back(JsonUtil::ExtractInt(row, "pomuId", 0)); });
+    return ids;
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
@@ -463,24 +525,4 @@ void HttpInfo::receiveStopInviteFlg(const rapidjson::Value& reply)
     if (!flag)
         return;
     GameManager::getInstance()->setInviteEnabled(JsonUtil::ReadInt(*flag, 0) != 1);
-}
-
-void HttpInfo::reqSendErrorReport(const std::string& message, const HttpData::Callback& callback)
-{
-    char version[64];
-    std::snprintf(version, sizeof(version), "%s.%d", GameManager::APP_VERSION, GameManager::getRevisionNo());
-    // The player id names the account; the user key is a credential and never goes into a report.
-    std::string params = HttpParams()
-                             .add("errorInfo", "[" + std::string(version) + "] " + message)
-                             .add("playerId", GameManager::getInstance()->getMyPlayerId())
-                             .str();
-    enqueue(PROTOCOL_SEND_ERROR_REPORT, getProtocolName(PROTOCOL_SEND_ERROR_REPORT), std::move(params), callback,
-            false);
-}
-
-void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
-{
-    std::string params = HttpParams().add("tutorialId", tutorialId).add("recordType", recordType).str();
-    enqueue(PROTOCOL_SET_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_TUTORIAL_LOG), std::move(params), callback,
-            false);
 }

@@ -73,7 +73,9 @@ public:
 
     // --- label playback ---
     /// Plays a stretch between two labels (or frames) of an animation, loop passes (0 endless);
-    /// unknown animations or missing labels leave the player unchanged. True when it plays.
+    /// unknown animations or missing labels leave the player unchanged. True when it plays. On the
+    /// nested player of an instance part, a stretch that is not independent follows the parent's
+    /// frame; an independent one runs on its own time.
     bool play(const std::string& animation, const std::string& startLabel, const std::string& endLabel, int loop = 1,
               bool independent = false, bool reverse = false);
     bool play(const std::string& startLabel, const std::string& endLabel, int loop = 1, bool independent = false,
@@ -182,7 +184,8 @@ public:
 
     // --- texts (alignment: horizontal 0 left, 1 centre, 2 right; vertical 0 top, 1 centre, 2 bottom) ---
     /// The font of the current language: "fonts/NotoSansTC-Bold.otf" for language 3, else
-    /// "fonts/TT_SPSeurat-EB.ttf".
+    /// "fonts/TT_SPSeurat-EB.ttf". While those files are absent, labels in them measure with the
+    /// installed bold sans faces (Latin, then CJK).
     [[nodiscard]] static std::string getLanguageFont();
     /// Replaces the part's label "label" with the text in the language font at a size in points.
     void setSystemText(const std::string& part, const std::string& text, float size, const engine::Color3B& color,
