@@ -163,7 +163,8 @@ bool PomuSkillManager::checkSkillUse(const PomuMatrix* board, const PlayerPomuDa
             const Pomu* p = c->getPomu();
             return isOrdinary(p) && p->isEqualPomuId(ownId) && isPlain(p);
         });
-    case 4: return board->checkSkillUse([](const PomuCell* c) { return isOrdinary(c->getPomu()) && isPlain(c->getPomu()); });
+    case 4:
+        return board->checkSkillUse([](const PomuCell* c) { return isOrdinary(c->getPomu()) && isPlain(c->getPomu()); });
     case 5:
     case 6:
         return board->checkSkillUse([this, type](const PomuCell* c) {
@@ -210,7 +211,9 @@ bool PomuSkillManager::checkSkillTarget(const PomuMatrix* board, const PomuBase*
     switch (type) {
     case 1: return isOrdinary(piece) && piece->isEqualPomuId(ownId) && isPlain(piece);
     case 2:
-        return own && anyNeighbour(z, [](const PomuCell* n) { return isOrdinary(n->getPomu()) && isPlain(n->getPomu()); });
+        return own && anyNeighbour(z, [](const PomuCell* n) {
+                   return isOrdinary(n->getPomu()) && isPlain(n->getPomu());
+               });
     case 3: return own && isPlain(tapped);
     case 4: return isOrdinary(piece) && isPlain(piece);
     case 5:
