@@ -10,6 +10,7 @@
 #include "UI/Player/SSFontData.h"
 #include "UI/UIManager.h"
 #include "support/TempDir.h"
+#include "support/NumberProject.h"
 #include "support/UiProject.h"
 
 #include "engine/Director.h"
@@ -34,43 +35,9 @@ using pomutest::UiCellMap;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-std::vector<std::string> cellNames(const std::string& prefix)
-{
-    std::vector<std::string> names;
-    for (int digit = 0; digit <= 9; ++digit)
-        names.push_back(prefix + std::to_string(digit));
-    return names;
-}
-
-UiCellMap numberCells()
-{
-    UiCellMap map{"ui_num", {}};
-    for (const char* prefix : {"ui_num_28_w_", "ui_num_28_b_", "ui_num_56_w_", "ui_num_56_b_"})
-        for (const std::string& name : cellNames(prefix))
-            map.cells.push_back(name);
-    return map;
-}
-
-// Parts of formats with the position only ("ui_num_w_%d") for positions 1 to 5.
-std::vector<UiPart> positionParts(const std::vector<std::string>& prefixes)
-{
-    std::vector<UiPart> parts;
-    for (const std::string& prefix : prefixes)
-        for (int position = 1; position <= 5; ++position)
-            parts.emplace_back(prefix + std::to_string(position));
-    return parts;
-}
-
-// Parts "<prefix><a>digit_<b>" for a and b 1 to 3.
-std::vector<UiPart> digitParts(const std::vector<std::string>& prefixes)
-{
-    std::vector<UiPart> parts;
-    for (const std::string& prefix : prefixes)
-        for (int a = 1; a <= 3; ++a)
-            for (int b = 1; b <= 3; ++b)
-                parts.emplace_back(prefix + std::to_string(a) + "digit_" + std::to_string(b));
-    return parts;
-}
+using pomutest::countDigitParts;
+using pomutest::numberCellMap;
+using pomutest::positionDigitParts;
 
 class CommonUtilCellsTest : public ::testing::Test {
 protected:
@@ -95,16 +62,7 @@ protected:
     void writeProjects()
     {
         const std::string numbers = dir.file("ui/ui_num_all.ssbp");
-        pomutest::writeUiProject(
-            numbers,
-            {UiPack("num_set_right", positionParts({"ui_num_w_", "ui_num_b_"}),
-                    {UiAnime("num_2digit"), UiAnime("num_gift"), UiAnime("num_page")}),
-             UiPack("num_set_center", digitParts({"ui_num_w_", "ui_num_b_"}),
-                    {UiAnime("num_prepare_stage"), UiAnime("num_mission")}),
-             UiPack("num_set_time", positionParts({"ui_num_w_time_", "ui_num_b_time_"}),
-                    {UiAnime("num_time_clover")}),
-             UiPack("num_box_kuji", digitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("num_box_kuji")})},
-            {numberCells()});
+        pomutest::writeNumberProject(numbers);
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(numbers), "ui_num_all");
 
         std::vector<UiPart> shopParts;
@@ -128,9 +86,9 @@ protected:
                                  {UiPack("shop", shopParts, {UiAnime("main")}),
                                   UiPack("shop_no1", shopWithoutOneDigit, {UiAnime("main")}),
                                   UiPack("refs", refParts, {UiAnime("main")}),
-                                  UiPack("digits", positionParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("right")}),
-                                  UiPack("center", digitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("main")})},
-                                 {numberCells(), UiCellMap{"ui_gifticon", {"ui_gifticon_coin"}},
+                                  UiPack("digits", positionDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("right")}),
+                                  UiPack("center", countDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("main")})},
+                                 {numberCellMap(), UiCellMap{"ui_gifticon", {"ui_gifticon_coin"}},
                                   UiCellMap{"ui_dummy_common", {"dummy_common"}}, UiCellMap{"ui_other", {"x"}}});
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(shop), "ui_cells_test");
     }
