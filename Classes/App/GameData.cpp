@@ -4,6 +4,7 @@
 
 void GameData::gameStartInit(int stageId)
 {
+    _lastStageId = stageId;
     _gameRule.setGameRule(stageId, StageInfo::getInstance()->getMissionPomuId());
     _tapLimit = _gameRule.getTapCount();
     resetMissionCount();
@@ -41,6 +42,17 @@ void GameData::decrementPomuCount(int pomuId) { lower(_missionResidual, _gameRul
 void GameData::decrementGimmickCount(int gimmickId)
 {
     lower(_missionResidual, _gameRule.getMissionIndex(gimmickId, -1));
+}
+
+void GameData::decrementBossCount(int)
+{
+    const std::vector<GameRuleMissionData>& missions = _gameRule.getMissionDataList();
+    for (size_t i = 0; i < missions.size(); ++i) {
+        if (missions[i].gimmickId == 99999 && missions[i].phase == _missionPhase) {
+            lower(_missionResidual, static_cast<int>(i));
+            return;
+        }
+    }
 }
 
 int GameData::getMissionResidualCount(int gimmickId, int pomuId) const

@@ -47,6 +47,11 @@ public:
     void decrementPomuCount(int pomuId);
     /// Lowers the count of the mission for the gimmick id by one, when one is open.
     void decrementGimmickCount(int gimmickId);
+    /// Lowers the count of the boss mission of the current phase by one, when one is open.
+    void decrementBossCount(int bossId);
+    /// The stage being played (set at its start).
+    [[nodiscard]] int getLastStageId() const { return _lastStageId; }
+    void setLastStageId(int stageId) { _lastStageId = stageId; }
     /// How many of the mission target are still to be removed; 0 when the stage has no such mission.
     [[nodiscard]] int getMissionResidualCount(int gimmickId, int pomuId) const;
     /// The play's tap limit (the stage's, raised by added moves).
@@ -72,6 +77,7 @@ private:
     std::string _lastEventId;
     bool _isTrialStage = false;
     int _lastMapId = 0;
+    int _lastStageId = 0;
     int _useTapCount = 0;
     int _missionPhase = 1;
     GameRule _gameRule;

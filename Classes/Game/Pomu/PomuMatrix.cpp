@@ -3,6 +3,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,6 +61,7 @@ void PomuMatrix::clearBoard()
     // The pieces point at their cells while they leave, so the cells go last.
     removeAllChildren();
     _gimmickChangeableCellList.clear();
+    _disabledCountGimmick.clear();
     for (PomuCell* c : _cells)
         delete c;
     _cells.clear();
@@ -88,6 +90,44 @@ PomuGimmick* PomuMatrix::addGimmick(PomuCell* cell, int gimmickId, int value)
     return g;
 }
 
+void PomuMatrix::changePomu(PomuCell* cell, int gimmickId, int pomuId, std::function<void()> fn)
+{
+    if (cell != nullptr) {
+        // Both leave at once, with no animation: the new piece takes their place in this step.
+        for (PomuBase* o : {static_cast<PomuBase*>(cell->getPomu()), static_cast<PomuBase*>(cell->getInnerGimmick())})
+            if (o != nullptr)
+                o->removeFromCell();
+        cell->setPomu(nullptr);
+        cell->setInnerGimmick(nullptr);
+        cell->addPomu(nullptr, nullptr, nullptr, gimmickId, pomuId);
+    }
+    if (fn)
+        fn();
+}
+
+void PomuMatrix::addDrum(PomuCell* cell, int gimmickId, std::function<void()> fn)
+{
+    changePomu(cell, gimmickId, 0, std::move(fn));
+}
+
+int PomuMatrix::disableCountGimmick(const PomuGimmick* gimmick)
+{
+    if (gimmick == nullptr)
+        return 0;
+    const int id = gimmick->getGimmickId();
+    const bool counted = id == 801 || id == 5001 || id == 5270 || (id >= 5301 && id <= 5304) || gimmick->isDango()
+        || gimmick->isMitarashiDango();
+    if (!counted)
+        return 0;
+    return ++_disabledCountGimmick[id];
+}
+
+int PomuMatrix::getDisabledCountGimmick(int gimmickId) const
+{
+    auto it = _disabledCountGimmick.find(gimmickId);
+    return it == _disabledCountGimmick.end() ? 0 : it->second;
+}
+
 void PomuMatrix::addFillPomu(const FillPomu& entry) { _fillPomuList.push_back(entry); }
 
 const PomuMatrix::FillPomu* PomuMatrix::getFillPomu(bool take)
@@ -100,6 +140,65 @@ const PomuMatrix::FillPomu* PomuMatrix::getFillPomu(bool take)
     }
     _spentFillPomu = FillPomu{};
     return &_spentFillPomu;
+}
+
+namespace {
+
+bool holdsDeletableNormalPomu(const PomuCell* cell, int pomuId)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->isEqualNormalPomuId(pomuId) && p->isDeletable(nullptr);
+}
+
+bool holdsDeletableNormal(const PomuCell* cell)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->getGimmickId() == 1 && p->isDeletable(nullptr);
+}
+
+} // namespace
+
+bool PomuMatrix::checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const
+{
+    if (!predicate)
+        return false;
+    return std::any_of(_cells.begin(), _cells.end(), [&predicate](const PomuCell* c) { return predicate(c); });
+}
+
+bool PomuMatrix::checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    // The centre's group of the gathered kind, walls ignored; any piece of the kind counts.
+    engine::RefPtr<PomuGroup> group = PomuGroup::create();
+    PomuCell* centre = const_cast<PomuCell*>(cell);
+    group->add(centre);
+    group->scanCellChain(
+        centre, [kind](PomuCell* c) { return c->getPomu() != nullptr && c->getPomu()->isEqualNormalPomuId(kind); },
+        false);
+    auto open = [&group](PomuCell* c) {
+        if (group->contains(c))
+            return false;
+        return holdsDeletableNormal(c) || (c->getInner() == nullptr && !c->isGoalTypeCell());
+    };
+    for (PomuCell* member : group->getCells()) {
+        if (member->getNeighborCellList(open, false).empty())
+            continue;
+        return std::any_of(_cells.begin(), _cells.end(), [&group, kind](PomuCell* c) {
+            return !group->contains(c) && holdsDeletableNormalPomu(c, kind);
+        });
+    }
+    return false;
+}
+
+bool PomuMatrix::checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    for (const PomuCell* n : cell->getNeighborCellList(nullptr, true))
+        if (holdsDeletableNormal(n) && !n->getPomu()->isEqualPomuId(pomuId))
+            return true;
+    return false;
 }
 
 void PomuMatrix::setGimmickChangeableCellList()

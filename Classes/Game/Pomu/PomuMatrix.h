@@ -4,6 +4,8 @@
 #include "engine/RefPtr.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,16 @@ class PomuMatrix : public engine::Node
     /// Makes the gimmick with the factory (value as its pomu id) and places it on the cell; null when it
     /// cannot be made.
     PomuGimmick* addGimmick(PomuCell* cell, int gimmickId, int value = 0);
+    /// The cell's piece and inner gimmick leave at once and a piece of gimmick id (pomu id 0) takes the cell;
+    /// then fn.
+    void addDrum(PomuCell* cell, int gimmickId, std::function<void()> fn);
+    /// The same with a piece carrying pomuId.
+    void changePomu(PomuCell* cell, int gimmickId, int pomuId, std::function<void()> fn);
+    /// A spreading gimmick replaced in its cell no longer counts as one of its kind on the board: one unit of
+    /// its kind moves to the not-counted tally. Returns that tally; 0 for kinds that are not counted.
+    int disableCountGimmick(const PomuGimmick* gimmick);
+    /// The not-counted tally of a kind.
+    [[nodiscard]] int getDisabledCountGimmick(int gimmickId) const;
 
     // Refill entries.
     /// Appends a prepared entry to the refill list.
@@ -53,6 +65,16 @@ class PomuMatrix : public engine::Node
     /// Held by the board, so it must not be one of the board's ancestors.
     [[nodiscard]] engine::Node* getEffectLayer() const { return _effectLayer.get(); }
     void setEffectLayer(engine::Node* layer) { _effectLayer = layer; }
+
+    // What the skill rules ask of the board.
+    /// Some cell of the board satisfies the predicate.
+    [[nodiscard]] bool checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` whose group of `kind` around it has room to take
+    /// more pieces of that kind from elsewhere on the board: a valid centre of a gather skill.
+    [[nodiscard]] bool checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` beside (no wall between) a deletable ordinary
+    /// piece of another character.
+    [[nodiscard]] bool checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const;
 
     // Cells that may receive a new gimmick in this move, handed out from the end.
     /// Rebuilds the list from the shuffled cells: those holding a special piece first, then the others.
@@ -70,4 +92,5 @@ class PomuMatrix : public engine::Node
     FillPomu _spentFillPomu;
     engine::RefPtr<engine::Node> _effectLayer;
     std::vector<PomuCell*> _gimmickChangeableCellList;
+    std::map<int, int> _disabledCountGimmick;
 };
