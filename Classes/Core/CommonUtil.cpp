@@ -14,7 +14,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
-#include "engine/Random.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -252,8 +251,6 @@ float CommonUtil::SecToFrame(float seconds)
 {
     return seconds / static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
 }
-
-bool CommonUtil::RandomBool() { return engine::random(0, 1) == 1; }
 
 // --- Durations ---
 

@@ -49,8 +49,6 @@ public:
     [[nodiscard]] static float FrameToSec(float frames);
     /// Seconds to frames at the engine's animation interval.
     [[nodiscard]] static float SecToFrame(float seconds);
-    /// A fair coin from the engine's shared random engine.
-    [[nodiscard]] static bool RandomBool();
 
     // --- Durations ---
 
