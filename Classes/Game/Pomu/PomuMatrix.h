@@ -66,6 +66,16 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] engine::Node* getEffectLayer() const { return _effectLayer.get(); }
     void setEffectLayer(engine::Node* layer) { _effectLayer = layer; }
 
+    // What the skill rules ask of the board.
+    /// Some cell of the board satisfies the predicate.
+    [[nodiscard]] bool checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` whose group of `kind` around it has room to take
+    /// more pieces of that kind from elsewhere on the board: a valid centre of a gather skill.
+    [[nodiscard]] bool checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` beside (no wall between) a deletable ordinary
+    /// piece of another character.
+    [[nodiscard]] bool checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const;
+
     // Cells that may receive a new gimmick in this move, handed out from the end.
     /// Rebuilds the list from the shuffled cells: those holding a special piece first, then the others.
     void setGimmickChangeableCellList();

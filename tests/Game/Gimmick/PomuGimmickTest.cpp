@@ -210,9 +210,11 @@ TEST_F(PomuGimmickTest, TheFactoryMakesTheClassOfEveryId)
 
 TEST_F(PomuGimmickTest, GapsInTheFamiliesArePlainGimmicks)
 {
-    for (int id : {0, 1, 99999, 1671, 1681, 1701, 1771, 1781, 2100, 2101, 2110, 2111, 4603, 5219, 5220, 5229})
-        EXPECT_EQ(std::type_index(typeid(*PomuGimmick::createWithGimmickId(id))), std::type_index(typeid(PomuGimmick)))
-            << id;
+    for (int id : {0, 1, 99999, 1671, 1681, 1701, 1771, 1781, 2100, 2101, 2110, 2111, 4603, 5219, 5220, 5229}) {
+        PomuGimmick* gimmick = PomuGimmick::createWithGimmickId(id);
+        ASSERT_NE(gimmick, nullptr) << id;
+        EXPECT_EQ(std::type_index(typeid(*gimmick)), std::type_index(typeid(PomuGimmick))) << id;
+    }
 }
 
 TEST_F(PomuGimmickTest, CreationKeepsTheCharacterAndOnlyTheBoxKeepsAnInsideKind)
