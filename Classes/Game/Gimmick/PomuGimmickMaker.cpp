@@ -21,8 +21,8 @@ constexpr int DORAYAKI_PORTRAIT = 4501;
 constexpr int DORAYAKI_MAKER_Z = 9990;
 
 // Where the soft cream maker aims during a tutorial, throw by throw.
-const PomuCellIndex TUTORIAL_SOFT_CREAM_CELLS[5] = {PomuCellIndex(3, 0), PomuCellIndex(0, 0), PomuCellIndex(0, 3),
-                                                    PomuCellIndex(8, 6), PomuCellIndex(8, 8)};
+const PomuCellIndex TUTORIAL_SOFT_CREAM_CELLS[5] = {
+    PomuCellIndex(3, 0), PomuCellIndex(0, 0), PomuCellIndex(0, 3), PomuCellIndex(8, 6), PomuCellIndex(8, 8)};
 
 // The makers' own idle and appear motions; null for the other types. `endless` tells the idle ones.
 const char* makerMotion(int type, bool& endless)
@@ -44,7 +44,10 @@ std::string dataKey(int id)
 
 // --- filling makers ----------------------------------------------------------------------------------------
 
-bool PomuGimmickFillingMaker::isDeletable(const PomuCell*) const { return !isFull() && !isOuterBlocking(); }
+bool PomuGimmickFillingMaker::isDeletable(const PomuCell*) const
+{
+    return !isFull() && !isOuterBlocking();
+}
 
 const std::string& PomuGimmickFillingMaker::getAnmName(EAnimeType type, int& loop)
 {
@@ -153,7 +156,8 @@ void PomuGimmickFillingMaker::throwFlying(int i)
         item->removeFromParent();
         doWaitCallback();
     });
-    item->runAction(engine::MoveTo::create(CommonUtil::FrameToSec(THROW_FRAMES), target->getIndex().getPosition()));
+    item->runAction(
+        engine::MoveTo::create(CommonUtil::FrameToSec(THROW_FRAMES), target->getIndex().getPosition()));
     runAction(engine::Sequence::create(engine::DelayTime::create(CommonUtil::FrameToSec(THROW_FRAMES)),
                                        engine::CallFunc::create([this, target, pomuKind] {
                                            land(target, pomuKind, [this] { doWaitCallback(); });
@@ -181,9 +185,15 @@ void PomuGimmickCaramelMaker::land(PomuCell* target, int, std::function<void()>)
     target->replaceGimmick(1322, nullptr, 0);
 }
 
-void PomuGimmickIceMaker::land(PomuCell* target, int, std::function<void()>) { target->replaceGimmick(1302, nullptr, 0); }
+void PomuGimmickIceMaker::land(PomuCell* target, int, std::function<void()>)
+{
+    target->replaceGimmick(1302, nullptr, 0);
+}
 
-void PomuGimmickMacaronMaker::land(PomuCell* target, int, std::function<void()>) { target->changePomuMacaron(nullptr); }
+void PomuGimmickMacaronMaker::land(PomuCell* target, int, std::function<void()>)
+{
+    target->changePomuMacaron(nullptr);
+}
 
 PomuCell* PomuGimmickSoftCreamMaker::takeTarget(int i)
 {
@@ -201,14 +211,20 @@ void PomuGimmickSoftCreamMaker::land(PomuCell* target, int, std::function<void()
     target->replaceGimmick(5360, nullptr, 0);
 }
 
-int PomuGimmickChocolatePortraitMaker::drawPomuKind() { return StageInfo::getInstance()->getRandomLottedPomuId(); }
+int PomuGimmickChocolatePortraitMaker::drawPomuKind()
+{
+    return StageInfo::getInstance()->getRandomLottedPomuId();
+}
 
 void PomuGimmickChocolatePortraitMaker::land(PomuCell* target, int pomuKind, std::function<void()>)
 {
     target->replaceGimmick(601, nullptr, pomuKind);
 }
 
-int PomuGimmickMacaronPortraitMaker::drawPomuKind() { return StageInfo::getInstance()->getRandomLottedPomuId(); }
+int PomuGimmickMacaronPortraitMaker::drawPomuKind()
+{
+    return StageInfo::getInstance()->getRandomLottedPomuId();
+}
 
 void PomuGimmickMacaronPortraitMaker::land(PomuCell* target, int pomuKind, std::function<void()>)
 {
@@ -217,14 +233,17 @@ void PomuGimmickMacaronPortraitMaker::land(PomuCell* target, int pomuKind, std::
 
 void PomuGimmickDrumMaker::land(PomuCell* target, int, std::function<void()> done)
 {
-    // The drum's kind is the maker's kind, its hundreds: read from the id it has when the drum lands, which is
-    // the full id while the pop's motions outlast the flight, and the empty id of the same kind otherwise.
+    // The drum's kind is the maker's kind, its hundreds: read from the id it has when the drum lands, which
+    // is the full id while the pop's motions outlast the flight, and the empty id of the same kind otherwise.
     const GimmickId kind = getGimmickId() / 100;
     const GimmickId drum = kind == 41 ? 10002 : kind == 42 ? 10003 : 10001;
     target->changeDrum(drum, std::move(done));
 }
 
-void PomuGimmickJellyMaker::land(PomuCell* target, int, std::function<void()>) { target->addGimmickJelly(301, nullptr); }
+void PomuGimmickJellyMaker::land(PomuCell* target, int, std::function<void()>)
+{
+    target->addGimmickJelly(301, nullptr);
+}
 
 void PomuGimmickCoffeeJellyMaker::land(PomuCell* target, int, std::function<void()>)
 {
@@ -263,7 +282,10 @@ void PomuGimmickDorayakiPortraitMaker::setUniqueStageInfo(const StageSetMast* ro
         setPomuId(StageInfo::getInstance()->getLottedPomuId(row->pomuIndex), getGimmickId());
 }
 
-void PomuGimmickDorayakiPortraitMaker::changePartCell(EAnimeType) { CommonUtil::changePomuCell(_mainPlayer, getPomuId()); }
+void PomuGimmickDorayakiPortraitMaker::changePartCell(EAnimeType)
+{
+    CommonUtil::changePomuCell(_mainPlayer, getPomuId());
+}
 
 void PomuGimmickDorayakiPortraitMaker::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
@@ -295,7 +317,8 @@ void PomuGimmickDorayakiPortraitMaker::deleteActionCallback(engine::Node*)
         doCallback(FID_ON_DELETING);
         return;
     }
-    _cell->replaceGimmick(DORAYAKI_PORTRAIT, [this] { doCallback(FID_ON_DELETING); }, getPomuId());
+    _cell->replaceGimmick(
+        DORAYAKI_PORTRAIT, [this] { doCallback(FID_ON_DELETING); }, getPomuId());
 }
 
 const std::string& PomuGimmickDorayakiPortraitMaker::getAnmName(EAnimeType type, int& loop)

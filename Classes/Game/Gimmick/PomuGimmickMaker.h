@@ -14,7 +14,8 @@ class PomuGimmickFillingMaker : public PomuGimmick
     [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     /// Below full; a cover over it is not asked.
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return !isFull();
     }
@@ -165,7 +166,8 @@ class PomuGimmickJellyPortraitMaker : public PomuGimmickFillingMaker
     void land(PomuCell* target, int pomuKind, std::function<void()> done) override;
 };
 
-/// Cotton candy maker (891): a source of the board's cotton candy spreading; only its idle motions are its own.
+/// Cotton candy maker (891): a source of the board's cotton candy spreading; only its idle motions are its
+/// own.
 class PomuGimmickCottonCandyMaker : public PomuGimmick
 {
   public:

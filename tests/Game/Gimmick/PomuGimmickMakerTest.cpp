@@ -44,8 +44,9 @@ u   c   d
 g   h   i
 )";
 
-class PomuGimmickMakerTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickMakerTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
@@ -153,7 +154,8 @@ TEST_F(PomuGimmickMakerTest, MakersPoppingInOneMoveShareTheBoardsList)
 TEST_F(PomuGimmickMakerTest, DuringATutorialTheSoftCreamMakerAimsAtItsFixedCells)
 {
     rapidjson::Document master;
-    master.Parse(R"({ "MastTutorial": [ {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0} ] })");
+    master.Parse(
+        R"({ "MastTutorial": [ {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0} ] })");
     TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
     PomuMatrix* matrix = board->board();
     const std::vector<PomuCellIndex> fixed = {{3, 0}, {0, 0}, {0, 3}, {8, 6}, {8, 8}};
@@ -177,7 +179,8 @@ TEST_F(PomuGimmickMakerTest, DuringATutorialTheSoftCreamMakerAimsAtItsFixedCells
 
 TEST_F(PomuGimmickMakerTest, ADrumMakerThrowsTheDrumOfItsKind)
 {
-    struct Case {
+    struct Case
+    {
         int id, drum;
     };
     for (const Case& c : {Case{4102, 10002}, Case{4202, 10003}, Case{4302, 10001}}) {
@@ -198,7 +201,8 @@ TEST_F(PomuGimmickMakerTest, ADrumMakerThrowsTheDrumOfItsKind)
 
 TEST_F(PomuGimmickMakerTest, JellyMakersCoverCellsOfTheJellyList)
 {
-    struct Case {
+    struct Case
+    {
         int id, jelly;
         size_t count;
     };
@@ -216,7 +220,8 @@ TEST_F(PomuGimmickMakerTest, JellyMakersCoverCellsOfTheJellyList)
 TEST_F(PomuGimmickMakerTest, AJellyPortraitMakerPlacesItsLotteryCharacterOrRandomOnes)
 {
     StageInfo::getInstance()->setLottedPomuId({4, 5, 6});
-    struct Case {
+    struct Case
+    {
         int pomuId;
         std::set<int> kinds;
     };
@@ -239,7 +244,8 @@ TEST_F(PomuGimmickMakerTest, AJellyPortraitMakerPlacesItsLotteryCharacterOrRando
 TEST_F(PomuGimmickMakerTest, PortraitMakersDrawTheirCharactersFromTheStage)
 {
     StageInfo::getInstance()->setLottedPomuId({7, 8});
-    struct Case {
+    struct Case
+    {
         int id, portrait;
     };
     for (const Case& c : {Case{5232, 601}, Case{5192, 2001}}) {
