@@ -1,0 +1,82 @@
+#include "App/GameLogData.h"
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+
+namespace {
+
+int valueOr0(const std::map<int, int>& map, int key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? 0 : it->second;
+}
+
+int currentTurn()
+{
+    return GameManager::getInstance()->getGameData()->getUseTapCount();
+}
+
+} // namespace
+
+void GameLogData::addEachTurnResult(int score, int skillCoin)
+{
+    TurnResult turn;
+    turn.turn = currentTurn();
+    turn.score = score;
+    turn.skillCoin = skillCoin;
+    _turns.push_back(turn);
+}
+
+void GameLogData::addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int score)
+{
+    TurnResult turn;
+    turn.turn = currentTurn();
+    turn.handbell = true;
+    turn.score = score;
+    turn.rows.push_back({gimmickId, pomuId, score, scoreUp});
+    _turns.push_back(turn);
+}
+
+void GameLogData::appendOneHandBellLog(int gimmickId, int pomuId, int score)
+{
+    if (_turns.empty())
+        addEachTurnResult(0, 0);
+    TurnResult& last = _turns.back();
+    last.rows.push_back({gimmickId, pomuId, score, false});
+    last.score += score;
+}
+
+void GameLogData::modifyLastLogToOneHandbell()
+{
+    if (_turns.empty())
+        addEachTurnResult(0, 0);
+    _turns.back().handbell = true;
+}
+
+int GameLogData::getItemUseCount(int commodityId) const
+{
+    return valueOr0(_itemUses, commodityId);
+}
+
+int GameLogData::getPomuDeleteCount(int pomuId) const
+{
+    return valueOr0(_pomuDeletes, pomuId);
+}
+
+int GameLogData::getDeleteFirstMyPomuCount() const
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const int first = me ? me->getFirstMyPomuId() : 0;
+    return first == 0 ? 0 : getPomuDeleteCount(first);
+}
+
+void GameLogData::addJuicerGoalLog(int reward, int juiceId)
+{
+    _juicerRewards[juiceId] += reward;
+}
+
+int GameLogData::getJuicerReward(int juiceId) const
+{
+    return valueOr0(_juicerRewards, juiceId);
+}
