@@ -713,7 +713,8 @@ void PlayerData::setMyPomuData(const std::vector<int>& pomuIds)
         if (slot >= slots.size())
             break;
         const auto it = _pomus.find(id);
-        if (it == _pomus.end())
+        // Unowned ids and repeats take no slot.
+        if (it == _pomus.end() || it->second.companionSlotIndex >= 0)
             continue;
         it->second.companionSlotIndex = static_cast<int>(slot);
         slots[slot++] = id;
