@@ -1,6 +1,8 @@
 // Rebuilding every group of a full board of the largest board type, and one
 // full fill decision over a board with every third cell emptied, each beside
-// the 16.7 ms frame.
+// the 16.7 ms frame. Laying out and linking a board, the largest type beside
+// the frame and one with about 16 times its cells beside it: a linear set-up
+// stays near 16.
 
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -97,11 +99,37 @@ void BM_FullFillDecision(benchmark::State& state)
 }
 BENCHMARK(BM_FullFillDecision)->Unit(benchmark::kMicrosecond);
 
+// Lays out and links a hexagon of `radius` cells to a side less one (radius 4: the largest board, 61 cells).
+void BM_BoardSetUp(benchmark::State& state)
+{
+    const int radius = static_cast<int>(state.range(0));
+    size_t cells = 0;
+    for (auto _ : state) {
+        PomuMatrix* board = PomuMatrix::create();
+        board->retain();
+        for (int x = 0; x <= 2 * radius; ++x)
+            for (int y = 0; y <= 2 * radius; ++y)
+                if (std::abs(x - y) <= radius)
+                    board->addCell(x, y);
+        board->linkCells();
+        cells = board->getCells().size();
+        benchmark::DoNotOptimize(board->findMatrix(radius, radius));
+        state.PauseTiming();
+        board->release();
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_BoardSetUp)->Arg(4)->Arg(18)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return pomubench::runWithComparisons(argc, argv,
                                          {{"BM_RebuildAllGroups", "", "every group of a 61-cell board"},
-                                          {"BM_FullFillDecision", "", "fill decision of every cell"}});
+                                          {"BM_FullFillDecision", "", "fill decision of every cell"},
+                                          {"BM_BoardSetUp/4", "", "set-up of a 61-cell board"},
+                                          {"BM_BoardSetUp/18", "BM_BoardSetUp/4", "set-up of 1027 cells (linear: ~17)"}});
 }

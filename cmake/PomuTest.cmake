@@ -3,6 +3,9 @@ include(GoogleTest)
 
 # One test executable per area of the source tree: every .cpp under tests/<area>,
 # except those under the EXCLUDE subdirectories (areas of their own).
+# CTest runs each test alone, and once more the whole executable in one process
+# (test "<exe>_whole", label "whole"), so state one test leaves behind for the
+# next shows as a failure.
 # LIBRARIES are linked in addition to the test support; ENVIRONMENT (one
 # NAME=value) is set for this executable's tests only. It goes through
 # ENVIRONMENT_MODIFICATION because gtest_discover_tests splits list values.
@@ -32,4 +35,8 @@ function(pomu_add_test_area area)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 300 ENVIRONMENT "POMU_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${extra}
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${exe}_whole COMMAND ${exe})
+  set_tests_properties(${exe}_whole PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    TIMEOUT 900 LABELS whole ENVIRONMENT "POMU_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${extra})
 endfunction()

@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 Application* g_registered = nullptr;
+// The object getInstance answers with while the game has registered none.
+Application* g_standIn = nullptr;
 
 std::string lower(std::string s)
 {
@@ -18,9 +20,17 @@ std::string lower(std::string s)
 
 Application::Application()
 {
-    if (!g_registered)
-        g_registered = this;
+    if (g_registered)
+        return;
+    g_registered = this;
+    // The device locale is the platform's: what it told the stand-in holds for the game's object too.
+    if (g_standIn) {
+        _language = g_standIn->_language;
+        _country = g_standIn->_country;
+    }
 }
+
+Application::Application(StandIn) {}
 
 Application::~Application()
 {
@@ -33,8 +43,8 @@ Application* Application::getInstance()
     if (g_registered)
         return g_registered;
     // Never destroyed, like the director: callers may hold it to the end.
-    static Application* fallback = new Application();
-    return fallback;
+    static Application* standIn = g_standIn = new Application(StandIn{});
+    return standIn;
 }
 
 void Application::setDeviceLocale(const std::string& languageCode, const std::string& countryCode)

@@ -33,13 +33,14 @@ enum class LanguageType {
 
 class Application {
 public:
-    /// The game's application object registers itself on construction.
+    /// The game's application object registers itself on construction (the first one made wins).
     Application();
     virtual ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// The registered application object, or a plain one when the game made none.
+    /// The registered application object, or a plain stand-in while the game has made none; the
+    /// stand-in never registers, so a game object made later still becomes the instance.
     static Application* getInstance();
 
     /// Called once after launch; false stops the run.
@@ -62,6 +63,9 @@ public:
     void clearOpenedURLs() { _openedUrls.clear(); }
 
 private:
+    struct StandIn {};
+    explicit Application(StandIn);
+
     std::string _language = "en";
     std::string _country;
     std::vector<std::string> _openedUrls;

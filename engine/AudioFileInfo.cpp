@@ -1,27 +1,88 @@
 #include "engine/AudioFileInfo.h"
 
+#include <sndfile.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-uint32_t readLe32(const unsigned char* p)
+// Both libraries read through callbacks; the bytes are already in memory.
+struct MemoryReader {
+    const std::vector<unsigned char>& bytes;
+    size_t position = 0;
+
+    size_t read(void* out, size_t count)
+    {
+        const size_t n = std::min(count, bytes.size() - position);
+        if (n > 0)
+            std::memcpy(out, bytes.data() + position, n);
+        position += n;
+        return n;
+    }
+
+    // False (position unchanged) when the target lies outside the bytes.
+    bool seek(int64_t offset, int whence)
+    {
+        int64_t base = 0;
+        if (whence == SEEK_CUR)
+            base = static_cast<int64_t>(position);
+        else if (whence == SEEK_END)
+            base = static_cast<int64_t>(bytes.size());
+        else if (whence != SEEK_SET)
+            return false;
+        const int64_t target = base + offset;
+        if (target < 0 || target > static_cast<int64_t>(bytes.size()))
+            return false;
+        position = static_cast<size_t>(target);
+        return true;
+    }
+};
+
+sf_count_t sfLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size()); }
+
+sf_count_t sfSeek(sf_count_t offset, int whence, void* user)
 {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    auto* reader = static_cast<MemoryReader*>(user);
+    if (!reader->seek(offset, whence))
+        return -1;
+    return static_cast<sf_count_t>(reader->position);
 }
 
-uint64_t readLe64(const unsigned char* p)
+sf_count_t sfRead(void* out, sf_count_t count, void* user)
 {
-    return uint64_t(readLe32(p)) | (uint64_t(readLe32(p + 4)) << 32);
+    if (count <= 0)
+        return 0;
+    return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->read(out, static_cast<size_t>(count)));
 }
 
-bool hasTag(const std::vector<unsigned char>& bytes, size_t at, const char* tag, size_t length)
+sf_count_t sfWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t sfTell(void* user) { return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->position); }
+
+size_t ovRead(void* out, size_t size, size_t count, void* user)
 {
-    return at + length <= bytes.size() && std::memcmp(bytes.data() + at, tag, length) == 0;
+    if (size == 0)
+        return 0;
+    return static_cast<MemoryReader*>(user)->read(out, size * count) / size;
 }
 
-constexpr size_t OGG_PAGE_HEADER = 27;
+int ovSeek(void* user, ogg_int64_t offset, int whence)
+{
+    return static_cast<MemoryReader*>(user)->seek(offset, whence) ? 0 : -1;
+}
+
+long ovTell(void* user) { return static_cast<long>(static_cast<MemoryReader*>(user)->position); }
+
+bool startsWith(const std::vector<unsigned char>& bytes, const char* tag)
+{
+    const size_t length = std::strlen(tag);
+    return bytes.size() >= length && std::memcmp(bytes.data(), tag, length) == 0;
+}
 
 } // namespace
 
@@ -34,62 +95,35 @@ std::optional<float> AudioFileInfo::durationOf(const std::vector<unsigned char>&
 
 std::optional<float> AudioFileInfo::wavDuration(const std::vector<unsigned char>& bytes)
 {
-    if (!hasTag(bytes, 0, "RIFF", 4) || !hasTag(bytes, 8, "WAVE", 4))
+    // libsndfile reads many formats; only RIFF/WAVE is a sound file of the game.
+    if (!startsWith(bytes, "RIFF") || bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    uint32_t byteRate = 0;
-    size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const uint32_t chunkSize = readLe32(bytes.data() + at + 4);
-        const size_t body = at + 8;
-        if (hasTag(bytes, at, "fmt ", 4)) {
-            if (chunkSize < 16 || body + 16 > bytes.size())
-                return std::nullopt;
-            byteRate = readLe32(bytes.data() + body + 8);
-        } else if (hasTag(bytes, at, "data", 4)) {
-            if (byteRate == 0)
-                return std::nullopt;
-            // A truncated file (or a streamed one with an open size) plays what it holds.
-            const size_t available = bytes.size() - body;
-            const size_t dataSize = chunkSize < available ? chunkSize : available;
-            return float(double(dataSize) / double(byteRate));
-        }
-        // Chunks are padded to an even length.
-        const size_t next = body + size_t(chunkSize) + (chunkSize & 1u);
-        if (next <= at)
-            return std::nullopt;
-        at = next;
-    }
-    return std::nullopt;
+    MemoryReader reader{bytes};
+    SF_VIRTUAL_IO io{sfLength, sfSeek, sfRead, sfWrite, sfTell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    if (!file)
+        return std::nullopt;
+    sf_close(file);
+    if (info.samplerate <= 0 || info.frames < 0)
+        return std::nullopt;
+    return float(double(info.frames) / double(info.samplerate));
 }
 
 std::optional<float> AudioFileInfo::oggVorbisDuration(const std::vector<unsigned char>& bytes)
 {
-    if (!hasTag(bytes, 0, "OggS", 4) || bytes.size() < OGG_PAGE_HEADER)
+    if (!startsWith(bytes, "OggS"))
         return std::nullopt;
-    const size_t segments = bytes[26];
-    const size_t packet = OGG_PAGE_HEADER + segments;
-    // Identification header: type 1, "vorbis", version, channels, sample rate.
-    if (!hasTag(bytes, packet, "\x01vorbis", 7) || packet + 16 > bytes.size())
-        return std::nullopt;
-    const uint32_t sampleRate = readLe32(bytes.data() + packet + 12);
-    if (sampleRate == 0)
-        return std::nullopt;
-    const uint32_t serial = readLe32(bytes.data() + 14);
-
-    // The last page of the stream carries the total sample count.
-    for (size_t at = bytes.size() - OGG_PAGE_HEADER + 1; at-- > 0;) {
-        if (bytes[at] != 'O' || !hasTag(bytes, at, "OggS", 4) || bytes[at + 4] != 0)
-            continue;
-        if (readLe32(bytes.data() + at + 14) != serial)
-            continue;
-        const uint64_t granule = readLe64(bytes.data() + at + 6);
-        if (granule == ~uint64_t(0))
-            continue;
-        if (granule == 0)
-            return std::nullopt; // headers only: the length is unknown
-        return float(double(granule) / double(sampleRate));
-    }
-    return std::nullopt;
+    MemoryReader reader{bytes};
+    const ov_callbacks callbacks{ovRead, ovSeek, nullptr, ovTell};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
+        return std::nullopt; // ov_open_callbacks frees what it made when it fails
+    const double seconds = ov_time_total(&file, -1);
+    ov_clear(&file);
+    if (seconds <= 0)
+        return std::nullopt; // OV_EINVAL, or headers without audio: the length is unknown
+    return float(seconds);
 }
 
 } // namespace engine

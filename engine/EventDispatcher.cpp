@@ -34,15 +34,36 @@ EventDispatcher::~EventDispatcher()
     for (auto& [id, list] : _byId)
         for (EventListener* l : list)
             l->release();
+    for (EventListener* l : _queued)
+        l->release();
     for (auto& [id, touch] : _touches)
         delete touch;
 }
 
+bool EventDispatcher::hears(const EventListener* listener)
+{
+    return listener->_registered && !listener->_pending && listener->_enabled && !listener->_paused;
+}
+
 void EventDispatcher::addListener(EventListener* listener)
 {
-    listener->retain();
     listener->_registered = true;
     listener->_order = _nextOrder++;
+    if (listener->_node)
+        _byNode[listener->_node].push_back(listener);
+    if (_dispatching > 0) {
+        // Removed earlier in this dispatch and added again: one queued addition stands for both.
+        if (!listener->_pending) {
+            listener->retain();
+            listener->_pending = true;
+            _queued.push_back(listener);
+        }
+        return;
+    }
+    if (listener->_listed)
+        return;
+    listener->retain();
+    listener->_listed = true;
     _byId[listener->getListenerID()].push_back(listener);
 }
 
@@ -79,24 +100,50 @@ void EventDispatcher::unregister(EventListener* listener)
     if (!listener->_registered)
         return;
     listener->_registered = false;
+    if (listener->_node) {
+        auto it = _byNode.find(listener->_node);
+        if (it != _byNode.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            if (list.empty())
+                _byNode.erase(it);
+        }
+    }
     listener->_node = nullptr;
     _needsPurge = true;
 }
 
-void EventDispatcher::purgeUnregistered()
+void EventDispatcher::settle()
 {
-    if (_dispatching > 0 || !_needsPurge)
+    if (_dispatching > 0 || (!_needsPurge && _queued.empty()))
         return;
-    _needsPurge = false;
     std::vector<EventListener*> dropped;
-    for (auto it = _byId.begin(); it != _byId.end();) {
-        auto& list = it->second;
-        for (EventListener* l : list)
-            if (!l->_registered)
-                dropped.push_back(l);
-        list.erase(std::remove_if(list.begin(), list.end(), [](EventListener* l) { return !l->_registered; }),
-                   list.end());
-        it = list.empty() ? _byId.erase(it) : std::next(it);
+    if (_needsPurge) {
+        _needsPurge = false;
+        // A queued listener's old entry goes too: it is listed again below, at its new place.
+        auto stale = [](EventListener* l) { return !l->_registered || l->_pending; };
+        for (auto it = _byId.begin(); it != _byId.end();) {
+            auto& list = it->second;
+            for (EventListener* l : list) {
+                if (stale(l)) {
+                    l->_listed = false;
+                    dropped.push_back(l);
+                }
+            }
+            list.erase(std::remove_if(list.begin(), list.end(), stale), list.end());
+            it = list.empty() ? _byId.erase(it) : std::next(it);
+        }
+    }
+    std::vector<EventListener*> queued;
+    queued.swap(_queued);
+    for (EventListener* l : queued) {
+        l->_pending = false;
+        if (!l->_registered || l->_listed) {
+            dropped.push_back(l); // removed again before the dispatch ended
+            continue;
+        }
+        l->_listed = true;
+        _byId[l->getListenerID()].push_back(l);
     }
     // Released last: a listener's destructor may add or remove others.
     for (EventListener* l : dropped)
@@ -108,20 +155,33 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     if (!listener)
         return;
     unregister(listener);
-    purgeUnregistered();
+    settle();
+}
+
+void EventDispatcher::forEachRegistered(const std::function<void(EventListener*)>& fn)
+{
+    std::vector<EventListener*> all;
+    for (auto& [id, list] : _byId)
+        for (EventListener* l : list)
+            if (l->_registered && !l->_pending)
+                all.push_back(l);
+    for (EventListener* l : _queued)
+        if (l->_registered)
+            all.push_back(l);
+    for (EventListener* l : all)
+        fn(l);
 }
 
 void EventDispatcher::forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn)
 {
     if (!node)
         return;
-    std::vector<EventListener*> hits;
-    for (auto& [id, list] : _byId)
-        for (EventListener* l : list)
-            if (l->_registered && l->_node == node)
-                hits.push_back(l);
-    for (EventListener* l : hits)
-        fn(l);
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        const std::vector<EventListener*> hits = it->second; // fn may unregister
+        for (EventListener* l : hits)
+            fn(l);
+    }
     if (recursive)
         for (Node* child : node->getChildren())
             forTarget(child, true, fn);
@@ -130,34 +190,31 @@ void EventDispatcher::forTarget(Node* node, bool recursive, const std::function<
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 {
     forTarget(node, recursive, [this](EventListener* l) { unregister(l); });
-    purgeUnregistered();
+    settle();
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& name)
 {
-    auto it = _byId.find(name);
-    if (it == _byId.end())
-        return;
-    for (EventListener* l : it->second)
-        unregister(l);
-    purgeUnregistered();
+    forEachRegistered([&](EventListener* l) {
+        if (l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == name)
+            unregister(l);
+    });
+    settle();
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type)
 {
-    for (auto& [id, list] : _byId)
-        for (EventListener* l : list)
-            if (l->getType() == type)
-                unregister(l);
-    purgeUnregistered();
+    forEachRegistered([&](EventListener* l) {
+        if (l->getType() == type)
+            unregister(l);
+    });
+    settle();
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
-    for (auto& [id, list] : _byId)
-        for (EventListener* l : list)
-            unregister(l);
-    purgeUnregistered();
+    forEachRegistered([this](EventListener* l) { unregister(l); });
+    settle();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
@@ -177,7 +234,7 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
     if (it == _byId.end())
         return result;
     for (EventListener* l : it->second)
-        if (l->_registered && l->_enabled && !l->_paused)
+        if (hears(l))
             result.push_back(l);
     if (result.size() < 2)
         return result;
@@ -258,7 +315,19 @@ void EventDispatcher::dispatchEvent(Event* event)
 {
     if (!_enabled || !event)
         return;
-    ++_dispatching;
+    // A listener may throw (a typed payload missing a key): the dispatch still ends, or every later
+    // addition would stay queued for good.
+    struct Scope {
+        EventDispatcher* self;
+        explicit Scope(EventDispatcher* d) : self(d) { ++self->_dispatching; }
+        ~Scope()
+        {
+            --self->_dispatching;
+            self->settle();
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    } scope(this);
     if (event->getType() == Event::Type::TOUCH) {
         deliverTouch(static_cast<EventTouch*>(event));
     } else {
@@ -267,15 +336,13 @@ void EventDispatcher::dispatchEvent(Event* event)
                                     : (event->getType() == Event::Type::KEYBOARD ? KEYBOARD_ID : ACCELERATION_ID);
         const auto listeners = orderedListeners(id);
         for (EventListener* l : listeners) {
-            if (!l->_registered || l->_paused || !l->_enabled)
+            if (!hears(l))
                 continue;
             deliver(l, event);
             if (event->isStopped())
                 break;
         }
     }
-    --_dispatching;
-    purgeUnregistered();
 }
 
 void EventDispatcher::deliverTouch(EventTouch* event)
@@ -285,7 +352,7 @@ void EventDispatcher::deliverTouch(EventTouch* event)
         const int id = touch->getID();
         for (EventListener* base : listeners) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
-            if (!l->_registered)
+            if (!l->_registered || l->_pending)
                 continue;
             event->setCurrentTarget(l->_node);
             auto claim = std::find(l->_claimed.begin(), l->_claimed.end(), id);
@@ -374,21 +441,20 @@ void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration)
 
 size_t EventDispatcher::customListenerCount(const std::string& name) const
 {
+    size_t n = 0;
     auto it = _byId.find(name);
-    if (it == _byId.end())
-        return 0;
-    return static_cast<size_t>(
-        std::count_if(it->second.begin(), it->second.end(), [](EventListener* l) { return l->_registered; }));
+    if (it != _byId.end())
+        for (EventListener* l : it->second)
+            n += l->_registered && !l->_pending;
+    for (EventListener* l : _queued)
+        n += l->_registered && l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == name;
+    return n;
 }
 
 size_t EventDispatcher::listenerCountForTarget(const Node* node) const
 {
-    size_t n = 0;
-    for (const auto& [id, list] : _byId)
-        for (EventListener* l : list)
-            if (l->_registered && l->_node == node)
-                ++n;
-    return n;
+    auto it = _byNode.find(node);
+    return it == _byNode.end() ? 0 : it->second.size();
 }
 
 size_t EventDispatcher::listenerCount() const
@@ -396,8 +462,9 @@ size_t EventDispatcher::listenerCount() const
     size_t n = 0;
     for (const auto& [id, list] : _byId)
         for (EventListener* l : list)
-            if (l->_registered)
-                ++n;
+            n += l->_registered && !l->_pending;
+    for (EventListener* l : _queued)
+        n += l->_registered;
     return n;
 }
 

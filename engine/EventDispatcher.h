@@ -3,8 +3,10 @@
 //
 // Order: fixed priorities below 0, then scene-graph listeners from the
 // topmost drawn node down, then fixed priorities above 0; equal priorities
-// in the order they were added. Listeners added during a dispatch first hear
-// the next event; listeners removed during a dispatch are not called again.
+// in the order they were added. Listeners added during a dispatch are queued
+// until the outermost dispatch under way ends, so not even a dispatch nested in
+// a callback reaches them; listeners removed during a dispatch are not called
+// again. A listener removed and added again within one dispatch is listed once.
 
 #include "engine/Event.h"
 #include "engine/EventListener.h"
@@ -68,10 +70,19 @@ private:
     void deliver(EventListener* listener, Event* event);
     void deliverTouch(EventTouch* event);
     void unregister(EventListener* listener);
-    void purgeUnregistered();
+    /// Outside any dispatch: drops the entries of removed listeners and lists the queued ones.
+    void settle();
+    /// Every registered listener, listed or queued, once each.
+    void forEachRegistered(const std::function<void(EventListener*)>& fn);
     void forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn);
+    [[nodiscard]] static bool hears(const EventListener* listener);
 
+    // Each entry of a list holds one retain, as does each queued addition.
     std::unordered_map<std::string, std::vector<EventListener*>> _byId;
+    std::vector<EventListener*> _queued;
+    // Registered scene-graph listeners by node (no retain), so the per-node calls that every node's
+    // enter, exit and destruction make cost the node's own listeners, not all of them.
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
     std::map<int, Touch*> _touches;
     uint64_t _nextOrder = 0;
     int _dispatching = 0;

@@ -36,7 +36,9 @@ private:
     std::string _listenerID;
     bool _enabled = true;
     bool _paused = false;
-    bool _registered = false;
+    bool _registered = false; // as callers see it: from add until remove
+    bool _listed = false;     // holds an entry (and a retain) in the dispatcher's lists
+    bool _pending = false;    // added during a dispatch: queued (with a retain) until it ends
     Node* _node = nullptr;
     int _fixedPriority = 0;
     uint64_t _order = 0;

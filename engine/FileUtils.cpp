@@ -4,12 +4,14 @@
 #include "engine/ValueMapFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,24 @@ namespace {
 
 std::mutex g_instanceMutex;
 std::unique_ptr<FileUtils> g_instance;
+
+// Directories already cleared of stale temporaries. Process-wide, not per
+// instance: a FileUtils made afresh must not remove what a write of this
+// process still has in flight.
+std::mutex g_sweepMutex;
+std::set<std::string> g_swept;
+
+constexpr const char* TEMP_INFIX = ".tmp-";
+constexpr const char* STAGING_PREFIX = ".unzip-";
+constexpr size_t TEMP_SUFFIX_LENGTH = 6; // the XXXXXX of mkstemp and mkdtemp
+
+bool isTempSuffix(const std::string& name, size_t from)
+{
+    if (name.size() != from + TEMP_SUFFIX_LENGTH)
+        return false;
+    return std::all_of(name.begin() + long(from), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 std::string withSlash(std::string path)
 {
@@ -50,6 +70,17 @@ bool isDirectory(const std::string& path)
 std::string errnoText(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+// Makes a rename into path's directory durable.
+void syncDirectoryOf(const std::string& path)
+{
+    const std::string dir = fs::path(path).parent_path().string();
+    const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
 }
 
 bool writeAll(int fd, const char* data, size_t size)
@@ -118,8 +149,12 @@ std::vector<std::string> FileUtils::getSearchPaths() const
 
 void FileUtils::setWritablePath(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = withSlash(path.empty() ? std::string("./") : path);
+    std::string dir = withSlash(path.empty() ? std::string("./") : path);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _writablePath = dir;
+    }
+    removeStaleTemporaries(dir);
 }
 
 std::string FileUtils::getWritablePath() const
@@ -239,10 +274,11 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
 {
     if (oldPath.empty() || newPath.empty())
         return false;
-    const bool moved = ::rename(oldPath.c_str(), newPath.c_str()) == 0;
-    if (moved)
-        purgeCachedEntries();
-    return moved;
+    if (::rename(oldPath.c_str(), newPath.c_str()) != 0)
+        return false;
+    syncDirectoryOf(newPath);
+    purgeCachedEntries();
+    return true;
 }
 
 bool FileUtils::readFile(const std::string& filename, std::string& out, std::string& error) const
@@ -307,8 +343,10 @@ bool FileUtils::writeFile(const void* data, size_t size, const std::string& full
         error = "a directory is in the way: " + fullPath;
         return false;
     }
+    const std::string dir = fs::path(fullPath).parent_path().string();
+    removeStaleTemporaries(dir.empty() ? "." : dir);
     // The temporary file sits beside the target so the rename stays on one file system.
-    std::string tempPath = fullPath + ".tmp-XXXXXX";
+    std::string tempPath = fullPath + TEMP_INFIX + "XXXXXX";
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
         error = errnoText("cannot create a file beside", fullPath);
@@ -335,15 +373,50 @@ bool FileUtils::writeFile(const void* data, size_t size, const std::string& full
         ::unlink(tempPath.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    const std::string dir = fs::path(fullPath).parent_path().string();
-    const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    syncDirectoryOf(fullPath);
     purgeCachedEntries();
     return true;
+}
+
+bool FileUtils::isTemporaryName(const std::string& filename)
+{
+    if (filename.compare(0, std::strlen(STAGING_PREFIX), STAGING_PREFIX) == 0
+        && isTempSuffix(filename, std::strlen(STAGING_PREFIX)))
+        return true;
+    const size_t infix = filename.rfind(TEMP_INFIX);
+    return infix != std::string::npos && infix > 0 && isTempSuffix(filename, infix + std::strlen(TEMP_INFIX));
+}
+
+size_t FileUtils::removeStaleTemporaries(const std::string& dirPath)
+{
+    if (dirPath.empty())
+        return 0;
+    // One key per directory however it is spelled: a second sweep could take a
+    // temporary this process has in flight.
+    // A directory that does not exist yet holds nothing stale.
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(dirPath, ec);
+    if (ec)
+        return 0;
+    const std::string key = withSlash(resolved.string());
+    // Held through the sweep: a writer using the directory for the first time
+    // waits for it instead of making a temporary the sweep could take.
+    std::lock_guard<std::mutex> lock(g_sweepMutex);
+    if (!g_swept.insert(key).second)
+        return 0;
+    size_t removed = 0;
+    for (fs::directory_iterator it(dirPath, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string()))
+            continue;
+        std::error_code removeError;
+        std::error_code typeError;
+        // A symlink is removed itself, never followed.
+        if (it->is_symlink(typeError) || !it->is_directory(typeError))
+            removed += fs::remove(it->path(), removeError) ? 1 : 0;
+        else
+            removed += fs::remove_all(it->path(), removeError) > 0 ? 1 : 0;
+    }
+    return removed;
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath)

@@ -2,7 +2,9 @@
 // Files for the engine and the game: resources found along ordered search
 // paths, a writable directory set by the host (or a test), and whole-file
 // reads and writes. A write that replaces a file goes through a temporary file
-// beside it and a rename, so a crash never leaves a half-written file.
+// beside it and a rename, so a crash never leaves a half-written file; the
+// temporaries a killed process left are removed when the engine next starts
+// using their directory.
 
 #include "engine/Value.h"
 
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] std::vector<std::string> getSearchPaths() const;
 
     /// Sets the directory for saved data; a trailing '/' is added when missing.
+    /// Stale temporaries in it are removed (see removeStaleTemporaries).
     void setWritablePath(const std::string& path);
     /// The directory for saved data, ending in '/' (the working directory until set).
     [[nodiscard]] std::string getWritablePath() const;
@@ -61,7 +64,7 @@ public:
     bool removeFile(const std::string& filepath);
     /// Removes a directory with everything in it; false when there was none or it failed.
     bool removeDirectory(const std::string& dirPath);
-    /// Moves a file, replacing newPath if it exists.
+    /// Moves a file, replacing newPath if it exists; the move is synced to disk.
     bool renameFile(const std::string& oldPath, const std::string& newPath);
 
     // --- whole-file reads ("" / empty on any failure; readFile says why) ---
@@ -77,6 +80,18 @@ public:
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath);
     /// Writes bytes atomically; false with the reason in error.
     bool writeFile(const void* data, size_t size, const std::string& fullPath, std::string& error);
+
+    // --- temporaries ---
+
+    /// True for a name the engine gives its temporary files and directories:
+    /// "<name>.tmp-XXXXXX" and ".unzip-XXXXXX" (X: a letter or digit of mkstemp).
+    [[nodiscard]] static bool isTemporaryName(const std::string& filename);
+    /// The first time this process uses dirPath, removes the temporaries found
+    /// directly in it: no write of this process can have made them yet, so they
+    /// are what a killed process left. Later calls for the same directory do
+    /// nothing. Every writer of temporaries calls this before making one.
+    /// Returns how many were removed.
+    size_t removeStaleTemporaries(const std::string& dirPath);
 
     // --- value files (see ValueMapFile) ---
 

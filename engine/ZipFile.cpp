@@ -1,5 +1,7 @@
 #include "engine/ZipFile.h"
 
+#include "engine/FileUtils.h"
+
 #include <unzip.h>
 
 #include <fcntl.h>
@@ -7,9 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -77,10 +82,11 @@ int ZCALLBACK memoryClose(voidpf /*opaque*/, voidpf stream)
 
 int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
 
-// The entry name as a path below the target, or empty with why set when the
-// name could reach outside it.
+// The entry name as a path below the target: empty with why set when the name
+// could reach outside it, empty with why empty when it names the target itself.
 fs::path safeRelativePath(const std::string& name, std::string& why)
 {
+    why.clear();
     std::string normalised = name;
     // Archives made on Windows may separate with backslashes; treat them alike
     // so "..\x" is caught too.
@@ -109,8 +115,6 @@ fs::path safeRelativePath(const std::string& name, std::string& why)
         }
         relative /= part;
     }
-    if (relative.empty())
-        why = "entry name \"" + name + "\" names no file";
     return relative;
 }
 
@@ -127,6 +131,77 @@ bool isInside(const fs::path& root, const fs::path& candidate)
     return true;
 }
 
+std::string errnoText() { return std::strerror(errno); }
+
+// Moves everything under from into to: a missing target takes a whole subtree
+// in one rename; an existing directory is merged; a file replaces a file.
+bool moveInto(const std::string& from, const std::string& to, std::string& why)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string name = it->path().filename().string();
+        const std::string source = from + "/" + name;
+        const std::string target = to + "/" + name;
+        struct stat existing {};
+        if (::lstat(target.c_str(), &existing) != 0) {
+            if (errno != ENOENT || ::rename(source.c_str(), target.c_str()) != 0) {
+                why = "cannot move the extracted \"" + target + "\" into place: " + errnoText();
+                return false;
+            }
+            continue;
+        }
+        std::error_code typeError;
+        if (it->is_directory(typeError)) {
+            // Existing directories, symlinked ones too, were checked to stay inside the target.
+            struct stat followed {};
+            if (::stat(target.c_str(), &followed) != 0 || !S_ISDIR(followed.st_mode)) {
+                why = "a file is in the way of the directory \"" + target + "\"";
+                return false;
+            }
+            if (!moveInto(source, target, why))
+                return false;
+            continue;
+        }
+        if (S_ISDIR(existing.st_mode)) {
+            why = "a directory is in the way of \"" + target + "\"";
+            return false;
+        }
+        if (::rename(source.c_str(), target.c_str()) != 0) {
+            why = "cannot move the extracted \"" + target + "\" into place: " + errnoText();
+            return false;
+        }
+    }
+    if (ec) {
+        why = "cannot list \"" + from + "\": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+// Makes dir and its missing parents below base (base exists), remembering
+// what exists so each directory costs one mkdir.
+bool makeDirectories(const std::string& base, const std::string& relative, std::set<std::string>& made)
+{
+    if (relative.empty() || made.count(relative))
+        return true;
+    const size_t slash = relative.rfind('/');
+    if (slash != std::string::npos && !makeDirectories(base, relative.substr(0, slash), made))
+        return false;
+    const std::string path = base + "/" + relative;
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    made.insert(relative);
+    return true;
+}
+
+std::mutex g_limitsMutex;
+ZipFile::Limits g_limits;
+
 } // namespace
 
 struct ZipFile::Source {
@@ -134,6 +209,18 @@ struct ZipFile::Source {
     std::vector<unsigned char> bytes; // when opened from memory
     bool inMemory = false;
 };
+
+void ZipFile::setLimits(const Limits& limits)
+{
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    g_limits = limits;
+}
+
+ZipFile::Limits ZipFile::getLimits()
+{
+    std::lock_guard<std::mutex> lock(g_limitsMutex);
+    return g_limits;
+}
 
 ZipFile::ZipFile(std::unique_ptr<Source> source, void* handle)
     : _source(std::move(source)), _handle(handle)
@@ -238,6 +325,14 @@ bool ZipFile::fail(std::string message)
     return false;
 }
 
+bool ZipFile::checkSize(const Entry& entry, const Limits& limits)
+{
+    if (entry.uncompressedSize <= limits.maxEntrySize)
+        return true;
+    return fail("damaged archive: \"" + entry.name + "\" claims " + std::to_string(entry.uncompressedSize)
+                + " bytes, more than the limit of " + std::to_string(limits.maxEntrySize) + " for an entry");
+}
+
 bool ZipFile::fileExists(const std::string& name) const
 {
     return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
@@ -250,15 +345,20 @@ bool ZipFile::getFileData(const std::string& name, std::vector<unsigned char>& o
     const auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
     if (it == _entries.end() || it->isDirectory)
         return fail("no file \"" + name + "\" in the archive");
+    if (!checkSize(*it, getLimits()))
+        return false;
     if (unzLocateFile(uf, name.c_str(), 1) != UNZ_OK || unzOpenCurrentFile(uf) != UNZ_OK)
         return fail("cannot open \"" + name + "\" in the archive");
     out.reserve(static_cast<size_t>(std::min(it->uncompressedSize, MAX_RESERVE)));
     unsigned char buffer[CHUNK_SIZE];
     int n = 0;
-    while ((n = unzReadCurrentFile(uf, buffer, sizeof(buffer))) > 0)
+    while ((n = unzReadCurrentFile(uf, buffer, sizeof(buffer))) > 0 && out.size() + size_t(n) <= it->uncompressedSize)
         out.insert(out.end(), buffer, buffer + n);
+    // minizip checks the CRC only when the claimed size was read whole, so a
+    // short entry must be caught here.
+    const bool whole = n == 0 && out.size() == it->uncompressedSize;
     const int closed = unzCloseCurrentFile(uf);
-    if (n < 0 || closed != UNZ_OK) {
+    if (!whole || closed != UNZ_OK) {
         out.clear();
         return fail("damaged data of \"" + name + "\" in the archive");
     }
@@ -273,42 +373,78 @@ bool ZipFile::extractAll(const std::string& directory)
     if (ec)
         return fail("cannot create the directory \"" + directory + "\"");
 
-    // Every name is checked before the first byte is written.
-    std::vector<fs::path> targets;
-    targets.reserve(_entries.size());
-    for (const Entry& entry : _entries) {
+    // Every name and size is checked before the first byte is written.
+    const Limits limits = getLimits();
+    std::vector<std::string> relatives(_entries.size()); // empty: skipped
+    std::set<std::string> directories;                  // each checked once below
+    uint64_t total = 0;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& entry = _entries[i];
         std::string why;
         const fs::path relative = safeRelativePath(entry.name, why);
-        if (relative.empty())
-            return fail("refused archive: " + why);
-        const fs::path target = fs::weakly_canonical(root / relative, ec);
-        if (ec || !isInside(root, target) || target == root)
-            return fail("refused archive: entry \"" + entry.name + "\" resolves outside the target directory");
-        targets.push_back(target);
+        if (relative.empty()) {
+            if (!why.empty())
+                return fail("refused archive: " + why);
+            continue; // "./": the target directory itself
+        }
+        if (!entry.isDirectory) {
+            if (!checkSize(entry, limits))
+                return false;
+            total += entry.uncompressedSize;
+            if (total > limits.maxArchiveSize)
+                return fail("damaged archive: its entries claim more than the limit of "
+                            + std::to_string(limits.maxArchiveSize) + " bytes");
+        }
+        relatives[i] = relative.generic_string();
+        const fs::path dir = entry.isDirectory ? relative : relative.parent_path();
+        if (!dir.empty())
+            directories.insert(dir.generic_string());
+    }
+    // Directories that exist already (and symlinks among them) must keep every
+    // entry inside the target; those not there yet are made fresh by the move.
+    for (const std::string& dir : directories) {
+        const fs::path resolved = fs::weakly_canonical(root / dir, ec);
+        if (ec || !isInside(root, resolved) || resolved == root)
+            return fail("refused archive: \"" + dir + "\" resolves outside the target directory");
     }
 
+    FileUtils::getInstance()->removeStaleTemporaries(root.string());
+    std::string staging = (root / ".unzip-XXXXXX").string();
+    if (!::mkdtemp(staging.data()))
+        return fail("cannot create a staging directory in \"" + root.string() + "\": " + errnoText());
+    bool ok = extractInto(staging, relatives);
+    if (ok) {
+        std::string why;
+        ok = moveInto(staging, root.string(), why);
+        if (!ok)
+            fail(why);
+    }
+    fs::remove_all(staging, ec);
+    return ok;
+}
+
+bool ZipFile::extractInto(const std::string& staging, const std::vector<std::string>& relatives)
+{
     auto* uf = static_cast<unzFile>(_handle);
     if (unzGoToFirstFile(uf) != UNZ_OK && !_entries.empty())
         return fail("damaged archive directory");
+    std::set<std::string> made;
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (i > 0 && unzGoToNextFile(uf) != UNZ_OK)
             return fail("damaged archive directory");
-        const Entry& entry = _entries[i];
-        if (entry.isDirectory) {
-            fs::create_directories(targets[i], ec);
-            if (ec)
-                return fail("cannot create the directory \"" + targets[i].string() + "\"");
+        const std::string& relative = relatives[i];
+        if (relative.empty())
             continue;
-        }
-        // Directories made by earlier entries may be symlinks planted by the
-        // archive's owner outside the zip; check again now they exist.
-        fs::create_directories(targets[i].parent_path(), ec);
-        if (ec)
-            return fail("cannot create the directory \"" + targets[i].parent_path().string() + "\"");
-        const fs::path parent = fs::canonical(targets[i].parent_path(), ec);
-        if (ec || !isInside(root, parent))
-            return fail("refused entry \"" + entry.name + "\": it resolves outside the target directory");
-        if (!extractEntry(entry, (parent / targets[i].filename()).string()))
+        const Entry& entry = _entries[i];
+        // Nothing but this archive's entries is under the staging directory, so
+        // no symlink can redirect a write there.
+        const size_t slash = relative.rfind('/');
+        const std::string dir = entry.isDirectory ? relative
+                                : slash == std::string::npos ? std::string()
+                                                             : relative.substr(0, slash);
+        if (!makeDirectories(staging, dir, made))
+            return fail("cannot create the directory for \"" + entry.name + "\": " + errnoText());
+        if (!entry.isDirectory && !extractEntry(entry, staging + "/" + relative))
             return false;
     }
     return true;
@@ -319,49 +455,45 @@ bool ZipFile::extractEntry(const Entry& entry, const std::string& target)
     auto* uf = static_cast<unzFile>(_handle);
     if (unzOpenCurrentFile(uf) != UNZ_OK)
         return fail("cannot open \"" + entry.name + "\" in the archive");
-
-    std::string temp = fs::path(target).parent_path().string() + "/.unzip-XXXXXX";
-    const int fd = mkstemp(temp.data());
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
+        const std::string why = errnoText();
         unzCloseCurrentFile(uf);
-        return fail("cannot create a file beside \"" + target + "\"");
+        return fail("cannot write \"" + entry.name + "\": " + why);
     }
-    fchmod(fd, 0644);
-
     bool ok = true;
     std::string why;
+    uint64_t written = 0;
     unsigned char buffer[CHUNK_SIZE];
     int n = 0;
     while (ok && (n = unzReadCurrentFile(uf, buffer, sizeof(buffer))) > 0) {
+        written += uint64_t(n);
+        if (written > entry.uncompressedSize)
+            break;
         for (ssize_t done = 0; done < n;) {
             const ssize_t w = ::write(fd, buffer + done, static_cast<size_t>(n - done));
             if (w < 0) {
+                if (errno == EINTR)
+                    continue;
                 ok = false;
-                why = "cannot write \"" + target + "\": " + std::strerror(errno);
+                why = "cannot write \"" + entry.name + "\": " + errnoText();
                 break;
             }
             done += w;
         }
     }
-    // Closing checks the CRC of everything read.
+    // Closing checks the CRC, but only of an entry read to its claimed size:
+    // a shorter one is damaged too.
     const int closed = unzCloseCurrentFile(uf);
-    if (ok && (n < 0 || closed != UNZ_OK)) {
+    if (ok && (n != 0 || written != entry.uncompressedSize || closed != UNZ_OK)) {
         ok = false;
         why = "damaged data of \"" + entry.name + "\" in the archive";
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        why = "cannot write \"" + target + "\"";
+        why = "cannot write \"" + entry.name + "\": " + errnoText();
     }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        why = "cannot move the extracted file to \"" + target + "\": " + std::strerror(errno);
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(why);
-    }
-    return true;
+    return ok || fail(why);
 }
 
 } // namespace engine

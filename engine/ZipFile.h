@@ -1,7 +1,8 @@
 #pragma once
 // Read-only access to a zip archive, from a file or from bytes in memory.
 // Archives come from outside (downloaded resources), so every entry name is
-// checked before anything is written and a damaged archive is an error.
+// checked before anything is written, sizes are capped, and a damaged
+// archive is an error.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,15 @@ public:
         uint64_t compressedSize = 0;   ///< bytes
         bool isDirectory = false;
     };
+
+    /// Caps on the sizes an archive may claim; beyond them it counts as damaged.
+    struct Limits {
+        uint64_t maxEntrySize = uint64_t(512) << 20;  ///< bytes of one entry, uncompressed
+        uint64_t maxArchiveSize = uint64_t(2) << 30;  ///< bytes of all entries, uncompressed
+    };
+    /// Sets the caps for every archive read from now on (a process-wide setting).
+    static void setLimits(const Limits& limits);
+    [[nodiscard]] static Limits getLimits();
 
     /// Opens the archive at path; null with *error set when it cannot be read as a zip archive.
     [[nodiscard]] static std::unique_ptr<ZipFile> createWithFile(const std::string& path,
@@ -36,14 +46,17 @@ public:
     [[nodiscard]] bool fileExists(const std::string& name) const;
 
     /// Reads one entry whole into out; false with getLastError() when it is
-    /// missing or its data is damaged (out is then empty).
+    /// missing, larger than the entry cap, or its data is damaged or shorter
+    /// than it claims (out is then empty).
     [[nodiscard]] bool getFileData(const std::string& name, std::vector<unsigned char>& out);
 
     /// Extracts every entry under directory (created when missing). Refuses the
     /// whole archive, writing nothing, when any entry name is absolute, has a
-    /// ".." part or would land outside directory. Each file is written under a
-    /// temporary name and renamed when complete, so a damaged entry leaves no
-    /// partial file; entries finished before it stay.
+    /// ".." part or would land outside directory, or when the sizes pass the
+    /// caps; an entry naming directory itself ("./") is skipped. Everything is
+    /// extracted into a fresh staging directory inside directory first and
+    /// moved into place only when every entry has arrived whole, so a damaged
+    /// entry leaves the target as it was.
     [[nodiscard]] bool extractAll(const std::string& directory);
 
     /// Why the last failing call failed.
@@ -54,7 +67,9 @@ private:
     ZipFile(std::unique_ptr<Source> source, void* handle);
     [[nodiscard]] static std::unique_ptr<ZipFile> open(std::unique_ptr<Source> source, std::string* error);
     [[nodiscard]] bool readEntries(std::string& error);
+    [[nodiscard]] bool extractInto(const std::string& staging, const std::vector<std::string>& relatives);
     [[nodiscard]] bool extractEntry(const Entry& entry, const std::string& target);
+    [[nodiscard]] bool checkSize(const Entry& entry, const Limits& limits);
     bool fail(std::string message);
 
     std::unique_ptr<Source> _source;

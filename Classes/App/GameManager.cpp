@@ -31,6 +31,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -939,4 +940,22 @@ GameManager::getTutorialStageSetMast(int tutorialId) const
 bool GameManager::isCompletedTutorial(int tutorialId) const
 {
     return _tutorialInfo->isCompletedTutorial(tutorialId);
+}
+
+void GameManager::setTouchEffectEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectEnabled(enabled);
+}
+
+void GameManager::setTouchEffectVisible(bool visible)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEffectVisible(visible);
+}
+
+void GameManager::setTouchEnabled(bool enabled)
+{
+    if (_touchEffectLayer)
+        _touchEffectLayer->setEnabled(enabled);
 }

@@ -51,6 +51,7 @@ class StageRuleChangeMast;
 class StageSetMast;
 class StageSetWallMast;
 class SugorokuInfo;
+class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
 class TutorialTextMast;
@@ -376,6 +377,15 @@ class GameManager
     /// Records a tutorial as completed with the server and in the local log.
     void setCompletedTutorial(int tutorialId);
 
+    /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
+    /// to which the three switches below forward; they do nothing while none is set.
+    void setTouchEffectLayer(TouchEffectLayer* layer) { _touchEffectLayer = layer; }
+    [[nodiscard]] TouchEffectLayer* getTouchEffectLayer() const { return _touchEffectLayer; }
+    void setTouchEffectEnabled(bool enabled);
+    void setTouchEffectVisible(bool visible);
+    /// The global input lock: false swallows every touch before any window sees it.
+    void setTouchEnabled(bool enabled);
+
   private:
     GameManager();
 
@@ -411,6 +421,7 @@ class GameManager
     std::unique_ptr<PlayerData> _myPlayerData;
     int _turnedAround = 0;
     PomuCell* _newSuperPomuCell = nullptr;
+    TouchEffectLayer* _touchEffectLayer = nullptr;
     // Creation order: the score tally, game info, server client, play state and log, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;

@@ -3,7 +3,6 @@
 #include "App/GameManager.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/LocalizedManager.h"
-#include "Core/Md5.h"
 #include "Core/SaveXorStringError.h"
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
@@ -14,8 +13,10 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 
+#include <md5.h>
 #include <sha2.h>
 
 #include <cstdio>
@@ -40,6 +41,8 @@ const char* const WEEKDAY_KEYS[7] = {"LS_TEXT_SUNDAY",   "LS_TEXT_MONDAY", "LS_T
 // Fixed for every save-string file ever written: changing either makes old files unreadable.
 const char VERIFY_SALT[] = "pM7q2Xr";
 static_assert(sizeof(VERIFY_SALT) - 1 == 7, "the verify salt has 7 characters");
+// Beside each file of a pair while a save is under way (see saveXorString).
+const char PENDING_SUFFIX[] = ".tmp";
 const uint8_t SCRAMBLE_KEY[] = {0x5a, 0xc3, 0x17, 0x8e, 0x21, 0xf4, 0x6b, 0x9d, 0x3c, 0xe2, 0x40,
                                 0xb7, 0x0f, 0x88, 0xd1, 0x66, 0x2b, 0xa9, 0x74, 0xce, 0x13, 0x5f, 0x92};
 
@@ -371,6 +374,76 @@ void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const c
     font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
 }
 
+bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
+{
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    for (; node; node = node->getParent())
+        if (node->getPositionY() == centerY)
+            return true;
+    return false;
+}
+
+void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog)
+{
+    if (!dialog || DeepCheckCenterY(parent))
+        return;
+    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
+                          engine::Director::getInstance()->getVisibleSize().height / 2;
+    dialog->setPositionY(dialog->getPositionY() + centerY);
+}
+
+engine::Label* CommonUtil::MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
+                                     const engine::Color3B& color)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return nullptr;
+    label->setAnchorPoint(anchor);
+    label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
+    label->setCascadeOpacityEnabled(true);
+    return label;
+}
+
+std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width, bool /*flag*/)
+{
+    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
+    if (!label)
+        return {text};
+    // Texts without spaces (Japanese, Chinese) break anywhere.
+    label->setLineBreakWithoutSpace(true);
+    label->setMaxLineWidth(width);
+    return label->getLines();
+}
+
+void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)
+{
+    if (!player || !format)
+        return;
+    for (int i = first; i <= last; ++i) {
+        char name[128];
+        std::snprintf(name, sizeof name, format, i);
+        player->setPartVisible(name, false);
+    }
+}
+
+void CommonUtil::ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node)
+{
+    if (!player || !node)
+        return;
+    if (engine::Node* sprite = player->getNullPartSprite(part))
+        sprite->addChild(node);
+}
+
+void CommonUtil::AddChildToSprite(engine::Node* sprite, engine::Node* node)
+{
+    if (!sprite || !node)
+        return;
+    const engine::Size size = sprite->getContentSize();
+    node->setPosition(node->getPositionX() + size.width / 2, node->getPositionY() + size.height / 2);
+    sprite->addChild(node);
+}
+
 void CommonUtil::changePomuCell(AnimationPlayer* player, int pomuId)
 {
     if (player == nullptr)
@@ -437,13 +510,13 @@ void CommonUtil::saveXorString(const std::string& fileName, const std::string& v
     const std::string dir = files->getWritablePath();
     const std::string valuePath = dir + fileName;
     const std::string verifyPath = dir + verifyFileName;
-    const std::string valueTemp = valuePath + ".tmp";
-    const std::string verifyTemp = verifyPath + ".tmp";
+    const std::string valueTemp = valuePath + PENDING_SUFFIX;
+    const std::string verifyTemp = verifyPath + PENDING_SUFFIX;
 
-    // Both new files are complete before either replaces its old one, so a
-    // failed write leaves the old pair readable. The verify file goes last: only
-    // a failure of that final rename leaves a new value beside the old check,
-    // which the next load reports as "verify failed" rather than trusting it.
+    // A kill at any step leaves a pair that loads (see loadXorString): both new
+    // files are written whole (and synced) beside the old pair first, so until
+    // the value's rename the old pair stands; between the two renames the new
+    // value's check waits in the pending verify file; each rename is synced.
     std::string scrambledValue = value;
     scramble(scrambledValue);
     std::string scrambledDigest = digest;
@@ -461,10 +534,10 @@ void CommonUtil::saveXorString(const std::string& fileName, const std::string& v
         files->removeFile(verifyTemp);
         throw SaveXorStringError("failed write file: " + fileName);
     }
-    if (!files->renameFile(verifyTemp, verifyPath)) {
-        files->removeFile(verifyTemp);
+    // From here the pending verify file is the only check of the new value:
+    // it stays even when its rename fails.
+    if (!files->renameFile(verifyTemp, verifyPath))
         throw SaveXorStringError("failed write file: " + verifyFileName);
-    }
 }
 
 std::string CommonUtil::loadXorFile(const std::string& fullPath)
@@ -488,24 +561,40 @@ std::string CommonUtil::loadXorString(const std::string& fileName, const std::st
     if (!files->isFileExist(valuePath))
         return "";
     const std::string value = loadXorFile(valuePath);
-
     const std::string verifyPath = dir + verifyFileName;
+    const std::string valueTemp = valuePath + PENDING_SUFFIX;
+    const std::string verifyTemp = verifyPath + PENDING_SUFFIX;
+    const auto verifies = [&files](const std::string& candidate, const std::string& checkPath) {
+        return files->isFileExist(checkPath) && loadXorFile(checkPath) == getMD5(VERIFY_SALT + candidate);
+    };
+
+    if (verifies(value, verifyPath))
+        return value;
+    // A save cut between its two renames left the new value beside its
+    // pending check; one cut after both pending files were complete left the
+    // new pair whole beside the old one.
+    if (verifies(value, verifyTemp))
+        return value;
+    if (files->isFileExist(valueTemp)) {
+        const std::string pending = loadXorFile(valueTemp);
+        if (verifies(pending, verifyTemp))
+            return pending;
+    }
+    // The report names the failure only, never the value or its digest.
     if (!files->isFileExist(verifyPath)) {
-        // The report names the failure only, never the value or its digest.
         HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify file missing.", nullptr);
         throw LoadUserKeyError("verify file is not found");
     }
-    const std::string stored = loadXorFile(verifyPath);
-    if (stored != getMD5(VERIFY_SALT + value)) {
-        HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify failed.", nullptr);
-        throw LoadUserKeyError("verify failed");
-    }
-    return value;
+    HttpInfo::getInstance()->reqSendErrorReport("[loadXorString] verify failed.", nullptr);
+    throw LoadUserKeyError("verify failed");
 }
 
 std::string CommonUtil::getMD5(const std::string& text)
 {
-    return Md5::hexDigest(text);
+    char hex[MD5_DIGEST_STRING_LENGTH];
+    if (!MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), hex))
+        return "";
+    return hex;
 }
 
 std::string CommonUtil::getSha256(const std::string& text)

@@ -8,11 +8,16 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/Types.h"
 
 class AnimationPlayer;
 
 namespace engine {
+class Label;
 class Node;
+class Sprite;
 }
 
 class CommonUtil {
@@ -83,6 +88,26 @@ public:
     /// Device-local "%d/%d/%d %02d:%02d:%02d" of now plus offset seconds: the crash-log stamp.
     [[nodiscard]] static std::string getLogTimeString(int64_t offsetSeconds = 0);
 
+    // --- Layout ---
+
+    /// True when the node or one of its ancestors sits at the visible centre's height.
+    [[nodiscard]] static bool DeepCheckCenterY(const engine::Node* node);
+    /// Unless the parent (or an ancestor) sits at the visible centre's height, moves the dialog up by it.
+    static void AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog);
+    /// A label of the text in the language's font at a size in points, anchored and coloured.
+    [[nodiscard]] static engine::Label* MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
+                                                  const engine::Color3B& color);
+    /// The text broken into the lines that fit the width (points) at the font size; the flag is kept for
+    /// callers and changes nothing.
+    [[nodiscard]] static std::vector<std::string> SplitText(const std::string& text, float fontSize, float width,
+                                                            bool flag);
+    /// Hides the parts named by the format ("%d") for the numbers first to last.
+    static void HideParts(AnimationPlayer* player, const char* format, int first, int last);
+    /// Empties the part's own image and attaches the node to the part instead.
+    static void ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node);
+    /// Adds the node to the sprite, moved by half the sprite's size: a node at (0, 0) sits at its centre.
+    static void AddChildToSprite(engine::Node* sprite, engine::Node* node);
+
     // --- Keys ---
 
     /// The texture-cache key of an external picture address: the decimal text of its string hash.
@@ -91,11 +116,13 @@ public:
     // --- Save strings and digests ---
 
     /// Writes a value and its verify digest, scrambled, to the writable directory; throws SaveXorStringError.
+    /// A kill at any instant leaves the old or the new value loadable.
     static void saveXorString(const std::string& fileName, const std::string& verifyFileName,
                               const std::string& value);
     /// The unscrambled bytes of a file; throws LoadUserKeyError("file is not found").
     [[nodiscard]] static std::string loadXorFile(const std::string& fullPath);
     /// The stored value, empty when the value file is missing; throws LoadUserKeyError when its verify fails.
+    /// A pair left by a cut save loads as the old or the new value.
     [[nodiscard]] static std::string loadXorString(const std::string& fileName, const std::string& verifyFileName);
     /// MD5 (RFC 1321) of the text's bytes, 32 lower-case hex characters.
     [[nodiscard]] static std::string getMD5(const std::string& text);

@@ -98,7 +98,8 @@ void UserDefaultKey::displayNewlyDisplayBoxGacha(int gachaId)
 
 bool UserDefaultKey::isNewlyDisplayBoxGacha(int gachaId)
 {
-    const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000;
+    // The stored end date is the master row's, in Unix ms: compared in ms too.
+    const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec();
     return getNumberForKey(keyWithId(NEWLY_BOX_GACHA_DISPLAY_FMT, gachaId)) > now;
 }
 

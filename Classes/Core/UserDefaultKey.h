@@ -42,7 +42,7 @@ public:
     [[nodiscard]] static bool isAlreadyDisplayedGachaPomu(int pomuId);
     /// Stores the box gacha's master end date (ms; 0 without a row) as shown.
     static void displayNewlyDisplayBoxGacha(int gachaId);
-    /// True while the stored end date is later than now in whole seconds.
+    /// True while the stored end date (Unix ms) is later than now.
     [[nodiscard]] static bool isNewlyDisplayBoxGacha(int gachaId);
     static void setStartGachaBeginDate(int64_t date);
     [[nodiscard]] static int64_t getStartGachaBeginDate();

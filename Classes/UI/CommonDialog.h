@@ -1,21 +1,34 @@
 #pragma once
-// The system message dialog: a title, a message and its buttons.
+// The system message dialog: a title, a message of up to six lines and one of
+// three button sets, used for confirmations, server errors and notices. Its
+// content is built when it enters the scene.
 
-#include "UI/BaseDialog.h"
+#include "UI/NoTutorialBaseDialog.h"
 
 #include <string>
+#include <vector>
 
-class CommonDialog : public BaseDialog {
-public:
+class CommonDialog : public NoTutorialBaseDialog
+{
+  public:
+    /// The button set.
     enum TYPE : int {
-        /// One close button.
+        /// "button_common_close" -> 0.
         TYPE_CLOSE = 0,
+        /// "button_common_cancel" -> 1, "button_common_ok" -> 0.
+        TYPE_OK_CANCEL = 1,
+        /// "button_common_cancel" -> 1, "button_common_setting" -> 0.
+        TYPE_SETTING = 2,
+        /// No buttons and no layout of its own: such a dialog cannot be shown.
+        TYPE_NONE = 3,
     };
 
-    /// Node name of every message dialog on the dialog layer.
+    /// Node name of every message dialog.
     static constexpr const char* NODE_NAME = "CommonDialog";
+    /// Most message lines shown; further lines are dropped.
+    static constexpr int MAX_LINES = 6;
 
-    /// A message dialog of a type; null when init fails.
+    /// A message dialog of a type; the caller sets title and message. Null when init fails.
     static CommonDialog* createWithType(TYPE type);
     /// A message dialog with its texts; null when init fails.
     static CommonDialog* createWithMessage(const std::string& message, const std::string& title, TYPE type);
@@ -28,12 +41,21 @@ public:
     [[nodiscard]] const std::string& getMessage() const { return _message; }
     [[nodiscard]] const std::string& getTitle() const { return _title; }
     [[nodiscard]] TYPE getType() const { return _type; }
+    /// The message as split for display (filled when the dialog enters the scene).
+    [[nodiscard]] const std::vector<std::string>& getLines() const { return _lines; }
 
-protected:
+    void onEnter() override;
+
+  protected:
+    CommonDialog() = default;
     bool initWithType(TYPE type);
+    /// Builds the player, buttons and texts of the type and message.
+    void buildContent();
 
-private:
-    TYPE _type = TYPE_CLOSE;
-    std::string _message;
+  private:
     std::string _title;
+    std::string _message;
+    std::vector<std::string> _lines;
+    TYPE _type = TYPE_CLOSE;
+    bool _built = false;
 };

@@ -1,23 +1,44 @@
 #include "UI/LoadModalWnd.h"
 
-namespace {
+#include "UI/BaseDialog.h"
+#include "UI/LoadingDialog.h"
 
-int s_openCount = 0;
-
-} // namespace
+LoadingDialog* LoadModalWnd::getLoadingDialog()
+{
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    return layer ? dynamic_cast<LoadingDialog*>(layer->getChildByTag(OVERLAY_TAG)) : nullptr;
+}
 
 void LoadModalWnd::open()
 {
-    ++s_openCount;
+    if (LoadingDialog* overlay = getLoadingDialog()) {
+        overlay->setOpenCount(overlay->getOpenCount() + 1);
+        return;
+    }
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    if (!layer)
+        return;
+    LoadingDialog* overlay = LoadingDialog::create();
+    if (!overlay)
+        return;
+    layer->addChild(overlay, 0, OVERLAY_TAG);
+    overlay->open(nullptr);
 }
 
 void LoadModalWnd::close()
 {
-    if (s_openCount > 0)
-        --s_openCount;
+    LoadingDialog* overlay = getLoadingDialog();
+    if (!overlay)
+        return;
+    if (overlay->getOpenCount() < 1) {
+        overlay->removeFromParentAndCleanup(true);
+        return;
+    }
+    overlay->setOpenCount(overlay->getOpenCount() - 1);
 }
 
 int LoadModalWnd::getOpenCount()
 {
-    return s_openCount;
+    LoadingDialog* overlay = getLoadingDialog();
+    return overlay ? overlay->getOpenCount() + 1 : 0;
 }

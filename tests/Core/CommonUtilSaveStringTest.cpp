@@ -4,6 +4,7 @@
 #include "Core/LoadUserKeyError.h"
 #include "Core/SaveXorStringError.h"
 #include "Http/HttpInfo.h"
+#include "support/KillPoint.h"
 #include "support/TempDir.h"
 
 #include "engine/FileUtils.h"
@@ -220,6 +221,67 @@ TEST_F(SaveStringTest, ReadOnlyDirectoryThrowsAndKeepsTheEarlierPair)
     EXPECT_EQ(CommonUtil::loadXorString("key.dat", "key.vrf"), "first");
     EXPECT_FALSE(std::filesystem::exists(dir.file("key.dat.tmp")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("key.vrf.tmp")));
+}
+
+// The pair holds the user key: a kill at any instant of a save must leave the
+// old or the new value loadable, and a later save must complete. Each round
+// kills a child process right after one more synced step of the save.
+TEST_F(SaveStringTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewValue)
+{
+    const auto save = [](const std::string& value) {
+        return [value] { CommonUtil::saveXorString("key.dat", "key.vrf", value); };
+    };
+    const auto load = [] {
+        try {
+            return CommonUtil::loadXorString("key.dat", "key.vrf");
+        } catch (const LoadUserKeyError& error) {
+            ADD_FAILURE() << error.what();
+            return std::string("(unloadable)");
+        }
+    };
+    for (const std::string& old : {std::string(), std::string("old-user-key")}) {
+        SCOPED_TRACE("old value \"" + old + "\"");
+        int steps = 0;
+        bool sawNew = false;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            pomutest::TempDir round;
+            engine::FileUtils::getInstance()->setWritablePath(round.path());
+            if (!old.empty())
+                save(old)();
+            const bool killed = pomutest::runKilledAfterStep(n, save("new-user-key"));
+            const std::string loaded = load();
+            EXPECT_TRUE(loaded == old || loaded == "new-user-key") << loaded;
+            // Once the new value shows, a later cut never brings the old one back.
+            EXPECT_FALSE(sawNew && loaded == old);
+            sawNew = sawNew || loaded == "new-user-key";
+            if (!killed) {
+                EXPECT_EQ(loaded, "new-user-key");
+                break;
+            }
+            steps = n;
+
+            // A second save cut anywhere, over what the first cut left.
+            for (int m = 1;; ++m) {
+                SCOPED_TRACE(m);
+                pomutest::TempDir copy;
+                for (const auto& e : std::filesystem::directory_iterator(round.path()))
+                    std::filesystem::copy(e.path(), copy.file(e.path().filename().string()));
+                engine::FileUtils::getInstance()->setWritablePath(copy.path());
+                const bool secondKilled = pomutest::runKilledAfterStep(m, save("third-user-key"));
+                const std::string after = load();
+                EXPECT_TRUE(after == loaded || after == "third-user-key") << after;
+                if (!secondKilled) {
+                    EXPECT_EQ(after, "third-user-key");
+                    break;
+                }
+            }
+        }
+        // Two synced writes (the file, then its rename) and two synced renames.
+        EXPECT_GE(steps, 8);
+        EXPECT_TRUE(sawNew);
+    }
+    EXPECT_EQ(reportCount(), 0u);
 }
 
 } // namespace

@@ -97,6 +97,11 @@ TEST_F(UserDefaultKeyTest, BoxGachaIntroductionLastsUntilTheRowsEndDate)
     UserDefaultKey::displayNewlyDisplayBoxGacha(11);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("NewlyBoxGachaDisplay_11"), "1778000000000");
     EXPECT_TRUE(UserDefaultKey::isNewlyDisplayBoxGacha(11));
+    // The end date is in ms, as the clock is: once past it the introduction is due again.
+    clock.setMs(1778000000000 - 1);
+    EXPECT_TRUE(UserDefaultKey::isNewlyDisplayBoxGacha(11));
+    clock.setMs(1778000000000);
+    EXPECT_FALSE(UserDefaultKey::isNewlyDisplayBoxGacha(11));
     UserDefaultKey::displayNewlyDisplayBoxGacha(12); // no row
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("NewlyBoxGachaDisplay_12"), "0");
     EXPECT_FALSE(UserDefaultKey::isNewlyDisplayBoxGacha(12));

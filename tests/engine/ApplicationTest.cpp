@@ -31,16 +31,35 @@ TEST(ApplicationTest, DeviceLocaleMapsToTheEngineLanguage)
 TEST(ApplicationTest, TheGamesObjectBecomesTheInstanceAndKeepsOpenedLinks)
 {
     struct Game : Application {
-        bool applicationDidFinishLaunching() override { return true; }
+        bool applicationDidFinishLaunching() override { return launched = true; }
+        void applicationDidEnterBackground() override { ++backgrounds; }
+        bool launched = false;
+        int backgrounds = 0;
     };
+    // Asked for before the game made its object (the locale lookup does so at start): the stand-in
+    // answers, and must not keep the game's object from registering.
+    Application* standIn = Application::getInstance();
+    ASSERT_NE(standIn, nullptr);
+    standIn->setDeviceLocale("ja", "JP");
     {
         Game game;
+        ASSERT_EQ(Application::getInstance(), &game);
+        EXPECT_TRUE(Application::getInstance()->applicationDidFinishLaunching());
+        Application::getInstance()->applicationDidEnterBackground();
+        EXPECT_TRUE(game.launched);
+        EXPECT_EQ(game.backgrounds, 1);
+        EXPECT_EQ(game.getCurrentLanguage(), LanguageType::JAPANESE);
+        {
+            Game second; // the first object made stays the instance
+            EXPECT_EQ(Application::getInstance(), &game);
+        }
         EXPECT_EQ(Application::getInstance(), &game);
         EXPECT_TRUE(game.openURL("https://example.invalid/help"));
         EXPECT_FALSE(game.openURL(""));
         EXPECT_EQ(game.getOpenedURLs().size(), 1u);
     }
-    EXPECT_NE(Application::getInstance(), nullptr);
+    EXPECT_EQ(Application::getInstance(), standIn);
+    standIn->setDeviceLocale("en", "");
 }
 
 } // namespace

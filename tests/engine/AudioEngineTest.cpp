@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 
 #include "engine/testing/EngineTesting.h"
+#include "support/SoundFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,21 @@ TEST_F(AudioEngineTest, LoopingNeverFinishesAndPausedSoundsDoNotAdvance)
     testing_::stepFrames(31, 1.0f / 60.0f);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+}
+
+TEST_F(AudioEngineTest, AnOggVorbisSoundFinishesAfterItsEncodedLength)
+{
+    const auto bytes = pomutest::encodeOggVorbis(22050, 1, 22050 / 2);
+    const std::string file = dir.file("voice.ogg");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    const int id = AudioEngine::play2d(file);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 0.5f, 1e-4f);
+    bool done = false;
+    AudioEngine::setFinishCallback(id, [&](int, const std::string&) { done = true; });
+    testing_::stepFrames(29, 1.0f / 60.0f);
+    EXPECT_FALSE(done);
+    testing_::stepFrames(2, 1.0f / 60.0f);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(AudioEngineTest, UnreadableHeaderPlaysForTheDefaultLength)

@@ -1,5 +1,7 @@
 #include "engine/AudioFileInfo.h"
 
+#include "support/SoundFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,38 +44,6 @@ std::vector<unsigned char> wav(uint32_t byteRate, uint32_t dataBytes, uint32_t d
     return out;
 }
 
-void oggPage(std::vector<unsigned char>& out, uint64_t granule, uint32_t serial, const std::string& packet)
-{
-    putTag(out, "OggS");
-    out.push_back(0);
-    out.push_back(0);
-    putLe32(out, uint32_t(granule));
-    putLe32(out, uint32_t(granule >> 32));
-    putLe32(out, serial);
-    putLe32(out, 0);
-    putLe32(out, 0);
-    out.push_back(1);
-    out.push_back(static_cast<unsigned char>(packet.size()));
-    out.insert(out.end(), packet.begin(), packet.end());
-}
-
-std::vector<unsigned char> ogg(uint32_t rate, uint64_t lastGranule)
-{
-    std::string id("\x01vorbis", 7);
-    id += std::string(4, '\0'); // version
-    id += '\x02';              // channels
-    for (int i = 0; i < 4; ++i)
-        id += static_cast<char>(rate >> (8 * i));
-    id += std::string(13, '\0');
-    std::vector<unsigned char> out;
-    oggPage(out, 0, 7, id);
-    oggPage(out, lastGranule / 2, 7, "audio");
-    oggPage(out, 999999999, 8, "other stream"); // a page of another logical stream is skipped
-    oggPage(out, lastGranule, 7, "audio");
-    oggPage(out, 123, 8, "x");
-    return out;
-}
-
 } // namespace
 
 TEST(AudioFileInfoTest, WavLengthIsDataOverByteRate)
@@ -81,26 +51,46 @@ TEST(AudioFileInfoTest, WavLengthIsDataOverByteRate)
     EXPECT_FLOAT_EQ(AudioFileInfo::durationOf(wav(8000, 4000, 4000)).value(), 0.5f);
     // A truncated file plays what it holds.
     EXPECT_FLOAT_EQ(AudioFileInfo::durationOf(wav(8000, 2000, 8000)).value(), 0.25f);
+    // What an encoder writes: frames over the rate, whatever the channels.
+    EXPECT_FLOAT_EQ(AudioFileInfo::durationOf(pomutest::encodeWav(22050, 2, 22050 * 3 / 2)).value(), 1.5f);
 }
 
-TEST(AudioFileInfoTest, OggLengthIsLastGranuleOverRate)
+TEST(AudioFileInfoTest, OggVorbisLengthIsEveryEncodedFrame)
 {
-    EXPECT_FLOAT_EQ(AudioFileInfo::durationOf(ogg(44100, 44100 * 3)).value(), 3.0f);
+    struct Case {
+        int rate, channels;
+        int64_t frames;
+    };
+    for (const Case& c : {Case{44100, 2, 44100 * 3}, Case{22050, 1, 11025}, Case{48000, 1, 1000}}) {
+        SCOPED_TRACE(c.rate);
+        const auto bytes = pomutest::encodeOggVorbis(c.rate, c.channels, c.frames);
+        EXPECT_NEAR(AudioFileInfo::durationOf(bytes).value(), double(c.frames) / c.rate, 1e-4);
+        EXPECT_FALSE(AudioFileInfo::wavDuration(bytes).has_value());
+    }
 }
 
-TEST(AudioFileInfoTest, UnreadableHeadersGiveNoLength)
+TEST(AudioFileInfoTest, UnreadableFilesGiveNoLength)
 {
     EXPECT_FALSE(AudioFileInfo::durationOf({}).has_value());
     EXPECT_FALSE(AudioFileInfo::durationOf({'R', 'I', 'F', 'F'}).has_value());
     EXPECT_FALSE(AudioFileInfo::durationOf(wav(0, 10, 10)).has_value());
     std::vector<unsigned char> text(100, 'x');
     EXPECT_FALSE(AudioFileInfo::durationOf(text).has_value());
-    std::vector<unsigned char> headerOnly = ogg(44100, 0);
-    headerOnly.resize(27 + 1 + 30);
-    EXPECT_FALSE(AudioFileInfo::durationOf(headerOnly).has_value());
-    EXPECT_FALSE(AudioFileInfo::durationOf(ogg(0, 1000)).has_value());
-    // Cut anywhere, a file never reads out of bounds.
-    const std::vector<unsigned char> full = ogg(44100, 44100);
-    for (size_t n = 0; n < full.size(); ++n)
-        (void)AudioFileInfo::durationOf(std::vector<unsigned char>(full.begin(), full.begin() + long(n)));
+    EXPECT_FALSE(AudioFileInfo::durationOf({'O', 'g', 'g', 'S', 0, 2}).has_value());
+
+    const std::vector<unsigned char> full = pomutest::encodeOggVorbis(44100, 1, 44100);
+    // A damaged identification header (its page check fails) is no Vorbis file.
+    std::vector<unsigned char> damaged = full;
+    damaged[40] ^= 0xff;
+    EXPECT_FALSE(AudioFileInfo::durationOf(damaged).has_value());
+    // Cut anywhere, a file never reads out of bounds and never claims more than it is.
+    for (size_t n = 0; n < full.size(); n += 13) {
+        const auto cut = AudioFileInfo::durationOf(std::vector<unsigned char>(full.begin(), full.begin() + long(n)));
+        if (cut) {
+            EXPECT_LE(*cut, 1.0f + 1e-4f) << n;
+        }
+    }
+    const std::vector<unsigned char> wave = pomutest::encodeWav(8000, 1, 800);
+    for (size_t n = 0; n < wave.size(); ++n)
+        (void)AudioFileInfo::durationOf(std::vector<unsigned char>(wave.begin(), wave.begin() + long(n)));
 }

@@ -1,11 +1,14 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace engine;
 namespace et = engine::testing;
@@ -129,6 +132,96 @@ TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatchTakeEffectSafel
     EXPECT_EQ(victim, 0);
     dispatcher()->dispatchCustomEvent("event_X");
     EXPECT_EQ(added, 1);
+}
+
+TEST_F(EventDispatcherTest, AdditionsWaitUntilTheOutermostDispatchEnds)
+{
+    // A callback adds a listener and then posts again: the nested posting must not reach it either.
+    std::string log;
+    bool added = false;
+    dispatcher()->addCustomEventListener("event_Outer", [&](EventCustom*) {
+        log += "outer ";
+        if (added)
+            return;
+        added = true;
+        dispatcher()->addCustomEventListener("event_Inner", [&](EventCustom*) { log += "late "; });
+        dispatcher()->dispatchCustomEvent("event_Inner");
+        EXPECT_EQ(dispatcher()->customListenerCount("event_Inner"), 2u); // registered, only not yet heard
+    });
+    dispatcher()->addCustomEventListener("event_Inner", [&](EventCustom*) { log += "inner "; });
+    dispatcher()->dispatchCustomEvent("event_Outer");
+    EXPECT_EQ(log, "outer inner ");
+    log.clear();
+    dispatcher()->dispatchCustomEvent("event_Inner");
+    EXPECT_EQ(log, "inner late ");
+
+    // A queued listener removed before the dispatch ends is never listed.
+    log.clear();
+    dispatcher()->addCustomEventListener("event_Once", [&](EventCustom*) {
+        auto* brief = dispatcher()->addCustomEventListener("event_Inner", [&](EventCustom*) { log += "brief "; });
+        dispatcher()->removeEventListener(brief);
+    }, true);
+    dispatcher()->dispatchCustomEvent("event_Once");
+    dispatcher()->dispatchCustomEvent("event_Inner");
+    EXPECT_EQ(log, "inner late ");
+    EXPECT_EQ(dispatcher()->customListenerCount("event_Inner"), 2u);
+
+    // A listener that throws still ends its dispatch: later additions are listed as usual.
+    dispatcher()->addCustomEventListener("event_Throw", [](EventCustom*) { throw std::out_of_range("key"); });
+    EXPECT_THROW(dispatcher()->dispatchCustomEvent("event_Throw"), std::out_of_range);
+    int after = 0;
+    dispatcher()->addCustomEventListener("event_After", [&](EventCustom*) { ++after; });
+    dispatcher()->dispatchCustomEvent("event_After");
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainInOneDispatchIsListedOnce)
+{
+    int heard = 0;
+    auto* again = EventListenerCustom::create("event_R", [&](EventCustom*) { ++heard; });
+    RefPtr<EventListenerCustom> hold(again);
+    dispatcher()->addEventListenerWithFixedPriority(again, 1);
+    const unsigned listed = again->getReferenceCount();
+    bool churned = false;
+    dispatcher()->addCustomEventListener("event_R", [&](EventCustom*) {
+        if (std::exchange(churned, true))
+            return;
+        dispatcher()->removeEventListener(again);
+        dispatcher()->addEventListenerWithFixedPriority(again, 1);
+        dispatcher()->removeEventListener(again); // and once more, to be sure
+        dispatcher()->addEventListenerWithFixedPriority(again, 1);
+    });
+    dispatcher()->dispatchCustomEvent("event_R");
+    EXPECT_EQ(heard, 1); // before the remove; the new addition waits
+    EXPECT_EQ(dispatcher()->customListenerCount("event_R"), 2u);
+    EXPECT_EQ(again->getReferenceCount(), listed); // still one entry's retain
+
+    heard = 0;
+    dispatcher()->dispatchCustomEvent("event_R");
+    EXPECT_EQ(heard, 1);
+    dispatcher()->removeEventListener(again);
+    EXPECT_EQ(again->getReferenceCount(), listed - 1);
+    EXPECT_FALSE(again->isRegistered());
+    dispatcher()->removeCustomEventListeners("event_R");
+
+    // The same for a node's touch listener: taps after it reach it once.
+    std::string log;
+    Node* n = touchNode("n", 0, false, &log);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        log += "x ";
+        dispatcher()->removeEventListener(listener);
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, n);
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, n);
+    et::tapNode(n);
+    et::tapNode(n);
+    EXPECT_EQ(log, "nB x nE nB x nE ");
+    EXPECT_EQ(dispatcher()->listenerCountForTarget(n), 2u);
+    n->removeFromParent();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u);
 }
 
 TEST_F(EventDispatcherTest, CustomPayloadAndBackKeyReachListeners)

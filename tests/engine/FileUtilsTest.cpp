@@ -1,9 +1,12 @@
 #include "engine/FileUtils.h"
 
+#include "support/KillPoint.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -121,6 +124,65 @@ TEST_F(FileUtilsTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(files->listFiles(dir.path()),
               (std::vector<std::string>{dir.file("adir/"), dir.file("keep.txt"), dir.file("plain")}))
         << "no temporary file may stay behind";
+}
+
+TEST(FileUtilsTemporaryTest, OnlyTheEnginesOwnPatternCountsAsATemporary)
+{
+    for (const char* name : {"key.dat.tmp-Ab12Cd", "a.tmp-000000", ".unzip-x9Y8z7", "x.tmp-abc.tmp-QWERTY"})
+        EXPECT_TRUE(FileUtils::isTemporaryName(name)) << name;
+    for (const char* name : {"key.dat.tmp", "key.dat.tmp-Ab12C", "key.dat.tmp-Ab12Cde", ".tmp-Ab12Cd", "a.tmp-Ab1-Cd",
+                             ".unzip-", "x.unzip-Ab12Cd", ".unzip-Ab12Cd/", "notes.txt", "a.tmp-Ab12Cd.png"})
+        EXPECT_FALSE(FileUtils::isTemporaryName(name)) << name;
+}
+
+// A write killed before its rename leaves its temporary; the next process to
+// use the directory removes it, and nothing else.
+TEST(FileUtilsTemporaryTest, TemporariesOfAKilledWriteGoWhenTheDirectoryIsNextUsed)
+{
+    namespace fs = std::filesystem;
+    pomutest::TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    std::ofstream(dir.file("keep.txt")) << "kept";
+    std::ofstream(dir.file("keep.txt.tmp")) << "not ours";
+    const auto killedWrite = [&](const std::string& path) {
+        // Step 1 is the temporary's fsync: it is complete but not renamed yet.
+        return pomutest::runKilledAfterStep(1, [&] {
+            std::string error;
+            (void)FileUtils::getInstance()->writeFile("new", 3, path, error);
+        });
+    };
+    ASSERT_TRUE(killedWrite(dir.file("keep.txt")));
+    ASSERT_TRUE(killedWrite(dir.file("sub/data.bin")));
+    // A killed extraction leaves its staging directory.
+    fs::create_directories(dir.file(".unzip-Q1w2E3/img"));
+    std::ofstream(dir.file(".unzip-Q1w2E3/img/a.png")) << "half";
+    const auto names = [](const std::string& path) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(path))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(names(dir.path()).size(), 5u);
+    ASSERT_EQ(names(dir.file("sub")).size(), 1u);
+    EXPECT_TRUE(FileUtils::isTemporaryName(names(dir.file("sub"))[0])) << names(dir.file("sub"))[0];
+
+    FileUtils::destroyInstance();
+    FileUtils* files = FileUtils::getInstance();
+    files->setWritablePath(dir.path());
+    EXPECT_EQ(names(dir.path()), (std::vector<std::string>{"keep.txt", "keep.txt.tmp", "sub"}));
+    EXPECT_EQ(files->getStringFromFile(dir.file("keep.txt")), "kept");
+    // A subdirectory is cleared the first time a write goes there.
+    EXPECT_TRUE(files->writeStringToFile("other", dir.file("sub/other.txt")));
+    EXPECT_EQ(names(dir.file("sub")), std::vector<std::string>{"other.txt"});
+
+    // Once in use, a directory is not swept again: what is there now may be a
+    // write of this process in flight.
+    std::ofstream(dir.file("sub/x.tmp-InFlig")) << "in flight";
+    FileUtils::destroyInstance();
+    EXPECT_EQ(FileUtils::getInstance()->removeStaleTemporaries(dir.file("sub")), 0u);
+    EXPECT_TRUE(fs::exists(dir.file("sub/x.tmp-InFlig")));
+    FileUtils::destroyInstance();
 }
 
 TEST_F(FileUtilsTest, ValueFilesRoundTripAndRejectBadContent)

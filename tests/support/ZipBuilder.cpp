@@ -8,15 +8,15 @@
 
 namespace pomutest {
 
-void writeZip(const std::string& path, const std::vector<ZipEntry>& entries)
+void writeZip(const std::string& path, const std::vector<ZipEntry>& entries, bool deflate)
 {
     zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (!zf)
         throw std::runtime_error("zipOpen64 failed for " + path);
     for (const auto& [name, body] : entries) {
         zip_fileinfo info{};
-        if (zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK
+        if (zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, deflate ? Z_DEFLATED : 0,
+                                  deflate ? Z_DEFAULT_COMPRESSION : 0, 0) != ZIP_OK
             || zipWriteInFileInZip(zf, body.data(), static_cast<unsigned>(body.size())) != ZIP_OK
             || zipCloseFileInZip(zf) != ZIP_OK) {
             zipClose(zf, nullptr);
@@ -25,6 +25,35 @@ void writeZip(const std::string& path, const std::vector<ZipEntry>& entries)
     }
     if (zipClose(zf, nullptr) != ZIP_OK)
         throw std::runtime_error("zipClose failed for " + path);
+}
+
+void patchUncompressedSize(std::vector<unsigned char>& archive, const std::string& name, uint32_t claimed)
+{
+    // Local headers ("PK\3\4") hold the size at 22 and the name at 30;
+    // central headers ("PK\1\2") at 24 and 46.
+    struct Header {
+        unsigned char signature;
+        size_t sizeAt, nameLengthAt, nameAt;
+    };
+    const Header headers[] = {{3, 22, 26, 30}, {1, 24, 28, 46}};
+    int patched = 0;
+    for (const Header& h : headers) {
+        for (size_t at = 0; at + h.nameAt <= archive.size(); ++at) {
+            if (archive[at] != 'P' || archive[at + 1] != 'K' || archive[at + 2] != h.signature
+                || archive[at + 3] != h.signature + 1)
+                continue;
+            const size_t length = archive[at + h.nameLengthAt] | (archive[at + h.nameLengthAt + 1] << 8);
+            if (at + h.nameAt + length > archive.size()
+                || std::string(archive.begin() + long(at + h.nameAt), archive.begin() + long(at + h.nameAt + length))
+                       != name)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                archive[at + h.sizeAt + size_t(i)] = static_cast<unsigned char>(claimed >> (8 * i));
+            ++patched;
+        }
+    }
+    if (patched != 2)
+        throw std::runtime_error("entry " + name + " not found in both headers");
 }
 
 std::vector<unsigned char> readBytes(const std::string& path)

@@ -744,14 +744,16 @@ std::vector<PomuCell*> PomuCell::getChainCell(const CellPredicate& predicate, in
     return best;
 }
 
+// The two flow walks share their stop rule: a goal-type cell or a fixed inner gimmick ends the walk before
+// that cell is looked at, and the walk starts at this cell itself.
 PomuCell* PomuCell::getFrontSpringOutCell()
 {
-    PomuCell* c = getFrontDirectionConsiderBlocking();
+    PomuCell* c = this;
     for (int step = 0; c != nullptr && step < MAX_FILL_WALK_STEPS; ++step) {
-        if (c->hasWarpSpringOut())
-            return c;
         if (c->isGoalTypeCell() || c->hasNotMovableInnerGimmick())
             return nullptr;
+        if (c->hasWarpSpringOut())
+            return c;
         c = c->getFrontDirectionConsiderBlocking();
     }
     return nullptr;

@@ -28,6 +28,7 @@ PomuCell* PomuMatrix::addCell(int x, int y)
     auto* cell = new PomuCell();
     cell->initWithIndex(x, y, this);
     _cells.push_back(cell);
+    _cellsByIndex[indexKey(x, y)] = cell;
     return cell;
 }
 
@@ -62,14 +63,18 @@ void PomuMatrix::clearBoard()
     for (PomuCell* c : _cells)
         delete c;
     _cells.clear();
+    _cellsByIndex.clear();
+}
+
+uint64_t PomuMatrix::indexKey(int x, int y)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
 }
 
 PomuCell* PomuMatrix::findMatrix(int x, int y) const
 {
-    for (PomuCell* c : _cells)
-        if (c->getIndex().x == x && c->getIndex().y == y)
-            return c;
-    return nullptr;
+    auto it = _cellsByIndex.find(indexKey(x, y));
+    return it == _cellsByIndex.end() ? nullptr : it->second;
 }
 
 PomuGimmick* PomuMatrix::addGimmick(PomuCell* cell, int gimmickId, int value)

@@ -3,6 +3,8 @@
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class PomuCell;
@@ -31,7 +33,7 @@ class PomuMatrix : public engine::Node
     void linkCells();
     /// Takes every child off the board and deletes the cells.
     void clearBoard();
-    /// The cell with that axial index, or null.
+    /// The cell with that axial index, or null. Constant time, so laying out and linking a board stays linear.
     [[nodiscard]] PomuCell* findMatrix(int x, int y) const;
     [[nodiscard]] const std::vector<PomuCell*>& getCells() const { return _cells; }
 
@@ -58,7 +60,10 @@ class PomuMatrix : public engine::Node
     PomuCell* getGimmickChangeableCell(PomuCell* cell);
 
   private:
+    [[nodiscard]] static uint64_t indexKey(int x, int y);
+
     std::vector<PomuCell*> _cells;
+    std::unordered_map<uint64_t, PomuCell*> _cellsByIndex;
     std::vector<FillPomu> _fillPomuList;
     size_t _fillPomuIndex = 0;
     FillPomu _spentFillPomu;

@@ -5,6 +5,8 @@
 #include "Core/Platform/PlatformSettings.h"
 #include "Core/Platform/TapjoyListeners.h"
 #include "UI/LoadModalWnd.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "support/platform/RecordingTapjoyBackend.h"
 
 #include "engine/Event.h"
@@ -28,6 +30,8 @@ protected:
     void SetUp() override
     {
         et::resetEngine();
+        // The loading overlay shows on the running scene.
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
         TapjoyIntegration::resetForTest();
         while (LoadModalWnd::isOpen())
             LoadModalWnd::close();

@@ -588,6 +588,11 @@ TEST_F(PomuCellTest, FlowWalksFindTheSpringOutAheadAndTheWarpInFurthestBack)
         {"\nI\n\n  *\n\n    .\n\n      S\n", 3, -1},
         {"\nI\n\n  I\n\n    .\n\n      .\n", -1, 0},
         {"\n.\n\n  I\n\n    .\n     \\\n      S\n", -1, 1},
+        // A goal-type start cell ends both walks before they look anywhere.
+        {"\nI\n\n  I\n\n    *\n\n      S\n", -1, -1},
+        // Both walks look at their start cell first.
+        {"\n.\n\n  .\n\n    S\n\n      .\n", 2, -1},
+        {"\n.\n\n  .\n\n    I\n\n      .\n", -1, 2},
     };
     for (const Case& c : cases) {
         BoardPicture& b = draw(c.picture);
@@ -597,6 +602,14 @@ TEST_F(PomuCellTest, FlowWalksFindTheSpringOutAheadAndTheWarpInFurthestBack)
     }
     BoardPicture& blocked = draw("\n.\n\n  X\n\n    S\n");
     EXPECT_EQ(blocked.at(0, 0)->getFrontSpringOutCell(), nullptr) << "a fixed gimmick ends the walk";
+
+    // A spring-out soda over a fixed inner gimmick is where the walk stops, not what it finds; the same
+    // holds for a warp in seen from the front.
+    BoardPicture& stuck = draw("\nI\n\n  .\n\n    S\n");
+    for (PomuCell* c : {stuck.at(0, 0), stuck.at(0, 2)})
+        c->addGimmick(PomuGimmick::createWithGimmickId(BoardPicture::FIXED_GIMMICK));
+    EXPECT_EQ(stuck.at(0, 1)->getFrontSpringOutCell(), nullptr);
+    EXPECT_EQ(stuck.at(0, 1)->getMostBackWarpInCell(), nullptr);
 }
 
 TEST_F(PomuCellTest, RandomPicksAroundACellTakeOnlyWhatMayBeReplaced)

@@ -1,0 +1,18 @@
+#include "Dialog/Shop/CloverBoughtEndlessDialog.h"
+
+CloverBoughtEndlessDialog* CloverBoughtEndlessDialog::create()
+{
+    auto* dialog = new CloverBoughtEndlessDialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void CloverBoughtEndlessDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+{
+    settings.insert(settings.end(),
+                    {{"dlg_clover_endless", "button_common_ok_1", static_cast<EResultCode>(0)}});
+}

@@ -1,0 +1,138 @@
+#include "WndFixture.h"
+
+#include "UI/LoadModalWnd.h"
+#include "engine/Label.h"
+#include "engine/RefPtr.h"
+
+namespace uitest {
+namespace {
+
+using BaseDialogTest = WndFixture;
+
+/// A dialog whose settings name no animation.
+class BareDialog : public BaseDialog
+{
+  public:
+    static BareDialog* create()
+    {
+        auto* dialog = new BareDialog();
+        dialog->init();
+        dialog->autorelease();
+        return dialog;
+    }
+};
+
+TEST_F(BaseDialogTest, AResultButtonAnswersOnceWithItsCodeAndOnlyAfterOpened)
+{
+    struct Case
+    {
+        const char* button;
+        bool nested;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"btn_ok", false, 0}, Case{"btn_cancel", false, 1}, Case{"btn_inner", true, 7}}) {
+        SCOPED_TRACE(c.button);
+        TestWnd* wnd = openWindow();
+        std::vector<int> codes;
+        TestDialog* dialog = TestDialog::create();
+        engine::RefPtr<TestDialog> held(dialog);
+        wnd->openDialogToFront(dialog, [&](EResultCode code) { codes.push_back(code); });
+        AnimationPlayer* player =
+            c.nested ? dialog->getMainPlayer()->playerOfPart("inner") : dialog->getMainPlayer();
+        tap(player, c.button);
+        EXPECT_FALSE(dialog->isClosing()) << "taps during the open labels do nothing";
+        settle(dialog);
+        tap(player, c.button);
+        EXPECT_TRUE(dialog->isClosing());
+        tap(player, c.button);
+        tap(dialog->getMainPlayer(), "btn_ok");
+        ASSERT_TRUE(et::runUntil([&] { return dialog->isClosed(); }, 60, "the dialog closed"));
+        et::stepFrames(10);
+        EXPECT_EQ(codes, std::vector<int>{c.code});
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        wnd->removeFromParent();
+    }
+}
+
+TEST_F(BaseDialogTest, SettingsBuildTheTrackedButtonsAndTheFixedTextsAndOpeningPlaysSoundTwo)
+{
+    TestDialog* dialog = TestDialog::create();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getAnimationName(), "dlg/main");
+    EXPECT_EQ(dialog->getSsbpPathName(), "ui/ui_test.ssbp");
+    EXPECT_EQ(dialog->getButtons().size(), 3u) << "the missing part makes no button";
+    AnimationPartSprite* text = dialog->getMainPlayer()->spriteOfPart("text_1");
+    ASSERT_NE(text, nullptr);
+    engine::Label* label = nullptr;
+    for (engine::Node* child : text->getChildren())
+        if ((label = dynamic_cast<engine::Label*>(child)))
+            break;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "fixed text");
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), 18);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(124, 97, 74, 255));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 0.5f));
+
+    sounds->clear();
+    BaseDialog::openDialog(dialog, nullptr, 0);
+    et::stepFrames(1);
+    EXPECT_EQ(sounds->effects(), std::vector<int>{2});
+    EXPECT_EQ(dialog->getParent(), dialogLayer);
+}
+
+TEST_F(BaseDialogTest, ADialogWithoutAnAnimationInitialisesAndAnswersAtOnceWhenClosed)
+{
+    BareDialog* dialog = BareDialog::create();
+    EXPECT_EQ(dialog->getMainPlayer(), nullptr);
+    EXPECT_TRUE(dialog->getButtons().empty());
+    std::vector<int> codes;
+    BaseDialog::openDialog(
+        dialog, [&](EResultCode code) { codes.push_back(code); }, 0);
+    dialog->close(E_RESULT_CANCEL);
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(BaseDialogTest, WithoutASceneLayerDialogsGoOnTheSceneAndWithoutASceneTheyAnswerCancel)
+{
+    engine::Scene* bare = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(bare);
+    et::stepFrames(1);
+    EXPECT_EQ(BaseDialog::getDialogLayer(), bare);
+    BareDialog* dialog = BareDialog::create();
+    BaseDialog::openDialog(dialog, nullptr, 0);
+    EXPECT_EQ(dialog->getParent(), bare);
+
+    et::resetEngine();
+    EXPECT_EQ(BaseDialog::getDialogLayer(), nullptr);
+    std::vector<int> codes;
+    EXPECT_TRUE(BaseDialog::openDialog(
+        BareDialog::create(), [&](EResultCode code) { codes.push_back(code); }, 0));
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_FALSE(BaseDialog::openDialog(nullptr, nullptr, 0));
+}
+
+TEST_F(BaseDialogTest, PreventRepeatTapRunsTheActionOnceAndShowsTheOverlayForTwoSeconds)
+{
+    TestDialog* dialog = TestDialog::create();
+    BaseDialog::openDialog(dialog, nullptr, 0);
+    settle(dialog);
+    int runs = 0;
+    dialog->openWithPreventRepeatTap([&] { ++runs; });
+    dialog->openWithPreventRepeatTap([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(LoadModalWnd::isOpen());
+    et::advanceTime(0.25);
+    EXPECT_EQ(runs, 1);
+    et::advanceTime(1.7);
+    EXPECT_TRUE(LoadModalWnd::isOpen());
+    EXPECT_FALSE(dialog->isTapable());
+    et::advanceTime(0.1);
+    EXPECT_FALSE(LoadModalWnd::isOpen());
+    EXPECT_TRUE(dialog->isTapable());
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace uitest

@@ -1,0 +1,19 @@
+#pragma once
+// Runs code in a child process that is killed outright (SIGKILL) right after
+// its n-th file-system step, so a test can see what a crash at that instant
+// leaves on disk. A step is a completed rename or fsync: the points at which
+// a careful writer's files change state. Linking this file into a test binary
+// puts a counting wrapper around rename and fsync for the whole binary; it
+// only counts inside such a child.
+
+#include <functional>
+
+namespace pomutest {
+
+/// Forks; the child runs body and is killed after its n-th step (n >= 1).
+/// True when the child was killed there, false when body ended first (the
+/// child then exits normally). Throws std::runtime_error when fork fails or
+/// the child ends any other way.
+bool runKilledAfterStep(int n, const std::function<void()>& body);
+
+} // namespace pomutest

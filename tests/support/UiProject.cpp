@@ -1,0 +1,93 @@
+#include "support/UiProject.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace pomutest {
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void writePack(std::ostringstream& out, const UiPack& pack)
+{
+    out << "{\"name\":" << quoted(pack.name) << ",\"parts\":[{\"name\":\"root\",\"type\":\"null\"}";
+    for (const UiPart& part : pack.parts) {
+        out << ",{\"name\":" << quoted(part.name) << ",\"parent\":" << part.parent;
+        if (part.type == "button")
+            out << ",\"type\":\"instance\",\"refAnime\":\"button/button\"";
+        else if (part.type == "instance")
+            out << ",\"type\":\"instance\",\"refAnime\":" << quoted(part.refAnime);
+        else
+            out << ",\"type\":" << quoted(part.type);
+        out << "}";
+    }
+    out << "],\"animations\":[";
+    for (size_t a = 0; a < pack.animations.size(); ++a) {
+        const UiAnime& anime = pack.animations[a];
+        out << (a ? "," : "") << "{\"name\":" << quoted(anime.name)
+            << ",\"canvasWidth\":750,\"canvasHeight\":1334,\"fps\":30,\"frameCount\":" << anime.frameCount
+            << ",\"labels\":{";
+        for (size_t l = 0; l < anime.labels.size(); ++l)
+            out << (l ? "," : "") << quoted(anime.labels[l].first) << ":" << anime.labels[l].second;
+        out << "},\"parts\":{";
+        bool first = true;
+        for (const UiPart& part : pack.parts) {
+            out << (first ? "" : ",") << quoted(part.name) << ":{\"keys\":[{\"frame\":0,\"x\":" << part.x
+                << ",\"y\":" << part.y;
+            if (part.width > 0 || part.height > 0)
+                out << ",\"width\":" << part.width << ",\"height\":" << part.height;
+            out << "}]}";
+            first = false;
+        }
+        out << "}}";
+    }
+    out << "]}";
+}
+
+} // namespace
+
+std::string uiProjectJson(const std::vector<UiPack>& packs)
+{
+    std::ostringstream out;
+    out << "{\"cellMaps\":[],\"animePacks\":[";
+    for (const UiPack& pack : packs) {
+        writePack(out, pack);
+        out << ",";
+    }
+    out << "{\"name\":\"button\",\"parts\":[{\"name\":\"root\",\"type\":\"null\"},{\"name\":\"_hit_area\"}],"
+           "\"animations\":[{\"name\":\"button\",\"fps\":30,\"frameCount\":4,"
+           "\"labels\":{\"normal\":0,\"tap\":1,\"disable\":2,\"active\":3},"
+           "\"parts\":{\"_hit_area\":{\"keys\":[{\"frame\":0,\"width\":100,\"height\":60}]}}}]}";
+    out << "]}";
+    return out.str();
+}
+
+void writeUiProject(const std::string& path, const std::vector<UiPack>& packs)
+{
+    const std::filesystem::path file(path);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(path);
+    stream << uiProjectJson(packs);
+    if (!stream)
+        throw std::runtime_error("ui project: cannot write " + path);
+}
+
+UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts)
+{
+    return UiPack(pack, std::move(parts), {UiAnime(anime)});
+}
+
+} // namespace pomutest

@@ -1,0 +1,67 @@
+#pragma once
+// Animation projects for window and dialog tests, written as files of the
+// player's JSON format: packs of positioned parts (buttons with a 100 x 60 hit
+// area centred on the part, null parts with a size, instance parts of another
+// pack) and animations with labels. Every window animation gets the four
+// labels "open" 0, "opened" 4, "close" 5, "closed" 9 of a 10-frame, 30 fps play.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pomutest {
+
+struct UiPart
+{
+    UiPart(std::string partName, std::string partType = "normal", float px = 0, float py = 0, float w = 0,
+           float h = 0, std::string ref = "", int parentIndex = 0)
+        : name(std::move(partName)), type(std::move(partType)), x(px), y(py), width(w), height(h),
+          refAnime(std::move(ref)), parent(parentIndex)
+    {
+    }
+    std::string name;
+    /// "button" (an instance of the project's "button/button"), "null", "normal", "instance" (of refAnime).
+    std::string type = "normal";
+    float x = 0;
+    float y = 0;
+    /// Size attribute (null parts that size a list).
+    float width = 0;
+    float height = 0;
+    /// "pack/anime" of an instance part.
+    std::string refAnime;
+    /// Index of the parent part (0: the root).
+    int parent = 0;
+};
+
+struct UiAnime
+{
+    explicit UiAnime(std::string animeName, int frames = 10) : name(std::move(animeName)), frameCount(frames)
+    {
+    }
+    std::string name;
+    int frameCount = 10;
+    std::vector<std::pair<std::string, int>> labels = {
+        {"open", 0}, {"opened", 4}, {"close", 5}, {"closed", 9}};
+};
+
+struct UiPack
+{
+    UiPack(std::string packName, std::vector<UiPart> packParts, std::vector<UiAnime> animes)
+        : name(std::move(packName)), parts(std::move(packParts)), animations(std::move(animes))
+    {
+    }
+    std::string name;
+    std::vector<UiPart> parts;
+    std::vector<UiAnime> animations;
+};
+
+/// The JSON text of a project of the packs plus the "button" pack (labels normal 0, tap 1, disable 2, active
+/// 3).
+[[nodiscard]] std::string uiProjectJson(const std::vector<UiPack>& packs);
+/// Writes the project to the path (directories made); throws when it cannot be written.
+void writeUiProject(const std::string& path, const std::vector<UiPack>& packs);
+
+/// A window animation of one pack and one animation "pack/anime".
+[[nodiscard]] UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts);
+
+} // namespace pomutest
