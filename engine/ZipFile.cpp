@@ -4,6 +4,7 @@
 
 #include <unzip.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -133,15 +135,64 @@ bool isInside(const fs::path& root, const fs::path& candidate)
 
 std::string errnoText() { return std::strerror(errno); }
 
+enum class Kind { FILE, DIRECTORY, OTHER };
+
+// The entries of a directory by name; false when it cannot be listed.
+bool listDirectory(const std::string& path, std::map<std::string, Kind>& out)
+{
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return false;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            type = ::lstat((path + "/" + name).c_str(), &st) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(st.st_mode)                           ? DT_DIR
+                   : S_ISREG(st.st_mode)                           ? DT_REG
+                                                                   : DT_UNKNOWN;
+        }
+        out[name] = type == DT_DIR ? Kind::DIRECTORY : type == DT_REG ? Kind::FILE : Kind::OTHER;
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// True when the staged tree holds everything the target tree holds, each
+// name of the same kind: swapping the two then loses nothing. Symlinks and
+// other kinds in the target never count as covered.
+bool covers(const std::string& staged, const std::string& target)
+{
+    std::map<std::string, Kind> old;
+    std::map<std::string, Kind> fresh;
+    if (!listDirectory(target, old) || !listDirectory(staged, fresh))
+        return false;
+    for (const auto& [name, kind] : old) {
+        const auto it = fresh.find(name);
+        if (kind == Kind::OTHER || it == fresh.end() || it->second != kind)
+            return false;
+        if (kind == Kind::DIRECTORY && !covers(staged + "/" + name, target + "/" + name))
+            return false;
+    }
+    return true;
+}
+
 // Moves everything under from into to: a missing target takes a whole subtree
-// in one rename; an existing directory is merged; a file replaces a file.
+// in one rename; an existing directory whose every file the archive replaces
+// is swapped with its staged copy in one step (the old tree then sits in the
+// staging directory, removed with it); any other is merged, a file replacing
+// a file.
 bool moveInto(const std::string& from, const std::string& to, std::string& why)
 {
-    std::error_code ec;
-    for (fs::directory_iterator it(from, ec), end; it != end; it.increment(ec)) {
-        if (ec)
-            break;
-        const std::string name = it->path().filename().string();
+    std::map<std::string, Kind> staged;
+    if (!listDirectory(from, staged)) {
+        why = "cannot list \"" + from + "\": " + errnoText();
+        return false;
+    }
+    for (const auto& [name, kind] : staged) {
         const std::string source = from + "/" + name;
         const std::string target = to + "/" + name;
         struct stat existing {};
@@ -152,8 +203,11 @@ bool moveInto(const std::string& from, const std::string& to, std::string& why)
             }
             continue;
         }
-        std::error_code typeError;
-        if (it->is_directory(typeError)) {
+        if (kind == Kind::DIRECTORY) {
+            // A file system without the swap falls back to the merge.
+            if (S_ISDIR(existing.st_mode) && covers(source, target)
+                && ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+                continue;
             // Existing directories, symlinked ones too, were checked to stay inside the target.
             struct stat followed {};
             if (::stat(target.c_str(), &followed) != 0 || !S_ISDIR(followed.st_mode)) {
@@ -172,10 +226,6 @@ bool moveInto(const std::string& from, const std::string& to, std::string& why)
             why = "cannot move the extracted \"" + target + "\" into place: " + errnoText();
             return false;
         }
-    }
-    if (ec) {
-        why = "cannot list \"" + from + "\": " + ec.message();
-        return false;
     }
     return true;
 }

@@ -143,7 +143,8 @@ void ClearTextureCacheScene::update(float)
             // Every file is queued at once; the scene waits for the last completion.
             for (; _preloadIndex < _preload.size(); ++_preloadIndex) {
                 ++_pendingLoads;
-                animations->addDataAsync(_preload[_preloadIndex], [this](const std::string&) { --_pendingLoads; });
+                animations->addDataAsync(_preload[_preloadIndex],
+                                         [this](const std::string&) { --_pendingLoads; });
             }
             return;
         }

@@ -57,7 +57,10 @@ class GameApplication : public engine::Application
     void applyLanguageAndSearchPath();
 
     /// Start-up steps are reported here by name, in order (tests and the host).
-    void setStepObserver(std::function<void(const std::string& step)> observer) { _observer = std::move(observer); }
+    void setStepObserver(std::function<void(const std::string& step)> observer)
+    {
+        _observer = std::move(observer);
+    }
 
   private:
     void step(const char* name);

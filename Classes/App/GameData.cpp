@@ -19,8 +19,6 @@ namespace {
 constexpr int BOSS_GIMMICK_ID = 99999;
 constexpr int POMULING_ID = 11;
 constexpr int PROPELLER_POMULING_ID = 21;
-// The continue campaign's event kind.
-constexpr int EVENT_TYPE_CONTINUE_CAMPAIGN = 24;
 
 GameLogData* playLog()
 {
@@ -121,8 +119,7 @@ int GameData::addScore(int points)
 bool GameData::isContinuePeriod() const
 {
     const EventInfo* events = EventInfo::getInstance();
-    return events && events->getActiveEventData(EVENT_TYPE_CONTINUE_CAMPAIGN, false) != nullptr &&
-           getLastMapId() > 1;
+    return events && events->isEventContinuePeriod();
 }
 
 int GameData::getContinueCommodityId() const

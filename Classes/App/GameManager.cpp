@@ -1,5 +1,6 @@
 #include "App/GameManager.h"
 
+#include "App/ClearTextureCacheScene.h"
 #include "App/GameData.h"
 #include "App/GameLogData.h"
 #include "App/LocalFile.h"
@@ -16,6 +17,7 @@
 #include "Data/DinnerMissionInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
@@ -31,7 +33,6 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
-#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -40,9 +41,12 @@
 #include "Master/StageMast.h"
 #include "Master/StageMissionMast.h"
 #include "Master/TutorialMast.h"
+#include "UI/TouchEffectLayer.h"
 #include "UI/UIManager.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 
 #include <rapidjson/document.h>
@@ -58,6 +62,7 @@ namespace {
 
 GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
+std::function<int64_t()> s_monotonicClock;
 
 constexpr int REVISION_NO = 59550;
 
@@ -177,6 +182,7 @@ GameManager::GameManager()
       _purchaseProductInfo(std::make_unique<PurchaseProductInfo>()),
       _gachaInfo(std::make_unique<GachaInfo>()), _tutorialInfo(std::make_unique<TutorialInfo>()),
       _missionInfo(std::make_unique<MissionInfo>()), _eventInfo(std::make_unique<EventInfo>()),
+      _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
       _gardeningInfo(std::make_unique<GardeningInfo>()), _dojoInfo(std::make_unique<DojoInfo>()),
@@ -503,9 +509,78 @@ int GameManager::takeBeginnerMissionType()
     return type;
 }
 
+void GameManager::setMonotonicClock(std::function<int64_t()> clock)
+{
+    s_monotonicClock = std::move(clock);
+}
+
+int64_t GameManager::getMonotonicTimeInMillisec()
+{
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GameManager::setServerTime(int64_t serverTimeMs)
+{
+    _serverTimeBase = serverTimeMs;
+    _monotonicBase = getMonotonicTimeInMillisec();
+    _hasServerTime = true;
+}
+
 int64_t GameManager::getRealCurrentTimeInMillisec() const
 {
+    if (_hasServerTime)
+        return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+void GameManager::goToTitle(bool resetMasterVersion)
+{
+    _httpInfo->clearRequestQueue();
+    _token = TOKEN_INVALID;
+    if (resetMasterVersion)
+        _masterVersion = MASTER_VERSION_INVALID;
+    ++_goToTitleCount;
+    replaceSceneAfterClearCache(ClearTextureCacheScene::TITLE, E_CREATE_DEFAULT);
+}
+
+void GameManager::goToNormalMap()
+{
+    _gameData->setLastEventId("");
+    _gameData->setLastMapType(MapInfo::NORMAL);
+    replaceSceneAfterClearCache(ClearTextureCacheScene::MAP, E_CREATE_DEFAULT);
+}
+
+void GameManager::goToResourceDownload()
+{
+    replaceSceneAfterClearCache(ClearTextureCacheScene::DOWNLOAD, E_CREATE_DEFAULT);
+}
+
+void GameManager::replaceSceneAfterClearCache(ClearTextureCacheScene::SCENE scene, ECreateCode code)
+{
+    // Scene changes never run inside the code that asks for them: the next frame makes them.
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([scene, code] {
+        if (engine::Scene* next = ClearTextureCacheScene::createScene(scene, code))
+            engine::Director::getInstance()->replaceScene(next);
+    });
+}
+
+void GameManager::applicationWillEnterForeground()
+{
+    if (!CommonUtil::isOverTheDay())
+        return;
+    // A new UTC+9 day: the map shows its notices again and the day's clover sends start afresh.
+    CommonUtil::updateLastTimes();
+    _showNewsAtMap = true;
+}
+
+void GameManager::reqCheckMasterAndLogin(const std::function<void(bool newPlayer)>& callback)
+{
+    // WIP: the login requests come with the server client's operations.
+    if (callback)
+        callback(false);
 }
 
 int GameManager::getRevisionNo()
@@ -525,8 +600,15 @@ bool GameManager::isMyPlayerId(const std::string& playerId) const
     return !_myPlayerId.empty() && _myPlayerId == playerId;
 }
 
+bool GameManager::isEventTutorialMap() const
+{
+    return _gameData->isEventMap() || _gameData->isSugorokuMap();
+}
+
 const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->GetTutorialMast(tutorialId);
     return _tutorialInfo->GetTutorialMast(tutorialId);
 }
 
@@ -537,6 +619,8 @@ const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getStartTutorial(tutorialId);
     return _tutorialInfo->getStartTutorial(tutorialId);
 }
 
@@ -548,11 +632,19 @@ const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
 void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId,
                                     int recordType)
 {
+    if (isEventTutorialMap()) {
+        _httpInfo->reqSetEventTutorialLog(callback, tutorialId, recordType);
+        return;
+    }
     _httpInfo->reqSetTutorialLog(callback, tutorialId, recordType);
 }
 
 void GameManager::setCompletedTutorial(int tutorialId)
 {
+    if (isEventTutorialMap()) {
+        _eventTutorialInfo->reqSetTutorialLog(tutorialId);
+        return;
+    }
     _tutorialInfo->reqSetTutorialLog(tutorialId);
 }
 
@@ -590,7 +682,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _stageInfo->AddStageRuleChangeMastFromJson(masterData);
     _stageInfo->AddStageAdjustMastFromJson(masterData);
 
-    // 4. event stages come here once their holder exists.
+    // 4. event stages
+    _eventStageInfo->clearAllMaster();
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 0);
+    _eventStageInfo->addEventStageInfoFromJson(masterData, 1);
     // 5. maps
     _mapInfo->clearAllMaster();
     _mapInfo->AddMapMastFromJson(masterData);
@@ -713,9 +808,10 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
     const rapidjson::Value* masterData = JsonUtil::FindMember(reply, "masterData");
     if (!masterData || !masterData->IsObject())
         return;
-    // Event stages keep their layouts in the event-stage holder, which is not built yet.
-    if (isEvent)
+    if (isEvent) {
+        _eventStageInfo->addEventStageInfoFromJson(*masterData, 1);
         return;
+    }
     _stageInfo->AddStageSetMastFromJson(*masterData);
     _stageInfo->AddStageSetWallMastFromJson(*masterData);
     _stageInfo->AddStageAddGimmickMastFromJson(*masterData);
@@ -724,8 +820,17 @@ void GameManager::setStageMaster(const rapidjson::Value& reply, bool isEvent)
 
 void GameManager::deleteStageMaster(int stageId, bool isEvent)
 {
-    if (isEvent)
+    if (isEvent) {
+        if (stageId == 0) {
+            _eventStageInfo->clearStageMaster();
+            return;
+        }
+        _eventStageInfo->DeleteStageSetMast(stageId);
+        _eventStageInfo->DeleteStageSetWallMast(stageId);
+        _eventStageInfo->DeleteStageAddGimmickMast(stageId);
+        _eventStageInfo->DeleteStageRuleChangeMast(stageId);
         return;
+    }
     if (stageId == 0) {
         _stageInfo->clearStageMaster();
         return;

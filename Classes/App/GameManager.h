@@ -2,9 +2,11 @@
 // The game state singleton: owns the data holders and the server client and
 // keeps the server-corrected clock every period test reads.
 
+#include "App/ClearTextureCacheScene.h"
 #include "App/PurchaseData.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GroupedMastMap.h"
+#include "UI/ECreateCode.h"
 #include "engine/Types.h"
 
 #include <cstdint>
@@ -22,6 +24,7 @@ class DinnerInfo;
 class DinnerMissionInfo;
 class DojoInfo;
 class EventInfo;
+class EventStageInfo;
 class EventTutorialInfo;
 class FriendInviteInfo;
 class GachaInfo;
@@ -83,10 +86,21 @@ class GameManager
     static void deleteGameManager();
     virtual ~GameManager();
 
-    /// Server-corrected now in Unix ms: device time plus the server offset minus the correction.
+    /// Server-corrected now in Unix ms, minus the correction: once a reply has carried the server's time,
+    /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
+    /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Difference server time - device time in ms, taken from server replies.
-    void setServerTimeOffset(int64_t offsetMs) { _serverTimeOffset = offsetMs; }
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
+    void setServerTime(int64_t serverTimeMs);
+    /// True once a reply has set the server time (and no offset has replaced it since).
+    [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
+    /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
+    /// time taken before.
+    void setServerTimeOffset(int64_t offsetMs)
+    {
+        _serverTimeOffset = offsetMs;
+        _hasServerTime = false;
+    }
     [[nodiscard]] int64_t getServerTimeOffset() const { return _serverTimeOffset; }
     /// Correction in ms subtracted from the corrected clock.
     void setTimeCorrection(int64_t correctionMs) { _timeCorrection = correctionMs; }
@@ -95,6 +109,32 @@ class GameManager
     static void setDeviceClock(std::function<int64_t()> clock);
     /// The device clock in Unix ms.
     [[nodiscard]] static int64_t getDeviceTimeInMillisec();
+    /// Replaces the monotonic clock (ms from any origin); an empty function restores the system's. For tests.
+    static void setMonotonicClock(std::function<int64_t()> clock);
+    /// The monotonic clock in ms: never set back, whatever the device clock does.
+    [[nodiscard]] static int64_t getMonotonicTimeInMillisec();
+
+    /// Back to the title: empties the server request queue (the exchange in flight is given up), lets a
+    /// stopped server client run again and resets the login token; with true also the master version.
+    void goToTitle(bool resetMasterVersion);
+    /// How often goToTitle ran since the game manager was made (tests and the scene change read it).
+    [[nodiscard]] int getGoToTitleCount() const { return _goToTitleCount; }
+    /// The normal map: the last event id cleared, the normal map kind, the map scene with code 0.
+    void goToNormalMap();
+    /// The resource download scene.
+    void goToResourceDownload();
+    /// Queues the change to the cache-clearing scene, which then runs `scene` created with `code`; the change
+    /// happens at the next frame.
+    void replaceSceneAfterClearCache(ClearTextureCacheScene::SCENE scene, ECreateCode code);
+    /// Back in the foreground: on a new UTC+9 day the map shows its notices again and the day's clover sends
+    /// are forgotten.
+    void applicationWillEnterForeground();
+    /// The game-start check: the master version, all master data when it differs from the held one, then the
+    /// login with the stored user key, or a new player (whose user key is stored) when there is none. The
+    /// callback gets whether a new player was made; a failed request ends in the client's error path and
+    /// the callback does not run. A user key whose check fails is not used and not overwritten: the
+    /// login-error message leads back to the title.
+    void reqCheckMasterAndLogin(const std::function<void(bool newPlayer)>& callback);
 
     /// The client's fixed build revision number.
     [[nodiscard]] static int getRevisionNo();
@@ -111,6 +151,11 @@ class GameManager
     /// Login token; `TOKEN_INVALID` while logged out.
     [[nodiscard]] const std::string& getToken() const { return _token; }
     void setToken(const std::string& token) { _token = token; }
+    /// True while a login token is held.
+    [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// True unless the last server reply that said so carried "stopInviteFlg" 1.
+    [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
+    void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
     /// Version text of the master data held; `MASTER_VERSION_INVALID` before the first download.
     [[nodiscard]] const std::string& getMasterVersion() const { return _masterVersion; }
     void setMasterVersion(const std::string& version) { _masterVersion = version; }
@@ -122,8 +167,6 @@ class GameManager
     PlayerData* setMyPlayerData(const rapidjson::Value& playerData);
     /// Destroys my player data; getMyPlayerData is null again.
     void clearMyPlayerData();
-    /// True while a login token is held.
-    [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
     /// The Apple sign-in token.
     [[nodiscard]] virtual const std::string& getAppleToken() const { return _appleToken; }
     virtual void setAppleToken(const std::string& token) { _appleToken = token; }
@@ -134,9 +177,6 @@ class GameManager
     [[nodiscard]] bool isLoginResultErrConnect() const;
     /// My purchased and free balances of the last purchase-data reply.
     [[nodiscard]] PurchaseData& getPurchaseData() { return _purchaseData; }
-    /// Friend invites on unless the last reply carried "stopInviteFlg" 1.
-    [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
-    void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
     /// A label showing "Ver.%s.%d" of the app version and the revision number.
     [[nodiscard]] static engine::Label* getVersionLabel();
 
@@ -273,6 +313,7 @@ class GameManager
         return _purchaseProductInfo.get();
     }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
+    [[nodiscard]] virtual EventStageInfo* getEventStageInfo() const { return _eventStageInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
     [[nodiscard]] virtual FriendInviteInfo* getFriendInviteInfo() const { return _friendInviteInfo.get(); }
     [[nodiscard]] virtual GardeningInfo* getGardeningInfo() const { return _gardeningInfo.get(); }
@@ -350,11 +391,12 @@ class GameManager
     /// The score tally of the play (owned; cleared at each play's start).
     [[nodiscard]] ScoreCount* getScoreCount() const { return _scoreCount.get(); }
 
-    /// The tutorial row of a step id, or null (owned by the tutorial holder).
+    /// The tutorial row of a step id, or null (owned by its holder): the event tutorial holder's on event and
+    /// board-game maps, the tutorial holder's elsewhere.
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
     /// The text row of a tutorial's page (its seq), or null.
     [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
-    /// The head row of the chain containing the id, or null.
+    /// The head row of the chain containing the id, or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
     /// The row following the id in its chain, or null.
     [[nodiscard]] const TutorialMast* getNextTutorial(int tutorialId) const;
@@ -372,9 +414,10 @@ class GameManager
     getTutorialStageSetMast(int tutorialId) const;
     /// True when the tutorial is in my completed log.
     [[nodiscard]] bool isCompletedTutorial(int tutorialId) const;
-    /// Sends a tutorial log record (1 started, 2 completed) through the server client.
+    /// Sends a tutorial log record (1 started, 2 completed) through the server client: the event tutorial log
+    /// on event and board-game maps.
     void reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType);
-    /// Records a tutorial as completed with the server and in the local log.
+    /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
 
     /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
@@ -389,11 +432,18 @@ class GameManager
   private:
     GameManager();
 
+    // Event and board-game maps teach the event tutorials.
+    [[nodiscard]] bool isEventTutorialMap() const;
     // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
     [[nodiscard]] const StageInfo* stageHolder() const;
 
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;
+    bool _hasServerTime = false;
+    int64_t _serverTimeBase = 0;
+    int64_t _monotonicBase = 0;
+    int _goToTitleCount = 0;
+    bool _inviteEnabled = true;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
@@ -407,7 +457,6 @@ class GameManager
     int _lastLoginResultCode = 0;
     bool _forcedLink = false;
     PurchaseData _purchaseData;
-    bool _inviteEnabled = true;
     float _normalMapScrollOffset = 0.0f;
     float _eventMapScrollOffset = 0.0f;
     float _dinnerMapScrollOffset = 0.0f;
@@ -440,6 +489,7 @@ class GameManager
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
     std::unique_ptr<EventInfo> _eventInfo;
+    std::unique_ptr<EventStageInfo> _eventStageInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
     std::unique_ptr<FriendInviteInfo> _friendInviteInfo;
     std::unique_ptr<GardeningInfo> _gardeningInfo;

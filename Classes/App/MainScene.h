@@ -11,7 +11,8 @@ class MainScene : public BaseScene
 {
   public:
     /// Where a close of the puzzle window leads.
-    struct Next {
+    struct Next
+    {
         /// Scene (ClearTextureCacheScene::SCENE) and its create code.
         int scene;
         int createCode;

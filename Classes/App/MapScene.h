@@ -29,7 +29,8 @@ class MapScene : public BaseScene
     /// 3 festival, 4 dojo, 5 craft, 6 dinner (after the dinner info), 7 board game (after the board-game
     /// info); any other code by the play's map kind, the normal map fetching the rainbow-flag stages
     /// first for codes 0 and 8 only.
-    struct Choice {
+    struct Choice
+    {
         MapType type;
         PreFetch fetch;
     };
@@ -42,7 +43,8 @@ class MapScene : public BaseScene
 
     /// Where a close of the map window leads: scene (ClearTextureCacheScene::SCENE) and create code;
     /// scene -1 for the title.
-    struct Next {
+    struct Next
+    {
         int scene;
         int createCode;
     };

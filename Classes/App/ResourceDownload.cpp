@@ -52,7 +52,8 @@ std::string fileName(const std::string& path)
 
 } // namespace
 
-struct ResourceDownload::State {
+struct ResourceDownload::State
+{
     bool alive = true;
     std::unique_ptr<engine::network::Downloader> downloader;
     std::function<void(size_t, int64_t, int64_t)> progress;
@@ -81,10 +82,12 @@ std::string ResourceDownload::getArchiveUrl(const ResourceMast& row)
     std::string base = GameInfo::getServerUrl();
     if (!base.empty() && base.back() == '/')
         base.pop_back();
-    return row.filePath.empty() || row.filePath.front() == '/' ? base + row.filePath : base + "/" + row.filePath;
+    return row.filePath.empty() || row.filePath.front() == '/' ? base + row.filePath
+                                                               : base + "/" + row.filePath;
 }
 
-bool ResourceDownload::installArchive(const std::string& archivePath, const ResourceMast& row, std::string& error)
+bool ResourceDownload::installArchive(const std::string& archivePath, const ResourceMast& row,
+                                      std::string& error)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::vector<unsigned char> bytes = files->getDataFromFile(archivePath);
@@ -139,7 +142,8 @@ int ResourceDownload::toMegabytes(int64_t bytes)
 
 void ResourceDownload::probeSizes(std::function<void(bool ok, int64_t totalBytes)> done)
 {
-    struct Probe {
+    struct Probe
+    {
         std::vector<std::string> urls;
         std::string caFile;
         bool ok = true;
@@ -169,7 +173,8 @@ void ResourceDownload::probeSizes(std::function<void(bool ok, int64_t totalBytes
             for (const std::string& url : probe->urls) {
                 const auto result = engine::network::CurlTransfer::perform(
                     url, options, [](const char*, size_t) { return true; });
-                const int64_t length = result.transferOk && result.status == 200 ? contentLength(result.headers) : -1;
+                const int64_t length =
+                    result.transferOk && result.status == 200 ? contentLength(result.headers) : -1;
                 if (length < 0) {
                     probe->ok = false;
                     return;

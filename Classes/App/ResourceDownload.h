@@ -53,8 +53,9 @@ class ResourceDownload
     /// Downloads and installs the archives one after another. `progress` gets the archive index and its
     /// bytes so far; `finished` gets true when all are installed, or false with the first failed file's
     /// name and the reason (archives installed before it stay installed).
-    void start(std::function<void(size_t index, int64_t received, int64_t expected)> progress,
-               std::function<void(bool ok, const std::string& failedFile, const std::string& error)> finished);
+    void
+    start(std::function<void(size_t index, int64_t received, int64_t expected)> progress,
+          std::function<void(bool ok, const std::string& failedFile, const std::string& error)> finished);
     /// Archives installed so far by start.
     [[nodiscard]] size_t getInstalledCount() const { return _next; }
 

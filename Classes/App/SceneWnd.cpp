@@ -2,8 +2,8 @@
 
 #include "UI/Player/AnimationResourceManager.h"
 
-SceneWnd* SceneWnd::create(const std::string& ssbpPath, const std::string& ssaeName, const std::string& motionName,
-                           ECreateCode code)
+SceneWnd* SceneWnd::create(const std::string& ssbpPath, const std::string& ssaeName,
+                           const std::string& motionName, ECreateCode code)
 {
     auto* wnd = new SceneWnd();
     if (!wnd->initWithFile(ssbpPath, ssaeName, motionName, code)) {
@@ -14,8 +14,8 @@ SceneWnd* SceneWnd::create(const std::string& ssbpPath, const std::string& ssaeN
     return wnd;
 }
 
-bool SceneWnd::initWithFile(const std::string& ssbpPath, const std::string& ssaeName, const std::string& motionName,
-                            ECreateCode code)
+bool SceneWnd::initWithFile(const std::string& ssbpPath, const std::string& ssaeName,
+                            const std::string& motionName, ECreateCode code)
 {
     if (!BaseWnd::initWithCode(code))
         return false;

@@ -23,5 +23,6 @@ BaseWnd* SplashScene::createWnd()
 void SplashScene::onWndClosed(EResultCode code)
 {
     (void)code;
-    GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::TITLE_MOVIE, E_CREATE_DEFAULT);
+    GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::TITLE_MOVIE,
+                                                            E_CREATE_DEFAULT);
 }

@@ -16,5 +16,6 @@ SplashWnd* SplashWnd::create()
 void SplashWnd::opened()
 {
     SceneWnd::opened();
-    CommonUtil::Delay(this, [this] { close(E_RESULT_OK); }, SHOW_SECONDS);
+    CommonUtil::Delay(
+        this, [this] { close(E_RESULT_OK); }, SHOW_SECONDS);
 }

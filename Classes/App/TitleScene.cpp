@@ -23,7 +23,8 @@ BaseWnd* TitleScene::createWnd()
 void TitleScene::onWndClosed(EResultCode code)
 {
     if (code == TitleWnd::E_RESULT_TITLE_START || code == TitleWnd::E_RESULT_TITLE_RESTART) {
-        GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::LOADING, E_CREATE_DEFAULT);
+        GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::LOADING,
+                                                                E_CREATE_DEFAULT);
         return;
     }
     // Any other close (the back key's) shows the title again.

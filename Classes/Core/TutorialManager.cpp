@@ -31,6 +31,8 @@ void TutorialManager::startTutorial(int tutorialId)
     _current = manager->getTutorialMast(tutorialId);
     const TutorialMast* head = manager->getStartTutorial(tutorialId);
     if (!head) {
+        // A step outside any chain is neither logged nor completed; a chain still pending keeps its end
+        // listener, which completes that chain's own id.
         _runningTutorialId = 0;
         return;
     }
@@ -45,11 +47,12 @@ void TutorialManager::startTutorial(int tutorialId)
     }
     if (_current && _current->trigger == 2)
         return;
-    _endListener = _eventManager.addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
-        const int finished = _runningTutorialId;
-        GameManager::getInstance()->setCompletedTutorial(finished);
+    const int chainId = _runningTutorialId;
+    _endListener = _eventManager.addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this, chainId](engine::EventCustom*) {
+        _endListener = nullptr;
+        GameManager::getInstance()->setCompletedTutorial(chainId);
         _runningTutorialId = 0;
-        engine::Value payload(finished);
+        engine::Value payload(chainId);
         EventManager::dispatch(EventManager::EVENT_TUTORIAL_COMPLETED, &payload);
     });
 }

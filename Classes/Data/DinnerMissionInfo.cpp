@@ -1,8 +1,11 @@
 #include "Data/DinnerMissionInfo.h"
 
 #include "App/GameManager.h"
+#include "Data/DinnerInfo.h"
 #include "Master/DinnerAreaMissionMast.h"
 #include "Master/DinnerDailyMissionMast.h"
+
+#include <algorithm>
 
 DinnerMissionInfo* DinnerMissionInfo::getInstance()
 {
@@ -40,4 +43,56 @@ const DinnerDailyMissionMast* DinnerMissionInfo::GetDinnerDailyMissionMast(int d
 const DinnerAreaMissionMast* DinnerMissionInfo::GetDinnerAreaMissionMast(int areaMissionId) const
 {
     return _dinnerAreaMissionRows.find(areaMissionId);
+}
+
+std::string DinnerMissionInfo::getDailyMissionText(const std::string& text, const std::string& name, int count)
+{
+    std::string result = text;
+    auto replaceFirst = [&result](const std::string& tag, const std::string& value) {
+        const std::size_t at = result.find(tag);
+        if (at != std::string::npos)
+            result.replace(at, tag.size(), value);
+    };
+    replaceFirst("name", name);
+    replaceFirst("count", std::to_string(count));
+    return result;
+}
+
+std::vector<const DinnerAreaMissionMast*> DinnerMissionInfo::getAreaMission(int areaMapId) const
+{
+    std::vector<const DinnerAreaMissionMast*> rows;
+    for (const auto& entry : _dinnerAreaMissionRows) {
+        if (entry.second->areaMapId == areaMapId)
+            rows.push_back(entry.second.get());
+    }
+    return rows;
+}
+
+std::vector<const DinnerAreaMissionMast*> DinnerMissionInfo::getAreaMissionForDialog(int areaMapId) const
+{
+    constexpr int SCORE_MISSION_TYPE = 1300;
+    const DinnerInfo* dinner = GameManager::getInstance()->getDinnerInfo();
+    auto finished = [dinner](const DinnerAreaMissionMast* row) {
+        const DinnerAreaMissionData* record = dinner->getAreaMissionData(row->areaMissionId);
+        return record && record->getIsReceivedReward() != 0;
+    };
+    std::vector<const DinnerAreaMissionMast*> shown;
+    for (const DinnerAreaMissionMast* row : getAreaMission(areaMapId)) {
+        const bool byScore = row->missionType == SCORE_MISSION_TYPE;
+        auto open = std::find_if(shown.begin(), shown.end(), [&](const DinnerAreaMissionMast* entry) {
+            return !finished(entry) && entry->missionType == row->missionType &&
+                   (!byScore || entry->targetId == row->targetId);
+        });
+        if (open == shown.end() || finished(row)) {
+            shown.push_back(row);
+            continue;
+        }
+        const int mine = byScore ? row->targetScore : row->count;
+        const int theirs = byScore ? (*open)->targetScore : (*open)->count;
+        if (mine < theirs) {
+            shown.erase(open);
+            shown.push_back(row);
+        }
+    }
+    return shown;
 }

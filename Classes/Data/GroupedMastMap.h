@@ -29,6 +29,12 @@ template <class Key, class Row> class GroupedMastMap
         const auto it = _lists.find(key);
         return it == _lists.end() ? nullptr : &it->second;
     }
+    /// The list of `key` for the holder's own in-place updates of its rows, or null.
+    [[nodiscard]] List* find(const Key& key)
+    {
+        const auto it = _lists.find(key);
+        return it == _lists.end() ? nullptr : &it->second;
+    }
     /// Deletes the rows and the list of `key`; nothing when absent.
     void erase(const Key& key) { _lists.erase(key); }
     /// Deletes every row and list.

@@ -4,11 +4,13 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
-#include "Data/BossInfo.h"
+#include "Data/DinnerInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/GimmickInfo.h"
+#include "Data/StageLayoutQuery.h"
 #include "Game/Pomu/GameRule.h"
 #include "engine/Random.h"
-#include "Master/BossAddGimmickMast.h"
+#include "Master/EventStageMast.h"
 #include "Master/StageAddGimmickMast.h"
 #include "Master/StageAdjustMast.h"
 #include "Master/StageMast.h"
@@ -25,11 +27,6 @@ namespace {
 constexpr int ORDINARY_POMU = 1;
 constexpr int POMULING_POMU_1 = 11;
 constexpr int POMULING_POMU_2 = 21;
-
-bool isValueGimmick(int gimmickId)
-{
-    return gimmickId >= 220 && gimmickId <= 229;
-}
 
 bool contains(const std::vector<int>& ids, int id)
 {
@@ -186,15 +183,7 @@ bool StageInfo::isLastStageAtSameMap(int stageId) const
 std::vector<const StageSetMast*> StageInfo::getStageSetMast(int stageId, int phase,
                                                             const std::function<bool(int)>& filter) const
 {
-    std::vector<const StageSetMast*> rows;
-    const SetList* sets = GetStageSetMast(stageId);
-    if (!sets)
-        return rows;
-    for (const auto& row : *sets) {
-        if (row->phase == phase && (!filter || filter(row->gimmickId)))
-            rows.push_back(row.get());
-    }
-    return rows;
+    return StageLayoutQuery::setRows(GetStageSetMast(stageId), phase, filter);
 }
 
 std::vector<const StageSetMast*> StageInfo::getStageInitMast(int stageId) const
@@ -224,51 +213,22 @@ std::vector<const StageSetMast*> StageInfo::getStageSetEmptyMast(int stageId) co
 
 std::vector<const StageSetWallMast*> StageInfo::getStageWallInitMast(int stageId) const
 {
-    std::vector<const StageSetWallMast*> rows;
-    if (const SetWallList* walls = GetStageSetWallMast(stageId)) {
-        for (const auto& row : *walls) {
-            if (row->phase == 1)
-                rows.push_back(row.get());
-        }
-    }
-    return rows;
+    return StageLayoutQuery::wallInitRows(GetStageSetWallMast(stageId));
 }
 
 const StageRuleChangeMast* StageInfo::getStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const
 {
-    const RuleChangeList* rows = GetStageRuleChangeMast(stageId);
-    if (!rows)
-        return nullptr;
-    for (const auto& row : *rows) {
-        if (row->leftIndex == leftIndex && row->rightIndex == rightIndex)
-            return row.get();
-    }
-    return nullptr;
+    return StageLayoutQuery::ruleChangeRow(GetStageRuleChangeMast(stageId), leftIndex, rightIndex);
 }
 
 int StageInfo::getMaxPomuIndex(int stageId) const
 {
-    int maxIndex = 0;
-    if (const MissionList* missions = GetStageMissionMast(stageId)) {
-        for (const auto& row : *missions)
-            maxIndex = std::max(maxIndex, row->pomuId);
-    }
-    if (const SetList* sets = GetStageSetMast(stageId)) {
-        for (const auto& row : *sets) {
-            if (row->pomuIndex != RANDOM_POMU_INDEX)
-                maxIndex = std::max(maxIndex, row->pomuIndex);
-        }
-    }
-    return maxIndex;
+    return StageLayoutQuery::maxPomuIndex(GetStageMissionMast(stageId), GetStageSetMast(stageId));
 }
 
 bool StageInfo::hasBossMission(int stageId) const
 {
-    const MissionList* missions = GetStageMissionMast(stageId);
-    if (!missions)
-        return false;
-    return std::any_of(missions->begin(), missions->end(),
-                       [](const auto& row) { return row->gimmickId == BOSS_GIMMICK_ID; });
+    return StageLayoutQuery::hasBossMission(GetStageMissionMast(stageId));
 }
 
 bool StageInfo::isPuzzleItemUsable(int stageId, int kind) const
@@ -286,50 +246,39 @@ bool StageInfo::isPuzzleItemUsable(int stageId, int kind) const
 
 std::set<int> StageInfo::getGimmickIdList(int stageId) const
 {
-    std::set<int> ids;
-    const BossInfo* bosses = GameManager::getInstance()->getBossInfo();
-    if (const SetList* sets = GetStageSetMast(stageId)) {
-        for (const auto& row : *sets) {
-            ids.insert(row->gimmickId);
-            if (row->bossId != 0 && bosses) {
-                if (const BossInfo::AddGimmickList* added = bosses->GetBossAddGimmickMast(row->bossId)) {
-                    for (const auto& bossRow : *added) {
-                        ids.insert(bossRow->gimmickId);
-                        if (isValueGimmick(bossRow->gimmickId) && bossRow->value > 0)
-                            ids.insert(bossRow->value);
-                    }
-                }
-            }
-            if (isValueGimmick(row->gimmickId) && row->value > 0)
-                ids.insert(row->value);
-        }
-    }
-    for (const StageSetWallMast* wall : getStageWallInitMast(stageId))
-        ids.insert(wall->gimmickId);
-    if (const AddGimmickList* added = GetStageAddGimmickMast(stageId)) {
-        for (const auto& row : *added) {
-            ids.insert(row->gimmickId);
-            if (isValueGimmick(row->gimmickId) && row->value > 0)
-                ids.insert(row->value);
-        }
-    }
-    return ids;
+    return StageLayoutQuery::gimmickIds(GetStageSetMast(stageId), GetStageSetWallMast(stageId),
+                                        GetStageAddGimmickMast(stageId));
 }
 
 bool StageInfo::isChallengeableGreatFlag(int stageId) const
 {
     auto* manager = GameManager::getInstance();
-    const StageMast* stage = manager->getStageMast(stageId);
+    const GameData* game = manager->getGameData();
+    const EventStageInfo* eventStages = manager->getEventStageInfo();
+    const StageMast* stage = game->isEventMap() ? eventStages->GetStageMast(stageId) : manager->getStageMast(stageId);
     if (!stage)
         return false;
-    const GameData* game = manager->getGameData();
-    // Event and dinner stages keep their records in holders of their own.
-    if (game->isEventMap() || game->isDinnerMap())
-        return false;
-    const PlayerData* me = manager->getMyPlayerData();
+    // Each map kind keeps my stage records in its own holder.
+    auto flagged = [&](int id) {
+        const PlayerStageData* record = nullptr;
+        if (game->isEventMap()) {
+            record = eventStages->getPlayerClearedStageData(id);
+        } else if (game->isDinnerMap()) {
+            record = manager->getDinnerInfo()->getPlayerClearedStageData(id);
+        } else if (const PlayerData* me = manager->getMyPlayerData()) {
+            record = me->getPlayerClearedStageData(id);
+        }
+        return record && record->starCount >= 3;
+    };
+    if (game->isEventMap()) {
+        for (const EventStageMast* row : eventStages->getEventStageMastList(stage->mapId)) {
+            if (!flagged(row->eventStageId))
+                return false;
+        }
+        return true;
+    }
     for (const StageMast* row : manager->getStageMastList(stage->mapId)) {
-        const PlayerStageData* record = me ? me->getPlayerClearedStageData(row->stageId) : nullptr;
-        if (!record || record->starCount < 3)
+        if (!flagged(row->stageId))
             return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "Core/RapidJsonConfig.h"
 #include "Data/GroupedMastMap.h"
 #include "Data/ScoreRankData.h"
+#include "Data/StageLayoutQuery.h"
 #include "Data/StageRewardEventData.h"
 #include "Data/UniqueMastMap.h"
 #include "Data/WorldRecordPlayerData.h"
@@ -29,9 +30,9 @@ class StageInfo
 {
   public:
     /// A layout position that stands for a random pick.
-    static constexpr int RANDOM_POMU_INDEX = 999;
+    static constexpr int RANDOM_POMU_INDEX = StageLayoutQuery::RANDOM_POMU_INDEX;
     /// The mission target kind of a boss.
-    static constexpr int BOSS_GIMMICK_ID = 99999;
+    static constexpr int BOSS_GIMMICK_ID = StageLayoutQuery::BOSS_GIMMICK_ID;
 
     using MissionList = GroupedMastMap<int, StageMissionMast>::List;
     using SetList = GroupedMastMap<int, StageSetMast>::List;

@@ -1,24 +1,92 @@
 #include "Http/HttpInfo.h"
 
+#include "App/GameData.h"
 #include "App/GameManager.h"
-#include "Core/RapidJsonConfig.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/JsonUtil.h"
+#include "Core/LocalizedManager.h"
+#include "Core/Platform/CommonPlatform.h"
 #include "Data/ConfigInfo.h"
+#include "Data/GameInfo.h"
+#include "Http/HttpParams.h"
+#include "Http/HttpProtocol.h"
+#include "UI/CommonDialog.h"
+#include "UI/LoadModalWnd.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-template <class Fill> std::string buildJson(Fill fill)
+using ErrCode = HttpException::ErrCode;
+
+std::string& bootstrapUrl()
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    fill(writer);
-    writer.EndObject();
-    return buffer.GetString();
+    static std::string url;
+    return url;
+}
+
+// Scheduler time in seconds; the pacing is measured on it, so tests step it.
+double steppedNow()
+{
+    return engine::Director::getInstance()->getTotalTime();
+}
+
+struct ErrorText {
+    const char* message;
+    const char* title;
+};
+
+ErrorText errorText(ErrCode code)
+{
+    switch (code) {
+    case ErrCode::NETWORK:
+        return {"LS_MSG_NETWORK_ERROR", "LS_TEXT_NETWORK_ERROR"};
+    case ErrCode::MAINTENANCE:
+        return {"LS_MSG_MAINTENANCE", "LS_TEXT_MAINTENANCE"};
+    case ErrCode::MASTER_CHANGED:
+        return {"LS_MSG_MASTER_UPDATED", "LS_TEXT_MASTER_UPDATED"};
+    case ErrCode::TOKEN_INVALID:
+        return {"LS_MSG_LOGIN_EXPIRED", "LS_TEXT_LOGIN_EXPIRED"};
+    default:
+        return {"LS_MSG_SERVER_ERROR", "LS_TEXT_SERVER_ERROR"};
+    }
+}
+
+// The kind and, when the server gave one, the result code go under the text, so a player can quote them.
+std::string errorMessage(ErrCode code, int resultCode)
+{
+    std::string message = getLocalizedString(errorText(code).message);
+    message += "\n(" + std::to_string(static_cast<int>(code));
+    if (code == ErrCode::RESULT_CODE)
+        message += "-" + std::to_string(resultCode);
+    message += ")";
+    return message;
+}
+
+bool isCraftRequest(const std::string& path)
+{
+    return path.rfind("/eventCraft/", 0) == 0 || path == "/tapjoy/allSendCraftHelp";
+}
+
+bool readInt(const rapidjson::Value& reply, const char* key, int& out)
+{
+    const rapidjson::Value* value = JsonUtil::FindMember(reply, key);
+    if (!value || !value->IsInt())
+        return false;
+    out = value->GetInt();
+    return true;
 }
 
 } // namespace
@@ -28,41 +96,391 @@ HttpInfo* HttpInfo::getInstance()
     return GameManager::getInstance()->getHttpInfo();
 }
 
-void HttpInfo::enqueue(std::unique_ptr<HttpData> data)
+HttpInfo::HttpInfo() : _self(std::make_shared<HttpInfo*>(this)) {}
+
+HttpInfo::~HttpInfo()
 {
+    *_self = nullptr;
+    // The overlays of exchanges that will never end must not stay counted.
+    for (auto& data : _queue)
+        closeOverlay(*data);
+    if (_inFlight)
+        closeOverlay(*_inFlight);
+    if (engine::Director::hasInstance())
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
+
+void HttpInfo::setBootstrapUrl(const std::string& baseUrl)
+{
+    bootstrapUrl() = baseUrl;
+}
+
+const std::string& HttpInfo::getBootstrapUrl()
+{
+    return bootstrapUrl();
+}
+
+void HttpInfo::setCaBundlePath(const std::string& path)
+{
+    engine::network::HttpClient::getInstance()->setSSLVerification(path);
+}
+
+void HttpInfo::clearRequestQueue()
+{
+    for (auto& data : _queue)
+        closeOverlay(*data);
+    _queue.clear();
+    if (_inFlight) {
+        closeOverlay(*_inFlight);
+        _inFlight.reset();
+        _inFlightTag.clear();
+    }
+    _stopped = false;
+}
+
+HttpData* HttpInfo::enqueue(int protocolId, const std::string& path, std::string requestJson,
+                            const HttpData::Callback& callback, bool showLoading, Reader reader,
+                            std::vector<int> letThrough)
+{
+    auto data = std::make_unique<HttpData>(protocolId, path, std::move(requestJson), callback, showLoading);
+    data->_reader = std::move(reader);
+    data->_letThrough = std::move(letThrough);
+    data->_sequenceNo = _nextSequenceNo++;
+    if (showLoading) {
+        LoadModalWnd::open();
+        data->_overlayOpen = true;
+    }
+    HttpData* queued = data.get();
     _queue.push_back(std::move(data));
+    ensureScheduled();
+    return queued;
 }
 
-void HttpInfo::reqSendErrorReport(const std::string& message, const HttpData::Callback& callback)
+void HttpInfo::ensureScheduled()
 {
-    auto* manager = GameManager::getInstance();
-    char version[64];
-    std::snprintf(version, sizeof(version), "%s.%d", GameManager::APP_VERSION, GameManager::getRevisionNo());
-    const std::string errorInfo = "[" + std::string(version) + "] " + message;
-    std::string body = buildJson([&](auto& writer) {
-        writer.Key("errorInfo");
-        writer.String(errorInfo.c_str(), static_cast<rapidjson::SizeType>(errorInfo.size()));
-        writer.Key("userKey");
-        writer.String(manager->getUserKey().c_str(), static_cast<rapidjson::SizeType>(manager->getUserKey().size()));
-        writer.Key("playerId");
-        writer.String(manager->getMyPlayerId().c_str(),
-                      static_cast<rapidjson::SizeType>(manager->getMyPlayerId().size()));
-    });
-    enqueue(std::make_unique<HttpData>("/report/sendErrorReport", std::move(body), callback, false));
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler->isUpdateScheduled(this))
+        scheduler->scheduleUpdate(this, 0, false, [this](float) { update(); });
 }
 
-void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
+void HttpInfo::update()
 {
-    std::string body = buildJson([&](auto& writer) {
-        writer.Key("tutorialId");
-        writer.Int(tutorialId);
-        writer.Key("recordType");
-        writer.Int(recordType);
+    if (_inFlight || _stopped || _queue.empty())
+        return;
+    const double now = steppedNow();
+    // The engine's clock restarts at a reset; a reply time ahead of it no longer holds anything back.
+    if (_lastReplyTime > now)
+        _lastReplyTime = now - SEND_INTERVAL;
+    // A float dt summed up may fall a hair short of the interval it stands for.
+    if (now - _lastReplyTime < SEND_INTERVAL - 1e-6)
+        return;
+    sendNext();
+}
+
+void HttpInfo::sendNext()
+{
+    if (_apiUrl.empty() && _queue.front()->protocolId != PROTOCOL_GET_SERVER_URL) {
+        if (bootstrapUrl().empty())
+            return; // no server configured: the requests wait
+        auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
+                                                    "{}", nullptr, false);
+        bootstrap->_sequenceNo = _nextSequenceNo++;
+        bootstrap->_reader = [this](HttpData& data) { receiveGetServerUrl(data.getResponseJson()); };
+        _queue.push_front(std::move(bootstrap));
+    }
+    std::unique_ptr<HttpData> data = std::move(_queue.front());
+    _queue.pop_front();
+    send(std::move(data));
+}
+
+void HttpInfo::send(std::unique_ptr<HttpData> data)
+{
+    ++data->_sendCount;
+    // Fixed at the first send: a resend must read the same, "commSeq" above all.
+    if (data->_sentBody.empty())
+        data->_sentBody = buildSentBody(*data);
+    data->_sendTime = steppedNow();
+    const bool bootstrap = data->protocolId == PROTOCOL_GET_SERVER_URL;
+    const std::string url = (bootstrap ? bootstrapUrl() : _apiUrl) + data->path;
+    const std::string tag = std::to_string(data->_sequenceNo) + "-" + std::to_string(data->_sendCount);
+
+    auto* request = new engine::network::HttpRequest();
+    request->setUrl(url);
+    request->setRequestType(engine::network::HttpRequest::EType::POST);
+    request->setHeaders({"Content-Type: application/json; charset=utf-8"});
+    request->setRequestData(data->_sentBody.data(), data->_sentBody.size());
+    request->setTag(tag);
+    std::weak_ptr<HttpInfo*> self = _self;
+    request->setResponseCallback([self, tag](engine::network::HttpClient*, engine::network::HttpResponse* response) {
+        const std::shared_ptr<HttpInfo*> client = self.lock();
+        if (client && *client)
+            (*client)->onResponse(tag, response);
     });
-    enqueue(std::make_unique<HttpData>("/tutorial/setTutorialLog", std::move(body), callback, false));
+    CommonPlatform::setCrashlyticsLog("Protocol", data->path);
+    _inFlight = std::move(data);
+    _inFlightTag = tag;
+    engine::network::HttpClient::getInstance()->send(request);
+    request->release();
+}
+
+std::string HttpInfo::buildSentBody(const HttpData& data) const
+{
+    rapidjson::Document body;
+    body.CopyFrom(data.getRequestParams(), body.GetAllocator());
+    auto& allocator = body.GetAllocator();
+    GameManager* manager = GameManager::getInstance();
+    const auto set = [&](const char* key, rapidjson::Value value) {
+        body.RemoveMember(key);
+        body.AddMember(rapidjson::StringRef(key), value, allocator);
+    };
+    set("commSeq", rapidjson::Value(static_cast<int64_t>(data._sequenceNo)));
+    set("clientDate", rapidjson::Value(static_cast<int64_t>(GameManager::getDeviceTimeInMillisec())));
+    set("playerId", rapidjson::Value(manager->getMyPlayerId().c_str(), allocator));
+    set("token", rapidjson::Value(manager->getToken().c_str(), allocator));
+    set("dailyMissionIsValid", rapidjson::Value(isDailyMissionValid() ? 1 : 0));
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    body.Accept(writer);
+    return buffer.GetString();
+}
+
+bool HttpInfo::isDailyMissionValid()
+{
+    // Without player data there are no daily missions to report progress for.
+    GameManager* manager = GameManager::getExistingInstance();
+    return manager && manager->getMyPlayerData() != nullptr;
+}
+
+void HttpInfo::onResponse(const std::string& tag, engine::network::HttpResponse* response)
+{
+    if (!_inFlight || tag != _inFlightTag) {
+        // Given up (back to the title) or overtaken by a resend: nobody waits for it any more.
+        engine::log("server client: reply %s ignored, no request waits for it", tag.c_str());
+        return;
+    }
+    std::unique_ptr<HttpData> data = std::move(_inFlight);
+    _inFlightTag.clear();
+    _lastReplyTime = steppedNow();
+    data->_replyTime = _lastReplyTime;
+    CommonPlatform::setCrashlyticsLog("ProtocolReceive", data->path);
+    handleReply(std::move(data), response);
+}
+
+void HttpInfo::handleReply(std::unique_ptr<HttpData> data, engine::network::HttpResponse* response)
+{
+    const long status = response->getResponseCode();
+    const bool statusOk = status >= 200 && status < 300;
+    if (!response->isSucceed()) {
+        // No complete answer, or the server failed (5xx): the request may or may not have been
+        // applied, and the same "commSeq" lets the server answer a resend as it answered the first.
+        const bool retryable = !statusOk ? status == 0 || status >= 500 : true;
+        if (!retryable) {
+            fail(std::move(data), ErrCode::HTTP_STATUS, "HTTP status " + std::to_string(status));
+            return;
+        }
+        if (data->_sendCount < MAX_SEND_COUNT) {
+            _queue.push_front(std::move(data));
+            return;
+        }
+        fail(std::move(data), ErrCode::NETWORK, response->getErrorBuffer());
+        return;
+    }
+
+    data->_responseText = response->getResponseDataString();
+    data->_response.Parse(data->_responseText.c_str(), data->_responseText.size());
+    if (data->_response.HasParseError() || !data->_response.IsObject()) {
+        data->_response.SetObject();
+        fail(std::move(data), ErrCode::BAD_JSON, "reply is no JSON object");
+        return;
+    }
+    try {
+        checkEnvelope(*data);
+    } catch (const HttpException& e) {
+        fail(std::move(data), e.getErrCode(), e.what());
+        return;
+    }
+    const int code = data->systemResultCode;
+    if (code == 0 || letsThrough(*data)) {
+        accept(std::move(data));
+        return;
+    }
+    if (code == RESULT_CODE_RELOAD_CRAFT_MAP && isCraftRequest(data->path)) {
+        // The craft event has ended: the craft map reloads itself; the queue goes on.
+        closeOverlay(*data);
+        EventManager::dispatch(EventName::EVENT_RELOAD_CRAFT_MAP);
+        return;
+    }
+    fail(std::move(data), ErrCode::RESULT_CODE, "result code " + std::to_string(code));
+}
+
+void HttpInfo::checkEnvelope(HttpData& data) const
+{
+    const rapidjson::Value& reply = data._response;
+    const rapidjson::Value* tag = JsonUtil::FindMember(reply, "commSeq");
+    if (!tag || !tag->IsInt64() || tag->GetInt64() != data._sequenceNo)
+        throw HttpException(ErrCode::BAD_TAG, "reply tag does not match the request");
+    int commResult = 0;
+    int systemStatus = 0;
+    int resultCode = 0;
+    if (!readInt(reply, "commResult", commResult) || !readInt(reply, "systemStatus", systemStatus) ||
+        !readInt(reply, "systemResultCode", resultCode))
+        throw HttpException(ErrCode::BAD_ENVELOPE, "reply envelope incomplete");
+    data._systemStatus = systemStatus;
+    data.systemResultCode = resultCode;
+    if (commResult != COMM_RESULT_OK)
+        throw HttpException(ErrCode::BAD_ENVELOPE, "commResult " + std::to_string(commResult));
+    // The server's clock is right whatever the request's outcome.
+    const rapidjson::Value* serverTime = JsonUtil::FindMember(reply, "serverTime");
+    if (serverTime && serverTime->IsInt64() && serverTime->GetInt64() > 0)
+        GameManager::getInstance()->setServerTime(serverTime->GetInt64());
+    switch (systemStatus) {
+    case SYSTEM_STATUS_NORMAL:
+        break;
+    case SYSTEM_STATUS_MAINTENANCE:
+        throw HttpException(ErrCode::MAINTENANCE, "under maintenance");
+    case SYSTEM_STATUS_MASTER_CHANGED:
+        throw HttpException(ErrCode::MASTER_CHANGED, "master data changed");
+    case SYSTEM_STATUS_TOKEN_INVALID:
+        throw HttpException(ErrCode::TOKEN_INVALID, "token invalid");
+    default:
+        throw HttpException(ErrCode::BAD_ENVELOPE, "systemStatus " + std::to_string(systemStatus));
+    }
+    data._success = true;
+}
+
+bool HttpInfo::letsThrough(const HttpData& data) const
+{
+    return std::find(data._letThrough.begin(), data._letThrough.end(), data.systemResultCode) !=
+           data._letThrough.end();
+}
+
+void HttpInfo::accept(std::unique_ptr<HttpData> data)
+{
+    data->_runCallback = true;
+    try {
+        // A let-through code is no success: it carries nothing for the operation's holders.
+        if (data->systemResultCode == 0 && data->_reader)
+            data->_reader(*data);
+        runSharedReaders(data->getResponseJson());
+    } catch (const HttpException& e) {
+        fail(std::move(data), e.getErrCode(), e.what());
+        return;
+    } catch (const std::exception& e) {
+        fail(std::move(data), ErrCode::BAD_DATA, e.what());
+        return;
+    }
+    closeOverlay(*data);
+    // The completion may end this client (an account deletion ends the game manager): nothing after it.
+    HttpData::Callback callback = std::move(data->callback);
+    if (callback)
+        callback(data.get());
+}
+
+void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
+{
+    receiveConfigList(reply);
+    receiveStopInviteFlg(reply);
+}
+
+void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)
+{
+    data->_runCallback = false;
+    closeOverlay(*data);
+    _stopped = true;
+    // The path and the kind only: bodies may hold the token.
+    engine::log("server client: %s failed, kind %d: %s", data->path.c_str(), static_cast<int>(code),
+                detail.c_str());
+    const bool resetMaster = code == ErrCode::MASTER_CHANGED;
+    const ErrorText text = errorText(code);
+    CommonDialog::showMessageDialog(errorMessage(code, data->systemResultCode), getLocalizedString(text.title),
+                                    CommonDialog::TYPE_CLOSE,
+                                    [resetMaster](EResultCode) { GameManager::getInstance()->goToTitle(resetMaster); });
+}
+
+void HttpInfo::closeOverlay(HttpData& data)
+{
+    if (!data._overlayOpen)
+        return;
+    data._overlayOpen = false;
+    LoadModalWnd::close();
+}
+
+void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
+{
+    const std::string apiUrl = JsonUtil::ExtractString(reply, "apiUrl", "");
+    if (apiUrl.empty())
+        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without apiUrl");
+    _apiUrl = apiUrl;
+    GameInfo::changeServerUrl(JsonUtil::ExtractString(reply, "resourceUrl", ""));
+    std::vector<std::string> productIds;
+    JsonUtil::Every(reply, "productIdList", [&](const rapidjson::Value& id) {
+        if (const char* text = JsonUtil::ReadText(id))
+            productIds.emplace_back(text);
+    });
+    CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
+}
+
+void HttpInfo::reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
+{
+    const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
+    if (eventId.empty()) {
+        if (callback)
+            callback(nullptr);
+        return;
+    }
+    std::string params =
+        HttpParams().add("eventId", eventId).add("eventTutorialId", tutorialId).add("recordType", recordType).str();
+    enqueue(PROTOCOL_SET_EVENT_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_EVENT_TUTORIAL_LOG), std::move(params),
+            callback, false);
+}
+
+void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO, getProtocolName(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO), "{}",
+            callback, false);
+}
+
+void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false);
+}
+
+void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO), "{}",
+            callback, false);
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
 {
     ConfigInfo::getInstance()->addConfigListFromJson(reply);
+}
+
+void HttpInfo::receiveStopInviteFlg(const rapidjson::Value& reply)
+{
+    // Only replies that carry the flag say anything about invites.
+    const rapidjson::Value* flag = JsonUtil::FindMember(reply, "stopInviteFlg");
+    if (!flag)
+        return;
+    GameManager::getInstance()->setInviteEnabled(JsonUtil::ReadInt(*flag, 0) != 1);
+}
+
+void HttpInfo::reqSendErrorReport(const std::string& message, const HttpData::Callback& callback)
+{
+    char version[64];
+    std::snprintf(version, sizeof(version), "%s.%d", GameManager::APP_VERSION, GameManager::getRevisionNo());
+    // The player id names the account; the user key is a credential and never goes into a report.
+    std::string params = HttpParams()
+                             .add("errorInfo", "[" + std::string(version) + "] " + message)
+                             .add("playerId", GameManager::getInstance()->getMyPlayerId())
+                             .str();
+    enqueue(PROTOCOL_SEND_ERROR_REPORT, getProtocolName(PROTOCOL_SEND_ERROR_REPORT), std::move(params), callback,
+            false);
+}
+
+void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
+{
+    std::string params = HttpParams().add("tutorialId", tutorialId).add("recordType", recordType).str();
+    enqueue(PROTOCOL_SET_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_TUTORIAL_LOG), std::move(params), callback,
+            false);
 }

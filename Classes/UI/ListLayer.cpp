@@ -64,9 +64,8 @@ void ListLayer::onTouchMoved(engine::Touch* touch, engine::Event* event)
 
 void ListLayer::onTouchEnded(engine::Touch* touch, engine::Event* event)
 {
-    if (!isVisible())
-        return;
-    if (engine::ui::TableViewCell* cell = _touchedCell) {
+    engine::ui::TableViewCell* cell = isVisible() ? _touchedCell : nullptr;
+    if (cell) {
         const engine::Vec2 origin = convertToWorldSpace(engine::Vec2(0, 0));
         const engine::Size view = getViewSize();
         const engine::Rect box(origin.x, origin.y, view.width, view.height);

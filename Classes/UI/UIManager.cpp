@@ -1,8 +1,33 @@
 #include "UI/UIManager.h"
 
+#include "Data/PomuInfo.h"
+#include "Master/PomuMast.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// Which of an operation's three values each companion position of a formation takes.
+constexpr std::array<std::array<int, 3>, 4> FORMATION_POSITIONS = {
+    {{1, 2, 2}, {1, 1, 0}, {1, 1, 1}, {0, 0, 0}}};
+
+void formationAnimeTypes(int formationIndex, const std::array<int, 3>& values, PomuBase::EAnimeType& a,
+                         PomuBase::EAnimeType& b, PomuBase::EAnimeType& c)
+{
+    const auto& positions =
+        FORMATION_POSITIONS[formationIndex >= 0 && formationIndex < 4 ? static_cast<size_t>(formationIndex)
+                                                                      : 0];
+    a = static_cast<PomuBase::EAnimeType>(values[static_cast<size_t>(positions[0])]);
+    b = static_cast<PomuBase::EAnimeType>(values[static_cast<size_t>(positions[1])]);
+    c = static_cast<PomuBase::EAnimeType>(values[static_cast<size_t>(positions[2])]);
+}
+
+} // namespace
 
 UIManager* UIManager::getInstance()
 {
@@ -34,7 +59,8 @@ void UIManager::setPositionTopCenter(engine::Node* node, float dx, float dy) con
     if (!node)
         return;
     engine::Rect display = getDisplayRect();
-    node->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2 + dx, display.getMaxY() + dy);
+    node->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2 + dx,
+                      display.getMaxY() + dy);
 }
 
 void UIManager::setPositionBottomCenter(engine::Node* node, float dx, float dy) const
@@ -42,7 +68,8 @@ void UIManager::setPositionBottomCenter(engine::Node* node, float dx, float dy) 
     if (!node)
         return;
     engine::Rect display = getDisplayRect();
-    node->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2 + dx, display.getMinY() + dy);
+    node->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2 + dx,
+                      display.getMinY() + dy);
 }
 
 engine::Vec2 UIManager::getCenter() const
@@ -53,9 +80,15 @@ engine::Vec2 UIManager::getCenter() const
     return engine::Vec2(origin.x + size.width / 2, origin.y + size.height / 2);
 }
 
-float UIManager::getCenterX() const { return getCenter().x; }
+float UIManager::getCenterX() const
+{
+    return getCenter().x;
+}
 
-float UIManager::getCenterY() const { return getCenter().y; }
+float UIManager::getCenterY() const
+{
+    return getCenter().y;
+}
 
 void UIManager::setCenter(engine::Node* node) const
 {
@@ -110,4 +143,65 @@ engine::Color3B UIManager::getColor(int index)
     if (index < 0 || index >= static_cast<int>(sizeof TABLE / sizeof TABLE[0]))
         return engine::Color3B(0, 0, 0);
     return TABLE[index];
+}
+
+bool UIManager::changeGardeningMaterialIcon(AnimationPlayer* player, const std::string& part, int material)
+{
+    static const std::map<int, const char*> CELLS = {
+        {11, "ui_gifticon_ga-item_a_1"},  {12, "ui_gifticon_ga-item_c_1"}, {13, "ui_gifticon_ga-item_b_1"},
+        {21, "ui_gifticon_ga-item_a_2"},  {22, "ui_gifticon_ga-item_c_2"}, {23, "ui_gifticon_ga-item_b_2"},
+        {31, "ui_gifticon_ga-item_a_3"},  {32, "ui_gifticon_ga-item_c_3"}, {33, "ui_gifticon_ga-item_b_3"},
+        {101, "ui_gifticon_ga-item_f_1"}, {102, "ui_gifticon_ga-item_f_2"}};
+    const auto it = CELLS.find(material);
+    if (it == CELLS.end())
+        return false;
+    if (player)
+        player->setPartCell(part, "ui_gifticon", it->second);
+    return true;
+}
+
+AnimationPlayer* UIManager::getOtomoFormationPlayer(AnimationPlayer* player, int pomuId)
+{
+    if (!player)
+        return nullptr;
+    char name[32];
+    for (int i = 1; i <= 4; ++i) {
+        std::snprintf(name, sizeof name, "otomoset_ro_%d", i);
+        player->setPartVisible(name, false);
+    }
+    const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
+    const int number = row && row->formationId > 0 ? row->formationId : 1;
+    std::snprintf(name, sizeof name, "otomoset_ro_%d", number);
+    player->setPartVisible(name, true);
+    return player->playerOfPart(name);
+}
+
+void UIManager::getPomuSetAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                    PomuBase::EAnimeType& c)
+{
+    formationAnimeTypes(formationIndex, {36, 37, 38}, a, b, c);
+}
+
+void UIManager::getPomuStopAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                     PomuBase::EAnimeType& c)
+{
+    formationAnimeTypes(formationIndex, {39, 40, 41}, a, b, c);
+}
+
+void UIManager::getPomuSelectedAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                         PomuBase::EAnimeType& c)
+{
+    formationAnimeTypes(formationIndex, {33, 34, 35}, a, b, c);
+}
+
+void UIManager::getPomuInbisibleAnimeType(int formationIndex, PomuBase::EAnimeType& a,
+                                          PomuBase::EAnimeType& b, PomuBase::EAnimeType& c)
+{
+    formationAnimeTypes(formationIndex, {30, 31, 32}, a, b, c);
+}
+
+void UIManager::getPomuWaitAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                     PomuBase::EAnimeType& c)
+{
+    formationAnimeTypes(formationIndex, {42, 43, 44}, a, b, c);
 }

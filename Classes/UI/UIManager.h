@@ -3,6 +3,7 @@
 // for any device shape, moving an animation's edge bars to the screen edges, and
 // the text colour table. Created on first use, never destroyed. Main thread only.
 
+#include "Game/Pomu/PomuBase.h"
 #include "engine/Types.h"
 
 #include <string>
@@ -12,8 +13,9 @@ class Node;
 }
 class AnimationPlayer;
 
-class UIManager {
-public:
+class UIManager
+{
+  public:
     static UIManager* getInstance();
 
     /// The device frame in design units (frame size x design width / frame width).
@@ -38,11 +40,36 @@ public:
     /// Moves a part by the top gap (or by the display rectangle's origin) through its move offset.
     void adjustPositionTop(AnimationPlayer* player, const std::string& part);
     void adjustPositionBottom(AnimationPlayer* player, const std::string& part);
+    /// Forgets the gaps computed so far (the frame size changed: tests).
+    void resetCachedGaps()
+    {
+        _topGapKnown = false;
+        _bottomKnown = false;
+    }
+
+    // Feature displays several screens share.
+    /// Puts the "ui_gifticon" cell of a gardening material into the part; false for an unknown material.
+    static bool changeGardeningMaterialIcon(AnimationPlayer* player, const std::string& part, int material);
+    /// Shows the companion formation part of the character's formation number (1 when it has none) and
+    /// returns that part's nested player.
+    static AnimationPlayer* getOtomoFormationPlayer(AnimationPlayer* player, int pomuId);
+    /// The animation types of the three companion positions of a formation index (formation id - 1, 0..3;
+    /// any other index counts as 0), for setting, stopping, selecting, hiding and waiting.
+    static void getPomuSetAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                    PomuBase::EAnimeType& c);
+    static void getPomuStopAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                     PomuBase::EAnimeType& c);
+    static void getPomuSelectedAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                         PomuBase::EAnimeType& c);
+    static void getPomuInbisibleAnimeType(int formationIndex, PomuBase::EAnimeType& a,
+                                          PomuBase::EAnimeType& b, PomuBase::EAnimeType& c);
+    static void getPomuWaitAnimeType(int formationIndex, PomuBase::EAnimeType& a, PomuBase::EAnimeType& b,
+                                     PomuBase::EAnimeType& c);
 
     /// Text colour by index (0..5); black for any other.
     [[nodiscard]] static engine::Color3B getColor(int index);
 
-private:
+  private:
     UIManager() = default;
     bool _topGapKnown = false;
     engine::Vec2 _topGap;

@@ -140,11 +140,11 @@ TEST_F(ResourcesManagerTest, EventPicturesUseTheResourceId)
     events->AddEventMastFromJson(master);
 
     EXPECT_TRUE(endsWith(pathOf(resources->getCraftCrTexture()), "ui_dummy_craft_cr.png"));
-    events->addEventData("ev500", 1, 18, clock.nowMs() - 1000, clock.nowMs() + 1000);
+    events->addEventData("ev500", 1, 18, clock.nowMs() - 1000, clock.nowMs() + 1000, 0, 0, 0, 0, false, {}, {}, 0, 0);
     EXPECT_TRUE(endsWith(pathOf(resources->getCraftCrTexture()), "event/ev500_cr.png"));
 
     EXPECT_EQ(resources->getMissionEventResourcesId("ev9"), "ev9"); // no record of kind 9, 11 or 23
-    events->addEventData("ev9", 1, 11, 0, 0);
+    events->addEventData("ev9", 1, 11, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
     EXPECT_EQ(resources->getMissionEventResourcesId("ev9"), "ev9x");
     EXPECT_EQ(resources->getMissionEventResourcesId("ev500"), "ev500");
     EXPECT_TRUE(endsWith(pathOf(resources->getRealGoodsTexture("ev9")), "event/ev9x_info.png"));

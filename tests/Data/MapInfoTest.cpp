@@ -34,6 +34,7 @@ TEST_F(MapInfoTest, UnlockedMapsFollowTheirOwnProgress)
     EXPECT_EQ(idsOf(maps->getUnlockedMapMastList(MapInfo::NORMAL)), std::vector<int>{1});
     EXPECT_EQ(idsOf(maps->getUnlockedMapMastList(MapInfo::NORMAL_OTHER)), std::vector<int>{2});
     // The dinner map asks the dinner holder, not my map progress.
+    DinnerInfo::getInstance()->setUnlockedMapId(0);
     EXPECT_TRUE(maps->getUnlockedMapMastList(MapInfo::DINNER).empty());
     DinnerInfo::getInstance()->setUnlockedMapId(3);
     EXPECT_EQ(idsOf(maps->getUnlockedMapMastList(MapInfo::DINNER)), std::vector<int>{3});

@@ -26,8 +26,8 @@ TEST_F(PurchaseProductInfoTest, PackTypeComesFromTheFirstNameInTheSaleIds)
             {"packSaleId":"CoinPack","purchaseId":7,"osType":1}]}})");
     ASSERT_TRUE(GameManager::getInstance()->setMaster(document));
     // A real-goods campaign (kind 23) makes its event pack type 4, whatever its dates.
-    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0);
-    EventInfo::getInstance()->addEventData("plain", 1, 2, 0, 0);
+    EventInfo::getInstance()->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
+    EventInfo::getInstance()->addEventData("plain", 1, 2, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
 
     PurchaseProductInfo* info = PurchaseProductInfo::getInstance();
     struct Case {

@@ -1,3 +1,6 @@
+#include "WndFixture.h"
+
+#include "Data/PomuInfo.h"
 #include "UI/UIManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -12,6 +15,7 @@ TEST(UIManagerTest, DisplayRectangleFollowsATallDeviceAndColoursComeFromTheTable
     engine::testing::resetEngine();
     engine::Director::getInstance()->setFrameSize(1125, 2436);
     UIManager* ui = UIManager::getInstance();
+    ui->resetCachedGaps();
     engine::Size window = ui->getDisplayWindowSize();
     EXPECT_FLOAT_EQ(window.width, 750);
     EXPECT_FLOAT_EQ(window.height, 1624);
@@ -32,6 +36,82 @@ TEST(UIManagerTest, DisplayRectangleFollowsATallDeviceAndColoursComeFromTheTable
     EXPECT_EQ(UIManager::getColor(6), engine::Color3B(0, 0, 0));
     EXPECT_EQ(UIManager::getColor(-1), engine::Color3B(0, 0, 0));
     engine::testing::resetEngine();
+    ui->resetCachedGaps();
 }
 
 } // namespace
+
+namespace uitest {
+namespace {
+
+using UIManagerFeatureTest = WndFixture;
+
+TEST_F(UIManagerFeatureTest, FormationAnimationTypesFollowThePositionsOfTheFormation)
+{
+    using Getter = void (*)(int, PomuBase::EAnimeType&, PomuBase::EAnimeType&, PomuBase::EAnimeType&);
+    struct Case
+    {
+        Getter getter;
+        int index;
+        int a, b, c;
+    };
+    const Case cases[] = {
+        {&UIManager::getPomuSetAnimeType, 0, 37, 38, 38},
+        {&UIManager::getPomuSetAnimeType, 1, 37, 37, 36},
+        {&UIManager::getPomuSetAnimeType, 7, 37, 38, 38},
+        {&UIManager::getPomuSetAnimeType, -1, 37, 38, 38},
+        {&UIManager::getPomuStopAnimeType, 2, 40, 40, 40},
+        {&UIManager::getPomuSelectedAnimeType, 3, 33, 33, 33},
+        {&UIManager::getPomuInbisibleAnimeType, 1, 31, 31, 30},
+        {&UIManager::getPomuWaitAnimeType, 0, 43, 44, 44},
+    };
+    for (const Case& c : cases) {
+        PomuBase::EAnimeType a{}, b{}, cc{};
+        c.getter(c.index, a, b, cc);
+        EXPECT_EQ((std::vector<int>{a, b, cc}), (std::vector<int>{c.a, c.b, c.c})) << c.index;
+    }
+}
+
+TEST_F(UIManagerFeatureTest, TheFormationPartOfTheCharacterShowsAndOneWithoutANumberShowsPartOne)
+{
+    pomutest::writeUiProject("ui/ui_formation.ssbp",
+                             {pomutest::windowPack("set", "main",
+                                                   {{"otomoset_ro_1", "instance", 0, 0, 0, 0, "inner/main"},
+                                                    {"otomoset_ro_2", "instance", 0, 0, 0, 0, "inner/main"},
+                                                    {"otomoset_ro_3", "instance", 0, 0, 0, 0, "inner/main"},
+                                                    {"otomoset_ro_4", "instance", 0, 0, 0, 0, "inner/main"}}),
+                              pomutest::windowPack("inner", "main", {})});
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData("ui/ui_formation.ssbp"), "ui_formation");
+    rapidjson::Document master;
+    master.Parse(R"({"MastPomu": [{"pomuId": 7, "formationId": 3}, {"pomuId": 8, "formationId": 0}]})");
+    PomuInfo::getInstance()->AddPomuMastFromJson(master);
+    AnimationPlayer* player = AnimationPlayer::create("ui_formation");
+    scene->addChild(player);
+    player->ss::Player::play("set/main", 1);
+    auto visible = [player](int i) {
+        ss::PartState state;
+        return player->getPartState(state, "otomoset_ro_" + std::to_string(i)) && state.visible;
+    };
+    struct Case
+    {
+        int pomuId;
+        int shown;
+    };
+    for (const Case& c : {Case{7, 3}, Case{8, 1}, Case{999, 1}}) {
+        AnimationPlayer* nested = UIManager::getOtomoFormationPlayer(player, c.pomuId);
+        EXPECT_EQ(nested, player->playerOfPart("otomoset_ro_" + std::to_string(c.shown)));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(visible(i), i == c.shown) << c.pomuId << " part " << i;
+    }
+}
+
+TEST_F(UIManagerFeatureTest, GardeningMaterialsMapToTheirIconCells)
+{
+    for (int material : {11, 23, 33, 101, 102})
+        EXPECT_TRUE(UIManager::changeGardeningMaterialIcon(nullptr, "icon", material)) << material;
+    for (int material : {0, 14, 103})
+        EXPECT_FALSE(UIManager::changeGardeningMaterialIcon(nullptr, "icon", material)) << material;
+}
+
+} // namespace
+} // namespace uitest

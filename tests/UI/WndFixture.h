@@ -13,6 +13,7 @@
 #include "UI/BaseWnd.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/TouchEffectLayer.h"
+#include "UI/UIManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -106,6 +107,7 @@ class WndFixture : public ::testing::Test
         ss::ResourceManager::getInstance()->removeAllData();
         TutorialManager::getInstance()->skipTutorial(false);
         CommonPlatform::resetForTest();
+        UIManager::getInstance()->resetCachedGaps();
         engine::FileUtils::getInstance()->setWritablePath(writable.path());
         engine::UserDefault::destroyInstance();
         GameManager::deleteGameManager();
@@ -134,6 +136,7 @@ class WndFixture : public ::testing::Test
         CommonPlatform::resetForTest();
         GameManager::deleteGameManager();
         engine::UserDefault::destroyInstance();
+        UIManager::getInstance()->resetCachedGaps();
     }
 
     /// Adds master rows ("MastTutorial", "MastTutorialText") to the tutorial holder.

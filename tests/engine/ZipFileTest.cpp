@@ -89,10 +89,20 @@ TEST_F(ZipFileTest, ExtractsEverythingIntoTheDirectory)
     EXPECT_EQ(slurp(out / "a.txt"), "hello");
     EXPECT_EQ(slurp(out / "img/b.bin"), big);
 
-    // A second run replaces the files in place.
+    // A second run replaces the files in place; files the archive does not
+    // hold stay, also in a directory it replaces files of.
     fs::resize_file(out / "a.txt", 1);
+    fs::resize_file(out / "img/b.bin", 1);
+    fs::resize_file(out / "c/d/e.txt", 3);
+    std::ofstream(out / "img/extra.txt") << "mine";
+    std::ofstream(out / "mine.txt") << "mine too";
     ASSERT_TRUE(zip->extractAll(out.string()));
+    EXPECT_EQ(tree(out), (std::vector<std::string>{"a.txt", "c", "c/d", "c/d/e.txt", "img", "img/b.bin",
+                                                   "img/extra.txt", "mine.txt"}));
     EXPECT_EQ(slurp(out / "a.txt"), "hello");
+    EXPECT_EQ(slurp(out / "img/b.bin"), big);
+    EXPECT_EQ(slurp(out / "c/d/e.txt"), "");
+    EXPECT_EQ(slurp(out / "img/extra.txt"), "mine");
 }
 
 TEST_F(ZipFileTest, RefusesEntriesThatLeaveTheTargetAndWritesNothing)

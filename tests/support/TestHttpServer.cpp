@@ -1,6 +1,6 @@
 #include "support/TestHttpServer.h"
 
-#include "support/SelfSignedCertificate.h"
+#include "server/SelfSignedCertificate.h"
 #include "support/TempDir.h"
 
 #include <httplib.h>
@@ -93,7 +93,7 @@ struct TestHttpServer::Impl {
 TestHttpServer::TestHttpServer(Scheme scheme) : _impl(std::make_unique<Impl>())
 {
     if (scheme == Scheme::HTTPS) {
-        _cert = std::make_unique<SelfSignedCertificate>();
+        _cert = std::make_unique<pomuserver::SelfSignedCertificate>();
         _dir = std::make_unique<TempDir>();
         _caBundlePath = _dir->file("server-ca.pem");
         std::ofstream(_caBundlePath) << _cert->certificatePem();

@@ -15,9 +15,12 @@
 #include <utility>
 #include <vector>
 
+namespace pomuserver {
+class SelfSignedCertificate;
+}
+
 namespace pomutest {
 
-class SelfSignedCertificate;
 class TempDir;
 
 /// What the server answers on one path.
@@ -86,7 +89,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
-    std::unique_ptr<SelfSignedCertificate> _cert;
+    std::unique_ptr<pomuserver::SelfSignedCertificate> _cert;
     std::unique_ptr<TempDir> _dir;
     std::string _caBundlePath;
     std::string _scheme;

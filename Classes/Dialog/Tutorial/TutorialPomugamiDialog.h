@@ -23,6 +23,8 @@ class TutorialPomugamiDialog : public BaseDialog
     bool initWithTutorialId(int tutorialId, const std::function<void()>& endCallback);
 
     void close(EResultCode code) override;
+    /// The talk resumes no tutorial step when it has opened.
+    void opened() override { setTapable(true); }
     [[nodiscard]] int getTutorialId() const { return _tutorialId; }
 
   protected:

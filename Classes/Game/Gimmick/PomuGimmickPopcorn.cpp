@@ -84,7 +84,11 @@ void PomuGimmickPopcorn::popGrain(int k, engine::Node* layer, const engine::Vec2
         doWaitCallback();
         settle();
     });
-    grain->runAction(engine::Sequence::create(engine::MoveBy::create(fly, engine::Vec2(drift(), drift())),
+    // x is drawn before y: two draws as arguments of one call would take the compiler's order, and a seeded
+    // play must throw the same grains on every build.
+    const float dx = drift();
+    const float dy = drift();
+    grain->runAction(engine::Sequence::create(engine::MoveBy::create(fly, engine::Vec2(dx, dy)),
                                               engine::CallFunc::create(settle), nullptr));
 }
 

@@ -8,6 +8,7 @@
 #include "Core/EventManager.h"
 #include "Core/ResourcesManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
@@ -232,7 +233,18 @@ void Pomu::deleteProc(int frames, EAnimeType mainType, EAnimeType effectType)
 
 void Pomu::playDeleteAction(const std::function<void()>& fn, int frames)
 {
-    deleteCommonPreProc(fn);
+    // The delete that comes before a slide: the piece stays in its cell and on the board, since the caller
+    // slides it to the tapped cell next and only then takes it off (removeFromCell). Leaving here would
+    // leave nothing to slide.
+    deleteCommonPreProc(nullptr);
+    storeCallback(
+        [this, fn] {
+            const int id = _isDeleteAllDecoFlg ? GimmickInfo::getOrgGimmickId(_gimmickId) : _gimmickId;
+            dispatchDeleteMissionEvent(id, getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+            if (fn)
+                fn();
+        },
+        FID_ON_DELETING);
     deleteProc(frames, DELETE_SUPER, isSuperPomu() ? NO_EFFECT : DELETE_OVER);
 }
 

@@ -24,6 +24,8 @@ class Pomu : public PomuBase
 
     void update(float dt) override;
     void clearCell() override;
+    /// The delete before a slide to another cell: fn runs at the animation's end, the piece stays in its cell
+    /// until the caller takes it off.
     void playDeleteAction(const std::function<void()>& fn, int frames) override;
     /// An image-only copy plays the delete animation after `frames` frames while the piece shows its new kind.
     void playDeleteNormalPomuAnime(int frames, std::function<void()> fn) override;

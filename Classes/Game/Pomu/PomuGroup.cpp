@@ -7,6 +7,7 @@
 #include "Core/EventManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
@@ -26,9 +27,9 @@ const std::vector<GimmickId> SUPER_POMU_IDS = {10002, 10003, 10001, 20000};
 
 namespace {
 
-// Ring of cells around a covering gimmick with the footprint cell each one borders, or the six neighbours of a
-// plain cell, in the fill's visiting order.
-std::vector<std::pair<PomuCell*, PomuCell*>> fillNeighbours(PomuCell* from)
+// The ring of cells around the multi-cell gimmick covering `from`, each with the footprint cell it borders,
+// in the fill's visiting order; empty when no such gimmick covers it.
+std::vector<std::pair<PomuCell*, PomuCell*>> coverRing(PomuCell* from)
 {
     std::vector<std::pair<PomuCell*, PomuCell*>> out;
     PomuBase* large = from->getLargeGimmick();
@@ -36,12 +37,8 @@ std::vector<std::pair<PomuCell*, PomuCell*>> fillNeighbours(PomuCell* from)
     PomuBase* two = large == nullptr && three == nullptr ? from->get2SquaresGimmick() : nullptr;
     PomuBase* cover = large != nullptr ? large : three != nullptr ? three : two;
     PomuCell* m = cover != nullptr ? cover->getPomuCell() : nullptr;
-    if (m == nullptr) {
-        for (PomuCell* c : {from->getFront(), from->getBack(), from->getLeftFront(), from->getLeftBack(),
-                            from->getRightFront(), from->getRightBack()})
-            out.emplace_back(from, c);
+    if (m == nullptr)
         return out;
-    }
     auto put = [&out](PomuCell* f, PomuCell* c) {
         if (f != nullptr)
             out.emplace_back(f, c);
@@ -157,24 +154,36 @@ void PomuGroup::addTargetCell(PomuCell* cell, int hits)
         _targets[cell] += hits;
 }
 
+void PomuGroup::fillStep(PomuCell* from, PomuCell* to, const CellPredicate& predicate, bool wallTest)
+{
+    if (to == nullptr || (wallTest && !from->isNeighboring(to)))
+        return;
+    if (contains(to) || !(predicate && predicate(to)))
+        return;
+    add(to);
+    fillFrom(to, predicate, wallTest);
+}
+
 void PomuGroup::fillFrom(PomuCell* from, const CellPredicate& predicate, bool wallTest)
 {
-    for (const auto& [near, c] : fillNeighbours(from)) {
-        if (c == nullptr)
-            continue;
-        if (wallTest && !near->isNeighboring(c))
-            continue;
-        if (contains(c) || !(predicate && predicate(c)))
-            continue;
-        add(c);
-        fillFrom(c, predicate, wallTest);
-    }
+    for (PomuCell* c : {from->getFront(), from->getBack(), from->getLeftFront(), from->getLeftBack(),
+                        from->getRightFront(), from->getRightBack()})
+        fillStep(from, c, predicate, wallTest);
 }
 
 void PomuGroup::scanCellChain(PomuCell* start, const CellPredicate& predicate, bool wallTest)
 {
-    if (start != nullptr)
+    if (start == nullptr)
+        return;
+    // Only a start under a multi-cell gimmick goes round the whole gimmick; every later cell fills from its
+    // own six neighbours.
+    const auto ring = coverRing(start);
+    if (ring.empty()) {
         fillFrom(start, predicate, wallTest);
+        return;
+    }
+    for (const auto& [near, c] : ring)
+        fillStep(near, c, predicate, wallTest);
 }
 
 void PomuGroup::scanGroupedNormalPomu(PomuCell* cell)
@@ -215,6 +224,99 @@ void PomuGroup::scanDeleteNormalPomu(PomuCell* cell)
         c->setDeleteTarget();
         c->setProtectFlag(true);
     }
+    const int pomuId = cell != nullptr && cell->getPomu() != nullptr ? cell->getPomu()->getPomuId() : 0;
+    targetScanNeighborGimmick(pomuId);
+    scanNeighborGimmick(pomuId);
+}
+
+void PomuGroup::scan(PomuCell* cell)
+{
+    if (cell == nullptr || cell->getProtectFlag())
+        return;
+    cell->setDeleteTarget();
+    cell = cell->getCoveringMainCell();
+    bool deleted = false;
+    cell->every([&deleted](PomuBase* o) { deleted = deleted || o->isDeleteTarget(); });
+    if (!deleted) {
+        ++_targets[cell];
+        if (cell->hasParfaitPortrait())
+            for (PomuCell* c : footprint(cell))
+                c->setProtectFlag(true);
+        return;
+    }
+    add(cell);
+    if (auto* big = dynamic_cast<PomuGimmickBigPopcorn*>(cell->getInnerGimmick()))
+        big->setLastHit(true);
+    for (PomuCell* c : footprint(cell))
+        c->setProtectFlag(true);
+    _targets.erase(cell);
+}
+
+namespace {
+
+// A group cell whose piece this deletion removes: only those hit their neighbours.
+bool deletesItsPiece(const PomuCell* cell) { return cell->getPomu() != nullptr && cell->getPomu()->isDeletable(nullptr); }
+
+bool listed(const std::vector<PomuGimmick*>& list, const PomuGimmick* g)
+{
+    return std::find(list.begin(), list.end(), g) != list.end();
+}
+
+} // namespace
+
+void PomuGroup::scanNeighborGimmick(int pomuId)
+{
+    // The hits below add cells to the group; only the cells deleted so far hit their neighbours.
+    const std::vector<PomuCell*> deleted = _cells;
+    std::vector<PomuGimmick*> colorfulChocolates;
+    for (PomuCell* c : deleted) {
+        if (!deletesItsPiece(c))
+            continue;
+        for (PomuCell* n : c->getNeighborCellList(nullptr, true)) {
+            if (!n->hasColorfulChocolate())
+                continue;
+            const PomuGimmick* outer = n->getOuterGimmick();
+            if (outer != nullptr && outer->isBlocking() && !outer->isBlockingButDeletable())
+                continue;
+            if (!listed(colorfulChocolates, n->getInnerGimmick()))
+                colorfulChocolates.push_back(n->getInnerGimmick());
+        }
+    }
+    std::vector<PomuGimmick*> parfaits;
+    for (PomuCell* c : deleted) {
+        if (!deletesItsPiece(c))
+            continue;
+        std::vector<PomuGimmick*> taken;
+        for (PomuCell* n : c->getNeighborCellList(nullptr, true)) {
+            PomuGimmick* g = n->getDeletableGimmick();
+            if (g == nullptr || listed(taken, g)
+                || !g->isDeletableOnNeighborPomuDeletedNormal(pomuId, c, n, colorfulChocolates))
+                continue;
+            if (g->isParfaitPortrait()) {
+                if (listed(parfaits, g))
+                    continue;
+                parfaits.push_back(g);
+            }
+            scan(n);
+            taken.push_back(g);
+        }
+    }
+}
+
+void PomuGroup::targetScanNeighborGimmick(int)
+{
+    for (PomuCell* c : _cells) {
+        if (!deletesItsPiece(c))
+            continue;
+        for (PomuCell* n : c->getNeighborCellList(nullptr, true))
+            addTargetScan(n);
+    }
+}
+
+void PomuGroup::addTargetScan(PomuCell* cell)
+{
+    if (_targetScanList != nullptr && cell != nullptr)
+        _targetScanList->push_back(cell);
 }
 
 void PomuGroup::select(PomuCell* tapped, PomuBoss* boss)

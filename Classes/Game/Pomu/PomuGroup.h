@@ -42,8 +42,20 @@ class PomuGroup : public engine::Ref
     void scanCellChain(PomuCell* start, const CellPredicate& predicate, bool wallTest);
     void scanGroupedNormalPomu(PomuCell* cell);
     void scanGroupedSuperPomu(PomuCell* cell);
-    /// The deletion scan of a tapped ordinary group: fill, mark as delete targets, protect.
+    /// The deletion scan of a tapped ordinary group: fill, mark as delete targets, protect, then hit the
+    /// gimmicks beside the group.
     void scanDeleteNormalPomu(PomuCell* cell);
+
+    /// The hit of one cell: a cell whose content becomes a delete target joins the cell list and is
+    /// protected; any other cell counts one more hit in the target map. A protected cell is not hit again.
+    void scan(PomuCell* cell);
+    /// Hits each neighbour (no wall between) of every deleted piece whose gimmick reacts to an ordinary piece
+    /// of `pomuId` deleted beside it; the same gimmick once per deleted piece, a parfait portrait once.
+    void scanNeighborGimmick(int pomuId);
+    /// Records every neighbour (no wall between) of every deleted piece in the target-scan list.
+    void targetScanNeighborGimmick(int pomuId);
+    /// Appends a cell to the target-scan list when both exist.
+    void addTargetScan(PomuCell* cell);
 
     void select(PomuCell* tapped, PomuBoss* boss);
     void unSelect();
@@ -73,6 +85,7 @@ class PomuGroup : public engine::Ref
   private:
     PomuGroup() = default;
     void fillFrom(PomuCell* from, const CellPredicate& predicate, bool wallTest);
+    void fillStep(PomuCell* from, PomuCell* to, const CellPredicate& predicate, bool wallTest);
     void computeOrder(PomuCell* tapped, int kind);
     void onCellDone();
     void slideStep();

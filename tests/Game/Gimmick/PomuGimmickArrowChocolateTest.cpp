@@ -175,4 +175,39 @@ TEST_F(PomuGimmickArrowChocolateTest, AKeyBalloonIsHitByNeighboursButAddsNoTaps)
     EXPECT_EQ(fixture->missions[0].gimmickId, 912);
 }
 
+TEST_F(PomuGimmickArrowChocolateTest, ATappedGroupBreaksTheArrowsThatPointAtItsPieces)
+{
+    // The group t-u borders o from its back (t) and its left back (u).
+    struct Case {
+        int id;
+        bool breaks;
+    };
+    const Case cases[] = {{1611, true},  {1621, false}, {1631, false}, {1641, false}, {1651, false},
+                          {1661, true},  {1711, true},  {1741, false}, {1761, true}};
+    for (const Case& c : cases) {
+        drawBesideGroup();
+        engine::RefPtr<PomuGimmick> g = place(c.id);
+        EXPECT_EQ(tapGroup(), 1) << c.id;
+        EXPECT_EQ(board->marked('o')->getInnerGimmick() == nullptr, c.breaks) << c.id;
+        const int family = c.id < 1700 ? 1611 : 1711;
+        EXPECT_EQ(fixture->decremented(), c.breaks ? std::vector<int>{family} : std::vector<int>{}) << c.id;
+    }
+}
+
+TEST_F(PomuGimmickArrowChocolateTest, ATappedGroupPopsTheBalloonsBesideIt)
+{
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> taps;
+    };
+    for (const Case& c : {Case{905, {{5, 3}}}, Case{912, {}}}) {
+        drawBesideGroup();
+        engine::RefPtr<PomuGimmick> g = place(c.id);
+        EXPECT_EQ(tapGroup(), 1) << c.id;
+        EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr) << c.id;
+        EXPECT_EQ(g->getParent(), nullptr) << c.id;
+        EXPECT_EQ(fixture->addedMoves, c.taps) << c.id;
+    }
+}
+
 } // namespace

@@ -234,4 +234,14 @@ TEST_F(PomuGimmickDestinationTest, AJellyMaterialWithNoAcceptingNeighbourStillCo
     EXPECT_EQ(jellyNeighbours().size(), 0u);
 }
 
+TEST_F(PomuGimmickDestinationTest, ATappedGroupHitsTheHotCakeBesideItNotItsMaterial)
+{
+    for (int id : {3801, 3802}) {
+        drawBesideGroup();
+        engine::RefPtr<PomuGimmick> g = place(id);
+        EXPECT_EQ(tapGroup(), 1) << id;
+        EXPECT_EQ(board->marked('o')->getInnerGimmick() == nullptr, id == 3801) << id;
+    }
+}
+
 } // namespace

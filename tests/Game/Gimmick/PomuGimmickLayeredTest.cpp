@@ -1,5 +1,6 @@
 #include "Game/Gimmick/PomuGimmickLayered.h"
 
+#include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/GimmickBoardTest.h"
 #include "support/BoardPicture.h"
@@ -197,6 +198,45 @@ TEST_F(PomuGimmickLayeredTest, SoftCreamCountsAsItsFirstKind)
         ASSERT_EQ(fixture->missions.size(), 1u);
         EXPECT_EQ(fixture->missions[0].gimmickId, c.counted);
     }
+}
+
+TEST_F(PomuGimmickLayeredTest, AGroupTappedBesideALayeredSweetHitsItByItsKindsRule)
+{
+    // The group t-u is of kind a; o holds the sweet, over a piece of kind a or b where drawn.
+    struct Case {
+        int id;
+        char onO;
+        int after;          // the sweet's id after the tap, 0 when it left the board
+        bool pieceReleased; // a piece under it stays on o, free
+    };
+    const Case cases[] = {
+        {504, 'a', 503, false}, {504, 'b', 504, false}, {5001, 'a', 0, true}, {5001, 'b', 5001, false},
+        {3602, 'a', 3601, false}, {3601, 'a', 0, true}, {3313, '.', 3312, false}, {801, '.', 0, false},
+        {5301, '.', 0, false}, {3901, '.', 0, false}, {5360, '.', 0, false}, {5362, '.', 0, false},
+        {5351, '.', 5351, false}, {302, 'b', 302, false},
+    };
+    for (const Case& c : cases) {
+        drawBesideGroup(c.onO);
+        PomuCell* o = board->marked('o');
+        Pomu* piece = o->getPomu();
+        engine::RefPtr<PomuGimmick> g = place(c.id);
+        EXPECT_EQ(tapGroup(), 1) << c.id << c.onO;
+        PomuGimmick* left = g->isOuter() ? o->getOuterGimmick() : o->getInnerGimmick();
+        EXPECT_EQ(left != nullptr ? left->getGimmickId() : 0, c.after) << c.id << c.onO;
+        if (c.pieceReleased) {
+            EXPECT_EQ(o->getPomu(), piece) << c.id;
+            EXPECT_TRUE(piece->isDeletable(nullptr)) << c.id << ": no cover holds it any more";
+        }
+    }
+}
+
+TEST_F(PomuGimmickLayeredTest, ASoftCreamClearedBesideAGroupCountsForItsFirstKind)
+{
+    drawBesideGroup();
+    engine::RefPtr<PomuGimmick> g = place(5361);
+    EXPECT_EQ(tapGroup(), 1);
+    EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({5360}));
 }
 
 } // namespace

@@ -143,4 +143,20 @@ TEST_F(PomuGimmickNumberTest, ANumberJellyOverAnEmptyCellIsNotDeletable)
     EXPECT_FALSE(one->isDeletable(nullptr)) << "an open cover needs a piece under it";
 }
 
+TEST_F(PomuGimmickNumberTest, ATappedGroupClearsTheMacaronBesideItOnlyInItsTurn)
+{
+    GimmickInfo* info = GimmickInfo::getInstance();
+    drawBesideGroup();
+    engine::RefPtr<PomuGimmick> two = place('o', 2802);
+    EXPECT_EQ(tapGroup(), 1);
+    EXPECT_EQ(board->marked('o')->getInnerGimmick(), two.get()) << "2 waits for 1";
+    EXPECT_EQ(info->getCurrentNumberMacaron(), 1);
+
+    drawBesideGroup();
+    engine::RefPtr<PomuGimmick> one = place('o', 2801);
+    EXPECT_EQ(tapGroup(), 1);
+    EXPECT_EQ(board->marked('o')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(info->getCurrentNumberMacaron(), 2);
+}
+
 } // namespace

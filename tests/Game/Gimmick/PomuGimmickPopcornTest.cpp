@@ -1,6 +1,7 @@
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -337,6 +339,55 @@ TEST_F(PomuGimmickPopcornTest, ABigSconeUnderACoverThatBlocksIsNotHit)
     board->marked('o')->setOuterGimmick(nullptr);
     board->marked('o')->addGimmick(PomuGimmick::createWithGimmickId(4401));
     EXPECT_TRUE(scone->isDeletable(nullptr));
+}
+
+TEST_F(PomuGimmickPopcornTest, AGroupTappedBesideASconeReadiesItButPassesThePopcorns)
+{
+    struct Case {
+        int id;
+        bool hit;
+    };
+    for (const Case& c : {Case{3902, true}, Case{1001, false}}) {
+        useBoard("\n  a\n\na\n\n  .\n", "\n  t\n\nu\n\n  o\n");
+        fixture.reset();
+        fixture = std::make_unique<GimmickFixture>();
+        engine::RefPtr<PomuGimmickPopcorn> g = place<PomuGimmickPopcorn>(c.id);
+        engine::RefPtr<PomuGroup> group = PomuGroup::create();
+        group->scanDeleteNormalPomu(board->marked('t'));
+        int done = 0;
+        group->setOnDeletedPomuCallback([&done] { ++done; });
+        group->deletePomu(board->marked('t'), false, 0, false);
+        ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the group's deletion")) << c.id;
+        // A hit scone waits on its cell for the board's pop; a popcorn is not hit by a deletion beside it.
+        EXPECT_EQ(board->marked('o')->getInnerGimmick(), g.get()) << c.id;
+        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get()))
+            EXPECT_EQ(scone->isReadyToPop(), c.hit);
+        EXPECT_EQ(fixture->decremented(), c.hit ? std::vector<int>{c.id} : std::vector<int>{}) << c.id;
+    }
+}
+
+TEST_F(PomuGimmickPopcornTest, AMissedGrainDriftsByTheFirstDrawAcrossAndTheSecondUp)
+{
+    // A board with nothing else on it, so the popcorn's grains are the only draws.
+    useBoard("\n.\n", "\no\n");
+    auto* popcorn = place<PomuGimmickPopcorn>(1001);
+    engine::RefPtr<PomuGimmick> keep = popcorn;
+    engine::setRandomSeed(5);
+    const float dx = static_cast<float>(static_cast<int>(engine::random() % 601) - 300);
+    const float dy = static_cast<float>(static_cast<int>(engine::random() % 601) - 300);
+    ASSERT_GT(std::abs(std::abs(dx) - std::abs(dy)), 50.0f) << "a seed whose two draws tell x from y";
+    engine::setRandomSeed(5);
+    popcorn->deleteGimmick([] {}, 0);
+    engine::Node* grain = nullptr;
+    ASSERT_TRUE(et::runUntil([&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; },
+                             60, "the first grain"));
+    const engine::Vec2 start = grain->getPosition();
+    et::stepFrames(20);
+    const engine::Vec2 moved = grain->getPosition() - start;
+    ASSERT_GT(moved.length(), 10.0f);
+    EXPECT_NEAR(moved.x / moved.length(), dx / std::hypot(dx, dy), 0.01f);
+    EXPECT_NEAR(moved.y / moved.length(), dy / std::hypot(dx, dy), 0.01f);
+    et::stepFrames(200);
 }
 
 } // namespace

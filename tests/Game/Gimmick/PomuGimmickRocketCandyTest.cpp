@@ -301,4 +301,21 @@ TEST_F(PomuGimmickRocketCandyTest, EveryTaiyakiCountsAsTheFirstKind)
     EXPECT_EQ(board->at(0, 0)->getInnerGimmick(), nullptr);
 }
 
+TEST_F(PomuGimmickRocketCandyTest, EachTapBesideTheRocketCountsItDownOnceAndTheFifthExplodesIt)
+{
+    // o borders both pieces of the group: still one hit per move.
+    drawBesideGroup();
+    engine::RefPtr<PomuGimmickRocketCandy> rocket = GimmickBoardTest::place<PomuGimmickRocketCandy>(2701);
+    for (int count = 4; count >= 1; --count) {
+        EXPECT_EQ(tapGroup(), 1);
+        EXPECT_EQ(rocket->getCount(), count);
+        EXPECT_FALSE(rocket->isExploded());
+        nextMove();
+    }
+    EXPECT_TRUE(fixture->decremented().empty());
+    EXPECT_EQ(tapGroup(), 1);
+    EXPECT_TRUE(rocket->isExploded());
+    EXPECT_EQ(fixture->decremented(), std::vector<int>({2701}));
+}
+
 } // namespace

@@ -262,6 +262,25 @@ TEST_F(PomuGimmickTest, EveryPlainGimmickAnswersFromThePropertyTable)
     }
 }
 
+TEST_F(PomuGimmickTest, AGroupTappedBesideAGimmickHitsItByTheNeighbourRule)
+{
+    // A chocolate of the neighbour set loses one layer; a gimmick outside the set stays whole.
+    struct Case {
+        int id;
+        int after; // its id after the tap, 0 when it left the board
+    };
+    for (const Case& c : {Case{403, 402}, Case{401, 0}, Case{5142, 5141}, Case{5141, 5141}, Case{4001, 4001}}) {
+        drawBesideGroup();
+        engine::RefPtr<PomuGimmick> g = place(c.id);
+        EXPECT_EQ(tapGroup(), 1) << c.id;
+        EXPECT_EQ(board->marked('t')->getPomu(), nullptr) << "the group went";
+        PomuGimmick* left = board->marked('o')->getInnerGimmick();
+        EXPECT_EQ(left != nullptr ? left->getGimmickId() : 0, c.after) << c.id;
+        if (c.after != 0)
+            EXPECT_EQ(left, g.get()) << "a layer steps down in place";
+    }
+}
+
 TEST_F(PomuGimmickTest, OuterQuestionsAskTheCellsCover)
 {
     BoardPicture& b = draw(".");

@@ -224,4 +224,38 @@ TEST_F(PomuGimmickWallTest, AWhiteWallFollowsThePhaseAfterEachMove)
     EXPECT_EQ(done, 3);
 }
 
+TEST_F(PomuGimmickWallTest, AGroupDeletedBesideAWallDoesNotHitTheGimmickBehindIt)
+{
+    // t and u are deleted; the chocolate borders only u, across the wall in the second picture.
+    const char* const open = R"(
+  a
+
+    a
+
+      G
+)";
+    const char* const walled = R"(
+  a
+
+    a
+     \
+      G
+)";
+    const char* const marks = R"(
+  t
+
+    u
+
+      o
+)";
+    for (const char* picture : {open, walled}) {
+        draw(picture, marks);
+        ASSERT_NE(board->marked('o')->getInnerGimmick(), nullptr);
+        EXPECT_EQ(tapGroup(), 1);
+        EXPECT_EQ(board->marked('u')->getPomu(), nullptr);
+        const bool hit = board->marked('o')->getInnerGimmick() == nullptr;
+        EXPECT_EQ(hit, picture == open) << (picture == open ? "open" : "walled");
+    }
+}
+
 } // namespace

@@ -156,4 +156,19 @@ TEST_F(PomuGimmickWarpTest, ATurnSwitchUnderABlockingCoverIsNotHit)
     EXPECT_EQ(loop, 0) << "the idle loops";
 }
 
+TEST_F(PomuGimmickWarpTest, TapsBesideTheTurnSwitchCountItToItsFiring)
+{
+    drawBesideGroup();
+    engine::RefPtr<PomuGimmickTurnSwitch> sw = place<PomuGimmickTurnSwitch>(5131);
+    for (int expected : {5132, 5133, 5134}) {
+        EXPECT_EQ(tapGroup(), 1);
+        EXPECT_EQ(sw->getGimmickId(), expected);
+        nextMove();
+    }
+    EXPECT_TRUE(sw->isFired());
+    EXPECT_EQ(tapGroup(), 1);
+    EXPECT_EQ(sw->getGimmickId(), 5134) << "a fired switch is not hit again";
+    EXPECT_EQ(board->marked('o')->getInnerGimmick(), sw.get());
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Core/EventManager.h"
@@ -85,8 +86,9 @@ protected:
 
 TEST_F(PomuGroupTest, FloodFillTakesExactlyTheLinkedIdenticalPieces)
 {
-    // k, l, n, o, q and s are linked; the wall between s and t cuts t off, the cover keeps r out, m is another
-    // kind. The wall between n and q leaves q linked straight down from k.
+    // k, l, n, o, q and s are linked; the wall between s and t cuts t off, the cover keeps r's piece out of
+    // the fill, m is another kind. The wall between n and q leaves q linked straight down from k. The cover
+    // over r is a doughnut of the group's kind, so the deletion beside it hits it and r joins for the cover.
     BoardPicture& b = draw(R"(
 a   a   b
 
@@ -103,13 +105,177 @@ q   r   s
 )");
     PomuGroup* g = tapGroup(b.marked('k'));
     EXPECT_EQ(cellsOf(g), (std::set<PomuCell*>{b.marked('k'), b.marked('l'), b.marked('n'), b.marked('o'),
-                                              b.marked('q'), b.marked('s')}));
+                                              b.marked('q'), b.marked('s'), b.marked('r')}));
     EXPECT_EQ(g->getCells().front(), b.marked('k')) << "the tapped cell first";
+    EXPECT_EQ(g->getCells().back(), b.marked('r')) << "the hit cover after the filled cells";
     EXPECT_EQ(g->getDestinationSuperDrumId(), 1);
     for (PomuCell* c : g->getCells()) {
         EXPECT_TRUE(c->getProtectFlag());
-        EXPECT_TRUE(c->getPomu()->isDeleteTarget());
+        const bool covered = c == b.marked('r');
+        EXPECT_EQ(c->getPomu()->isDeleteTarget(), !covered);
+        if (covered)
+            EXPECT_TRUE(c->getOuterGimmick()->isDeleteTarget());
     }
+}
+
+TEST_F(PomuGroupTest, TheFillVisitsDepthFirstAndTheDeletionFollowsItsOrder)
+{
+    // The tapped piece t with a piece on each of its six sides and one more, g, in front of its front f. From
+    // each cell the fill asks front, back, leftFront, leftBack, rightFront, rightBack and follows a taken cell
+    // at once: f, then f's front g, then f's leftBack l (t's leftFront), and round t from there.
+    BoardPicture& b = draw(R"(
+    a
+
+  a   a
+
+    a
+
+  a   a
+
+    a
+
+
+
+    a
+)",
+                           R"(
+    b
+
+  m   r
+
+    t
+
+  l   s
+
+    f
+
+
+
+    g
+)");
+    PuzzleScoreAnimeManager* scores = PuzzleScoreAnimeManager::getInstance();
+    scores->setPlayAnimeLayer(b.board()->getParent());
+    ss::ResourceManager::getInstance()->addDataWithKey(ScoreNumberSpriteCell::DATA_KEY,
+                                                       ss::ProjectData::makePlaceholder(), "", "");
+    scores->startScoreAnime(engine::Vec2(0, 600));
+    PomuGroup* g = tapGroup(b.marked('t'));
+    std::vector<PomuCell*> expected;
+    for (char mark : {'t', 'f', 'g', 'l', 'm', 'b', 'r', 's'})
+        expected.push_back(b.marked(mark));
+    EXPECT_EQ(g->getCells(), expected);
+
+    // The deletion walks the cells in that order: ring by ring outward, and within a ring in the fill's
+    // order, which the score pop-ups show as they start.
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(b.marked('t'), true, 10, false);
+    std::vector<PomuCell*> popped;
+    std::set<engine::Node*> seen;
+    for (int frame = 0; frame < 8; ++frame) {
+        et::stepFrames(1);
+        for (engine::Node* child : scores->getCurrentScoreAnime()->getChildren()) {
+            if (dynamic_cast<ScoreNumberSpriteCell*>(child) == nullptr || !seen.insert(child).second)
+                continue;
+            PomuCell* nearest = nullptr;
+            for (PomuCell* c : b.cells())
+                if (nearest == nullptr
+                    || c->getIndex().getPosition().distance(child->getPosition())
+                           < nearest->getIndex().getPosition().distance(child->getPosition()))
+                    nearest = c;
+            popped.push_back(nearest);
+        }
+    }
+    std::vector<PomuCell*> byRing;
+    for (char mark : {'t', 'f', 'l', 'm', 'b', 'r', 's', 'g'})
+        byRing.push_back(b.marked(mark));
+    EXPECT_EQ(popped, byRing);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 300, "the group's completion"));
+}
+
+TEST_F(PomuGroupTest, AGimmickBesideTwoDeletedPiecesTakesTwoHitsAndEveryNeighbourIsRecorded)
+{
+    // t and u are tapped; the chocolate o borders both and needs three hits this move; the wall between u and
+    // w keeps w out of what the group reaches.
+    BoardPicture& b = draw(R"(
+    a
+
+  a   b
+ /
+b   G
+)",
+                           R"(
+    t
+
+  u   n
+
+w   o
+)");
+    PomuGimmick* chocolate = b.marked('o')->getInnerGimmick();
+    chocolate->setTargetMax(3);
+    std::vector<PomuCell*> reached;
+    group = PomuGroup::create();
+    group->setTargetScanList(&reached);
+    group->scanDeleteNormalPomu(b.marked('t'));
+    EXPECT_EQ(group->getCells(), (std::vector<PomuCell*>{b.marked('t'), b.marked('u')}));
+    EXPECT_EQ(group->getTargetMap(), (std::map<PomuCell*, int>{{b.marked('o'), 2}}));
+    EXPECT_FALSE(b.marked('o')->getProtectFlag()) << "hit, not deleted";
+    const std::multiset<PomuCell*> neighbours(reached.begin(), reached.end());
+    EXPECT_EQ(neighbours, (std::multiset<PomuCell*>{b.marked('o'), b.marked('u'), b.marked('n'), b.marked('t'),
+                                                    b.marked('o')}))
+        << "t's neighbours and u's, the walled one left out";
+
+    int done = 0;
+    group->setOnDeletedPomuCallback([&done] { ++done; });
+    group->deletePomu(b.marked('t'), false, 0, false);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
+    EXPECT_EQ(b.marked('o')->getInnerGimmick(), chocolate) << "two hits of three leave it";
+}
+
+TEST_F(PomuGroupTest, AHitThatMakesABigPopcornADeleteTargetMarksItsLastHitAndProtectsItsCells)
+{
+    // The big popcorn covers o, l, r and f.
+    BoardPicture& b = draw(R"(
+    .
+
+  .   .
+
+    .
+)",
+                           R"(
+    o
+
+  l   r
+
+    f
+)");
+    auto* big = static_cast<PomuGimmickBigPopcorn*>(PomuGimmick::createWithGimmickId(1011));
+    b.marked('o')->addGimmick(big);
+    engine::RefPtr<PomuGimmick> keep = big;
+    group = PomuGroup::create();
+    group->scan(b.marked('r'));
+    EXPECT_TRUE(group->getCells().empty());
+    EXPECT_EQ(group->getTargetMap(), (std::map<PomuCell*, int>{{b.marked('o'), 1}})) << "counted at its anchor";
+    EXPECT_FALSE(big->isLastHit());
+
+    big->playDamage(5, 0, nullptr);
+    et::stepFrames(30);
+    ASSERT_EQ(big->getTargetMax(), 1);
+    for (PomuCell* c : b.cells())
+        c->resetTargetedCount();
+    group = PomuGroup::create();
+    group->scan(b.marked('f'));
+    EXPECT_TRUE(big->isLastHit());
+    EXPECT_EQ(group->getCells(), (std::vector<PomuCell*>{b.marked('o')}));
+    for (PomuCell* c : b.cells())
+        EXPECT_TRUE(c->getProtectFlag()) << "every covered cell";
+    group->scan(b.marked('l'));
+    EXPECT_TRUE(group->getTargetMap().empty()) << "a protected cell is not hit again";
+
+    int done = 0;
+    group->setOnDeletedPomuCallback([&done] { ++done; });
+    group->deletePomu(nullptr, false, 0, false);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the big popcorn's last hit"));
+    EXPECT_EQ(b.marked('l')->getInnerGimmick(), nullptr) << "the last hit took it off the board";
 }
 
 TEST_F(PomuGroupTest, TheSpecialPieceFollowsTheGroupSize)
@@ -333,6 +499,65 @@ TEST_F(PomuGroupTest, ALargeGroupLeavesItsSpecialPieceOnTheTappedCell)
     EXPECT_NE(std::find(heard.begin(), heard.end(), 20), heard.end()) << "the slide sound";
 }
 
+// Reports when the piece it is put on leaves the board.
+class LeaveProbe : public engine::Node {
+public:
+    static LeaveProbe* create(std::function<void()> onLeave)
+    {
+        auto* probe = new LeaveProbe();
+        probe->_onLeave = std::move(onLeave);
+        probe->init();
+        probe->autorelease();
+        return probe;
+    }
+    void onExit() override
+    {
+        if (_onLeave)
+            _onLeave();
+        engine::Node::onExit();
+    }
+
+private:
+    std::function<void()> _onLeave;
+};
+
+TEST_F(PomuGroupTest, TheOtherPiecesSlideToTheTappedCellBeforeTheyLeaveAndTheSpecialPieceComesLast)
+{
+    BoardPicture& b = draw(SEVEN_IN_A_ROW, SEVEN_MARKS);
+    PomuCell* tapped = b.marked('t');
+    const engine::Vec2 target = tapped->getIndex().getPosition();
+    PomuGroup* g = tapGroup(tapped);
+    ASSERT_EQ(g->getDestinationSuperDrumId(), 10002);
+    Pomu* special = tapped->getPomu();
+    struct Leaving {
+        engine::Vec2 at;
+        bool changed;
+        bool slideHeard;
+    };
+    std::vector<Leaving> left;
+    for (PomuCell* c : g->getCells()) {
+        if (c == tapped)
+            continue;
+        Pomu* p = c->getPomu();
+        p->addChild(LeaveProbe::create([this, p, special, &left] {
+            const std::vector<int> heard = sounds->effects();
+            left.push_back({p->getMainPlayer()->getPosition(), special->getGimmickId() != 1,
+                            std::find(heard.begin(), heard.end(), 20) != heard.end()});
+        }));
+    }
+    int done = 0;
+    g->setOnDeletedPomuCallback([&done] { ++done; });
+    g->deletePomu(tapped, false, 0, false);
+    ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the special piece's change"));
+    ASSERT_EQ(left.size(), 6u);
+    for (const Leaving& l : left) {
+        EXPECT_EQ(l.at, target) << "a piece leaves only once it has slid onto the tapped cell";
+        EXPECT_TRUE(l.slideHeard);
+        EXPECT_FALSE(l.changed) << "the special piece appears after the last arrival";
+    }
+    EXPECT_EQ(special->getGimmickId(), 10002);
+}
+
 TEST_F(PomuGroupTest, ARainbowDeletesOneAtATimeByRow)
 {
     BoardPicture& b = draw(R"(
@@ -550,6 +775,22 @@ TEST_F(PomuGroupTest, TheFillGoesRoundAGimmickCoveringSeveralCells)
         }
         cover->removeFromParent();
     }
+
+    // Entered through a covered cell that is not the start, the fill goes on from that cell's own six
+    // neighbours, not round the gimmick: from (1, 0) into the two-cell gimmick's anchor (1, 1), then on from
+    // there, then back at (1, 0).
+    PomuGimmick* two = PomuGimmick::createWithGimmickId(5311);
+    anchor->addGimmick(two);
+    engine::RefPtr<PomuGroup> g = PomuGroup::create();
+    PomuCell* start = b.at(1, 0);
+    g->add(start);
+    std::vector<std::pair<int, int>> asked;
+    g->scanCellChain(start, [&](PomuCell* cell) {
+        asked.emplace_back(cell->getIndex().x, cell->getIndex().y);
+        return cell->getCoveringMainCell() == anchor;
+    }, false);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 1}, {2, 0}, {1, 1}, {2, 2}, {0, 0}, {2, 1}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(g->getCells(), (std::vector<PomuCell*>{start, anchor}));
 }
 
 TEST_F(PomuGroupTest, OnlyOpenUnprotectedNeighboursOfTheGroupAreStartled)

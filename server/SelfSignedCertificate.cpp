@@ -1,4 +1,4 @@
-#include "support/SelfSignedCertificate.h"
+#include "server/SelfSignedCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace pomutest {
+namespace pomuserver {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string SelfSignedCertificate::certificatePem() const
     return pem;
 }
 
-} // namespace pomutest
+} // namespace pomuserver

@@ -1,13 +1,13 @@
 #pragma once
-// A throwaway certificate for 127.0.0.1, generated in memory when a test
-// needs HTTPS, so no key ever sits in the source tree.
+// A throwaway certificate for 127.0.0.1, generated in memory whenever a local
+// server starts with HTTPS, so no key ever sits in the source tree.
 
 #include <string>
 
 typedef struct x509_st X509;
 typedef struct evp_pkey_st EVP_PKEY;
 
-namespace pomutest {
+namespace pomuserver {
 
 class SelfSignedCertificate {
 public:
@@ -32,4 +32,4 @@ private:
     EVP_PKEY* _key = nullptr;
 };
 
-} // namespace pomutest
+} // namespace pomuserver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/RapidJsonConfig.h"
+
+#include <initializer_list>
+
+/// Checks a reply's array before a holder replaces its records from it, so a malformed reply leaves the
+/// holder as it was instead of half-refilled.
+class ReplyArray
+{
+  public:
+    enum class EKind {
+        /// An integer number.
+        INT,
+        TEXT,
+        /// An array whose elements are all objects.
+        OBJECT_ARRAY,
+        /// An array whose elements are all integer numbers.
+        INT_ARRAY,
+        OBJECT,
+    };
+    /// A key a row must carry (required) or may carry (optional: when present, of its kind).
+    struct Key
+    {
+        const char* name;
+        EKind kind;
+        bool required = true;
+    };
+    enum class EState {
+        ABSENT,
+        /// Present, but not an array of objects each carrying the keys with values of their kind.
+        MALFORMED,
+        ROWS,
+    };
+
+    /// How the member `name` of `reply` stands.
+    [[nodiscard]] static EState check(const rapidjson::Value& reply, const char* name,
+                                      std::initializer_list<Key> keys = {});
+    /// Whether `row` is an object carrying the keys with values of their kind.
+    [[nodiscard]] static bool hasKeys(const rapidjson::Value& row, std::initializer_list<Key> keys);
+    /// Whether `value` is of the kind.
+    [[nodiscard]] static bool isKind(const rapidjson::Value& value, EKind kind);
+};

@@ -1,0 +1,413 @@
+#include "server/GameServer.h"
+
+#include "server/SelfSignedCertificate.h"
+
+#include <httplib.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace pomuserver {
+
+namespace {
+
+constexpr const char* BOOTSTRAP_PATH = "/login/getServerUrl";
+constexpr const char* JSON_TYPE = "application/json";
+constexpr int64_t WRONG_TAG_OFFSET = 1000000;
+
+std::string writeJson(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+// The script's members with the envelope put over them; `tag` < 0 leaves "commSeq" out.
+std::string composeReply(const Reply& reply, int64_t tag, std::optional<int64_t> serverTime)
+{
+    rapidjson::Document body;
+    body.Parse(reply.json.c_str(), reply.json.size());
+    if (body.HasParseError() || !body.IsObject())
+        body.SetObject();
+    auto& allocator = body.GetAllocator();
+    const auto set = [&](const char* key, std::optional<int64_t> value) {
+        body.RemoveMember(key);
+        if (value)
+            body.AddMember(rapidjson::StringRef(key), rapidjson::Value(*value), allocator);
+    };
+    set("commResult", reply.commResult);
+    set("systemStatus", reply.systemStatus);
+    set("systemResultCode", reply.resultCode);
+    if (tag >= 0)
+        set("commSeq", tag);
+    if (serverTime)
+        set("serverTime", serverTime);
+    return writeJson(body);
+}
+
+// Announces the whole body but sends only `sendBytes` of it, then closes the connection.
+void cutOff(httplib::Response& res, const std::string& body, size_t sendBytes)
+{
+    const auto shared = std::make_shared<std::string>(body);
+    sendBytes = std::min(sendBytes, shared->size());
+    res.set_content_provider(shared->size(), JSON_TYPE,
+                             [shared, sendBytes](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset >= sendBytes)
+                                     return false;
+                                 sink.write(shared->data() + offset, sendBytes - offset);
+                                 return true;
+                             });
+}
+
+std::string writePemFile(const std::string& pem)
+{
+    std::string path = (std::filesystem::temp_directory_path() / "pomu-server-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd < 0)
+        throw std::runtime_error("the game server cannot write its certificate file");
+    close(fd);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << pem;
+    return path;
+}
+
+} // namespace
+
+std::string ReceivedRequest::header(const std::string& name) const
+{
+    const auto same = [&](const std::string& other) {
+        return other.size() == name.size() &&
+               std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const auto& [key, value] : headers)
+        if (same(key))
+            return value;
+    return {};
+}
+
+struct GameServer::Impl {
+    std::unique_ptr<SelfSignedCertificate> cert;
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    std::string baseUrl;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    bool holding = false;
+    std::chrono::milliseconds delay{0};
+    std::map<std::string, Script> scripts;
+    std::string resourceUrl;
+    std::vector<std::string> productIds;
+    std::optional<int64_t> serverTime;
+    // Faults queued by path ("" for any path), consumed in order.
+    std::map<std::string, std::deque<Fault>> nextFaults;
+    std::mt19937 random;
+    double faultProbability = 0;
+    std::vector<Fault> randomFaults;
+    int maxInARow = 0;
+    std::map<int64_t, int> faultsInARow;
+    // Replies given, by (token, path, commSeq), for resends of the same request.
+    std::map<std::tuple<std::string, std::string, int64_t>, std::string> kept;
+    std::vector<ReceivedRequest> received;
+    std::map<std::string, size_t> handled;
+
+    std::optional<Fault> takeFault(const ReceivedRequest& request)
+    {
+        for (const std::string& key : {request.path, std::string()}) {
+            auto it = nextFaults.find(key);
+            if (it != nextFaults.end() && !it->second.empty()) {
+                const Fault fault = it->second.front();
+                it->second.pop_front();
+                return fault;
+            }
+        }
+        if (faultProbability <= 0 || randomFaults.empty())
+            return std::nullopt;
+        std::uniform_real_distribution<double> chance(0.0, 1.0);
+        std::uniform_int_distribution<size_t> pick(0, randomFaults.size() - 1);
+        const bool hit = chance(random) < faultProbability;
+        const Fault drawn = randomFaults[pick(random)];
+        int& inARow = faultsInARow[request.commSeq];
+        if (!hit || inARow >= maxInARow) {
+            inARow = 0;
+            return std::nullopt;
+        }
+        ++inARow;
+        return drawn;
+    }
+
+    Reply bootstrapReply() const
+    {
+        rapidjson::Document body(rapidjson::kObjectType);
+        auto& allocator = body.GetAllocator();
+        body.AddMember("apiUrl", rapidjson::Value(baseUrl.c_str(), allocator), allocator);
+        body.AddMember("resourceUrl", rapidjson::Value(resourceUrl.c_str(), allocator), allocator);
+        rapidjson::Value ids(rapidjson::kArrayType);
+        for (const std::string& id : productIds)
+            ids.PushBack(rapidjson::Value(id.c_str(), allocator), allocator);
+        body.AddMember("productIdList", ids, allocator);
+        return Reply(writeJson(body));
+    }
+
+    // The reply body for the request: kept from an earlier send of it, or made by its script now.
+    std::string replyBody(const ReceivedRequest& request)
+    {
+        const bool dedup = request.commSeq >= 0 && !request.token.empty();
+        const auto key = std::make_tuple(request.token, request.path, request.commSeq);
+        Script script;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (dedup) {
+                auto it = kept.find(key);
+                if (it != kept.end())
+                    return it->second;
+            }
+            auto it = scripts.find(request.path);
+            if (it != scripts.end())
+                script = it->second;
+        }
+        Reply reply = script ? script(request) : request.path == BOOTSTRAP_PATH ? bootstrapReply() : Reply();
+        std::lock_guard<std::mutex> lock(mutex);
+        std::string body = composeReply(reply, request.commSeq, serverTime);
+        ++handled[request.path];
+        if (dedup)
+            kept[key] = body;
+        return body;
+    }
+
+    void handle(const httplib::Request& req, httplib::Response& res)
+    {
+        ReceivedRequest request;
+        request.path = req.path;
+        request.body = req.body;
+        for (const auto& [name, value] : req.headers)
+            request.headers.emplace(name, value);
+        rapidjson::Document body;
+        body.Parse(req.body.c_str(), req.body.size());
+        if (!body.HasParseError() && body.IsObject()) {
+            const auto seq = body.FindMember("commSeq");
+            if (seq != body.MemberEnd() && seq->value.IsInt64())
+                request.commSeq = seq->value.GetInt64();
+            const auto token = body.FindMember("token");
+            if (token != body.MemberEnd() && token->value.IsString())
+                request.token = token->value.GetString();
+        }
+
+        std::optional<Fault> fault;
+        std::chrono::milliseconds wait{0};
+        {
+            // Taken as the request is recorded, so a test that has seen it arrive may change them safely.
+            std::lock_guard<std::mutex> lock(mutex);
+            received.push_back(request);
+            fault = takeFault(request);
+            wait = delay;
+        }
+        std::string reply;
+        if (fault != Fault::SERVER_ERROR)
+            reply = replyBody(request);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [this] { return stopping || !holding; });
+            if (wait.count() > 0)
+                wake.wait_for(lock, wait, [this] { return stopping; });
+        }
+        if (!fault) {
+            res.set_content(reply, JSON_TYPE);
+            return;
+        }
+        switch (*fault) {
+        case Fault::DROP:
+            cutOff(res, reply, 0);
+            return;
+        case Fault::SERVER_ERROR:
+            res.status = 503;
+            res.set_content("", "text/plain");
+            return;
+        case Fault::TRUNCATED_TRANSFER:
+            cutOff(res, reply, reply.size() / 2);
+            return;
+        case Fault::MALFORMED:
+            res.set_content("<html><body>Bad Gateway</body></html>", "text/html");
+            return;
+        case Fault::TRUNCATED_JSON:
+            res.set_content(reply.substr(0, reply.size() / 2), JSON_TYPE);
+            return;
+        case Fault::WRONG_TAG: {
+            rapidjson::Document doc;
+            doc.Parse(reply.c_str(), reply.size());
+            if (doc.IsObject()) {
+                doc.RemoveMember("commSeq");
+                doc.AddMember("commSeq", rapidjson::Value(request.commSeq + WRONG_TAG_OFFSET), doc.GetAllocator());
+            }
+            res.set_content(writeJson(doc), JSON_TYPE);
+            return;
+        }
+        case Fault::NO_ENVELOPE:
+            res.set_content(R"({"message":"no envelope"})", JSON_TYPE);
+            return;
+        }
+    }
+};
+
+GameServer::GameServer() : _impl(std::make_unique<Impl>())
+{
+    _impl->cert = std::make_unique<SelfSignedCertificate>();
+    _caBundlePath = writePemFile(_impl->cert->certificatePem());
+    _impl->server = std::make_unique<httplib::SSLServer>(_impl->cert->certificate(), _impl->cert->key());
+    httplib::Server& server = *_impl->server;
+    Impl* impl = _impl.get();
+    const auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
+    server.Post(".*", handler);
+    server.Get(".*", handler);
+    // One request per connection ("Connection: close"): a server that stops never waits out a
+    // kept-alive connection, and no reply can race a connection being closed under a reused one.
+    server.set_keep_alive_max_count(1);
+    _port = server.bind_to_any_port("127.0.0.1");
+    if (_port <= 0) {
+        std::filesystem::remove(_caBundlePath);
+        throw std::runtime_error("the game server cannot bind to 127.0.0.1");
+    }
+    _impl->baseUrl = "https://127.0.0.1:" + std::to_string(_port);
+    _impl->resourceUrl = _impl->baseUrl + "/resource/";
+    _impl->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+}
+
+GameServer::~GameServer()
+{
+    {
+        std::lock_guard<std::mutex> lock(_impl->mutex);
+        _impl->stopping = true;
+    }
+    _impl->wake.notify_all();
+    _impl->server->stop();
+    if (_impl->thread.joinable())
+        _impl->thread.join();
+    std::error_code ignored;
+    std::filesystem::remove(_caBundlePath, ignored);
+}
+
+std::string GameServer::baseUrl() const
+{
+    return _impl->baseUrl;
+}
+
+void GameServer::on(const std::string& path, Reply reply)
+{
+    on(path, Script([reply](const ReceivedRequest&) { return reply; }));
+}
+
+void GameServer::on(const std::string& path, Script script)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->scripts[path] = std::move(script);
+    // A new script starts afresh: replies kept from the old one no longer answer resends.
+    for (auto it = _impl->kept.begin(); it != _impl->kept.end();)
+        it = std::get<1>(it->first) == path ? _impl->kept.erase(it) : std::next(it);
+}
+
+void GameServer::setResourceUrl(const std::string& url)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->resourceUrl = url;
+}
+
+void GameServer::setProductIdList(const std::vector<std::string>& productIds)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->productIds = productIds;
+}
+
+void GameServer::setServerTime(std::optional<int64_t> serverTimeMs)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->serverTime = serverTimeMs;
+}
+
+void GameServer::failNext(const std::string& path, const std::vector<Fault>& faults)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    auto& queue = _impl->nextFaults[path];
+    queue.insert(queue.end(), faults.begin(), faults.end());
+}
+
+void GameServer::setRandomFaults(unsigned seed, double probability, std::vector<Fault> faults, int maxInARow)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->random.seed(seed);
+    _impl->faultProbability = probability;
+    _impl->randomFaults = std::move(faults);
+    _impl->maxInARow = maxInARow;
+    _impl->faultsInARow.clear();
+}
+
+void GameServer::setDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->delay = delay;
+}
+
+void GameServer::holdReplies()
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->holding = true;
+}
+
+void GameServer::releaseReplies()
+{
+    {
+        std::lock_guard<std::mutex> lock(_impl->mutex);
+        _impl->holding = false;
+    }
+    _impl->wake.notify_all();
+}
+
+std::vector<ReceivedRequest> GameServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    return _impl->received;
+}
+
+size_t GameServer::requestCount(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    return static_cast<size_t>(std::count_if(_impl->received.begin(), _impl->received.end(),
+                                             [&](const ReceivedRequest& r) { return r.path == path; }));
+}
+
+size_t GameServer::handledCount(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    const auto it = _impl->handled.find(path);
+    return it == _impl->handled.end() ? 0 : it->second;
+}
+
+void GameServer::clearRecords()
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->received.clear();
+    _impl->handled.clear();
+}
+
+} // namespace pomuserver

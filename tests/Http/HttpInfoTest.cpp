@@ -1,0 +1,596 @@
+// The client core against the local game server over HTTPS: queue and pacing,
+// common parameters, resends, envelope checks, result codes and error dialogs,
+// the loading overlay, the stopped state and the bootstrap.
+
+#include "Http/HttpInfo.h"
+
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/EventName.h"
+#include "Data/ConfigInfo.h"
+#include "Data/GameInfo.h"
+#include "Http/EventGetRewardData.h"
+#include "UI/CommonDialog.h"
+#include "UI/LoadModalWnd.h"
+#include "server/SelfSignedCertificate.h"
+#include "support/GameServerTest.h"
+#include "support/MainLoopWait.h"
+
+#include "engine/Director.h"
+#include "engine/network/HttpClient.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+using pomuserver::Fault;
+using pomuserver::ReceivedRequest;
+using pomuserver::Reply;
+
+namespace {
+
+rapidjson::Document parse(const std::string& json)
+{
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    return document;
+}
+
+// What the completions of a test saw.
+struct Completions {
+    struct Seen {
+        int64_t commSeq;
+        int resultCode;
+        bool success;
+        bool runCallback;
+        double sendTime;
+        double replyTime;
+        int sendCount;
+    };
+    std::vector<Seen> seen;
+
+    HttpData::Callback callback()
+    {
+        return [this](HttpData* data) {
+            ASSERT_NE(data, nullptr);
+            seen.push_back({data->getSequenceNo(), data->systemResultCode, data->isSuccess(), data->isRunCallback(),
+                            data->getSendTime(), data->getReplyTime(), data->getSendCount()});
+        };
+    }
+};
+
+class HttpInfoTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::setDeviceClock([] { return int64_t(1'700'000'000'123); });
+        manager()->setToken("TOKEN-1");
+        manager()->setMyPlayerId("P100");
+        overlaysBefore = LoadModalWnd::getOpenCount();
+    }
+    void TearDown() override
+    {
+        GameManager::setDeviceClock(nullptr);
+        GameServerTest::TearDown();
+    }
+
+    static GameManager* manager() { return GameManager::getInstance(); }
+    // Requests to the operation paths (the bootstrap left out).
+    std::vector<ReceivedRequest> apiRequests() const
+    {
+        std::vector<ReceivedRequest> out;
+        for (const auto& request : server.requests())
+            if (request.path != "/login/getServerUrl")
+                out.push_back(request);
+        return out;
+    }
+    void handshake(Completions& done) { http()->reqHandshake(done.callback(), false, true); }
+
+    int overlaysBefore = 0;
+};
+
+TEST_F(HttpInfoTest, QueuedRequestsGoOneAtATimeInOrderPacedOnSteppedTime)
+{
+    Completions done;
+    http()->reqHandshake(done.callback(), false, false);
+    http()->reqSetTutorialLog(done.callback(), 101, 1);
+    http()->reqCraftPhoto(done.callback(), "E7");
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 3; }));
+
+    const auto sent = apiRequests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].path, "/handshake/handshake");
+    EXPECT_EQ(sent[1].path, "/tutorial/setTutorialLog");
+    EXPECT_EQ(sent[2].path, "/eventCraft/craftPhoto");
+    // The bootstrap went first, at once.
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().front().path, "/login/getServerUrl");
+    for (size_t i = 0; i < done.seen.size(); ++i) {
+        EXPECT_EQ(done.seen[i].sendCount, 1);
+        if (i == 0)
+            continue;
+        EXPECT_GT(done.seen[i].commSeq, done.seen[i - 1].commSeq);
+        EXPECT_GE(done.seen[i].sendTime - done.seen[i - 1].replyTime, HttpInfo::SEND_INTERVAL - 1e-6) << i;
+        // Not held back more than the frame that crosses the interval.
+        EXPECT_LE(done.seen[i].sendTime - done.seen[i - 1].replyTime, HttpInfo::SEND_INTERVAL + 0.05) << i;
+    }
+}
+
+TEST_F(HttpInfoTest, EveryBodyCarriesTheCommonParameters)
+{
+    auto me = std::make_unique<PlayerData>();
+    manager()->setMyPlayerData(std::move(me));
+    Completions done;
+    http()->reqSetTutorialLog(done.callback(), 101, 2);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+
+    const auto sent = apiRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    const rapidjson::Document body = parse(sent[0].body);
+    ASSERT_TRUE(body.IsObject());
+    struct Field {
+        const char* key;
+        std::string expected;
+    };
+    const auto text = [&](const char* key) -> std::string {
+        const auto it = body.FindMember(key);
+        if (it == body.MemberEnd())
+            return "<absent>";
+        if (it->value.IsString())
+            return it->value.GetString();
+        if (it->value.IsInt64())
+            return std::to_string(it->value.GetInt64());
+        return "<other>";
+    };
+    const std::vector<Field> fields = {
+        {"commSeq", std::to_string(done.seen[0].commSeq)},
+        {"clientDate", "1700000000123"},
+        {"playerId", "P100"},
+        {"token", "TOKEN-1"},
+        {"dailyMissionIsValid", "1"},
+        {"tutorialId", "101"},
+        {"recordType", "2"},
+    };
+    for (const Field& field : fields)
+        EXPECT_EQ(text(field.key), field.expected) << field.key;
+    EXPECT_EQ(sent[0].header("Content-Type").find("application/json"), 0u);
+}
+
+TEST_F(HttpInfoTest, NoPlayerDataSendsDailyMissionsInvalidAndTheEmptyTokenBeforeLogin)
+{
+    manager()->setToken(GameManager::TOKEN_INVALID);
+    Completions done;
+    http()->reqHandshake(done.callback(), true, false);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    const rapidjson::Document body = parse(apiRequests().at(0).body);
+    EXPECT_EQ(body["dailyMissionIsValid"].GetInt(), 0);
+    EXPECT_STREQ(body["token"].GetString(), "");
+    EXPECT_EQ(body["ignoreMaintenance"].GetInt(), 1);
+}
+
+TEST_F(HttpInfoTest, CommSeqIsNewForEveryRequestAndKeptOnEveryResend)
+{
+    server.failNext("/handshake/handshake", {Fault::DROP, Fault::SERVER_ERROR, Fault::TRUNCATED_TRANSFER, Fault::DROP});
+    Completions done;
+    handshake(done);
+    http()->reqSetTutorialLog(done.callback(), 5, 1);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 2; }));
+
+    const auto sent = apiRequests();
+    ASSERT_EQ(sent.size(), 6u);
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(sent[i].path, "/handshake/handshake");
+        EXPECT_EQ(sent[i].body, sent[0].body) << "send " << i + 1 << " differs from the first";
+    }
+    EXPECT_NE(sent[5].commSeq, sent[0].commSeq);
+    EXPECT_EQ(done.seen[0].sendCount, 5);
+    EXPECT_EQ(done.seen[0].commSeq, sent[0].commSeq);
+    // Three sends reached the script (503 does not); the repeats got the reply kept for that commSeq.
+    EXPECT_EQ(server.handledCount("/handshake/handshake"), 1u);
+    EXPECT_EQ(errorDialog(), nullptr);
+}
+
+TEST_F(HttpInfoTest, FiveLostTransfersEndInOneNetworkDialogAndStopUntilTheTitle)
+{
+    server.failNext("/handshake/handshake", std::vector<Fault>(5, Fault::DROP));
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    http()->reqSetTutorialLog(done.callback(), 5, 1);
+    engine::testing::stepFrames(120);
+
+    EXPECT_TRUE(done.seen.empty());
+    EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
+    EXPECT_EQ(server.requestCount("/tutorial/setTutorialLog"), 0u) << "a stopped client sends nothing";
+    CommonDialog* dialog = errorDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getTitle(), "LS_TEXT_NETWORK_ERROR");
+    EXPECT_EQ(dialog->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+    ASSERT_EQ(http()->getRequestQueue().size(), 1u);
+
+    const int titles = manager()->getGoToTitleCount();
+    ASSERT_TRUE(closeErrorDialog());
+    EXPECT_EQ(manager()->getGoToTitleCount(), titles + 1);
+    EXPECT_FALSE(http()->isStopped());
+    EXPECT_TRUE(http()->getRequestQueue().empty());
+    EXPECT_FALSE(manager()->hasToken());
+    EXPECT_TRUE(done.seen.empty());
+}
+
+TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
+{
+    struct Case {
+        std::vector<Fault> faults;
+        size_t sends;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {std::vector<Fault>(5, Fault::SERVER_ERROR), 5, "LS_MSG_NETWORK_ERROR\n(1)"},
+        {std::vector<Fault>(5, Fault::TRUNCATED_TRANSFER), 5, "LS_MSG_NETWORK_ERROR\n(1)"},
+        {{Fault::MALFORMED}, 1, "LS_MSG_SERVER_ERROR\n(3)"},
+        {{Fault::TRUNCATED_JSON}, 1, "LS_MSG_SERVER_ERROR\n(3)"},
+        {{Fault::WRONG_TAG}, 1, "LS_MSG_SERVER_ERROR\n(4)"},
+        {{Fault::NO_ENVELOPE}, 1, "LS_MSG_SERVER_ERROR\n(4)"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        server.clearRecords();
+        server.failNext("/handshake/handshake", cases[i].faults);
+        Completions done;
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        engine::testing::stepFrames(90);
+        EXPECT_TRUE(done.seen.empty());
+        EXPECT_EQ(server.requestCount("/handshake/handshake"), cases[i].sends);
+        EXPECT_EQ(BaseDialog::getDialogLayer()->getChildren().size(), 1u) << "exactly one dialog";
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), cases[i].message);
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+        ASSERT_TRUE(closeErrorDialog());
+        manager()->setToken("TOKEN-1");
+    }
+}
+
+TEST_F(HttpInfoTest, EnvelopeWithAMissingKeyIsAnEnvelopeError)
+{
+    const std::vector<std::function<void(Reply&)>> omit = {
+        [](Reply& r) { r.resultCode.reset(); },
+        [](Reply& r) { r.systemStatus.reset(); },
+        [](Reply& r) { r.commResult.reset(); },
+        [](Reply& r) { r.commResult = 0; },
+    };
+    for (size_t i = 0; i < omit.size(); ++i) {
+        SCOPED_TRACE(i);
+        Reply reply;
+        omit[i](reply);
+        server.on("/handshake/handshake", reply);
+        int calls = 0;
+        http()->reqHandshake([&](HttpData*) { ++calls; }, false, false);
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        EXPECT_EQ(calls, 0);
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(5)");
+        ASSERT_TRUE(closeErrorDialog());
+    }
+}
+
+TEST_F(HttpInfoTest, ResultCodesReachTheCompletionOnlyWhereTheOperationLetsThemThrough)
+{
+    engine::testing::CustomEventCapture events({EventName::EVENT_RELOAD_CRAFT_MAP});
+    struct Case {
+        const char* path;
+        int code;
+        bool completion;
+        bool dialog;
+        int reloadEvents;
+    };
+    const std::vector<Case> cases = {
+        {"/event/getReward", 0, true, false, 0},
+        {"/event/getReward", 10902, true, false, 0},
+        {"/event/getReward", 12004, false, true, 0},
+        {"/event/getReward", 12031, false, true, 0},
+        {"/eventCraft/craftPhoto", 12031, false, false, 1},
+        {"/eventCraft/craftPhoto", 10902, false, true, 0},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        events.clear();
+        server.on(cases[i].path, Reply("{}", cases[i].code));
+        Completions done;
+        if (std::string(cases[i].path) == "/event/getReward")
+            http()->reqEventGetReward(done.callback(), "E1", {EventGetRewardData(1, 2, 3)});
+        else
+            http()->reqCraftPhoto(done.callback(), "E1");
+        ASSERT_TRUE(stepUntilIdle());
+        ASSERT_EQ(done.seen.size(), cases[i].completion ? 1u : 0u);
+        if (cases[i].completion) {
+            EXPECT_EQ(done.seen[0].resultCode, cases[i].code);
+            EXPECT_TRUE(done.seen[0].success);
+            EXPECT_TRUE(done.seen[0].runCallback);
+        }
+        EXPECT_EQ(errorDialog() != nullptr, cases[i].dialog);
+        EXPECT_EQ(http()->isStopped(), cases[i].dialog);
+        EXPECT_EQ(events.count(EventName::EVENT_RELOAD_CRAFT_MAP), cases[i].reloadEvents);
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+        if (cases[i].dialog) {
+            EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(6-" + std::to_string(cases[i].code) + ")");
+            ASSERT_TRUE(closeErrorDialog());
+            manager()->setToken("TOKEN-1");
+        }
+    }
+}
+
+TEST_F(HttpInfoTest, TheCraftReloadLetsTheQueueGoOn)
+{
+    server.on("/eventCraft/craftPhoto", Reply("{}", 12031));
+    Completions done;
+    http()->reqCraftPhoto(done.callback(), "E1");
+    http()->reqHandshake(done.callback(), false, false);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    EXPECT_EQ(server.requestCount("/handshake/handshake"), 1u);
+    EXPECT_EQ(errorDialog(), nullptr);
+}
+
+TEST_F(HttpInfoTest, SystemStatusesLeadToTheirDialogsAndTheTitle)
+{
+    struct Case {
+        int status;
+        const char* title;
+        bool masterReset;
+    };
+    const std::vector<Case> cases = {
+        {HttpInfo::SYSTEM_STATUS_MAINTENANCE, "LS_TEXT_MAINTENANCE", false},
+        {HttpInfo::SYSTEM_STATUS_MASTER_CHANGED, "LS_TEXT_MASTER_UPDATED", true},
+        {HttpInfo::SYSTEM_STATUS_TOKEN_INVALID, "LS_TEXT_LOGIN_EXPIRED", false},
+        {7, "LS_TEXT_SERVER_ERROR", false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        manager()->setToken("TOKEN-1");
+        manager()->setMasterVersion("42");
+        Reply reply;
+        reply.systemStatus = cases[i].status;
+        server.on("/handshake/handshake", reply);
+        Completions done;
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        EXPECT_TRUE(done.seen.empty());
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getTitle(), cases[i].title);
+        ASSERT_TRUE(closeErrorDialog());
+        EXPECT_FALSE(manager()->hasToken());
+        EXPECT_EQ(manager()->getMasterVersion(), cases[i].masterReset ? GameManager::MASTER_VERSION_INVALID : "42");
+    }
+}
+
+TEST_F(HttpInfoTest, OverlayOpensPerRequestAndIsBalancedWhateverTheEnd)
+{
+    Completions done;
+    int openDuringCompletion = -1;
+    http()->reqHandshake([&](HttpData*) { openDuringCompletion = LoadModalWnd::getOpenCount(); }, false, true);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1);
+    http()->reqHandshake(nullptr, false, false);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1) << "a request without the overlay opens none";
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(openDuringCompletion, overlaysBefore) << "the overlay closes before the completion";
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+
+    server.on("/eventCraft/craftPhoto", Reply("{}", 12031));
+    http()->reqCraftPhoto(nullptr, "E1");
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+
+    // Given up with the queue: a waiting request's overlay closes too.
+    http()->reqHandshake(nullptr, false, true);
+    http()->reqHandshake(nullptr, false, true);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 2);
+    manager()->goToTitle(false);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+}
+
+TEST_F(HttpInfoTest, AReplyToARequestGivenUpIsIgnored)
+{
+    bootstrap();
+    Completions done;
+    server.holdReplies();
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/handshake/handshake") == 1; }));
+    manager()->goToTitle(false);
+    EXPECT_EQ(http()->getRequestInFlight(), nullptr);
+    server.releaseReplies();
+    ASSERT_TRUE(stepUntil([] { return engine::network::HttpClient::getInstance()->getPendingCount() == 0; }));
+    engine::testing::stepFrames(5);
+    EXPECT_TRUE(done.seen.empty());
+    EXPECT_EQ(errorDialog(), nullptr);
+    EXPECT_FALSE(http()->isStopped());
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+
+    // The client goes on with the next request.
+    manager()->setToken("TOKEN-2");
+    http()->reqHandshake(done.callback(), false, false);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+}
+
+TEST_F(HttpInfoTest, ATimedOutTransferIsSentAgain)
+{
+    auto* client = engine::network::HttpClient::getInstance();
+    bootstrap();
+    client->setTimeoutForRead(1);
+    server.setDelay(std::chrono::milliseconds(2500));
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/handshake/handshake") == 1; }));
+    server.setDelay(std::chrono::milliseconds(0));
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_EQ(done.seen[0].sendCount, 2);
+    EXPECT_EQ(errorDialog(), nullptr);
+    client->setTimeoutForRead(20);
+}
+
+TEST_F(HttpInfoTest, BootstrapSetsTheBaseUrlsAndIsNotRepeated)
+{
+    server.setResourceUrl("https://127.0.0.1:1/res/");
+    GameInfo::changeServerUrl("");
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    EXPECT_EQ(http()->getApiUrl(), server.baseUrl());
+    EXPECT_EQ(GameInfo::getServerUrl(), "https://127.0.0.1:1/res/");
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 2; }));
+    EXPECT_EQ(server.requestCount("/login/getServerUrl"), 1u);
+    const rapidjson::Document body = parse(server.requests().front().body);
+    EXPECT_TRUE(body.HasMember("commSeq"));
+}
+
+TEST_F(HttpInfoTest, BootstrapWithoutAnApiUrlEndsInTheErrorDialog)
+{
+    server.on("/login/getServerUrl", Reply(R"({"resourceUrl":"x"})"));
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_EQ(server.requestCount("/handshake/handshake"), 0u);
+    EXPECT_TRUE(http()->getApiUrl().empty());
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+}
+
+TEST_F(HttpInfoTest, WithoutABootstrapEndpointNothingIsSent)
+{
+    HttpInfo::setBootstrapUrl("");
+    http()->reqHandshake(nullptr, false, false);
+    engine::testing::stepFrames(120);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(http()->getRequestQueue().size(), 1u);
+}
+
+TEST_F(HttpInfoTest, APeerWhoseCertificateIsNotTrustedIsRefused)
+{
+    pomuserver::SelfSignedCertificate other;
+    const std::string otherCa = dir.file("other-ca.pem");
+    std::ofstream(otherCa) << other.certificatePem();
+    HttpInfo::setCaBundlePath(otherCa);
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_TRUE(server.requests().empty()) << "no request may reach an untrusted peer";
+    EXPECT_TRUE(done.seen.empty());
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+}
+
+TEST_F(HttpInfoTest, ConfigListOfAnyAcceptedReplyReplacesTheConfiguration)
+{
+    ConfigInfo::getInstance()->clearAllConfig();
+    ConfigInfo::getInstance()->addConfigData("OLD", "1");
+    server.on("/handshake/handshake",
+              Reply(R"({"configList":[{"configName":"SSBP_DATA_ASYNC","configString":"ON"}]})"));
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    EXPECT_EQ(ConfigInfo::getInstance()->getConfigData("SSBP_DATA_ASYNC"), "ON");
+    EXPECT_EQ(ConfigInfo::getInstance()->getConfigData("OLD"), "");
+
+    server.on("/handshake/handshake", Reply("{}"));
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 2; }));
+    EXPECT_EQ(ConfigInfo::getInstance()->getConfigData("SSBP_DATA_ASYNC"), "ON");
+
+    // A failed reply carries nothing to the holders.
+    server.on("/handshake/handshake",
+              Reply(R"({"configList":[{"configName":"SSBP_DATA_ASYNC","configString":"OFF"}]})", 99999));
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_EQ(ConfigInfo::getInstance()->getConfigData("SSBP_DATA_ASYNC"), "ON");
+    ConfigInfo::getInstance()->clearAllConfig();
+}
+
+TEST_F(HttpInfoTest, StopInviteFlagOfTheLastReplyThatCarriesItCounts)
+{
+    struct Step {
+        const char* reply;
+        bool enabled;
+    };
+    const std::vector<Step> steps = {
+        {R"({})", true},
+        {R"({"stopInviteFlg":1})", false},
+        {R"({})", false},
+        {R"({"stopInviteFlg":0})", true},
+    };
+    Completions done;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        server.on("/handshake/handshake", Reply(steps[i].reply));
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return done.seen.size() == i + 1; }));
+        EXPECT_EQ(manager()->getInviteEnabled(), steps[i].enabled) << i;
+    }
+}
+
+TEST_F(HttpInfoTest, ServerTimeOfAReplySetsTheClock)
+{
+    server.setServerTime(int64_t(1'800'000'000'000));
+    int64_t monotonic = 5'000;
+    GameManager::setMonotonicClock([&] { return monotonic; });
+    Completions done;
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    EXPECT_EQ(manager()->getRealCurrentTimeInMillisec(), int64_t(1'800'000'000'000));
+    monotonic += 1500;
+    EXPECT_EQ(manager()->getRealCurrentTimeInMillisec(), int64_t(1'800'000'001'500));
+    GameManager::setMonotonicClock(nullptr);
+}
+
+TEST_F(HttpInfoTest, ErrorReportSendsThePlayerIdAndNeverTheUserKey)
+{
+    manager()->setUserKey("SECRET-USER-KEY");
+    Completions done;
+    http()->reqSendErrorReport("boom", done.callback());
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1; }));
+    const auto sent = apiRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/report/sendErrorReport");
+    EXPECT_EQ(sent[0].body.find("SECRET-USER-KEY"), std::string::npos);
+    EXPECT_EQ(sent[0].body.find("userKey"), std::string::npos);
+    const rapidjson::Document body = parse(sent[0].body);
+    char expected[64];
+    std::snprintf(expected, sizeof(expected), "[%s.%d] boom", GameManager::APP_VERSION, GameManager::getRevisionNo());
+    EXPECT_STREQ(body["errorInfo"].GetString(), expected);
+    EXPECT_STREQ(body["playerId"].GetString(), "P100");
+}
+
+TEST_F(HttpInfoTest, ACompletionMayEndTheGameManager)
+{
+    bool ran = false;
+    http()->reqHandshake(
+        [&](HttpData* data) {
+            ran = true;
+            EXPECT_TRUE(data->isSuccess());
+            GameManager::deleteGameManager();
+        },
+        false, true);
+    ASSERT_TRUE(stepUntil([&] { return ran; }));
+    EXPECT_EQ(GameManager::getExistingInstance(), nullptr);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+}
+
+TEST_F(HttpInfoTest, TheGameManagerGoingWithATransferInFlightIsSafe)
+{
+    bootstrap();
+    server.holdReplies();
+    http()->reqHandshake([](HttpData*) { FAIL() << "no completion after the client is gone"; }, false, true);
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/handshake/handshake") == 1; }));
+    GameManager::deleteGameManager();
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+    server.releaseReplies();
+    ASSERT_TRUE(stepUntil([] { return engine::network::HttpClient::getInstance()->getPendingCount() == 0; }));
+}
+
+} // namespace

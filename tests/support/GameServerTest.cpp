@@ -1,0 +1,77 @@
+#include "support/GameServerTest.h"
+
+#include "UI/CommonDialog.h"
+#include "support/MainLoopWait.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/network/HttpClient.h"
+#include "engine/testing/EngineTesting.h"
+
+namespace pomutest {
+
+void GameServerTest::SetUp()
+{
+    engine::testing::resetEngine();
+    GameManager::deleteGameManager();
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    auto* client = engine::network::HttpClient::getInstance();
+    client->setCookieFilename(dir.file("cookies.txt"));
+    client->setTimeoutForConnect(10);
+    client->setTimeoutForRead(20);
+    HttpInfo::setBootstrapUrl(server.baseUrl());
+    HttpInfo::setCaBundlePath(server.caBundlePath());
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+void GameServerTest::TearDown()
+{
+    GameManager::deleteGameManager();
+    // Transfers still running finish into a client that is gone; let them land before the server goes.
+    EXPECT_TRUE(pomutest::stepUntil(
+        [] { return engine::network::HttpClient::getInstance()->getPendingCount() == 0; }));
+    HttpInfo::setBootstrapUrl("");
+    HttpInfo::setCaBundlePath("");
+    engine::network::HttpClient::getInstance()->setCookieFilename("");
+    engine::testing::resetEngine();
+}
+
+void GameServerTest::bootstrap()
+{
+    bool done = false;
+    http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    server.clearRecords();
+}
+
+bool GameServerTest::stepUntilIdle()
+{
+    return stepUntil([] {
+        HttpInfo* client = HttpInfo::getInstance();
+        return client->isStopped() || (client->getRequestQueue().empty() && !client->getRequestInFlight());
+    });
+}
+
+bool GameServerTest::stepUntil(const std::function<bool()>& predicate)
+{
+    return pomutest::stepUntil(predicate);
+}
+
+CommonDialog* GameServerTest::errorDialog() const
+{
+    // Message dialogs lie on the running scene's dialog layer (the scene itself when it has none).
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+}
+
+bool GameServerTest::closeErrorDialog()
+{
+    CommonDialog* dialog = errorDialog();
+    if (!dialog)
+        return false;
+    dialog->close(E_RESULT_OK);
+    return true;
+}
+
+} // namespace pomutest

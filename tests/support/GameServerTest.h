@@ -1,0 +1,45 @@
+#pragma once
+// A test frame for anything that talks to the game server: a fresh engine with a
+// running scene (error dialogs have a layer to open on), a fresh game manager,
+// and the local game server on 127.0.0.1 over HTTPS, trusted by the client
+// through its CA bundle and set as its bootstrap endpoint.
+
+#include "App/GameManager.h"
+#include "Http/HttpInfo.h"
+#include "server/GameServer.h"
+#include "support/TempDir.h"
+
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class CommonDialog;
+
+namespace pomutest {
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The client of the game manager.
+    [[nodiscard]] static HttpInfo* http() { return HttpInfo::getInstance(); }
+    /// Runs one exchange to its end, so the bootstrap is done before a test holds or delays replies.
+    void bootstrap();
+    /// Runs frames until nothing is queued or in flight, or the client has stopped; false past the limit.
+    [[nodiscard]] static bool stepUntilIdle();
+    /// Runs frames until the predicate holds; false past the limit.
+    [[nodiscard]] static bool stepUntil(const std::function<bool()>& predicate);
+    /// The message dialog open on the running scene, or null.
+    [[nodiscard]] CommonDialog* errorDialog() const;
+    /// Closes the open message dialog (OK); false when none is open.
+    bool closeErrorDialog();
+
+    pomuserver::GameServer server;
+    TempDir dir;
+    engine::Scene* scene = nullptr;
+};
+
+} // namespace pomutest
