@@ -131,5 +131,6 @@ int main(int argc, char** argv)
                                          {{"BM_RebuildAllGroups", "", "every group of a 61-cell board"},
                                           {"BM_FullFillDecision", "", "fill decision of every cell"},
                                           {"BM_BoardSetUp/4", "", "set-up of a 61-cell board"},
-                                          {"BM_BoardSetUp/18", "BM_BoardSetUp/4", "set-up of 1027 cells (linear: ~17)"}});
+                                          {"BM_BoardSetUp/18", "BM_BoardSetUp/4",
+                                           "set-up of 1027 cells (linear: ~17)"}});
 }

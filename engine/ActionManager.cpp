@@ -4,21 +4,49 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace engine {
 
 ActionManager::~ActionManager()
 {
-    for (Entry* e : _entries)
+    std::unordered_set<Entry*> all(_running.begin(), _running.end());
+    all.insert(_incoming.begin(), _incoming.end());
+    for (auto& [target, e] : _byTarget)
+        all.insert(e);
+    for (Entry* e : all)
         delete e;
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const
 {
-    for (Entry* e : _entries)
-        if (e->target == target)
-            return e;
-    return nullptr;
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+bool ActionManager::empty(const Entry* entry)
+{
+    return std::none_of(entry->actions.begin(), entry->actions.end(), [](const auto& a) { return a; });
+}
+
+void ActionManager::unindex(Entry* entry)
+{
+    if (!entry->target)
+        return;
+    auto it = _byTarget.find(entry->target);
+    if (it != _byTarget.end() && it->second == entry)
+        _byTarget.erase(it);
+    entry->target = nullptr;
+}
+
+void ActionManager::collect(Entry* entry)
+{
+    // An entry in a list is dealt with when the list is next put in order.
+    if (entry->running || entry->incoming || !empty(entry))
+        return;
+    unindex(entry);
+    delete entry;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -29,8 +57,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     if (!e) {
         e = new Entry();
         e->target = target;
+        e->seq = _nextSeq++;
         e->paused = paused;
-        _entries.push_back(e);
+        _byTarget[target] = e;
+        // The newest entry comes last, so appending keeps the running list in order; during a
+        // frame it runs in that same frame, as before.
+        if (!paused) {
+            e->running = true;
+            _running.push_back(e);
+        }
     }
     e->actions.emplace_back(action);
     action->startWithTarget(target);
@@ -38,17 +73,26 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 
 void ActionManager::removeAction(Action* action)
 {
-    for (Entry* e : _entries) {
+    if (!action)
+        return;
+    auto take = [&](Entry* e) {
         for (auto& a : e->actions) {
-            if (a.get() == action) {
-                RefPtr<Action> keep = a;
-                a.reset();
-                keep->stop();
-                compact();
-                return;
-            }
+            if (a.get() != action)
+                continue;
+            RefPtr<Action> keep = std::move(a);
+            a.reset();
+            // Freed before the stop: a stop may run code that adds actions to the target again.
+            collect(e);
+            keep->stop();
+            return true;
         }
-    }
+        return false;
+    };
+    if (Entry* e = find(action->getTarget()); e && take(e))
+        return;
+    for (auto& [target, e] : _byTarget)
+        if (take(e))
+            return;
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
@@ -56,7 +100,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     Entry* e = find(target);
     if (!e)
         return;
-    // Stop after clearing: a stop may run code that touches this entry again.
+    // Stop after clearing: a stop may run code that touches this target again.
     std::vector<RefPtr<Action>> stopped;
     for (auto& a : e->actions)
         if (a)
@@ -64,10 +108,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     for (auto& a : e->actions)
         a.reset();
     // The entry no longer speaks for this node: it may be going away.
-    e->target = nullptr;
+    unindex(e);
+    collect(e);
     for (auto& a : stopped)
         a->stop();
-    compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
@@ -77,13 +121,13 @@ void ActionManager::removeActionByTag(int tag, Node* target)
         return;
     for (auto& a : e->actions) {
         if (a && a->getTag() == tag) {
-            RefPtr<Action> keep = a;
+            RefPtr<Action> keep = std::move(a);
             a.reset();
+            collect(e);
             keep->stop();
-            break;
+            return;
         }
     }
-    compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
@@ -94,19 +138,19 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
     std::vector<RefPtr<Action>> stopped;
     for (auto& a : e->actions) {
         if (a && a->getTag() == tag) {
-            stopped.push_back(a);
+            stopped.push_back(std::move(a));
             a.reset();
         }
     }
+    collect(e);
     for (auto& a : stopped)
         a->stop();
-    compact();
 }
 
 void ActionManager::removeAllActions()
 {
     std::vector<Node*> targets;
-    for (Entry* e : _entries)
+    for (auto& [target, e] : _byTarget)
         targets.push_back(e->target);
     for (Node* t : targets)
         removeAllActionsFromTarget(t);
@@ -134,30 +178,63 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 size_t ActionManager::getNumberOfRunningActions() const
 {
     size_t n = 0;
-    for (Entry* e : _entries)
-        n += getNumberOfRunningActionsInTarget(e->target);
+    for (const auto& [target, e] : _byTarget)
+        n += static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a; }));
     return n;
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
+    // The entry leaves the running list when the list is next put in order.
     if (Entry* e = find(target))
         e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    if (Entry* e = find(target))
-        e->paused = false;
+    Entry* e = find(target);
+    if (!e)
+        return;
+    e->paused = false;
+    if (e->running || e->incoming)
+        return;
+    e->incoming = true;
+    _incoming.push_back(e);
+}
+
+void ActionManager::admitIncoming()
+{
+    if (_incoming.empty())
+        return;
+    std::vector<Entry*> admitted;
+    for (Entry* e : _incoming) {
+        e->incoming = false;
+        if (empty(e)) {
+            collect(e);
+            continue;
+        }
+        if (e->paused)
+            continue; // paused again before it ran: stays parked
+        e->running = true;
+        admitted.push_back(e);
+    }
+    _incoming.clear();
+    auto bySeq = [](const Entry* a, const Entry* b) { return a->seq < b->seq; };
+    std::sort(admitted.begin(), admitted.end(), bySeq);
+    std::vector<Entry*> merged;
+    merged.reserve(_running.size() + admitted.size());
+    std::merge(_running.begin(), _running.end(), admitted.begin(), admitted.end(), std::back_inserter(merged), bySeq);
+    _running.swap(merged);
 }
 
 void ActionManager::update(float dt)
 {
+    admitIncoming();
     _updating = true;
     // Entries and action slots are only cleared during the pass; they are
     // erased afterwards, so any action may stop others or destroy its node.
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i];
+    for (size_t i = 0; i < _running.size(); ++i) {
+        Entry* e = _running[i];
         if (e->paused || !e->target)
             continue;
         RefPtr<Node> keepTarget = e->target;
@@ -180,17 +257,22 @@ void ActionManager::update(float dt)
 
 void ActionManager::compact()
 {
-    if (_updating)
-        return;
-    for (Entry*& e : _entries) {
+    size_t kept = 0;
+    for (Entry* e : _running) {
         e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return !a; }),
                          e->actions.end());
         if (e->actions.empty()) {
-            delete e;
-            e = nullptr;
+            e->running = false;
+            collect(e);
+            continue;
         }
+        if (e->paused) {
+            e->running = false; // parked until its target resumes
+            continue;
+        }
+        _running[kept++] = e;
     }
-    _entries.erase(std::remove(_entries.begin(), _entries.end(), nullptr), _entries.end());
+    _running.resize(kept);
 }
 
 } // namespace engine

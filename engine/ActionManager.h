@@ -3,6 +3,8 @@
 
 #include "engine/RefPtr.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,16 +37,34 @@ public:
     void update(float dt);
 
 private:
+    // One per target with actions. Targets run in the order they got their first action; a paused
+    // target's entry leaves the running list at the end of a frame and comes back, in its old
+    // place, at the start of the frame after its resume, so a frame costs the running targets only,
+    // however many nodes are kept off the scene.
     struct Entry {
-        Node* target = nullptr;
+        Node* target = nullptr; // null once the entry no longer speaks for its node
         std::vector<RefPtr<Action>> actions;
+        uint64_t seq = 0;
         bool paused = false;
+        bool running = false;  // in _running
+        bool incoming = false; // in _incoming
     };
 
-    Entry* find(const Node* target) const;
+    [[nodiscard]] Entry* find(const Node* target) const;
+    /// The entry stops speaking for its node (the node is going, or the entry is deleted).
+    void unindex(Entry* entry);
+    /// Frees an entry left without actions once no list refers to it.
+    void collect(Entry* entry);
+    [[nodiscard]] static bool empty(const Entry* entry);
+    /// Puts resumed and new entries into the running list in their order.
+    void admitIncoming();
+    /// Drops emptied and paused entries from the running list.
     void compact();
 
-    std::vector<Entry*> _entries;
+    std::unordered_map<const Node*, Entry*> _byTarget;
+    std::vector<Entry*> _running;
+    std::vector<Entry*> _incoming;
+    uint64_t _nextSeq = 0;
     bool _updating = false;
 };
 

@@ -52,7 +52,12 @@ void EventDispatcher::addListener(EventListener* listener)
     if (listener->_node)
         _byNode[listener->_node].push_back(listener);
     if (_dispatching > 0) {
-        // Removed earlier in this dispatch and added again: one queued addition stands for both.
+        // Removed earlier in this dispatch and added again: one queued addition stands for both, and
+        // the old entry goes when the dispatch ends.
+        if (listener->_listed && !listener->_stale) {
+            listener->_stale = true;
+            _stale.push_back(listener);
+        }
         if (!listener->_pending) {
             listener->retain();
             listener->_pending = true;
@@ -64,7 +69,8 @@ void EventDispatcher::addListener(EventListener* listener)
         return;
     listener->retain();
     listener->_listed = true;
-    _byId[listener->getListenerID()].push_back(listener);
+    auto& list = _byId[listener->getListenerID()];
+    listener->_entry = list.insert(list.end(), listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
@@ -110,29 +116,30 @@ void EventDispatcher::unregister(EventListener* listener)
         }
     }
     listener->_node = nullptr;
-    _needsPurge = true;
+    if (listener->_listed && !listener->_stale) {
+        listener->_stale = true;
+        _stale.push_back(listener);
+    }
 }
 
 void EventDispatcher::settle()
 {
-    if (_dispatching > 0 || (!_needsPurge && _queued.empty()))
+    if (_dispatching > 0 || (_stale.empty() && _queued.empty()))
         return;
     std::vector<EventListener*> dropped;
-    if (_needsPurge) {
-        _needsPurge = false;
+    std::vector<EventListener*> stale;
+    stale.swap(_stale);
+    for (EventListener* l : stale) {
+        l->_stale = false;
         // A queued listener's old entry goes too: it is listed again below, at its new place.
-        auto stale = [](EventListener* l) { return !l->_registered || l->_pending; };
-        for (auto it = _byId.begin(); it != _byId.end();) {
-            auto& list = it->second;
-            for (EventListener* l : list) {
-                if (stale(l)) {
-                    l->_listed = false;
-                    dropped.push_back(l);
-                }
-            }
-            list.erase(std::remove_if(list.begin(), list.end(), stale), list.end());
-            it = list.empty() ? _byId.erase(it) : std::next(it);
-        }
+        if (!l->_listed || (l->_registered && !l->_pending))
+            continue;
+        auto it = _byId.find(l->getListenerID());
+        it->second.erase(l->_entry);
+        if (it->second.empty())
+            _byId.erase(it);
+        l->_listed = false;
+        dropped.push_back(l);
     }
     std::vector<EventListener*> queued;
     queued.swap(_queued);
@@ -143,7 +150,8 @@ void EventDispatcher::settle()
             continue;
         }
         l->_listed = true;
-        _byId[l->getListenerID()].push_back(l);
+        auto& list = _byId[l->getListenerID()];
+        l->_entry = list.insert(list.end(), l);
     }
     // Released last: a listener's destructor may add or remove others.
     for (EventListener* l : dropped)

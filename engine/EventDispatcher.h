@@ -12,6 +12,7 @@
 #include "engine/EventListener.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -77,9 +78,11 @@ private:
     void forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn);
     [[nodiscard]] static bool hears(const EventListener* listener);
 
-    // Each entry of a list holds one retain, as does each queued addition.
-    std::unordered_map<std::string, std::vector<EventListener*>> _byId;
+    // Each entry of a list holds one retain, as does each queued addition. Lists, so that an entry
+    // leaves in constant time however many listeners share its id (every touch listener does).
+    std::unordered_map<std::string, std::list<EventListener*>> _byId;
     std::vector<EventListener*> _queued;
+    std::vector<EventListener*> _stale; // listed, removed or queued again during a dispatch
     // Registered scene-graph listeners by node (no retain), so the per-node calls that every node's
     // enter, exit and destruction make cost the node's own listeners, not all of them.
     std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
@@ -87,7 +90,6 @@ private:
     uint64_t _nextOrder = 0;
     int _dispatching = 0;
     bool _enabled = true;
-    bool _needsPurge = false;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/Ref.h"
 
 #include <functional>
+#include <list>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +41,8 @@ private:
     bool _registered = false; // as callers see it: from add until remove
     bool _listed = false;     // holds an entry (and a retain) in the dispatcher's lists
     bool _pending = false;    // added during a dispatch: queued (with a retain) until it ends
+    bool _stale = false;      // its entry is to be dropped when the dispatch under way ends
+    std::list<EventListener*>::iterator _entry; // valid while listed
     Node* _node = nullptr;
     int _fixedPriority = 0;
     uint64_t _order = 0;

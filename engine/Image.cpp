@@ -4,9 +4,30 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> g_maxDecodedPixels{Image::DEFAULT_MAX_DECODED_PIXELS};
+
+// No PNG of this size can be shorter: its rows, at one bit a pixel and a
+// filter byte each, packed at deflate's best ratio of 1032 to 1. A header
+// claiming a size its data cannot hold is refused before the pixels are
+// allocated.
+uint64_t minimumPngSize(uint32_t width, uint32_t height)
+{
+    const uint64_t rows = uint64_t(height) * (1 + (uint64_t(width) + 7) / 8);
+    return rows / 1032;
+}
+
+} // namespace
+
+void Image::setMaxDecodedPixels(uint64_t pixels) { g_maxDecodedPixels = pixels; }
+
+uint64_t Image::getMaxDecodedPixels() { return g_maxDecodedPixels; }
 
 bool Image::fail(std::string reason)
 {
@@ -48,10 +69,19 @@ bool Image::initWithImageData(const unsigned char* data, size_t size)
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size))
         return fail(std::string("bad PNG: ") + image.message);
+    const std::string dimensions = std::to_string(image.width) + "x" + std::to_string(image.height);
     if (image.width == 0 || image.height == 0 || image.width > MAX_DIMENSION || image.height > MAX_DIMENSION) {
         png_image_free(&image);
-        return fail("PNG size " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                    " out of range");
+        return fail("PNG size " + dimensions + " out of range");
+    }
+    if (uint64_t(image.width) * image.height > getMaxDecodedPixels()) {
+        png_image_free(&image);
+        return fail("PNG size " + dimensions + " is more than the limit of " + std::to_string(getMaxDecodedPixels())
+                    + " pixels");
+    }
+    if (size < minimumPngSize(image.width, image.height)) {
+        png_image_free(&image);
+        return fail("PNG of " + std::to_string(size) + " bytes is too short for its size " + dimensions);
     }
     const bool sourceAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;

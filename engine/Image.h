@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
 
     /// Larger images are refused: a hostile header must not claim gigabytes.
     static constexpr int MAX_DIMENSION = 8192;
+    /// Pictures come from outside (downloads, archives): a PNG claiming more
+    /// pixels than this (default 4096 x 4096, 64 MiB of RGBA) is refused before
+    /// any pixel memory is taken. A process-wide setting.
+    static void setMaxDecodedPixels(uint64_t pixels);
+    [[nodiscard]] static uint64_t getMaxDecodedPixels();
+    static constexpr uint64_t DEFAULT_MAX_DECODED_PIXELS = uint64_t(4096) * 4096;
 
 private:
     bool fail(std::string reason);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 namespace engine {
 
@@ -11,87 +13,160 @@ namespace {
 constexpr double TIME_EPSILON = 1e-6;
 } // namespace
 
-struct Scheduler::UpdateEntry {
-    void* target = nullptr;
-    int priority = 0;
+struct Scheduler::Entry {
+    TargetState* state = nullptr;
+    uint64_t seq = 0;
     Callback fn;
     bool removed = false;
+    bool active = false;   // in a running list
+    bool incoming = false; // waiting to enter one
+    bool calling = false;  // its callback is running
+    bool isTimer = false;
+
+    [[nodiscard]] bool inList() const { return active || incoming; }
+    void remove()
+    {
+        removed = true;
+        if (!calling)
+            fn = nullptr; // what the callback holds goes now, not when the entry is freed
+    }
 };
 
-struct Scheduler::Timer {
-    void* target = nullptr;
+struct Scheduler::UpdateEntry : Entry {
+    int priority = 0;
+};
+
+struct Scheduler::Timer : Entry {
     std::string key;
-    Callback fn;
     double interval = 0.0;
     double delay = 0.0;
     unsigned int repeat = 0;
     unsigned int timesRun = 0;
     double elapsed = 0.0;
     bool delayDone = false;
-    bool removed = false;
+    // Started afresh during the pass under way: like a new timer, it first counts next frame.
+    bool fresh = false;
+    unsigned generation = 0;
+
+    void start(Callback callback, float newInterval, unsigned int newRepeat, float newDelay)
+    {
+        fn = std::move(callback);
+        interval = std::max(0.0f, newInterval);
+        repeat = newRepeat;
+        delay = std::max(0.0f, newDelay);
+        timesRun = 0;
+        elapsed = 0.0;
+        delayDone = delay <= 0.0;
+        ++generation;
+    }
+};
+
+struct Scheduler::TargetState {
+    const void* target = nullptr;
+    bool paused = false;
+    std::vector<std::unique_ptr<UpdateEntry>> updates;
+    std::vector<std::unique_ptr<Timer>> timers;
 };
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+Scheduler::TargetState* Scheduler::stateOf(const void* target)
+{
+    auto& slot = _targets[target];
+    if (!slot) {
+        slot = std::make_unique<TargetState>();
+        slot->target = target;
+    }
+    return slot.get();
+}
+
+Scheduler::TargetState* Scheduler::findState(const void* target) const
+{
+    auto it = _targets.find(target);
+    return it == _targets.end() ? nullptr : it->second.get();
+}
+
+void Scheduler::dropIfUnused(TargetState* state)
+{
+    if (state->updates.empty() && state->timers.empty() && !state->paused)
+        _targets.erase(state->target);
+}
+
+void Scheduler::collect(Entry* entry)
+{
+    if (!entry->removed || entry->inList() || entry->calling)
+        return;
+    TargetState* state = entry->state;
+    auto drop = [entry](auto& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [entry](const auto& e) { return e.get() == entry; }),
+                   list.end());
+    };
+    if (entry->isTimer)
+        drop(state->timers);
+    else
+        drop(state->updates);
+    dropIfUnused(state);
+}
+
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback fn)
 {
     unscheduleUpdate(target);
+    TargetState* state = stateOf(target);
+    if (paused)
+        state->paused = true;
     auto entry = std::make_unique<UpdateEntry>();
-    entry->target = target;
+    entry->state = state;
+    entry->seq = _nextSeq++;
     entry->priority = priority;
     entry->fn = std::move(fn);
-    if (paused)
-        pauseTarget(target);
-    if (_updating) {
-        _pendingUpdates.push_back(std::move(entry));
-        return;
+    if (!state->paused) {
+        entry->incoming = true;
+        _incomingUpdates.push_back(entry.get());
     }
-    auto pos = std::upper_bound(_updates.begin(), _updates.end(), priority,
-                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
-    _updates.insert(pos, std::move(entry));
+    state->updates.push_back(std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(void* target)
 {
-    for (auto& e : _updates)
-        if (e->target == target)
-            e->removed = true;
-    for (auto& e : _pendingUpdates)
-        if (e->target == target)
-            e->removed = true;
-    if (!_updating)
-        mergePending();
+    TargetState* state = findState(target);
+    if (!state)
+        return;
+    std::vector<Entry*> gone;
+    for (auto& e : state->updates) {
+        if (!e->removed) {
+            e->remove();
+            gone.push_back(e.get());
+        }
+    }
+    for (Entry* e : gone)
+        collect(e);
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key)
 {
-    for (auto* list : {&_timers, &_pendingTimers}) {
-        for (auto& t : *list) {
-            if (!t->removed && t->target == target && t->key == key) {
-                t->fn = std::move(fn);
-                t->interval = interval;
-                t->repeat = repeat;
-                t->delay = delay;
-                return;
-            }
+    TargetState* state = stateOf(target);
+    if (paused)
+        state->paused = true;
+    for (auto& t : state->timers) {
+        if (!t->removed && t->key == key) {
+            t->start(std::move(fn), interval, repeat, delay);
+            t->fresh = _updating && t->active;
+            return;
         }
     }
     auto timer = std::make_unique<Timer>();
-    timer->target = target;
+    timer->state = state;
+    timer->seq = _nextSeq++;
+    timer->isTimer = true;
     timer->key = key;
-    timer->fn = std::move(fn);
-    timer->interval = std::max(0.0f, interval);
-    timer->repeat = repeat;
-    timer->delay = std::max(0.0f, delay);
-    timer->delayDone = timer->delay <= 0.0;
-    if (paused)
-        pauseTarget(target);
-    if (_updating)
-        _pendingTimers.push_back(std::move(timer));
-    else
-        _timers.push_back(std::move(timer));
+    timer->start(std::move(fn), interval, repeat, delay);
+    if (!state->paused) {
+        timer->incoming = true;
+        _incomingTimers.push_back(timer.get());
+    }
+    state->timers.push_back(std::move(timer));
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, bool paused, const std::string& key)
@@ -101,86 +176,109 @@ void Scheduler::schedule(Callback fn, void* target, float interval, bool paused,
 
 void Scheduler::unschedule(const std::string& key, void* target)
 {
-    for (auto* list : {&_timers, &_pendingTimers})
-        for (auto& t : *list)
-            if (t->target == target && t->key == key)
-                t->removed = true;
-    if (!_updating)
-        mergePending();
+    TargetState* state = findState(target);
+    if (!state)
+        return;
+    for (auto& t : state->timers) {
+        if (!t->removed && t->key == key) {
+            t->remove();
+            collect(t.get());
+            return;
+        }
+    }
 }
 
 void Scheduler::unscheduleAllForTarget(void* target)
 {
-    for (auto* list : {&_timers, &_pendingTimers})
-        for (auto& t : *list)
-            if (t->target == target)
-                t->removed = true;
-    unscheduleUpdate(target);
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    TargetState* state = findState(target);
+    if (!state)
+        return;
+    // The target is forgotten: an object made later at the same address starts unpaused.
+    state->paused = false;
+    std::vector<Entry*> gone;
+    for (auto& e : state->updates)
+        gone.push_back(e.get());
+    for (auto& t : state->timers)
+        gone.push_back(t.get());
+    for (Entry* e : gone)
+        e->remove();
+    for (Entry* e : gone)
+        collect(e); // the last one may free the state
+    if (gone.empty())
+        dropIfUnused(state);
 }
 
 void Scheduler::unscheduleAll()
 {
-    for (auto* list : {&_timers, &_pendingTimers})
-        for (auto& t : *list)
-            t->removed = true;
-    for (auto* list : {&_updates, &_pendingUpdates})
-        for (auto& e : *list)
-            e->removed = true;
-    _pausedTargets.clear();
-    if (!_updating)
-        mergePending();
+    std::vector<const void*> targets;
+    for (auto& [target, state] : _targets)
+        targets.push_back(target);
+    for (const void* target : targets)
+        unscheduleAllForTarget(const_cast<void*>(target));
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const
 {
-    for (const auto* list : {&_timers, &_pendingTimers})
-        for (const auto& t : *list)
-            if (!t->removed && t->target == target && t->key == key)
-                return true;
-    return false;
+    const TargetState* state = findState(target);
+    if (!state)
+        return false;
+    return std::any_of(state->timers.begin(), state->timers.end(),
+                       [&](const auto& t) { return !t->removed && t->key == key; });
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const
 {
-    for (const auto* list : {&_updates, &_pendingUpdates})
-        for (const auto& e : *list)
-            if (!e->removed && e->target == target)
-                return true;
-    return false;
+    const TargetState* state = findState(target);
+    if (!state)
+        return false;
+    return std::any_of(state->updates.begin(), state->updates.end(), [](const auto& e) { return !e->removed; });
 }
 
 size_t Scheduler::scheduledTargetCount() const
 {
-    std::vector<const void*> targets;
-    for (const auto* list : {&_updates, &_pendingUpdates})
-        for (const auto& e : *list)
-            if (!e->removed)
-                targets.push_back(e->target);
-    for (const auto* list : {&_timers, &_pendingTimers})
-        for (const auto& t : *list)
-            if (!t->removed)
-                targets.push_back(t->target);
-    std::sort(targets.begin(), targets.end());
-    return static_cast<size_t>(std::unique(targets.begin(), targets.end()) - targets.begin());
+    size_t n = 0;
+    for (const auto& [target, state] : _targets) {
+        auto live = [](const auto& e) { return !e->removed; };
+        n += std::any_of(state->updates.begin(), state->updates.end(), live) ||
+             std::any_of(state->timers.begin(), state->timers.end(), live);
+    }
+    return n;
 }
 
 void Scheduler::pauseTarget(void* target)
 {
-    if (!pausedTarget(target))
-        _pausedTargets.push_back(target);
+    // Its entries leave the running lists when they are next put in order.
+    stateOf(target)->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target)
 {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    if (TargetState* state = findState(target))
+        resumeState(state);
 }
 
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTarget(target); }
-
-bool Scheduler::pausedTarget(const void* target) const
+void Scheduler::resumeState(TargetState* state)
 {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    state->paused = false;
+    for (auto& e : state->updates) {
+        if (!e->removed && !e->inList()) {
+            e->incoming = true;
+            _incomingUpdates.push_back(e.get());
+        }
+    }
+    for (auto& t : state->timers) {
+        if (!t->removed && !t->inList()) {
+            t->incoming = true;
+            _incomingTimers.push_back(t.get());
+        }
+    }
+    dropIfUnused(state);
+}
+
+bool Scheduler::isTargetPaused(const void* target) const
+{
+    const TargetState* state = findState(target);
+    return state && state->paused;
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> fn)
@@ -207,70 +305,117 @@ size_t Scheduler::pendingFunctionCount() const
     return _functions.size();
 }
 
+void Scheduler::admitIncoming()
+{
+    auto admit = [this](auto& incoming, auto& running, auto before) {
+        if (incoming.empty())
+            return;
+        std::remove_reference_t<decltype(incoming)> admitted;
+        std::vector<Entry*> gone;
+        for (auto* e : incoming) {
+            e->incoming = false;
+            if (e->removed)
+                gone.push_back(e);
+            else if (!e->state->paused) // paused again before it ran: stays parked
+                admitted.push_back(e);
+        }
+        incoming.clear();
+        for (Entry* e : gone)
+            collect(e);
+        for (auto* e : admitted)
+            e->active = true;
+        std::sort(admitted.begin(), admitted.end(), before);
+        std::remove_reference_t<decltype(running)> merged;
+        merged.reserve(running.size() + admitted.size());
+        std::merge(running.begin(), running.end(), admitted.begin(), admitted.end(), std::back_inserter(merged),
+                   before);
+        running.swap(merged);
+    };
+    admit(_incomingUpdates, _updates, [](const UpdateEntry* a, const UpdateEntry* b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->seq < b->seq;
+    });
+    admit(_incomingTimers, _timers, [](const Timer* a, const Timer* b) { return a->seq < b->seq; });
+}
+
 void Scheduler::update(float dt)
 {
     dt *= _timeScale;
+    admitIncoming();
     _updating = true;
 
     // Entries are only marked while the pass runs, so a callback may remove
-    // itself or its target without pulling the ground from under the loop.
+    // itself or its target without pulling the ground from under the loop;
+    // entries scheduled meanwhile first run next frame.
     for (size_t i = 0; i < _updates.size(); ++i) {
-        UpdateEntry* e = _updates[i].get();
-        if (!e->removed && !pausedTarget(e->target))
-            e->fn(dt);
+        UpdateEntry* e = _updates[i];
+        if (e->removed || e->state->paused)
+            continue;
+        e->calling = true;
+        e->fn(dt);
+        e->calling = false;
+        if (e->removed)
+            e->fn = nullptr;
     }
 
     for (size_t i = 0; i < _timers.size(); ++i) {
-        Timer* t = _timers[i].get();
-        if (t->removed || pausedTarget(t->target))
+        Timer* t = _timers[i];
+        if (t->removed || t->fresh || t->state->paused)
             continue;
         t->elapsed += dt;
+        double fired = 0.0;
         if (!t->delayDone) {
             if (t->elapsed + TIME_EPSILON < t->delay)
                 continue;
             t->delayDone = true;
-            const double fired = t->elapsed;
-            t->elapsed -= t->delay;
-            if (t->elapsed < 0.0)
-                t->elapsed = 0.0;
-            t->fn(static_cast<float>(fired));
-            ++t->timesRun;
+            fired = t->elapsed;
+            t->elapsed = std::max(0.0, t->elapsed - t->delay);
         } else {
             if (t->elapsed + TIME_EPSILON < t->interval)
                 continue;
-            const double fired = t->elapsed;
+            fired = t->elapsed;
             t->elapsed = t->interval > 0.0 ? std::fmod(std::max(0.0, t->elapsed - t->interval), t->interval) : 0.0;
-            t->fn(static_cast<float>(fired));
-            ++t->timesRun;
         }
+        // The callback runs from a local: it may schedule its own key again, which replaces t->fn.
+        const unsigned generation = t->generation;
+        Callback fn = std::move(t->fn);
+        t->calling = true;
+        fn(static_cast<float>(fired));
+        t->calling = false;
+        if (t->removed || t->generation != generation)
+            continue; // unscheduled, or started afresh, by its callback
+        t->fn = std::move(fn);
+        ++t->timesRun;
         if (t->repeat != REPEAT_FOREVER && t->timesRun > t->repeat)
-            t->removed = true;
+            t->remove();
     }
 
     _updating = false;
-    mergePending();
+    compact();
 }
 
-void Scheduler::mergePending()
+void Scheduler::compact()
 {
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const auto& e) { return e->removed; }),
-                   _updates.end());
-    for (auto& e : _pendingUpdates) {
-        if (e->removed)
-            continue;
-        const int priority = e->priority;
-        auto pos = std::upper_bound(_updates.begin(), _updates.end(), priority,
-                                    [](int p, const std::unique_ptr<UpdateEntry>& x) { return p < x->priority; });
-        _updates.insert(pos, std::move(e));
-    }
-    _pendingUpdates.clear();
-
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const auto& t) { return t->removed; }),
-                  _timers.end());
-    for (auto& t : _pendingTimers)
-        if (!t->removed)
-            _timers.push_back(std::move(t));
-    _pendingTimers.clear();
+    auto sweep = [this](auto& running) {
+        std::vector<Entry*> gone;
+        size_t kept = 0;
+        for (auto* e : running) {
+            if (e->removed) {
+                e->active = false;
+                gone.push_back(e);
+            } else if (e->state->paused) {
+                e->active = false; // parked until its target resumes
+            } else {
+                running[kept++] = e;
+            }
+        }
+        running.resize(kept);
+        for (Entry* e : gone)
+            collect(e);
+    };
+    for (Timer* t : _timers)
+        t->fresh = false;
+    sweep(_updates);
+    sweep(_timers);
 }
 
 } // namespace engine

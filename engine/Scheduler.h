@@ -5,10 +5,12 @@
 // it, so every timer is deterministic.
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,7 +34,8 @@ public:
 
     /// Calls `fn(elapsed seconds)` every `interval` seconds (0: every frame) after `delay`
     /// seconds; `repeat` extra times after the first (REPEAT_FOREVER for no end).
-    /// Scheduling an existing key of the target replaces its interval, repeat and delay.
+    /// Scheduling an existing key of the target starts that timer afresh: new callback, interval,
+    /// repeat and delay, nothing elapsed and nothing run yet.
     void schedule(Callback fn, void* target, float interval, unsigned int repeat, float delay, bool paused,
                   const std::string& key);
     /// Repeats forever with no delay.
@@ -64,17 +67,32 @@ public:
     void update(float dt);
 
 private:
+    struct Entry;
     struct UpdateEntry;
     struct Timer;
+    struct TargetState;
 
-    void mergePending();
-    [[nodiscard]] bool pausedTarget(const void* target) const;
+    /// Puts resumed and new entries into the running lists in their order.
+    void admitIncoming();
+    /// Drops removed and paused entries from the running lists.
+    void compact();
+    TargetState* stateOf(const void* target);
+    [[nodiscard]] TargetState* findState(const void* target) const;
+    /// Frees a removed entry that no list refers to any more.
+    void collect(Entry* entry);
+    void dropIfUnused(TargetState* state);
+    void resumeState(TargetState* state);
 
-    std::vector<std::unique_ptr<UpdateEntry>> _updates;
-    std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
-    std::vector<std::unique_ptr<Timer>> _timers;
-    std::vector<std::unique_ptr<Timer>> _pendingTimers;
-    std::vector<void*> _pausedTargets;
+    // Entries belong to their target's state. Only running targets' entries are in the running
+    // lists: a paused target's entries leave them at the end of a frame and come back, in their old
+    // place, at the start of the frame after its resume. So a frame costs the running targets only,
+    // however many nodes are kept off the scene, and a target's own calls cost its own entries.
+    std::unordered_map<const void*, std::unique_ptr<TargetState>> _targets;
+    std::vector<UpdateEntry*> _updates; // by priority, then scheduling order
+    std::vector<Timer*> _timers;        // by scheduling order
+    std::vector<UpdateEntry*> _incomingUpdates;
+    std::vector<Timer*> _incomingTimers;
+    uint64_t _nextSeq = 0;
     bool _updating = false;
     float _timeScale = 1.0f;
 

@@ -52,13 +52,6 @@ int GameData::getLastDinnerStageId() const
     return it == _lastStageIds.end() ? 0 : it->second;
 }
 
-int GameData::getLastMapId() const
-{
-    if (_isTrialStage)
-        return 0;
-    const StageMast* row = GameManager::getInstance()->getStageMast(getLastStageId());
-    return row ? row->mapId : 0;
-}
 
 // --- the play ---
 
@@ -87,6 +80,8 @@ void GameData::gameStartInit(int stageId)
     resetPlay();
     _gameRule.setGameRule(stageId, StageInfo::getInstance()->getMissionPomuId());
     _tapLimit = _gameRule.getTapCount();
+    const StageMast* row = _gameRule.getStageMast();
+    _lastMapId = _isTrialStage || !row ? 0 : row->mapId;
     resetMissionCount();
     GameManager::getInstance()->setTurnedAround(0);
 }

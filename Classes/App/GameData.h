@@ -44,8 +44,10 @@ class GameData
     void setLastStageId(int stageId) { _lastStageIds[_mapType] = stageId; }
     [[nodiscard]] int getLastNormalStageId() const;
     [[nodiscard]] int getLastDinnerStageId() const;
-    /// The map id of the last stage's row; 0 for a trial stage or a stage without a row.
-    [[nodiscard]] int getLastMapId() const;
+    /// The map id of the last played stage's map, taken at its start: 0 for a trial stage or a stage without
+    /// a row.
+    [[nodiscard]] int getLastMapId() const { return _lastMapId; }
+    void setLastMapId(int mapId) { _lastMapId = mapId; }
     /// The flag count the last stage had before the play.
     [[nodiscard]] int getLastNumStar() const { return _lastNumStar; }
     void setLastNumStar(int stars) { _lastNumStar = stars; }
@@ -223,6 +225,7 @@ class GameData
     MapInfo::EMapType _mapType = MapInfo::NORMAL;
     std::string _lastEventId;
     std::map<int, int> _lastStageIds;
+    int _lastMapId = 0;
     int _lastNumStar = 0;
     int _lastEventPoint = 0;
 

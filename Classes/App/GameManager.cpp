@@ -431,23 +431,6 @@ void GameManager::clearMyPlayerData()
     _myPlayerData.reset();
 }
 
-bool GameManager::isLoginResultErrConnect() const
-{
-    if (_forcedLink)
-        return false;
-    switch (_lastLoginResultCode) {
-    case 80001:
-    case 80002:
-    case 80003:
-    case 80004:
-    case 80011:
-    case 80020:
-        return true;
-    default:
-        return false;
-    }
-}
-
 engine::Label* GameManager::getVersionLabel()
 {
     char text[64];
@@ -534,6 +517,17 @@ int64_t GameManager::getRealCurrentTimeInMillisec() const
     if (_hasServerTime)
         return _serverTimeBase + (getMonotonicTimeInMillisec() - _monotonicBase) - _timeCorrection;
     return getDeviceTimeInMillisec() + _serverTimeOffset - _timeCorrection;
+}
+
+bool GameManager::isLoginResultErrConnect() const
+{
+    if (_forceLinking)
+        return false;
+    for (int code : {80001, 80002, 80003, 80004, 80011, 80020}) {
+        if (_loginResultCode == code)
+            return true;
+    }
+    return false;
 }
 
 void GameManager::goToTitle(bool resetMasterVersion)

@@ -153,6 +153,17 @@ class GameManager
     void setToken(const std::string& token) { _token = token; }
     /// True while a login token is held.
     [[nodiscard]] bool hasToken() const { return _token != TOKEN_INVALID; }
+    /// The Apple sign-in token a link sends; empty without one.
+    [[nodiscard]] virtual const std::string& getAppleToken() const { return _appleToken; }
+    virtual void setAppleToken(const std::string& token) { _appleToken = token; }
+    /// True while a forced account link is under way (its login errors do not count as link errors).
+    [[nodiscard]] bool isForceLinking() const { return _forceLinking; }
+    void setForceLinking(bool linking) { _forceLinking = linking; }
+    /// The result code of the last login reply (0 before any).
+    void setLoginResultCode(int code) { _loginResultCode = code; }
+    /// Whether the last login ended with one of the link-error result codes 80001, 80002, 80003, 80004,
+    /// 80011 or 80020; false while a forced link is under way.
+    [[nodiscard]] bool isLoginResultErrConnect() const;
     /// True unless the last server reply that said so carried "stopInviteFlg" 1.
     [[nodiscard]] bool getInviteEnabled() const { return _inviteEnabled; }
     void setInviteEnabled(bool enabled) { _inviteEnabled = enabled; }
@@ -167,14 +178,6 @@ class GameManager
     PlayerData* setMyPlayerData(const rapidjson::Value& playerData);
     /// Destroys my player data; getMyPlayerData is null again.
     void clearMyPlayerData();
-    /// The Apple sign-in token.
-    [[nodiscard]] virtual const std::string& getAppleToken() const { return _appleToken; }
-    virtual void setAppleToken(const std::string& token) { _appleToken = token; }
-    /// The result code of the last login; isLoginResultErrConnect tells whether it was a link error
-    /// (80001-80004, 80011, 80020), false while a forced link is under way.
-    void setLastLoginResultCode(int code) { _lastLoginResultCode = code; }
-    void setForcedLinkInProgress(bool on) { _forcedLink = on; }
-    [[nodiscard]] bool isLoginResultErrConnect() const;
     /// My purchased and free balances of the last purchase-data reply.
     [[nodiscard]] PurchaseData& getPurchaseData() { return _purchaseData; }
     /// A label showing "Ver.%s.%d" of the app version and the revision number.
@@ -444,6 +447,9 @@ class GameManager
     int64_t _monotonicBase = 0;
     int _goToTitleCount = 0;
     bool _inviteEnabled = true;
+    std::string _appleToken;
+    bool _forceLinking = false;
+    int _loginResultCode = 0;
     std::string _userKey;
     std::string _myPlayerId;
     std::string _token = TOKEN_INVALID;
@@ -453,9 +459,6 @@ class GameManager
     std::string _specialEventCode;
     std::string _specialEventBannerUrl;
     int _specialEventState = 0;
-    std::string _appleToken;
-    int _lastLoginResultCode = 0;
-    bool _forcedLink = false;
     PurchaseData _purchaseData;
     float _normalMapScrollOffset = 0.0f;
     float _eventMapScrollOffset = 0.0f;

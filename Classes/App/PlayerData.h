@@ -195,7 +195,11 @@ class PlayerData
     /// True when my highest unlocked map id is at least `mapId`.
     [[nodiscard]] bool isUnlockedMap(int mapId) const { return _unlockedMapId >= mapId; }
     [[nodiscard]] int getUnlockedMapId() const { return _unlockedMapId; }
-    void setUnlockedMapId(int mapId) { _unlockedMapId = mapId; }
+    void setUnlockedMapId(int mapId)
+    {
+        _unlockedMapId = mapId;
+        updateStageId();
+    }
     /// The last unlocked map of the normal world map (1 at start).
     [[nodiscard]] int getLastUnlockedNormalMapId() const { return _lastUnlockedNormalMapId; }
     void setLastUnlockedNormalMapId(int mapId) { _lastUnlockedNormalMapId = mapId; }
@@ -223,7 +227,11 @@ class PlayerData
     /// My record of a stage with at least one flag, or null.
     [[nodiscard]] const PlayerStageData* getPlayerClearedStageData(int stageId) const;
     /// Stores or replaces my record of a stage.
-    void setPlayerStageData(const PlayerStageData& record) { _stages[record.stageId] = record; }
+    void setPlayerStageData(const PlayerStageData& record)
+    {
+        _stages[record.stageId] = record;
+        updateStageId();
+    }
     /// My stages (of one map, or of every map with mapId 0) whose flag count is at least `minimum`.
     [[nodiscard]] int getFlagCount(int mapId, int minimum) const;
     [[nodiscard]] int getFlagCount(int minimum) const { return getFlagCount(0, minimum); }
@@ -345,6 +353,10 @@ class PlayerData
 
     /// The character activity in progress and its tickets.
     [[nodiscard]] int getPomuActivityId() const { return _pomuActivityId; }
+    void setPomuActivityId(int activityId) { _pomuActivityId = activityId; }
+    /// Draws in a row of the single-draw gacha flow, sent with each single draw.
+    [[nodiscard]] int getGachaConsecutiveCount() const { return _gachaConsecutiveCount; }
+    void setGachaConsecutiveCount(int count) { _gachaConsecutiveCount = count; }
     [[nodiscard]] int getTicketCount() const { return _ticketCount; }
     void setTicketCount(int count) { _ticketCount = count; }
     [[nodiscard]] int64_t getPomuActivityExpireDate() const { return _pomuActivityExpireDate; }
@@ -413,6 +425,7 @@ class PlayerData
     int64_t _nextShareEnableTime = 0;
     int64_t _nextRollingRecoveryTime = 0;
     int _pomuActivityId = 0;
+    int _gachaConsecutiveCount = 0;
     int _ticketCount = 0;
     int64_t _pomuActivityExpireDate = 0;
 };

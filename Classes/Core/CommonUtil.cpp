@@ -7,6 +7,7 @@
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "UI/Player/SSFontData.h"
 
 #include "engine/ActionInstant.h"
@@ -378,9 +379,12 @@ bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
 {
     const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
                           engine::Director::getInstance()->getVisibleSize().height / 2;
-    for (; node; node = node->getParent())
+    for (; node; node = node->getParent()) {
         if (node->getPositionY() == centerY)
             return true;
+        if (node->getPositionY() == -centerY)
+            return false;
+    }
     return false;
 }
 
@@ -414,6 +418,76 @@ std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fo
     label->setLineBreakWithoutSpace(true);
     label->setMaxLineWidth(width);
     return label->getLines();
+}
+
+namespace {
+
+struct NumberCellStyle {
+    const char* animation;
+    const char* motion;
+    const char* white;
+    const char* black;
+    int cellRow;
+    bool positionOnly;
+};
+
+const NumberCellStyle NUMBER_CELL_STYLES[] = {
+    {"num_set_right", "num_2digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_3digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_9digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_header_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_time", "num_time_clover", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_mission", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_time_daily", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_time", "num_flag", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+    {"num_set_right", "num_login", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_total", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_login_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_right", "num_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_area", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_prepare_stage", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_mission", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_center", "num_mission_header", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
+    {"num_set_right", "num_score_header", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_center", "num_move", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_center", "num_move_2", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
+    {"num_set_right", "num_page", "ui_num_b_%d", "", 4, true},
+    {"num_set_left", "num_pomu_level_1", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_level_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_set_left", "num_pomu_score_double", "ui_num_w_%d", "ui_num_b_%d", 4, true},
+    {"num_box", "num_box_left", "ui_num_b_%d", "", 4, true},
+    {"num_box", "num_box_max", "ui_num_b_%d", "", 4, true},
+    {"num_box_kuji", "num_box_kuji", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, true},
+    {"num_time_fes", "num_time_fes", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
+};
+static_assert(sizeof NUMBER_CELL_STYLES / sizeof NUMBER_CELL_STYLES[0] == CommonUtil::NUMBER_CELL_STYLE_COUNT,
+              "one row per number cell style");
+
+} // namespace
+
+NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(int style, int value)
+{
+    if (style < 0 || style >= NUMBER_CELL_STYLE_COUNT)
+        return nullptr;
+    const NumberCellStyle& row = NUMBER_CELL_STYLES[style];
+    AnimationPlayer* player = AnimationPlayer::create("ui_num_all");
+    if (!player)
+        return nullptr;
+    player->ss::Player::play(std::string(row.animation) + "/" + row.motion, 0, 0);
+    // The player has no parent yet: the cell takes it as its child.
+    NumberSpriteCell* cell = NumberSpriteCell::createWithFormat(player, row.white, row.black);
+    if (!cell)
+        return nullptr;
+    cell->setCellTableRow(row.cellRow);
+    cell->setFormatOrder(row.positionOnly ? 1 : 0);
+    cell->setMinDigits(1);
+    cell->setNumber(value);
+    return cell;
 }
 
 void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)

@@ -13,6 +13,7 @@
 #include "engine/Types.h"
 
 class AnimationPlayer;
+class NumberSpriteCell;
 
 namespace engine {
 class Label;
@@ -90,7 +91,8 @@ public:
 
     // --- Layout ---
 
-    /// True when the node or one of its ancestors sits at the visible centre's height.
+    /// True when the node or one of its ancestors sits at the visible centre's height; false when one on the
+    /// way sits at minus that height, or at the root.
     [[nodiscard]] static bool DeepCheckCenterY(const engine::Node* node);
     /// Unless the parent (or an ancestor) sits at the visible centre's height, moves the dialog up by it.
     static void AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog);
@@ -101,6 +103,11 @@ public:
     /// callers and changes nothing.
     [[nodiscard]] static std::vector<std::string> SplitText(const std::string& text, float fontSize, float width,
                                                             bool flag);
+    /// Number cell styles: the animation of "ui_num_all", its motion, the digit formats and the cell row.
+    static constexpr int NUMBER_CELL_STYLE_COUNT = 32;
+    /// A number cell of a style over a new player of "ui_num_all" (the player is the cell's child), showing
+    /// the value; null for an unknown style.
+    [[nodiscard]] static NumberSpriteCell* MakeNumberSpriteCell(int style, int value);
     /// Hides the parts named by the format ("%d") for the numbers first to last.
     static void HideParts(AnimationPlayer* player, const char* format, int first, int last);
     /// Empties the part's own image and attaches the node to the part instead.

@@ -55,7 +55,8 @@ void DinnerInfo::clearAllMaster()
 
 void DinnerInfo::AddDinnerStageMastFromJson(const rapidjson::Value& masterData)
 {
-    DinnerStageMast::make(masterData, [this](DinnerStageMast* row) { _dinnerStageRows.add(row->stageId, row); });
+    DinnerStageMast::make(masterData,
+                          [this](DinnerStageMast* row) { _dinnerStageRows.add(row->stageId, row); });
 }
 
 void DinnerInfo::AddDinnerStageStarChallengeMastFromJson(const rapidjson::Value& masterData)
@@ -103,7 +104,8 @@ bool DinnerInfo::isLastStageAtSameMap(int stageId) const
     return !own || next->mapId != own->mapId;
 }
 
-const DinnerStageStarChallengeMast* DinnerInfo::getDinnerStageStarChallengeMast(int stageId, int challengeId) const
+const DinnerStageStarChallengeMast* DinnerInfo::getDinnerStageStarChallengeMast(int stageId,
+                                                                                int challengeId) const
 {
     const DinnerStageStarChallengeList* rows = GetDinnerStageStarChallengeMast(stageId);
     if (!rows)
@@ -123,7 +125,8 @@ void DinnerInfo::addStageToolEditedStageMast(DinnerStageMast* row)
     _dinnerStageRows.replace(stageId, std::unique_ptr<DinnerStageMast>(row));
 }
 
-void DinnerInfo::addStageToolEditedDinnerStageStarChallengeMast(int stageId, DinnerStageStarChallengeList list)
+void DinnerInfo::addStageToolEditedDinnerStageStarChallengeMast(int stageId,
+                                                                DinnerStageStarChallengeList list)
 {
     _dinnerStageStarChallengeRows.replace(stageId, std::move(list));
 }
@@ -132,7 +135,8 @@ void DinnerInfo::addStageToolEditedDinnerStageStarChallengeMast(int stageId, Din
 
 void DinnerInfo::addPlayerStageData(int stageId, int score, int clear, int continueCount)
 {
-    _playerStages.push_back(std::make_unique<PlayerStageData>(PlayerStageData{stageId, score, clear, continueCount}));
+    _playerStages.push_back(
+        std::make_unique<PlayerStageData>(PlayerStageData{stageId, score, clear, continueCount}));
 }
 
 const PlayerStageData* DinnerInfo::getPlayerStageData(int stageId) const
@@ -248,8 +252,8 @@ void DinnerInfo::addStageChallengeMissionResult(int stageId, const StageChalleng
         _challengeResults.clear();
     _challengeResultStageId = stageId;
     auto copy = std::make_unique<StageChallengeMissionResultData>();
-    copy->set(result.getChallengeId(), result.getIsClear(), result.getIsJustAchieved(), result.getRewardCommodityId(),
-              result.getRewardAmount());
+    copy->set(result.getChallengeId(), result.getIsClear(), result.getIsJustAchieved(),
+              result.getRewardCommodityId(), result.getRewardAmount());
     _challengeResults.push_back(std::move(copy));
 }
 
@@ -288,7 +292,8 @@ void DinnerInfo::clearMapUnlockMaterialMap()
 
 // --- Area missions ---
 
-void DinnerInfo::addAreaMissionData(int areaMissionId, int currentCount, int isReceivedReward, int isJustAchieved)
+void DinnerInfo::addAreaMissionData(int areaMissionId, int currentCount, int isReceivedReward,
+                                    int isJustAchieved)
 {
     auto& record = _areaMissions[areaMissionId];
     if (!record)
@@ -349,7 +354,8 @@ void DinnerInfo::checkAndSetClearLastAreaMission(int areaMapId, int amount)
 
 // --- Map pouches ---
 
-void DinnerInfo::addMapPouchData(int64_t seq, int eventType, int64_t startDate, int64_t endDate, int64_t limitDate)
+void DinnerInfo::addMapPouchData(int64_t seq, int eventType, int64_t startDate, int64_t endDate,
+                                 int64_t limitDate)
 {
     for (auto& event : _mapPouchEvents) {
         if (event->getMapPouchEventSeq() == seq) {
@@ -478,10 +484,11 @@ bool DinnerInfo::setDinnerPlayerDataFromJson(const rapidjson::Value& reply)
                                               {"currentCount", Kind::INT},
                                               {"isReceivedReward", Kind::INT},
                                               {"isJustAchieved", Kind::INT}});
-    const State challenges = ReplyArray::check(reply, "dinnerStageStarChallengeMissionProgress",
-                                               {{"stageId", Kind::INT}, {"starChallengeIdList", Kind::INT_ARRAY, false}});
-    const State materials =
-        ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList", {{"mapId", Kind::INT}, {"count", Kind::INT}});
+    const State challenges =
+        ReplyArray::check(reply, "dinnerStageStarChallengeMissionProgress",
+                          {{"stageId", Kind::INT}, {"starChallengeIdList", Kind::INT_ARRAY, false}});
+    const State materials = ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList",
+                                              {{"mapId", Kind::INT}, {"count", Kind::INT}});
     if (stages == State::MALFORMED || missions == State::MALFORMED || challenges == State::MALFORMED ||
         materials == State::MALFORMED)
         return false;
@@ -490,14 +497,15 @@ bool DinnerInfo::setDinnerPlayerDataFromJson(const rapidjson::Value& reply)
     clearPlayerStageDataList();
     JsonUtil::Every(reply, "dinnerStageList", [this](const rapidjson::Value& row) {
         addPlayerStageData(JsonUtil::ExtractInt(row, "stageId", 0), JsonUtil::ExtractInt(row, "score", 0),
-                           JsonUtil::ExtractInt(row, "isClear", 0), JsonUtil::ExtractInt(row, "continueCount", 0));
+                           JsonUtil::ExtractInt(row, "isClear", 0),
+                           JsonUtil::ExtractInt(row, "continueCount", 0));
     });
     updateStageId();
     clearAreaMissionDataMap();
     JsonUtil::Every(reply, "dinnerAreaMissionProgress", [this](const rapidjson::Value& row) {
-        addAreaMissionData(JsonUtil::ExtractInt(row, "areaMissionId", 0), JsonUtil::ExtractInt(row, "currentCount", 0),
-                           JsonUtil::ExtractInt(row, "isReceivedReward", 0),
-                           JsonUtil::ExtractInt(row, "isJustAchieved", 0));
+        addAreaMissionData(
+            JsonUtil::ExtractInt(row, "areaMissionId", 0), JsonUtil::ExtractInt(row, "currentCount", 0),
+            JsonUtil::ExtractInt(row, "isReceivedReward", 0), JsonUtil::ExtractInt(row, "isJustAchieved", 0));
     });
     clearStageStarChallengeMissionProgressMap();
     JsonUtil::Every(reply, "dinnerStageStarChallengeMissionProgress", [this](const rapidjson::Value& row) {
@@ -527,11 +535,13 @@ bool DinnerInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
         std::vector<RewardData> rewards;
         JsonUtil::Every(row, "rewardList", [&rewards](const rapidjson::Value& element) {
             RewardData reward;
-            reward.set(JsonUtil::ExtractInt(element, "commodityId", 0), JsonUtil::ExtractInt(element, "paramId", 0),
+            reward.set(JsonUtil::ExtractInt(element, "commodityId", 0),
+                       JsonUtil::ExtractInt(element, "paramId", 0),
                        JsonUtil::ExtractInt(element, "rewardCount", 0));
             rewards.push_back(reward);
         });
-        addMapPouchStageData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "stageId", 0),
+        addMapPouchStageData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0),
+                             JsonUtil::ExtractInt(row, "stageId", 0),
                              JsonUtil::ExtractInt64(row, "limitDate", 0),
                              JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0, rewards);
     });

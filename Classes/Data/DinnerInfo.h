@@ -61,7 +61,7 @@ class DinnerInfo
     [[nodiscard]] bool isLastStageAtSameMap(int stageId) const;
     /// The stage's star challenge of that id, or null.
     [[nodiscard]] const DinnerStageStarChallengeMast* getDinnerStageStarChallengeMast(int stageId,
-                                                                                     int challengeId) const;
+                                                                                      int challengeId) const;
     /// A stage editing tool's row in place of the stored one (the game itself does not call these).
     void addStageToolEditedStageMast(DinnerStageMast* row);
     void addStageToolEditedDinnerStageStarChallengeMast(int stageId, DinnerStageStarChallengeList list);
@@ -93,7 +93,8 @@ class DinnerInfo
     /// The stage's open star challenges, or null.
     [[nodiscard]] const std::vector<int>* getStageStarChallengeMissionProgress(int stageId) const;
     void clearStageStarChallengeMissionProgressMap();
-    /// The star challenges done on a stage: 0 without my record, 3 without an open list, else 3 minus the open.
+    /// The star challenges done on a stage: 0 without my record, 3 without an open list, else 3 minus the
+    /// open.
     [[nodiscard]] int getStageStarChallengeMissionClearCount(int stageId) const;
     /// Every stage of the map has all three done (true for a map without stages).
     [[nodiscard]] bool isStarCompleted(int mapId) const;
@@ -163,7 +164,8 @@ class DinnerInfo
     /// missions, open star challenges and unlock materials, each store emptied first. False, with nothing
     /// changed, when a list is malformed.
     bool setDinnerPlayerDataFromJson(const rapidjson::Value& reply);
-    /// Reader of the dinner pouch reply's "mapPouchDinnerStageList"; false, with nothing changed, when malformed.
+    /// Reader of the dinner pouch reply's "mapPouchDinnerStageList"; false, with nothing changed, when
+    /// malformed.
     bool setMapPouchStageInfoFromJson(const rapidjson::Value& reply);
 
   private:

@@ -45,7 +45,8 @@ const DinnerAreaMissionMast* DinnerMissionInfo::GetDinnerAreaMissionMast(int are
     return _dinnerAreaMissionRows.find(areaMissionId);
 }
 
-std::string DinnerMissionInfo::getDailyMissionText(const std::string& text, const std::string& name, int count)
+std::string DinnerMissionInfo::getDailyMissionText(const std::string& text, const std::string& name,
+                                                   int count)
 {
     std::string result = text;
     auto replaceFirst = [&result](const std::string& tag, const std::string& value) {

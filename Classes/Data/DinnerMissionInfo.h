@@ -29,12 +29,14 @@ class DinnerMissionInfo
     [[nodiscard]] const DinnerDailyMissionMast* GetDinnerDailyMissionMast(int dailyMissionId) const;
     [[nodiscard]] const DinnerAreaMissionMast* GetDinnerAreaMissionMast(int areaMissionId) const;
 
-    /// A copy of a daily mission text with its first "name" tag replaced by the name and then its first "count"
-    /// tag by the count; a missing tag is skipped.
-    [[nodiscard]] static std::string getDailyMissionText(const std::string& text, const std::string& name, int count);
+    /// A copy of a daily mission text with its first "name" tag replaced by the name and then its first
+    /// "count" tag by the count; a missing tag is skipped.
+    [[nodiscard]] static std::string getDailyMissionText(const std::string& text, const std::string& name,
+                                                         int count);
     /// The dinner area missions of an area, ascending id.
     [[nodiscard]] std::vector<const DinnerAreaMissionMast*> getAreaMission(int areaMapId) const;
-    /// The area missions the dialog lists: every claimed one, and of each kind still open the lowest threshold.
+    /// The area missions the dialog lists: every claimed one, and of each kind still open the lowest
+    /// threshold.
     [[nodiscard]] std::vector<const DinnerAreaMissionMast*> getAreaMissionForDialog(int areaMapId) const;
 
   private:

@@ -2,7 +2,8 @@
 
 EventAllAreaMissionData::~EventAllAreaMissionData() = default;
 
-void EventAllAreaMissionData::set(int eventAllAreaMissionId, int currentCount, int isReceivedReward, int isJustAchieved)
+void EventAllAreaMissionData::set(int eventAllAreaMissionId, int currentCount, int isReceivedReward,
+                                  int isJustAchieved)
 {
     _eventAllAreaMissionId = eventAllAreaMissionId;
     _currentCount = currentCount;

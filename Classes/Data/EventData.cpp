@@ -1,8 +1,9 @@
 #include "Data/EventData.h"
 
 void EventData::set(const std::string& eventId, int eventSubId, int type, int64_t startDate, int64_t endDate,
-                    int reOpenFlag, int eventButtonFlag, int point, int maxPoint, int festRankingRewardNoticeFlag,
-                    int dispOrder, int aggregateTime, const std::vector<AlreadyGetIndex>& alreadyGetIndexList,
+                    int reOpenFlag, int eventButtonFlag, int point, int maxPoint,
+                    int festRankingRewardNoticeFlag, int dispOrder, int aggregateTime,
+                    const std::vector<AlreadyGetIndex>& alreadyGetIndexList,
                     const std::vector<ExtInfo>& extInfoList)
 {
     _eventId = eventId;

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-class EventData {
-public:
+class EventData
+{
+  public:
     /// The kinds in use; they are compared as plain numbers.
     enum EEventType {
         EVENT_TYPE_AREA = 1,
@@ -40,8 +41,9 @@ public:
     };
 
     /// A received reward: its reward box and its index in the box.
-    class AlreadyGetIndex {
-    public:
+    class AlreadyGetIndex
+    {
+      public:
         AlreadyGetIndex() = default;
         AlreadyGetIndex(int rewardBoxId, int index) : _rewardBoxId(rewardBoxId), _index(index) {}
         virtual ~AlreadyGetIndex() = default;
@@ -50,14 +52,15 @@ public:
         [[nodiscard]] virtual int getIndex() const { return _index; }
         virtual void setIndex(int value) { _index = value; }
 
-    private:
+      private:
         int _rewardBoxId = 0;
         int _index = 0;
     };
 
     /// A per-stage value of the event (for the gift-clover event, an NPC number).
-    class ExtInfo {
-    public:
+    class ExtInfo
+    {
+      public:
         ExtInfo() = default;
         ExtInfo(int eventStageId, int value) : _eventStageId(eventStageId), _value(value) {}
         virtual ~ExtInfo() = default;
@@ -66,7 +69,7 @@ public:
         [[nodiscard]] virtual int getValue() const { return _value; }
         virtual void setValue(int value) { _value = value; }
 
-    private:
+      private:
         int _eventStageId = 0;
         int _value = 0;
     };
@@ -110,7 +113,10 @@ public:
     /// Text empty, numbers 0, received list emptied.
     void clear();
     /// The received rewards in arrival order.
-    [[nodiscard]] const std::vector<AlreadyGetIndex>& getAlreadyGetIndexList() const { return _alreadyGetIndexList; }
+    [[nodiscard]] const std::vector<AlreadyGetIndex>& getAlreadyGetIndexList() const
+    {
+        return _alreadyGetIndexList;
+    }
     /// A copy of the received rewards of one reward box, in list order.
     [[nodiscard]] std::vector<AlreadyGetIndex> getAlreadyGetIndexList(int rewardBoxId) const;
     [[nodiscard]] const std::vector<ExtInfo>& getExtInfoList() const { return _extInfoList; }
@@ -119,7 +125,7 @@ public:
     /// Appends a received reward unless the same pair is already there.
     void addAlreadyItem(int rewardBoxId, int index);
 
-private:
+  private:
     std::string _eventId;
     int _eventSubId = 0;
     int _type = 0;

@@ -108,15 +108,16 @@ std::vector<RewardData> readRewards(const rapidjson::Value& row, const char* amo
     std::vector<RewardData> rewards;
     JsonUtil::Every(row, "rewardList", [&](const rapidjson::Value& element) {
         RewardData reward;
-        reward.set(JsonUtil::ExtractInt(element, "commodityId", 0), JsonUtil::ExtractInt(element, "paramId", 0),
-                   JsonUtil::ExtractInt(element, amountKey, 0));
+        reward.set(JsonUtil::ExtractInt(element, "commodityId", 0),
+                   JsonUtil::ExtractInt(element, "paramId", 0), JsonUtil::ExtractInt(element, amountKey, 0));
         rewards.push_back(reward);
     });
     return rewards;
 }
 
 // A nested array of a row: absent is fine, anything else must hold rows with the keys.
-bool nestedRowsValid(const rapidjson::Value& row, const char* name, std::initializer_list<ReplyArray::Key> keys)
+bool nestedRowsValid(const rapidjson::Value& row, const char* name,
+                     std::initializer_list<ReplyArray::Key> keys)
 {
     return ReplyArray::check(row, name, keys) != State::MALFORMED;
 }
@@ -170,7 +171,8 @@ template <class Entry> const Entry* myTeamRankingEntry(const std::vector<std::un
 }
 
 template <class Entry>
-void addTeamRankingPlayer(std::map<std::string, std::unique_ptr<Entry>>& players, const RankingPlayerSummary& summary)
+void addTeamRankingPlayer(std::map<std::string, std::unique_ptr<Entry>>& players,
+                          const RankingPlayerSummary& summary)
 {
     auto& player = players[summary.playerId];
     if (!player)
@@ -253,7 +255,8 @@ void EventInfo::AddEventAreaOpenMastFromJson(const rapidjson::Value& masterData)
 
 void EventInfo::AddEventRewardMastFromJson(const rapidjson::Value& masterData)
 {
-    EventRewardMast::make(masterData, [this](EventRewardMast* row) { _eventRewardRows.add(row->eventId, row); });
+    EventRewardMast::make(masterData,
+                          [this](EventRewardMast* row) { _eventRewardRows.add(row->eventId, row); });
 }
 
 void EventInfo::AddEventAllAreaMissionGroupOpenMastFromJson(const rapidjson::Value& masterData)
@@ -271,8 +274,8 @@ void EventInfo::AddEventFesDetailMastFromJson(const rapidjson::Value& masterData
 
 void EventInfo::AddEventFesBoostPomuMastFromJson(const rapidjson::Value& masterData)
 {
-    EventFesBoostPomuMast::make(masterData,
-                                [this](EventFesBoostPomuMast* row) { _eventFesBoostPomuRows.add(row->eventId, row); });
+    EventFesBoostPomuMast::make(
+        masterData, [this](EventFesBoostPomuMast* row) { _eventFesBoostPomuRows.add(row->eventId, row); });
 }
 
 void EventInfo::AddEventFesRankingRewardMastFromJson(const rapidjson::Value& masterData)
@@ -298,8 +301,8 @@ void EventInfo::AddEventDrumPartyRankingRewardMastFromJson(const rapidjson::Valu
 
 void EventInfo::AddEventCollabPomuMastFromJson(const rapidjson::Value& masterData)
 {
-    EventCollabPomuMast::make(masterData,
-                              [this](EventCollabPomuMast* row) { _eventCollabPomuRows.add(row->eventId, row); });
+    EventCollabPomuMast::make(
+        masterData, [this](EventCollabPomuMast* row) { _eventCollabPomuRows.add(row->eventId, row); });
 }
 
 void EventInfo::AddEventNpcMastFromJson(const rapidjson::Value& masterData)
@@ -421,7 +424,8 @@ void EventInfo::addEventData(const std::string& eventId, const int& eventSubId, 
         record = records.back().get();
     }
     record->set(eventId, eventSubId, type, startDate, endDate, reOpenFlag, eventButtonFlag, point, maxPoint,
-                festRankingRewardNoticeFlag ? 1 : 0, dispOrder, aggregateTime, alreadyGetIndexList, extInfoList);
+                festRankingRewardNoticeFlag ? 1 : 0, dispOrder, aggregateTime, alreadyGetIndexList,
+                extInfoList);
 }
 
 const EventInfo::EventDataList* EventInfo::getEventData(const std::string& eventId) const
@@ -534,7 +538,8 @@ bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
         return false;
     const rapidjson::Value& list = *JsonUtil::FindMember(reply, "eventList");
     for (const auto& element : list.GetArray()) {
-        if (!nestedRowsValid(element, "alreadyGetRewardList", {{"rewardBoxId", Kind::INT}, {"index", Kind::INT}}))
+        if (!nestedRowsValid(element, "alreadyGetRewardList",
+                             {{"rewardBoxId", Kind::INT}, {"index", Kind::INT}}))
             return false;
     }
 
@@ -544,22 +549,26 @@ bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
         const int type = JsonUtil::ExtractInt(element, "type", 0);
         std::vector<EventData::AlreadyGetIndex> received;
         JsonUtil::Every(element, "alreadyGetRewardList", [&received](const rapidjson::Value& row) {
-            received.emplace_back(JsonUtil::ExtractInt(row, "rewardBoxId", 0), JsonUtil::ExtractInt(row, "index", 0));
+            received.emplace_back(JsonUtil::ExtractInt(row, "rewardBoxId", 0),
+                                  JsonUtil::ExtractInt(row, "index", 0));
         });
         std::vector<EventData::ExtInfo> extInfo;
         JsonUtil::Every(element, "extInfoList", [&extInfo](const rapidjson::Value& row) {
-            extInfo.emplace_back(JsonUtil::ExtractInt(row, "eventStageId", 0), JsonUtil::ExtractInt(row, "value", 0));
+            extInfo.emplace_back(JsonUtil::ExtractInt(row, "eventStageId", 0),
+                                 JsonUtil::ExtractInt(row, "value", 0));
         });
         if (type == EventData::EVENT_TYPE_GIFT_CLOVER_NPC) {
             for (const EventData::ExtInfo& entry : extInfo)
                 addGiftCloverNpcExtInfo(eventId, entry.getEventStageId());
         }
-        addEventData(eventId, JsonUtil::ExtractInt(element, "eventSubId", 0), type,
-                     JsonUtil::ExtractInt64(element, "startDate", 0), JsonUtil::ExtractInt64(element, "endDate", 0),
-                     JsonUtil::ExtractInt(element, "reOpenFlag", 0), JsonUtil::ExtractInt(element, "eventButtonFlag", 0),
-                     JsonUtil::ExtractInt(element, "point", 0), JsonUtil::ExtractInt(element, "maxPoint", 0),
-                     JsonUtil::ExtractInt(element, "fesRankingRewardNoticeFlag", 0) != 0, received, extInfo,
-                     JsonUtil::ExtractInt(element, "dispOrder", 0), JsonUtil::ExtractInt(element, "aggregateTime", 0));
+        addEventData(
+            eventId, JsonUtil::ExtractInt(element, "eventSubId", 0), type,
+            JsonUtil::ExtractInt64(element, "startDate", 0), JsonUtil::ExtractInt64(element, "endDate", 0),
+            JsonUtil::ExtractInt(element, "reOpenFlag", 0),
+            JsonUtil::ExtractInt(element, "eventButtonFlag", 0), JsonUtil::ExtractInt(element, "point", 0),
+            JsonUtil::ExtractInt(element, "maxPoint", 0),
+            JsonUtil::ExtractInt(element, "fesRankingRewardNoticeFlag", 0) != 0, received, extInfo,
+            JsonUtil::ExtractInt(element, "dispOrder", 0), JsonUtil::ExtractInt(element, "aggregateTime", 0));
         updateAdminFestInfoFromJson(element);
     }
     return true;
@@ -582,8 +591,8 @@ bool EventInfo::isEventContinuePeriod() const
            GameManager::getInstance()->getGameData()->getLastMapId() > 1;
 }
 
-bool EventInfo::getEventBgm(AudioManager::BGM& mapBgm, AudioManager::BGM& puzzleBgm, const std::string& eventId,
-                            bool flag) const
+bool EventInfo::getEventBgm(AudioManager::BGM& mapBgm, AudioManager::BGM& puzzleBgm,
+                            const std::string& eventId, bool flag) const
 {
     mapBgm = 0;
     puzzleBgm = 0;
@@ -640,8 +649,9 @@ std::vector<const EventRewardMast*> EventInfo::getEventRewardMastList(const std:
                 rows.push_back(row.get());
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const EventRewardMast* a, const EventRewardMast* b) { return a->needPoint < b->needPoint; });
+    std::stable_sort(rows.begin(), rows.end(), [](const EventRewardMast* a, const EventRewardMast* b) {
+        return a->needPoint < b->needPoint;
+    });
     return rows;
 }
 
@@ -696,8 +706,8 @@ bool EventInfo::isAlreadyRewardItem(const std::string& eventId, const int& event
     return false;
 }
 
-void EventInfo::addAlreadyRewardItem(const std::string& eventId, const int& eventSubId, const int& rewardBoxId,
-                                     const int& index)
+void EventInfo::addAlreadyRewardItem(const std::string& eventId, const int& eventSubId,
+                                     const int& rewardBoxId, const int& index)
 {
     const auto it = _eventData.find(eventId);
     if (it == _eventData.end())
@@ -708,7 +718,8 @@ void EventInfo::addAlreadyRewardItem(const std::string& eventId, const int& even
     }
 }
 
-bool EventInfo::isRewardBoxComplete(const std::string& eventId, const int& eventSubId, const int& rewardBoxId) const
+bool EventInfo::isRewardBoxComplete(const std::string& eventId, const int& eventSubId,
+                                    const int& rewardBoxId) const
 {
     const EventData* record = getEventData(eventId, EventData::EVENT_TYPE_POINT);
     if (!record)
@@ -740,15 +751,16 @@ bool EventInfo::isExistGetItem(const std::string& eventId) const
     for (const auto& record : *records) {
         if (!isPointKind(record->getType()))
             continue;
-        const int reached = record->getType() == EventData::EVENT_TYPE_MAX_POINT ? record->getMaxPoint()
-                                                                                 : record->getPoint();
+        const int reached =
+            record->getType() == EventData::EVENT_TYPE_MAX_POINT ? record->getMaxPoint() : record->getPoint();
         for (const auto& row : *rows) {
             if (row->eventSubId != record->getEventSubId() || row->needPoint > reached)
                 continue;
             const auto& received = record->getAlreadyGetIndexList();
-            const bool got = std::any_of(received.begin(), received.end(), [&row](const EventData::AlreadyGetIndex& e) {
-                return e.getIndex() == row->index;
-            });
+            const bool got =
+                std::any_of(received.begin(), received.end(), [&row](const EventData::AlreadyGetIndex& e) {
+                    return e.getIndex() == row->index;
+                });
             if (!got)
                 return true;
         }
@@ -811,7 +823,8 @@ bool EventInfo::setClearCpEventRewardListFromJson(const rapidjson::Value& reply)
         return false;
     clearClearCpEventRewardList();
     JsonUtil::Every(reply, "eventRewardList", [this](const rapidjson::Value& row) {
-        addClearCpEventRewardData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "paramId", 0),
+        addClearCpEventRewardData(JsonUtil::ExtractInt(row, "commodityId", 0),
+                                  JsonUtil::ExtractInt(row, "paramId", 0),
                                   JsonUtil::ExtractInt(row, "amount", 0));
     });
     return true;
@@ -819,7 +832,8 @@ bool EventInfo::setClearCpEventRewardListFromJson(const rapidjson::Value& reply)
 
 // --- Areas and missions ---
 
-const EventAreaOpenMast* EventInfo::getEventAreaOpenMast(const std::string& eventId, const int& eventSubId) const
+const EventAreaOpenMast* EventInfo::getEventAreaOpenMast(const std::string& eventId,
+                                                         const int& eventSubId) const
 {
     const EventAreaOpenList* rows = GetEventAreaOpenMast(eventId);
     if (!rows)
@@ -861,7 +875,7 @@ int EventInfo::getFlagClearNum(int& total, const std::string& eventId) const
 }
 
 std::vector<const EventAreaBoostPomuMast*> EventInfo::getEventAreaBoostPomuMast(const std::string& eventId,
-                                                                               bool latterHalf) const
+                                                                                bool latterHalf) const
 {
     std::vector<const EventAreaBoostPomuMast*> rows;
     if (const EventAreaBoostPomuList* all = GetEventAreaBoostPomuMast(eventId)) {
@@ -873,8 +887,8 @@ std::vector<const EventAreaBoostPomuMast*> EventInfo::getEventAreaBoostPomuMast(
     return rows;
 }
 
-const EventAreaBoostPomuMast* EventInfo::getEventAreaBoostPomuMast(const int& pomuId, const std::string& eventId,
-                                                                  bool latterHalf) const
+const EventAreaBoostPomuMast*
+EventInfo::getEventAreaBoostPomuMast(const int& pomuId, const std::string& eventId, bool latterHalf) const
 {
     for (const EventAreaBoostPomuMast* row : getEventAreaBoostPomuMast(eventId, latterHalf)) {
         if (row->pomuId == pomuId)
@@ -887,7 +901,8 @@ const EventAreaBoostPomuMast* EventInfo::getEventAreaBoostPomuMast(const int& po
 {
     const GameManager* manager = GameManager::getInstance();
     const std::string& eventId = manager->getGameData()->getLastEventId();
-    return getEventAreaBoostPomuMast(pomuId, eventId, manager->getEventStageInfo()->isOpenLatterHalfStage(eventId));
+    return getEventAreaBoostPomuMast(pomuId, eventId,
+                                     manager->getEventStageInfo()->isOpenLatterHalfStage(eventId));
 }
 
 bool EventInfo::isEventAreaBoostPomuMaxScore(const EventAreaBoostPomuMast* row) const
@@ -900,8 +915,8 @@ void EventInfo::announceMission(const std::string& missionText) const
     (void)missionText; // TODO-D3: NoticeInfo::addAnnouncData(0, missionText) once the ticker lands
 }
 
-void EventInfo::addEventAreaMissionData(const int& missionId, const int& currentCount, const int& isReceivedReward,
-                                        const int& isJustAchieved)
+void EventInfo::addEventAreaMissionData(const int& missionId, const int& currentCount,
+                                        const int& isReceivedReward, const int& isJustAchieved)
 {
     auto& progress = _eventAreaMissionData[missionId];
     if (!progress)
@@ -919,7 +934,7 @@ const EventAllAreaMissionData* EventInfo::getEventAreaMissionData(const int& mis
 }
 
 std::vector<const EventAreaMissionMast*> EventInfo::getEventAreaMissionMast(const std::string& eventId,
-                                                                           const int& eventSubId) const
+                                                                            const int& eventSubId) const
 {
     return shownMissions(
         getEventAreaMissionMast_all(eventId, eventSubId),
@@ -928,7 +943,7 @@ std::vector<const EventAreaMissionMast*> EventInfo::getEventAreaMissionMast(cons
 }
 
 std::vector<const EventAreaMissionMast*> EventInfo::getEventAreaMissionMast_all(const std::string& eventId,
-                                                                               const int& eventSubId) const
+                                                                                const int& eventSubId) const
 {
     const EventAreaOpenMast* area = getEventAreaOpenMast(eventId, eventSubId);
     if (!area)
@@ -946,7 +961,8 @@ std::vector<const EventAreaMissionMast*> EventInfo::getEventAreaMissionMastFromM
     return rows;
 }
 
-void EventInfo::addAreaMissionCompleteCount(const std::string& eventId, const int& eventSubId, const int& amount)
+void EventInfo::addAreaMissionCompleteCount(const std::string& eventId, const int& eventSubId,
+                                            const int& amount)
 {
     const EventAreaOpenMast* area = getEventAreaOpenMast(eventId, eventSubId);
     const int mapId = area ? area->mapId : 0;
@@ -987,7 +1003,8 @@ bool EventInfo::isAreaMissionComplete(const std::string& eventId, const int& typ
     const EventData* record = getEventData(eventId, type);
     if (!record)
         return false;
-    const std::vector<const EventAreaMissionMast*> shown = getEventAreaMissionMast(eventId, record->getEventSubId());
+    const std::vector<const EventAreaMissionMast*> shown =
+        getEventAreaMissionMast(eventId, record->getEventSubId());
     if (shown.empty())
         return false;
     return std::all_of(shown.begin(), shown.end(), [this](const EventAreaMissionMast* row) {
@@ -1001,8 +1018,8 @@ std::vector<const AreaMissionMast*> EventInfo::getEventAreaMission(const int& ar
     _areaMissionCache.clear();
     for (const EventAreaMissionMast* row : getEventAreaMissionMastFromMapId(areaMapId)) {
         auto* mission = new AreaMissionMast();
-        mission->set(row->eventAreaMissionId, row->missionText, row->missionType, row->areaMapId, row->targetId,
-                     row->targetScore, row->count, row->rewardCommodityId, row->rewardAmount);
+        mission->set(row->eventAreaMissionId, row->missionText, row->missionType, row->areaMapId,
+                     row->targetId, row->targetScore, row->count, row->rewardCommodityId, row->rewardAmount);
         _areaMissionCache.add(row->eventAreaMissionId, mission);
     }
     std::vector<const AreaMissionMast*> rows;
@@ -1029,8 +1046,8 @@ bool EventInfo::isEventAllAreaMissionGroup(const std::string& eventId, const int
     return false;
 }
 
-void EventInfo::addEventAllAreaMissionData(const int& missionId, const int& currentCount, const int& isReceivedReward,
-                                           const int& isJustAchieved)
+void EventInfo::addEventAllAreaMissionData(const int& missionId, const int& currentCount,
+                                           const int& isReceivedReward, const int& isJustAchieved)
 {
     auto& progress = _eventAllAreaMissionData[missionId];
     if (!progress)
@@ -1047,11 +1064,14 @@ const EventAllAreaMissionData* EventInfo::getEventAllAreaMissionData(const int& 
     return findOwned(_eventAllAreaMissionData, missionId);
 }
 
-std::vector<const EventAllAreaMissionMast*> EventInfo::getEventAllAreaMissionMast(const std::string& eventId) const
+std::vector<const EventAllAreaMissionMast*>
+EventInfo::getEventAllAreaMissionMast(const std::string& eventId) const
 {
     return shownMissions(
         getEventAllAreaMissionMast_all(eventId),
-        [this](const EventAllAreaMissionMast& row) { return getEventAllAreaMissionData(row.eventAllAreaMissionId); },
+        [this](const EventAllAreaMissionMast& row) {
+            return getEventAllAreaMissionData(row.eventAllAreaMissionId);
+        },
         [](const EventAllAreaMissionMast& a, const EventAllAreaMissionMast& b) {
             return sameMissionChain(a, b) && a.eventAllAreaMissionGroup == b.eventAllAreaMissionGroup;
         });
@@ -1068,7 +1088,8 @@ EventInfo::getEventAllAreaMissionMast_all(const std::string& eventId) const
     return rows;
 }
 
-void EventInfo::addAllAreaMissionCompleteCount(const std::string& eventId, const int& group, const int& amount)
+void EventInfo::addAllAreaMissionCompleteCount(const std::string& eventId, const int& group,
+                                               const int& amount)
 {
     if (!isEventAllAreaMissionGroup(eventId, group))
         return;
@@ -1101,8 +1122,9 @@ bool EventInfo::isAllAreaMissionAchievedAndOpen(const std::string& eventId) cons
 
 bool EventInfo::isExistAllAreaMissionReward(const std::string& eventId) const
 {
-    for (const int type : {EventData::EVENT_TYPE_ALL_AREA_MISSION_6, EventData::EVENT_TYPE_ALL_AREA_MISSION_15,
-                           EventData::EVENT_TYPE_ALL_AREA_MISSION_9}) {
+    for (const int type :
+         {EventData::EVENT_TYPE_ALL_AREA_MISSION_6, EventData::EVENT_TYPE_ALL_AREA_MISSION_15,
+          EventData::EVENT_TYPE_ALL_AREA_MISSION_9}) {
         if (getEventData(eventId, type))
             return isAllAreaMissionAchievedAndOpen(eventId);
     }
@@ -1124,10 +1146,9 @@ bool EventInfo::addEventAreaMissionProgressFromJson(const rapidjson::Value& repl
                            {"isJustAchieved", Kind::INT}}) == State::MALFORMED)
         return false;
     JsonUtil::Every(reply, "eventAreaMissionProgress", [this](const rapidjson::Value& row) {
-        addEventAreaMissionData(JsonUtil::ExtractInt(row, "eventAreaMissionId", 0),
-                                JsonUtil::ExtractInt(row, "currentCount", 0),
-                                JsonUtil::ExtractInt(row, "isReceivedReward", 0),
-                                JsonUtil::ExtractInt(row, "isJustAchieved", 0));
+        addEventAreaMissionData(
+            JsonUtil::ExtractInt(row, "eventAreaMissionId", 0), JsonUtil::ExtractInt(row, "currentCount", 0),
+            JsonUtil::ExtractInt(row, "isReceivedReward", 0), JsonUtil::ExtractInt(row, "isJustAchieved", 0));
     });
     return true;
 }
@@ -1238,8 +1259,8 @@ void EventInfo::clearData()
 
 bool EventInfo::setRainbowChallengeStageInfoFromJson(const rapidjson::Value& reply)
 {
-    if (ReplyArray::check(reply, "rainbowFlagStageList", {{"stageId", Kind::INT}, {"clearFlag", Kind::INT}}) ==
-        State::MALFORMED)
+    if (ReplyArray::check(reply, "rainbowFlagStageList",
+                          {{"stageId", Kind::INT}, {"clearFlag", Kind::INT}}) == State::MALFORMED)
         return false;
     _lotteryFlag = JsonUtil::ExtractInt(reply, "lotteryFlag", 0) != 0;
     JsonUtil::Every(reply, "rainbowFlagStageList", [this](const rapidjson::Value& row) {
@@ -1261,7 +1282,8 @@ bool EventInfo::setRainbowFlagEventListFromJson(const rapidjson::Value& reply)
     clearEventRainbowFlagDataList();
     JsonUtil::Every(reply, "rainbowFlagEventList", [this](const rapidjson::Value& row) {
         addEventRainbowFlagData(JsonUtil::ExtractInt64(row, "rainbowFlagEventSeq", 0),
-                                JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
+                                JsonUtil::ExtractInt64(row, "startDate", 0),
+                                JsonUtil::ExtractInt64(row, "endDate", 0),
                                 JsonUtil::ExtractInt(row, "stageCnt", 0));
     });
     return true;
@@ -1354,7 +1376,8 @@ void EventInfo::reqMapPouchStageInfo(std::function<void()> callback)
         callback();
 }
 
-void EventInfo::addMapPouchGetData(const int64_t& seq, const int& stageId, const std::vector<RewardData>& rewards)
+void EventInfo::addMapPouchGetData(const int64_t& seq, const int& stageId,
+                                   const std::vector<RewardData>& rewards)
 {
     auto& record = _mapPouchGets[stageId];
     if (!record)
@@ -1390,9 +1413,10 @@ bool EventInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
     }
     _settingFlag = JsonUtil::ExtractInt(reply, "settingFlag", 0) != 0;
     JsonUtil::Every(reply, "mapPouchStageList", [this](const rapidjson::Value& row) {
-        addMapPouchStageData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "stageId", 0),
-                             JsonUtil::ExtractInt64(row, "limitDate", 0),
-                             JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0, readRewards(row, "rewardCount"));
+        addMapPouchStageData(
+            JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "stageId", 0),
+            JsonUtil::ExtractInt64(row, "limitDate", 0), JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0,
+            readRewards(row, "rewardCount"));
     });
     return true;
 }
@@ -1409,19 +1433,19 @@ bool EventInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
         return state == State::ABSENT;
     clearMapPouchDataList();
     JsonUtil::Every(reply, "mapPouchEventList", [this](const rapidjson::Value& row) {
-        addMapPouchData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "eventType", 0),
-                        JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-                        JsonUtil::ExtractInt64(row, "limitDate", 0));
+        addMapPouchData(
+            JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "eventType", 0),
+            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
+            JsonUtil::ExtractInt64(row, "limitDate", 0));
     });
     return true;
 }
 
 bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)
 {
-    const State state = ReplyArray::check(reply, "mapPouchEventInfoList",
-                                          {{"mapPouchEventSeq", Kind::INT},
-                                           {"stageId", Kind::INT},
-                                           {"rewardList", Kind::OBJECT_ARRAY, false}});
+    const State state = ReplyArray::check(
+        reply, "mapPouchEventInfoList",
+        {{"mapPouchEventSeq", Kind::INT}, {"stageId", Kind::INT}, {"rewardList", Kind::OBJECT_ARRAY, false}});
     if (state != State::ROWS)
         return state == State::ABSENT;
     for (const auto& row : JsonUtil::FindMember(reply, "mapPouchEventInfoList")->GetArray()) {
@@ -1430,8 +1454,8 @@ bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)
     }
     clearMapPouchGetDataList();
     JsonUtil::Every(reply, "mapPouchEventInfoList", [this](const rapidjson::Value& row) {
-        addMapPouchGetData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "stageId", 0),
-                           readRewards(row, "rewardCount"));
+        addMapPouchGetData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0),
+                           JsonUtil::ExtractInt(row, "stageId", 0), readRewards(row, "rewardCount"));
     });
     return true;
 }
@@ -1471,13 +1495,15 @@ bool EventInfo::isOfferWall() const
 
 bool EventInfo::addOfferWallEventListFromJson(const rapidjson::Value& reply)
 {
-    if (ReplyArray::check(reply, "offerWallEventList",
-                          {{"offerWallEventSeq", Kind::INT}, {"startDate", Kind::INT}, {"endDate", Kind::INT}}) ==
+    if (ReplyArray::check(
+            reply, "offerWallEventList",
+            {{"offerWallEventSeq", Kind::INT}, {"startDate", Kind::INT}, {"endDate", Kind::INT}}) ==
         State::MALFORMED)
         return false;
     JsonUtil::Every(reply, "offerWallEventList", [this](const rapidjson::Value& row) {
         addOfferWallEventData(JsonUtil::ExtractInt64(row, "offerWallEventSeq", 0),
-                              JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0));
+                              JsonUtil::ExtractInt64(row, "startDate", 0),
+                              JsonUtil::ExtractInt64(row, "endDate", 0));
     });
     return true;
 }
@@ -1523,7 +1549,8 @@ int EventInfo::getFestStatus(const std::string& eventId) const
     return findFestTerm(eventId).status;
 }
 
-const EventFesDetailMast* EventInfo::getFestDetailMast(const std::string& eventId, const int& termNumber) const
+const EventFesDetailMast* EventInfo::getFestDetailMast(const std::string& eventId,
+                                                       const int& termNumber) const
 {
     const EventFesDetailList* rows = GetEventFesDetailMast(eventId);
     if (!isRankingFest(eventId) || !rows || rows->empty())
@@ -1623,10 +1650,11 @@ void EventInfo::clearFestRankingData()
     _festData.clear();
 }
 
-void EventInfo::addFestPlayer(const std::string& playerId, const std::string& userName, const int& facebookFlg,
-                              const std::string& facebookPictureUrl, const int& pictureId, const int& pictureIdFlg,
-                              const int& friendStatus, const int& titleId, const int& totalLoginDays,
-                              const int& stageId, const int& stageFlagCount, const int& stageGreatFlagCount,
+void EventInfo::addFestPlayer(const std::string& playerId, const std::string& userName,
+                              const int& facebookFlg, const std::string& facebookPictureUrl,
+                              const int& pictureId, const int& pictureIdFlg, const int& friendStatus,
+                              const int& titleId, const int& totalLoginDays, const int& stageId,
+                              const int& stageFlagCount, const int& stageGreatFlagCount,
                               const int& stageRainbowFlagCount, const int& myBackgroundPomuId,
                               const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
                               const int& totalChallengeStarCount, const int& deleteAccountFlag)
@@ -1634,9 +1662,10 @@ void EventInfo::addFestPlayer(const std::string& playerId, const std::string& us
     auto& player = _festPlayers[playerId];
     if (!player)
         player = std::make_unique<FriendData>();
-    player->set(playerId, userName, facebookFlg, facebookPictureUrl, pictureId, pictureIdFlg, friendStatus, titleId,
-                totalLoginDays, stageId, 0, stageFlagCount, stageGreatFlagCount, stageRainbowFlagCount, 0, 0, 0,
-                myBackgroundPomuId, myPomuIdList, dinnerStageClearCount, totalChallengeStarCount, deleteAccountFlag);
+    player->set(playerId, userName, facebookFlg, facebookPictureUrl, pictureId, pictureIdFlg, friendStatus,
+                titleId, totalLoginDays, stageId, 0, stageFlagCount, stageGreatFlagCount,
+                stageRainbowFlagCount, 0, 0, 0, myBackgroundPomuId, myPomuIdList, dinnerStageClearCount,
+                totalChallengeStarCount, deleteAccountFlag);
 }
 
 const FriendData* EventInfo::getFestPlayer(const std::string& playerId) const
@@ -1651,9 +1680,10 @@ void EventInfo::addFestPlayerFromJson(const rapidjson::Value& json)
             return;
         const RankingPlayerSummary s = RankingPlayerSummary::read(row);
         addFestPlayer(s.playerId, s.userName, 0, "", s.pictureId, s.pictureIdFlg, s.friendStatus, s.titleId,
-                      s.totalLoginDays, s.stageId, s.stageFlagCount, s.stageGreatFlagCount, s.stageRainbowFlagCount,
-                      s.myBackgroundPomuId, s.myPomuIdList, s.totalDinnerStageClearCount,
-                      s.totalDinnerStageChallengeStarCount, s.deleteAccountFlag);
+                      s.totalLoginDays, s.stageId, s.stageFlagCount, s.stageGreatFlagCount,
+                      s.stageRainbowFlagCount, s.myBackgroundPomuId, s.myPomuIdList,
+                      s.totalDinnerStageClearCount, s.totalDinnerStageChallengeStarCount,
+                      s.deleteAccountFlag);
     });
 }
 
@@ -1689,7 +1719,8 @@ void EventInfo::clearFestPointRankingData()
     _festPointRanking.clear();
 }
 
-void EventInfo::addFestPointRankingGetRewardData(const int& commodityId, const int& paramId, const int& amount)
+void EventInfo::addFestPointRankingGetRewardData(const int& commodityId, const int& paramId,
+                                                 const int& amount)
 {
     auto reward = std::make_unique<RewardData>();
     reward->set(commodityId, paramId, amount);
@@ -1701,16 +1732,16 @@ void EventInfo::clearFestPointRankingGetRewardData()
     _festPointRankingRewards.clear();
 }
 
-std::vector<const EventFesRankingRewardMast*> EventInfo::getFestRankingRewardList(const std::string& eventId,
-                                                                                  const int& rewardType,
-                                                                                  const int& fesTermId,
-                                                                                  const int& rankDispOrder) const
+std::vector<const EventFesRankingRewardMast*>
+EventInfo::getFestRankingRewardList(const std::string& eventId, const int& rewardType, const int& fesTermId,
+                                    const int& rankDispOrder) const
 {
     // Master order: the reward screens show the rows as the table lists them.
     std::vector<const EventFesRankingRewardMast*> rows;
     if (const EventFesRankingRewardList* all = GetEventFesRankingRewardMast(eventId)) {
         for (const auto& row : *all) {
-            if (row->rewardType == rewardType && row->fesTermId == fesTermId && row->rankDispOrder == rankDispOrder)
+            if (row->rewardType == rewardType && row->fesTermId == fesTermId &&
+                row->rankDispOrder == rankDispOrder)
                 rows.push_back(row.get());
         }
     }
@@ -1761,10 +1792,14 @@ std::pair<int, int> EventInfo::getFestRankSet(int set)
     if (set >= 1 && set <= 3)
         return {set, 0};
     switch (set) {
-    case 4: return {4, 10};
-    case 5: return {11, 25};
-    case 6: return {26, 50};
-    default: return set >= 7 ? std::pair<int, int>(51, 99) : std::pair<int, int>(0, 0);
+    case 4:
+        return {4, 10};
+    case 5:
+        return {11, 25};
+    case 6:
+        return {26, 50};
+    default:
+        return set >= 7 ? std::pair<int, int>(51, 99) : std::pair<int, int>(0, 0);
     }
 }
 
@@ -1773,9 +1808,12 @@ std::pair<int, int> EventInfo::getFestPointRankSet(int set)
     if (set >= 1 && set <= 3)
         return {set, 0};
     switch (set) {
-    case 4: return {4, 8};
-    case 5: return {9, 20};
-    default: return {0, 0};
+    case 4:
+        return {4, 8};
+    case 5:
+        return {9, 20};
+    default:
+        return {0, 0};
     }
 }
 
@@ -1885,23 +1923,26 @@ bool EventInfo::updateFestRankingFromJson(const rapidjson::Value& reply)
     clearFestRankingData();
     updateFestScoreBalloonBonus(reply);
     JsonUtil::Every(reply, "fesDataList", [this](const rapidjson::Value& term) {
-        FestData* result = addFestData(JsonUtil::ExtractInt(term, "fesTermId", 0), JsonUtil::ExtractInt(term, "fixFlag", 0),
-                                       JsonUtil::ExtractInt(term, "myRank", 0));
+        FestData* result =
+            addFestData(JsonUtil::ExtractInt(term, "fesTermId", 0), JsonUtil::ExtractInt(term, "fixFlag", 0),
+                        JsonUtil::ExtractInt(term, "myRank", 0));
         JsonUtil::Every(term, "fesRankingList", [result](const rapidjson::Value& row) {
-            result->addFestRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
-                                       JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "status", 0));
+            result->addFestRankingData(
+                JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
+                JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "status", 0));
         });
         JsonUtil::Every(term, "fesGetRewardList", [result](const rapidjson::Value& row) {
-            result->addFestGetRewardData(JsonUtil::ExtractInt(row, "rewardType", 0),
-                                         JsonUtil::ExtractInt(row, "commodityId", 0),
-                                         JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+            result->addFestGetRewardData(
+                JsonUtil::ExtractInt(row, "rewardType", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
         });
     });
     clearFestPointRankingData();
     clearFestPointRankingGetRewardData();
     JsonUtil::Every(reply, "fesPointRankingDataList", [this](const rapidjson::Value& entry) {
         JsonUtil::Every(entry, "fesPointRankingList", [this](const rapidjson::Value& row) {
-            addFestPointRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
+            addFestPointRankingData(JsonUtil::ExtractString(row, "playerId", ""),
+                                    JsonUtil::ExtractInt(row, "rank", 0),
                                     JsonUtil::ExtractInt(row, "fesPoint", 0));
         });
         JsonUtil::Every(entry, "fesPointRankingGetRewardList", [this](const rapidjson::Value& row) {
@@ -1921,7 +1962,8 @@ bool EventInfo::updateFestPointRankingFromJson(const rapidjson::Value& reply)
         !playerListValid(reply, "fesPlayerList"))
         return false;
     JsonUtil::Every(reply, "fesPointRankingList", [this](const rapidjson::Value& row) {
-        addFestPointRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
+        addFestPointRankingData(JsonUtil::ExtractString(row, "playerId", ""),
+                                JsonUtil::ExtractInt(row, "rank", 0),
                                 JsonUtil::ExtractInt(row, "fesPoint", 0));
     });
     addFestPlayerFromJson(reply);
@@ -1948,8 +1990,9 @@ bool EventInfo::updateFestResultFromJson(const rapidjson::Value& reply)
         result = addFestData(termId, 0, _festNowRank);
     result->clearFestRankingData();
     JsonUtil::Every(reply, "fesRankingList", [result](const rapidjson::Value& row) {
-        result->addFestRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
-                                   JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "status", 0));
+        result->addFestRankingData(
+            JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
+            JsonUtil::ExtractInt(row, "score", 0), JsonUtil::ExtractInt(row, "status", 0));
     });
     addFestPlayerFromJson(reply);
     updateFestScoreBalloonBonus(reply);
@@ -1959,14 +2002,16 @@ bool EventInfo::updateFestResultFromJson(const rapidjson::Value& reply)
 void EventInfo::updateAdminFestInfoFromJson(const rapidjson::Value& element)
 {
     const std::string eventId = JsonUtil::ExtractString(element, "eventId", "");
-    if (!isRankingFest(eventId) || JsonUtil::ExtractInt(element, "type", 0) != EventData::EVENT_TYPE_RANKING_FEST ||
+    if (!isRankingFest(eventId) ||
+        JsonUtil::ExtractInt(element, "type", 0) != EventData::EVENT_TYPE_RANKING_FEST ||
         !JsonUtil::FindMember(element, "adminFesInfo"))
         return;
     JsonUtil::Every(element, "adminFesInfo", [this, &eventId](const rapidjson::Value& info) {
         _festAggregateTime = JsonUtil::ExtractInt(info, "aggregateTime", _festAggregateTime);
         _festRewardTime = JsonUtil::ExtractInt(info, "rewardTime", _festRewardTime);
         JsonUtil::Every(info, "adminFesDetailList", [this, &eventId](const rapidjson::Value& detail) {
-            const EventFesDetailMast* found = getFestDetailMast(eventId, JsonUtil::ExtractInt(detail, "fesTermId", 0));
+            const EventFesDetailMast* found =
+                getFestDetailMast(eventId, JsonUtil::ExtractInt(detail, "fesTermId", 0));
             EventFesDetailList* rows = _eventFesDetailRows.find(eventId);
             if (!found || !rows)
                 return;
@@ -1989,8 +2034,8 @@ bool EventInfo::isRankingAggregateTime(int type) const
     const int64_t current = now();
     if (current <= record->getEndDate())
         return false;
-    const int64_t length =
-        record->getAggregateTime() >= 1 ? int64_t(record->getAggregateTime()) * 60'000 : DEFAULT_RANKING_AGGREGATE_MS;
+    const int64_t length = record->getAggregateTime() >= 1 ? int64_t(record->getAggregateTime()) * 60'000
+                                                           : DEFAULT_RANKING_AGGREGATE_MS;
     return current < record->getEndDate() + length;
 }
 
@@ -2073,14 +2118,16 @@ bool EventInfo::setUseItemCntRankingFromJson(const rapidjson::Value& reply)
         return false;
     clearUseItemCntRankingList();
     JsonUtil::Every(reply, "useItemCntRankingList", [this](const rapidjson::Value& row) {
-        addUseItemCntRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
+        addUseItemCntRankingData(JsonUtil::ExtractString(row, "playerId", ""),
+                                 JsonUtil::ExtractInt(row, "rank", 0),
                                  JsonUtil::ExtractInt(row, "useItemCnt", 0));
     });
     sortUseItemCntRankingList();
     clearUseItemCntRankingRewardList();
     JsonUtil::Every(reply, "useItemGetRewardList", [this](const rapidjson::Value& row) {
         addUseItemCntRankingRewardData(JsonUtil::ExtractInt(row, "commodityId", 0),
-                                       JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+                                       JsonUtil::ExtractInt(row, "paramId", 0),
+                                       JsonUtil::ExtractInt(row, "amount", 0));
     });
     clearUseItemCntRankingFriendMap();
     JsonUtil::Every(reply, "useItemTeamPlayerList", [this](const rapidjson::Value& row) {
@@ -2161,19 +2208,21 @@ int EventInfo::clearDrumPartyRankingRewardNoticeFlag(const std::string& eventId)
 bool EventInfo::setDrumPartyRankingFromJson(const rapidjson::Value& reply)
 {
     if (ReplyArray::check(reply, "drumPartyRankingList",
-                          {{"playerId", Kind::TEXT}, {"rank", Kind::INT}, {"point", Kind::INT}}) == State::MALFORMED ||
+                          {{"playerId", Kind::TEXT}, {"rank", Kind::INT}, {"point", Kind::INT}}) ==
+            State::MALFORMED ||
         ReplyArray::check(reply, "drumPartyGetRewardList", REWARD_KEYS) == State::MALFORMED ||
         !playerListValid(reply, "drumPartyTeamPlayerList"))
         return false;
     clearDrumPartyRankingList();
     JsonUtil::Every(reply, "drumPartyRankingList", [this](const rapidjson::Value& row) {
-        addDrumPartyRankingData(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "rank", 0),
-                                JsonUtil::ExtractInt(row, "point", 0));
+        addDrumPartyRankingData(JsonUtil::ExtractString(row, "playerId", ""),
+                                JsonUtil::ExtractInt(row, "rank", 0), JsonUtil::ExtractInt(row, "point", 0));
     });
     sortDrumPartyRankingList();
     clearDrumPartyRankingRewardList();
     JsonUtil::Every(reply, "drumPartyGetRewardList", [this](const rapidjson::Value& row) {
-        addDrumPartyRankingRewardData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "paramId", 0),
+        addDrumPartyRankingRewardData(JsonUtil::ExtractInt(row, "commodityId", 0),
+                                      JsonUtil::ExtractInt(row, "paramId", 0),
                                       JsonUtil::ExtractInt(row, "amount", 0));
     });
     clearDrumPartyRankingFriendMap();

@@ -54,12 +54,14 @@ class EventInfo
   public:
     using EventAreaOpenList = GroupedMastMap<std::string, EventAreaOpenMast>::List;
     using EventRewardList = GroupedMastMap<std::string, EventRewardMast>::List;
-    using EventAllAreaMissionGroupOpenList = GroupedMastMap<std::string, EventAllAreaMissionGroupOpenMast>::List;
+    using EventAllAreaMissionGroupOpenList =
+        GroupedMastMap<std::string, EventAllAreaMissionGroupOpenMast>::List;
     using EventFesDetailList = GroupedMastMap<std::string, EventFesDetailMast>::List;
     using EventFesBoostPomuList = GroupedMastMap<std::string, EventFesBoostPomuMast>::List;
     using EventFesRankingRewardList = GroupedMastMap<std::string, EventFesRankingRewardMast>::List;
     using EventItemUseRankingRewardList = GroupedMastMap<std::string, EventItemUseRankingRewardMast>::List;
-    using EventDrumPartyRankingRewardList = GroupedMastMap<std::string, EventDrumPartyRankingRewardMast>::List;
+    using EventDrumPartyRankingRewardList =
+        GroupedMastMap<std::string, EventDrumPartyRankingRewardMast>::List;
     using EventCollabPomuList = GroupedMastMap<std::string, EventCollabPomuMast>::List;
     using EventNpcList = GroupedMastMap<std::string, EventNpcMast>::List;
     using EventAreaBoostPomuList = GroupedMastMap<std::string, EventAreaBoostPomuMast>::List;
@@ -157,12 +159,15 @@ class EventInfo
     [[nodiscard]] const EventAllAreaMissionMast* GetEventAllAreaMissionMast(int eventAllAreaMissionId) const;
     [[nodiscard]] const EventAreaOpenList* GetEventAreaOpenMast(std::string eventId) const;
     [[nodiscard]] const EventRewardList* GetEventRewardMast(std::string eventId) const;
-    [[nodiscard]] const EventAllAreaMissionGroupOpenList* GetEventAllAreaMissionGroupOpenMast(std::string eventId) const;
+    [[nodiscard]] const EventAllAreaMissionGroupOpenList*
+    GetEventAllAreaMissionGroupOpenMast(std::string eventId) const;
     [[nodiscard]] const EventFesDetailList* GetEventFesDetailMast(std::string eventId) const;
     [[nodiscard]] const EventFesBoostPomuList* GetEventFesBoostPomuMast(std::string eventId) const;
     [[nodiscard]] const EventFesRankingRewardList* GetEventFesRankingRewardMast(std::string eventId) const;
-    [[nodiscard]] const EventItemUseRankingRewardList* GetEventItemUseRankingRewardMast(std::string eventId) const;
-    [[nodiscard]] const EventDrumPartyRankingRewardList* GetEventDrumPartyRankingRewardMast(std::string eventId) const;
+    [[nodiscard]] const EventItemUseRankingRewardList*
+    GetEventItemUseRankingRewardMast(std::string eventId) const;
+    [[nodiscard]] const EventDrumPartyRankingRewardList*
+    GetEventDrumPartyRankingRewardMast(std::string eventId) const;
     [[nodiscard]] const EventCollabPomuList* GetEventCollabPomuMast(std::string eventId) const;
     [[nodiscard]] const EventNpcList* GetEventNpcMast(std::string eventId) const;
     [[nodiscard]] const EventAreaBoostPomuList* GetEventAreaBoostPomuMast(std::string eventId) const;
@@ -172,9 +177,10 @@ class EventInfo
     // --- Event records ---
 
     /// Overwrites the event's record of the same sub id, or appends a new record; times in Unix ms.
-    void addEventData(const std::string& eventId, const int& eventSubId, const int& type, const int64_t& startDate,
-                      const int64_t& endDate, const int& reOpenFlag, const int& eventButtonFlag, const int& point,
-                      const int& maxPoint, const bool& festRankingRewardNoticeFlag,
+    void addEventData(const std::string& eventId, const int& eventSubId, const int& type,
+                      const int64_t& startDate, const int64_t& endDate, const int& reOpenFlag,
+                      const int& eventButtonFlag, const int& point, const int& maxPoint,
+                      const bool& festRankingRewardNoticeFlag,
                       const std::vector<EventData::AlreadyGetIndex>& alreadyGetIndexList,
                       const std::vector<EventData::ExtInfo>& extInfoList, const int& dispOrder,
                       const int& aggregateTime);
@@ -184,8 +190,8 @@ class EventInfo
     [[nodiscard]] const EventData* getEventData(const std::string& eventId, SubId eventSubId) const;
     /// The first record of the event with that kind, or null.
     [[nodiscard]] const EventData* getEventData(const std::string& eventId, const int& type) const;
-    /// The first record of a kind running now (start <= now <= end, end + one day with `extraDay`), walking the
-    /// events in id order, or null.
+    /// The first record of a kind running now (start <= now <= end, end + one day with `extraDay`), walking
+    /// the events in id order, or null.
     [[nodiscard]] const EventData* getActiveEventData(const int& type, bool extraDay) const;
     /// The running serial-count record that applies to a stage, or null: stages 1 to 20 and stages already
     /// cleared on the play's map kind never take part; stage 0 skips the stage tests.
@@ -227,13 +233,15 @@ class EventInfo
                                                             const int& rewardBoxId, const int& index) const;
     /// The rows of a sub-event's reward box, in master order.
     [[nodiscard]] std::vector<const EventRewardMast*>
-    getEventRewardMastFromRewardBoxId(const std::string& eventId, const int& eventSubId, const int& rewardBoxId) const;
+    getEventRewardMastFromRewardBoxId(const std::string& eventId, const int& eventSubId,
+                                      const int& rewardBoxId) const;
     /// The rows of the box the clear campaign hands out, in master order.
-    [[nodiscard]] std::vector<const EventRewardMast*>
-    getClearCpEventRewardMast(const std::string& eventId, const int& eventSubId, const int& rewardBoxId) const;
+    [[nodiscard]] std::vector<const EventRewardMast*> getClearCpEventRewardMast(const std::string& eventId,
+                                                                                const int& eventSubId,
+                                                                                const int& rewardBoxId) const;
     /// Whether a record of the sub-event has the reward in its received list.
-    [[nodiscard]] bool isAlreadyRewardItem(const std::string& eventId, const int& eventSubId, const int& rewardBoxId,
-                                           const int& index) const;
+    [[nodiscard]] bool isAlreadyRewardItem(const std::string& eventId, const int& eventSubId,
+                                           const int& rewardBoxId, const int& index) const;
     /// Marks a reward received in every record of the sub-event (after a successful claim).
     void addAlreadyRewardItem(const std::string& eventId, const int& eventSubId, const int& rewardBoxId,
                               const int& index);
@@ -255,7 +263,8 @@ class EventInfo
     /// Adds a clear-campaign reward to the entry of the same commodity and parameter, or appends one.
     void addClearCpEventRewardData(const int& commodityId, const int& paramId, const int& amount);
     /// The clear-campaign entry, or null.
-    [[nodiscard]] const RewardData* getClearCpEventRewardData(const int& commodityId, const int& paramId) const;
+    [[nodiscard]] const RewardData* getClearCpEventRewardData(const int& commodityId,
+                                                              const int& paramId) const;
     [[nodiscard]] const std::vector<std::unique_ptr<RewardData>>& getClearCpEventRewardList() const
     {
         return _clearCpEventRewards;
@@ -268,18 +277,19 @@ class EventInfo
     // --- Areas and missions ---
 
     /// The first area-open row of the sub-event, or null.
-    [[nodiscard]] const EventAreaOpenMast* getEventAreaOpenMast(const std::string& eventId, const int& eventSubId) const;
+    [[nodiscard]] const EventAreaOpenMast* getEventAreaOpenMast(const std::string& eventId,
+                                                                const int& eventSubId) const;
     /// Over every event, the first area-open row of the map, or null.
     [[nodiscard]] const EventAreaOpenMast* getEventAreaOpenMastWithMapId(const int& mapId) const;
     /// The flags won in the event's first area; `total` gets its stage count.
     int getFlagClearNum(int& total, const std::string& eventId) const;
 
     /// The event's boost characters selectable now, in master order.
-    [[nodiscard]] std::vector<const EventAreaBoostPomuMast*> getEventAreaBoostPomuMast(const std::string& eventId,
-                                                                                      bool latterHalf) const;
+    [[nodiscard]] std::vector<const EventAreaBoostPomuMast*>
+    getEventAreaBoostPomuMast(const std::string& eventId, bool latterHalf) const;
     /// The character's row among them, or null.
-    [[nodiscard]] const EventAreaBoostPomuMast* getEventAreaBoostPomuMast(const int& pomuId, const std::string& eventId,
-                                                                         bool latterHalf) const;
+    [[nodiscard]] const EventAreaBoostPomuMast*
+    getEventAreaBoostPomuMast(const int& pomuId, const std::string& eventId, bool latterHalf) const;
     /// The character's row for the play's last event, whose latter half the event stages tell.
     [[nodiscard]] const EventAreaBoostPomuMast* getEventAreaBoostPomuMast(const int& pomuId) const;
     /// A boost row of display order 1 to 3.
@@ -290,13 +300,14 @@ class EventInfo
                                  const int& isJustAchieved);
     [[nodiscard]] const EventAllAreaMissionData* getEventAreaMissionData(const int& missionId) const;
     /// The area missions the mission dialog lists for the sub-event's area: one open step per chain.
-    [[nodiscard]] std::vector<const EventAreaMissionMast*> getEventAreaMissionMast(const std::string& eventId,
-                                                                                  const int& eventSubId) const;
+    [[nodiscard]] std::vector<const EventAreaMissionMast*>
+    getEventAreaMissionMast(const std::string& eventId, const int& eventSubId) const;
     /// Every area mission of the sub-event's area, in mission id order.
-    [[nodiscard]] std::vector<const EventAreaMissionMast*> getEventAreaMissionMast_all(const std::string& eventId,
-                                                                                      const int& eventSubId) const;
+    [[nodiscard]] std::vector<const EventAreaMissionMast*>
+    getEventAreaMissionMast_all(const std::string& eventId, const int& eventSubId) const;
     /// Every area mission of a map, in mission id order.
-    [[nodiscard]] std::vector<const EventAreaMissionMast*> getEventAreaMissionMastFromMapId(const int& mapId) const;
+    [[nodiscard]] std::vector<const EventAreaMissionMast*>
+    getEventAreaMissionMastFromMapId(const int& mapId) const;
     /// Raises the count-completions mission of the sub-event's area by the rewards just claimed.
     void addAreaMissionCompleteCount(const std::string& eventId, const int& eventSubId, const int& amount);
     /// Whether an achieved, unclaimed mission waits in the area of the event's record of that kind.
@@ -308,11 +319,12 @@ class EventInfo
 
     /// Whether the all-area mission group is open now (until one day after its sub-event ends).
     [[nodiscard]] bool isEventAllAreaMissionGroup(const std::string& eventId, const int& group) const;
-    void addEventAllAreaMissionData(const int& missionId, const int& currentCount, const int& isReceivedReward,
-                                    const int& isJustAchieved);
+    void addEventAllAreaMissionData(const int& missionId, const int& currentCount,
+                                    const int& isReceivedReward, const int& isJustAchieved);
     [[nodiscard]] const EventAllAreaMissionData* getEventAllAreaMissionData(const int& missionId) const;
     /// The all-area missions the dialog lists: one open step per chain of the open groups.
-    [[nodiscard]] std::vector<const EventAllAreaMissionMast*> getEventAllAreaMissionMast(const std::string& eventId) const;
+    [[nodiscard]] std::vector<const EventAllAreaMissionMast*>
+    getEventAllAreaMissionMast(const std::string& eventId) const;
     /// Every all-area mission of an open group, in mission id order.
     [[nodiscard]] std::vector<const EventAllAreaMissionMast*>
     getEventAllAreaMissionMast_all(const std::string& eventId) const;
@@ -336,13 +348,17 @@ class EventInfo
     /// The first period running now (both bounds included), or null.
     [[nodiscard]] const EventRainbowFlagData* getRainbowFlagEventData() const;
     /// The first period starting later than `event`, or null.
-    [[nodiscard]] const EventRainbowFlagData* getNextRainbowFlagEventData(const EventRainbowFlagData* event) const;
+    [[nodiscard]] const EventRainbowFlagData*
+    getNextRainbowFlagEventData(const EventRainbowFlagData* event) const;
     /// Holds the one challenge stage.
     void addEventRainbowFlagChallengeData(const int& stageId, const bool& clearFlag);
     void clearEventRainbowFlagChallengeDataList();
     [[nodiscard]] bool isRainbowFlagChallengeStage(const int& stageId) const;
     /// Stage id to its cleared flag.
-    [[nodiscard]] const std::map<int, bool>& getRainbowFlagChallengeDataList() const { return _rainbowFlagChallenge; }
+    [[nodiscard]] const std::map<int, bool>& getRainbowFlagChallengeDataList() const
+    {
+        return _rainbowFlagChallenge;
+    }
     /// The challenge stage, 0 when none.
     [[nodiscard]] int getRainbowFlagChallengeStageId() const;
     /// Fetches the challenge stage of the running period once per period; `callback` runs once it is known.
@@ -355,15 +371,15 @@ class EventInfo
     /// Reader of "rainbowFlagEventList": replaces the periods; false, with nothing changed, when malformed.
     bool setRainbowFlagEventListFromJson(const rapidjson::Value& reply);
 
-    void addMapPouchData(const int64_t& seq, const int& eventType, const int64_t& startDate, const int64_t& endDate,
-                         const int64_t& limitDate);
+    void addMapPouchData(const int64_t& seq, const int& eventType, const int64_t& startDate,
+                         const int64_t& endDate, const int64_t& limitDate);
     void clearMapPouchDataList();
     /// The first pouch period running now, or null.
     [[nodiscard]] const MapPouchData* getMapPouchData() const;
     /// The pouch period of that sequence, or null.
     [[nodiscard]] const MapPouchData* getMapPouchData(const int64_t& seq) const;
-    void addMapPouchStageData(const int64_t& seq, const int& stageId, const int64_t& limitDate, const bool& receivedFlag,
-                              const std::vector<RewardData>& rewards);
+    void addMapPouchStageData(const int64_t& seq, const int& stageId, const int64_t& limitDate,
+                              const bool& receivedFlag, const std::vector<RewardData>& rewards);
     void clearMapPouchStageDataList();
     [[nodiscard]] bool isMapPouchStageData(const int& stageId) const;
     [[nodiscard]] const std::map<int, std::unique_ptr<MapPouchStageData>>& getMapPouchStageDataList() const
@@ -373,12 +389,14 @@ class EventInfo
     [[nodiscard]] const MapPouchStageData* getMapPouchStageData(const int& stageId) const;
     /// The stage's pouch while now is before its limit time, else null.
     [[nodiscard]] const MapPouchStageData* getValidMapPouchStageData(const int& stageId) const;
-    /// Fetches the pouch stages of the running pouch period once per period; `callback` runs once they are known.
+    /// Fetches the pouch stages of the running pouch period once per period; `callback` runs once they are
+    /// known.
     void reqMapPouchStageInfo(std::function<void()> callback);
     void addMapPouchGetData(const int64_t& seq, const int& stageId, const std::vector<RewardData>& rewards);
     [[nodiscard]] const MapPouchGetData* getMapPouchGetData(const int& stageId) const;
     void clearMapPouchGetDataList();
-    /// Reader of the pouch reply ("settingFlag", "mapPouchStageList"); false, with nothing changed, when malformed.
+    /// Reader of the pouch reply ("settingFlag", "mapPouchStageList"); false, with nothing changed, when
+    /// malformed.
     bool setMapPouchStageInfoFromJson(const rapidjson::Value& reply);
     /// Reader of "mapPouchEventList": replaces the periods; false, with nothing changed, when malformed.
     bool setMapPouchEventListFromJson(const rapidjson::Value& reply);
@@ -390,8 +408,8 @@ class EventInfo
     /// The first offerwall period running now, or null.
     [[nodiscard]] const OfferWallEventData* getOfferWallEventData() const;
     [[nodiscard]] bool isOfferWall() const;
-    /// Reader of "offerWallEventList": adds or updates periods (they accumulate); false, with nothing changed,
-    /// when malformed.
+    /// Reader of "offerWallEventList": adds or updates periods (they accumulate); false, with nothing
+    /// changed, when malformed.
     bool addOfferWallEventListFromJson(const rapidjson::Value& reply);
 
     // --- Festival ---
@@ -401,7 +419,8 @@ class EventInfo
     /// FEST_STATUS_... of the event now.
     [[nodiscard]] int getFestStatus(const std::string& eventId) const;
     /// The term row at position `termNumber` - 1 (the first for numbers up to 0), or null.
-    [[nodiscard]] const EventFesDetailMast* getFestDetailMast(const std::string& eventId, const int& termNumber) const;
+    [[nodiscard]] const EventFesDetailMast* getFestDetailMast(const std::string& eventId,
+                                                              const int& termNumber) const;
     /// The running term's row, or null.
     [[nodiscard]] const EventFesDetailMast* getCurrentFestDetailMast(const std::string& eventId) const;
     /// The running term's end in Unix ms, 0 when none runs.
@@ -426,18 +445,20 @@ class EventInfo
     /// Creates the player's summary when absent and sets it.
     void addFestPlayer(const std::string& playerId, const std::string& userName, const int& facebookFlg,
                        const std::string& facebookPictureUrl, const int& pictureId, const int& pictureIdFlg,
-                       const int& friendStatus, const int& titleId, const int& totalLoginDays, const int& stageId,
-                       const int& stageFlagCount, const int& stageGreatFlagCount, const int& stageRainbowFlagCount,
-                       const int& myBackgroundPomuId, const std::vector<int>& myPomuIdList,
-                       const int& dinnerStageClearCount, const int& totalChallengeStarCount,
-                       const int& deleteAccountFlag);
+                       const int& friendStatus, const int& titleId, const int& totalLoginDays,
+                       const int& stageId, const int& stageFlagCount, const int& stageGreatFlagCount,
+                       const int& stageRainbowFlagCount, const int& myBackgroundPomuId,
+                       const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
+                       const int& totalChallengeStarCount, const int& deleteAccountFlag);
     [[nodiscard]] const FriendData* getFestPlayer(const std::string& playerId) const;
     /// One addFestPlayer per element of "fesPlayerList".
     void addFestPlayerFromJson(const rapidjson::Value& json);
     /// Updates the entry of the player, or appends one keeping the list in rank order; returns it.
-    FestPointRankingData* addFestPointRankingData(const std::string& playerId, const int& rank, const int& fesPoint);
+    FestPointRankingData* addFestPointRankingData(const std::string& playerId, const int& rank,
+                                                  const int& fesPoint);
     [[nodiscard]] const FestPointRankingData* getFestPointRankingData(const std::string& playerId) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<FestPointRankingData>>& getFestPointRankingDataList() const
+    [[nodiscard]] const std::vector<std::unique_ptr<FestPointRankingData>>&
+    getFestPointRankingDataList() const
     {
         return _festPointRanking;
     }
@@ -477,21 +498,29 @@ class EventInfo
     /// Unix ms.
     [[nodiscard]] int64_t getFestScoreBonusCheckDate() const { return _festScoreBonusCheckDate; }
     [[nodiscard]] int getBalloonBonusCount() const { return _balloonBonusCount; }
-    /// The score bonus in percent, its step (0 to 5) and the points into the step, for some points or the stored.
+    /// The score bonus in percent, its step (0 to 5) and the points into the step, for some points or the
+    /// stored.
     [[nodiscard]] static int getFestScoreBonusPercent(int point);
-    [[nodiscard]] int getFestScoreBonusPercent() const { return getFestScoreBonusPercent(_festScoreBonusPoint); }
+    [[nodiscard]] int getFestScoreBonusPercent() const
+    {
+        return getFestScoreBonusPercent(_festScoreBonusPoint);
+    }
     [[nodiscard]] static int getFestScoreBonusIndex(int point);
     [[nodiscard]] int getFestScoreBonusIndex() const { return getFestScoreBonusIndex(_festScoreBonusPoint); }
     [[nodiscard]] static int getScoreupBonusPartTime(int point);
-    [[nodiscard]] int getScoreupBonusPartTime() const { return getScoreupBonusPartTime(_festScoreBonusPoint); }
+    [[nodiscard]] int getScoreupBonusPartTime() const
+    {
+        return getScoreupBonusPartTime(_festScoreBonusPoint);
+    }
     /// The length of a step, in the points' units; 0 outside steps 1 to 5.
     [[nodiscard]] static int getScoreupBonusPartMaxTime(int step);
 
     /// Reader of the festival ranking reply: rebuilds the term results, their rankings and rewards, the point
-    /// ranking and its rewards, and the players; sends "event_UpdateFestRanking". False, with nothing changed,
-    /// when malformed.
+    /// ranking and its rewards, and the players; sends "event_UpdateFestRanking". False, with nothing
+    /// changed, when malformed.
     bool updateFestRankingFromJson(const rapidjson::Value& reply);
-    /// Reader of the point ranking reply (the point ranking cleared before); sends "event_UpdateFestPointRanking".
+    /// Reader of the point ranking reply (the point ranking cleared before); sends
+    /// "event_UpdateFestPointRanking".
     bool updateFestPointRankingFromJson(const rapidjson::Value& reply);
     /// Reader of the festival stage result: ranks, the term's ranking, players and the balloon bonus.
     bool updateFestResultFromJson(const rapidjson::Value& reply);

@@ -28,9 +28,9 @@ constexpr MastField<StageAdjustMast> ADJUST_FIELDS[] = {
 constexpr MastTable<StageAdjustMast> ADJUST_TABLE{"MastEventStageAdjust", ADJUST_FIELDS};
 
 constexpr MastField<StageMissionMast> MISSION_FIELDS[] = {
-    {"eventStageId", &StageMissionMast::stageId},   {"eventStageMissionId", &StageMissionMast::stageMissionId},
-    {"gimmickId", &StageMissionMast::gimmickId},    {"pomuId", &StageMissionMast::pomuId},
-    {"bossId", &StageMissionMast::bossId},          {"count", &StageMissionMast::count},
+    {"eventStageId", &StageMissionMast::stageId}, {"eventStageMissionId", &StageMissionMast::stageMissionId},
+    {"gimmickId", &StageMissionMast::gimmickId},  {"pomuId", &StageMissionMast::pomuId},
+    {"bossId", &StageMissionMast::bossId},        {"count", &StageMissionMast::count},
     {"phase", &StageMissionMast::phase},
 };
 constexpr MastTable<StageMissionMast> MISSION_TABLE{"MastEventStageMission", MISSION_FIELDS};
@@ -60,12 +60,9 @@ constexpr MastField<StageSetWallMast> WALL_FIELDS[] = {
 constexpr MastTable<StageSetWallMast> WALL_TABLE{"MastEventStageSetWall", WALL_FIELDS};
 
 constexpr MastField<StageAddGimmickMast> ADD_GIMMICK_FIELDS[] = {
-    {"eventStageId", &StageAddGimmickMast::stageId},
-    {"gimmickId", &StageAddGimmickMast::gimmickId},
-    {"pomuIndex", &StageAddGimmickMast::pomuIndex},
-    {"value", &StageAddGimmickMast::value},
-    {"addWeight", &StageAddGimmickMast::addWeight},
-    {"limitCount", &StageAddGimmickMast::limitCount},
+    {"eventStageId", &StageAddGimmickMast::stageId}, {"gimmickId", &StageAddGimmickMast::gimmickId},
+    {"pomuIndex", &StageAddGimmickMast::pomuIndex},  {"value", &StageAddGimmickMast::value},
+    {"addWeight", &StageAddGimmickMast::addWeight},  {"limitCount", &StageAddGimmickMast::limitCount},
     {"phase", &StageAddGimmickMast::phase},
 };
 constexpr MastTable<StageAddGimmickMast> ADD_GIMMICK_TABLE{"MastEventStageAddGimmick", ADD_GIMMICK_FIELDS};
@@ -83,7 +80,8 @@ constexpr MastTable<StageRuleChangeMast> RULE_CHANGE_TABLE{"MastEventStageRuleCh
 template <class Row>
 void readRows(const rapidjson::Value& json, const MastTable<Row>& table, GroupedMastMap<int, Row>& rows)
 {
-    MastReader::make<Row, Row>(json, table, std::function<void(Row*)>([&rows](Row* row) { rows.add(row->stageId, row); }));
+    MastReader::make<Row, Row>(json, table,
+                               std::function<void(Row*)>([&rows](Row* row) { rows.add(row->stageId, row); }));
 }
 
 // The open stage row of an event stage: the event row's fields under its id, without a map pouch.
@@ -93,7 +91,8 @@ StageMast* makeStageMast(const EventStageMast& event)
     row->set(event.eventStageId, event.stageNumber, event.mapId, event.boardId, event.pomuGroupId,
              event.pomuTypeCount, event.moveCount, event.turnMode, event.difficulty, event.starScore1,
              event.starScore2, event.starScore3, event.starScore4, event.itemScoreup, event.itemRainbow,
-             event.itemDrumset, event.itemMovesup, event.itemHandbell, event.itemSnowtamb, event.itemXylophone, 0);
+             event.itemDrumset, event.itemMovesup, event.itemHandbell, event.itemSnowtamb,
+             event.itemXylophone, 0);
     return row;
 }
 
@@ -114,8 +113,9 @@ void EventStageInfo::addEventStageInfoFromJson(const rapidjson::Value& json, int
     if (layoutOnly == 0) {
         AddEventStageMastFromJson(json);
         MastReader::make<StageAdjustMast, StageAdjustMast>(
-            json, ADJUST_TABLE,
-            std::function<void(StageAdjustMast*)>([this](StageAdjustMast* row) { _adjusts.add(row->stageId, row); }));
+            json, ADJUST_TABLE, std::function<void(StageAdjustMast*)>([this](StageAdjustMast* row) {
+                _adjusts.add(row->stageId, row);
+            }));
         readRows(json, MISSION_TABLE, _missions);
         return;
     }
@@ -127,7 +127,8 @@ void EventStageInfo::addEventStageInfoFromJson(const rapidjson::Value& json, int
 
 void EventStageInfo::AddEventStageMastFromJson(const rapidjson::Value& masterData)
 {
-    EventStageMast::make(masterData, [this](EventStageMast* row) { _eventStages.add(row->eventStageId, row); });
+    EventStageMast::make(masterData,
+                         [this](EventStageMast* row) { _eventStages.add(row->eventStageId, row); });
 }
 
 void EventStageInfo::clearAllMaster()
@@ -175,7 +176,8 @@ void EventStageInfo::addPlayerStageData(int stageId, int score, int star, int co
             return;
         }
     }
-    _playerStages.push_back(std::make_unique<PlayerStageData>(PlayerStageData{stageId, score, star, continueCount}));
+    _playerStages.push_back(
+        std::make_unique<PlayerStageData>(PlayerStageData{stageId, score, star, continueCount}));
 }
 
 // --- Lookups ---
@@ -296,7 +298,8 @@ std::vector<const StageSetWallMast*> EventStageInfo::getStageWallInitMast(int st
     return StageLayoutQuery::wallInitRows(GetStageSetWallMast(stageId));
 }
 
-const StageRuleChangeMast* EventStageInfo::getStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const
+const StageRuleChangeMast* EventStageInfo::getStageRuleChangeMast(int stageId, int leftIndex,
+                                                                  int rightIndex) const
 {
     return StageLayoutQuery::ruleChangeRow(GetStageRuleChangeMast(stageId), leftIndex, rightIndex);
 }
@@ -323,10 +326,14 @@ bool EventStageInfo::isPuzzleItemUsable(int stageId, int kind) const
     if (!stage)
         return false;
     switch (kind) {
-    case 1: return stage->itemHandbell != 0;
-    case 2: return stage->itemSnowtamb != 0;
-    case 3: return stage->itemXylophone != 0;
-    default: return false;
+    case 1:
+        return stage->itemHandbell != 0;
+    case 2:
+        return stage->itemSnowtamb != 0;
+    case 3:
+        return stage->itemXylophone != 0;
+    default:
+        return false;
     }
 }
 
@@ -371,7 +378,8 @@ void EventStageInfo::applyValidEventId(const std::string& eventId)
 
 bool EventStageInfo::isOpenStage(const std::string& eventId, int stageId) const
 {
-    const EventData* record = GameManager::getInstance()->getEventInfo()->getEventData(eventId, EVENT_TYPE_AREA);
+    const EventData* record =
+        GameManager::getInstance()->getEventInfo()->getEventData(eventId, EVENT_TYPE_AREA);
     const EventStageMast* row = GetEventStageMast(stageId);
     return record && row && isOpen(*row, record->getStartDate(), record->getReOpenFlag());
 }

@@ -89,20 +89,21 @@ class EventStageInfo
     /// False while a stage of a started area is still closed; else whether the next open stage is missing or
     /// on another map.
     [[nodiscard]] bool isLastStageAtSameMap(int stageId) const;
-    [[nodiscard]] std::vector<const StageSetMast*> getStageSetMast(int stageId, int phase,
-                                                                   const std::function<bool(int)>& filter) const;
+    [[nodiscard]] std::vector<const StageSetMast*>
+    getStageSetMast(int stageId, int phase, const std::function<bool(int)>& filter) const;
     [[nodiscard]] std::vector<const StageSetMast*> getStageInitMast(int stageId) const;
     [[nodiscard]] std::vector<const StageSetMast*> getStagePomuMast(int stageId, int phase) const;
     [[nodiscard]] std::vector<const StageSetMast*> getStageSetMastForStart(int stageId) const;
     [[nodiscard]] std::vector<const StageSetMast*> getStageSetMast(int stageId, int phase) const;
     [[nodiscard]] std::vector<const StageSetMast*> getStageSetEmptyMast(int stageId) const;
     [[nodiscard]] std::vector<const StageSetWallMast*> getStageWallInitMast(int stageId) const;
-    [[nodiscard]] const StageRuleChangeMast* getStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const;
+    [[nodiscard]] const StageRuleChangeMast* getStageRuleChangeMast(int stageId, int leftIndex,
+                                                                    int rightIndex) const;
     [[nodiscard]] int getMaxPomuIndex(int stageId) const;
     [[nodiscard]] bool hasBossMission(int stageId) const;
     [[nodiscard]] std::set<int> getGimmickIdList(int stageId) const;
-    /// Whether the in-play item of a kind (1 hand bell, 2 snow tambourine, 3 xylophone) is allowed on the open
-    /// stage.
+    /// Whether the in-play item of a kind (1 hand bell, 2 snow tambourine, 3 xylophone) is allowed on the
+    /// open stage.
     [[nodiscard]] bool isPuzzleItemUsable(int stageId, int kind) const;
     /// Builds and adds the open row of an event stage (the board-game map looks stages up one by one); an id
     /// already open keeps its row.

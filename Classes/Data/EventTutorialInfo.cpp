@@ -45,13 +45,14 @@ void EventTutorialInfo::clearAllMaster()
 
 void EventTutorialInfo::AddEventTutorialMastFromJson(const rapidjson::Value& masterData)
 {
-    EventTutorialMast::make(masterData, [this](EventTutorialMast* row) { _eventTutorialRows.add(row->eventId, row); });
+    EventTutorialMast::make(masterData,
+                            [this](EventTutorialMast* row) { _eventTutorialRows.add(row->eventId, row); });
 }
 
 void EventTutorialInfo::AddEventTutorialTextMastFromJson(const rapidjson::Value& masterData)
 {
-    EventTutorialTextMast::make(masterData,
-                                [this](EventTutorialTextMast* row) { _eventTutorialTextRows.add(row->eventId, row); });
+    EventTutorialTextMast::make(
+        masterData, [this](EventTutorialTextMast* row) { _eventTutorialTextRows.add(row->eventId, row); });
 }
 
 void EventTutorialInfo::AddEventTutorialStageSetMastFromJson(const rapidjson::Value& masterData)
@@ -61,7 +62,8 @@ void EventTutorialInfo::AddEventTutorialStageSetMastFromJson(const rapidjson::Va
     });
 }
 
-const EventTutorialInfo::EventTutorialList* EventTutorialInfo::GetEventTutorialMast(const std::string& eventId) const
+const EventTutorialInfo::EventTutorialList*
+EventTutorialInfo::GetEventTutorialMast(const std::string& eventId) const
 {
     return _eventTutorialRows.find(eventId);
 }
@@ -108,8 +110,9 @@ void EventTutorialInfo::applyValidEventId(const std::string& eventId)
         if (texts) {
             for (const auto& row : *texts) {
                 auto* copy = new TutorialTextMast();
-                copy->set(row->eventTutorialId, row->seq, row->text, row->animeType, row->pomugamiType, row->type,
-                          row->focusScaleX, row->focusScaleY, row->pomugamiPositionX, row->pomugamiPositionY);
+                copy->set(row->eventTutorialId, row->seq, row->text, row->animeType, row->pomugamiType,
+                          row->type, row->focusScaleX, row->focusScaleY, row->pomugamiPositionX,
+                          row->pomugamiPositionY);
                 _texts.add(copy->tutorialId, copy);
             }
         }
@@ -231,6 +234,7 @@ const std::vector<int>* EventTutorialInfo::getPlayerTutorialLog(const std::strin
 void EventTutorialInfo::reqSetTutorialLog(int tutorialId)
 {
     const std::string eventId = playEventId();
-    GameManager::getInstance()->getHttpInfo()->reqSetEventTutorialLog(nullptr, tutorialId, RECORD_TYPE_COMPLETED);
+    GameManager::getInstance()->getHttpInfo()->reqSetEventTutorialLog(nullptr, tutorialId,
+                                                                      RECORD_TYPE_COMPLETED);
     addPlayerTutorialLog(eventId, tutorialId);
 }

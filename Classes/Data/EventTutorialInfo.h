@@ -44,7 +44,8 @@ class EventTutorialInfo
     /// The event's master rows, or null (owned by the holder until it clears).
     [[nodiscard]] const EventTutorialList* GetEventTutorialMast(const std::string& eventId) const;
     [[nodiscard]] const EventTutorialTextList* GetEventTutorialTextMast(const std::string& eventId) const;
-    [[nodiscard]] const EventTutorialStageSetList* GetEventTutorialStageSetMast(const std::string& eventId) const;
+    [[nodiscard]] const EventTutorialStageSetList*
+    GetEventTutorialStageSetMast(const std::string& eventId) const;
 
     /// Rebuilds the working tables from the tutorials of the event while one of its areas runs.
     void applyValidEventId(const std::string& eventId);

@@ -2,6 +2,7 @@
 
 GiftCloverNpcExtInfo::~GiftCloverNpcExtInfo() = default;
 
-GiftCloverNpcExtInfo::GiftCloverNpcExtInfo(const std::string& eventId, int necId) : _eventId(eventId), _necId(necId)
+GiftCloverNpcExtInfo::GiftCloverNpcExtInfo(const std::string& eventId, int necId)
+    : _eventId(eventId), _necId(necId)
 {
 }

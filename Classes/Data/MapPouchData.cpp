@@ -2,7 +2,8 @@
 
 MapPouchData::~MapPouchData() = default;
 
-void MapPouchData::set(int64_t mapPouchEventSeq, int eventType, int64_t startDate, int64_t endDate, int64_t limitDate)
+void MapPouchData::set(int64_t mapPouchEventSeq, int eventType, int64_t startDate, int64_t endDate,
+                       int64_t limitDate)
 {
     _mapPouchEventSeq = mapPouchEventSeq;
     _eventType = eventType;

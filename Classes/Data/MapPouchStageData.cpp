@@ -2,7 +2,8 @@
 
 MapPouchStageData::~MapPouchStageData() = default;
 
-void MapPouchStageData::set(int64_t mapPouchEventSeq, int stageId, int64_t limitDate, bool receivedFlag, const std::vector<RewardData>& rewards)
+void MapPouchStageData::set(int64_t mapPouchEventSeq, int stageId, int64_t limitDate, bool receivedFlag,
+                            const std::vector<RewardData>& rewards)
 {
     _mapPouchEventSeq = mapPouchEventSeq;
     _stageId = stageId;

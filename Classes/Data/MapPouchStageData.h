@@ -22,7 +22,8 @@ class MapPouchStageData
     virtual void setReceivedFlag(bool value) { _receivedFlag = value; }
 
     /// Every field, in order.
-    void set(int64_t mapPouchEventSeq, int stageId, int64_t limitDate, bool receivedFlag, const std::vector<RewardData>& rewards);
+    void set(int64_t mapPouchEventSeq, int stageId, int64_t limitDate, bool receivedFlag,
+             const std::vector<RewardData>& rewards);
     /// Empty text and zeros.
     void clear();
     /// The pouch's rewards in reply order.

@@ -49,14 +49,16 @@ RankingPlayerSummary RankingPlayerSummary::read(const rapidjson::Value& row)
     summary.myBackgroundPomuId = JsonUtil::ExtractInt(row, "myBackgroundPomuId", 0);
     summary.myPomuIdList = SimplePlayerData::readMyPomuIdList(row, false);
     summary.totalDinnerStageClearCount = JsonUtil::ExtractInt(row, "totalDinnerStageClearCount", 0);
-    summary.totalDinnerStageChallengeStarCount = JsonUtil::ExtractInt(row, "totalDinnerStageChallengeStarCount", 0);
+    summary.totalDinnerStageChallengeStarCount =
+        JsonUtil::ExtractInt(row, "totalDinnerStageChallengeStarCount", 0);
     summary.deleteAccountFlag = JsonUtil::ExtractInt(row, "deleteAccountFlag", 0);
     return summary;
 }
 
 void RankingPlayerSummary::applyTo(FriendData& player) const
 {
-    player.set(playerId, userName, 0, "", pictureId, pictureIdFlg, friendStatus, titleId, totalLoginDays, stageId, 0,
-               stageFlagCount, stageGreatFlagCount, stageRainbowFlagCount, 0, 0, 0, myBackgroundPomuId, myPomuIdList,
-               totalDinnerStageClearCount, totalDinnerStageChallengeStarCount, deleteAccountFlag);
+    player.set(playerId, userName, 0, "", pictureId, pictureIdFlg, friendStatus, titleId, totalLoginDays,
+               stageId, 0, stageFlagCount, stageGreatFlagCount, stageRainbowFlagCount, 0, 0, 0,
+               myBackgroundPomuId, myPomuIdList, totalDinnerStageClearCount,
+               totalDinnerStageChallengeStarCount, deleteAccountFlag);
 }

@@ -2,7 +2,8 @@
 
 #include "Core/JsonUtil.h"
 
-ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* name, std::initializer_list<Key> keys)
+ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* name,
+                                     std::initializer_list<Key> keys)
 {
     const rapidjson::Value* member = JsonUtil::FindMember(reply, name);
     if (!member)

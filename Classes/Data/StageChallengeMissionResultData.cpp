@@ -2,7 +2,8 @@
 
 StageChallengeMissionResultData::~StageChallengeMissionResultData() = default;
 
-void StageChallengeMissionResultData::set(int challengeId, bool isClear, bool isJustAchieved, int rewardCommodityId, int rewardAmount)
+void StageChallengeMissionResultData::set(int challengeId, bool isClear, bool isJustAchieved,
+                                          int rewardCommodityId, int rewardAmount)
 {
     _challengeId = challengeId;
     _isClear = isClear;

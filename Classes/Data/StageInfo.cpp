@@ -10,6 +10,7 @@
 #include "Data/StageLayoutQuery.h"
 #include "Game/Pomu/GameRule.h"
 #include "engine/Random.h"
+#include "Master/DinnerStageMast.h"
 #include "Master/EventStageMast.h"
 #include "Master/StageAddGimmickMast.h"
 #include "Master/StageAdjustMast.h"
@@ -273,6 +274,13 @@ bool StageInfo::isChallengeableGreatFlag(int stageId) const
     if (game->isEventMap()) {
         for (const EventStageMast* row : eventStages->getEventStageMastList(stage->mapId)) {
             if (!flagged(row->eventStageId))
+                return false;
+        }
+        return true;
+    }
+    if (game->isDinnerMap()) {
+        for (const DinnerStageMast* row : manager->getDinnerInfo()->getStageMastList(stage->mapId)) {
+            if (!flagged(row->stageId))
                 return false;
         }
         return true;

@@ -46,7 +46,8 @@ std::vector<const StageSetWallMast*> StageLayoutQuery::wallInitRows(const SetWal
     return rows;
 }
 
-const StageRuleChangeMast* StageLayoutQuery::ruleChangeRow(const RuleChangeList* rows, int leftIndex, int rightIndex)
+const StageRuleChangeMast* StageLayoutQuery::ruleChangeRow(const RuleChangeList* rows, int leftIndex,
+                                                           int rightIndex)
 {
     if (!rows)
         return nullptr;
@@ -81,7 +82,8 @@ bool StageLayoutQuery::hasBossMission(const MissionList* missions)
                        [](const auto& row) { return row->gimmickId == BOSS_GIMMICK_ID; });
 }
 
-std::set<int> StageLayoutQuery::gimmickIds(const SetList* sets, const SetWallList* walls, const AddGimmickList* added)
+std::set<int> StageLayoutQuery::gimmickIds(const SetList* sets, const SetWallList* walls,
+                                           const AddGimmickList* added)
 {
     std::set<int> ids;
     const BossInfo* bosses = GameManager::getInstance()->getBossInfo();

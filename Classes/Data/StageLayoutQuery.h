@@ -39,7 +39,8 @@ class StageLayoutQuery
     [[nodiscard]] static int maxPomuIndex(const MissionList* missions, const SetList* sets);
     /// A mission targets the boss.
     [[nodiscard]] static bool hasBossMission(const MissionList* missions);
-    /// Every gimmick id the layout, its bosses' added gimmicks, the phase-1 walls and the added gimmicks name.
+    /// Every gimmick id the layout, its bosses' added gimmicks, the phase-1 walls and the added gimmicks
+    /// name.
     [[nodiscard]] static std::set<int> gimmickIds(const SetList* sets, const SetWallList* walls,
                                                   const AddGimmickList* added);
 };

@@ -3,8 +3,12 @@
 
 #include "Core/RapidJsonConfig.h"
 #include "Data/GroupedMastMap.h"
+#include "Data/SugorokuData.h"
+#include "Data/SugorokuPointRankingData.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class EventSugorokuBoardBlockMast;
 class EventSugorokuBoardMapMast;
@@ -24,7 +28,10 @@ class SugorokuInfo
     using EventSugorokuItemExchangeCoinList =
         GroupedMastMap<std::string, EventSugorokuItemExchangeCoinMast>::List;
 
-    /// The holder the game manager owns.
+    /// The commodity of a die.
+    static constexpr int DICE_COMMODITY_ID = 7000;
+
+    /// The holder the game manager owns; null while no game manager exists.
     static SugorokuInfo* getInstance();
     SugorokuInfo();
     virtual ~SugorokuInfo();
@@ -55,6 +62,42 @@ class SugorokuInfo
     [[nodiscard]] const EventSugorokuItemExchangeCoinList*
     GetEventSugorokuItemExchangeCoinMast(const std::string& eventId) const;
 
+    /// The event's board map row with that id, or null.
+    [[nodiscard]] const EventSugorokuBoardMapMast* getSugorokuBoardMapMast(const std::string& eventId,
+                                                                           int boardMapId) const;
+    /// The first board map, in ascending id, that opens later than the event: the board's latter half; null
+    /// when every board opens with the event. Leaves the event's stored list in ascending board map id.
+    const EventSugorokuBoardMapMast* getLatterHalfSugorokuBoardMapMast(const std::string& eventId);
+
+    /// My board state (owned by the holder).
+    [[nodiscard]] SugorokuData& getSugorokuData() { return _data; }
+    [[nodiscard]] const SugorokuData& getSugorokuData() const { return _data; }
+    /// The dice I hold: the amounts of my held items of commodity 7000.
+    [[nodiscard]] int getDiceNum() const;
+    /// My block's stop stage waits to be played.
+    [[nodiscard]] bool isBlockTypeStopStage() const { return _data.getStopStageStatus() == 1; }
+    /// Reader of the board-game info reply: the board state (absent keys 0, or -1 where the turn's results
+    /// have none) and the pending rewards, held items and friends, each list replaced; sends
+    /// "event_UpdateSugorokuItem". False, with nothing changed, when the reply is malformed.
+    bool setSugorokuInfoFromJson(const rapidjson::Value& reply);
+
+    void addSugorokuPointRankingData(const std::string& playerId, int sugorokuLap, int rank);
+    /// The first lap-ranking entry of the player, or null.
+    [[nodiscard]] const SugorokuPointRankingData*
+    getSugorokuPointRankingData(const std::string& playerId) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<SugorokuPointRankingData>>&
+    getSugorokuPointRankingDataList() const
+    {
+        return _ranking;
+    }
+    void clearSugorokuPointRankingDataList();
+    /// Reader of the lap ranking reply ("sugorokuPointRankingList"); false, with nothing changed, when
+    /// malformed.
+    bool setSugorokuPointRankingFromJson(const rapidjson::Value& reply);
+
+    /// The board state's numbers back to 0 and the lap ranking deleted.
+    void clearAllData();
+
     /// On while the board-game map plays the stop stage of my block; stage lookups then use the event stages.
     void setStopStageMode(bool on) { _stopStageMode = on; }
     [[nodiscard]] bool isStopStageMode() const { return _stopStageMode; }
@@ -66,5 +109,7 @@ class SugorokuInfo
     GroupedMastMap<int, EventSugorokuBonusStageMast> _eventSugorokuBonusStageRows;
     GroupedMastMap<std::string, EventSugorokuBoostPomuMast> _eventSugorokuBoostPomuRows;
     GroupedMastMap<std::string, EventSugorokuItemExchangeCoinMast> _eventSugorokuItemExchangeCoinRows;
+    SugorokuData _data;
+    std::vector<std::unique_ptr<SugorokuPointRankingData>> _ranking;
     bool _stopStageMode = false;
 };

@@ -1,6 +1,5 @@
 #include "Http/HttpInfo.h"
 
-#include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -8,6 +7,7 @@
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Data/ConfigInfo.h"
+#include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
@@ -73,6 +73,11 @@ std::string errorMessage(ErrCode code, int resultCode)
         message += "-" + std::to_string(resultCode);
     message += ")";
     return message;
+}
+
+bool isHttps(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 && url.size() > 8;
 }
 
 bool isCraftRequest(const std::string& path)
@@ -180,8 +185,9 @@ void HttpInfo::update()
 void HttpInfo::sendNext()
 {
     if (_apiUrl.empty() && _queue.front()->protocolId != PROTOCOL_GET_SERVER_URL) {
-        if (bootstrapUrl().empty())
-            return; // no server configured: the requests wait
+        // No server configured (or one that is not HTTPS, which the client never speaks): the requests wait.
+        if (!isHttps(bootstrapUrl()))
+            return;
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
         bootstrap->_sequenceNo = _nextSequenceNo++;
@@ -350,8 +356,11 @@ void HttpInfo::checkEnvelope(HttpData& data) const
 
 bool HttpInfo::letsThrough(const HttpData& data) const
 {
-    return std::find(data._letThrough.begin(), data._letThrough.end(), data.systemResultCode) !=
-           data._letThrough.end();
+    for (int code : data._letThrough) {
+        if (code == LET_ALL_THROUGH || code == data.systemResultCode)
+            return true;
+    }
+    return false;
 }
 
 void HttpInfo::accept(std::unique_ptr<HttpData> data)
@@ -380,6 +389,21 @@ void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
 {
     receiveConfigList(reply);
     receiveStopInviteFlg(reply);
+    // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the
+    // exchange, whose own result has been stored by then.
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    const std::pair<const char*, bool (EventInfo::*)(const rapidjson::Value&)> arrays[] = {
+        {"eventList", &EventInfo::setEventListFromJson},
+        {"eventAreaMissionProgress", &EventInfo::addEventAreaMissionProgressFromJson},
+        {"eventAllAreaMissionProgress", &EventInfo::addEventAllAreaMissionProgressFromJson},
+        {"rainbowFlagEventList", &EventInfo::setRainbowFlagEventListFromJson},
+        {"mapPouchEventList", &EventInfo::setMapPouchEventListFromJson},
+        {"offerWallEventList", &EventInfo::addOfferWallEventListFromJson},
+    };
+    for (const auto& [key, read] : arrays) {
+        if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
+            engine::log("server client: malformed \"%s\" left as it was", key);
+    }
 }
 
 void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)
@@ -408,8 +432,8 @@ void HttpInfo::closeOverlay(HttpData& data)
 void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
 {
     const std::string apiUrl = JsonUtil::ExtractString(reply, "apiUrl", "");
-    if (apiUrl.empty())
-        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without apiUrl");
+    if (!isHttps(apiUrl))
+        throw HttpException(ErrCode::BAD_DATA, "bootstrap reply without an HTTPS apiUrl");
     _apiUrl = apiUrl;
     GameInfo::changeServerUrl(JsonUtil::ExtractString(reply, "resourceUrl", ""));
     std::vector<std::string> productIds;
@@ -418,37 +442,6 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
             productIds.emplace_back(text);
     });
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
-}
-
-void HttpInfo::reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
-{
-    const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
-    if (eventId.empty()) {
-        if (callback)
-            callback(nullptr);
-        return;
-    }
-    std::string params =
-        HttpParams().add("eventId", eventId).add("eventTutorialId", tutorialId).add("recordType", recordType).str();
-    enqueue(PROTOCOL_SET_EVENT_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_EVENT_TUTORIAL_LOG), std::move(params),
-            callback, false);
-}
-
-void HttpInfo::reqRainbowChallengeStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO, getProtocolName(PROTOCOL_RAINBOW_CHALLENGE_STAGE_INFO), "{}",
-            callback, false);
-}
-
-void HttpInfo::reqMapPouchStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_MAP_POUCH_STAGE_INFO), "{}", callback, false);
-}
-
-void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
-{
-    enqueue(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, getProtocolName(PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO), "{}",
-            callback, false);
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)
@@ -463,24 +456,4 @@ void HttpInfo::receiveStopInviteFlg(const rapidjson::Value& reply)
     if (!flag)
         return;
     GameManager::getInstance()->setInviteEnabled(JsonUtil::ReadInt(*flag, 0) != 1);
-}
-
-void HttpInfo::reqSendErrorReport(const std::string& message, const HttpData::Callback& callback)
-{
-    char version[64];
-    std::snprintf(version, sizeof(version), "%s.%d", GameManager::APP_VERSION, GameManager::getRevisionNo());
-    // The player id names the account; the user key is a credential and never goes into a report.
-    std::string params = HttpParams()
-                             .add("errorInfo", "[" + std::string(version) + "] " + message)
-                             .add("playerId", GameManager::getInstance()->getMyPlayerId())
-                             .str();
-    enqueue(PROTOCOL_SEND_ERROR_REPORT, getProtocolName(PROTOCOL_SEND_ERROR_REPORT), std::move(params), callback,
-            false);
-}
-
-void HttpInfo::reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType)
-{
-    std::string params = HttpParams().add("tutorialId", tutorialId).add("recordType", recordType).str();
-    enqueue(PROTOCOL_SET_TUTORIAL_LOG, getProtocolName(PROTOCOL_SET_TUTORIAL_LOG), std::move(params), callback,
-            false);
 }

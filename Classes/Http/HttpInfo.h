@@ -15,7 +15,9 @@
 #include "Core/RapidJsonConfig.h"
 #include "Http/HttpData.h"
 #include "Http/HttpException.h"
+#include "Data/MapInfo.h"
 #include "Http/HttpProtocol.h"
+#include "Http/StagePlayParams.h"
 
 #include <cstdint>
 #include <deque>
@@ -30,6 +32,7 @@ class HttpClient;
 class HttpResponse;
 } // namespace engine::network
 
+class AndroidUnConsumedItemInfo;
 class EventGetRewardData;
 
 class HttpInfo {
@@ -58,7 +61,7 @@ public:
 
     // ---- Settings of the deployment (process-wide; the host and the tests set them) ----
     /// Base URL of the bootstrap endpoint ("https://host[:port]"); "/login/getServerUrl" is posted
-    /// below it. Empty (the default): no server is configured and nothing is ever sent.
+    /// below it. Empty (the default) or not HTTPS: no server is configured and nothing is ever sent.
     static void setBootstrapUrl(const std::string& baseUrl);
     [[nodiscard]] static const std::string& getBootstrapUrl();
     /// PEM file of the roots trusted for the game server; empty: the system's bundle. Peer
@@ -79,31 +82,336 @@ public:
     void clearRequestQueue();
 
     // ---- Requests (one per operation; see the HttpInfo*.cpp files by path group) ----
+    // Every completion runs only for an accepted reply (see HttpData). "Overlay" means the loading
+    // overlay stays open while the request waits. Result codes named after "through" reach the
+    // completion; every other non-zero code ends in the error dialog.
+
+    // Login, master data, handshake, report, tutorial logs (HttpInfoLogin.cpp).
+    /// "/master/getMasterVersion"; the reply's "masterVersion" is the caller's to compare.
+    void reqGetMasterVersion(const HttpData::Callback& callback);
+    /// "/master/getAllMasterData"; the reader hands the reply to `GameManager::setMaster`.
+    void reqGetAllMasterData(const HttpData::Callback& callback);
+    /// "/master/getStageMasterData" with "stageId" (and "eventId" for an event stage); the reader appends
+    /// the stage's layout tables (`GameManager::setStageMaster`).
+    void reqGetStageMasterData(const HttpData::Callback& callback, int stageId, bool isEvent,
+                               const std::string& eventId);
+    /// "/login/login" with "userKey", "providerId" and "providerToken"; the reader stores "token" and
+    /// "playerId". Through: the link-error codes 80001, 80002, 80003, 80004, 80011, 80020.
+    void reqLogin(const HttpData::Callback& callback, const std::string& userKey, const std::string& providerId,
+                  const std::string& providerToken);
+    /// "/login/newPlayer" with "providerId" and "providerToken"; the reader stores "token" and "playerId"
+    /// (the reply's "userKey" is the caller's to save).
+    void reqNewPlayer(const HttpData::Callback& callback, const std::string& providerId,
+                      const std::string& providerToken);
+    /// "/login/linkProvider" with "providerId" and "providerToken" of my player data, overlay; the
+    /// reader clears the forced-link state, stores "token" and, for "linkResult" 1, dispatches
+    /// "event_UpdateFriend" and "event_UpdateProvider"; 2 (the provider owns another save) stores the
+    /// token only; any other result is error kind 7 ("Unexpected link result -> %d").
+    void reqLinkProvider(const HttpData::Callback& callback);
+    /// "/login/linkProviderForce" with "userKey", "providerId", "providerToken", overlay; the reader stores
+    /// "token" and "playerId" and dispatches the two update events (the reply's "userKey" is the caller's).
+    void reqLinkProviderForce(const std::string& userKey, const HttpData::Callback& callback);
+    /// "/login/unlinkProvider", common parameters only, overlay; the reader stores "token" and dispatches the
+    /// two update events.
+    void reqUnlinkProvider(const HttpData::Callback& callback);
+    /// "/login/deleteAccount" with "userKey" (the stored user key), overlay; the reader stores "playerId"
+    /// and "token".
+    void reqDeleteAccount(const HttpData::Callback& callback);
+    /// "/handshake/handshake" with "ignoreMaintenance"; no reader.
+    void reqHandshake(const HttpData::Callback& callback, bool ignoreMaintenance, bool showLoading);
     /// Queues "/report/sendErrorReport" with "errorInfo" = "[version] message" and the player id, without
     /// the loading overlay. The user key is never sent with it. The callback may be empty.
     void reqSendErrorReport(const std::string& message, const HttpData::Callback& callback);
     /// Queues "/tutorial/setTutorialLog" with the tutorial id and record type (1 started, 2 completed),
     /// without the loading overlay. The callback may be empty.
     void reqSetTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
-    /// Queues "/tutorial/setEventTutorialLog" with the play state's event id, the tutorial id and the record type;
-    /// without an event id sends nothing and runs the callback at once with null.
+    /// "/tutorial/setEventTutorialLog" with "eventId" (the play's last event), "eventTutorialId" and
+    /// "recordType", no overlay. Without an event id nothing is sent and the completion runs at once with null.
     void reqSetEventTutorialLog(const HttpData::Callback& callback, int tutorialId, int recordType);
-    /// Queues "/event/rainbowChallengeStageInfo" (common parameters only).
-    void reqRainbowChallengeStageInfo(const HttpData::Callback& callback);
-    /// Queues "/event/mapPouchStageInfo" (common parameters only).
-    void reqMapPouchStageInfo(const HttpData::Callback& callback);
-    /// Queues "/dinner/mapPouchStageInfo", the dinner map's pouch stages (common parameters only).
-    void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
 
-    /// Queues "/handshake/handshake" with "ignoreMaintenance"; no reader.
-    void reqHandshake(const HttpData::Callback& callback, bool ignoreMaintenance, bool showLoading);
+    // Stage play, results and in-play operations by map kind (HttpInfoStagePlay.cpp).
+    /// Stage plays, overlay: "/stagePlay/stagePlay" ("/stagePlay/trialStagePlay" during a trial stage),
+    /// "/event/eventStagePlay", "/dinner/dinnerStagePlay", "/eventFes/fesStagePlay",
+    /// "/eventDojo/dojoStagePlay", "/eventCraft/craftStagePlay", "/eventSugoroku/sugorokuStagePlay", with
+    /// the parameters of StagePlayParams. The reader keeps the play sequence and the stage id in
+    /// `StageInfo`. Through: the shop-change codes and 10902; fest and board game also 12002, 12003,
+    /// 12004; board game also 17001. An event kind without an event id sends nothing and calls back at
+    /// once with null.
+    void reqStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqEventStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqDinnerStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqFestStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqDojoStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqCraftStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    void reqSugorokuStagePlay(const HttpData::Callback& callback, const StagePlayParams& params);
+    /// The stage result of the map kind (trial: the trial stage's), overlay; through as the kind's play.
+    /// The dinner map sends the sequence as "dinnerStagePlaySeq".
+    void reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,
+                               const StageResultParams& params);
+    /// The commodity use of the map kind with "commodityId", "freeItemFlg" and the current play ("stagePlaySeq",
+    /// "stageId", and "eventId" on event kinds); the reader sets the item counts. Through: 10902.
+    void reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial, int commodityId,
+                         bool freeItem, bool showLoading);
+    /// The skill use of the map kind with "pomuId" and the current play; no completion, no overlay.
+    void reqUseSkill(MapInfo::EMapType mapType, bool trial, int pomuId);
+    /// The stage score ranking of the map kind (event, dinner, else normal) with "stageId"; the reader
+    /// replaces the ranking in `StageInfo` and dispatches "event_UpdateRanking".
+    void reqStageScoreRanking(const HttpData::Callback& callback, MapInfo::EMapType mapType, int stageId);
+    /// "/pomu/getDropGardeningMaterial" with the current play.
+    void reqGetDropGardeningMaterial(const HttpData::Callback& callback);
+    /// "/commodity/useSkipTicket" with "stageId".
+    void reqUseSkipTicket(const HttpData::Callback& callback, int stageId);
+    /// "/commodity/useClearTicket" with "stageId".
+    void reqUseClearTicket(const HttpData::Callback& callback, int stageId);
+    /// "/event/commodity/eventUseClearTicket" with "stageId" and "eventId".
+    void reqEventUseClearTicket(const HttpData::Callback& callback, int stageId, const std::string& eventId);
 
-    /// Queues "/event/getReward" with "eventId" and "targetList" under the loading overlay; 10902 (the
-    /// event has ended) reaches the completion.
+    // Commodities, gacha, rolling lottery and store purchases (HttpInfoCommodity.cpp).
+    /// "Discount" of a board-game purchase: its own type, so it cannot change places with an int.
+    enum class DiscountFlag { OFF, ON };
+    /// "/commodity/buyCommodity" ("/commodity/trialStageBuyCommodity" during a trial stage) with
+    /// "commodityId", "discountFlg" and the current play, overlay; the purchase reader runs. Through: the
+    /// shop-change codes, 10902.
+    void reqBuyCommodity(const HttpData::Callback& callback, int commodityId, bool discount);
+    /// "/commodity/buyCommodity" with "commodityId" 501, "rateId", "stagePlaySeq" -1, "stageId" -1,
+    /// "discountFlg" 0, overlay; the purchase reader runs.
+    void reqBuyCoin(const HttpData::Callback& callback, int rateId);
+    /// The in-play purchase of an event map kind (event, fest, dojo, craft), as reqBuyCommodity.
+    void reqEventBuyCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, int commodityId,
+                              bool discount);
+    /// "/dinner/dinnerBuyCommodity" with "commodityId", "rateId" 0, "discountFlg" and the current play, overlay.
+    void reqDinnerBuyCommodity(const HttpData::Callback& callback, int commodityId, bool discount);
+    /// "/eventSugoroku/sugorokuBuyCommodity" with the purchase fields, "eventId", "isStopStage" and "rateId"
+    /// when above 0. Off the board-game map or without an event id the completion runs at once with null.
+    /// Through: the shop-change codes, 17001.
+    void reqSugorokuBuyCommodity(const HttpData::Callback& callback, int commodityId, DiscountFlag discount,
+                                 int rateId);
+    /// "/commodity/buyContinueDrumFeverLv" with "commodityId" and "buyStatus" (1 keep the fever level, 0 decline).
+    void reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int commodityId, int buyStatus);
+    /// "/commodity/buyEventContinueBonus" with "commodityId" and "buyStatus".
+    void reqBuyEventContinueBonus(const HttpData::Callback& callback, int commodityId, int buyStatus);
+    /// "/commodity/getGachaLineup" with the common parameters only.
+    void reqGetGachaLineup(const HttpData::Callback& callback);
+    /// "/commodity/buyGacha" with "gachaId", "commodityId", "consecutiveCount", "discountFlg", or
+    /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay.
+    /// Through: the shop-change codes, 11002.
+    void reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
+    /// "/commodity/buySerialGacha" with "gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId".
+    void reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
+                           int eventType, int selectedPomuId);
+    /// "/commodity/buyStartGacha" with "gachaId", "commodityId", "selectedPomuId".
+    void reqBuyStartGacha(const HttpData::Callback& callback, int gachaId, int commodityId, int selectedPomuId);
+    /// "/commodity/buyBoxGacha" with "gachaId", "commodityId", "discountFlg". Through: shop codes, 11002, 11101.
+    void reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
+    /// "/rolling/drawLotsRolling", overlay.
+    void reqDrawLotsRolling(const HttpData::Callback& callback);
+    /// "/purchase/beginPurchaseTransaction" with "purchaseId"; the caller's own overlay when showLoading is
+    /// false. Through: the shop-change codes.
+    void reqBeginPurchaseTransaction(const HttpData::Callback& callback, int purchaseId, bool showLoading);
+    /// "/purchase/verifyPurchaseReceipt" with "purchaseTransactionId", "receipt", "signature",
+    /// "resendStatus". Every result code reaches the completion: a refused receipt is the caller's to drop.
+    void reqVerifyPurchaseReceipt(const HttpData::Callback& callback, const std::string& transactionId,
+                                  const std::string& receipt, const std::string& signature, int resendStatus,
+                                  bool showLoading);
+    /// "/purchase/cancelPurchaseTransaction", "/purchase/failPurchaseTransaction" (with "message") and
+    /// "/purchase/pendingPurchaseTransaction", each with "purchaseTransactionId".
+    void reqCancelPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId);
+    void reqFailPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId,
+                                    const std::string& message);
+    void reqPendingPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId);
+    /// "/purchase/recoveryPurchaseForGoogle" with "purchaseList" (objects "productId", "receipt",
+    /// "signature"); the reader refills the recovery lines of `IAPManager` from "recoveryList". Every result
+    /// code reaches the completion.
+    void reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
+                                            const std::vector<const AndroidUnConsumedItemInfo*>& purchases);
+    /// "/purchase/getPlayerPurchaseData".
+    void reqGetPlayerPurchaseData(const HttpData::Callback& callback);
+    /// "/purchase/beginnerRubySale".
+    void reqBeginnerRubySale(const HttpData::Callback& callback);
+
+    // Events, event areas, festival, dojo, board game, craft, dinner, go-go (HttpInfoEvent.cpp).
+    /// "/event/getReward" with "eventId" and "targetList", overlay. Through: 10902.
     void reqEventGetReward(const HttpData::Callback& callback, const std::string& eventId,
                            const std::vector<EventGetRewardData>& picks);
+    /// "/event/allAreaMissionGetReward" with "eventAllAreaMissionIdList" and "eventId", overlay. Through: 10902.
+    void reqGetAllAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,
+                                    const std::string& eventId);
+    /// "/event/eventItemUseRanking" with "eventId".
+    void reqEventItemUseRanking(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/event/eventDrumPartyRanking" with "eventId".
+    void reqEventDrumPartyRanking(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/event/rainbowChallengeStageInfo" and "/event/mapPouchStageInfo", common parameters only.
+    void reqRainbowChallengeStageInfo(const HttpData::Callback& callback);
+    void reqMapPouchStageInfo(const HttpData::Callback& callback);
+    /// "/eventArea/eventAreaMissionGetReward" with "eventAreaMissionIdList" and "eventId", overlay.
+    void reqGetEventAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,
+                                      const std::string& eventId);
+    /// "/eventCraft/getCraftInfo" with "eventId", "dispStatus" and, only for display status 2, "craftCnt"; overlay.
+    void reqGetCraftInfo(const HttpData::Callback& callback, const std::string& eventId, int dispStatus,
+                         int craftCount);
+    /// "/eventCraft/getCraftHelpInfo" with "eventId".
+    void reqGetCraftHelpInfo(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/eventCraft/sendCraftHelp" with "eventId" and "targetPlayerId".
+    void reqSendCraftHelp(const HttpData::Callback& callback, const std::string& eventId,
+                          const std::string& targetPlayerId);
+    /// "/eventCraft/craftItemExchange" with "eventId" and "index".
+    void reqGetCraftItemExchange(const HttpData::Callback& callback, const std::string& eventId, int index);
+    /// "/eventCraft/getCraftCountReward" with "eventId" and "targetList". Through: 10902, 12019, 12020.
+    void reqGetCraftCountReward(const HttpData::Callback& callback, const std::string& eventId,
+                                const std::vector<EventGetRewardData>& picks);
     /// Queues "/eventCraft/craftPhoto" with "eventId"; no reader.
     void reqCraftPhoto(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/eventDojo/getDojoInfo" with "eventId".
+    void reqGetDojoInfo(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/eventFes/fesRanking" with "eventId", overlay. Through: 12004.
+    void reqFestRanking(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/eventFes/fesPointRanking" with "eventId".
+    void reqFestPointRanking(const HttpData::Callback& callback, const std::string& eventId);
+    /// "/eventFes/getPointReward" with "eventId" and "targetList". Through: 12004, 10902, 12002, 12007.
+    void reqGetPointReward(const HttpData::Callback& callback, const std::string& eventId,
+                           const std::vector<EventGetRewardData>& picks);
+    /// "/eventSugoroku/getSugorokuInfo" with "eventId" (the play's last event), "dispStatus" and
+    /// "commodityId", overlay. Through: 17001. Without an event id the completion runs at once with null.
+    void reqGetSugorokuInfo(const HttpData::Callback& callback, int dispStatus, int commodityId);
+    /// "/eventSugoroku/getSugorokuLapRanking" with "eventId" (the play's last event).
+    void reqGetSugorokuPointRanking(const HttpData::Callback& callback);
+    /// "/dinner/getDinnerInfo".
+    void reqGetDinnerInfo(const HttpData::Callback& callback);
+    /// "/dinner/dinnerMapUnlock" with "mapId" and "unlockType", overlay.
+    void reqDinnerMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType);
+    /// "/dinner/mapPouchStageInfo", common parameters only.
+    void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
+    /// "/gogoPomu/getGogoPomuInfo", common parameters only.
+    void reqGetGogoPomuInfo(const HttpData::Callback& callback);
+
+    // Friends and the gift box (HttpInfoFriend.cpp).
+    /// "/friend/friendList" and "/friend/friendOfferList", overlay.
+    void reqFriendList(const HttpData::Callback& callback);
+    void reqFriendOfferList(const HttpData::Callback& callback);
+    /// "/friend/searchFriend" with "friendCode".
+    void reqSearchFriend(const HttpData::Callback& callback, const std::string& friendCode);
+    /// "/friend/sendOffer" with "targetPlayerId". Through: 50003, 50005, 50017, 50018.
+    void reqSendOffer(const HttpData::Callback& callback, const std::string& targetPlayerId);
+    /// "/friend/stopOffer" with "targetPlayerId". Through: 50005.
+    void reqStopOffer(const HttpData::Callback& callback, const std::string& targetPlayerId);
+    /// "/friend/replyFriendOffer" with "targetPlayerId" and "replyType" (1 accept, 2 refuse). Through: 50005, 50017.
+    void reqReplyFriendOffer(const HttpData::Callback& callback, const std::string& targetPlayerId, int replyType);
+    /// "/friend/friendCancel" with "targetPlayerId".
+    void reqFriendCancel(const HttpData::Callback& callback, const std::string& targetPlayerId);
+    /// "/friend/requestClover" with "targetPlayerId", overlay. Through: 50007.
+    void reqRequestClover(const HttpData::Callback& callback, const std::string& targetPlayerId);
+    /// "/friend/presentClover" with "targetPlayerId"; overlay when showLoading is 1. Through: 50007.
+    void reqPresentClover(const HttpData::Callback& callback, const std::string& targetPlayerId, int showLoading);
+    /// "/friend/requestMapUnlock" with "targetPlayerId" and "mapId", overlay. Through: 50007.
+    void reqRequestMapUnlock(const HttpData::Callback& callback, const std::string& targetPlayerId, int mapId);
+    /// "/friend/replyGift" with "targetPlayerId", "giftboxSeq", "sendType", "mapId", overlay.
+    void reqReplyGift(const HttpData::Callback& callback, const std::string& targetPlayerId, uint64_t giftboxSeq,
+                      int sendType, int mapId);
+    /// "/friend/shareBonus" without own parameters, overlay.
+    void reqShareBonus(const HttpData::Callback& callback);
+    /// "/friend/stageOverTakeBrag" with "stageId" and "targetFriendList".
+    void reqStageOverTakeBrag(const HttpData::Callback& callback, int stageId,
+                              const std::vector<std::string>& friendPlayerIds);
+    /// "/giftbox/getGiftBoxList".
+    void reqGetGiftBoxList(const HttpData::Callback& callback);
+    /// "/giftbox/getGift" with "giftSeqList" and "paramId".
+    void reqGetGift(const HttpData::Callback& callback, const std::vector<uint64_t>& giftSeqs, int paramId);
+    /// "/giftbox/getWebChargeGift".
+    void reqGetWebChargeGift(const HttpData::Callback& callback);
+
+    // Missions, news, player, characters, activities, map unlock (HttpInfoPlayer.cpp).
+    /// "/mission/beginner/getReward" with "missionIdList", overlay.
+    void reqGetBeginnerMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds);
+    /// "/mission/beginner/shareNameCard", common parameters only, no overlay.
+    void reqBeginnerShareNameCard(const HttpData::Callback& callback);
+    /// "/mission/area/getReward" with "areaMissionIdList", overlay.
+    void reqGetReward(const HttpData::Callback& callback, const std::vector<int>& missionIds);
+    /// "/mission/dinnerArea/getReward" with "dinnerAreaMissionIdList", overlay.
+    void reqDinnerAreaGetReward(const HttpData::Callback& callback, const std::vector<int>& missionIds);
+    /// "/mission/daily/lot".
+    void reqLot(const HttpData::Callback& callback);
+    /// "/mission/powerDaily/getPowerDailyMissionIdList".
+    void reqGetPowerDailyMissionIdList(const HttpData::Callback& callback);
+    /// "/news/getInfoBannerList" with "langId", overlay.
+    void reqGetInfoBannerList(const HttpData::Callback& callback);
+    /// "/news/getRecommendBannerList".
+    void reqGetRecommendBannerList(const HttpData::Callback& callback);
+    /// "/player/checkBadge"; no completion.
+    void reqCheckBadge();
+    /// "/player/loginBonus", overlay.
+    void reqLoginBonus(const HttpData::Callback& callback);
+    /// "/player/getEventAllAreaMissionProgress", overlay.
+    void reqGetEventAllAreaMissionProgress(const HttpData::Callback& callback);
+    /// "/player/getPlayerEventInfo".
+    void reqGetPlayerEventInfo(const HttpData::Callback& callback);
+    /// "/player/setPictureId" with "pictureId" and "pictureIdFlg", overlay.
+    void reqSetPictureId(const HttpData::Callback& callback, int pictureId, int pictureKind);
+    /// "/player/setTitleId" with "titleId", overlay.
+    void reqSetTitleId(const HttpData::Callback& callback, int titleId);
+    /// "/player/setUserName" with "userName", overlay.
+    void reqSetUserName(const HttpData::Callback& callback, const std::string& userName);
+    /// "/pomu/setMyPomu" with "myPomuIdList" and "backgroundId"; overlay by the flag.
+    void reqSetMyPomu(const HttpData::Callback& callback, const std::vector<int>& pomuIds, int backgroundId,
+                      bool showLoading);
+    /// "/pomu/pomuDeckSave" with "deckId", "pomuIdList" and "backgroundId", overlay.
+    void reqPomuDeckSave(const HttpData::Callback& callback, int deckId, const std::vector<int>& pomuIds,
+                         int backgroundId);
+    /// "/pomu/levelUpPomu" with "pomuId" and "halfPriceSaleFlg", overlay. Through: 10017 and the shop codes.
+    void reqLevelUpPomu(const HttpData::Callback& callback, int pomuId, bool halfPriceSale);
+    /// "/pomu/gardeningResult" with "pomuId", "lineNo", "stepNo" and "tutorialId" (401 while tutorial 401 is
+    /// not completed, else 0), overlay.
+    void reqGardeningResult(const HttpData::Callback& callback, int pomuId, int lineNo, int stepNo);
+    /// "/activity/getPomuActivityInfo" with "pomuActivityId" (my player data's), overlay. Through: 18000.
+    void reqGetPomuActivityInfo(const HttpData::Callback& callback);
+    /// "/activity/usePomuActivityTicket" with "pomuActivityId", "commodityId", "paramId", "getCount", overlay.
+    /// Through: 18000.
+    void reqUsePomuActivityTicket(const HttpData::Callback& callback, int commodityId, int paramId, int count);
+    /// "/mapUnlock/mapUnlock" with "mapId" and "unlockType".
+    void reqMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType);
+
+    // Rewarded videos and offerwalls (HttpInfoTapjoy.cpp). "movieStatus": 0 grant, 1 opened, 2 no reward.
+    /// "/tapjoy/movieBonus" with "movieStatus"; the callback may be empty.
+    void reqTapjoyMovieBonus(int movieStatus, const HttpData::Callback& callback);
+    /// "/tapjoy/cloverAllPresent" with "movieStatus". Through: 50007.
+    void reqCloverAllPresent(int movieStatus, const HttpData::Callback& callback);
+    /// "/tapjoy/dinnerMapMovieBonus" on the dinner map, else "/tapjoy/mapMovieBonus", with "movieStatus";
+    /// the callback may be empty.
+    void reqMapMovieBonus(int movieStatus, const HttpData::Callback& callback);
+    /// "/tapjoy/mapUnlockKeyMovieBonus" and "/tapjoy/dinnerMapUnlockKeyMovieBonus" with "mapId", "movieStatus".
+    void reqMapUnlockKeyMovieBonus(int movieStatus, const HttpData::Callback& callback, int mapId);
+    void reqDinnerMapUnlockKeyMovieBonus(int movieStatus, const HttpData::Callback& callback, int mapId);
+    /// "/tapjoy/itemMovieBonus" with "movieStatus" and "commodityId".
+    void reqItemMovieBonus(int movieStatus, int commodityId, const HttpData::Callback& callback);
+    /// "/tapjoy/sugorokuMovieDiceBonus" with "movieStatus" and "eventId", overlay.
+    void reqSugorokuMovieDiceBonus(int movieStatus, const HttpData::Callback& callback);
+    /// "/tapjoy/allSendCraftHelp" with "movieStatus" and "eventId", overlay.
+    void reqAllSendCraftHelp(const HttpData::Callback& callback, int movieStatus, const std::string& eventId);
+    /// The offerwall reward list: "/tapjoy/getOfferWallRewardList", "/skyflag/getSkyflagRewardList" with
+    /// the first flag, "/greeAdsReward/getGreeAdsRewardList" with the second.
+    void reqGetOfferwallRewardList(const HttpData::Callback& callback, bool skyflag, bool greeAds);
+
+    // ---- Operation readers (run before the completion on result code 0) ----
+    /// A stage play reply: the play sequence ("stagePlaySeq", "eventStagePlaySeq" or "dinnerStagePlaySeq")
+    /// and, when present, "eventStageId" into `StageInfo`.
+    static void receiveStagePlay(const rapidjson::Value& reply);
+    /// A stage result reply of the map kind: the festival result; on the normal map the clear-campaign rewards
+    /// and the handed-out pouch rewards. Throws HttpException BAD_DATA when a holder refuses it.
+    static void receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType);
+    /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
+    static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
+    static void receiveLinkProvider(const rapidjson::Value& reply);
+    /// The purchase recovery reply: the recovery lines of `IAPManager`, rows "productId", "status".
+    static void receiveRecoveryPurchaseReciptForGoogle(const rapidjson::Value& reply);
+    /// "lastUnlockedDinnerMapId" becomes the dinner map's highest unlocked map.
+    static void receiveDinnerMapUnlock(const rapidjson::Value& reply);
+
+    /// The result codes of a shop that changed under a purchase (sale began or ended, shop suspended);
+    /// every purchase lets them through to its caller's purchase handler.
+    static const std::vector<int> SHOP_CHANGED_CODES;
+    /// "linkResult" values of a link reply.
+    static constexpr int LINK_RESULT_LINKED = 1;
+    static constexpr int LINK_RESULT_OTHER_SAVE = 2;
 
     // ---- Shared readers (run for every accepted reply) ----
     /// A "configList" replaces the server configuration list.
@@ -128,8 +436,14 @@ private:
     HttpData* enqueue(int protocolId, const std::string& path, std::string requestJson,
                       const HttpData::Callback& callback, bool showLoading, Reader reader = nullptr,
                       std::vector<int> letThrough = {});
+    // A let-through list holding this lets every result code through.
+    static constexpr int LET_ALL_THROUGH = -2147483647 - 1;
+
     void ensureScheduled();
     void update();
+    void playStage(EProtocol protocol, MapInfo::EMapType mapType, const HttpData::Callback& callback,
+                   const StagePlayParams& params);
+    [[nodiscard]] static int gachaConsecutiveCount();
     void sendNext();
     void send(std::unique_ptr<HttpData> data);
     [[nodiscard]] std::string buildSentBody(const HttpData& data) const;

@@ -1,5 +1,7 @@
 #include "Http/HttpParams.h"
 
+#include <rapidjson/document.h>
+
 namespace {
 
 rapidjson::SizeType size(const std::string& text)
@@ -74,6 +76,17 @@ HttpParams& HttpParams::add(const char* key, const std::vector<std::string>& val
     for (const std::string& value : values)
         _writer.String(value.c_str(), size(value));
     _writer.EndArray();
+    return *this;
+}
+
+HttpParams& HttpParams::addRaw(const char* key, const std::string& json, const char* fallback)
+{
+    rapidjson::Document value;
+    value.Parse(json.c_str(), json.size());
+    if (json.empty() || value.HasParseError())
+        value.Parse(fallback);
+    _writer.Key(key);
+    value.Accept(_writer);
     return *this;
 }
 

@@ -27,6 +27,8 @@ public:
     HttpParams& add(const char* key, const std::vector<int64_t>& values);
     HttpParams& add(const char* key, const std::vector<uint64_t>& values);
     HttpParams& add(const char* key, const std::vector<std::string>& values);
+    /// A JSON value written as it stands (a parse failure or empty text writes `fallback`).
+    HttpParams& addRaw(const char* key, const std::string& json, const char* fallback);
     /// An array of objects, each written by `element` into a fresh object.
     template <class T>
     HttpParams& addObjects(const char* key, const std::vector<T>& values,

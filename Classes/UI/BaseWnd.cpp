@@ -19,6 +19,8 @@
 #include "Master/TutorialTextMast.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
+#include "UI/GachaSaleEventChecker.h"
+#include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -303,7 +305,11 @@ void BaseWnd::openDialog(BaseWnd* dialog, const ResultCallback& callback, int zO
     engine::Node* target = parent ? parent : this;
     target->addChild(dialog, zOrder);
     CommonUtil::AdjustDialogYforIPhoneX(target, dialog);
-    dialog->open([this, callback](EResultCode code) {
+    std::weak_ptr<bool> alive = _alive;
+    dialog->open([this, alive, callback](EResultCode code) {
+        // The dialog may sit under a node outside this window and outlive it.
+        if (alive.expired())
+            return;
         // A window that is closing stays untappable.
         if (!_closing)
             setTapable(true);
@@ -422,21 +428,61 @@ void BaseWnd::openShopDialog(const DialogFactory& factory, const ResultCallback&
     if (!dialog)
         return;
     addShopDialog(dialog);
-    engine::RefPtr<BaseWnd> self(this);
+    // The root window holds the dialog, so the dialog's callback must not hold the window.
+    std::weak_ptr<bool> alive = _alive;
     openDialog(
         dialog,
-        [self, factory, callback, stackingAllowed](EResultCode code) {
-            auto& stack = self->getRootWnd()->_shopDialogs;
+        [this, alive, factory, callback, stackingAllowed](EResultCode code) {
+            if (alive.expired())
+                return;
+            auto& stack = getRootWnd()->_shopDialogs;
             if (!stack.empty())
                 stack.pop_back();
             if (code == E_RESULT_REOPEN) {
-                self->openShopDialog(factory, callback, stackingAllowed);
+                openShopDialog(factory, callback, stackingAllowed);
                 return;
             }
             if (callback)
                 callback(code);
         },
         getZOrderForOpenShopDialog(), getDstForOpenShopDialog());
+}
+
+void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
+                                   const std::function<void()>& onCancel)
+{
+    const int code = reply ? reply->systemResultCode : -1;
+    engine::RefPtr<BaseWnd> self(this);
+    switch (code) {
+    case 10015:
+    case 10016:
+    case 10017:
+    case 10028:
+    case 10029:
+        GachaSaleEventChecker::showUpdateMessageDialog([onCancel] {
+            if (onCancel)
+                onCancel();
+        });
+        return;
+    case 10027:
+        GachaSaleEventChecker::showSuspendRubyMessageDialog([self] { self->close(E_RESULT_OK); });
+        return;
+    case 10030:
+        GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_OK); });
+        return;
+    default:
+        if (onSuccess)
+            onSuccess(reply);
+    }
+}
+
+void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess)
+{
+    engine::RefPtr<BaseWnd> self(this);
+    receiveBuyAnyHandler(reply, onSuccess, [self] {
+        LoadModalWnd::close();
+        self->close(E_RESULT_REOPEN);
+    });
 }
 
 // --- Tutorial hooks ---
@@ -522,15 +568,15 @@ void BaseWnd::playTutorial(int step)
         return;
     }
     if (type == 401) {
-        engine::RefPtr<BaseWnd> self(this);
-        auto advance = [self, nextId] {
+        // The dialogs are this window's children: their callbacks run only while it exists.
+        auto advance = [this, nextId] {
             TutorialManager::getInstance()->advanceTutorial();
-            self->playTutorial(nextId);
+            playTutorial(nextId);
         };
-        openDialogToFront(ProfileSetUserNameDialog::create(), [self, advance](EResultCode) {
-            self->openDialogToFront(ProfileIconInitialDialog::create(), [self, advance](EResultCode) {
+        openDialogToFront(ProfileSetUserNameDialog::create(), [this, advance](EResultCode) {
+            openDialogToFront(ProfileIconInitialDialog::create(), [this, advance](EResultCode) {
                 requestBeginnerRubySale();
-                FriendInviteDialog::dispFriendInvitedMeDialog(self.get(), advance);
+                FriendInviteDialog::dispFriendInvitedMeDialog(this, advance);
             });
         });
         return;
@@ -849,7 +895,7 @@ void BaseWnd::playChain(AnimationPlayer* player, std::vector<std::string> animat
     }
     player->ss::Player::play(current, 1);
     player->setPlayEndCallback(
-        [this, animations](ss::Player* p) { playChain(static_cast<AnimationPlayer*>(p), animations); });
+        [animations](ss::Player* p) { playChain(static_cast<AnimationPlayer*>(p), animations); });
 }
 
 void BaseWnd::stopPomugamiTutorial()

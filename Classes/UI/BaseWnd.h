@@ -14,6 +14,7 @@
 #include "engine/RefPtr.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,12 @@ class BaseWnd : public UIBaseLayer
     void addShopDialog(BaseDialog* dialog);
     /// Opens a shop from the factory unless the stack refuses it; a close with 10 opens a fresh one.
     void openShopDialog(const DialogFactory& factory, const ResultCallback& callback, bool stackingAllowed);
+    /// Routes a purchase reply by its result code: shop changes show their message and then the cancel
+    /// callback; suspensions show theirs and close this window with 0; anything else goes to onSuccess.
+    void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
+                              const std::function<void()>& onCancel);
+    /// The same; on a shop change the overlay closes and this window closes with 10 (it reopens fresh).
+    void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess);
 
     // Tutorial steps.
     void startTutorial(int step);
@@ -179,6 +186,10 @@ class BaseWnd : public UIBaseLayer
     [[nodiscard]] EResultCode getResultCode() const { return _resultCode; }
     [[nodiscard]] ECreateCode getCreateCode() const { return _createCode; }
     [[nodiscard]] int getOpenDialogCount() const { return _openDialogCount; }
+    /// Expires when the window is destroyed: callbacks kept by nodes that may outlive the window (or that
+    /// the window owns, where holding it would keep it alive for ever) check it instead of holding the
+    /// window.
+    [[nodiscard]] std::weak_ptr<bool> getAliveHandle() const { return _alive; }
 
   protected:
     BaseWnd() = default;
@@ -193,7 +204,7 @@ class BaseWnd : public UIBaseLayer
     void onTalkDialogClosed(int step, EResultCode code);
     void listenTutorialEndOnce();
     /// Plays the animations one after another; the last one loops.
-    void playChain(AnimationPlayer* player, std::vector<std::string> animations);
+    static void playChain(AnimationPlayer* player, std::vector<std::string> animations);
 
     AnimationPlayer* _noticePlayer = nullptr;
     float _noticeTimer = 0;
@@ -213,4 +224,5 @@ class BaseWnd : public UIBaseLayer
     bool _shopOpeningAllowed = true;
     std::vector<engine::RefPtr<BaseDialog>> _shopDialogs;
     engine::RefPtr<engine::EventListenerKeyboard> _keyListener;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

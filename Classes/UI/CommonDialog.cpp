@@ -1,5 +1,6 @@
 #include "UI/CommonDialog.h"
 
+#include "App/GameManager.h"
 #include "Core/CommonUtil.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -46,6 +47,11 @@ void CommonDialog::showMessageDialog(const std::string& message, const std::stri
                                      const Callback& callback)
 {
     openDialog(createWithMessage(message, title, type), callback, 0);
+}
+
+void CommonDialog::showErrorMessage(const std::string& message, const std::string& title)
+{
+    showMessageDialog(message, title, TYPE_CLOSE, [](EResultCode) { GameManager::getInstance()->goToTitle(false); });
 }
 
 bool CommonDialog::initWithType(TYPE type)

@@ -35,6 +35,8 @@ class CommonDialog : public NoTutorialBaseDialog
     /// Opens a message dialog on the dialog layer at z 0; the callback (may be empty) runs when it closes.
     static void showMessageDialog(const std::string& message, const std::string& title, TYPE type,
                                   const Callback& callback);
+    /// A one-button message whose close, whatever the code, sends the game back to the title.
+    static void showErrorMessage(const std::string& message, const std::string& title);
 
     void setMessage(const std::string& message) { _message = message; }
     void setTitle(const std::string& title) { _title = title; }

@@ -1,8 +1,11 @@
 #include "UI/UIManager.h"
 
+#include "Data/EventInfo.h"
 #include "Data/PomuInfo.h"
 #include "Master/PomuMast.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/GaugeSprite.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 
@@ -204,4 +207,84 @@ void UIManager::getPomuWaitAnimeType(int formationIndex, PomuBase::EAnimeType& a
                                      PomuBase::EAnimeType& c)
 {
     formationAnimeTypes(formationIndex, {42, 43, 44}, a, b, c);
+}
+
+void UIManager::setTimeCell(AnimationPlayer* player, int points)
+{
+    if (!player)
+        return;
+    // One time cell per player, beside it (the cell holds its player, so it must not be its child): a
+    // refresh replaces the last one.
+    static constexpr const char* TIME_CELL_NAME = "scoreupBonusTime";
+    engine::Node* holder = player->getParent();
+    if (holder)
+        holder->removeChildByName(TIME_CELL_NAME);
+    NumberSpriteCell* cell =
+        NumberSpriteCell::createWithFormat(player, "ui_num_w_time_%d", "ui_num_b_time_%d");
+    if (!cell)
+        return;
+    cell->setCellTableRow(4);
+    cell->setFormatOrder(1);
+    cell->setMinDigits(3);
+    const int seconds = EventInfo::getScoreupBonusPartTime(points);
+    cell->setNumber(seconds / 60 * 100 + seconds % 60);
+    if (holder)
+        holder->addChild(cell, 0, TIME_CELL_NAME);
+}
+
+void UIManager::setScoreupBonusGauge(AnimationPlayer* player, int points, bool active)
+{
+    if (!player)
+        return;
+    const int maximum = EventInfo::MAX_SCORE_BONUS_POINT;
+    player->setPartVisible("eff_score-bonus_point", false);
+    player->setPartVisible("eff_score-bonus_all", false);
+    if (active && points < maximum) {
+        player->movePart("eff_score-bonus_point", static_cast<float>(points) * 680.0f / maximum - 340.0f,
+                         0.0f);
+        player->setPartVisible("eff_score-bonus_point", true);
+        player->playInstanceAnime("eff_score-bonus_point", 1);
+    } else if (active) {
+        player->setPartVisible("eff_score-bonus_all", true);
+        player->playInstanceAnime("eff_score-bonus_all", 1);
+    }
+    player->setPartVisible("ui_fes_txt_s-bonus_none", points < 1);
+    player->setPartVisible("ui_fes_txt_s-bonus_act", points > 0);
+
+    static constexpr float WIDTHS[5] = {204, 170, 136, 102, 68};
+    const int stage = EventInfo::getFestScoreBonusIndex(points);
+    char name[64];
+    for (int i = 1; i <= 5; ++i) {
+        const bool current = i == stage;
+        for (const char* format :
+             {"ui_fes_s-bonus_act_%d", "ui_fes_s-bonus_num_a_%d", "set_scoreup-bonus_time_%d"}) {
+            std::snprintf(name, sizeof name, format, i);
+            player->setPartVisible(name, current);
+        }
+        std::snprintf(name, sizeof name, "ui_fes_s-bonus_bar_mask_%d", i);
+        player->setPartVisible(name, false);
+        if (!current)
+            continue;
+        std::snprintf(name, sizeof name, "set_scoreup-bonus_time_%d", i);
+        if (AnimationPlayer* time = player->playerOfPart(name))
+            setTimeCell(time->playerOfPart("num_time_1"), points);
+        const int maxTime = EventInfo::getScoreupBonusPartMaxTime(i);
+        const float width = WIDTHS[stage >= 1 && stage <= 5 ? stage - 1 : 0];
+        if (maxTime > 0)
+            player->movePart(
+                name, static_cast<float>(EventInfo::getScoreupBonusPartTime(points)) * width / maxTime, 0.0f);
+    }
+
+    AnimationPartSprite* bar = player->getNullPartSprite("ui_fes_s-bonus_bar");
+    if (!bar)
+        return;
+    auto* gauge = dynamic_cast<GaugeSprite*>(bar->getChildByName("gauge"));
+    if (!gauge) {
+        gauge = GaugeSprite::createWithCell("ui_menu_stage_02_fes", "ui_fes_bonus", "ui_fes_s-bonus_bar",
+                                            "ui_fes_s-bonus_bar_mask");
+        if (!gauge)
+            return;
+        bar->addChild(gauge, 0, "gauge");
+    }
+    gauge->setGauge(static_cast<float>(points) / static_cast<float>(maximum));
 }

@@ -48,6 +48,11 @@ class UIManager
     }
 
     // Feature displays several screens share.
+    /// The festival score-up bonus: the point marker or the full effect, the current stage's parts, its
+    /// time and the gauge of points / the maximum. Nothing for a null player.
+    static void setScoreupBonusGauge(AnimationPlayer* player, int points, bool active);
+    /// Shows the remaining score-up bonus time of the points on the player as minutes x 100 + seconds.
+    static void setTimeCell(AnimationPlayer* player, int points);
     /// Puts the "ui_gifticon" cell of a gardening material into the part; false for an unknown material.
     static bool changeGardeningMaterialIcon(AnimationPlayer* player, const std::string& part, int material);
     /// Shows the companion formation part of the character's formation number (1 when it has none) and

@@ -171,6 +171,7 @@ void Player::ensurePartSprites()
             nested->_textures = _textures;
             nested->_ownsProject = false;
             nested->_parentPlayer = this;
+            nested->_instanceOfPart = true;
             nested->_instance = part.instance;
             if (nested->selectAnimation(part.refAnime)) {
                 int last = nested->_anim->frameCount - 1;
@@ -223,22 +224,57 @@ void Player::startPlayback(int frame, int loop)
     ++_playGeneration;
 }
 
-bool Player::isAdvancing() const
+bool Player::isAdvancing() const { return _anim && _playing && !_paused && !loopReached(); }
+
+bool Player::followsParent() const
 {
-    if (!_anim || !_playing || _paused || loopReached())
-        return false;
-    return !heldByParent();
+    return _parentPlayer && _instanceOfPart && !_instance.independent && !_paused;
 }
 
-bool Player::heldByParent() const
+void Player::followParentFrame(int parentFrame)
 {
-    // Only a paused parent holds it: a parent whose stretch has ended still shows live nested parts.
-    return _parentPlayer && !_instance.independent && (_parentPlayer->isPaused() || _parentPlayer->heldByParent());
+    if (!_anim)
+        return;
+    const int last = _anim->frameCount - 1;
+    int start = 0, end = last;
+    if (_instance.overrideFlag) {
+        start = std::clamp(_instance.startFrame, 0, last);
+        end = std::clamp(_instance.endFrame, start, last);
+    } else {
+        start = std::clamp(_rangeStart, 0, last);
+        end = _rangeEnd < 0 ? last : std::clamp(_rangeEnd, start, last);
+    }
+    const bool reverse = (_step < 0) != (_instance.overrideFlag && _instance.reverse);
+    const double time = std::floor(std::max(0, parentFrame) * static_cast<double>(std::fabs(_step)));
+    const int64_t length = end - start + 1;
+    const int64_t elapsed = std::isfinite(time) && time < 1e15 ? static_cast<int64_t>(time) : 0;
+    const int64_t passes = elapsed / length;
+    const int offset = static_cast<int>(elapsed % length);
+    const bool reached = _loop != 0 && passes >= _loop;
+    const int frame = reached ? (reverse ? start : end) : (reverse ? end - offset : start + offset);
+    _loopCount = reached ? _loop : static_cast<int>(passes);
+    _frameCarry = 0;
+    const bool changed = frame != _frame;
+    _frame = frame;
+    const unsigned generation = _playGeneration;
+    if (changed || _checkFirstUserData) {
+        _checkFirstUserData = false;
+        checkUserData(_frame);
+        if (generation != _playGeneration || !_anim)
+            return; // a callback started another playback
+    }
+    renderFrame(_frame);
+    if (!reached) {
+        _playing = true; // the parent went back before the last pass
+        return;
+    }
+    if (_playing)
+        finishPlay();
 }
 
 void Player::update(float dt)
 {
-    if (!_anim)
+    if (!_anim || followsParent())
         return;
     // A callback may drop the last owner of this player; it stays alive until the update is done.
     engine::RefPtr<Player> keep(this);
@@ -371,6 +407,16 @@ void Player::renderFrame(int frame)
         engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
         _sprites[i]->applyState(state, _alpha, cell, texture);
     }
+    // Nested players that follow this one show the frame this frame maps to. Held, and found again
+    // after each: a user-data callback of one may rebuild this player's parts.
+    std::vector<engine::RefPtr<Player>> followers;
+    for (const auto& sprite : _sprites)
+        if (Player* nested = sprite ? sprite->getInstancePlayer() : nullptr)
+            if (nested->followsParent())
+                followers.emplace_back(nested);
+    for (const auto& nested : followers)
+        if (nested->_parentPlayer == this && nested->followsParent())
+            nested->followParentFrame(frame);
 }
 
 int Player::getMaxFrame() const { return _anim ? _anim->frameCount : 0; }

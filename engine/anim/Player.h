@@ -2,7 +2,9 @@
 // The animation player: a node that shows one animation of a registered project,
 // advances its frames from the animation's fps with the scheduler's dt and keeps
 // one CustomSprite per part (children follow the part tree). Instance parts carry
-// nested players. Main thread only.
+// nested players: unless independent (or paused), a nested player follows its
+// parent's frame, so jumps, reverse play and restarts of the parent reach it;
+// an independent one runs on its own clock. Main thread only.
 
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
@@ -101,8 +103,11 @@ public:
     [[nodiscard]] CustomSprite* getPartSprite(const std::string& partName);
     /// The nested player of an instance part, or null.
     [[nodiscard]] Player* getInstancePlayer(const std::string& partName);
-    /// The player whose instance part holds this one, or null (weak).
+    /// The player whose part holds this one, or null (weak).
     [[nodiscard]] Player* getParentPlayer() const { return _parentPlayer; }
+    /// Whether this player shows the frame its parent's frame maps to rather than running on its own:
+    /// the nested player of an instance part, neither independent nor paused.
+    [[nodiscard]] bool followsParent() const;
     /// How this player runs as a nested player; callers that drive playback themselves keep their
     /// stretch here too.
     [[nodiscard]] InstanceParam& getInstanceParam() { return _instance; }
@@ -158,9 +163,12 @@ protected:
     void renderFrame(int frame);
     /// Stops playing and calls the play-end callback.
     void finishPlay();
-    /// Whether a nested, non-independent player holds its frame because its parent (or one above) is paused.
-    [[nodiscard]] bool heldByParent() const;
     [[nodiscard]] bool isAdvancing() const;
+    /// A following player's frame for its parent's frame: parent frame x speed, through the stretch
+    /// (backwards when reverse) pass after pass; after the last pass it holds the stretch's end. The
+    /// user data of the frame it lands on is delivered when the frame changes, and the play-end
+    /// callback runs once when the last pass is reached.
+    void followParentFrame(int parentFrame);
     /// A player that does not advance shows its frame (its first user data once); false when it advances.
     bool showHeldFrame();
     [[nodiscard]] bool loopReached() const { return _loop != 0 && _loopCount >= _loop; }
@@ -196,6 +204,7 @@ protected:
     std::vector<int8_t> _visibleOverride; // -1 none, 0 hidden, 1 shown
     std::vector<int> _cellOverride;       // -1 none
     Player* _parentPlayer = nullptr;
+    bool _instanceOfPart = false; // made for an instance part of the parent's animation
 
     UserDataCallback _userDataCallback;
     PlayEndCallback _playEndCallback;

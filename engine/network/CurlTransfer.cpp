@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <string>
 
 namespace engine::network {
 
@@ -12,14 +13,23 @@ struct Context {
     const CurlTransfer::Sink* sink;
     const CurlTransfer::Progress* progress;
     const std::atomic<bool>* cancel;
+    int64_t maxBodyBytes = 0;
+    int64_t received = 0;
     std::vector<std::string> headers;
     bool sinkRefused = false;
+    bool tooLarge = false;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
+    // A body without a length (or with a false one) is counted as it comes.
+    ctx->received += static_cast<int64_t>(n);
+    if (ctx->maxBodyBytes > 0 && ctx->received > ctx->maxBodyBytes) {
+        ctx->tooLarge = true;
+        return 0;
+    }
     bool kept = false;
     try { // nothing may unwind through libcurl's C frames (a huge reply: bad_alloc)
         kept = (*ctx->sink)(data, n);
@@ -84,7 +94,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         result.error = "cannot start a transfer";
         return result;
     }
-    Context ctx{&sink, &progress, options.cancel, {}};
+    Context ctx{&sink, &progress, options.cancel, options.maxBodyBytes, 0, {}, false, false};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -103,6 +113,9 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
     }
+    // A body announced longer than the cap is refused before it is read.
+    if (options.maxBodyBytes > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     if (options.share)
         curl_easy_setopt(curl, CURLOPT_SHARE, options.share);
     if (options.wipeCookies)
@@ -147,7 +160,11 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     result.transferOk = code == CURLE_OK;
     result.curlCode = static_cast<int>(code);
     if (!result.transferOk) {
-        if (code == CURLE_ABORTED_BY_CALLBACK)
+        result.bodyTooLarge = ctx.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        if (result.bodyTooLarge)
+            result.error = "the reply body is larger than the limit of " + std::to_string(options.maxBodyBytes)
+                           + " bytes";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else if (ctx.sinkRefused)
             result.error = "the received data could not be stored";

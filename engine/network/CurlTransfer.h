@@ -27,12 +27,14 @@ public:
         std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none
         bool wipeCookies = false;         ///< forget the share's cookies before this transfer
         const std::atomic<bool>* cancel = nullptr; ///< set from anywhere to abort
+        int64_t maxBodyBytes = 0;                 ///< a longer body fails the transfer; 0: no cap
     };
     struct Result {
         bool transferOk = false;
         int curlCode = 0; ///< libcurl's CURLcode
         long status = 0;
         std::string error; ///< empty when transferOk
+        bool bodyTooLarge = false; ///< failed because the body passed maxBodyBytes
         std::vector<std::string> headers;
     };
     /// Receives body bytes as they arrive; false aborts the transfer.

@@ -4,6 +4,8 @@
 #include "engine/Scheduler.h"
 #include "engine/network/CurlTransfer.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -146,6 +148,7 @@ private:
         options.connectTimeoutSeconds = static_cast<long>(state->hints.timeoutInSeconds);
         options.stallSeconds = static_cast<long>(state->hints.timeoutInSeconds);
         options.cancel = &state->cancelled;
+        options.maxBodyBytes = state->hints.maxFileSize;
 
         int writeError = 0;
         int64_t reported = 0;
@@ -192,7 +195,9 @@ private:
         }
         if (!result.transferOk) {
             fs::remove(temp, ec);
-            postError(state, task, DownloadTask::ERROR_NETWORK, result.curlCode, result.error);
+            // A cap passed while the body streamed stops at the writer, not in libcurl.
+            const int code = result.bodyTooLarge ? int(CURLE_FILESIZE_EXCEEDED) : result.curlCode;
+            postError(state, task, DownloadTask::ERROR_NETWORK, code, result.error);
             return;
         }
         if (result.status < 200 || result.status >= 300) {

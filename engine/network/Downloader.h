@@ -30,6 +30,10 @@ struct DownloaderHints {
     uint32_t timeoutInSeconds = 30;
     /// PEM bundle of trusted roots for HTTPS; empty: the system's. Verification is always on.
     std::string caFile;
+    /// Bytes a downloaded file may hold; a longer one fails its task with
+    /// ERROR_NETWORK (internal code: libcurl's CURLE_FILESIZE_EXCEEDED, 63), and
+    /// no file is left. 0: no cap.
+    int64_t maxFileSize = int64_t(1) << 30;
 };
 
 class Downloader {

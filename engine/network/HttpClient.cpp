@@ -126,6 +126,7 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.timeoutSeconds = _readTimeout;
+        options.maxBodyBytes = _maxBodySize;
         options.cookieJar = job.cookieFile;
         if (job.cookieFile != _activeCookieFile) {
             // Another file is another cookie store: what the old one held is dropped.
@@ -197,6 +198,18 @@ int HttpClient::getTimeoutForRead() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return _readTimeout;
+}
+
+void HttpClient::setMaxBodySize(int64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _maxBodySize = bytes < 0 ? 0 : bytes;
+}
+
+int64_t HttpClient::getMaxBodySize() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _maxBodySize;
 }
 
 void HttpClient::setSSLVerification(const std::string& caFile)

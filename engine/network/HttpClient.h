@@ -37,6 +37,11 @@ public:
     /// Seconds allowed for a whole request once started (default 60).
     void setTimeoutForRead(int seconds);
     [[nodiscard]] int getTimeoutForRead() const;
+    /// Bytes a reply body may hold (default 64 MiB); a longer one fails the
+    /// request with an error saying so, its body dropped. 0: no cap.
+    void setMaxBodySize(int64_t bytes);
+    [[nodiscard]] int64_t getMaxBodySize() const;
+    static constexpr int64_t DEFAULT_MAX_BODY_SIZE = int64_t(64) << 20;
     /// PEM file of the roots trusted for HTTPS; empty: the system's bundle.
     /// Verification itself cannot be turned off.
     void setSSLVerification(const std::string& caFile);
@@ -90,6 +95,7 @@ private:
     std::atomic<bool> _cancel{false};
     int _connectTimeout = 30;
     int _readTimeout = 60;
+    int64_t _maxBodySize = DEFAULT_MAX_BODY_SIZE;
     std::string _caFile;
     std::string _cookieFile;
     std::string _activeCookieFile; // the file whose cookies the share holds now

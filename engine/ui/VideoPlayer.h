@@ -29,8 +29,8 @@ public:
     void play();
     /// Stops and rewinds to the start.
     void stop();
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
     /// Moves the play position (seconds, 0 or more).
     void seekTo(float seconds);
     /// Play position in seconds.

@@ -307,14 +307,14 @@ TEST_F(GameManagerStateTest, LoginLinkErrorsAndTokens)
     manager->setToken("t");
     EXPECT_TRUE(manager->hasToken());
     for (int code : {80001, 80002, 80003, 80004, 80011, 80020}) {
-        manager->setLastLoginResultCode(code);
+        manager->setLoginResultCode(code);
         EXPECT_TRUE(manager->isLoginResultErrConnect()) << code;
     }
-    manager->setForcedLinkInProgress(true);
+    manager->setForceLinking(true);
     EXPECT_FALSE(manager->isLoginResultErrConnect()) << "not while a forced link runs";
-    manager->setForcedLinkInProgress(false);
+    manager->setForceLinking(false);
     for (int code : {0, 80005, 80010, 80021}) {
-        manager->setLastLoginResultCode(code);
+        manager->setLoginResultCode(code);
         EXPECT_FALSE(manager->isLoginResultErrConnect()) << code;
     }
 }

@@ -206,6 +206,9 @@ TEST_F(ExternalImageTest, CachedDownloadedAndBrokenPictures)
     pomutest::ScriptedReply broken;
     broken.body = "not a picture";
     server.on("/broken.png", broken);
+    // A few dozen bytes whose header claims 8192 x 8192 pixels.
+    const auto bomb = pomutest::pngClaiming(8192, 8192);
+    server.on("/bomb.png", pomutest::ScriptedReply(200, std::string(bomb.begin(), bomb.end()), "image/png"));
 
     const std::string url = server.url("/good.png");
     EXPECT_FALSE(resources->getExternalImage(url, false));
@@ -220,7 +223,11 @@ TEST_F(ExternalImageTest, CachedDownloadedAndBrokenPictures)
     EXPECT_FALSE(resources->getExternalImage(server.url("/broken.png"), false));
     EXPECT_FALSE(resources->getExternalImage(server.url("/missing.png"), false));
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 4; }));
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(resources->getExternalImage(server.url("/bomb.png"), false));
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 5; }));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(CommonUtil::createKey(server.url("/bomb.png"))),
+              nullptr);
     EXPECT_EQ(server.requestCount("/good.png"), 1u);
 }
 

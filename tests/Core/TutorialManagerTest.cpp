@@ -3,7 +3,10 @@
 #include "App/GameManager.h"
 #include "Core/RapidJsonConfig.h"
 #include "Core/UserDefaultKey.h"
+#include "App/GameData.h"
 #include "Data/CommodityInfo.h"
+#include "Data/EventInfo.h"
+#include "Data/EventTutorialInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
@@ -189,6 +192,96 @@ TEST_F(TutorialManagerTest, AutoSkipAndSkipButton)
         EXPECT_EQ(tutorial->isAutoSkipTutorial(c.id), c.autoSkip) << c.id;
         EXPECT_EQ(tutorial->isVisibleSkipButton(c.id), c.skipButton) << c.id;
     }
+}
+
+TEST_F(TutorialManagerTest, AStepOutsideAnyChainLeavesThePendingChainItsOwnEnd)
+{
+    std::vector<std::pair<std::string, int>> events;
+    EventManager listener;
+    for (const char* name : {EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED}) {
+        listener.addListener(name, [&events, name](engine::EventCustom* event) {
+            events.emplace_back(name, static_cast<engine::Value*>(event->getUserData())->asInt());
+        });
+    }
+    tutorial->startTutorial(101);
+    ASSERT_EQ(sentLogs().size(), 1u);
+    // Step 500 has no chain head: nothing is logged and the running id is 0 while it shows.
+    tutorial->startTutorial(500);
+    EXPECT_EQ(currentId(), 500);
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 0);
+    EXPECT_EQ(sentLogs().size(), 1u);
+
+    // Its end completes the pending chain under the chain's own id, never id 0.
+    tutorial->advanceTutorial();
+    const std::vector<std::pair<std::string, int>> expected = {{"event_TutorialEnd", 0},
+                                                               {"event_TutorialCompleted", 101}};
+    EXPECT_EQ(events, expected);
+    ASSERT_EQ(sentLogs().size(), 2u);
+    EXPECT_EQ(sentLogs()[1], R"({"tutorialId":101,"recordType":2})");
+    EXPECT_TRUE(TutorialInfo::getInstance()->isCompletedTutorial(101));
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(0));
+
+    // With no chain pending, a step outside any chain ends without a completion.
+    events.clear();
+    tutorial->startTutorial(500);
+    tutorial->advanceTutorial();
+    const std::vector<std::pair<std::string, int>> endOnly = {{"event_TutorialEnd", 0}};
+    EXPECT_EQ(events, endOnly);
+    EXPECT_EQ(sentLogs().size(), 2u);
+}
+
+TEST_F(TutorialManagerTest, EventAndBoardGameMapsPlayTheEventTutorials)
+{
+    // The event's chain 5 -> 6 shares no id with the normal tutorials; 101 is only a normal tutorial.
+    rapidjson::Document eventMaster;
+    eventMaster.Parse(R"({
+      "MastEventAreaOpen":[{"eventId":"ev","eventSubId":1,"index":"a","mapId":3}],
+      "MastEventTutorial":[{"eventId":"ev","eventTutorialId":5,"type":1,"trigger":3,"stage":1,"nextId":6},
+                           {"eventId":"ev","eventTutorialId":6,"type":0,"trigger":0,"stage":0,"nextId":0}]})");
+    EventInfo* events = EventInfo::getInstance();
+    events->AddEventAreaOpenMastFromJson(eventMaster);
+    const int64_t now = 1'700'000'000'000;
+    GameManager::setDeviceClock([now] { return now; });
+    struct ClockReset {
+        ~ClockReset() { GameManager::setDeviceClock(nullptr); }
+    } clockReset;
+    events->addEventData("ev", 1, 1, now - 1000, now + 86'400'000, 0, 0, 0, 0, false, {}, {}, 0, 0);
+    EventTutorialInfo* eventTutorials = EventTutorialInfo::getInstance();
+    eventTutorials->AddEventTutorialMastFromJson(eventMaster);
+    eventTutorials->applyValidEventId("ev");
+    GameData* game = GameManager::getInstance()->getGameData();
+    game->setLastEventId("ev");
+
+    for (MapInfo::EMapType mapType : {MapInfo::EVENT, MapInfo::SUGOROKU}) {
+        SCOPED_TRACE(mapType);
+        game->setLastMapType(mapType);
+        HttpInfo::getInstance()->clearRequestQueue();
+        tutorial->startTutorial(101); // no such event tutorial
+        EXPECT_EQ(currentId(), 0);
+        EXPECT_TRUE(sentLogs().empty());
+
+        tutorial->startTutorial(6);
+        EXPECT_EQ(currentId(), 6);
+        EXPECT_EQ(tutorial->getRunningTutorialId(), 5);
+        ASSERT_EQ(sentLogs().size(), 1u);
+        EXPECT_EQ(HttpInfo::getInstance()->getRequestQueue().front()->path, "/tutorial/setEventTutorialLog");
+        EXPECT_EQ(sentLogs()[0], R"({"eventId":"ev","eventTutorialId":5,"recordType":1})");
+        tutorial->advanceTutorial();
+        EXPECT_FALSE(tutorial->isPlaying());
+        ASSERT_EQ(sentLogs().size(), 2u);
+        EXPECT_EQ(sentLogs()[1], R"({"eventId":"ev","eventTutorialId":5,"recordType":2})");
+        EXPECT_TRUE(eventTutorials->isCompletedTutorial(5, "ev"));
+        EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(5));
+    }
+
+    // Back on the normal map the normal tutorials and log serve again.
+    game->setLastMapType(MapInfo::NORMAL);
+    HttpInfo::getInstance()->clearRequestQueue();
+    tutorial->startTutorial(6);
+    EXPECT_EQ(currentId(), 0);
+    tutorial->startTutorial(101);
+    ASSERT_EQ(sentLogs().size(), 1u);
+    EXPECT_EQ(HttpInfo::getInstance()->getRequestQueue().front()->path, "/tutorial/setTutorialLog");
 }
 
 } // namespace

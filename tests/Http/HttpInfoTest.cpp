@@ -450,25 +450,32 @@ TEST_F(HttpInfoTest, BootstrapSetsTheBaseUrlsAndIsNotRepeated)
     EXPECT_TRUE(body.HasMember("commSeq"));
 }
 
-TEST_F(HttpInfoTest, BootstrapWithoutAnApiUrlEndsInTheErrorDialog)
+TEST_F(HttpInfoTest, BootstrapWithoutAnHttpsApiUrlEndsInTheErrorDialog)
 {
-    server.on("/login/getServerUrl", Reply(R"({"resourceUrl":"x"})"));
-    Completions done;
-    handshake(done);
-    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
-    EXPECT_EQ(server.requestCount("/handshake/handshake"), 0u);
-    EXPECT_TRUE(http()->getApiUrl().empty());
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+    for (const char* reply : {R"({"resourceUrl":"x"})", R"({"apiUrl":"http://127.0.0.1:1"})"}) {
+        SCOPED_TRACE(reply);
+        server.on("/login/getServerUrl", Reply(reply));
+        Completions done;
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        EXPECT_EQ(server.requestCount("/handshake/handshake"), 0u);
+        EXPECT_TRUE(http()->getApiUrl().empty());
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+        ASSERT_TRUE(closeErrorDialog());
+    }
 }
 
-TEST_F(HttpInfoTest, WithoutABootstrapEndpointNothingIsSent)
+TEST_F(HttpInfoTest, WithoutAnHttpsBootstrapEndpointNothingIsSent)
 {
-    HttpInfo::setBootstrapUrl("");
-    http()->reqHandshake(nullptr, false, false);
-    engine::testing::stepFrames(120);
-    EXPECT_TRUE(server.requests().empty());
-    EXPECT_EQ(http()->getRequestQueue().size(), 1u);
+    for (const std::string& endpoint : {std::string(), "http://127.0.0.1:" + std::to_string(server.port())}) {
+        SCOPED_TRACE(endpoint);
+        HttpInfo::setBootstrapUrl(endpoint);
+        http()->reqHandshake(nullptr, false, false);
+        engine::testing::stepFrames(120);
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_FALSE(http()->getRequestQueue().empty());
+    }
 }
 
 TEST_F(HttpInfoTest, APeerWhoseCertificateIsNotTrustedIsRefused)

@@ -111,5 +111,19 @@ TEST_F(CommonDialogTest, EachButtonAnswersWithItsCode)
     }
 }
 
+TEST_F(CommonDialogTest, AnErrorMessageLeadsToTheTitleAfterItsCloseButton)
+{
+    const int before = GameManager::getInstance()->getGoToTitleCount();
+    CommonDialog::showErrorMessage("broken", "error");
+    auto* dialog = dynamic_cast<CommonDialog*>(dialogLayer->getChildByName(CommonDialog::NODE_NAME));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getType(), CommonDialog::TYPE_CLOSE);
+    settle(dialog);
+    EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), before);
+    tap(dialog->getMainPlayer(), "button_common_close");
+    ASSERT_TRUE(et::runUntil([&] { return GameManager::getInstance()->getGoToTitleCount() > before; }, 60, "title"));
+    EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), before + 1);
+}
+
 } // namespace
 } // namespace uitest

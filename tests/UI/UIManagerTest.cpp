@@ -1,6 +1,9 @@
 #include "WndFixture.h"
 
+#include "Data/EventInfo.h"
 #include "Data/PomuInfo.h"
+#include "UI/Player/GaugeSprite.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "UI/UIManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -103,6 +106,67 @@ TEST_F(UIManagerFeatureTest, TheFormationPartOfTheCharacterShowsAndOneWithoutANu
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(visible(i), i == c.shown) << c.pomuId << " part " << i;
     }
+}
+
+TEST_F(UIManagerFeatureTest, FullScoreUpPointsShowTheFullEffectAndAFullGauge)
+{
+    std::vector<UiPart> parts = {{"eff_score-bonus_point", "instance", 0, 0, 0, 0, "effect/main"},
+                                 {"eff_score-bonus_all", "instance", 0, 0, 0, 0, "effect/main"},
+                                 {"ui_fes_txt_s-bonus_none"},
+                                 {"ui_fes_txt_s-bonus_act"},
+                                 {"ui_fes_s-bonus_bar", "null"}};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        parts.emplace_back("ui_fes_s-bonus_act_" + n);
+        parts.emplace_back("ui_fes_s-bonus_num_a_" + n);
+        parts.emplace_back("ui_fes_s-bonus_bar_mask_" + n);
+        parts.emplace_back("set_scoreup-bonus_time_" + n, "instance", 0, 0, 0, 0, "time/main");
+    }
+    pomutest::writeUiProject(
+        "ui/ui_menu_stage_02_fes.ssbp",
+        {pomutest::windowPack("fes", "main", parts), pomutest::windowPack("effect", "main", {}),
+         pomutest::windowPack("time", "main", {{"num_time_1", "instance", 0, 0, 0, 0, "effect/main"}})},
+        {{"ui_fes_bonus", {"ui_fes_s-bonus_bar", "ui_fes_s-bonus_bar_mask"}}});
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData("ui/ui_menu_stage_02_fes.ssbp"),
+              "ui_menu_stage_02_fes");
+    AnimationPlayer* player = AnimationPlayer::create("ui_menu_stage_02_fes");
+    scene->addChild(player);
+    player->ss::Player::play("fes/main", 1);
+    auto visible = [player](const std::string& part) {
+        ss::PartState state;
+        return player->getPartState(state, part) && state.visible;
+    };
+
+    UIManager::setScoreupBonusGauge(player, EventInfo::MAX_SCORE_BONUS_POINT, true);
+    EXPECT_TRUE(visible("eff_score-bonus_all"));
+    EXPECT_FALSE(visible("eff_score-bonus_point"));
+    EXPECT_TRUE(visible("ui_fes_txt_s-bonus_act"));
+    EXPECT_FALSE(visible("ui_fes_txt_s-bonus_none"));
+    EXPECT_TRUE(visible("set_scoreup-bonus_time_5"));
+    EXPECT_FALSE(visible("set_scoreup-bonus_time_4"));
+    EXPECT_FALSE(visible("ui_fes_s-bonus_bar_mask_5"));
+    auto* gauge =
+        dynamic_cast<GaugeSprite*>(player->spriteOfPart("ui_fes_s-bonus_bar")->getChildByName("gauge"));
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FLOAT_EQ(gauge->getTarget(), 1.0f);
+
+    // Fewer points: the marker shows and the gauge follows; the gauge is made once.
+    UIManager::setScoreupBonusGauge(player, 600, true);
+    EXPECT_TRUE(visible("eff_score-bonus_point"));
+    EXPECT_FALSE(visible("eff_score-bonus_all"));
+    EXPECT_TRUE(visible("set_scoreup-bonus_time_1"));
+    EXPECT_EQ(player->spriteOfPart("ui_fes_s-bonus_bar")->getChildByName("gauge"), gauge);
+    EXPECT_FLOAT_EQ(gauge->getTarget(), 0.25f);
+    AnimationPlayer* time = player->playerOfPart("set_scoreup-bonus_time_1")->playerOfPart("num_time_1");
+    auto* cell = dynamic_cast<NumberSpriteCell*>(time->getParent()->getChildByName("scoreupBonusTime"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getTargetNumber(), 1000) << "600 s remaining as 10 minutes 00";
+
+    UIManager::setScoreupBonusGauge(player, 0, false);
+    EXPECT_FALSE(visible("eff_score-bonus_point"));
+    EXPECT_FALSE(visible("eff_score-bonus_all"));
+    EXPECT_TRUE(visible("ui_fes_txt_s-bonus_none"));
+    UIManager::setScoreupBonusGauge(nullptr, 10, true);
 }
 
 TEST_F(UIManagerFeatureTest, GardeningMaterialsMapToTheirIconCells)

@@ -1,12 +1,15 @@
 #include "engine/ActionEase.h"
+#include "engine/ActionManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -149,6 +152,50 @@ TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffStage)
     et::stepFrames(10);
     EXPECT_EQ(loose->getPosition(), Vec2(10, 10));
     loose->release();
+}
+
+// Writes its name each step and never ends.
+class Mark : public Action {
+public:
+    static Mark* create(std::string* log, char name)
+    {
+        auto* mark = new Mark();
+        mark->_log = log;
+        mark->_name = name;
+        mark->autorelease();
+        return mark;
+    }
+    float step(float) override
+    {
+        *_log += _name;
+        return 0;
+    }
+    [[nodiscard]] bool isDone() const override { return false; }
+
+private:
+    std::string* _log = nullptr;
+    char _name = '?';
+};
+
+TEST_F(ActionTest, NodesBackOnStageStepInTheirOldPlaceAndGoneNodesNever)
+{
+    std::string log;
+    std::vector<Node*> nodes;
+    for (char name : {'a', 'b', 'c'}) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(Mark::create(&log, name));
+        nodes.push_back(n);
+    }
+    et::stepFrames(1);
+    RefPtr<Node> a(nodes[0]);
+    nodes[0]->removeFromParentAndCleanup(false);
+    nodes[1]->removeFromParentAndCleanup(false); // destroyed while off stage
+    et::stepFrames(1);
+    scene->addChild(a.get());
+    et::stepFrames(1);
+    EXPECT_EQ(log, "abc" "c" "ac");
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 2u);
 }
 
 } // namespace

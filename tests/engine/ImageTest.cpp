@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/RefPtr.h"
+#include "support/ImageFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,42 @@ TEST(ImageTest, BadDataIsACleanError)
     EXPECT_FALSE(missing->initWithImageFile(dir.file("missing.png")));
     EXPECT_NE(missing->getError().find("not found"), std::string::npos) << missing->getError();
     EXPECT_FALSE(image->initWithRawData(pixels.data(), pixels.size(), 4, 2)) << "size must match";
+}
+
+// A header may claim any size; the claim is refused before pixel memory is
+// taken when it passes the cap or when the data is too short to hold it.
+TEST(ImageTest, HugeClaimsAreRefusedBeforeAllocating)
+{
+    const struct {
+        uint32_t width, height;
+        const char* reason;
+    } cases[] = {
+        {8192, 8192, "more than the limit of 16777216 pixels"},
+        {4097, 4096, "more than the limit"},
+        {4096, 4096, "too short for its size 4096x4096"},
+        {9000, 1, "out of range"},
+        {64, 64, "bad PNG"}, // plausible: refused by the decoder itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto bytes = pomutest::pngClaiming(c.width, c.height);
+        ASSERT_LT(bytes.size(), 80u);
+        auto image = newImage();
+        EXPECT_FALSE(image->initWithImageData(bytes.data(), bytes.size()));
+        EXPECT_NE(image->getError().find(c.reason), std::string::npos) << image->getError();
+        EXPECT_TRUE(image->getData().empty());
+    }
+
+    // The cap is a setting; a real picture at the cap still decodes.
+    pomutest::TempDir dir;
+    ASSERT_TRUE(pomutest::writeSolidPng(dir.file("wide.png"), 300, 2, {1, 2, 3, 255}));
+    Image::setMaxDecodedPixels(599);
+    auto image = newImage();
+    EXPECT_FALSE(image->initWithImageFile(dir.file("wide.png")));
+    EXPECT_NE(image->getError().find("limit of 599 pixels"), std::string::npos) << image->getError();
+    Image::setMaxDecodedPixels(600);
+    EXPECT_TRUE(image->initWithImageFile(dir.file("wide.png"))) << image->getError();
+    Image::setMaxDecodedPixels(Image::DEFAULT_MAX_DECODED_PIXELS);
 }
 
 } // namespace

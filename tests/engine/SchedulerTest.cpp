@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,103 @@ TEST_F(SchedulerTest, NodeSchedulesStopWhenItLeaves)
     et::stepFrames(3);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(scheduler()->scheduledTargetCount(), 0u);
+}
+
+TEST_F(SchedulerTest, SchedulingARunningKeyAgainStartsThatTimerAfresh)
+{
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::string log;
+
+    // Half-way through a 1 s delay the key is scheduled again: the new second counts from now.
+    node->scheduleOnce([&](float) { log += "old "; }, 1.0f, "k");
+    et::stepFrames(30);
+    node->scheduleOnce([&](float) { log += "new "; }, 1.0f, "k");
+    et::stepFrames(59);
+    EXPECT_EQ(log, "");
+    et::stepFrames(1);
+    EXPECT_EQ(log, "new ");
+    et::stepFrames(120);
+    EXPECT_EQ(log, "new ");
+    EXPECT_FALSE(node->isScheduled("k"));
+
+    // Runs already made do not count against the new repeat; a negative interval counts as 0.
+    int runs = 0;
+    node->schedule([&](float) { ++runs; }, 0.0f, 2, 0.0f, "r");
+    et::stepFrames(2);
+    EXPECT_EQ(runs, 2);
+    node->schedule([&](float) { ++runs; }, -1.0f, 1, -1.0f, "r");
+    et::stepFrames(5);
+    EXPECT_EQ(runs, 4);
+    EXPECT_FALSE(node->isScheduled("r"));
+
+    // A callback that schedules its own key again chains the delays.
+    int chained = 0;
+    std::function<void(float)> again = [&](float) {
+        if (++chained < 3)
+            node->scheduleOnce(again, 0.5f, "chain");
+    };
+    node->scheduleOnce(again, 0.5f, "chain");
+    et::stepFrames(29);
+    EXPECT_EQ(chained, 0);
+    et::stepFrames(1);
+    EXPECT_EQ(chained, 1);
+    et::stepFrames(60);
+    EXPECT_EQ(chained, 3);
+    et::stepFrames(60);
+    EXPECT_EQ(chained, 3);
+    EXPECT_EQ(scheduler()->scheduledTargetCount(), 0u);
+}
+
+TEST_F(SchedulerTest, PausedTargetsWithoutSchedulesAreRememberedAndForgotten)
+{
+    int target = 0;
+    scheduler()->pauseTarget(&target);
+    EXPECT_TRUE(scheduler()->isTargetPaused(&target));
+    int fired = 0;
+    scheduler()->scheduleUpdate(&target, 0, false, [&](float) { ++fired; });
+    et::stepFrames(2);
+    EXPECT_EQ(fired, 0);
+    scheduler()->resumeTarget(&target);
+    et::stepFrames(2);
+    EXPECT_EQ(fired, 2);
+    scheduler()->pauseTarget(&target);
+    scheduler()->unscheduleAllForTarget(&target);
+    EXPECT_FALSE(scheduler()->isTargetPaused(&target)); // forgotten with its schedules
+    EXPECT_FALSE(scheduler()->isUpdateScheduled(&target));
+}
+
+TEST_F(SchedulerTest, AResumedTargetKeepsItsPlaceInTheOrder)
+{
+    std::string seen;
+    int a = 0, b = 0, c = 0;
+    scheduler()->scheduleUpdate(&a, 0, false, [&](float) { seen += "a"; });
+    scheduler()->scheduleUpdate(&b, 0, false, [&](float) { seen += "b"; });
+    scheduler()->scheduleUpdate(&c, 0, false, [&](float) { seen += "c"; });
+    for (int* t : {&a, &b, &c})
+        scheduler()->schedule([&seen, t, &a, &b](float) { seen += t == &a ? "A" : t == &b ? "B" : "C"; }, t, 0.0f,
+                              false, "t");
+    et::stepFrames(1);
+    scheduler()->pauseTarget(&a);
+    scheduler()->pauseTarget(&b);
+    et::stepFrames(2);
+    scheduler()->resumeTarget(&b);
+    scheduler()->resumeTarget(&a);
+    et::stepFrames(1);
+    EXPECT_EQ(seen, "abcABC" "cC" "cC" "abcABC");
+
+    // A parked entry unscheduled while its target is paused never runs again.
+    scheduler()->pauseTarget(&b);
+    et::stepFrames(1);
+    scheduler()->unschedule("t", &b);
+    scheduler()->resumeTarget(&b);
+    seen.clear();
+    et::stepFrames(1);
+    EXPECT_EQ(seen, "abcAC");
+    EXPECT_TRUE(scheduler()->isUpdateScheduled(&b));
+    EXPECT_FALSE(scheduler()->isScheduled("t", &b));
 }
 
 TEST_F(SchedulerTest, MainThreadQueueKeepsPerThreadOrderAndRunsOnlyInTheLoop)

@@ -3,6 +3,8 @@
 #include "engine/Image.h"
 #include "engine/RefPtr.h"
 
+#include <zlib.h>
+
 #include <vector>
 
 namespace pomutest {
@@ -14,7 +16,34 @@ bool save(const std::string& path, int width, int height, const std::vector<unsi
     image->release();
     return image->initWithRawData(pixels.data(), pixels.size(), width, height) && image->saveToFile(path, false);
 }
+void putBe32(std::vector<unsigned char>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void putChunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data)
+{
+    putBe32(out, static_cast<uint32_t>(data.size()));
+    std::vector<unsigned char> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    putBe32(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
 } // namespace
+
+std::vector<unsigned char> pngClaiming(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    putBe32(header, width);
+    putBe32(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, deflate, no interlace
+    putChunk(out, "IHDR", header);
+    putChunk(out, "IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01}); // an empty zlib stream
+    putChunk(out, "IEND", {});
+    return out;
+}
 
 bool writeSolidPng(const std::string& path, int width, int height, const engine::Color4B& color)
 {

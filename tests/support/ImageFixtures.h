@@ -3,7 +3,9 @@
 
 #include "engine/Types.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pomutest {
 
@@ -12,5 +14,9 @@ bool writeSolidPng(const std::string& path, int width, int height, const engine:
 
 /// Writes a PNG whose pixel (x, y) from the top-left has r = x, g = y, b = 7, a = 255.
 bool writeGradientPng(const std::string& path, int width, int height);
+
+/// A PNG of a few dozen bytes whose header claims width x height RGBA pixels:
+/// a valid signature and header chunk, one tiny data chunk, the end chunk.
+std::vector<unsigned char> pngClaiming(uint32_t width, uint32_t height);
 
 } // namespace pomutest

@@ -72,6 +72,18 @@ struct TestHttpServer::Impl {
         res.status = reply.status;
         for (const auto& [key, value] : reply.headers)
             res.headers.emplace(key, value);
+        if (reply.chunked) {
+            const auto body = std::make_shared<std::string>(reply.body);
+            res.set_chunked_content_provider(reply.contentType, [body](size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                sink.write(body->data() + offset, std::min<size_t>(16 * 1024, body->size() - offset));
+                return true;
+            });
+            return;
+        }
         if (reply.dropAfterBytes < 0) {
             res.set_content(reply.body, reply.contentType.c_str());
             return;

@@ -40,6 +40,8 @@ struct ScriptedReply {
     /// Announce the whole body's length, send only this many bytes, then close
     /// the connection (0: close right after the headers). Negative: send it whole.
     long dropAfterBytes = -1;
+    /// Send the body in chunks without announcing its length.
+    bool chunked = false;
 };
 
 /// One request as the server saw it.

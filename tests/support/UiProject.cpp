@@ -58,10 +58,19 @@ void writePack(std::ostringstream& out, const UiPack& pack)
 
 } // namespace
 
-std::string uiProjectJson(const std::vector<UiPack>& packs)
+std::string uiProjectJson(const std::vector<UiPack>& packs, const std::vector<UiCellMap>& cellMaps)
 {
     std::ostringstream out;
-    out << "{\"cellMaps\":[],\"animePacks\":[";
+    out << "{\"cellMaps\":[";
+    for (size_t m = 0; m < cellMaps.size(); ++m) {
+        out << (m ? "," : "") << "{\"name\":" << quoted(cellMaps[m].name)
+            << ",\"imagePath\":" << quoted(cellMaps[m].name + ".png") << ",\"cells\":[";
+        for (size_t c = 0; c < cellMaps[m].cells.size(); ++c)
+            out << (c ? "," : "") << "{\"name\":" << quoted(cellMaps[m].cells[c]) << ",\"x\":" << c * 10
+                << ",\"y\":0,\"width\":10,\"height\":10}";
+        out << "]}";
+    }
+    out << "],\"animePacks\":[";
     for (const UiPack& pack : packs) {
         writePack(out, pack);
         out << ",";
@@ -74,13 +83,14 @@ std::string uiProjectJson(const std::vector<UiPack>& packs)
     return out.str();
 }
 
-void writeUiProject(const std::string& path, const std::vector<UiPack>& packs)
+void writeUiProject(const std::string& path, const std::vector<UiPack>& packs,
+                    const std::vector<UiCellMap>& cellMaps)
 {
     const std::filesystem::path file(path);
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(path);
-    stream << uiProjectJson(packs);
+    stream << uiProjectJson(packs, cellMaps);
     if (!stream)
         throw std::runtime_error("ui project: cannot write " + path);
 }

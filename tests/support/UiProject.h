@@ -55,11 +55,20 @@ struct UiPack
     std::vector<UiAnime> animations;
 };
 
+/// A cell map of 10 x 10-pixel cells side by side; its picture need not exist.
+struct UiCellMap
+{
+    std::string name;
+    std::vector<std::string> cells;
+};
+
 /// The JSON text of a project of the packs plus the "button" pack (labels normal 0, tap 1, disable 2, active
 /// 3).
-[[nodiscard]] std::string uiProjectJson(const std::vector<UiPack>& packs);
+[[nodiscard]] std::string uiProjectJson(const std::vector<UiPack>& packs,
+                                        const std::vector<UiCellMap>& cellMaps = {});
 /// Writes the project to the path (directories made); throws when it cannot be written.
-void writeUiProject(const std::string& path, const std::vector<UiPack>& packs);
+void writeUiProject(const std::string& path, const std::vector<UiPack>& packs,
+                    const std::vector<UiCellMap>& cellMaps = {});
 
 /// A window animation of one pack and one animation "pack/anime".
 [[nodiscard]] UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts);

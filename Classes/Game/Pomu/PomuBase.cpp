@@ -46,6 +46,7 @@ namespace {
 
 constexpr int POMU_ID_INVALID = 0;
 const char* const ANIME_END_KEY = "pomu_anime_end";
+const std::string MOVE_RETRY_KEY = "pomu_move_retry_";
 // A missing animation still ends its motion after this many frames.
 constexpr float MISSING_ANIME_FRAMES = 30.0f;
 constexpr float FALL_HOP_SECONDS = 0.4f;
@@ -877,8 +878,13 @@ void PomuBase::hopTo(PomuCell* cell, float seconds, bool push, std::function<voi
 
 void PomuBase::retryMove(PomuBase* previous, std::function<void()> fn)
 {
-    CommonUtil::DelayFrame(
-        _mainPlayer, [this, previous, fn = std::move(fn)]() mutable { move(previous, std::move(fn)); }, 1.0f);
+    // A scheduler timer, not an action: an action started from inside the action pass runs in that same
+    // pass, so a piece that keeps waiting would retry for ever within one frame, while a timer waits for
+    // the next frame. Each retry has a key of its own: the next one is scheduled from inside the timer of
+    // the last, and a timer taken over under its running key would be dropped when that run ends.
+    _mainPlayer->scheduleOnce(
+        [this, previous, fn = std::move(fn)](float) mutable { move(previous, std::move(fn)); },
+        CommonUtil::FrameToSec(1.0f), MOVE_RETRY_KEY + std::to_string(++_moveRetries));
 }
 
 void PomuBase::move(PomuBase* previous, std::function<void()> fn)

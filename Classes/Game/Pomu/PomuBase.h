@@ -463,4 +463,5 @@ class PomuBase : public engine::Node
     PomuMatrix* _board = nullptr;
     PlayEndCallback _mainPlayEnd;
     PlayEndCallback _effectPlayEnd;
+    unsigned _moveRetries = 0;
 };

@@ -255,7 +255,10 @@ void PomuGroup::scan(PomuCell* cell)
 namespace {
 
 // A group cell whose piece this deletion removes: only those hit their neighbours.
-bool deletesItsPiece(const PomuCell* cell) { return cell->getPomu() != nullptr && cell->getPomu()->isDeletable(nullptr); }
+bool deletesItsPiece(const PomuCell* cell)
+{
+    return cell->getPomu() != nullptr && cell->getPomu()->isDeletable(nullptr);
+}
 
 bool listed(const std::vector<PomuGimmick*>& list, const PomuGimmick* g)
 {

@@ -33,7 +33,8 @@ class PomuMatrix : public engine::Node
     void linkCells();
     /// Takes every child off the board and deletes the cells.
     void clearBoard();
-    /// The cell with that axial index, or null. Constant time, so laying out and linking a board stays linear.
+    /// The cell with that axial index, or null. Constant time, so laying out and linking a board stays
+    /// linear.
     [[nodiscard]] PomuCell* findMatrix(int x, int y) const;
     [[nodiscard]] const std::vector<PomuCell*>& getCells() const { return _cells; }
 

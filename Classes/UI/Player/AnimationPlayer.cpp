@@ -383,7 +383,8 @@ bool AnimationPlayer::isFrameSkipEnabled() { return g_frameSkip; }
 
 void AnimationPlayer::update(float dt)
 {
-    if (!_anim)
+    // A nested player that follows its parent is shown by the parent's frames.
+    if (!_anim || followsParent())
         return;
     // A callback may drop the last owner of this player; it stays alive until the update is done.
     engine::RefPtr<AnimationPlayer> keep(this);

@@ -73,7 +73,9 @@ public:
 
     // --- label playback ---
     /// Plays a stretch between two labels (or frames) of an animation, loop passes (0 endless);
-    /// unknown animations or missing labels leave the player unchanged. True when it plays.
+    /// unknown animations or missing labels leave the player unchanged. True when it plays. On the
+    /// nested player of an instance part, a stretch that is not independent follows the parent's
+    /// frame; an independent one runs on its own time.
     bool play(const std::string& animation, const std::string& startLabel, const std::string& endLabel, int loop = 1,
               bool independent = false, bool reverse = false);
     bool play(const std::string& startLabel, const std::string& endLabel, int loop = 1, bool independent = false,

@@ -60,29 +60,26 @@ void SS5Menu::addChild(AnimationPartSprite* sprite)
 
 void SS5Menu::clearChild()
 {
-    engine::RefPtr<AnimationPartSprite> keep(_selected);
     _items.clear();
-    if (keep)
-        _items.push_back(keep);
+    if (_selected)
+        _items.push_back(_selected);
+    // The touch goes on, but the item it began on is no longer a button: it hears no more of it.
+    if (_touched != _selected)
+        _touched.reset();
 }
 
 void SS5Menu::clearChildForce()
 {
     _items.clear();
-    _selected = nullptr;
-    _touched = nullptr;
+    _selected.reset();
+    _touched.reset();
 }
 
 void SS5Menu::removeChild(engine::Node* node, bool cleanup)
 {
-    if (node && node == _selected)
-        _selected = nullptr;
+    if (node && node == _selected.get())
+        _selected.reset();
     engine::Layer::removeChild(node, cleanup);
-}
-
-bool SS5Menu::isItem(AnimationPartSprite* item) const
-{
-    return std::any_of(_items.begin(), _items.end(), [item](const auto& i) { return i.get() == item; });
 }
 
 bool SS5Menu::qualifies(AnimationPartSprite* item, engine::Touch* touch) const
@@ -135,7 +132,8 @@ bool SS5Menu::onTouchBegan(engine::Touch* touch, engine::Event* event)
     if (!item)
         return false;
     _state = State::TRACKING;
-    _selected = _touched = item;
+    _selected = item;
+    _touched = item;
     engine::RefPtr<SS5Menu> keep(this);
     if (item->onTouchBegan)
         item->onTouchBegan(touch, event);
@@ -147,53 +145,55 @@ bool SS5Menu::onTouchBegan(engine::Touch* touch, engine::Event* event)
 void SS5Menu::onTouchMoved(engine::Touch* touch, engine::Event* event)
 {
     engine::RefPtr<SS5Menu> keep(this);
-    AnimationPartSprite* current = getItemForTouch(touch);
+    engine::RefPtr<AnimationPartSprite> current(getItemForTouch(touch));
     if (current != _selected) {
-        if (_selected) {
-            engine::RefPtr<AnimationPartSprite> old(_selected);
-            old->unselectedButton(current);
+        if (engine::RefPtr<AnimationPartSprite> old = _selected) {
+            old->unselectedButton(current.get());
             old->endUnselectedButton();
         }
         _selected = current;
         if (_selected)
             _selected->selectedButton();
     }
-    if (_touched && isItem(_touched) && _touched->onTouchMoved)
-        _touched->onTouchMoved(touch, event);
+    if (engine::RefPtr<AnimationPartSprite> touched = _touched; touched && touched->onTouchMoved)
+        touched->onTouchMoved(touch, event);
 }
 
 void SS5Menu::onTouchEnded(engine::Touch* touch, engine::Event* event)
 {
     engine::RefPtr<SS5Menu> keep(this);
-    if (_touched && isItem(_touched) && _touched->onTouchEnded)
-        _touched->onTouchEnded(touch, event);
-    _touched = nullptr;
+    if (engine::RefPtr<AnimationPartSprite> touched = _touched; touched && touched->onTouchEnded)
+        touched->onTouchEnded(touch, event);
+    _touched.reset();
     if (_selected) {
         engine::RefPtr<AnimationPartSprite> item(_selected);
         item->unselectedButton(nullptr);
         item->activateButton();
-        if (_selected)
-            _selected->endUnselectedButton();
+        if (engine::RefPtr<AnimationPartSprite> still = _selected)
+            still->endUnselectedButton();
     }
+    // No finger, no selection: a later clearButton must not keep the button lifted from.
+    _selected.reset();
     _state = State::WAITING;
 }
 
 void SS5Menu::onTouchCancelled(engine::Touch*, engine::Event*)
 {
     engine::RefPtr<SS5Menu> keep(this);
-    if (_selected)
-        _selected->unselectedButton(nullptr);
-    _touched = nullptr;
+    if (engine::RefPtr<AnimationPartSprite> item = _selected)
+        item->unselectedButton(nullptr);
+    _selected.reset();
+    _touched.reset();
     _state = State::WAITING;
 }
 
 void SS5Menu::onExit()
 {
     if (_state == State::TRACKING) {
-        if (_selected)
-            _selected->unselectedButton(nullptr);
-        _selected = nullptr;
-        _touched = nullptr;
+        if (engine::RefPtr<AnimationPartSprite> item = _selected)
+            item->unselectedButton(nullptr);
+        _selected.reset();
+        _touched.reset();
         _state = State::WAITING;
     }
     engine::Layer::onExit();

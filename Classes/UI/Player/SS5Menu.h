@@ -23,7 +23,7 @@ public:
 
     /// Appends a button. Items are held, so a part rebuilt away never leaves a dangling entry.
     void addChild(AnimationPartSprite* sprite);
-    /// Drops every item except the selected one.
+    /// Drops every item except the selected one; a touched item dropped is forgotten with it.
     void clearChild();
     /// Drops every item and forgets the selection.
     void clearChildForce();
@@ -35,7 +35,9 @@ public:
     void removeChild(engine::Node* node, bool cleanup = true) override;
     [[nodiscard]] const std::vector<engine::RefPtr<AnimationPartSprite>>& getItems() const { return _items; }
     [[nodiscard]] engine::EventListenerTouchOneByOne* getTouchListener() const { return _listener.get(); }
-    [[nodiscard]] AnimationPartSprite* getSelectedItem() const { return _selected; }
+    /// The item under the finger, and the one the current touch began on; null when none.
+    [[nodiscard]] AnimationPartSprite* getSelectedItem() const { return _selected.get(); }
+    [[nodiscard]] AnimationPartSprite* getTouchedItem() const { return _touched.get(); }
     /// "<SS5Menu | Tag = %d>".
     [[nodiscard]] std::string getDescription() const;
 
@@ -55,12 +57,12 @@ protected:
 private:
     enum class State { WAITING, TRACKING };
     [[nodiscard]] bool qualifies(AnimationPartSprite* item, engine::Touch* touch) const;
-    [[nodiscard]] bool isItem(AnimationPartSprite* item) const;
 
     std::vector<engine::RefPtr<AnimationPartSprite>> _items;
     State _state = State::WAITING;
-    AnimationPartSprite* _selected = nullptr;
-    AnimationPartSprite* _touched = nullptr;
+    // Held, so neither is ever a freed address that a new sprite could take.
+    engine::RefPtr<AnimationPartSprite> _selected;
+    engine::RefPtr<AnimationPartSprite> _touched;
     bool _enabled = true;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _listener;
 };

@@ -360,8 +360,9 @@ TEST_F(PomuGimmickPopcornTest, AGroupTappedBesideASconeReadiesItButPassesThePopc
         ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 400, "the group's deletion")) << c.id;
         // A hit scone waits on its cell for the board's pop; a popcorn is not hit by a deletion beside it.
         EXPECT_EQ(board->marked('o')->getInnerGimmick(), g.get()) << c.id;
-        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get()))
+        if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g.get())) {
             EXPECT_EQ(scone->isReadyToPop(), c.hit);
+        }
         EXPECT_EQ(fixture->decremented(), c.hit ? std::vector<int>{c.id} : std::vector<int>{}) << c.id;
     }
 }
@@ -379,8 +380,8 @@ TEST_F(PomuGimmickPopcornTest, AMissedGrainDriftsByTheFirstDrawAcrossAndTheSecon
     engine::setRandomSeed(5);
     popcorn->deleteGimmick([] {}, 0);
     engine::Node* grain = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; },
-                             60, "the first grain"));
+    auto thrown = [&] { return (grain = popcorn->getChildByName("gi_01001_pop/pop_miss_1")) != nullptr; };
+    ASSERT_TRUE(et::runUntil(thrown, 60, "the first grain"));
     const engine::Vec2 start = grain->getPosition();
     et::stepFrames(20);
     const engine::Vec2 moved = grain->getPosition() - start;

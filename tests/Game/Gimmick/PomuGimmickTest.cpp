@@ -276,8 +276,9 @@ TEST_F(PomuGimmickTest, AGroupTappedBesideAGimmickHitsItByTheNeighbourRule)
         EXPECT_EQ(board->marked('t')->getPomu(), nullptr) << "the group went";
         PomuGimmick* left = board->marked('o')->getInnerGimmick();
         EXPECT_EQ(left != nullptr ? left->getGimmickId() : 0, c.after) << c.id;
-        if (c.after != 0)
+        if (c.after != 0) {
             EXPECT_EQ(left, g.get()) << "a layer steps down in place";
+        }
     }
 }
 

@@ -199,4 +199,64 @@ TEST_F(PomuFillWarpManagerTest, APieceWhoseFallEndsOnTheWarpOutLeavesNoReservati
     EXPECT_EQ(p->getMovingTmpCell(), nullptr);
 }
 
+TEST_F(PomuFillWarpManagerTest, ARefillOfAFullColumnThroughTheWarpCompletesEveryArrivalOnce)
+{
+    // The whole column behind the warp out is empty; the feeding line is full. The refill goes as the board
+    // runs it: each empty cell, downstream first, takes its fill decision; a source piece moves its cell link
+    // at once and falls later, a cell without a source gets a new piece that comes in from outside the board.
+    // Pieces wait in front of the warp in for those ahead of them, frame after frame.
+    PomuCell* feed1 = in->getRightFront();
+    PomuCell* feed2 = feed1->getRightFront();
+    for (PomuCell* c : {in, feed1, feed2})
+        ASSERT_NE(c->addPomu(nullptr, nullptr, nullptr, 1, 2), nullptr);
+    struct Fall {
+        engine::RefPtr<Pomu> piece;
+        PomuCell* destination;
+        bool entering;
+    };
+    std::vector<Fall> falls;
+    for (PomuCell* target : {d1, d2, out, in, feed1, feed2}) {
+        PomuCell* source = nullptr;
+        PomuCell* spring = nullptr;
+        PomuCell* entry = nullptr;
+        std::vector<PomuCell*> warps;
+        ASSERT_TRUE(target->isFillable(&source, warps, &spring, &entry));
+        mgr->setRoutingWarpInCell(target, warps);
+        if (source != nullptr) {
+            Pomu* p = source->getPomu();
+            source->movePomu(target);
+            p->setFillMovedFlg(true);
+            falls.push_back({p, target, false});
+            continue;
+        }
+        // Ordinary pieces move with the fill, so a new one comes in from outside the board.
+        EXPECT_EQ(entry, nullptr);
+        falls.push_back({target->addPomu(nullptr, nullptr, nullptr, 1, 3), target, true});
+    }
+    ASSERT_EQ(falls.size(), 6u);
+    EXPECT_EQ(std::count_if(falls.begin(), falls.end(), [](const Fall& f) { return f.entering; }), 3)
+        << "the three pieces that went through the warp are replaced from outside";
+
+    std::vector<int> arrivals(falls.size(), 0);
+    for (size_t i = 0; i < falls.size(); ++i) {
+        auto arrived = [&arrivals, i] { ++arrivals[i]; };
+        if (falls[i].entering)
+            falls[i].piece->fillIn(nullptr, arrived, static_cast<int>(i));
+        else
+            falls[i].piece->move(nullptr, arrived);
+    }
+    auto allArrived = [&arrivals] { return std::count(arrivals.begin(), arrivals.end(), 0) == 0; };
+    ASSERT_TRUE(et::runUntil(allArrived, 1200, "every arrival"));
+    et::stepFrames(120);
+    for (size_t i = 0; i < falls.size(); ++i) {
+        EXPECT_EQ(arrivals[i], 1) << "fall " << i;
+        EXPECT_EQ(falls[i].piece->getPomuCell(), falls[i].destination) << "fall " << i;
+        const engine::Vec2 home = falls[i].destination->getIndex().getPosition();
+        EXPECT_EQ(falls[i].piece->getMainPlayer()->getPosition(), home) << "fall " << i;
+    }
+    for (PomuCell* c : board->cells())
+        EXPECT_EQ(c->getMovingTmpPomu(), nullptr) << "no reservation is left behind";
+    EXPECT_TRUE(mgr->getWillWarpQueue(in).empty());
+}
+
 } // namespace

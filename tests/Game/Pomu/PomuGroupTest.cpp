@@ -113,8 +113,9 @@ q   r   s
         EXPECT_TRUE(c->getProtectFlag());
         const bool covered = c == b.marked('r');
         EXPECT_EQ(c->getPomu()->isDeleteTarget(), !covered);
-        if (covered)
+        if (covered) {
             EXPECT_TRUE(c->getOuterGimmick()->isDeleteTarget());
+        }
     }
 }
 

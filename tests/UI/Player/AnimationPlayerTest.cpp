@@ -243,6 +243,67 @@ TEST_F(AnimationPlayerTest, NestedPlayersAreMadeOnceAndPlayTheirOwnStretch)
     EXPECT_FALSE(player->isAnimeExist("nope"));
 }
 
+TEST_F(AnimationPlayerTest, ANestedPlayerThatIsNotIndependentFollowsItsParentsFrame)
+{
+    // "spin": the instance part's 10-frame loop, not independent, in the 40-frame "window/main".
+    AnimationPlayer* player = addPlayer();
+    AnimationPlayer* spin = player->playerOfPart("spin");
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->followsParent());
+
+    player->animePause(7); // scrubbed: shown at once
+    EXPECT_EQ(spin->getFrameNo(), 7);
+    player->animePause(23);
+    EXPECT_EQ(spin->getFrameNo(), 3);
+    player->setGauge(15); // shown on the next frame update
+    stepAt30(1);
+    EXPECT_EQ(spin->getFrameNo(), 5);
+
+    // Reverse play of the parent runs the nested loop backwards, wrapping 0 -> 9.
+    ASSERT_TRUE(player->play(0, 12, 1, false, true));
+    EXPECT_EQ(spin->getFrameNo(), 2);
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        stepAt30(1);
+        seen.push_back(spin->getFrameNo());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 9, 8}));
+    // A restart of the parent takes it back as well.
+    ASSERT_TRUE(player->play("open", "opened", 1));
+    EXPECT_EQ(spin->getFrameNo(), 0);
+    stepAt30(4);
+    EXPECT_EQ(spin->getFrameNo(), 4);
+
+    // A stretch played on it without independence maps the parent's frame through that stretch,
+    // ends once after its last pass and then holds its end.
+    int ends = 0;
+    player->setInstanceAnimePlayEndCallback("spin", [&](ss::Player*) { ++ends; });
+    player->playInstanceAnime("spin", "spinner/spin", 2, 4, 2, false, false);
+    player->animePause(4);
+    EXPECT_EQ(spin->getFrameNo(), 3); // 2 + 4 % 3
+    EXPECT_EQ(ends, 0);
+    player->animePause(6);
+    EXPECT_EQ(spin->getFrameNo(), 4);
+    EXPECT_EQ(ends, 1);
+    player->animePause(30);
+    EXPECT_EQ(spin->getFrameNo(), 4);
+    EXPECT_EQ(ends, 1);
+    player->animePause(1); // scrubbed back before the last pass: it plays again
+    EXPECT_EQ(spin->getFrameNo(), 3);
+    EXPECT_TRUE(spin->isPlaying());
+
+    // Independent, or paused itself, it keeps its own frame whatever the parent shows.
+    player->playInstanceAnime("spin", 0, 9, 0);
+    EXPECT_FALSE(spin->followsParent());
+    stepAt30(3);
+    player->animePause(20);
+    EXPECT_EQ(spin->getFrameNo(), 3);
+    player->playInstanceAnime("spin", "spinner/spin", 0, 9, 0, false, false);
+    player->pauseInstanceAnime("spin", 6);
+    player->animePause(21);
+    EXPECT_EQ(spin->getFrameNo(), 6);
+}
+
 TEST_F(AnimationPlayerTest, LenientModeOpensAMissingLayoutAndClosesItByLabels)
 {
     ss::setLenientMode(true);

@@ -95,6 +95,46 @@ TEST_F(SS5MenuTest, SlidingOffOrOntoAnotherButtonTapsOnlyWhereTheFingerLifts)
                                               "tapB:btn_round"}));
 }
 
+TEST_F(SS5MenuTest, AButtonDroppedMidTouchIsForgottenWithItsItem)
+{
+    // The finger goes down on A and slides onto B, whose select drops every other button: A must be
+    // forgotten (not kept as an address), hear no more of the touch, and B still taps.
+    AnimationPlayer* player = addPlayer();
+    std::vector<std::string> log;
+    AnimationPartSprite* a = player->makeButton("btn_ok", [&](AnimationPartSprite*) { log.push_back("tapA"); });
+    a->onTouchMoved = [&](engine::Touch*, engine::Event*) { log.push_back("moveA"); };
+    a->onTouchEnded = [&](engine::Touch*, engine::Event*) { log.push_back("endA"); };
+    player->makeButton(
+        "btn_round", [&](AnimationPartSprite*) { log.push_back("tapB"); }, true, false,
+        [&](AnimationPartSprite*) { player->clearButton(); });
+    SS5Menu* menu = player->getMenu();
+
+    et::touchBegin(Vec2(100, 100));
+    EXPECT_EQ(menu->getTouchedItem(), a);
+    et::touchMove(Vec2(300, 100)); // onto B: A is dropped before the move would reach it
+    EXPECT_EQ(menu->getItems().size(), 1u);
+    EXPECT_EQ(menu->getTouchedItem(), nullptr);
+    et::touchMove(Vec2(301, 100));
+    et::touchEnd(Vec2(301, 100));
+    EXPECT_EQ(log, (std::vector<std::string>{"tapB"}));
+    EXPECT_EQ(menu->getSelectedItem(), nullptr); // lifted: nothing is under the finger
+
+    // While the touched item stays listed (it is the selected one), the menu holds it.
+    log.clear();
+    AnimationPartSprite* b = player->spriteOfPart("btn_round");
+    const unsigned before = b->getReferenceCount();
+    et::touchBegin(Vec2(300, 100));
+    EXPECT_EQ(b->getReferenceCount(), before + 2); // selected and touched
+    player->clearButton();
+    EXPECT_EQ(menu->getTouchedItem(), b);
+    et::touchEnd(Vec2(300, 100));
+    EXPECT_EQ(b->getReferenceCount(), before);
+    EXPECT_EQ(log, (std::vector<std::string>{"tapB"}));
+    // Kept through the clear as the selected one, it stays; once lifted, a clear drops it.
+    player->clearButton();
+    EXPECT_TRUE(menu->getItems().empty());
+}
+
 TEST_F(SS5MenuTest, OneShotInactiveAndSilentButtons)
 {
     AnimationPlayer* player = addPlayer();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 using engine::network::DownloadTask;
@@ -106,6 +107,44 @@ TEST_F(DownloaderTest, ACutOrRefusedDownloadLeavesNoFileAndTheOldOneIntact)
     EXPECT_EQ(seen.internalCodes["missing"], 404);
     EXPECT_FALSE(fs::exists(tmp.file("new.bin")));
     EXPECT_FALSE(fs::exists(tmp.file("missing.bin")));
+    EXPECT_EQ(slurp(tmp.file("old.bin")), "previous version");
+    for (const auto& e : fs::directory_iterator(tmp.path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+TEST_F(DownloaderTest, AFilePastTheMaximumFailsAndLeavesNoFile)
+{
+    server.on("/announced", ScriptedReply(200, body));
+    ScriptedReply streamed(200, body);
+    streamed.chunked = true;
+    server.on("/streamed", streamed);
+    std::ofstream(tmp.file("old.bin")) << "previous version";
+
+    engine::network::DownloaderHints hints;
+    EXPECT_EQ(hints.maxFileSize, int64_t(1) << 30);
+    hints.maxFileSize = int64_t(body.size()) - 1;
+    Downloader downloader(hints);
+    Outcomes seen;
+    std::map<std::string, std::string> texts;
+    seen.attach(downloader);
+    const auto countError = downloader.onTaskError;
+    downloader.onTaskError = [&](const DownloadTask& t, int code, int internal, const std::string& text) {
+        countError(t, code, internal, text);
+        texts[t.identifier] = text;
+    };
+    downloader.createDownloadFileTask(server.url("/announced"), tmp.file("announced.bin"), "announced");
+    downloader.createDownloadFileTask(server.url("/streamed"), tmp.file("old.bin"), "streamed");
+    ASSERT_TRUE(pomutest::stepUntil([&] { return seen.finished("announced") && seen.finished("streamed"); }));
+    engine::testing::stepFrames(20);
+
+    for (const char* id : {"announced", "streamed"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(seen.errors[id], 1);
+        EXPECT_EQ(seen.errorCodes[id], DownloadTask::ERROR_NETWORK);
+        EXPECT_EQ(seen.internalCodes[id], 63); // CURLE_FILESIZE_EXCEEDED
+        EXPECT_NE(texts[id].find("larger than the limit"), std::string::npos) << texts[id];
+    }
+    EXPECT_FALSE(fs::exists(tmp.file("announced.bin")));
     EXPECT_EQ(slurp(tmp.file("old.bin")), "previous version");
     for (const auto& e : fs::directory_iterator(tmp.path()))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();

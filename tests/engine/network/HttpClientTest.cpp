@@ -42,6 +42,7 @@ protected:
         client->setTimeoutForConnect(10);
         client->setTimeoutForRead(20);
         client->setSSLVerification("");
+        client->setMaxBodySize(HttpClient::DEFAULT_MAX_BODY_SIZE);
         client->setCookieFilename(tmp.file("cookies.txt"));
     }
     void TearDown() override
@@ -114,6 +115,43 @@ TEST_F(HttpClientTest, ScriptedStatusesReachTheCallbackOnce)
     EXPECT_EQ(broken.body, "oops");
     EXPECT_NE(broken.error.find("500"), std::string::npos);
     EXPECT_EQ(missing.code, 404);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheMaximumFailsWithAClearError)
+{
+    TestHttpServer server;
+    const std::string body(100 * 1024, 'x');
+    server.on("/announced", ScriptedReply(200, body));
+    ScriptedReply streamed(200, body);
+    streamed.chunked = true;
+    server.on("/streamed", streamed);
+    server.on("/small", ScriptedReply(200, "fits"));
+
+    EXPECT_EQ(client->getMaxBodySize(), HttpClient::DEFAULT_MAX_BODY_SIZE);
+    client->setMaxBodySize(64 * 1024);
+    Seen announced, chunked, small;
+    send(server.url("/announced"), announced);
+    send(server.url("/streamed"), chunked);
+    send(server.url("/small"), small);
+    await(announced);
+    await(chunked);
+    await(small);
+    client->setMaxBodySize(HttpClient::DEFAULT_MAX_BODY_SIZE);
+
+    for (const Seen* seen : {&announced, &chunked}) {
+        EXPECT_FALSE(seen->succeed);
+        EXPECT_TRUE(seen->body.empty());
+        EXPECT_NE(seen->error.find("larger than the limit of 65536 bytes"), std::string::npos) << seen->error;
+    }
+    EXPECT_TRUE(small.succeed);
+    EXPECT_EQ(small.body, "fits");
+
+    // Under the default the same bodies arrive whole.
+    Seen whole;
+    send(server.url("/streamed"), whole);
+    await(whole);
+    EXPECT_TRUE(whole.succeed);
+    EXPECT_EQ(whole.body, body);
 }
 
 TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer)

@@ -1,0 +1,296 @@
+// Requests and readers of commodity purchases and uses, the gacha, the rolling lottery and store purchases.
+
+#include "Http/HttpInfo.h"
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/JsonUtil.h"
+#include "Core/Platform/AndroidUnConsumedItemInfo.h"
+#include "Core/Platform/IAPManager.h"
+#include "Data/GachaInfo.h"
+#include "Data/StageInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Http/HttpParams.h"
+#include "Master/GachaMast.h"
+
+namespace {
+
+// Gacha of this type draw from a spotlight line-up and post their own operation.
+constexpr int GACHA_TYPE_SPOTLIGHT = 5;
+constexpr int COMMODITY_COIN = 501;
+
+std::vector<int> withCodes(std::vector<int> codes, std::initializer_list<int> more)
+{
+    codes.insert(codes.end(), more);
+    return codes;
+}
+
+void addCurrentPlay(HttpParams& params)
+{
+    StageInfo* stages = GameManager::getInstance()->getStageInfo();
+    params.add("stagePlaySeq", static_cast<int64_t>(stages->getStagePlaySeq()))
+        .add("stageId", stages->getCurrentStageId());
+}
+
+std::string purchaseParams(int commodityId, bool discount)
+{
+    HttpParams params;
+    params.add("commodityId", commodityId).addFlag("discountFlg", discount);
+    addCurrentPlay(params);
+    return params.str();
+}
+
+} // namespace
+
+const std::vector<int> HttpInfo::SHOP_CHANGED_CODES = {10015, 10016, 10017, 10027, 10028, 10029, 10030};
+
+void HttpInfo::reqBuyCommodity(const HttpData::Callback& callback, int commodityId, bool discount)
+{
+    const bool trial = GameManager::getInstance()->getGameData()->getIsTrialStage();
+    const EProtocol protocol = trial ? PROTOCOL_TRIAL_STAGE_BUY_COMMODITY : PROTOCOL_BUY_COMMODITY;
+    enqueue(protocol, getProtocolName(protocol), purchaseParams(commodityId, discount), callback, true,
+            [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {10902}));
+}
+
+void HttpInfo::reqBuyCoin(const HttpData::Callback& callback, int rateId)
+{
+    std::string params = HttpParams()
+                             .add("commodityId", COMMODITY_COIN)
+                             .add("rateId", rateId)
+                             .add("stagePlaySeq", -1)
+                             .add("stageId", -1)
+                             .add("discountFlg", 0)
+                             .str();
+    enqueue(PROTOCOL_BUY_COMMODITY, getProtocolName(PROTOCOL_BUY_COMMODITY), std::move(params), callback, true,
+            [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); }, SHOP_CHANGED_CODES);
+}
+
+void HttpInfo::reqEventBuyCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, int commodityId,
+                                    bool discount)
+{
+    EProtocol protocol = PROTOCOL_EVENT_BUY_COMMODITY;
+    std::vector<int> codes = withCodes(SHOP_CHANGED_CODES, {10902});
+    if (mapType == MapInfo::FEST) {
+        protocol = PROTOCOL_FEST_BUY_COMMODITY;
+        codes = withCodes(codes, {12002, 12003, 12004});
+    } else if (mapType == MapInfo::DOJO) {
+        protocol = PROTOCOL_DOJO_BUY_COMMODITY;
+    } else if (mapType == MapInfo::CRAFT) {
+        protocol = PROTOCOL_CRAFT_BUY_COMMODITY;
+    }
+    HttpParams params;
+    params.add("commodityId", commodityId).addFlag("discountFlg", discount);
+    addCurrentPlay(params);
+    params.add("eventId", GameManager::getInstance()->getGameData()->getLastEventId());
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, true,
+            [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); }, std::move(codes));
+}
+
+void HttpInfo::reqDinnerBuyCommodity(const HttpData::Callback& callback, int commodityId, bool discount)
+{
+    HttpParams params;
+    params.add("commodityId", commodityId).add("rateId", 0).addFlag("discountFlg", discount);
+    addCurrentPlay(params);
+    enqueue(PROTOCOL_DINNER_BUY_COMMODITY, getProtocolName(PROTOCOL_DINNER_BUY_COMMODITY), params.str(), callback,
+            true, [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); }, SHOP_CHANGED_CODES);
+}
+
+void HttpInfo::reqSugorokuBuyCommodity(const HttpData::Callback& callback, int commodityId, DiscountFlag discount,
+                                       int rateId)
+{
+    GameManager* manager = GameManager::getInstance();
+    const std::string& eventId = manager->getGameData()->getLastEventId();
+    if (!manager->getGameData()->isSugorokuMap() || eventId.empty()) {
+        if (callback)
+            callback(nullptr);
+        return;
+    }
+    HttpParams params;
+    params.add("commodityId", commodityId).addFlag("discountFlg", discount == DiscountFlag::ON);
+    addCurrentPlay(params);
+    params.add("eventId", eventId).addFlag("isStopStage", manager->getSugorokuInfo()->isStopStageMode());
+    if (rateId > 0)
+        params.add("rateId", rateId);
+    enqueue(PROTOCOL_SUGOROKU_BUY_COMMODITY, getProtocolName(PROTOCOL_SUGOROKU_BUY_COMMODITY), params.str(), callback,
+            true, [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {17001}));
+}
+
+void HttpInfo::reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int commodityId, int buyStatus)
+{
+    enqueue(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV, getProtocolName(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV),
+            HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
+            nullptr, withCodes(SHOP_CHANGED_CODES, {10902}));
+}
+
+void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int commodityId, int buyStatus)
+{
+    enqueue(PROTOCOL_BUY_EVENT_CONTINUE_BONUS, getProtocolName(PROTOCOL_BUY_EVENT_CONTINUE_BONUS),
+            HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
+            nullptr, withCodes(SHOP_CHANGED_CODES, {10902}));
+}
+
+void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_GACHA_LINEUP, getProtocolName(PROTOCOL_GET_GACHA_LINEUP), "{}", callback, false);
+}
+
+void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
+{
+    const GachaMast* gacha = GameManager::getInstance()->getGachaInfo()->GetGachaMast(gachaId);
+    if (gacha && gacha->gachaType == GACHA_TYPE_SPOTLIGHT) {
+        enqueue(PROTOCOL_BUY_SPOTLIGHT_GACHA, getProtocolName(PROTOCOL_BUY_SPOTLIGHT_GACHA),
+                HttpParams().add("gachaId", gachaId).add("commodityId", commodityId).str(), callback, true, nullptr,
+                withCodes(SHOP_CHANGED_CODES, {11002}));
+        return;
+    }
+    std::string params = HttpParams()
+                             .add("gachaId", gachaId)
+                             .add("commodityId", commodityId)
+                             .add("consecutiveCount", gachaConsecutiveCount())
+                             .addFlag("discountFlg", discount)
+                             .str();
+    enqueue(PROTOCOL_BUY_GACHA, getProtocolName(PROTOCOL_BUY_GACHA), std::move(params), callback, true, nullptr,
+            withCodes(SHOP_CHANGED_CODES, {11002}));
+}
+
+void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
+                                 int eventType, int selectedPomuId)
+{
+    std::string params = HttpParams()
+                             .add("gachaId", gachaId)
+                             .add("commodityId", commodityId)
+                             .addFlag("discountFlg", discount)
+                             .add("eventType", eventType)
+                             .add("selectedPomuId", selectedPomuId)
+                             .str();
+    enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
+            true, nullptr, withCodes(SHOP_CHANGED_CODES, {11002}));
+}
+
+void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId, int commodityId, int selectedPomuId)
+{
+    std::string params = HttpParams()
+                             .add("gachaId", gachaId)
+                             .add("commodityId", commodityId)
+                             .add("selectedPomuId", selectedPomuId)
+                             .str();
+    enqueue(PROTOCOL_BUY_START_GACHA, getProtocolName(PROTOCOL_BUY_START_GACHA), std::move(params), callback, true,
+            nullptr, withCodes(SHOP_CHANGED_CODES, {11002}));
+}
+
+void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
+{
+    std::string params = HttpParams()
+                             .add("gachaId", gachaId)
+                             .add("commodityId", commodityId)
+                             .addFlag("discountFlg", discount)
+                             .str();
+    enqueue(PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
+            nullptr, withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
+}
+
+void HttpInfo::reqDrawLotsRolling(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_DRAW_LOTS_ROLLING, getProtocolName(PROTOCOL_DRAW_LOTS_ROLLING), "{}", callback, true);
+}
+
+void HttpInfo::reqBeginPurchaseTransaction(const HttpData::Callback& callback, int purchaseId, bool showLoading)
+{
+    enqueue(PROTOCOL_BEGIN_PURCHASE_TRANSACTION, getProtocolName(PROTOCOL_BEGIN_PURCHASE_TRANSACTION),
+            HttpParams().add("purchaseId", purchaseId).str(), callback, showLoading, nullptr, SHOP_CHANGED_CODES);
+}
+
+void HttpInfo::reqVerifyPurchaseReceipt(const HttpData::Callback& callback, const std::string& transactionId,
+                                        const std::string& receipt, const std::string& signature, int resendStatus,
+                                        bool showLoading)
+{
+    std::string params = HttpParams()
+                             .add("purchaseTransactionId", transactionId)
+                             .add("receipt", receipt)
+                             .add("signature", signature)
+                             .add("resendStatus", resendStatus)
+                             .str();
+    // A refusal must reach the caller, which drops the pending receipt; the title would keep it for ever.
+    enqueue(PROTOCOL_VERIFY_PURCHASE_RECEIPT, getProtocolName(PROTOCOL_VERIFY_PURCHASE_RECEIPT), std::move(params),
+            callback, showLoading, nullptr, {LET_ALL_THROUGH});
+}
+
+void HttpInfo::reqCancelPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId)
+{
+    enqueue(PROTOCOL_CANCEL_PURCHASE_TRANSACTION, getProtocolName(PROTOCOL_CANCEL_PURCHASE_TRANSACTION),
+            HttpParams().add("purchaseTransactionId", transactionId).str(), callback, false);
+}
+
+void HttpInfo::reqFailPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId,
+                                          const std::string& message)
+{
+    enqueue(PROTOCOL_FAIL_PURCHASE_TRANSACTION, getProtocolName(PROTOCOL_FAIL_PURCHASE_TRANSACTION),
+            HttpParams().add("purchaseTransactionId", transactionId).add("message", message).str(), callback,
+            false);
+}
+
+void HttpInfo::reqPendingPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId)
+{
+    enqueue(PROTOCOL_PENDING_PURCHASE_TRANSACTION, getProtocolName(PROTOCOL_PENDING_PURCHASE_TRANSACTION),
+            HttpParams().add("purchaseTransactionId", transactionId).str(), callback, false);
+}
+
+void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
+                                                  const std::vector<const AndroidUnConsumedItemInfo*>& purchases)
+{
+    std::string params = HttpParams()
+                             .addObjects<const AndroidUnConsumedItemInfo*>(
+                                 "purchaseList", purchases,
+                                 [](HttpParams& item, const AndroidUnConsumedItemInfo* const& purchase) {
+                                     item.add("productId", purchase->getProductId())
+                                         .add("receipt", purchase->getReceipt())
+                                         .add("signature", purchase->getSignature());
+                                 })
+                             .str();
+    enqueue(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE, getProtocolName(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE),
+            std::move(params), callback, false,
+            [](HttpData& data) { receiveRecoveryPurchaseReciptForGoogle(data.getResponseJson()); },
+            {LET_ALL_THROUGH});
+}
+
+void HttpInfo::receiveRecoveryPurchaseReciptForGoogle(const rapidjson::Value& reply)
+{
+    IAPManager* store = IAPManager::getInstance();
+    store->clearAndroidRecoveryTransactionInfo();
+    JsonUtil::Every(reply, "recoveryList", [store](const rapidjson::Value& row) {
+        store->addAndroidRecoveryTransactionInfo(JsonUtil::ExtractString(row, "productId", ""),
+                                                 JsonUtil::ExtractInt(row, "status", 0));
+    });
+}
+
+void HttpInfo::reqGetPlayerPurchaseData(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_PLAYER_PURCHASE_DATA, getProtocolName(PROTOCOL_GET_PLAYER_PURCHASE_DATA), "{}", callback,
+            false);
+}
+
+void HttpInfo::reqBeginnerRubySale(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_BEGINNER_RUBY_SALE, getProtocolName(PROTOCOL_BEGINNER_RUBY_SALE), "{}", callback, false);
+}
+
+int HttpInfo::gachaConsecutiveCount()
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    return me ? me->getGachaConsecutiveCount() : 0;
+}
+
+void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
+{
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (me && JsonUtil::FindMember(reply, "clover"))
+        me->setClover(JsonUtil::ExtractInt(reply, "clover", me->getClover()));
+    EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
+    EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+    EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);
+}

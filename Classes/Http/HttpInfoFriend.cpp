@@ -1,0 +1,120 @@
+// Requests and readers of the friend and gift-box operations.
+
+#include "Http/HttpInfo.h"
+
+#include "Http/HttpParams.h"
+
+namespace {
+
+// The friend list changed on the server: the friend holder's wrapper tells the player and reloads.
+constexpr int RESULT_FRIEND_LIST_CHANGED = 50007;
+
+std::string target(const std::string& targetPlayerId)
+{
+    return HttpParams().add("targetPlayerId", targetPlayerId).str();
+}
+
+} // namespace
+
+void HttpInfo::reqFriendList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_FRIEND_LIST, getProtocolName(PROTOCOL_FRIEND_LIST), "{}", callback, true);
+}
+
+void HttpInfo::reqFriendOfferList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_FRIEND_OFFER_LIST, getProtocolName(PROTOCOL_FRIEND_OFFER_LIST), "{}", callback, true);
+}
+
+void HttpInfo::reqSearchFriend(const HttpData::Callback& callback, const std::string& friendCode)
+{
+    enqueue(PROTOCOL_SEARCH_FRIEND, getProtocolName(PROTOCOL_SEARCH_FRIEND),
+            HttpParams().add("friendCode", friendCode).str(), callback, true);
+}
+
+void HttpInfo::reqSendOffer(const HttpData::Callback& callback, const std::string& targetPlayerId)
+{
+    enqueue(PROTOCOL_SEND_OFFER, getProtocolName(PROTOCOL_SEND_OFFER), target(targetPlayerId), callback, true,
+            nullptr, {50003, 50005, 50017, 50018});
+}
+
+void HttpInfo::reqStopOffer(const HttpData::Callback& callback, const std::string& targetPlayerId)
+{
+    enqueue(PROTOCOL_STOP_OFFER, getProtocolName(PROTOCOL_STOP_OFFER), target(targetPlayerId), callback, true,
+            nullptr, {50005});
+}
+
+void HttpInfo::reqReplyFriendOffer(const HttpData::Callback& callback, const std::string& targetPlayerId,
+                                   int replyType)
+{
+    enqueue(PROTOCOL_REPLY_FRIEND_OFFER, getProtocolName(PROTOCOL_REPLY_FRIEND_OFFER),
+            HttpParams().add("targetPlayerId", targetPlayerId).add("replyType", replyType).str(), callback, true,
+            nullptr, {50005, 50017});
+}
+
+void HttpInfo::reqFriendCancel(const HttpData::Callback& callback, const std::string& targetPlayerId)
+{
+    enqueue(PROTOCOL_FRIEND_CANCEL, getProtocolName(PROTOCOL_FRIEND_CANCEL), target(targetPlayerId), callback,
+            true);
+}
+
+void HttpInfo::reqRequestClover(const HttpData::Callback& callback, const std::string& targetPlayerId)
+{
+    enqueue(PROTOCOL_REQUEST_CLOVER, getProtocolName(PROTOCOL_REQUEST_CLOVER), target(targetPlayerId), callback,
+            true, nullptr, {RESULT_FRIEND_LIST_CHANGED});
+}
+
+void HttpInfo::reqPresentClover(const HttpData::Callback& callback, const std::string& targetPlayerId,
+                                int showLoading)
+{
+    enqueue(PROTOCOL_PRESENT_CLOVER, getProtocolName(PROTOCOL_PRESENT_CLOVER), target(targetPlayerId), callback,
+            showLoading == 1, nullptr, {RESULT_FRIEND_LIST_CHANGED});
+}
+
+void HttpInfo::reqRequestMapUnlock(const HttpData::Callback& callback, const std::string& targetPlayerId,
+                                   int mapId)
+{
+    enqueue(PROTOCOL_REQUEST_MAP_UNLOCK, getProtocolName(PROTOCOL_REQUEST_MAP_UNLOCK),
+            HttpParams().add("targetPlayerId", targetPlayerId).add("mapId", mapId).str(), callback, true, nullptr,
+            {RESULT_FRIEND_LIST_CHANGED});
+}
+
+void HttpInfo::reqReplyGift(const HttpData::Callback& callback, const std::string& targetPlayerId,
+                            uint64_t giftboxSeq, int sendType, int mapId)
+{
+    std::string params = HttpParams()
+                             .add("targetPlayerId", targetPlayerId)
+                             .add("giftboxSeq", giftboxSeq)
+                             .add("sendType", sendType)
+                             .add("mapId", mapId)
+                             .str();
+    enqueue(PROTOCOL_REPLY_GIFT, getProtocolName(PROTOCOL_REPLY_GIFT), std::move(params), callback, true);
+}
+
+void HttpInfo::reqShareBonus(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_SHARE_BONUS, getProtocolName(PROTOCOL_SHARE_BONUS), "{}", callback, true);
+}
+
+void HttpInfo::reqStageOverTakeBrag(const HttpData::Callback& callback, int stageId,
+                                    const std::vector<std::string>& friendPlayerIds)
+{
+    enqueue(PROTOCOL_STAGE_OVER_TAKE_BRAG, getProtocolName(PROTOCOL_STAGE_OVER_TAKE_BRAG),
+            HttpParams().add("stageId", stageId).add("targetFriendList", friendPlayerIds).str(), callback, false);
+}
+
+void HttpInfo::reqGetGiftBoxList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_GIFT_BOX_LIST, getProtocolName(PROTOCOL_GET_GIFT_BOX_LIST), "{}", callback, true);
+}
+
+void HttpInfo::reqGetGift(const HttpData::Callback& callback, const std::vector<uint64_t>& giftSeqs, int paramId)
+{
+    enqueue(PROTOCOL_GET_GIFT, getProtocolName(PROTOCOL_GET_GIFT),
+            HttpParams().add("giftSeqList", giftSeqs).add("paramId", paramId).str(), callback, true);
+}
+
+void HttpInfo::reqGetWebChargeGift(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_WEB_CHARGE_GIFT, getProtocolName(PROTOCOL_GET_WEB_CHARGE_GIFT), "{}", callback, true);
+}

@@ -1,0 +1,173 @@
+// Requests and readers of the mission, news, player, character, activity and map-unlock operations.
+
+#include "Http/HttpInfo.h"
+
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/LocalizedManager.h"
+#include "Data/TutorialInfo.h"
+#include "Http/HttpParams.h"
+
+namespace {
+
+// The gardening tutorial: while it is not completed, gardening results say they belong to it.
+constexpr int TUTORIAL_GARDENING = 401;
+// The activity period is over or changed: the activity screens ask again.
+constexpr int RESULT_ACTIVITY_CHANGED = 18000;
+
+int myPomuActivityId()
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    return me ? me->getPomuActivityId() : 0;
+}
+
+} // namespace
+
+void HttpInfo::reqGetBeginnerMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds)
+{
+    enqueue(PROTOCOL_GET_BEGINNER_MISSION_REWARD, getProtocolName(PROTOCOL_GET_BEGINNER_MISSION_REWARD),
+            HttpParams().add("missionIdList", missionIds).str(), callback, true);
+}
+
+void HttpInfo::reqBeginnerShareNameCard(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_BEGINNER_SHARE_NAME_CARD, getProtocolName(PROTOCOL_BEGINNER_SHARE_NAME_CARD), "{}", callback,
+            false);
+}
+
+void HttpInfo::reqGetReward(const HttpData::Callback& callback, const std::vector<int>& missionIds)
+{
+    enqueue(PROTOCOL_GET_AREA_MISSION_REWARD, getProtocolName(PROTOCOL_GET_AREA_MISSION_REWARD),
+            HttpParams().add("areaMissionIdList", missionIds).str(), callback, true);
+}
+
+void HttpInfo::reqDinnerAreaGetReward(const HttpData::Callback& callback, const std::vector<int>& missionIds)
+{
+    enqueue(PROTOCOL_DINNER_AREA_GET_REWARD, getProtocolName(PROTOCOL_DINNER_AREA_GET_REWARD),
+            HttpParams().add("dinnerAreaMissionIdList", missionIds).str(), callback, true);
+}
+
+void HttpInfo::reqLot(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_DAILY_MISSION_LOT, getProtocolName(PROTOCOL_DAILY_MISSION_LOT), "{}", callback, true);
+}
+
+void HttpInfo::reqGetPowerDailyMissionIdList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_POWER_DAILY_MISSION_ID_LIST, getProtocolName(PROTOCOL_GET_POWER_DAILY_MISSION_ID_LIST),
+            "{}", callback, false);
+}
+
+void HttpInfo::reqGetInfoBannerList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_INFO_BANNER_LIST, getProtocolName(PROTOCOL_GET_INFO_BANNER_LIST),
+            HttpParams().add("langId", LocalizedManager::getInstance()->getLangId()).str(), callback, true);
+}
+
+void HttpInfo::reqGetRecommendBannerList(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_RECOMMEND_BANNER_LIST, getProtocolName(PROTOCOL_GET_RECOMMEND_BANNER_LIST), "{}", callback,
+            false);
+}
+
+void HttpInfo::reqCheckBadge()
+{
+    enqueue(PROTOCOL_CHECK_BADGE, getProtocolName(PROTOCOL_CHECK_BADGE), "{}", nullptr, false);
+}
+
+void HttpInfo::reqLoginBonus(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_LOGIN_BONUS, getProtocolName(PROTOCOL_LOGIN_BONUS), "{}", callback, true);
+}
+
+void HttpInfo::reqGetEventAllAreaMissionProgress(const HttpData::Callback& callback)
+{
+    // Its "eventAllAreaMissionProgress" is read by the shared readers, as on every reply that carries it.
+    enqueue(PROTOCOL_GET_EVENT_ALL_AREA_MISSION_PROGRESS,
+            getProtocolName(PROTOCOL_GET_EVENT_ALL_AREA_MISSION_PROGRESS), "{}", callback, true);
+}
+
+void HttpInfo::reqGetPlayerEventInfo(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_PLAYER_EVENT_INFO, getProtocolName(PROTOCOL_GET_PLAYER_EVENT_INFO), "{}", callback, false);
+}
+
+void HttpInfo::reqSetPictureId(const HttpData::Callback& callback, int pictureId, int pictureKind)
+{
+    enqueue(PROTOCOL_SET_PICTURE_ID, getProtocolName(PROTOCOL_SET_PICTURE_ID),
+            HttpParams().add("pictureId", pictureId).add("pictureIdFlg", pictureKind).str(), callback, true);
+}
+
+void HttpInfo::reqSetTitleId(const HttpData::Callback& callback, int titleId)
+{
+    enqueue(PROTOCOL_SET_TITLE_ID, getProtocolName(PROTOCOL_SET_TITLE_ID), HttpParams().add("titleId", titleId).str(),
+            callback, true);
+}
+
+void HttpInfo::reqSetUserName(const HttpData::Callback& callback, const std::string& userName)
+{
+    enqueue(PROTOCOL_SET_USER_NAME, getProtocolName(PROTOCOL_SET_USER_NAME),
+            HttpParams().add("userName", userName).str(), callback, true);
+}
+
+void HttpInfo::reqSetMyPomu(const HttpData::Callback& callback, const std::vector<int>& pomuIds, int backgroundId,
+                            bool showLoading)
+{
+    enqueue(PROTOCOL_SET_MY_POMU, getProtocolName(PROTOCOL_SET_MY_POMU),
+            HttpParams().add("myPomuIdList", pomuIds).add("backgroundId", backgroundId).str(), callback,
+            showLoading);
+}
+
+void HttpInfo::reqPomuDeckSave(const HttpData::Callback& callback, int deckId, const std::vector<int>& pomuIds,
+                               int backgroundId)
+{
+    std::string params =
+        HttpParams().add("deckId", deckId).add("pomuIdList", pomuIds).add("backgroundId", backgroundId).str();
+    enqueue(PROTOCOL_POMU_DECK_SAVE, getProtocolName(PROTOCOL_POMU_DECK_SAVE), std::move(params), callback, true);
+}
+
+void HttpInfo::reqLevelUpPomu(const HttpData::Callback& callback, int pomuId, bool halfPriceSale)
+{
+    enqueue(PROTOCOL_LEVEL_UP_POMU, getProtocolName(PROTOCOL_LEVEL_UP_POMU),
+            HttpParams().add("pomuId", pomuId).addFlag("halfPriceSaleFlg", halfPriceSale).str(), callback, true,
+            nullptr, SHOP_CHANGED_CODES);
+}
+
+void HttpInfo::reqGardeningResult(const HttpData::Callback& callback, int pomuId, int lineNo, int stepNo)
+{
+    const bool inTutorial = !GameManager::getInstance()->getTutorialInfo()->isCompletedTutorial(TUTORIAL_GARDENING);
+    std::string params = HttpParams()
+                             .add("pomuId", pomuId)
+                             .add("lineNo", lineNo)
+                             .add("stepNo", stepNo)
+                             .add("tutorialId", inTutorial ? TUTORIAL_GARDENING : 0)
+                             .str();
+    enqueue(PROTOCOL_GARDENING_RESULT, getProtocolName(PROTOCOL_GARDENING_RESULT), std::move(params), callback,
+            true);
+}
+
+void HttpInfo::reqGetPomuActivityInfo(const HttpData::Callback& callback)
+{
+    enqueue(PROTOCOL_GET_POMU_ACTIVITY_INFO, getProtocolName(PROTOCOL_GET_POMU_ACTIVITY_INFO),
+            HttpParams().add("pomuActivityId", myPomuActivityId()).str(), callback, true, nullptr,
+            {RESULT_ACTIVITY_CHANGED});
+}
+
+void HttpInfo::reqUsePomuActivityTicket(const HttpData::Callback& callback, int commodityId, int paramId, int count)
+{
+    std::string params = HttpParams()
+                             .add("pomuActivityId", myPomuActivityId())
+                             .add("commodityId", commodityId)
+                             .add("paramId", paramId)
+                             .add("getCount", count)
+                             .str();
+    enqueue(PROTOCOL_USE_POMU_ACTIVITY_TICKET, getProtocolName(PROTOCOL_USE_POMU_ACTIVITY_TICKET), std::move(params),
+            callback, true, nullptr, {RESULT_ACTIVITY_CHANGED});
+}
+
+void HttpInfo::reqMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType)
+{
+    enqueue(PROTOCOL_MAP_UNLOCK, getProtocolName(PROTOCOL_MAP_UNLOCK),
+            HttpParams().add("mapId", mapId).add("unlockType", unlockType).str(), callback, true, nullptr,
+            SHOP_CHANGED_CODES);
+}

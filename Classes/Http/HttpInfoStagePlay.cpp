@@ -1,0 +1,269 @@
+// Requests and readers of the stage play, stage result and in-play operations of every map kind.
+
+#include "Http/HttpInfo.h"
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/JsonUtil.h"
+#include "Data/EventInfo.h"
+#include "Data/StageInfo.h"
+#include "Http/HttpParams.h"
+
+namespace {
+
+using EMapType = MapInfo::EMapType;
+
+// The operation of one map kind for a per-kind request family, in the order normal, trial, event, fest,
+// dinner, dojo, craft, board game.
+struct KindPaths {
+    EProtocol normal, trial, event, fest, dinner, dojo, craft, sugoroku;
+
+    [[nodiscard]] EProtocol of(EMapType mapType, bool trial) const
+    {
+        switch (mapType) {
+        case MapInfo::EVENT:
+            return event;
+        case MapInfo::FEST:
+            return fest;
+        case MapInfo::DINNER:
+            return dinner;
+        case MapInfo::DOJO:
+            return dojo;
+        case MapInfo::CRAFT:
+            return craft;
+        case MapInfo::SUGOROKU:
+            return sugoroku;
+        default:
+            return trial ? this->trial : normal;
+        }
+    }
+};
+
+constexpr KindPaths RESULT_PATHS = {PROTOCOL_STAGE_PLAY_RESULT,      PROTOCOL_TRIAL_STAGE_PLAY_RESULT,
+                                    PROTOCOL_EVENT_STAGE_PLAY_RESULT, PROTOCOL_FEST_STAGE_PLAY_RESULT,
+                                    PROTOCOL_DINNER_STAGE_PLAY_RESULT, PROTOCOL_DOJO_STAGE_PLAY_RESULT,
+                                    PROTOCOL_CRAFT_STAGE_PLAY_RESULT, PROTOCOL_SUGOROKU_STAGE_PLAY_RESULT};
+constexpr KindPaths USE_COMMODITY_PATHS = {PROTOCOL_USE_COMMODITY,      PROTOCOL_TRIAL_STAGE_USE_COMMODITY,
+                                           PROTOCOL_EVENT_USE_COMMODITY, PROTOCOL_FEST_USE_COMMODITY,
+                                           PROTOCOL_DINNER_USE_COMMODITY, PROTOCOL_DOJO_USE_COMMODITY,
+                                           PROTOCOL_CRAFT_USE_COMMODITY, PROTOCOL_SUGOROKU_USE_COMMODITY};
+constexpr KindPaths USE_SKILL_PATHS = {PROTOCOL_USE_SKILL,        PROTOCOL_TRIAL_USE_SKILL, PROTOCOL_EVENT_USE_SKILL,
+                                       PROTOCOL_FEST_USE_SKILL,   PROTOCOL_DINNER_USE_SKILL, PROTOCOL_DOJO_USE_SKILL,
+                                       PROTOCOL_CRAFT_USE_SKILL,  PROTOCOL_SUGOROKU_USE_SKILL};
+
+bool isEventKind(EMapType mapType)
+{
+    return mapType == MapInfo::EVENT || mapType == MapInfo::FEST || mapType == MapInfo::DOJO ||
+           mapType == MapInfo::CRAFT || mapType == MapInfo::SUGOROKU;
+}
+
+// The result codes a stage play or result of the kind lets through to its caller.
+std::vector<int> playCodes(EMapType mapType, bool purchase)
+{
+    std::vector<int> codes = purchase ? HttpInfo::SHOP_CHANGED_CODES : std::vector<int>();
+    codes.push_back(10902);
+    if (mapType == MapInfo::FEST || mapType == MapInfo::SUGOROKU)
+        codes.insert(codes.end(), {12002, 12003, 12004});
+    if (mapType == MapInfo::SUGOROKU)
+        codes.push_back(17001);
+    return codes;
+}
+
+std::string playParams(const StagePlayParams& play, bool withEvent)
+{
+    HttpParams params;
+    params.add("stageId", play.stageId)
+        .add("serialClearCount", play.serialClearCount)
+        .add("useCommodityIdList", play.useCommodityIdList)
+        .add("movieCommodityIdList", play.movieCommodityIdList)
+        .add("freeUseCommodityIdList", play.freeUseCommodityIdList)
+        .addFlag("discountFlg", play.discount)
+        .add("langId", play.langId)
+        .addFlag("forcePlayFlg", play.forcePlay);
+    if (withEvent)
+        params.add("eventId", play.eventId);
+    return params.str();
+}
+
+// The play in progress as every in-play request names it.
+void addCurrentPlay(HttpParams& params, bool withEvent)
+{
+    GameManager* manager = GameManager::getInstance();
+    StageInfo* stages = manager->getStageInfo();
+    params.add("stagePlaySeq", static_cast<int64_t>(stages->getStagePlaySeq()))
+        .add("stageId", stages->getCurrentStageId());
+    if (withEvent)
+        params.add("eventId", manager->getGameData()->getLastEventId());
+}
+
+} // namespace
+
+void HttpInfo::playStage(EProtocol protocol, MapInfo::EMapType mapType, const HttpData::Callback& callback,
+                         const StagePlayParams& params)
+{
+    const bool eventKind = isEventKind(mapType);
+    if (eventKind && params.eventId.empty()) {
+        if (callback)
+            callback(nullptr);
+        return;
+    }
+    enqueue(protocol, getProtocolName(protocol), playParams(params, eventKind), callback, true,
+            [](HttpData& data) { receiveStagePlay(data.getResponseJson()); }, playCodes(mapType, true));
+}
+
+void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
+{
+    StageInfo* stages = GameManager::getInstance()->getStageInfo();
+    for (const char* key : {"stagePlaySeq", "eventStagePlaySeq", "dinnerStagePlaySeq"}) {
+        if (JsonUtil::FindMember(reply, key)) {
+            stages->setStagePlaySeq(JsonUtil::ExtractInt64(reply, key, -1));
+            break;
+        }
+    }
+    if (JsonUtil::FindMember(reply, "eventStageId"))
+        stages->setCurrentStageId(JsonUtil::ExtractInt(reply, "eventStageId", stages->getCurrentStageId()));
+    // Every play start says the festival balloon bonus; a reply without it has none.
+    GameManager::getInstance()->getEventInfo()->updateFestScoreBalloonBonus(reply);
+}
+
+void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType)
+{
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    if (mapType == MapInfo::FEST) {
+        if (!events->updateFestResultFromJson(reply))
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
+        return;
+    }
+    if (mapType != MapInfo::NORMAL)
+        return;
+    if (!events->setClearCpEventRewardListFromJson(reply) || !events->setMapPouchGetDataFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "stage result unusable");
+}
+
+void HttpInfo::reqStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    const bool trial = GameManager::getInstance()->getGameData()->getIsTrialStage();
+    playStage(trial ? PROTOCOL_TRIAL_STAGE_PLAY : PROTOCOL_STAGE_PLAY, MapInfo::NORMAL, callback, params);
+}
+
+void HttpInfo::reqEventStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_EVENT_STAGE_PLAY, MapInfo::EVENT, callback, params);
+}
+
+void HttpInfo::reqDinnerStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_DINNER_STAGE_PLAY, MapInfo::DINNER, callback, params);
+}
+
+void HttpInfo::reqFestStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_FEST_STAGE_PLAY, MapInfo::FEST, callback, params);
+}
+
+void HttpInfo::reqDojoStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_DOJO_STAGE_PLAY, MapInfo::DOJO, callback, params);
+}
+
+void HttpInfo::reqCraftStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_CRAFT_STAGE_PLAY, MapInfo::CRAFT, callback, params);
+}
+
+void HttpInfo::reqSugorokuStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)
+{
+    playStage(PROTOCOL_SUGOROKU_STAGE_PLAY, MapInfo::SUGOROKU, callback, params);
+}
+
+void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,
+                                     const StageResultParams& result)
+{
+    const EProtocol protocol = RESULT_PATHS.of(mapType, trial);
+    HttpParams params;
+    params.add(mapType == MapInfo::DINNER ? "dinnerStagePlaySeq" : "stagePlaySeq", result.stagePlaySeq)
+        .add("stageId", result.stageId)
+        .add("score", result.score)
+        .add("star", result.star)
+        .add("playResultType", result.playResultType)
+        .add("residualMove", result.residualMove)
+        .add("tutorialId", result.tutorialId)
+        .add("continueCount", result.continueCount)
+        .add("skillCoin", result.skillCoin)
+        .add("gimmickCoin", result.gimmickCoin)
+        .add("activeSkillPoint", result.activeSkillPoint)
+        .add("eventPoint", result.eventPoint)
+        .addRaw("eachTurnResultList", result.eachTurnResultList, "[]")
+        .addRaw("playGimmickList", result.playGimmickList, "[]")
+        .addRaw("useCommodityList", result.useCommodityList, "[]")
+        .add("eventDrumPartyPoint", result.eventDrumPartyPoint)
+        .add("mnpInfo", result.mnpInfo)
+        .add("matchString", result.matchString);
+    if (isEventKind(mapType))
+        params.add("eventId", result.eventId);
+    enqueue(
+        protocol, getProtocolName(protocol), params.str(), callback, true,
+        [mapType](HttpData& data) { receiveSetPlayStageResult(data.getResponseJson(), mapType); },
+        playCodes(mapType, false));
+}
+
+void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,
+                               int commodityId, bool freeItem, bool showLoading)
+{
+    const EProtocol protocol = USE_COMMODITY_PATHS.of(mapType, trial);
+    HttpParams params;
+    params.add("commodityId", commodityId).addFlag("freeItemFlg", freeItem);
+    addCurrentPlay(params, isEventKind(mapType));
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, showLoading, nullptr, {10902});
+}
+
+void HttpInfo::reqUseSkill(MapInfo::EMapType mapType, bool trial, int pomuId)
+{
+    const EProtocol protocol = USE_SKILL_PATHS.of(mapType, trial);
+    HttpParams params;
+    params.add("pomuId", pomuId);
+    addCurrentPlay(params, isEventKind(mapType));
+    enqueue(protocol, getProtocolName(protocol), params.str(), nullptr, false);
+}
+
+void HttpInfo::reqStageScoreRanking(const HttpData::Callback& callback, MapInfo::EMapType mapType, int stageId)
+{
+    EProtocol protocol = PROTOCOL_STAGE_SCORE_RANKING;
+    HttpParams params;
+    params.add("stageId", stageId);
+    if (mapType == MapInfo::EVENT) {
+        protocol = PROTOCOL_EVENT_STAGE_SCORE_RANKING;
+        params.add("eventId", GameManager::getInstance()->getGameData()->getLastEventId());
+    } else if (mapType == MapInfo::DINNER) {
+        protocol = PROTOCOL_DINNER_STAGE_SCORE_RANKING;
+    }
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, false);
+}
+
+void HttpInfo::reqGetDropGardeningMaterial(const HttpData::Callback& callback)
+{
+    HttpParams params;
+    addCurrentPlay(params, false);
+    enqueue(PROTOCOL_GET_DROP_GARDENING_MATERIAL, getProtocolName(PROTOCOL_GET_DROP_GARDENING_MATERIAL),
+            params.str(), callback, false);
+}
+
+void HttpInfo::reqUseSkipTicket(const HttpData::Callback& callback, int stageId)
+{
+    enqueue(PROTOCOL_USE_SKIP_TICKET, getProtocolName(PROTOCOL_USE_SKIP_TICKET),
+            HttpParams().add("stageId", stageId).str(), callback, true);
+}
+
+void HttpInfo::reqUseClearTicket(const HttpData::Callback& callback, int stageId)
+{
+    enqueue(PROTOCOL_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_USE_CLEAR_TICKET),
+            HttpParams().add("stageId", stageId).str(), callback, true);
+}
+
+void HttpInfo::reqEventUseClearTicket(const HttpData::Callback& callback, int stageId, const std::string& eventId)
+{
+    enqueue(PROTOCOL_EVENT_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_EVENT_USE_CLEAR_TICKET),
+            HttpParams().add("stageId", stageId).add("eventId", eventId).str(), callback, true, nullptr, {10902});
+}
