@@ -67,6 +67,11 @@ bool BaseScene::initWithCode(ECreateCode code)
     return true;
 }
 
+BaseScene::~BaseScene()
+{
+    *_alive = false;
+}
+
 void BaseScene::onEnter()
 {
     engine::Layer::onEnter();

@@ -11,6 +11,7 @@
 #include "engine/Layer.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -48,6 +49,7 @@ class BaseScene : public engine::Layer
 
     void onEnter() override;
     void onExit() override;
+    ~BaseScene() override;
 
   protected:
     BaseScene() = default;
@@ -61,6 +63,8 @@ class BaseScene : public engine::Layer
     virtual void startScene();
     /// Adds and opens the window made by the registered factory or by createWnd.
     void showWnd();
+    /// True while the layer exists: a completion that may outlive the scene (a request's) tests it first.
+    [[nodiscard]] std::shared_ptr<const bool> getAliveFlag() const { return _alive; }
 
   private:
     ECreateCode _createCode = E_CREATE_DEFAULT;
@@ -69,4 +73,5 @@ class BaseScene : public engine::Layer
     engine::Node* _dialogLayer = nullptr;
     TouchEffectLayer* _touchEffectLayer = nullptr;
     engine::Node* _frontLayer = nullptr;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

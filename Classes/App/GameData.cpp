@@ -52,7 +52,6 @@ int GameData::getLastDinnerStageId() const
     return it == _lastStageIds.end() ? 0 : it->second;
 }
 
-
 // --- the play ---
 
 void GameData::resetPlay()

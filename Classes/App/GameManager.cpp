@@ -8,7 +8,9 @@
 #include "Core/CommonUtil.h"
 #include "Core/JsonUtil.h"
 #include "Core/LoadUserKeyError.h"
+#include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/SaveXorStringError.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
@@ -41,6 +43,7 @@
 #include "Master/StageMast.h"
 #include "Master/StageMissionMast.h"
 #include "Master/TutorialMast.h"
+#include "UI/CommonDialog.h"
 #include "UI/TouchEffectLayer.h"
 #include "UI/UIManager.h"
 #include "engine/Director.h"
@@ -572,9 +575,84 @@ void GameManager::applicationWillEnterForeground()
 
 void GameManager::reqCheckMasterAndLogin(const std::function<void(bool newPlayer)>& callback)
 {
-    // WIP: the login requests come with the server client's operations.
-    if (callback)
-        callback(false);
+    _httpInfo->reqGetMasterVersion([this, callback](HttpData* data) {
+        if (!data)
+            return;
+        const std::string version =
+            JsonUtil::ExtractString(data->getResponseJson(), "masterVersion", MASTER_VERSION_INVALID);
+        if (version != MASTER_VERSION_INVALID && version == _masterVersion) {
+            reqLoginOrNewPlayer(callback);
+            return;
+        }
+        // The reader hands the tables to setMaster, which keeps the new version.
+        _httpInfo->reqGetAllMasterData([this, callback](HttpData* master) {
+            if (master)
+                reqLoginOrNewPlayer(callback);
+        });
+    });
+}
+
+void GameManager::reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>& callback)
+{
+    std::string userKey;
+    try {
+        userKey = loadUserKey();
+    } catch (const LoadUserKeyError&) {
+        // The stored account is neither used nor replaced: the player is sent back to the title.
+        CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_ERROR_READING_USER_INFO"),
+                                       getLocalizedString("LS_TEXT_LOGIN_ERROR"));
+        return;
+    }
+    PlayerData provider;
+    provider.checkConnectState();
+    const std::string providerId = provider.getConnectTypeString();
+    const std::string providerToken = provider.getConnectToken();
+    if (userKey.empty()) {
+        _httpInfo->reqNewPlayer(
+            [this, callback](HttpData* data) {
+                if (!data)
+                    return;
+                const rapidjson::Value& reply = data->getResponseJson();
+                const std::string newKey = JsonUtil::ExtractString(reply, "userKey", "");
+                try {
+                    if (newKey.empty())
+                        throw SaveXorStringError("no user key in the new player's reply");
+                    saveUserKey(newKey);
+                } catch (const std::exception&) {
+                    CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_SERVER_ERROR"),
+                                                   getLocalizedString("LS_TEXT_SERVER_ERROR"));
+                    return;
+                }
+                _userKey = newKey;
+                takePlayerData(reply);
+                if (callback)
+                    callback(true);
+            },
+            providerId, providerToken);
+        return;
+    }
+    _userKey = userKey;
+    _httpInfo->reqLogin(
+        [this, callback](HttpData* data) {
+            if (!data)
+                return;
+            if (isLoginResultErrConnect()) {
+                CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"),
+                                               getLocalizedString("LS_TEXT_DATA_LINK"));
+                return;
+            }
+            takePlayerData(data->getResponseJson());
+            if (callback)
+                callback(false);
+        },
+        userKey, providerId, providerToken);
+}
+
+void GameManager::takePlayerData(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
+    if (playerData && playerData->IsObject())
+        setMyPlayerData(*playerData);
 }
 
 int GameManager::getRevisionNo()

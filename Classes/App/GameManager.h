@@ -435,6 +435,10 @@ class GameManager
   private:
     GameManager();
 
+    // The login with the stored user key, or a new player without one.
+    void reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>& callback);
+    // A login-like reply's "playerData" rebuilds my player data.
+    void takePlayerData(const rapidjson::Value& reply);
     // Event and board-game maps teach the event tutorials.
     [[nodiscard]] bool isEventTutorialMap() const;
     // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.

@@ -68,18 +68,18 @@ BaseWnd* LoadingScene::createWnd()
 void LoadingScene::startScene()
 {
     BaseScene::startScene();
-    retain(); // released when the check's completion has run
-    GameManager::getInstance()->reqCheckMasterAndLogin([this](bool newPlayer) {
+    std::shared_ptr<const bool> alive = getAliveFlag();
+    GameManager::getInstance()->reqCheckMasterAndLogin([this, alive](bool newPlayer) {
+        if (!*alive)
+            return;
         _mapCode = newPlayer ? MAP_CODE_AFTER_NEW_PLAYER : MAP_CODE_AFTER_LOGIN;
-        if (isRunning())
-            requestResourceList();
-        release();
+        requestResourceList();
     });
 }
 
 void LoadingScene::requestResourceList()
 {
-    const std::string url = GameInfo::getServerUrl() + ResourceDownload::RESOURCE_LIST_PATH;
+    const std::string url = ResourceDownload::getResourceUrl(ResourceDownload::RESOURCE_LIST_PATH);
     const std::string path = GameInfo::getResourceDirectory() + ResourceDownload::RESOURCE_LIST_FILE;
     engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
     engine::network::DownloaderHints hints;

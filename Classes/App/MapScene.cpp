@@ -197,11 +197,11 @@ void MapScene::startScene()
         show();
         return;
     }
-    retain(); // the fetch may outlive a scene change; the continuation then shows nothing
-    fetcher()(choice.fetch, [this, show] {
-        if (getParent() && isRunning())
+    // The fetch may outlive the scene; its continuation then shows nothing.
+    std::shared_ptr<const bool> alive = getAliveFlag();
+    fetcher()(choice.fetch, [alive, show] {
+        if (*alive)
             show();
-        release();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ZipFile.h"
 #include "engine/network/CurlTransfer.h"
 #include "engine/network/Downloader.h"
+#include "engine/network/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,8 +20,6 @@ namespace {
 // The resource server scrambles the first bytes of every archive with this key, byte i with
 // HEADER_KEY[i % 8] ^ i (see docs/server-protocol.md).
 constexpr unsigned char HEADER_KEY[8] = {0x50, 0x30, 0x6d, 0x75, 0x5a, 0x69, 0x70, 0x21};
-
-std::string s_caFile;
 
 // The size of a HEAD reply, or -1.
 int64_t contentLength(const std::vector<std::string>& headers)
@@ -67,23 +66,17 @@ void ResourceDownload::unscrambleHeader(std::vector<unsigned char>& bytes)
         bytes[i] = static_cast<unsigned char>(bytes[i] ^ HEADER_KEY[i % sizeof(HEADER_KEY)] ^ i);
 }
 
-void ResourceDownload::setCaFile(const std::string& path)
+std::string ResourceDownload::getCaFile()
 {
-    s_caFile = path;
+    return engine::network::HttpClient::getInstance()->getSSLVerification();
 }
 
-const std::string& ResourceDownload::getCaFile()
-{
-    return s_caFile;
-}
-
-std::string ResourceDownload::getArchiveUrl(const ResourceMast& row)
+std::string ResourceDownload::getResourceUrl(const std::string& path)
 {
     std::string base = GameInfo::getServerUrl();
     if (!base.empty() && base.back() == '/')
         base.pop_back();
-    return row.filePath.empty() || row.filePath.front() == '/' ? base + row.filePath
-                                                               : base + "/" + row.filePath;
+    return path.empty() || path.front() == '/' ? base + path : base + "/" + path;
 }
 
 bool ResourceDownload::installArchive(const std::string& archivePath, const ResourceMast& row,
@@ -154,7 +147,7 @@ void ResourceDownload::probeSizes(std::function<void(bool ok, int64_t totalBytes
     auto* probe = new Probe();
     for (const ResourceMast* row : _rows)
         probe->urls.push_back(getArchiveUrl(*row));
-    probe->caFile = s_caFile;
+    probe->caFile = getCaFile();
     probe->state = _state;
     probe->done = std::move(done);
     engine::AsyncTaskPool::getInstance()->enqueue(
@@ -190,7 +183,7 @@ void ResourceDownload::start(std::function<void(size_t, int64_t, int64_t)> progr
     _state->progress = std::move(progress);
     _state->finished = std::move(finished);
     engine::network::DownloaderHints hints;
-    hints.caFile = s_caFile;
+    hints.caFile = getCaFile();
     _state->downloader = std::make_unique<engine::network::Downloader>(hints);
     std::weak_ptr<State> weak = _state;
     _state->downloader->onTaskProgress = [this, weak](const engine::network::DownloadTask&, int64_t,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class ResourceMast;
+#include "Master/ResourceMast.h"
 
 class ResourceDownload
 {
@@ -24,11 +24,16 @@ class ResourceDownload
 
     /// Restores (or scrambles: it is its own inverse) the first SCRAMBLED_HEADER_SIZE bytes.
     static void unscrambleHeader(std::vector<unsigned char>& bytes);
-    /// The trusted roots (PEM) for the resource server; empty: the system's. Verification is always on.
-    static void setCaFile(const std::string& path);
-    [[nodiscard]] static const std::string& getCaFile();
-    /// The resource base URL followed by an archive's path.
-    [[nodiscard]] static std::string getArchiveUrl(const ResourceMast& row);
+    /// The trusted roots (PEM) of the resource server: the ones the server client trusts (its CA bundle
+    /// setting); empty: the system's. Verification is always on.
+    [[nodiscard]] static std::string getCaFile();
+    /// The resource base URL followed by a path below it (one '/' between them).
+    [[nodiscard]] static std::string getResourceUrl(const std::string& path);
+    /// The address of an archive: its "filePath" below the resource base URL.
+    [[nodiscard]] static std::string getArchiveUrl(const ResourceMast& row)
+    {
+        return getResourceUrl(row.filePath);
+    }
 
     /// Unpacks one downloaded archive file into the resource directory and records it as installed.
     /// Refused, with nothing written or recorded: an archive that is not a whole zip after restoring its
