@@ -3,6 +3,10 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/RapidJsonConfig.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 
@@ -79,4 +83,73 @@ void GameLogData::addJuicerGoalLog(int reward, int juiceId)
 int GameLogData::getJuicerReward(int juiceId) const
 {
     return valueOr0(_juicerRewards, juiceId);
+}
+
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+std::string countList(const std::map<int, int>& counts, const char* key)
+{
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartArray();
+    for (const auto& [id, count] : counts) {
+        writer.StartObject();
+        writer.Key(key);
+        writer.Int(id);
+        writer.Key("count");
+        writer.Int(count);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return buffer.GetString();
+}
+
+} // namespace
+
+std::string GameLogData::toEachTurnResultListJson() const
+{
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartArray();
+    for (const TurnResult& turn : _turns) {
+        writer.StartObject();
+        writer.Key("turn");
+        writer.Int(turn.turn);
+        writer.Key("score");
+        writer.Int(turn.score);
+        writer.Key("skillCoin");
+        writer.Int(turn.skillCoin);
+        writer.Key("handbell");
+        writer.Int(turn.handbell ? 1 : 0);
+        writer.Key("rows");
+        writer.StartArray();
+        for (const Row& row : turn.rows) {
+            writer.StartObject();
+            writer.Key("gimmickId");
+            writer.Int(row.gimmickId);
+            writer.Key("pomuId");
+            writer.Int(row.pomuId);
+            writer.Key("score");
+            writer.Int(row.score);
+            writer.Key("scoreUp");
+            writer.Int(row.scoreUp ? 1 : 0);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return buffer.GetString();
+}
+
+std::string GameLogData::toPlayGimmickListJson() const
+{
+    return countList(_gimmickDeletes, "gimmickId");
+}
+
+std::string GameLogData::toUseCommodityListJson() const
+{
+    return countList(_itemUses, "commodityId");
 }

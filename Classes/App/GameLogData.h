@@ -4,6 +4,7 @@
 // items used ("useCommodityList") and the counts the result dialogs read.
 
 #include <map>
+#include <string>
 #include <vector>
 
 class GameLogData
@@ -68,6 +69,13 @@ class GameLogData
     void addJuicerGoalLog(int reward, int juiceId);
     [[nodiscard]] int getPomulingPomuGoalCount() const { return _pomulingGoals; }
     [[nodiscard]] int getJuicerReward(int juiceId) const;
+
+    /// The stage result's lists as JSON arrays: "eachTurnResultList" (objects "turn", "score", "skillCoin",
+    /// "handbell", "rows" of "gimmickId", "pomuId", "score", "scoreUp"), "playGimmickList" and
+    /// "useCommodityList" (objects "gimmickId" or "commodityId" with "count").
+    [[nodiscard]] std::string toEachTurnResultListJson() const;
+    [[nodiscard]] std::string toPlayGimmickListJson() const;
+    [[nodiscard]] std::string toUseCommodityListJson() const;
 
   private:
     std::vector<TurnResult> _turns;

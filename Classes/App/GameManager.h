@@ -3,9 +3,12 @@
 // keeps the server-corrected clock every period test reads.
 
 #include "App/ClearTextureCacheScene.h"
+#include "App/EStagePlayResultType.h"
 #include "App/PurchaseData.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GroupedMastMap.h"
+#include "Http/HttpData.h"
+#include "Http/StagePlayParams.h"
 #include "UI/ECreateCode.h"
 #include "engine/Types.h"
 
@@ -422,6 +425,48 @@ class GameManager
     void reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType);
     /// Records a tutorial as completed with the server and in the local log of the holder of getTutorialMast.
     void setCompletedTutorial(int tutorialId);
+
+    // --- the play's requests, by the map kind being played (GameManagerPlay.cpp) ---
+
+    /// Sends the stage play of the map kind with the paid, video and free before-play items; a stage whose
+    /// layout rows are missing fetches them first. An accepted play starts the play log with those items.
+    void reqStagePlay(int stageId, const std::vector<int>& useIds, const std::vector<int>& movieIds,
+                      const std::vector<int>& freeIds, bool discount, bool forcePlay,
+                      const HttpData::Callback& callback);
+    /// Sends the pending stage result of the map kind, made from the play state and its log.
+    void reqSetPlayStageResult(const HttpData::Callback& callback, EStagePlayResultType type);
+    /// The stage result of the play in progress as it is sent.
+    [[nodiscard]] StageResultParams makeStageResultParams(EStagePlayResultType type) const;
+    /// The result's integrity values: MD5 of "seq:stage:score:star:residualMove:continueCount", and MD5 of
+    /// its three lists one after another (docs/server-protocol.md).
+    [[nodiscard]] static std::string makeMnpInfo(const StageResultParams& params);
+    [[nodiscard]] static std::string makeMatchString(const StageResultParams& params);
+    /// Buys or uses a commodity through the operation of the map kind being played.
+    void reqBuyCommodity(const HttpData::Callback& callback, int commodityId, bool discount);
+    void reqUseCommodity(const HttpData::Callback& callback, int commodityId, bool freeItem,
+                         bool showLoading);
+    /// Tells the server that a companion's active skill was used; no completion.
+    void reqUseSkill(int pomuId);
+    void reqStageScoreRanking(const HttpData::Callback& callback, int stageId);
+    void reqGetDropGardeningMaterial(const HttpData::Callback& callback);
+    /// Asks the reward list of the skyflag source (first flag), the reward-ads source (second) or the default
+    /// offerwall; then the callback runs (it may be empty).
+    void reqGetOfferwallRewardList(bool skyflag, bool rewardAds, const std::function<void()>& callback);
+    /// Fetches my purchased and free balances into getPurchaseData, then the callback runs; false, sending
+    /// nothing, without my player data.
+    bool reqGetPlayerPurchaseData(const std::function<void()>& callback);
+    /// Whether the purchase history may be asked for: my player data exists.
+    [[nodiscard]] bool checkGetPlayerPurchaseData() const;
+    /// The continue count kept for the last played stage of the map kind.
+    [[nodiscard]] int getPlayerLastStageContinueCount() const;
+    /// Raises that stored continue count by one, or resets it to 0 once the stage is cleared.
+    void incrementPlayerStageContinueCountIfNotCleared();
+    /// Applies the cleared play to my records of its map kind and answers the map's result code: 101 cleared
+    /// again (and any clear on the festival, craft and board-game maps), 102 first clear behind my progress,
+    /// 104 first clear of my progress stage, 105 the same for the last stage of its map, 106 a trial stage,
+    /// 110 the dojo. The first clear of my newest stage sends the level-victory events (the offerwall level
+    /// too on the normal map); every normal-map result sends the stage-clear attribution event.
+    int updatePlayStageResult();
 
     /// The running scene's touch effect layer (owned by its scene; it clears itself here when it goes),
     /// to which the three switches below forward; they do nothing while none is set.

@@ -10,10 +10,12 @@
 #include "Data/CommodityInfo.h"
 #include "Data/EventData.h"
 #include "Data/EventInfo.h"
+#include "Data/GardeningInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
+#include "Http/HttpInfo.h"
 #include "Master/AreaMissionMast.h"
 #include "Master/CommodityMast.h"
 #include "Master/EventAreaBoostPomuMast.h"
@@ -222,6 +224,12 @@ void PlayerData::readCharacters(const rapidjson::Value& reply)
         _decks.clear();
         JsonUtil::Every(reply, "pomuDeckList", [this](const rapidjson::Value& row) { setPomuDeckData(row); });
     }
+    // The gardens and room backgrounds of my characters travel with them.
+    GardeningInfo* gardens = GardeningInfo::getInstance();
+    if (gardens && JsonUtil::FindMember(reply, "pomuGardeningList"))
+        gardens->addPomuGardeningData(reply);
+    if (gardens && JsonUtil::FindMember(reply, "pomuBackgroundList"))
+        gardens->addPomuBackgroundData(reply);
 }
 
 // --- identity and links ---
@@ -720,6 +728,22 @@ void PlayerData::setMyPomuData(const std::vector<int>& pomuIds)
         slots[slot++] = id;
     }
     _myPomuData.setSlots(slots);
+}
+
+void PlayerData::setMyPomuDataToServer(const std::vector<int>& pomuIds, int backgroundId,
+                                       const std::function<void()>& completion, bool showLoading)
+{
+    // Nothing local changes before the server has taken the line-up.
+    HttpInfo::getInstance()->reqSetMyPomu(
+        [completion](HttpData* data) {
+            if (!data)
+                return;
+            if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+                me->applySetMyPomuReply(data->getResponseJson());
+            if (completion)
+                completion();
+        },
+        pomuIds, backgroundId, showLoading);
 }
 
 void PlayerData::applySetMyPomuReply(const rapidjson::Value& reply)

@@ -281,6 +281,11 @@ class PlayerData
     [[nodiscard]] const MyPomuData& getMyPomuData() const { return _myPomuData; }
     /// Chooses the companions: every record's slot cleared, then the i-th owned id takes slot i.
     void setMyPomuData(const std::vector<int>& pomuIds);
+    /// Sends the companion line-up ("/pomu/setMyPomu"); my records change only once the server has taken
+    /// it: the reply rebuilds them (applySetMyPomuReply), then the completion runs. A failed request leaves
+    /// every record as it was and runs no completion.
+    void setMyPomuDataToServer(const std::vector<int>& pomuIds, int backgroundId,
+                               const std::function<void()>& completion, bool showLoading);
     /// Rebuilds my characters, companions and decks from an accepted "/pomu/setMyPomu" reply.
     void applySetMyPomuReply(const rapidjson::Value& reply);
     [[nodiscard]] bool isMyPomu(int pomuId) const;
