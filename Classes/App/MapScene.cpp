@@ -4,6 +4,8 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/SceneWnd.h"
+#include "Data/EventInfo.h"
+#include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
 
 namespace {
@@ -18,6 +20,27 @@ MapScene::Fetcher& fetcher()
 {
     static MapScene::Fetcher fetch;
     return fetch;
+}
+
+// The server's answers a map window reads when it opens. A request that fails ends in the client's error
+// dialog (and the title), so its continuation does not run.
+void fetchFromServer(MapScene::PreFetch fetch, std::function<void()> then)
+{
+    switch (fetch) {
+    case MapScene::PreFetch::NONE:
+        then();
+        return;
+    case MapScene::PreFetch::RAINBOW_FLAG_STAGES:
+        EventInfo::getInstance()->reqRainbowChallengeStageInfo(std::move(then));
+        return;
+    case MapScene::PreFetch::DINNER_INFO:
+        HttpInfo::getInstance()->reqGetDinnerInfo([then](HttpData*) { then(); });
+        return;
+    case MapScene::PreFetch::SUGOROKU_INFO:
+        // Display status 1: the board is being opened.
+        HttpInfo::getInstance()->reqGetSugorokuInfo([then](HttpData*) { then(); }, 1, 0);
+        return;
+    }
 }
 
 } // namespace
@@ -193,16 +216,20 @@ void MapScene::startScene()
         GameManager::getInstance()->getGameData()->setLastMapType(toMapKind(_mapType));
         showWnd();
     };
-    if (choice.fetch == PreFetch::NONE || !fetcher()) {
+    if (choice.fetch == PreFetch::NONE) {
         show();
         return;
     }
     // The fetch may outlive the scene; its continuation then shows nothing.
     std::shared_ptr<const bool> alive = getAliveFlag();
-    fetcher()(choice.fetch, [alive, show] {
+    const auto then = [alive, show] {
         if (*alive)
             show();
-    });
+    };
+    if (fetcher())
+        fetcher()(choice.fetch, then);
+    else
+        fetchFromServer(choice.fetch, then);
 }
 
 BaseWnd* MapScene::createWnd()
@@ -220,6 +247,20 @@ void MapScene::onWndClosed(EResultCode code)
         manager->goToTitle(false);
         return;
     }
-    manager->replaceSceneAfterClearCache(static_cast<ClearTextureCacheScene::SCENE>(next.scene),
-                                         static_cast<ECreateCode>(next.createCode));
+    const auto change = [next] {
+        GameManager::getInstance()->replaceSceneAfterClearCache(
+            static_cast<ClearTextureCacheScene::SCENE>(next.scene),
+            static_cast<ECreateCode>(next.createCode));
+    };
+    // The festival map reopens on a fresh ranking, the dojo on fresh dojo information.
+    const std::string& eventId = manager->getGameData()->getLastEventId();
+    if (code == 403 || code == 404) {
+        HttpInfo::getInstance()->reqFestRanking([change](HttpData*) { change(); }, eventId);
+        return;
+    }
+    if (code == 405) {
+        HttpInfo::getInstance()->reqGetDojoInfo([change](HttpData*) { change(); }, eventId);
+        return;
+    }
+    change();
 }

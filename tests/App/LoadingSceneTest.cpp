@@ -114,3 +114,34 @@ TEST_F(LoadingSceneTest, AFailedResourceListIsAskedForAgainAfterItsMessage)
 }
 
 } // namespace
+
+namespace {
+
+class MapSceneServerTest : public apptest::ShellServerTest
+{
+};
+
+TEST_F(MapSceneServerTest, MapsAskTheServerBeforeTheyOpenAndBeforeTheyReopen)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    server.clearRecords();
+
+    GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::MAP,
+                                                            static_cast<ECreateCode>(6));
+    ASSERT_TRUE(pomutest::stepUntil([] {
+        BaseScene* scene = BaseScene::getRunningBaseScene();
+        return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == 6 &&
+               scene->getWnd();
+    }));
+    EXPECT_EQ(server.requestCount("/dinner/getDinnerInfo"), 1u) << "the dinner map opens on its information";
+
+    BaseScene::getRunningBaseScene()->getWnd()->close(static_cast<EResultCode>(405));
+    ASSERT_TRUE(pomutest::stepUntil([] {
+        BaseScene* scene = BaseScene::getRunningBaseScene();
+        return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == 4;
+    }));
+    EXPECT_EQ(server.requestCount("/eventDojo/getDojoInfo"), 1u) << "the dojo reopens on fresh information";
+}
+
+} // namespace
