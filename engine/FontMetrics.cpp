@@ -31,6 +31,7 @@ namespace {
 
 std::mutex g_cacheMutex;
 FT_Library g_library = nullptr;
+std::unordered_map<std::string, std::vector<std::string>> g_standIns;
 // A file that is no font is remembered as null; a missing one is looked for again
 // next time, since resources may be downloaded later.
 std::unordered_map<std::string, std::shared_ptr<FontMetrics::Face>> g_faces;
@@ -63,6 +64,15 @@ std::shared_ptr<FontMetrics::Face> openFace(const std::string& fontFile)
     return result;
 }
 
+std::vector<std::string> standInsOf(const std::string& fontFile)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const auto it = g_standIns.find(fontFile);
+    return it == g_standIns.end() ? std::vector<std::string>() : it->second;
+}
+
+FT_UInt pixelsOf(float size) { return static_cast<FT_UInt>(std::max(1L, std::lround(size))); }
+
 } // namespace
 
 FontMetrics FontMetrics::forFont(const std::string& fontFile, float size)
@@ -72,36 +82,90 @@ FontMetrics FontMetrics::forFont(const std::string& fontFile, float size)
     metrics._lineHeight = metrics._size * FIXED_LINE_HEIGHT;
     if (fontFile.empty() || metrics._size <= 0)
         return metrics;
-    metrics._face = openFace(fontFile);
-    if (!metrics._face)
-        return metrics;
-    std::lock_guard<std::mutex> lock(metrics._face->mutex);
-    const auto pixels = static_cast<FT_UInt>(std::lround(metrics._size));
-    if (FT_Set_Pixel_Sizes(metrics._face->face, 0, std::max<FT_UInt>(1, pixels)) != 0) {
-        metrics._face.reset();
-        return metrics;
+    std::vector<std::shared_ptr<Face>> faces;
+    if (FileUtils::getInstance()->isFileExist(fontFile)) {
+        if (auto own = openFace(fontFile))
+            faces.push_back(own);
+    } else {
+        for (const std::string& path : standInsOf(fontFile))
+            if (auto face = openFace(path))
+                faces.push_back(face);
     }
-    metrics._lineHeight = static_cast<float>(metrics._face->face->size->metrics.height) / 64.0f;
+    float lineHeight = 0;
+    for (const auto& face : faces) {
+        std::lock_guard<std::mutex> lock(face->mutex);
+        if (FT_Set_Pixel_Sizes(face->face, 0, pixelsOf(metrics._size)) != 0)
+            continue;
+        lineHeight = std::max(lineHeight, static_cast<float>(face->face->size->metrics.height) / 64.0f);
+        metrics._faces.push_back(face);
+    }
+    if (!metrics._faces.empty())
+        metrics._lineHeight = lineHeight;
     return metrics;
 }
 
 float FontMetrics::advance(char32_t codePoint) const
 {
-    if (!_face)
+    if (_faces.empty())
         return _size * (isWide(codePoint) ? FIXED_WIDE_ADVANCE : FIXED_ADVANCE);
-    std::lock_guard<std::mutex> lock(_face->mutex);
-    const auto pixels = static_cast<FT_UInt>(std::max(1L, std::lround(_size)));
+    // The first face that has the glyph measures it; with none, the first face's missing-glyph box.
+    size_t pick = 0;
+    for (size_t i = 0; i < _faces.size(); ++i) {
+        std::lock_guard<std::mutex> lock(_faces[i]->mutex);
+        if (FT_Get_Char_Index(_faces[i]->face, codePoint) != 0) {
+            pick = i;
+            break;
+        }
+    }
+    Face& face = *_faces[pick];
+    std::lock_guard<std::mutex> lock(face.mutex);
+    const FT_UInt pixels = pixelsOf(_size);
     const uint64_t key = (static_cast<uint64_t>(pixels) << 32) | codePoint;
-    const auto cached = _face->advances.find(key);
-    if (cached != _face->advances.end())
+    const auto cached = face.advances.find(key);
+    if (cached != face.advances.end())
         return cached->second;
     float advance = 0;
     // Sizes are shared by every user of the face, so set ours before each load.
-    if (FT_Set_Pixel_Sizes(_face->face, 0, pixels) == 0 &&
-        FT_Load_Char(_face->face, codePoint, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
-        advance = static_cast<float>(_face->face->glyph->advance.x) / 64.0f;
-    _face->advances.emplace(key, advance);
+    if (FT_Set_Pixel_Sizes(face.face, 0, pixels) == 0 &&
+        FT_Load_Char(face.face, codePoint, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
+        advance = static_cast<float>(face.face->glyph->advance.x) / 64.0f;
+    face.advances.emplace(key, advance);
     return advance;
+}
+
+void FontMetrics::setStandIn(const std::string& fontFile, std::vector<std::string> faces)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    if (faces.empty())
+        g_standIns.erase(fontFile);
+    else
+        g_standIns[fontFile] = std::move(faces);
+}
+
+bool FontMetrics::hasStandIn(const std::string& fontFile)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    return g_standIns.count(fontFile) != 0;
+}
+
+void FontMetrics::clearStandIns()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    g_standIns.clear();
+}
+
+std::vector<std::string> FontMetrics::installedBoldSansFaces()
+{
+    // Where Debian's fonts-dejavu-core and fonts-wqy-microhei put them (scripts/setup installs both).
+    static const char* const CANDIDATES[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    };
+    std::vector<std::string> faces;
+    for (const char* path : CANDIDATES)
+        if (FileUtils::getInstance()->isFileExist(path))
+            faces.emplace_back(path);
+    return faces;
 }
 
 bool FontMetrics::isWide(char32_t c)

@@ -1,7 +1,8 @@
 #pragma once
 // A text node. Nothing is rasterised; what matters here is the measured
 // layout: lines, wrapping and the content size, from FreeType when the font
-// file exists and from FontMetrics' fixed metric otherwise.
+// file exists (or, while it is absent, its stand-in faces) and from
+// FontMetrics' fixed metric otherwise.
 //
 // Wrapping: at the dimensions' width when set, else at the max line width
 // when set; lines break after spaces, anywhere between East Asian wide

@@ -21,6 +21,8 @@
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/FreeItemInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
@@ -30,7 +32,9 @@
 #include "Data/MapInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/PomukatuInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
@@ -176,23 +180,38 @@ void GameManager::deleteGameManager()
 }
 
 GameManager::GameManager()
-    : _scoreCount(std::make_unique<ScoreCount>()), _gameInfo(std::make_unique<GameInfo>()),
-      _httpInfo(std::make_unique<HttpInfo>()), _gameData(std::make_unique<GameData>()),
-      _gameLogData(std::make_unique<GameLogData>()), _pomuInfo(std::make_unique<PomuInfo>()),
-      _stageInfo(std::make_unique<StageInfo>()), _mapInfo(std::make_unique<MapInfo>()),
-      _gimmickInfo(std::make_unique<GimmickInfo>()), _bossInfo(std::make_unique<BossInfo>()),
-      _noticeInfo(std::make_unique<NoticeInfo>()), _commodityInfo(std::make_unique<CommodityInfo>()),
+    : _scoreCount(std::make_unique<ScoreCount>()),
+      _gameInfo(std::make_unique<GameInfo>()),
+      _playerInfo(std::make_unique<PlayerInfo>()),
+      _httpInfo(std::make_unique<HttpInfo>()),
+      _gameData(std::make_unique<GameData>()),
+      _gameLogData(std::make_unique<GameLogData>()),
+      _pomuInfo(std::make_unique<PomuInfo>()),
+      _stageInfo(std::make_unique<StageInfo>()),
+      _mapInfo(std::make_unique<MapInfo>()),
+      _gimmickInfo(std::make_unique<GimmickInfo>()),
+      _bossInfo(std::make_unique<BossInfo>()),
+      _noticeInfo(std::make_unique<NoticeInfo>()),
+      _commodityInfo(std::make_unique<CommodityInfo>()),
       _purchaseProductInfo(std::make_unique<PurchaseProductInfo>()),
-      _gachaInfo(std::make_unique<GachaInfo>()), _tutorialInfo(std::make_unique<TutorialInfo>()),
-      _missionInfo(std::make_unique<MissionInfo>()), _eventInfo(std::make_unique<EventInfo>()),
+      _gachaInfo(std::make_unique<GachaInfo>()),
+      _tutorialInfo(std::make_unique<TutorialInfo>()),
+      _missionInfo(std::make_unique<MissionInfo>()),
+      _friendInfo(std::make_unique<FriendInfo>()),
+      _eventInfo(std::make_unique<EventInfo>()),
       _eventStageInfo(std::make_unique<EventStageInfo>()),
       _eventTutorialInfo(std::make_unique<EventTutorialInfo>()),
       _friendInviteInfo(std::make_unique<FriendInviteInfo>()),
-      _gardeningInfo(std::make_unique<GardeningInfo>()), _dojoInfo(std::make_unique<DojoInfo>()),
-      _craftInfo(std::make_unique<CraftInfo>()), _dinnerInfo(std::make_unique<DinnerInfo>()),
+      _gardeningInfo(std::make_unique<GardeningInfo>()),
+      _dojoInfo(std::make_unique<DojoInfo>()),
+      _craftInfo(std::make_unique<CraftInfo>()),
+      _dinnerInfo(std::make_unique<DinnerInfo>()),
       _dinnerMissionInfo(std::make_unique<DinnerMissionInfo>()),
       _beginnerMissionInfo(std::make_unique<BeginnerMissionInfo>()),
-      _sugorokuInfo(std::make_unique<SugorokuInfo>()), _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
+      _sugorokuInfo(std::make_unique<SugorokuInfo>()),
+      _pomukatuInfo(std::make_unique<PomukatuInfo>()),
+      _freeItemInfo(std::make_unique<FreeItemInfo>()),
+      _gogoPomuInfo(std::make_unique<GogoPomuInfo>())
 {
 }
 
@@ -571,6 +590,7 @@ void GameManager::applicationWillEnterForeground()
     // A new UTC+9 day: the map shows its notices again and the day's clover sends start afresh.
     CommonUtil::updateLastTimes();
     _showNewsAtMap = true;
+    _friendInfo->clearCloverSendData();
 }
 
 void GameManager::reqCheckMasterAndLogin(const std::function<void(bool newPlayer)>& callback)
@@ -800,9 +820,10 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _tutorialInfo->AddTutorialStageSetMastFromJson(masterData);
     _tutorialInfo->AddTutorialSendGardeningMaterialMastFromJson(masterData);
 
-    // 12. notices (the default gacha banners are set after this table once the holder keeps banners)
+    // 12. notices
     _noticeInfo->clearAllMaster();
     _noticeInfo->AddLoginBonusRewardMastFromJson(masterData);
+    _noticeInfo->setDefaultGachaBannerData();
 
     // 13. missions
     _missionInfo->clearAllMaster();
@@ -868,7 +889,8 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _sugorokuInfo->AddEventSugorokuBoostPomuMastFromJson(masterData);
     _sugorokuInfo->AddEventSugorokuItemExchangeCoinMastFromJson(masterData);
 
-    // 24. the character-activity line-up is cleared here once its holder exists.
+    // 24. the character-activity line-up
+    _pomukatuInfo->clearAllMaster();
     // 25. go-go missions
     _gogoPomuInfo->clearAllMaster();
     _gogoPomuInfo->AddGogoPomuRewardMastFromJson(masterData);

@@ -29,6 +29,8 @@ class DojoInfo;
 class EventInfo;
 class EventStageInfo;
 class EventTutorialInfo;
+class FreeItemInfo;
+class FriendInfo;
 class FriendInviteInfo;
 class GachaInfo;
 class GameData;
@@ -40,12 +42,15 @@ class GogoPomuInfo;
 class HttpData;
 class HttpInfo;
 class ResourceMast;
+class ItemInfo;
 class MapInfo;
 class MissionInfo;
 class NoticeInfo;
 class PlayerData;
+class PlayerInfo;
 class PomuCell;
 class PomuInfo;
+class PomukatuInfo;
 class ScoreCount;
 class PurchaseProductInfo;
 class StageAddGimmickMast;
@@ -297,6 +302,8 @@ class GameManager
 
     /// Game-wide data holder (owned).
     [[nodiscard]] GameInfo* getGameInfo() const { return _gameInfo.get(); }
+    /// The gift box, rolling results and penalty holder (owned).
+    [[nodiscard]] PlayerInfo* getPlayerInfo() const { return _playerInfo.get(); }
     /// The server client (owned).
     [[nodiscard]] HttpInfo* getHttpInfo() const { return _httpInfo.get(); }
     // The holders' virtual getters, in their fixed order (creation order differs: see the members).
@@ -314,10 +321,8 @@ class GameManager
     [[nodiscard]] virtual TutorialInfo* getTutorialInfo() const { return _tutorialInfo.get(); }
     [[nodiscard]] virtual NoticeInfo* getNoticeInfo() const { return _noticeInfo.get(); }
     [[nodiscard]] virtual MissionInfo* getMissionInfo() const { return _missionInfo.get(); }
-    [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const
-    {
-        return _purchaseProductInfo.get();
-    }
+    [[nodiscard]] virtual PurchaseProductInfo* getPurchaseProductInfo() const { return _purchaseProductInfo.get(); }
+    [[nodiscard]] virtual FriendInfo* getFriendInfo() const { return _friendInfo.get(); }
     [[nodiscard]] virtual EventInfo* getEventInfo() const { return _eventInfo.get(); }
     [[nodiscard]] virtual EventStageInfo* getEventStageInfo() const { return _eventStageInfo.get(); }
     [[nodiscard]] virtual EventTutorialInfo* getEventTutorialInfo() const { return _eventTutorialInfo.get(); }
@@ -332,6 +337,10 @@ class GameManager
         return _beginnerMissionInfo.get();
     }
     [[nodiscard]] virtual SugorokuInfo* getSugorokuInfo() const { return _sugorokuInfo.get(); }
+    /// Always null: item names need no holder.
+    [[nodiscard]] virtual ItemInfo* getItemInfo() const { return nullptr; }
+    [[nodiscard]] virtual PomukatuInfo* getPomukatuInfo() const { return _pomukatuInfo.get(); }
+    [[nodiscard]] virtual FreeItemInfo* getFreeItemInfo() const { return _freeItemInfo.get(); }
     [[nodiscard]] virtual GogoPomuInfo* getGogoPomuInfo() const { return _gogoPomuInfo.get(); }
 
     /// Replaces every holder's master tables from an all-master-data reply, holder by holder in a
@@ -526,6 +535,7 @@ class GameManager
     // Creation order: the score tally, game info, server client, play state and log, then the holders.
     std::unique_ptr<ScoreCount> _scoreCount;
     std::unique_ptr<GameInfo> _gameInfo;
+    std::unique_ptr<PlayerInfo> _playerInfo;
     std::unique_ptr<HttpInfo> _httpInfo;
     std::unique_ptr<GameData> _gameData;
     std::unique_ptr<GameLogData> _gameLogData;
@@ -540,6 +550,7 @@ class GameManager
     std::unique_ptr<GachaInfo> _gachaInfo;
     std::unique_ptr<TutorialInfo> _tutorialInfo;
     std::unique_ptr<MissionInfo> _missionInfo;
+    std::unique_ptr<FriendInfo> _friendInfo;
     std::unique_ptr<EventInfo> _eventInfo;
     std::unique_ptr<EventStageInfo> _eventStageInfo;
     std::unique_ptr<EventTutorialInfo> _eventTutorialInfo;
@@ -551,5 +562,7 @@ class GameManager
     std::unique_ptr<DinnerMissionInfo> _dinnerMissionInfo;
     std::unique_ptr<BeginnerMissionInfo> _beginnerMissionInfo;
     std::unique_ptr<SugorokuInfo> _sugorokuInfo;
+    std::unique_ptr<PomukatuInfo> _pomukatuInfo;
+    std::unique_ptr<FreeItemInfo> _freeItemInfo;
     std::unique_ptr<GogoPomuInfo> _gogoPomuInfo;
 };

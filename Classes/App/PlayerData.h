@@ -5,10 +5,10 @@
 // Rebuilt from every full player-data reply (`set`); times are Unix ms of the
 // server-corrected clock, remaining times whole seconds.
 
-#include "App/DailyMissionData.h"
+#include "Data/DailyMissionData.h"
 #include "App/MyPomuData.h"
 #include "App/PlayerAreaMissionData.h"
-#include "App/PlayerMapUnlockKeyData.h"
+#include "Data/PlayerMapUnlockKeyData.h"
 #include "App/PlayerPomuData.h"
 #include "App/PlayerStageData.h"
 #include "App/PlayerTrialStageData.h"
@@ -116,6 +116,8 @@ class PlayerData
     [[nodiscard]] int getFreeRuby() const { return _freeRuby; }
     void setRuby(int total) { _ruby = total; }
     void setRuby(int total, int paid, int free);
+    void setPaidRuby(int paid) { _paidRuby = paid; }
+    void setFreeRuby(int free) { _freeRuby = free; }
     [[nodiscard]] int getCoin() const { return _coin; }
     void setCoin(int coin) { _coin = coin; }
     /// Commodity 503's own counter.

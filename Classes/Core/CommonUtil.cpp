@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/LocalizedManager.h"
+#include "Core/Platform/CommonPlatform.h"
 #include "Core/SaveXorStringError.h"
 #include "Core/ResourcesManager.h"
 #include "Http/HttpInfo.h"
@@ -13,14 +14,18 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/network/Downloader.h"
 
 #include <md5.h>
 #include <sha2.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -247,6 +252,8 @@ float CommonUtil::SecToFrame(float seconds)
 {
     return seconds / static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
 }
+
+bool CommonUtil::RandomBool() { return engine::random(0, 1) == 1; }
 
 // --- Durations ---
 
@@ -564,6 +571,125 @@ std::string CommonUtil::getLogTimeString(int64_t offsetSeconds)
     std::snprintf(buffer, sizeof(buffer), "%d/%d/%d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1,
                   time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
     return buffer;
+}
+
+std::string CommonUtil::formatText(const std::string& pattern,
+                                   const std::vector<std::variant<int, std::string>>& args)
+{
+    return ::formatText(pattern, args);
+}
+
+// --- Downloads ---
+
+namespace {
+
+// The one batch download that may run (all on the main thread).
+struct DownloadBatch {
+    std::unique_ptr<engine::network::Downloader> downloader;
+    std::function<void(bool)> completion;
+    bool skipErrors = false;
+    int requested = 0;
+    int finished = 0;
+};
+
+DownloadBatch& downloadBatch()
+{
+    static DownloadBatch batch;
+    return batch;
+}
+
+void endDownloadBatch(bool result)
+{
+    DownloadBatch& batch = downloadBatch();
+    auto completion = std::move(batch.completion);
+    batch.completion = nullptr;
+    // May run inside the downloader's own callback: destroying it there drops its other tasks.
+    batch.downloader.reset();
+    if (completion)
+        completion(result);
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A picture cached under a ".png" name must be one: a server error page kept there would never be
+// fetched again.
+bool isPngFile(const std::string& path)
+{
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const std::vector<unsigned char> data = engine::FileUtils::getInstance()->getDataFromFile(path);
+    return data.size() >= sizeof SIGNATURE && std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), data.begin());
+}
+
+void onDownloadTaskEnd(bool ok)
+{
+    DownloadBatch& batch = downloadBatch();
+    if (!ok && !batch.skipErrors) {
+        endDownloadBatch(false);
+        return;
+    }
+    if (++batch.finished >= batch.requested)
+        endDownloadBatch(true);
+}
+
+} // namespace
+
+std::string CommonUtil::urlToPath(const std::string& url)
+{
+    if (url.find(".png") == std::string::npos)
+        return {};
+    const size_t slash = url.rfind('/');
+    return CommonPlatform::getTmpDirectoryPath() + (slash == std::string::npos ? url : url.substr(slash + 1));
+}
+
+void CommonUtil::downloadFile(const std::string& url, const std::function<void(bool)>& completion)
+{
+    if (url.empty()) {
+        if (completion)
+            completion(false);
+        return;
+    }
+    downloadFile({{url, urlToPath(url)}}, completion, false);
+}
+
+void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLocalPath,
+                              const std::function<void(bool)>& completion, bool skipErrors)
+{
+    DownloadBatch& batch = downloadBatch();
+    if (batch.downloader) {
+        if (completion)
+            completion(false);
+        return;
+    }
+    batch.skipErrors = skipErrors;
+    batch.completion = completion;
+    batch.downloader = std::make_unique<engine::network::Downloader>();
+    batch.downloader->onFileTaskSuccess = [](const engine::network::DownloadTask& task) {
+        const bool ok = !endsWith(task.storagePath, ".png") || isPngFile(task.storagePath);
+        if (!ok)
+            engine::FileUtils::getInstance()->removeFile(task.storagePath);
+        onDownloadTaskEnd(ok);
+    };
+    batch.downloader->onTaskError = [](const engine::network::DownloadTask&, int, int, const std::string&) {
+        onDownloadTaskEnd(false);
+    };
+
+    auto* files = engine::FileUtils::getInstance();
+    const std::string tmp = CommonPlatform::getTmpDirectoryPath();
+    if (!files->isDirectoryExist(tmp))
+        files->createDirectory(tmp);
+    batch.requested = 0;
+    batch.finished = 0;
+    for (const auto& [url, path] : urlToLocalPath) {
+        if (url.empty() || path.empty() || files->isFileExist(path))
+            continue;
+        batch.downloader->createDownloadFileTask(url, path);
+        ++batch.requested;
+    }
+    if (batch.requested == 0)
+        endDownloadBatch(true);
 }
 
 std::string CommonUtil::createKey(const std::string& text)

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Types.h"
@@ -33,6 +35,8 @@ public:
     [[nodiscard]] static float FrameToSec(float frames);
     /// Seconds to frames at the engine's animation interval.
     [[nodiscard]] static float SecToFrame(float seconds);
+    /// A fair coin from the engine's shared random engine.
+    [[nodiscard]] static bool RandomBool();
 
     // --- Durations ---
 
@@ -114,6 +118,25 @@ public:
     static void ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node);
     /// Adds the node to the sprite, moved by half the sprite's size: a node at (0, 0) sits at its centre.
     static void AddChildToSprite(engine::Node* sprite, engine::Node* node);
+
+    /// A localised pattern with its %d and %s conversions filled from the arguments in order (or by
+    /// position, "%1$s"); an argument of the other type prints as text, other conversions stay as written.
+    [[nodiscard]] static std::string formatText(const std::string& pattern,
+                                                const std::vector<std::variant<int, std::string>>& args);
+
+    // --- Downloads ---
+
+    /// The local picture path of a URL: the temporary directory plus the text after its last "/";
+    /// empty when the URL holds no ".png".
+    [[nodiscard]] static std::string urlToPath(const std::string& url);
+    /// Downloads one URL to its urlToPath, errors not skipped; an empty URL reports false at once.
+    static void downloadFile(const std::string& url, const std::function<void(bool)>& completion);
+    /// Downloads every URL whose local path is not empty and holds no file yet, one batch at a time
+    /// (false at once while another runs). Reports true when all have arrived; a failure reports false
+    /// at once and drops the rest unless errors are skipped. A picture path that receives no PNG counts
+    /// as a failure and keeps no file.
+    static void downloadFile(const std::map<std::string, std::string>& urlToLocalPath,
+                             const std::function<void(bool)>& completion, bool skipErrors);
 
     // --- Keys ---
 

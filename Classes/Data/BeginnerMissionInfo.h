@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Core/RapidJsonConfig.h"
+#include "Data/BeginnerMissionProgressData.h"
 #include "Data/GroupedMastMap.h"
 #include "Data/UniqueMastMap.h"
+
+#include <map>
+#include <memory>
 
 class BeginnerMissionMast;
 class BeginnerMissionRewardMast;
 
-/// Beginner missions and their rewards.
+/// Beginner missions, their rewards and my progress in them.
 class BeginnerMissionInfo
 {
   public:
@@ -29,7 +33,20 @@ class BeginnerMissionInfo
     [[nodiscard]] const BeginnerMissionMast* GetBeginnerMissionMast(int beginnerMissionId) const;
     [[nodiscard]] const BeginnerMissionRewardList* GetBeginnerMissionRewardMast(int beginnerMissionId) const;
 
+    /// Creates the mission's record when missing and sets all four values.
+    void addBeginnerMissionProgressData(int beginnerMissionId, int currentCount, int isReceivedReward,
+                                        int isJustAchieved);
+    /// My record of a mission, or null (owned by the holder until it clears).
+    [[nodiscard]] const BeginnerMissionProgressData*
+    getBeginnerMissionProgressData(int beginnerMissionId) const;
+    /// True when a mission with a master row has reached its count and its reward is not received.
+    [[nodiscard]] bool isExistMissionReward() const;
+    void clearBeginnerMissionProgressMap();
+    /// Reader: replaces my progress by the entries of "beginnerMissionProgress"; nothing without the array.
+    void setBeginnerMissionProgressFromJson(const rapidjson::Value& reply);
+
   private:
     UniqueMastMap<int, BeginnerMissionMast> _beginnerMissionRows;
     GroupedMastMap<int, BeginnerMissionRewardMast> _beginnerMissionRewardRows;
+    std::map<int, std::unique_ptr<BeginnerMissionProgressData>> _progress;
 };

@@ -1,7 +1,24 @@
 #include "Data/CommodityInfo.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Data/GachaInfo.h"
 #include "Master/CommodityMast.h"
+#include "Master/GachaMast.h"
+
+#include <cstdint>
+
+namespace {
+
+// Price types: the balance that pays.
+constexpr int PRICE_TYPE_RUBY = 0;
+constexpr int PRICE_TYPE_PAID_RUBY = 1;
+constexpr int PRICE_TYPE_COIN = 10;
+constexpr int PRICE_TYPE_TICKET = 20;
+// The ticket commodity that pays price type 20.
+constexpr int TICKET_COMMODITY_ID = 503;
+
+} // namespace
 
 CommodityInfo* CommodityInfo::getInstance()
 {
@@ -46,4 +63,64 @@ const CommodityMast* CommodityInfo::getCommodityMastByIndex(int type, int index)
     if (index < 0 || static_cast<size_t>(index) >= rows.size())
         return nullptr;
     return rows[static_cast<size_t>(index)];
+}
+
+int CommodityInfo::getCommodityIndexInType(const CommodityMast* row) const
+{
+    if (!row)
+        return 0;
+    const auto rows = getCommodityMastVec(row->type);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == row)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(rows.size());
+}
+
+const CommodityMast* CommodityInfo::getGachaCommodityMast(int gachaId, bool gachapo) const
+{
+    const GachaMast* gacha = GachaInfo::getInstance()->GetGachaMast(gachaId);
+    if (!gacha)
+        return nullptr;
+    if (gachapo)
+        return GetCommodityMast(gacha->gachapoCommodityId);
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const int draws = me ? me->getPlayerGachaCount(gachaId) : 0;
+    return GetCommodityMast(draws < 1 ? gacha->firstCommodityId : gacha->normalCommodityId);
+}
+
+bool CommodityInfo::checkBuyCommodity(int commodityId, bool discount) const
+{
+    const CommodityMast* row = GetCommodityMast(commodityId);
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!row || !me)
+        return false;
+    const int amount = discount ? row->discountPrice : row->price;
+    if (row->priceType == PRICE_TYPE_COIN)
+        return me->getCoin() >= amount;
+    if (row->priceType == PRICE_TYPE_RUBY)
+        return me->getRuby() >= amount;
+    return false;
+}
+
+bool CommodityInfo::checkBuyGacha(int commodityId, bool discount, bool tenDraws) const
+{
+    const CommodityMast* row = GetCommodityMast(commodityId);
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!row || !me)
+        return false;
+    // 64-bit: ten draws of a large price must not wrap into an affordable one.
+    const int64_t amount = int64_t(discount ? row->discountPrice : row->price) * (tenDraws ? 10 : 1);
+    switch (row->priceType) {
+    case PRICE_TYPE_RUBY:
+        return me->getRuby() >= amount;
+    case PRICE_TYPE_PAID_RUBY:
+        return me->getPaidRuby() >= amount;
+    case PRICE_TYPE_COIN:
+        return me->getCoin() >= amount;
+    case PRICE_TYPE_TICKET:
+        return me->getItemNum(TICKET_COMMODITY_ID) >= amount;
+    default:
+        return false;
+    }
 }

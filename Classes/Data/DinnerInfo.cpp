@@ -2,7 +2,9 @@
 
 #include "App/GameManager.h"
 #include "Core/JsonUtil.h"
+#include "Data/AnnounceData.h"
 #include "Data/DinnerMissionInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/ReplyArray.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerAreaMissionMast.h"
@@ -303,7 +305,8 @@ void DinnerInfo::addAreaMissionData(int areaMissionId, int currentCount, int isR
         return;
     if (const DinnerAreaMissionMast* row =
             GameManager::getInstance()->getDinnerMissionInfo()->GetDinnerAreaMissionMast(areaMissionId)) {
-        (void)row; // TODO-D3: NoticeInfo::addAnnouncData(0, row->missionText) once the ticker lands
+        GameManager::getInstance()->getNoticeInfo()->addAnnouncData(AnnounceData::TYPE_MISSION,
+                                                                    row->missionText);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/AnnounceData.h"
 #include "Data/DinnerInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/RankingPlayerSummary.h"
 #include "Data/ReplyArray.h"
 #include "Http/HttpInfo.h"
@@ -168,16 +170,6 @@ template <class Entry> const Entry* myTeamRankingEntry(const std::vector<std::un
             return entry.get();
     }
     return nullptr;
-}
-
-template <class Entry>
-void addTeamRankingPlayer(std::map<std::string, std::unique_ptr<Entry>>& players,
-                          const RankingPlayerSummary& summary)
-{
-    auto& player = players[summary.playerId];
-    if (!player)
-        player = std::make_unique<Entry>();
-    summary.applyTo(*player);
 }
 
 } // namespace
@@ -912,7 +904,7 @@ bool EventInfo::isEventAreaBoostPomuMaxScore(const EventAreaBoostPomuMast* row) 
 
 void EventInfo::announceMission(const std::string& missionText) const
 {
-    (void)missionText; // TODO-D3: NoticeInfo::addAnnouncData(0, missionText) once the ticker lands
+    GameManager::getInstance()->getNoticeInfo()->addAnnouncData(AnnounceData::TYPE_MISSION, missionText);
 }
 
 void EventInfo::addEventAreaMissionData(const int& missionId, const int& currentCount,
@@ -2078,9 +2070,21 @@ void EventInfo::clearUseItemCntRankingFriendMap()
     _useItemCnt.players.clear();
 }
 
-void EventInfo::addUseItemCntRankingFriendData(const RankingPlayerSummary& summary)
+void EventInfo::addUseItemCntRankingFriendData(
+    const std::string& playerId, const std::string& userName, const int& facebookFlg,
+    const std::string& facebookPictureUrl, const int& pictureId, const int& pictureIdFlg,
+    const int& friendStatus, const int& titleId, const int& totalLoginDays, const int& stageId,
+    const int& stageFlagCount, const int& stageGreatFlagCount, const int& stageRainbowFlagCount,
+    const int& myBackgroundPomuId, const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
+    const int& totalChallengeStarCount, const int& deleteAccountFlag)
 {
-    addTeamRankingPlayer(_useItemCnt.players, summary);
+    auto& player = _useItemCnt.players[playerId];
+    if (!player)
+        player = std::make_unique<FriendData>();
+    player->set(playerId, userName, facebookFlg, facebookPictureUrl, pictureId, pictureIdFlg, friendStatus,
+                titleId, totalLoginDays, stageId, 0, stageFlagCount, stageGreatFlagCount,
+                stageRainbowFlagCount, 0, 0, 0, myBackgroundPomuId, myPomuIdList, dinnerStageClearCount,
+                totalChallengeStarCount, deleteAccountFlag);
 }
 
 const FriendData* EventInfo::getItemCntRankingFriendData(const std::string& playerId) const
@@ -2131,7 +2135,12 @@ bool EventInfo::setUseItemCntRankingFromJson(const rapidjson::Value& reply)
     });
     clearUseItemCntRankingFriendMap();
     JsonUtil::Every(reply, "useItemTeamPlayerList", [this](const rapidjson::Value& row) {
-        addUseItemCntRankingFriendData(RankingPlayerSummary::read(row));
+        const RankingPlayerSummary p = RankingPlayerSummary::read(row);
+        addUseItemCntRankingFriendData(p.playerId, p.userName, 0, "", p.pictureId, p.pictureIdFlg,
+                                       p.friendStatus, p.titleId, p.totalLoginDays, p.stageId,
+                                       p.stageFlagCount, p.stageGreatFlagCount, p.stageRainbowFlagCount,
+                                       p.myBackgroundPomuId, p.myPomuIdList, p.totalDinnerStageClearCount,
+                                       p.totalDinnerStageChallengeStarCount, p.deleteAccountFlag);
     });
     return true;
 }
@@ -2175,9 +2184,21 @@ void EventInfo::clearDrumPartyRankingFriendMap()
     _drumParty.players.clear();
 }
 
-void EventInfo::addDrumPartyRankingFriendData(const RankingPlayerSummary& summary)
+void EventInfo::addDrumPartyRankingFriendData(
+    const std::string& playerId, const std::string& userName, const int& facebookFlg,
+    const std::string& facebookPictureUrl, const int& pictureId, const int& pictureIdFlg,
+    const int& friendStatus, const int& titleId, const int& totalLoginDays, const int& stageId,
+    const int& stageFlagCount, const int& stageGreatFlagCount, const int& stageRainbowFlagCount,
+    const int& myBackgroundPomuId, const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
+    const int& totalChallengeStarCount, const int& deleteAccountFlag)
 {
-    addTeamRankingPlayer(_drumParty.players, summary);
+    auto& player = _drumParty.players[playerId];
+    if (!player)
+        player = std::make_unique<FriendData>();
+    player->set(playerId, userName, facebookFlg, facebookPictureUrl, pictureId, pictureIdFlg, friendStatus,
+                titleId, totalLoginDays, stageId, 0, stageFlagCount, stageGreatFlagCount,
+                stageRainbowFlagCount, 0, 0, 0, myBackgroundPomuId, myPomuIdList, dinnerStageClearCount,
+                totalChallengeStarCount, deleteAccountFlag);
 }
 
 const FriendData* EventInfo::getDrumPartyRankingFriendData(const std::string& playerId) const
@@ -2227,7 +2248,12 @@ bool EventInfo::setDrumPartyRankingFromJson(const rapidjson::Value& reply)
     });
     clearDrumPartyRankingFriendMap();
     JsonUtil::Every(reply, "drumPartyTeamPlayerList", [this](const rapidjson::Value& row) {
-        addDrumPartyRankingFriendData(RankingPlayerSummary::read(row));
+        const RankingPlayerSummary p = RankingPlayerSummary::read(row);
+        addDrumPartyRankingFriendData(p.playerId, p.userName, 0, "", p.pictureId, p.pictureIdFlg,
+                                      p.friendStatus, p.titleId, p.totalLoginDays, p.stageId,
+                                      p.stageFlagCount, p.stageGreatFlagCount, p.stageRainbowFlagCount,
+                                      p.myBackgroundPomuId, p.myPomuIdList, p.totalDinnerStageClearCount,
+                                      p.totalDinnerStageChallengeStarCount, p.deleteAccountFlag);
     });
     return true;
 }

@@ -47,7 +47,6 @@ class EventItemUseRankingRewardMast;
 class EventMast;
 class EventNpcMast;
 class EventRewardMast;
-struct RankingPlayerSummary;
 
 class EventInfo
 {
@@ -545,7 +544,14 @@ class EventInfo
         return _useItemCnt.rewards;
     }
     void clearUseItemCntRankingFriendMap();
-    void addUseItemCntRankingFriendData(const RankingPlayerSummary& summary);
+    /// Creates the player's summary when absent and sets it, as addFestPlayer does.
+    void addUseItemCntRankingFriendData(
+        const std::string& playerId, const std::string& userName, const int& facebookFlg,
+        const std::string& facebookPictureUrl, const int& pictureId, const int& pictureIdFlg,
+        const int& friendStatus, const int& titleId, const int& totalLoginDays, const int& stageId,
+        const int& stageFlagCount, const int& stageGreatFlagCount, const int& stageRainbowFlagCount,
+        const int& myBackgroundPomuId, const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
+        const int& totalChallengeStarCount, const int& deleteAccountFlag);
     [[nodiscard]] const FriendData* getItemCntRankingFriendData(const std::string& playerId) const;
     /// True from just after the running item-use record's end until its aggregation time has passed.
     [[nodiscard]] bool isUseItemCntRankingAggregateTime() const;
@@ -570,7 +576,14 @@ class EventInfo
         return _drumParty.rewards;
     }
     void clearDrumPartyRankingFriendMap();
-    void addDrumPartyRankingFriendData(const RankingPlayerSummary& summary);
+    void addDrumPartyRankingFriendData(const std::string& playerId, const std::string& userName,
+                                       const int& facebookFlg, const std::string& facebookPictureUrl,
+                                       const int& pictureId, const int& pictureIdFlg, const int& friendStatus,
+                                       const int& titleId, const int& totalLoginDays, const int& stageId,
+                                       const int& stageFlagCount, const int& stageGreatFlagCount,
+                                       const int& stageRainbowFlagCount, const int& myBackgroundPomuId,
+                                       const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
+                                       const int& totalChallengeStarCount, const int& deleteAccountFlag);
     [[nodiscard]] const FriendData* getDrumPartyRankingFriendData(const std::string& playerId) const;
     [[nodiscard]] bool isDrumPartyRankingAggregateTime() const;
     [[nodiscard]] bool isDrumPartyRankingRewardNoticeFlag(const std::string& eventId) const;

@@ -17,6 +17,12 @@ ReplyArray::EState ReplyArray::check(const rapidjson::Value& reply, const char* 
     return EState::ROWS;
 }
 
+const rapidjson::Value* ReplyArray::rows(const rapidjson::Value& reply, const char* name,
+                                         std::initializer_list<Key> keys)
+{
+    return check(reply, name, keys) == EState::ROWS ? JsonUtil::FindMember(reply, name) : nullptr;
+}
+
 bool ReplyArray::hasKeys(const rapidjson::Value& row, std::initializer_list<Key> keys)
 {
     if (!row.IsObject())

@@ -36,6 +36,9 @@ class ReplyArray
     /// How the member `name` of `reply` stands.
     [[nodiscard]] static EState check(const rapidjson::Value& reply, const char* name,
                                       std::initializer_list<Key> keys = {});
+    /// The array `name` of `reply` when check gives ROWS, else null (the reader then changes nothing).
+    [[nodiscard]] static const rapidjson::Value* rows(const rapidjson::Value& reply, const char* name,
+                                                      std::initializer_list<Key> keys = {});
     /// Whether `row` is an object carrying the keys with values of their kind.
     [[nodiscard]] static bool hasKeys(const rapidjson::Value& row, std::initializer_list<Key> keys);
     /// Whether `value` is of the kind.

@@ -1,14 +1,22 @@
 #include "Http/HttpInfo.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -24,7 +32,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -370,7 +377,7 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         // A let-through code is no success: it carries nothing for the operation's holders.
         if (data->systemResultCode == 0 && data->_reader)
             data->_reader(*data);
-        runSharedReaders(data->getResponseJson());
+        runSharedReaders(*data);
     } catch (const HttpException& e) {
         fail(std::move(data), e.getErrCode(), e.what());
         return;
@@ -385,10 +392,22 @@ void HttpInfo::accept(std::unique_ptr<HttpData> data)
         callback(data.get());
 }
 
-void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
+void HttpInfo::runSharedReaders(const HttpData& data)
 {
+    const rapidjson::Value& reply = data.getResponseJson();
+    GameManager* manager = GameManager::getInstance();
     receiveConfigList(reply);
     receiveStopInviteFlg(reply);
+    receivePackSaleDataList(reply);
+    receivePenaltyList(reply);
+    manager->getNoticeInfo()->setMaintenancePlanFromJson(reply);
+    manager->getNoticeInfo()->setBadgeCountFromJson(reply);
+    manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
+    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently.
+    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST)
+        manager->getPlayerInfo()->setGiftListFromJson(reply, false);
+    manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
+    receiveMissionProgress(reply);
     // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the
     // exchange, whose own result has been stored by then.
     EventInfo* events = GameManager::getInstance()->getEventInfo();
@@ -404,6 +423,48 @@ void HttpInfo::runSharedReaders(const rapidjson::Value& reply)
         if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
+    receiveGogoPomuMission(reply);
+}
+
+void HttpInfo::receivePackSaleDataList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPurchaseProductInfo()->addPackSaleDataListFromJson(reply);
+}
+
+void HttpInfo::receivePenaltyList(const rapidjson::Value& reply)
+{
+    GameManager::getInstance()->getPlayerInfo()->setPenaltyListFromJson(reply);
+}
+
+void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    MissionInfo* missions = manager->getMissionInfo();
+    missions->addNoticeFromJson(reply);
+    missions->setDailyMissionRewardEventFromJson(reply);
+    missions->setEventPowerDailyMissionFromJson(reply);
+    manager->getBeginnerMissionInfo()->setBeginnerMissionProgressFromJson(reply);
+    PlayerData* me = manager->getMyPlayerData();
+    if (!me)
+        return;
+    // My area-mission progress, updated entry by entry.
+    JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {
+        PlayerAreaMissionData progress;
+        progress.areaMissionId = JsonUtil::ExtractInt(row, "areaMissionId", 0);
+        progress.currentCount = JsonUtil::ExtractInt(row, "currentCount", 0);
+        progress.isReceivedReward = JsonUtil::ExtractInt(row, "isReceivedReward", 0);
+        progress.isJustAchieved = JsonUtil::ExtractInt(row, "isJustAchieved", 0);
+        if (progress.areaMissionId != 0)
+            me->setAreaMissionData(progress);
+    });
+}
+
+void HttpInfo::receiveGogoPomuMission(const rapidjson::Value& reply)
+{
+    if (!JsonUtil::FindMember(reply, "gogoPomuEndDate") && !JsonUtil::FindMember(reply, "gogoPomuInfo"))
+        return;
+    if (!GameManager::getInstance()->getGogoPomuInfo()->updateGogoPomuMissionFromJson(reply))
+        engine::log("server client: malformed go-go mission left as it was");
 }
 
 void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail)
@@ -442,6 +503,14 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
             productIds.emplace_back(text);
     });
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
+}
+
+std::vector<int> HttpInfo::getPomuIdList(const rapidjson::Value& json)
+{
+    std::vector<int> ids;
+    JsonUtil::Every(json, "myPomuIdList",
+                    [&ids](const rapidjson::Value& row) { ids.push_back(JsonUtil::ExtractInt(row, "pomuId", 0)); });
+    return ids;
 }
 
 void HttpInfo::receiveConfigList(const rapidjson::Value& reply)

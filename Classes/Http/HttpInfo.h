@@ -279,7 +279,7 @@ public:
     void reqGetDinnerInfo(const HttpData::Callback& callback);
     /// "/dinner/dinnerMapUnlock" with "mapId" and "unlockType", overlay.
     void reqDinnerMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType);
-    /// "/dinner/mapPouchStageInfo", common parameters only.
+    /// "/dinner/dinnerMapPouchStageInfo", common parameters only.
     void reqDinnerMapPouchStageInfo(const HttpData::Callback& callback);
     /// "/gogoPomu/getGogoPomuInfo", common parameters only.
     void reqGetGogoPomuInfo(const HttpData::Callback& callback);
@@ -397,8 +397,48 @@ public:
     /// A stage result reply of the map kind: the festival result; on the normal map the clear-campaign rewards
     /// and the handed-out pouch rewards. Throws HttpException BAD_DATA when a holder refuses it.
     static void receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType);
-    /// A purchase reply: my currencies and items; dispatches the ruby, coin and item update events.
+    /// The stage score ranking reply: "worldRank", the "friendRanking" entries and the two record holders
+    /// replace `StageInfo`'s; then "event_UpdateRanking". Throws HttpException BAD_DATA, with nothing
+    /// changed, when an entry is unusable.
+    static void receiveStageScoreRanking(const rapidjson::Value& reply);
+    /// The ids of the array "myPomuIdList" (objects with "pomuId") of a JSON object, in order.
+    [[nodiscard]] static std::vector<int> getPomuIdList(const rapidjson::Value& json);
+    /// The craft info reply into `CraftInfo`: the team numbers it carries and every list.
+    static void receiveGetCraftInfo(const rapidjson::Value& reply);
+    /// The dojo info reply into `DojoInfo`.
+    static void receiveGetDojoInfo(const rapidjson::Value& reply);
+    /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
+    /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.
+    static void receiveDojoStageResult(const rapidjson::Value& reply);
+    /// The go-go info reply into `GogoPomuInfo`: counts and clear-keeping players.
+    static void receiveGetGogoPomuInfo(const rapidjson::Value& reply);
+    /// A "packSaleList" updates or adds each pack sale (a repeated reply does not pile them up).
+    static void receivePackSaleDataList(const rapidjson::Value& reply);
+    /// A "penaltyList" replaces the penalty status; without it nothing changes.
+    static void receivePenaltyList(const rapidjson::Value& reply);
+    /// The mission readers: daily-mission notices, daily reward events, power-daily and beginner progress,
+    /// each from its array when the reply carries it.
+    static void receiveMissionProgress(const rapidjson::Value& reply);
+    /// The go-go mission of any reply that carries "gogoPomuEndDate" or "gogoPomuInfo".
+    static void receiveGogoPomuMission(const rapidjson::Value& reply);
+    /// The gift receive reply: my new totals, then each requested gift not in "giftErrorList" is received and
+    /// each row of it recorded as refused ("giftboxSeq", "errorCode", "intervalDate" 0 when absent).
+    static void receiveGetGift(const rapidjson::Value& reply, const std::vector<uint64_t>& requested);
+    /// The line-up reply: "lineupList" replaces the line-ups (each element names its gacha), "gachaBannerList"
+    /// the gacha banners; then "event_UpdateGachaLineup".
+    static void receiveGetGachaLineup(const rapidjson::Value& reply);
+    /// The rolling draw reply: the results and skill lane of `PlayerInfo`, "ScoreUpPomuId" into my player data.
+    static void receiveDrawLotsRolling(const rapidjson::Value& reply);
+    /// The activity replies: the line-up of `PomukatuInfo` and the activity id of my player data.
+    static void receivePomuActivity(const rapidjson::Value& reply);
+    /// "unlimitedCloverEndTime", when present, into my player data.
+    static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
+    /// A purchase reply: my clovers ("clover"), rubies ("ruby" paid, "freeRuby" free), coins ("coin"), the
+    /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
+    /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".
     static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// A commodity or ticket use reply: the item counts of "itemData"; then "event_UpdateItem".
+    static void receiveUseCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
     static void receiveLinkProvider(const rapidjson::Value& reply);
     /// The purchase recovery reply: the recovery lines of `IAPManager`, rows "productId", "status".
@@ -453,7 +493,7 @@ private:
     void accept(std::unique_ptr<HttpData> data);
     void receiveBootstrap(const HttpData& data);
     void runOperationReader(HttpData& data);
-    void runSharedReaders(const rapidjson::Value& reply);
+    void runSharedReaders(const HttpData& data);
     void fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code, const std::string& detail);
     [[nodiscard]] bool letsThrough(const HttpData& data) const;
     static void closeOverlay(HttpData& data);

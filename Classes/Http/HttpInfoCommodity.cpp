@@ -11,6 +11,8 @@
 #include "Core/Platform/AndroidUnConsumedItemInfo.h"
 #include "Core/Platform/IAPManager.h"
 #include "Data/GachaInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Http/HttpParams.h"
@@ -136,7 +138,18 @@ void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int 
 
 void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_GACHA_LINEUP, getProtocolName(PROTOCOL_GET_GACHA_LINEUP), "{}", callback, false);
+    enqueue(PROTOCOL_GET_GACHA_LINEUP, getProtocolName(PROTOCOL_GET_GACHA_LINEUP), "{}", callback, false,
+            [](HttpData& data) { receiveGetGachaLineup(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveGetGachaLineup(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    // Each line-up element names its own gacha: the request has no gacha id to take it from.
+    if (JsonUtil::FindMember(reply, "lineupList") && !manager->getGachaInfo()->setGachaLineupListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha line-up unusable");
+    manager->getNoticeInfo()->setGachaBannerListFromJson(reply);
+    EventManager::dispatch(EventName::EVENT_UPDATE_GACHA_LINEUP);
 }
 
 void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
@@ -196,7 +209,17 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
 
 void HttpInfo::reqDrawLotsRolling(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_DRAW_LOTS_ROLLING, getProtocolName(PROTOCOL_DRAW_LOTS_ROLLING), "{}", callback, true);
+    enqueue(PROTOCOL_DRAW_LOTS_ROLLING, getProtocolName(PROTOCOL_DRAW_LOTS_ROLLING), "{}", callback, true,
+            [](HttpData& data) { receiveDrawLotsRolling(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveDrawLotsRolling(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->getPlayerInfo()->setRollingResultFromJson(reply);
+    PlayerData* me = manager->getMyPlayerData();
+    if (me && JsonUtil::FindMember(reply, "ScoreUpPomuId"))
+        me->setFeaturedPomuId(JsonUtil::ExtractInt(reply, "ScoreUpPomuId", me->getFeaturedPomuId()));
 }
 
 void HttpInfo::reqBeginPurchaseTransaction(const HttpData::Callback& callback, int purchaseId, bool showLoading)
@@ -285,12 +308,53 @@ int HttpInfo::gachaConsecutiveCount()
     return me ? me->getGachaConsecutiveCount() : 0;
 }
 
+namespace {
+
+// "itemData": my new count of each item the reply names, rows "commodityId" and "number".
+void readItemData(const rapidjson::Value& reply, PlayerData* me)
+{
+    JsonUtil::Every(reply, "itemData", [me](const rapidjson::Value& row) {
+        const int commodityId = JsonUtil::ExtractInt(row, "commodityId", 0);
+        if (commodityId != 0)
+            me->setItemNum(commodityId, JsonUtil::ExtractInt(row, "number", me->getItemNum(commodityId)));
+    });
+}
+
+} // namespace
+
 void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
 {
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
     PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    if (me && JsonUtil::FindMember(reply, "clover"))
-        me->setClover(JsonUtil::ExtractInt(reply, "clover", me->getClover()));
+    if (me) {
+        const auto has = [&reply](const char* key) { return JsonUtil::FindMember(reply, key) != nullptr; };
+        if (has("clover"))
+            me->setClover(JsonUtil::ExtractInt(reply, "clover", me->getClover()));
+        // "ruby" is the paid part, "freeRuby" the free part; together they are what I hold.
+        if (has("ruby") || has("freeRuby")) {
+            const int paid = JsonUtil::ExtractInt(reply, "ruby", me->getPaidRuby());
+            const int free = JsonUtil::ExtractInt(reply, "freeRuby", me->getRuby() - me->getPaidRuby());
+            me->setPaidRuby(paid);
+            me->setRuby(paid + free);
+        }
+        if (has("coin"))
+            me->setCoin(JsonUtil::ExtractInt(reply, "coin", me->getCoin()));
+        receiveUnlimitedCloverEndTime(reply);
+        readItemData(reply, me);
+    }
     EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
     EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+    EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);
+}
+
+void HttpInfo::receiveUseCommodity(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        readItemData(reply, me);
     EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);
 }

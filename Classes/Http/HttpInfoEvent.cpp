@@ -6,8 +6,12 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Core/JsonUtil.h"
+#include "Data/CraftInfo.h"
 #include "Data/DinnerInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Http/EventGetRewardData.h"
 #include "Http/HttpParams.h"
 
@@ -39,6 +43,11 @@ const std::string& lastEventId()
     return GameManager::getInstance()->getGameData()->getLastEventId();
 }
 
+CraftInfo* craft()
+{
+    return GameManager::getInstance()->getCraftInfo();
+}
+
 EventInfo* events()
 {
     return GameManager::getInstance()->getEventInfo();
@@ -57,7 +66,7 @@ void HttpInfo::reqEventGetReward(const HttpData::Callback& callback, const std::
                                  const std::vector<EventGetRewardData>& picks)
 {
     enqueue(PROTOCOL_EVENT_GET_REWARD, getProtocolName(PROTOCOL_EVENT_GET_REWARD), rewardTargets(eventId, picks),
-            callback, true, nullptr, {10902});
+            callback, true, [](HttpData& data) { receiveUnlimitedCloverEndTime(data.getResponseJson()); }, {10902});
 }
 
 void HttpInfo::reqGetAllAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,
@@ -115,26 +124,37 @@ void HttpInfo::reqGetCraftInfo(const HttpData::Callback& callback, const std::st
     params.add("eventId", eventId).add("dispStatus", dispStatus);
     if (dispStatus == CRAFT_DISP_STATUS_CRAFT)
         params.add("craftCnt", craftCount);
-    enqueue(PROTOCOL_GET_CRAFT_INFO, getProtocolName(PROTOCOL_GET_CRAFT_INFO), params.str(), callback, true);
+    enqueue(PROTOCOL_GET_CRAFT_INFO, getProtocolName(PROTOCOL_GET_CRAFT_INFO), params.str(), callback, true,
+            [](HttpData& data) { receiveGetCraftInfo(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveGetCraftInfo(const rapidjson::Value& reply)
+{
+    require(craft()->setCraftInfoFromJson(reply), "craft info");
 }
 
 void HttpInfo::reqGetCraftHelpInfo(const HttpData::Callback& callback, const std::string& eventId)
 {
     enqueue(PROTOCOL_GET_CRAFT_HELP_INFO, getProtocolName(PROTOCOL_GET_CRAFT_HELP_INFO), eventOnly(eventId),
-            callback, false);
+            callback, false,
+            [](HttpData& data) { require(craft()->setCraftHelpInfoFromJson(data.getResponseJson()), "craft help"); });
 }
 
 void HttpInfo::reqSendCraftHelp(const HttpData::Callback& callback, const std::string& eventId,
                                 const std::string& targetPlayerId)
 {
     enqueue(PROTOCOL_SEND_CRAFT_HELP, getProtocolName(PROTOCOL_SEND_CRAFT_HELP),
-            HttpParams().add("eventId", eventId).add("targetPlayerId", targetPlayerId).str(), callback, true);
+            HttpParams().add("eventId", eventId).add("targetPlayerId", targetPlayerId).str(), callback, true,
+            [](HttpData& data) {
+                require(craft()->addCraftTeamPlayerFromJson(data.getResponseJson()), "craft team");
+            });
 }
 
 void HttpInfo::reqGetCraftItemExchange(const HttpData::Callback& callback, const std::string& eventId, int index)
 {
     enqueue(PROTOCOL_CRAFT_ITEM_EXCHANGE, getProtocolName(PROTOCOL_CRAFT_ITEM_EXCHANGE),
-            HttpParams().add("eventId", eventId).add("index", index).str(), callback, true);
+            HttpParams().add("eventId", eventId).add("index", index).str(), callback, true,
+            [](HttpData& data) { require(craft()->addCraftItemFromJson(data.getResponseJson()), "craft items"); });
 }
 
 void HttpInfo::reqGetCraftCountReward(const HttpData::Callback& callback, const std::string& eventId,
@@ -151,7 +171,13 @@ void HttpInfo::reqCraftPhoto(const HttpData::Callback& callback, const std::stri
 
 void HttpInfo::reqGetDojoInfo(const HttpData::Callback& callback, const std::string& eventId)
 {
-    enqueue(PROTOCOL_GET_DOJO_INFO, getProtocolName(PROTOCOL_GET_DOJO_INFO), eventOnly(eventId), callback, false);
+    enqueue(PROTOCOL_GET_DOJO_INFO, getProtocolName(PROTOCOL_GET_DOJO_INFO), eventOnly(eventId), callback, false,
+            [](HttpData& data) { receiveGetDojoInfo(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveGetDojoInfo(const rapidjson::Value& reply)
+{
+    require(GameManager::getInstance()->getDojoInfo()->setDojoInfoFromJson(reply), "dojo info");
 }
 
 void HttpInfo::reqFestRanking(const HttpData::Callback& callback, const std::string& eventId)
@@ -187,14 +213,26 @@ void HttpInfo::reqGetSugorokuInfo(const HttpData::Callback& callback, int dispSt
     }
     std::string params =
         HttpParams().add("eventId", eventId).add("dispStatus", dispStatus).add("commodityId", commodityId).str();
-    enqueue(PROTOCOL_GET_SUGOROKU_INFO, getProtocolName(PROTOCOL_GET_SUGOROKU_INFO), std::move(params), callback,
-            true, nullptr, {17001});
+    enqueue(
+        PROTOCOL_GET_SUGOROKU_INFO, getProtocolName(PROTOCOL_GET_SUGOROKU_INFO), std::move(params), callback, true,
+        [](HttpData& data) {
+            require(GameManager::getInstance()->getSugorokuInfo()->setSugorokuInfoFromJson(data.getResponseJson()),
+                    "board-game info");
+        },
+        {17001});
 }
 
 void HttpInfo::reqGetSugorokuPointRanking(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_SUGOROKU_LAP_RANKING, getProtocolName(PROTOCOL_GET_SUGOROKU_LAP_RANKING),
-            eventOnly(lastEventId()), callback, false, nullptr, {17001});
+    enqueue(
+        PROTOCOL_GET_SUGOROKU_LAP_RANKING, getProtocolName(PROTOCOL_GET_SUGOROKU_LAP_RANKING),
+        eventOnly(lastEventId()), callback, false,
+        [](HttpData& data) {
+            require(GameManager::getInstance()->getSugorokuInfo()->setSugorokuPointRankingFromJson(
+                        data.getResponseJson()),
+                    "board-game lap ranking");
+        },
+        {17001});
 }
 
 void HttpInfo::reqGetDinnerInfo(const HttpData::Callback& callback)
@@ -233,5 +271,11 @@ void HttpInfo::reqDinnerMapPouchStageInfo(const HttpData::Callback& callback)
 
 void HttpInfo::reqGetGogoPomuInfo(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_GOGO_POMU_INFO, getProtocolName(PROTOCOL_GET_GOGO_POMU_INFO), "{}", callback, false);
+    enqueue(PROTOCOL_GET_GOGO_POMU_INFO, getProtocolName(PROTOCOL_GET_GOGO_POMU_INFO), "{}", callback, false,
+            [](HttpData& data) { receiveGetGogoPomuInfo(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveGetGogoPomuInfo(const rapidjson::Value& reply)
+{
+    require(GameManager::getInstance()->getGogoPomuInfo()->setGogoPomuInfoFromJson(reply), "go-go info");
 }

@@ -2,7 +2,15 @@
 
 #include "Http/HttpInfo.h"
 
+#include "App/GameManager.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/JsonUtil.h"
+#include "Data/FriendInfo.h"
+#include "Data/PlayerInfo.h"
 #include "Http/HttpParams.h"
+
+#include <set>
 
 namespace {
 
@@ -18,18 +26,26 @@ std::string target(const std::string& targetPlayerId)
 
 void HttpInfo::reqFriendList(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_FRIEND_LIST, getProtocolName(PROTOCOL_FRIEND_LIST), "{}", callback, true);
+    enqueue(PROTOCOL_FRIEND_LIST, getProtocolName(PROTOCOL_FRIEND_LIST), "{}", callback, true, [](HttpData& data) {
+        GameManager::getInstance()->getFriendInfo()->setFriendDataListFromJson(data.getResponseJson());
+        EventManager::dispatch(EventName::EVENT_UPDATE_FRIEND);
+    });
 }
 
 void HttpInfo::reqFriendOfferList(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_FRIEND_OFFER_LIST, getProtocolName(PROTOCOL_FRIEND_OFFER_LIST), "{}", callback, true);
+    enqueue(PROTOCOL_FRIEND_OFFER_LIST, getProtocolName(PROTOCOL_FRIEND_OFFER_LIST), "{}", callback, true,
+            [](HttpData& data) {
+                GameManager::getInstance()->getFriendInfo()->setFriendOfferDataListFromJson(data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqSearchFriend(const HttpData::Callback& callback, const std::string& friendCode)
 {
     enqueue(PROTOCOL_SEARCH_FRIEND, getProtocolName(PROTOCOL_SEARCH_FRIEND),
-            HttpParams().add("friendCode", friendCode).str(), callback, true);
+            HttpParams().add("friendCode", friendCode).str(), callback, true, [](HttpData& data) {
+                GameManager::getInstance()->getFriendInfo()->setSearchFriendDataListFromJson(data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqSendOffer(const HttpData::Callback& callback, const std::string& targetPlayerId)
@@ -105,13 +121,42 @@ void HttpInfo::reqStageOverTakeBrag(const HttpData::Callback& callback, int stag
 
 void HttpInfo::reqGetGiftBoxList(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_GIFT_BOX_LIST, getProtocolName(PROTOCOL_GET_GIFT_BOX_LIST), "{}", callback, true);
+    enqueue(PROTOCOL_GET_GIFT_BOX_LIST, getProtocolName(PROTOCOL_GET_GIFT_BOX_LIST), "{}", callback, true,
+            [](HttpData& data) {
+                GameManager::getInstance()->getPlayerInfo()->setGiftListFromJson(data.getResponseJson(), true);
+            });
 }
 
 void HttpInfo::reqGetGift(const HttpData::Callback& callback, const std::vector<uint64_t>& giftSeqs, int paramId)
 {
     enqueue(PROTOCOL_GET_GIFT, getProtocolName(PROTOCOL_GET_GIFT),
-            HttpParams().add("giftSeqList", giftSeqs).add("paramId", paramId).str(), callback, true);
+            HttpParams().add("giftSeqList", giftSeqs).add("paramId", paramId).str(), callback, true,
+            [giftSeqs](HttpData& data) { receiveGetGift(data.getResponseJson(), giftSeqs); });
+}
+
+void HttpInfo::receiveGetGift(const rapidjson::Value& reply, const std::vector<uint64_t>& requested)
+{
+    const rapidjson::Value* errors = JsonUtil::FindMember(reply, "giftErrorList");
+    if (errors && !errors->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "giftErrorList is no array");
+    std::set<uint64_t> refused;
+    if (errors) {
+        for (const auto& row : errors->GetArray())
+            refused.insert(JsonUtil::ExtractUInt64(row, "giftboxSeq", 0));
+    }
+    // The reply carries my new totals as a purchase does: the gifts' contents are in them.
+    receiveBuyCommodity(reply);
+    PlayerInfo* gifts = GameManager::getInstance()->getPlayerInfo();
+    for (uint64_t seq : requested) {
+        if (!refused.count(seq))
+            gifts->addReceivedGiftData(seq);
+    }
+    if (errors) {
+        for (const auto& row : errors->GetArray())
+            gifts->addReceiveFailGiftData(JsonUtil::ExtractUInt64(row, "giftboxSeq", 0),
+                                          JsonUtil::ExtractInt(row, "errorCode", 0),
+                                          JsonUtil::ExtractInt64(row, "intervalDate", 0));
+    }
 }
 
 void HttpInfo::reqGetWebChargeGift(const HttpData::Callback& callback)

@@ -8,6 +8,8 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/FriendData.h"
+#include "Data/FriendInfo.h"
 #include "Http/HttpParams.h"
 
 #include <cstdio>
@@ -187,6 +189,14 @@ void HttpInfo::reqUnlinkProvider(const HttpData::Callback& callback)
     enqueue(PROTOCOL_UNLINK_PROVIDER, getProtocolName(PROTOCOL_UNLINK_PROVIDER), "{}", callback, true,
             [](HttpData& data) {
                 storeSession(data.getResponseJson());
+                GameManager* manager = GameManager::getInstance();
+                // My own record no longer shows the social account; the friends found through it go.
+                FriendInfo* friends = manager->getFriendInfo();
+                if (FriendData* me = friends->getFriendData(manager->getMyPlayerId())) {
+                    me->setFacebookFlg(0);
+                    me->setFacebookPictureUrl("");
+                }
+                friends->deleteFacebookFriendData();
                 EventManager::dispatch(EventName::EVENT_UPDATE_FRIEND);
                 EventManager::dispatch(EventName::EVENT_UPDATE_PROVIDER);
             });

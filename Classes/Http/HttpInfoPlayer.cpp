@@ -5,6 +5,11 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
+#include "Core/JsonUtil.h"
+#include "Data/BeginnerMissionInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PomukatuInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpParams.h"
 
@@ -26,7 +31,8 @@ int myPomuActivityId()
 void HttpInfo::reqGetBeginnerMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds)
 {
     enqueue(PROTOCOL_GET_BEGINNER_MISSION_REWARD, getProtocolName(PROTOCOL_GET_BEGINNER_MISSION_REWARD),
-            HttpParams().add("missionIdList", missionIds).str(), callback, true);
+            HttpParams().add("missionIdList", missionIds).str(), callback, true,
+            [](HttpData& data) { receiveUnlimitedCloverEndTime(data.getResponseJson()); });
 }
 
 void HttpInfo::reqBeginnerShareNameCard(const HttpData::Callback& callback)
@@ -55,19 +61,27 @@ void HttpInfo::reqLot(const HttpData::Callback& callback)
 void HttpInfo::reqGetPowerDailyMissionIdList(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_POWER_DAILY_MISSION_ID_LIST, getProtocolName(PROTOCOL_GET_POWER_DAILY_MISSION_ID_LIST),
-            "{}", callback, false);
+            "{}", callback, false, [](HttpData& data) {
+                GameManager::getInstance()->getMissionInfo()->setPowerDailyMissionIdListFromJson(
+                    data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqGetInfoBannerList(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_INFO_BANNER_LIST, getProtocolName(PROTOCOL_GET_INFO_BANNER_LIST),
-            HttpParams().add("langId", LocalizedManager::getInstance()->getLangId()).str(), callback, true);
+            HttpParams().add("langId", LocalizedManager::getInstance()->getLangId()).str(), callback, true,
+            [](HttpData& data) {
+                GameManager::getInstance()->getNoticeInfo()->setInfoBannerListFromJson(data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqGetRecommendBannerList(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_RECOMMEND_BANNER_LIST, getProtocolName(PROTOCOL_GET_RECOMMEND_BANNER_LIST), "{}", callback,
-            false);
+            false, [](HttpData& data) {
+                GameManager::getInstance()->getNoticeInfo()->setRecommendBannerListFromJson(data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqCheckBadge()
@@ -77,7 +91,9 @@ void HttpInfo::reqCheckBadge()
 
 void HttpInfo::reqLoginBonus(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_LOGIN_BONUS, getProtocolName(PROTOCOL_LOGIN_BONUS), "{}", callback, true);
+    enqueue(PROTOCOL_LOGIN_BONUS, getProtocolName(PROTOCOL_LOGIN_BONUS), "{}", callback, true, [](HttpData& data) {
+        GameManager::getInstance()->getNoticeInfo()->setLoginBonusFromJson(data.getResponseJson());
+    });
 }
 
 void HttpInfo::reqGetEventAllAreaMissionProgress(const HttpData::Callback& callback)
@@ -90,6 +106,14 @@ void HttpInfo::reqGetEventAllAreaMissionProgress(const HttpData::Callback& callb
 void HttpInfo::reqGetPlayerEventInfo(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_PLAYER_EVENT_INFO, getProtocolName(PROTOCOL_GET_PLAYER_EVENT_INFO), "{}", callback, false);
+}
+
+void HttpInfo::receiveUnlimitedCloverEndTime(const rapidjson::Value& reply)
+{
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const rapidjson::Value* end = JsonUtil::FindMember(reply, "unlimitedCloverEndTime");
+    if (me && end && end->IsInt64())
+        me->setUnlimitedCloverEndTime(end->GetInt64());
 }
 
 void HttpInfo::reqSetPictureId(const HttpData::Callback& callback, int pictureId, int pictureKind)
@@ -149,8 +173,8 @@ void HttpInfo::reqGardeningResult(const HttpData::Callback& callback, int pomuId
 void HttpInfo::reqGetPomuActivityInfo(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_POMU_ACTIVITY_INFO, getProtocolName(PROTOCOL_GET_POMU_ACTIVITY_INFO),
-            HttpParams().add("pomuActivityId", myPomuActivityId()).str(), callback, true, nullptr,
-            {RESULT_ACTIVITY_CHANGED});
+            HttpParams().add("pomuActivityId", myPomuActivityId()).str(), callback, true,
+            [](HttpData& data) { receivePomuActivity(data.getResponseJson()); }, {RESULT_ACTIVITY_CHANGED});
 }
 
 void HttpInfo::reqUsePomuActivityTicket(const HttpData::Callback& callback, int commodityId, int paramId, int count)
@@ -162,7 +186,19 @@ void HttpInfo::reqUsePomuActivityTicket(const HttpData::Callback& callback, int 
                              .add("getCount", count)
                              .str();
     enqueue(PROTOCOL_USE_POMU_ACTIVITY_TICKET, getProtocolName(PROTOCOL_USE_POMU_ACTIVITY_TICKET), std::move(params),
-            callback, true, nullptr, {RESULT_ACTIVITY_CHANGED});
+            callback, true, [](HttpData& data) { receivePomuActivity(data.getResponseJson()); },
+            {RESULT_ACTIVITY_CHANGED});
+}
+
+void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    const rapidjson::Value* lineUp = JsonUtil::FindMember(reply, "pomuActivityLineUp");
+    if (lineUp && !manager->getPomukatuInfo()->setPomukatuLineUpListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "activity line-up unusable");
+    PlayerData* me = manager->getMyPlayerData();
+    if (me && JsonUtil::FindMember(reply, "pomuActivityId"))
+        me->setPomuActivityId(JsonUtil::ExtractInt(reply, "pomuActivityId", me->getPomuActivityId()));
 }
 
 void HttpInfo::reqMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType)

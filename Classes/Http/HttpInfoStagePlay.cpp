@@ -7,7 +7,10 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/CraftInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Data/StageInfo.h"
 #include "Http/HttpParams.h"
 
@@ -130,7 +133,22 @@ void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
 
 void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo::EMapType mapType)
 {
-    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    GameManager* manager = GameManager::getInstance();
+    EventInfo* events = manager->getEventInfo();
+    if (mapType == MapInfo::DOJO) {
+        receiveDojoStageResult(reply);
+        return;
+    }
+    if (mapType == MapInfo::CRAFT) {
+        if (!manager->getCraftInfo()->addCraftItemFromJson(reply))
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "craft result unusable");
+        return;
+    }
+    if (mapType == MapInfo::SUGOROKU) {
+        manager->getSugorokuInfo()->getSugorokuData().setStageClearStreak(
+            JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
+        return;
+    }
     if (mapType == MapInfo::FEST) {
         if (!events->updateFestResultFromJson(reply))
             throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
@@ -209,6 +227,25 @@ void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo
         playCodes(mapType, false));
 }
 
+void HttpInfo::receiveDojoStageResult(const rapidjson::Value& reply)
+{
+    DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
+    if (rewards && !rewards->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo reward list is no array");
+    // The ranking goes first: it is the one part that can refuse the reply, before anything is set.
+    if (!dojo->addDojoLevelRankingListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo ranking unusable");
+    dojo->setPreDojoLevel(JsonUtil::ExtractInt(reply, "preDojoLevel", -1));
+    dojo->setDojoLevel(JsonUtil::ExtractInt(reply, "nowDojoLevel", -1));
+    dojo->setDojoLevelStepCount(JsonUtil::ExtractInt(reply, "dojoLevelStepCount", 0));
+    if (rewards && !rewards->Empty()) {
+        const rapidjson::Value& reward = (*rewards)[0];
+        dojo->setDojoRankUpReward(JsonUtil::ExtractInt(reward, "commodityId", 0), JsonUtil::ExtractInt(reward, "amount", 0),
+                                  JsonUtil::ExtractInt(reward, "paramId", 0));
+    }
+}
+
 void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMapType mapType, bool trial,
                                int commodityId, bool freeItem, bool showLoading)
 {
@@ -216,7 +253,8 @@ void HttpInfo::reqUseCommodity(const HttpData::Callback& callback, MapInfo::EMap
     HttpParams params;
     params.add("commodityId", commodityId).addFlag("freeItemFlg", freeItem);
     addCurrentPlay(params, isEventKind(mapType));
-    enqueue(protocol, getProtocolName(protocol), params.str(), callback, showLoading, nullptr, {10902});
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, showLoading,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); }, {10902});
 }
 
 void HttpInfo::reqUseSkill(MapInfo::EMapType mapType, bool trial, int pomuId)
@@ -239,7 +277,54 @@ void HttpInfo::reqStageScoreRanking(const HttpData::Callback& callback, MapInfo:
     } else if (mapType == MapInfo::DINNER) {
         protocol = PROTOCOL_DINNER_STAGE_SCORE_RANKING;
     }
-    enqueue(protocol, getProtocolName(protocol), params.str(), callback, false);
+    enqueue(protocol, getProtocolName(protocol), params.str(), callback, false,
+            [](HttpData& data) { receiveStageScoreRanking(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveStageScoreRanking(const rapidjson::Value& reply)
+{
+    // Looked over whole before the holder is touched: a bad entry leaves the old ranking.
+    const rapidjson::Value* friends = JsonUtil::FindMember(reply, "friendRanking");
+    if (friends && !friends->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "friendRanking is no array");
+    if (friends) {
+        for (const auto& row : friends->GetArray()) {
+            const rapidjson::Value* playerId = JsonUtil::FindMember(row, "playerId");
+            if (!playerId || !playerId->IsString())
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "friendRanking entry without a player");
+        }
+    }
+    for (const char* key : {"worldRecordPlayer", "monthlyBestScorePlayer"}) {
+        const rapidjson::Value* record = JsonUtil::FindMember(reply, key);
+        if (record && !record->IsObject())
+            throw HttpException(HttpException::ErrCode::BAD_DATA, std::string(key) + " is no object");
+    }
+    StageInfo* stages = GameManager::getInstance()->getStageInfo();
+    stages->setWorldRank(JsonUtil::ExtractInt(reply, "worldRank", 0));
+    stages->cleaFriendRankingList();
+    if (friends) {
+        for (const auto& row : friends->GetArray())
+            stages->addFriendRanking(JsonUtil::ExtractString(row, "playerId", ""), JsonUtil::ExtractInt(row, "score", 0),
+                                     JsonUtil::ExtractInt(row, "rank", 0));
+    }
+    stages->clearWorldRecordPlayer();
+    const std::pair<const char*, bool> records[] = {{"worldRecordPlayer", false}, {"monthlyBestScorePlayer", true}};
+    for (const auto& [key, second] : records) {
+        const rapidjson::Value* record = JsonUtil::FindMember(reply, key);
+        if (!record)
+            continue;
+        const rapidjson::Value& r = *record;
+        stages->setWorldRecordPlayer(
+            second, JsonUtil::ExtractString(r, "playerId", ""), JsonUtil::ExtractString(r, "userName", ""),
+            JsonUtil::ExtractInt(r, "pictureId", 0), JsonUtil::ExtractInt(r, "pictureIdFlg", 0),
+            JsonUtil::ExtractInt(r, "titleId", 0), JsonUtil::ExtractInt(r, "score", 0),
+            JsonUtil::ExtractInt(r, "totalLoginDays", 0), JsonUtil::ExtractInt(r, "stageId", 0),
+            JsonUtil::ExtractInt(r, "stageFlagCount", 0), JsonUtil::ExtractInt(r, "stageGreatFlagCount", 0),
+            JsonUtil::ExtractInt(r, "stageRainbowFlagCount", 0), JsonUtil::ExtractInt(r, "myBackgroundPomuId", 0),
+            JsonUtil::ExtractInt(r, "totalDinnerStageClearCount", 0),
+            JsonUtil::ExtractInt(r, "totalDinnerStageChallengeStarCount", 0), getPomuIdList(r));
+    }
+    EventManager::dispatch(EventName::EVENT_UPDATE_RANKING);
 }
 
 void HttpInfo::reqGetDropGardeningMaterial(const HttpData::Callback& callback)
@@ -253,17 +338,20 @@ void HttpInfo::reqGetDropGardeningMaterial(const HttpData::Callback& callback)
 void HttpInfo::reqUseSkipTicket(const HttpData::Callback& callback, int stageId)
 {
     enqueue(PROTOCOL_USE_SKIP_TICKET, getProtocolName(PROTOCOL_USE_SKIP_TICKET),
-            HttpParams().add("stageId", stageId).str(), callback, true);
+            HttpParams().add("stageId", stageId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); });
 }
 
 void HttpInfo::reqUseClearTicket(const HttpData::Callback& callback, int stageId)
 {
     enqueue(PROTOCOL_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_USE_CLEAR_TICKET),
-            HttpParams().add("stageId", stageId).str(), callback, true);
+            HttpParams().add("stageId", stageId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); });
 }
 
 void HttpInfo::reqEventUseClearTicket(const HttpData::Callback& callback, int stageId, const std::string& eventId)
 {
     enqueue(PROTOCOL_EVENT_USE_CLEAR_TICKET, getProtocolName(PROTOCOL_EVENT_USE_CLEAR_TICKET),
-            HttpParams().add("stageId", stageId).add("eventId", eventId).str(), callback, true, nullptr, {10902});
+            HttpParams().add("stageId", stageId).add("eventId", eventId).str(), callback, true,
+            [](HttpData& data) { receiveUseCommodity(data.getResponseJson()); }, {10902});
 }

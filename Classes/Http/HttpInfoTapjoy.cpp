@@ -4,6 +4,7 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Data/NoticeInfo.h"
 #include "Http/HttpParams.h"
 
 namespace {
@@ -72,5 +73,7 @@ void HttpInfo::reqGetOfferwallRewardList(const HttpData::Callback& callback, boo
     const EProtocol protocol = skyflag   ? PROTOCOL_GET_SKYFLAG_REWARD_LIST
                                : greeAds ? PROTOCOL_GET_GREE_ADS_REWARD_LIST
                                          : PROTOCOL_GET_OFFER_WALL_REWARD_LIST;
-    enqueue(protocol, getProtocolName(protocol), "{}", callback, false);
+    enqueue(protocol, getProtocolName(protocol), "{}", callback, false, [](HttpData& data) {
+        GameManager::getInstance()->getNoticeInfo()->setOfferwallRewardListFromJson(data.getResponseJson());
+    });
 }

@@ -82,7 +82,7 @@ const ProtocolName PROTOCOL_NAME_LIST[] = {
     {PROTOCOL_BEGINNER_RUBY_SALE, "/purchase/beginnerRubySale"},
     {PROTOCOL_GET_DINNER_INFO, "/dinner/getDinnerInfo"},
     {PROTOCOL_DINNER_MAP_UNLOCK, "/dinner/dinnerMapUnlock"},
-    {PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, "/dinner/mapPouchStageInfo"},
+    {PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO, "/dinner/dinnerMapPouchStageInfo"},
     {PROTOCOL_MAP_UNLOCK, "/mapUnlock/mapUnlock"},
     {PROTOCOL_EVENT_GET_REWARD, "/event/getReward"},
     {PROTOCOL_ALL_AREA_MISSION_GET_REWARD, "/event/allAreaMissionGetReward"},

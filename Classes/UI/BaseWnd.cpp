@@ -7,7 +7,12 @@
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/TutorialManager.h"
 #include "Core/UserDefaultKey.h"
+#include "Data/AnnounceData.h"
 #include "Data/ConfigInfo.h"
+#include "Data/GachaInfo.h"
+#include "Data/GameInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Dialog/Friend/FriendInviteDialog.h"
 #include "Dialog/Profile/ProfileIconInitialDialog.h"
@@ -15,6 +20,7 @@
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "Http/HttpInfo.h"
+#include "Master/GachaLineupMast.h"
 #include "Master/TutorialMast.h"
 #include "Master/TutorialTextMast.h"
 #include "UI/BaseDialog.h"
@@ -29,6 +35,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
@@ -85,8 +92,8 @@ void registerInfoFile()
 // The server starts the beginner ruby sale when its setting is on; the answer is not needed.
 void requestBeginnerRubySale()
 {
-    if (!ConfigInfo::getInstance()->checkConfigON("BEGINNER_RUBY_SALE"))
-        return;
+    if (ConfigInfo::getInstance()->checkConfigON("BEGINNER_RUBY_SALE"))
+        HttpInfo::getInstance()->reqBeginnerRubySale(nullptr);
 }
 
 } // namespace
@@ -109,6 +116,7 @@ BaseWnd* BaseWnd::createWithCode(ECreateCode code)
 
 BaseWnd::~BaseWnd()
 {
+    forgetOwnAnnouncements();
     if (_keyListener)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_keyListener.get());
 }
@@ -483,6 +491,241 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
         LoadModalWnd::close();
         self->close(E_RESULT_REOPEN);
     });
+}
+
+// --- Maintenance notices and the announcement ticker ---
+
+namespace {
+
+constexpr float NOTICE_CHECK_SECONDS = 1.0f;
+const engine::Color3B MAINTENANCE_TEXT_COLOR(124, 97, 74);
+const engine::Color3B MAINTENANCE_MINUTES_COLOR(255, 81, 142);
+// A ticker banner on screen lets the next one start once it has passed this frame.
+constexpr int ANNOUNCE_NEXT_FRAME = 49;
+constexpr int ANNOUNCE_MAX_SHOWN = 4;
+constexpr float ANNOUNCE_LINE_HEIGHT = 60.0f;
+constexpr int HOUR_MS = 3600000;
+
+/// The format with its first "%d" or "%s" replaced by the value; a text without one is kept as it is, so a
+/// broken text file can never make the formatting read what is not there.
+std::string fillFirst(const std::string& format, const std::string& value)
+{
+    for (const char* mark : {"%d", "%s"}) {
+        const size_t at = format.find(mark);
+        if (at != std::string::npos)
+            return format.substr(0, at) + value + format.substr(at + 2);
+    }
+    return format;
+}
+
+/// 3, 2 or 1 for the ten-minute windows ending five minutes after the whole hour before an end; 0 outside.
+int saleHoursLeft(int64_t remainingMs)
+{
+    for (int hours = 3; hours >= 1; --hours) {
+        const int64_t low = int64_t(hours) * HOUR_MS - 299999;
+        const int64_t high = int64_t(hours) * HOUR_MS + 299999;
+        if (remainingMs >= low && remainingMs <= high)
+            return hours;
+    }
+    return 0;
+}
+
+} // namespace
+
+void BaseWnd::update(float dt)
+{
+    _noticeTimer += dt;
+    if (_noticeTimer < NOTICE_CHECK_SECONDS)
+        return;
+    _noticeTimer = 0;
+    checkMaintenanceNotice();
+}
+
+void BaseWnd::checkMaintenanceNotice()
+{
+    NoticeInfo* notice = NoticeInfo::getInstance();
+    const int64_t start = notice->getMaintenanceNoticeTime();
+    if (start <= 0)
+        return;
+    const int64_t remaining = start - GameManager::getInstance()->getRealCurrentTimeInMillisec();
+    if (remaining < -599999) {
+        notice->clearMaintenanceNoticeTime();
+        return;
+    }
+    if (remaining <= 0)
+        return;
+    if (remaining <= 60000)
+        playMaintenanceNotice(1, 0);
+    else if (remaining <= 180000)
+        playMaintenanceNotice(3, 0);
+    else if (remaining <= 300000)
+        playMaintenanceNotice(5, 0);
+    else if (remaining <= 1800000)
+        playMaintenanceNotice(30, remaining);
+    else if (remaining <= 3600000)
+        playMaintenanceNotice(60, remaining);
+}
+
+void BaseWnd::playMaintenanceNotice(int minutes, int64_t remainingMs)
+{
+    if (!_tapable || _noticePlayer)
+        return;
+    NoticeInfo* notice = NoticeInfo::getInstance();
+    const int last = notice->getMaintenanceNoticeDispMin();
+    if (last == -1 && remainingMs > 0)
+        minutes = static_cast<int>((remainingMs / 60000) % 60);
+    else if (last != -1 && last <= minutes)
+        return;
+    notice->setMaintenanceNoticeDispMin(minutes);
+
+    _noticePlayer = AnimationPlayer::create("ui_announce");
+    if (!_noticePlayer)
+        return;
+    _noticePlayer->setPlayEndCallback([this](ss::Player* player) {
+        player->setPlayEndCallback(nullptr);
+        if (player == _noticePlayer)
+            _noticePlayer = nullptr;
+        player->removeFromParentAndCleanup(true);
+    });
+    _noticePlayer->ss::Player::play("anm_maintenance/maintenance", 1, 0);
+    addChild(_noticePlayer);
+    const std::string minutesText =
+        fillFirst(getLocalizedString("LS_TEXT_NOTICE_MAINTENANCE_MIN"), std::to_string(minutes));
+    const std::string message = fillFirst(getLocalizedString("LS_TEXT_NOTICE_MAINTENANCE"), minutesText);
+    AnimationPlayer* banner = _noticePlayer->playerOfPart("notice_maintenance");
+    engine::Label* label =
+        CommonUtil::MakeLabel(message, engine::Vec2(0.5f, 0.5f), 30, MAINTENANCE_TEXT_COLOR);
+    if (banner && label)
+        banner->addChildNode("systemfont_maintennance", label, 0);
+}
+
+void BaseWnd::controllShowAnnounce()
+{
+    if (!_tapable)
+        return;
+    NoticeInfo* notice = NoticeInfo::getInstance();
+    auto startFront = [this, notice]() {
+        AnnounceData* front = notice->getFrontAnnouncData();
+        if (!front)
+            return;
+        AnimationPlayer* player = playAnnounce(front);
+        if (!player)
+            return;
+        std::unique_ptr<AnnounceData> record = notice->popAnnouncData();
+        record->setPlayer(player);
+        notice->addAnnouncement(std::move(record));
+    };
+    std::vector<AnnounceData> shown = notice->getAnnouncementDataList();
+    if (shown.empty()) {
+        startFront();
+        return;
+    }
+    if (shown.size() >= static_cast<size_t>(ANNOUNCE_MAX_SHOWN))
+        return;
+    AnimationPlayer* newest = shown.back().getPlayer();
+    if (!newest || newest->getFrameNo() <= ANNOUNCE_NEXT_FRAME)
+        return;
+    startFront();
+    shown = notice->getAnnouncementDataList();
+    for (size_t position = 0; position < shown.size(); ++position) {
+        const AnnounceData& entry = shown[shown.size() - 1 - position];
+        AnimationPlayer* player = entry.getPlayer();
+        if (!player)
+            continue;
+        player->movePart(entry.getAnmName(), 0, -ANNOUNCE_LINE_HEIGHT * static_cast<float>(position));
+        if (shown.size() == static_cast<size_t>(ANNOUNCE_MAX_SHOWN) && position == 3)
+            player->setInstanceAnimeAlpha(entry.getAnmName(), 150);
+    }
+}
+
+AnimationPlayer* BaseWnd::playAnnounce(AnnounceData* announcement)
+{
+    if (!_tapable || !announcement)
+        return nullptr;
+    static const char* const NAMES[] = {"anm_announce_mission", "anm_announce_sale", "anm_announce_news"};
+    const int type = announcement->getType();
+    if (type < 0 || type > 2)
+        return nullptr;
+    const std::string name = NAMES[type];
+    AnimationPlayer* player = AnimationPlayer::create("ui_announce");
+    if (!player)
+        return nullptr;
+    player->setPlayEndCallback([](ss::Player* p) {
+        p->setPlayEndCallback(nullptr);
+        NoticeInfo::getInstance()->removeAnnouncement();
+        p->removeFromParentAndCleanup(true);
+    });
+    player->ss::Player::play("anm_announce/" + name, 1, 0);
+    addChild(player);
+    _showsAnnouncements = true;
+    if (announcement->getAnmName().empty())
+        announcement->setAnmName(name);
+    AnimationPlayer* banner = player->playerOfPart(name);
+    if (banner) {
+        banner->setPosition(0, 637);
+        const float size =
+            LocalizedManager::getInstance()->getCurrentLanguage() == LanguageType::ENGLISH ? 18 : 20;
+        if (engine::Label* label = CommonUtil::MakeLabel(announcement->getMessage(), engine::Vec2(0, 0.5f),
+                                                         size, engine::Color3B(255, 255, 255)))
+            banner->addChildNode("systemfont_announce", label, 0);
+    }
+    return player;
+}
+
+void BaseWnd::checkSaleAnnounce()
+{
+    NoticeInfo* notice = NoticeInfo::getInstance();
+    const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec();
+    for (int target = 1; target <= 10; ++target) {
+        const SaleEventData* sale = GameInfo::getInstance()->getOpenSaleEventData(target);
+        if (!sale)
+            continue;
+        if (const int hours = saleHoursLeft(sale->getEndDate() - now)) {
+            const std::string text = NoticeInfo::getAnnounceSaleText(target, sale->getCampaignType(), hours);
+            if (!text.empty())
+                notice->addAnnouncData(AnnounceData::TYPE_SALE, text);
+        }
+    }
+    for (const auto& pack : PurchaseProductInfo::getInstance()->getPackSaleDataList()) {
+        if (const int hours = saleHoursLeft(pack->getEndDate() - now)) {
+            const std::string text = NoticeInfo::getAnnouncePackSaleText(pack->getPackSaleId(), hours);
+            if (!text.empty())
+                notice->addAnnouncData(AnnounceData::TYPE_SALE, text);
+        }
+    }
+    for (const auto& gacha : GachaInfo::getInstance()->getGachaLineupDataList()) {
+        for (const auto& row : gacha->getLineupList()) {
+            if (row->outOfLineupDate <= 0)
+                continue;
+            if (const int hours = saleHoursLeft(row->outOfLineupDate - now)) {
+                const std::string text = NoticeInfo::getAnnounceLimitSaleText(hours);
+                if (!text.empty())
+                    notice->addAnnouncData(AnnounceData::TYPE_SALE, text);
+            }
+        }
+    }
+}
+
+void BaseWnd::forgetOwnAnnouncements()
+{
+    // Only a window that showed ticker banners has entries to drop (and only it may reach the holders while
+    // the game manager itself goes away).
+    if (!_showsAnnouncements)
+        return;
+    // Ticker banners go with this window; their entries must not outlive them.
+    GameManager* manager = GameManager::getExistingInstance();
+    NoticeInfo* notice = manager ? manager->getNoticeInfo() : nullptr;
+    if (!notice)
+        return;
+    std::vector<AnnounceData> shown = notice->getAnnouncementDataList();
+    const size_t before = shown.size();
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [this](const AnnounceData& entry) {
+                                   return entry.getPlayer() && entry.getPlayer()->getParent() == this;
+                               }),
+                shown.end());
+    if (shown.size() != before)
+        notice->setAnnouncementDataList(shown);
 }
 
 // --- Tutorial hooks ---

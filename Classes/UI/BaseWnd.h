@@ -167,6 +167,22 @@ class BaseWnd : public UIBaseLayer
     /// The same; on a shop change the overlay closes and this window closes with 10 (it reopens fresh).
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess);
 
+    // Maintenance notices and the announcement ticker.
+    /// Per-frame update: the one-second maintenance check (for windows that schedule their update).
+    void update(float dt) override;
+    /// Shows the banner of the next countdown step of an announced maintenance.
+    void checkMaintenanceNotice();
+    /// Shows the maintenance banner for the minutes (the remaining ms pick the minutes when first seen).
+    void playMaintenanceNotice(int minutes, int64_t remainingMs);
+    /// Advances the ticker: up to four announcements, one above the other.
+    void controllShowAnnounce();
+    /// Starts one ticker banner; null while the window is untappable.
+    AnimationPlayer* playAnnounce(AnnounceData* announcement);
+    /// Queues the announcements of sales, pack sales and limited characters ending in 3, 2 or 1 hours.
+    void checkSaleAnnounce();
+    /// The maintenance banner while it plays, or null.
+    [[nodiscard]] AnimationPlayer* getNoticePlayer() const { return _noticePlayer; }
+
     // Tutorial steps.
     void startTutorial(int step);
     void playButtonGuide(int kind);
@@ -203,10 +219,13 @@ class BaseWnd : public UIBaseLayer
     void playTalkTutorial(int step);
     void onTalkDialogClosed(int step, EResultCode code);
     void listenTutorialEndOnce();
+    /// Drops the ticker entries whose banners this window shows (they go with it).
+    void forgetOwnAnnouncements();
     /// Plays the animations one after another; the last one loops.
     static void playChain(AnimationPlayer* player, std::vector<std::string> animations);
 
     AnimationPlayer* _noticePlayer = nullptr;
+    bool _showsAnnouncements = false;
     float _noticeTimer = 0;
     bool _backKeyDisabled = false;
     bool _closing = false;

@@ -5,6 +5,7 @@
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
+#include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/TutorialInfo.h"
 #include "UI/BaseWnd.h"
@@ -111,4 +112,18 @@ void GachaSaleEventChecker::wndCloseWithEventCheck(BaseWnd* window, bool saleWas
         if (held)
             held->close(E_RESULT_OK);
     });
+}
+
+void GachaSaleEventChecker::findGachaLineupList(LineupList& out, const LineupPredicate& predicate)
+{
+    out.clear();
+    addGachaLineupList(out, predicate);
+}
+
+void GachaSaleEventChecker::addGachaLineupList(LineupList& out, const LineupPredicate& predicate)
+{
+    for (const auto& gacha : GachaInfo::getInstance()->getGachaLineupDataList())
+        for (const auto& row : gacha->getLineupList())
+            if (!predicate || predicate(*row))
+                out.push_back(row.get());
 }

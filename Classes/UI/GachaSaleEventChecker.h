@@ -6,6 +6,9 @@
 #include "UI/EResultCode.h"
 
 #include <functional>
+#include <vector>
+
+class GachaLineupMast;
 
 class BaseWnd;
 
@@ -47,4 +50,12 @@ class GachaSaleEventChecker
                                      const Callback& action);
     /// The same with an action that closes the window with 0.
     static void wndCloseWithEventCheck(BaseWnd* window, bool saleWasOpen, bool saleIsOpen);
+
+    using LineupList = std::vector<const GachaLineupMast*>;
+    using LineupPredicate = std::function<bool(const GachaLineupMast&)>;
+    /// The line-up rows of every current lottery, in order, for which the predicate holds (rows owned by the
+    /// lottery holder).
+    static void findGachaLineupList(LineupList& out, const LineupPredicate& predicate);
+    /// The same, appended to the list.
+    static void addGachaLineupList(LineupList& out, const LineupPredicate& predicate);
 };

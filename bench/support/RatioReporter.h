@@ -1,6 +1,9 @@
 #pragma once
 // Console output of Google Benchmark plus, at the end, each measured figure
-// beside its reference from the same run, as a ratio.
+// beside its reference from the same run, as a ratio. With repetitions
+// (--benchmark_repetitions) a figure is the median of the repetitions, so one
+// disturbed repetition on a busy machine does not decide it; without, the
+// single run's.
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +27,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.error_occurred)
                 continue;
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            _nanoseconds[run.benchmark_name()] = seconds * 1e9;
+            const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                _nanoseconds[name] = ns;
+                _medians[name] = static_cast<int>(run.repetitions);
+            } else if (run.run_type == Run::RT_Iteration && !_medians.count(name)) {
+                _nanoseconds[name] = ns;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -35,7 +44,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-48s %14s %14s %10s\n", "comparison", "measured", "reference", "ratio");
+        std::printf("\n%-48s %14s %14s %10s  %s\n", "comparison", "measured", "reference", "ratio", "(figures)");
         for (const Comparison& c : _comparisons) {
             auto m = _nanoseconds.find(c.benchmark);
             if (m == _nanoseconds.end())
@@ -49,14 +58,18 @@ public:
                 ref = r->second;
                 refName = c.reference;
             }
-            std::printf("%-48s %11.1f us %11.1f us %9.3fx  (%s vs %s)\n", c.label.c_str(), m->second / 1e3,
-                        ref / 1e3, m->second / ref, c.benchmark.c_str(), refName.c_str());
+            auto reps = _medians.find(c.benchmark);
+            const std::string how =
+                reps == _medians.end() ? std::string("one run") : "median of " + std::to_string(reps->second);
+            std::printf("%-48s %11.1f us %11.1f us %9.3fx  (%s vs %s, %s)\n", c.label.c_str(), m->second / 1e3,
+                        ref / 1e3, m->second / ref, c.benchmark.c_str(), refName.c_str(), how.c_str());
         }
     }
 
 private:
     std::vector<Comparison> _comparisons;
     std::map<std::string, double> _nanoseconds;
+    std::map<std::string, int> _medians; // benchmark -> repetitions its figure is the median of
 };
 
 /// Runs the registered benchmarks and prints the comparisons.

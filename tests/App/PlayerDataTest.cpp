@@ -1,7 +1,7 @@
 #include "App/PlayerData.h"
 
 #include "App/GameData.h"
-#include "App/GiftboxData.h"
+#include "Data/GiftboxData.h"
 #include "AppTestBase.h"
 #include "Core/EventName.h"
 
@@ -319,17 +319,16 @@ TEST_F(PlayerDataTest, AreaMissionsAndUnlockKeys)
     EXPECT_TRUE(me->isMapUnlockKeyCompleted(3));
 
     // Gift checks of unlock keys read the same records.
-    GiftboxData gift;
-    gift.commodityId = GiftboxData::AREA_KEY_COMMODITY_ID;
-    gift.mapId = 3;
-    gift.number = 1;
-    EXPECT_TRUE(gift.isOverflowAreaKey());
-    EXPECT_FALSE(gift.isUnlockedAreaKey());
-    gift.mapId = 2;
-    EXPECT_FALSE(gift.isOverflowAreaKey());
-    EXPECT_TRUE(gift.isUnlockedAreaKey());
-    gift.commodityId = 101;
-    EXPECT_FALSE(gift.isUnlockedAreaKey());
+    auto keyGift = [](int commodityId, int mapId, int number) {
+        GiftboxData gift;
+        gift.set(1, 0, "f-1", 0, 0, mapId, "", 0, 0, 0, commodityId, number, 0, 0, "");
+        return gift;
+    };
+    EXPECT_TRUE(keyGift(GiftboxData::AREA_KEY_COMMODITY_ID, 3, 1).isOverflowAreaKey());
+    EXPECT_FALSE(keyGift(GiftboxData::AREA_KEY_COMMODITY_ID, 3, 1).isUnlockedAreaKey());
+    EXPECT_FALSE(keyGift(GiftboxData::AREA_KEY_COMMODITY_ID, 2, 1).isOverflowAreaKey());
+    EXPECT_TRUE(keyGift(GiftboxData::AREA_KEY_COMMODITY_ID, 2, 1).isUnlockedAreaKey());
+    EXPECT_FALSE(keyGift(101, 2, 1).isUnlockedAreaKey());
 
     me->deleteMapUnlockKeyByMapId(3);
     EXPECT_EQ(me->getMapUnlockKeyCount(3), 0);

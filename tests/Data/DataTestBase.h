@@ -3,6 +3,7 @@
 
 #include "App/GameManager.h"
 #include "Core/RapidJsonConfig.h"
+#include "Http/HttpInfo.h"
 #include "support/TempDir.h"
 
 #include "engine/testing/EngineTesting.h"
@@ -50,6 +51,49 @@ protected:
         text << file.rdbuf();
         parse(master, text.str());
         ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
+    }
+
+    /// Parses tests/fixtures/Data/<name> into `document`.
+    static void loadFixture(rapidjson::Document& document, const std::string& name)
+    {
+        std::ifstream file(pomutest::sourcePath("tests/fixtures/Data/" + name));
+        ASSERT_TRUE(file.good()) << name;
+        std::stringstream text;
+        text << file.rdbuf();
+        parse(document, text.str());
+    }
+
+    /// How many requests of a path wait in the server client's queue.
+    static size_t queuedCount(const std::string& path)
+    {
+        size_t count = 0;
+        for (const auto& data : HttpInfo::getInstance()->getRequestQueue())
+            count += data->path == path ? 1 : 0;
+        return count;
+    }
+
+    /// The newest queued request of a path, or null.
+    static HttpData* lastQueued(const std::string& path)
+    {
+        const auto& queue = HttpInfo::getInstance()->getRequestQueue();
+        for (auto it = queue.rbegin(); it != queue.rend(); ++it) {
+            if ((*it)->path == path)
+                return it->get();
+        }
+        return nullptr;
+    }
+
+    /// Answers the newest queued request of a path with a result code: runs its completion as the
+    /// server client does once the reply's readers are done. False when no such request waits.
+    static bool answer(const std::string& path, int resultCode = 0)
+    {
+        HttpData* data = lastQueued(path);
+        if (!data)
+            return false;
+        data->systemResultCode = resultCode;
+        if (data->callback)
+            data->callback(data);
+        return true;
     }
 
     /// The clock every period test reads, Unix ms.

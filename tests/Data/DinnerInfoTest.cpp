@@ -5,9 +5,12 @@
 
 #include "App/GameData.h"
 #include "Data/DinnerInfo.h"
+#include "Data/AnnounceData.h"
 #include "Data/DinnerMissionInfo.h"
 #include "Data/MapInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Http/HttpInfo.h"
+#include "Http/HttpProtocol.h"
 #include "Master/DinnerAreaMissionMast.h"
 #include "Master/DinnerStageMast.h"
 #include "Master/DinnerStageStarChallengeMast.h"
@@ -85,6 +88,9 @@ TEST_F(DinnerInfoTest, ThePlayerDataReplyRefillsEveryStore)
     EXPECT_EQ(dinner->getStageStarChallengeMissionClearCount(1003), 0); // no record, no list
     EXPECT_TRUE(dinner->isMapUnlockMaterialCompleted(100002));
     EXPECT_TRUE(dinner->hasUnreceiveClearAreaMission(100001));
+    // The just-achieved mission goes to the ticker with its text.
+    ASSERT_NE(NoticeInfo::getInstance()->getFrontAnnouncData(), nullptr);
+    EXPECT_EQ(NoticeInfo::getInstance()->getFrontAnnouncData()->getMessage(), "ten");
 
     // A malformed reply leaves every store as it was.
     for (const char* bad :
@@ -202,7 +208,7 @@ TEST_F(DinnerInfoTest, PouchStagesAreFetchedOncePerPouchPeriod)
     dinner->reqMapPouchStageInfo([&done] { ++done; });
     ASSERT_EQ(http->getRequestQueue().size(), 1u);
     HttpData* request = http->getRequestQueue().front().get();
-    EXPECT_EQ(request->path, "/dinner/dinnerMapPouchStageInfo");
+    EXPECT_EQ(request->protocolId, PROTOCOL_DINNER_MAP_POUCH_STAGE_INFO);
     rapidjson::Document reply;
     parse(reply, R"({"settingFlag":1,"mapPouchDinnerStageList":[{"stageId":1001,"limitDate":)" +
                      std::to_string(nowMs + 500) +

@@ -6,7 +6,9 @@
 
 #include "App/GameData.h"
 #include "Data/EventInfo.h"
+#include "Data/AnnounceData.h"
 #include "Data/EventStageInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Master/AreaMissionMast.h"
 #include "Master/EventAllAreaMissionMast.h"
 #include "Master/EventAreaBoostPomuMast.h"
@@ -142,9 +144,16 @@ TEST_F(EventInfoMissionTest, ProgressRepliesUpdateInPlaceAndMalformedOnesChangeN
     ASSERT_TRUE(progress("eventAreaMissionProgress", "[" + row("eventAreaMissionId", 1, 6) + "]"));
     EXPECT_EQ(events->getEventAreaMissionData(1), record);
     EXPECT_EQ(record->getCurrentCount(), 6);
-    // A mission without a master row still gets its record.
+    // A just-achieved mission goes to the ticker with its text; one without a master row gets its record
+    // and no announcement.
+    NoticeInfo* notices = NoticeInfo::getInstance();
+    ASSERT_NE(notices->getFrontAnnouncData(), nullptr);
+    EXPECT_EQ(notices->getFrontAnnouncData()->getMessage(), "ten");
+    EXPECT_EQ(notices->getFrontAnnouncData()->getType(), AnnounceData::TYPE_MISSION);
+    notices->clearAnnounceDataList();
     ASSERT_TRUE(progress("eventAreaMissionProgress", "[" + row("eventAreaMissionId", 777, 1, 0, 1) + "]"));
     EXPECT_NE(events->getEventAreaMissionData(777), nullptr);
+    EXPECT_EQ(notices->getFrontAnnouncData(), nullptr);
 
     for (const std::string& bad :
          {std::string(R"([{"eventAreaMissionId":1,"currentCount":99}])"),

@@ -333,4 +333,15 @@ TEST_F(EventStageInfoTest, TheBoardGameMapAddsEventStagesOneByOne)
     EXPECT_EQ(stages->GetStageMast(1010), first);
 }
 
+TEST_F(EventStageInfoTest, TheGameManagerOwnsTheHolderAndANewManagerAFreshOne)
+{
+    stages->addPlayerStageData(1001, 1, 1, 0);
+    EXPECT_EQ(GameManager::getInstance()->getEventStageInfo(), stages);
+    GameManager::deleteGameManager();
+    EventStageInfo* fresh = EventStageInfo::getInstance();
+    EXPECT_EQ(fresh->GetEventStageMast(1001), nullptr);
+    EXPECT_EQ(fresh->getPlayerStageData(1001), nullptr);
+    EXPECT_EQ(fresh->getProgressStageId(), 1);
+}
+
 } // namespace

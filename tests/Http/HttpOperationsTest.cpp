@@ -169,7 +169,7 @@ std::vector<Operation> operations()
         {[](H* h, D d) { h->reqGetSugorokuPointRanking(d); }, "/eventSugoroku/getSugorokuLapRanking", {"eventId"}, false},
         {[](H* h, D d) { h->reqGetDinnerInfo(d); }, "/dinner/getDinnerInfo", {}, true},
         {[](H* h, D d) { h->reqDinnerMapUnlock(d, 3, 2); }, "/dinner/dinnerMapUnlock", {"mapId", "unlockType"}, true},
-        {[](H* h, D d) { h->reqDinnerMapPouchStageInfo(d); }, "/dinner/mapPouchStageInfo", {}, false},
+        {[](H* h, D d) { h->reqDinnerMapPouchStageInfo(d); }, "/dinner/dinnerMapPouchStageInfo", {}, false},
         {[](H* h, D d) { h->reqGetGogoPomuInfo(d); }, "/gogoPomu/getGogoPomuInfo", {}, false},
         {[](H* h, D d) { h->reqFriendList(d); }, "/friend/friendList", {}, true},
         {[](H* h, D d) { h->reqFriendOfferList(d); }, "/friend/friendOfferList", {}, true},
@@ -238,6 +238,10 @@ protected:
                                  "/login/unlinkProvider"})
             server.on(path, pomuserver::Reply(R"({"token":"T","playerId":"P1"})"));
         server.on("/login/linkProvider", pomuserver::Reply(R"({"token":"T","linkResult":1})"));
+        server.on("/gogoPomu/getGogoPomuInfo",
+                  pomuserver::Reply(R"({"serialClearCount":0,"playerNum":0,"failedPlayerNum":0,"clearKeepingPlayerList":[]})"));
+        server.on("/eventSugoroku/getSugorokuInfo",
+                  pomuserver::Reply(R"({"sugorokuExcecuteFlag":0,"boardMapId":1,"blockId":1,"sugorokuLap":0})"));
     }
 };
 

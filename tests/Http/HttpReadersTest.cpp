@@ -8,16 +8,33 @@
 #include "App/PlayerData.h"
 #include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
+#include "App/GameData.h"
+#include "Data/BeginnerMissionInfo.h"
+#include "Data/CraftInfo.h"
+#include "Data/FriendInfo.h"
+#include "Data/GachaInfo.h"
+#include "Data/MissionInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PlayerInfo.h"
+#include "Data/PomukatuInfo.h"
+#include "Data/PurchaseProductInfo.h"
 #include "Data/DinnerInfo.h"
+#include "Data/DojoInfo.h"
+#include "Data/GogoPomuInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Data/DrumPartyRankingData.h"
 #include "Data/EventInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/WorldRecordPlayerData.h"
 #include "UI/CommonDialog.h"
 #include "support/GameServerTest.h"
 
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -81,6 +98,30 @@ std::vector<ReaderCase> cases()
          R"({"drumPartyRankingList":[{"playerId":"P9","rank":1,"point":800}],"drumPartyGetRewardList":[],"drumPartyTeamPlayerList":[]})",
          R"({"drumPartyRankingList":[{"playerId":9,"rank":1,"point":800}]})",
          [] { return GameManager::getInstance()->getEventInfo()->getDrumPartyRankingList().size() == 1; }},
+        {"/stagePlay/stageScoreRanking",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqStageScoreRanking(d, MapInfo::NORMAL, 10101); },
+         R"({"worldRank":12,"friendRanking":[{"playerId":"P2","score":900,"rank":1},{"playerId":"P3","score":800,"rank":2}],)"
+         R"("worldRecordPlayer":{"playerId":"W1","userName":"Top","score":99999,"myPomuIdList":[{"pomuId":4},{"pomuId":7}]}})",
+         R"({"worldRank":12,"friendRanking":[{"playerId":2,"score":900,"rank":1}]})",
+         [] {
+             const StageInfo* stages = GameManager::getInstance()->getStageInfo();
+             return stages->getWorldRank() == 12 && stages->getFriendRankingList().size() == 2 &&
+                    stages->getWorldRecordPlayer() && stages->getWorldRecordPlayer()->getScore() == 99999 &&
+                    stages->getWorldRecordPlayer()->getMyPomuIdList() == std::vector<int>({4, 7}) &&
+                    !stages->getMonthlyBestScorePlayer();
+         }},
+        {"/eventCraft/getCraftInfo",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetCraftInfo(d, "E7", 1, 0); },
+         R"({"dispStatus":1,"teamId":33,"craftTeamPlayerList":[]})", R"({"dispStatus":1,"teamId":33,"craftTeamPlayerList":{}})",
+         [] { return GameManager::getInstance()->getCraftInfo()->getTeamId() == 33; }},
+        {"/gogoPomu/getGogoPomuInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGogoPomuInfo(d); },
+         R"({"serialClearCount":5,"playerNum":20,"failedPlayerNum":3,"clearKeepingPlayerList":[]})",
+         R"({"serialClearCount":5,"playerNum":20,"failedPlayerNum":3,"clearKeepingPlayerList":7})",
+         [] { return GameManager::getInstance()->getGogoPomuInfo()->getPlayerNum() == 20; }},
+        {"/eventSugoroku/getSugorokuInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetSugorokuInfo(d, 0, 0); },
+         R"({"sugorokuExcecuteFlag":1,"boardMapId":3,"blockId":12,"sugorokuLap":2})",
+         R"({"sugorokuExcecuteFlag":1,"boardMapId":"3","blockId":12,"sugorokuLap":2})",
+         [] { return GameManager::getInstance()->getSugorokuInfo()->getSugorokuData().getBoardMapId() == 3; }},
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},
@@ -93,6 +134,7 @@ TEST_F(HttpReadersTest, AFixtureReplyFillsItsHoldersBeforeTheCompletion)
         SCOPED_TRACE(c.path);
         GameManager::deleteGameManager();
         GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->getGameData()->setLastEventId("E7");
         ASSERT_FALSE(c.filled());
         bool filledAtCompletion = false;
         ASSERT_TRUE(exchange(c, c.good, filledAtCompletion));
@@ -106,6 +148,7 @@ TEST_F(HttpReadersTest, AMalformedReplyLeavesTheHoldersAsTheyWereAndEndsInTheErr
         SCOPED_TRACE(c.path);
         GameManager::deleteGameManager();
         GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->getGameData()->setLastEventId("E7");
         bool filledAtCompletion = false;
         EXPECT_FALSE(exchange(c, c.malformed, filledAtCompletion)) << "no completion for an unusable reply";
         EXPECT_TRUE(http()->isStopped());
@@ -113,6 +156,48 @@ TEST_F(HttpReadersTest, AMalformedReplyLeavesTheHoldersAsTheyWereAndEndsInTheErr
         ASSERT_NE(errorDialog(), nullptr);
         EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
         ASSERT_TRUE(closeErrorDialog());
+    }
+}
+
+TEST_F(HttpReadersTest, DojoInfoDefaultsWhatTheReplyLeavesOut)
+{
+    server.on("/eventDojo/getDojoInfo", Reply(R"({})"));
+    bool done = false;
+    http()->reqGetDojoInfo([&](HttpData*) { done = true; }, "D1");
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    ASSERT_TRUE(done);
+    const DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    EXPECT_EQ(dojo->getDojoLevelValue(), -1);
+    EXPECT_EQ(dojo->getPreDojoLevel(), -1);
+    EXPECT_EQ(dojo->getDojoLevelStepCount(), 0);
+    EXPECT_EQ(dojo->getIsOutOfTerm(), 1);
+}
+
+TEST_F(HttpReadersTest, DojoStageResultSetsTheRanksAndTheirDefaults)
+{
+    struct Case {
+        const char* reply;
+        int pre;
+        int now;
+        int steps;
+    };
+    const std::vector<Case> results = {
+        {R"({"preDojoLevel":3,"nowDojoLevel":4,"dojoLevelStepCount":2})", 3, 4, 2},
+        {R"({})", -1, -1, 0},
+    };
+    for (const Case& c : results) {
+        SCOPED_TRACE(c.reply);
+        server.on("/eventDojo/dojoStagePlayResult", Reply(c.reply));
+        bool done = false;
+        StageResultParams result;
+        result.eventId = "D1";
+        http()->reqSetPlayStageResult([&](HttpData*) { done = true; }, MapInfo::DOJO, false, result);
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        ASSERT_TRUE(done);
+        const DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+        EXPECT_EQ(dojo->getPreDojoLevel(), c.pre);
+        EXPECT_EQ(dojo->getDojoLevelValue(), c.now);
+        EXPECT_EQ(dojo->getDojoLevelStepCount(), c.steps);
     }
 }
 
@@ -279,6 +364,175 @@ TEST_F(HttpLoginReadersTest, ALoginReplyWithoutATokenIsUnusable)
     ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
     EXPECT_FALSE(ran);
     EXPECT_EQ(manager()->getMyPlayerId(), "P1");
+}
+
+} // namespace
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream file(pomutest::sourcePath("tests/fixtures/Data/replies/" + name));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class HttpHolderRepliesTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
+    }
+    static GameManager* manager() { return GameManager::getInstance(); }
+};
+
+TEST_F(HttpHolderRepliesTest, HolderFixturesReachTheirHoldersThroughTheirOperations)
+{
+    struct Case {
+        const char* path;
+        const char* file;
+        std::function<void(const HttpData::Callback&)> call;
+        std::function<bool()> filled;
+    };
+    const std::vector<Case> cases = {
+        {"/friend/friendList", "friend_list.json", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqFriendList(d); },
+         [] { return manager()->getFriendInfo()->getFriendData("p2") != nullptr; }},
+        {"/giftbox/getGiftBoxList", "gift_box_list.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGiftBoxList(d); },
+         [] { return !manager()->getPlayerInfo()->getGiftList().empty(); }},
+        {"/commodity/getGachaLineup", "gacha_lineup.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGachaLineup(d); },
+         [] { return !manager()->getGachaInfo()->getGachaLineupDataList().empty(); }},
+        {"/player/loginBonus", "login_bonus.json", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLoginBonus(d); },
+         [] { return manager()->getNoticeInfo()->getLoginBonusDataList().size() == 6; }},
+        {"/rolling/drawLotsRolling", "penalty_and_rolling.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDrawLotsRolling(d); },
+         [] { return manager()->getPlayerInfo()->getRollingResult().size() == 2; }},
+        {"/activity/getPomuActivityInfo", "pomu_activity_info.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
+         [] {
+             return manager()->getPomukatuInfo()->getPomukatuLineUpList().size() == 3 &&
+                    manager()->getMyPlayerData()->getPomuActivityId() == 3;
+         }},
+        {"/mission/powerDaily/getPowerDailyMissionIdList", "mission_progress.json",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPowerDailyMissionIdList(d); },
+         [] {
+             return manager()->getMissionInfo()->getPowerDailyMissionIdList().size() == 2 &&
+                    manager()->getBeginnerMissionInfo()->getBeginnerMissionProgressData(1) != nullptr &&
+                    manager()->getMissionInfo()->getEventPowerDailyMissionData(1) != nullptr;
+         }},
+    };
+    // Line-ups are kept for the gachas of the master data only.
+    rapidjson::Document master;
+    master.Parse(R"({"masterVersion":"1","masterData":{"MastGacha":[{"gachaId":11,"gachaType":1}]}})");
+    ASSERT_TRUE(manager()->setMaster(master));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string body = fixture(c.file);
+        ASSERT_FALSE(body.empty());
+        server.on(c.path, Reply(body));
+        bool filled = false;
+        bool done = false;
+        c.call([&](HttpData*) {
+            filled = c.filled();
+            done = true;
+        });
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(filled);
+    }
+}
+
+TEST_F(HttpHolderRepliesTest, ArraysAnyReplyCarriesReachTheirHolders)
+{
+    server.setServerTime(int64_t(1'800'000'000'000));
+    server.on("/handshake/handshake",
+              Reply(R"({"maintenancePlanList":[{"startDate":1700000000000},{"startDate":1800000600000}],)"
+                    R"("penaltyList":[{"penaltyType":2,"endDate":1900000000000}],)"
+                    R"("packSaleList":[{"packSaleId":"S1","purchaseId":12,"startDate":1,"endDate":2,"limitCount":1}],)"
+                    R"("playerToPlayerSend":[{"playerId":"p2","sendType":4,"mapId":0}]})"));
+    bool done = false;
+    http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_EQ(manager()->getNoticeInfo()->getMaintenanceNoticeTime(), 1'800'000'600'000) << "the first future plan";
+    EXPECT_EQ(manager()->getPlayerInfo()->getPenaltyStatus(), 2);
+    ASSERT_NE(manager()->getPurchaseProductInfo()->getPackSaleData("S1"), nullptr);
+
+    // The same pack sale in the next reply updates it; it does not pile up.
+    done = false;
+    http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_EQ(manager()->getPurchaseProductInfo()->getPackSaleDataList().size(), 1u);
+}
+
+TEST_F(HttpHolderRepliesTest, AChangedFriendListReachesTheFriendHolderWhichTellsThePlayerInstead)
+{
+    server.on("/friend/presentClover", Reply("{}", 50007));
+    bool ran = false;
+    manager()->getFriendInfo()->reqPresentClover("p2", [&] { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return errorDialog() != nullptr || http()->isStopped(); }));
+    EXPECT_FALSE(http()->isStopped()) << "50007 is no client error";
+    EXPECT_FALSE(ran);
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_UPDATED_FRIEND_LIST");
+    EXPECT_EQ(errorDialog()->getTitle(), "LS_TEXT_PRESENT_CLOVER");
+    // Closing it reloads the friend list.
+    ASSERT_TRUE(closeErrorDialog());
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/friend/friendList") == 1; }));
+}
+
+TEST_F(HttpHolderRepliesTest, APurchaseReplyUpdatesMyCurrenciesAndItemsBeforeTheCompletion)
+{
+    engine::testing::CustomEventCapture events(
+        {EventName::EVENT_UPDATE_RUBY, EventName::EVENT_UPDATE_COIN, EventName::EVENT_UPDATE_ITEM});
+    PlayerData* me = manager()->getMyPlayerData();
+    me->setItemNum(302, 9);
+    server.on("/commodity/buyCommodity",
+              Reply(R"({"clover":5,"ruby":100,"freeRuby":20,"coin":3000,"unlimitedCloverEndTime":1900000000000,)"
+                    R"("itemData":[{"commodityId":301,"number":4}]})"));
+    int eventsAtCompletion = -1;
+    http()->reqBuyCommodity([&](HttpData*) { eventsAtCompletion = static_cast<int>(events.records().size()); }, 101,
+                            false);
+    ASSERT_TRUE(stepUntil([&] { return eventsAtCompletion >= 0; }));
+    EXPECT_EQ(eventsAtCompletion, 3) << "the three update events go out before the completion";
+    EXPECT_EQ(me->getClover(), 5);
+    EXPECT_EQ(me->getRuby(), 120);
+    EXPECT_EQ(me->getPaidRuby(), 100);
+    EXPECT_EQ(me->getCoin(), 3000);
+    EXPECT_EQ(me->getItemNum(301), 4);
+    EXPECT_EQ(me->getItemNum(302), 9) << "items the reply does not name keep their count";
+
+    // A malformed item list stores nothing of the reply.
+    server.on("/commodity/buyCommodity", Reply(R"({"coin":1,"itemData":{"commodityId":301}})"));
+    http()->reqBuyCommodity(nullptr, 101, false);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_EQ(me->getCoin(), 3000);
+}
+
+TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRefuse)
+{
+    server.on("/giftbox/getGiftBoxList", Reply(fixture("gift_box_list.json")));
+    bool done = false;
+    http()->reqGetGiftBoxList([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& gifts = manager()->getPlayerInfo()->getGiftList();
+    ASSERT_GE(gifts.size(), 2u);
+    const uint64_t first = gifts[0]->getGiftboxSeq();
+    const uint64_t second = gifts[1]->getGiftboxSeq();
+
+    server.on("/giftbox/getGift",
+              Reply(R"({"giftErrorList":[{"giftboxSeq":)" + std::to_string(second) + R"(,"errorCode":26}]})"));
+    done = false;
+    http()->reqGetGift([&](HttpData*) { done = true; }, {first, second}, 0);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& received = manager()->getPlayerInfo()->getReceivedGiftList();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->getGiftboxSeq(), first);
+    const GiftboxFailData* refused = manager()->getPlayerInfo()->getReceiveFailGiftData(second);
+    ASSERT_NE(refused, nullptr);
 }
 
 } // namespace

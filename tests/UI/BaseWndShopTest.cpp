@@ -2,11 +2,13 @@
 
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
+#include "Data/GachaInfo.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Shop/CloverShopDialog.h"
 #include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Http/HttpData.h"
+#include "Master/GachaLineupMast.h"
 #include "UI/CommonDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"
 #include "UI/GachaSaleEventChecker.h"
@@ -267,6 +269,27 @@ TEST_F(BaseWndShopTest, LotterySaleChecksWaitForTheLotteryTutorial)
     EXPECT_TRUE(GachaSaleEventChecker::getIsCoinGachaOpenSaleEvent());
     EXPECT_FALSE(GachaSaleEventChecker::getIsBoxGachaOpenSaleEvent()) << "no box sale";
     EXPECT_FALSE(GachaSaleEventChecker::getIsGachaPointGachaOpenSaleEvent());
+}
+
+TEST_F(BaseWndShopTest, TheLineUpSearchWalksEveryCurrentLotteryInOrder)
+{
+    auto row = [](int gachaId, int pomuId) {
+        GachaLineupMast mast;
+        mast.set(gachaId, pomuId, 0, 1, 0, "", 0);
+        return mast;
+    };
+    GachaInfo* gacha = GachaInfo::getInstance();
+    gacha->addGachaLineup(1, 1, NOW - 1000, NOW + 1000, 0, {row(1, 10), row(1, 11), row(1, 12)});
+    gacha->addGachaLineup(2, 1, NOW - 1000, NOW + 1000, 0, {row(2, 20), row(2, 11)});
+    GachaSaleEventChecker::LineupList found{nullptr};
+    GachaSaleEventChecker::findGachaLineupList(found,
+                                               [](const GachaLineupMast& m) { return m.pomuId == 11; });
+    ASSERT_EQ(found.size(), 2u) << "emptied first";
+    EXPECT_EQ(found[0]->gachaId, 1);
+    EXPECT_EQ(found[1]->gachaId, 2);
+    GachaSaleEventChecker::addGachaLineupList(found, [](const GachaLineupMast& m) { return m.pomuId >= 20; });
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[2]->pomuId, 20);
 }
 
 } // namespace

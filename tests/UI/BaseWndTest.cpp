@@ -216,6 +216,21 @@ TEST_F(BaseWndTest, ATouchOnAnEmptyAreaIsClaimedByTheTopmostWindow)
     EXPECT_EQ(belowTouches, 1);
 }
 
+TEST_F(BaseWndTest, ADelayedCallRunsAfterItsSecondsAndNeverOnceTheWindowIsGone)
+{
+    TestWnd* wnd = openWindow();
+    int runs = 0;
+    wnd->callFuncAfterDelay(0.5f, [&] { ++runs; });
+    et::advanceTime(0.45);
+    EXPECT_EQ(runs, 0);
+    et::advanceTime(0.1);
+    EXPECT_EQ(runs, 1);
+    wnd->callFuncAfterDelay(0.5f, [&] { ++runs; });
+    wnd->removeFromParent();
+    et::advanceTime(1.0);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(BaseWndTest, TheApplicationEndQuestionEndsOnlyOnOk)
 {
     TestWnd* wnd = openWindow();

@@ -1,7 +1,11 @@
 #include "WndFixture.h"
 
 #include "Core/UserDefaultKey.h"
+#include "Data/ConfigInfo.h"
+#include "Dialog/Profile/ProfileIconInitialDialog.h"
+#include "Dialog/Profile/ProfileSetUserNameDialog.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
 #include "engine/RefPtr.h"
 
@@ -58,6 +62,10 @@ class BaseWndTutorialTest : public WndFixture
             {"tutorialId": 60203, "type": 0, "trigger": 0, "stage": 0, "nextId": 0},
             {"tutorialId": 60301, "type": 201, "trigger": 1, "stage": 0, "nextId": 60302},
             {"tutorialId": 60302, "type": 0, "trigger": 0, "stage": 0, "nextId": 0},
+            {"tutorialId": 60401, "type": 401, "trigger": 1, "stage": 0, "nextId": 60402},
+            {"tutorialId": 60402, "type": 0, "trigger": 0, "stage": 0, "nextId": 0},
+            {"tutorialId": 60901, "type": 901, "trigger": 1, "stage": 0, "nextId": 60902},
+            {"tutorialId": 60902, "type": 0, "trigger": 0, "stage": 0, "nextId": 0},
             {"tutorialId": 10301, "type": 201, "trigger": 2, "stage": 3, "nextId": 10305},
             {"tutorialId": 10305, "type": 0, "trigger": 0, "stage": 3, "nextId": 0}
           ],
@@ -151,6 +159,47 @@ TEST_F(BaseWndTutorialTest, BoardStepsWaitForTheirEventThenPlayTheNextStep)
     EXPECT_EQ(currentStep(), 60202) << "a pick step waits for the pick";
     EventManager::dispatch("event_TutorialOnSelectedPomu");
     EXPECT_EQ(currentStep(), 60203);
+}
+
+TEST_F(BaseWndTutorialTest, TheNameStepOpensTheNameThenThePictureDialogAndStartsTheBeginnerSale)
+{
+    ConfigInfo::getInstance()->addConfigData("BEGINNER_RUBY_SALE", "ON");
+    HttpInfo::getInstance()->clearRequestQueue();
+    TutorialManager::getInstance()->startTutorial(60401);
+    TutorialWnd* wnd = TutorialWnd::create();
+    sceneLayer->addChild(wnd);
+    wnd->open(nullptr);
+    BaseWnd* first = nullptr;
+    ASSERT_TRUE(et::runUntil(
+        [&] {
+            for (engine::Node* child : wnd->getChildren())
+                if ((first = dynamic_cast<ProfileSetUserNameDialog*>(child)))
+                    return true;
+            return false;
+        },
+        60, "the name dialog opened"));
+    first->close(E_RESULT_OK);
+    BaseWnd* second = nullptr;
+    for (engine::Node* child : wnd->getChildren())
+        if ((second = dynamic_cast<ProfileIconInitialDialog*>(child)))
+            break;
+    ASSERT_NE(second, nullptr) << "the picture comes after the name";
+    EXPECT_EQ(currentStep(), 60401);
+    settle(second);
+    second->close(E_RESULT_OK);
+    ASSERT_TRUE(et::runUntil([&] { return currentStep() == 60402; }, 60, "the tutorial moved on"));
+    bool sale = false;
+    for (const auto& request : HttpInfo::getInstance()->getRequestQueue())
+        sale = sale || request->path == "/purchase/beginnerRubySale";
+    EXPECT_TRUE(sale);
+}
+
+TEST_F(BaseWndTutorialTest, TheReviewStepMovesOnWhenTheReviewGuideEnds)
+{
+    engine::UserDefault::getInstance()->setBoolForKey(UserDefaultKey::REVIEW_GUIDE_DISPLAY, true);
+    TutorialManager::getInstance()->startTutorial(60901);
+    openTutorialWindow();
+    EXPECT_EQ(currentStep(), 60902) << "a guide shown before runs its end at once";
 }
 
 TEST_F(BaseWndTutorialTest, TheTalkMovesOnWhenItClosesAndSkipsEndTheTutorial)

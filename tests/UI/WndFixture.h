@@ -139,6 +139,7 @@ class WndFixture : public ::testing::Test
         UIManager::getInstance()->resetCachedGaps();
     }
 
+  public:
     /// Adds master rows ("MastTutorial", "MastTutorialText") to the tutorial holder.
     static void addTutorials(const char* json)
     {
@@ -182,8 +183,22 @@ class WndFixture : public ::testing::Test
         std::vector<UiPart> textParts = {UiPart("systemfont_title")};
         for (int i = 7; i <= 12; ++i)
             textParts.emplace_back("systemfont_" + std::to_string(i));
+        std::vector<UiPart> headerParts = {{"button_common_plus_ruby", "button", 100, -100},
+                                           {"button_common_plus_coin", "button", 250, -100},
+                                           {"button_common_plus_clover", "button", 400, -100},
+                                           {"button_common_plus_dinner", "button", 550, -100},
+                                           {"num_time_clover_1", "instance", 0, 0, 0, 0, "text/text"},
+                                           {"num_time_ticket_1", "instance", 0, 0, 0, 0, "text/text"}};
+        for (const char* part :
+             {"num_header_ruby", "num_header_coin", "num_header_clover", "num_header_clover_2",
+              "num_header_ruby_1", "num_header_coin_1", "num_header_clover_1", "num_header_clover_3",
+              "ui_badge_sale_clover", "ui_badge_sale_ticket", "ui_badge_sale_coin", "ui_badge_sale_ruby",
+              "ui_clover_endless", "ui_txt_full", "ui_ticket_endless", "ui_txt_full_1",
+              "ui_txt_recovery_ticket", "ui_ticket_time_base"})
+            headerParts.emplace_back(part, "null");
+        UiPack header{"menu_header", headerParts, {UiAnime("menu_header"), UiAnime("menu_header_ruby")}};
         pomutest::writeUiProject("ui/ui_menu_main.ssbp",
-                                 {system, pomutest::windowPack("text", "text", textParts)});
+                                 {system, pomutest::windowPack("text", "text", textParts), header});
         pomutest::writeUiProject("ui/ui_loading.ssbp", {pomutest::windowPack("anm_loading", "loading", {})});
         pomutest::writeUiProject("ui/ui_tap_effect.ssbp",
                                  {pomutest::windowPack("eff_tap_clover", "clover", {})});

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::Label;
@@ -21,6 +26,7 @@ protected:
     {
         engine::AutoreleasePool::getInstance()->clear();
         engine::FontMetrics::purgeCache();
+        engine::FontMetrics::clearStandIns();
         engine::FileUtils::destroyInstance();
     }
     static Label* label(const std::string& text, float size = 10)
@@ -151,6 +157,59 @@ TEST_F(LabelTest, MeasuresWithFreeTypeWhenTheFontExists)
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fallback->isMeasuredWithFont());
     expectSize(fallback->getContentSize(), 18, 12);
+}
+
+TEST_F(LabelTest, AnAbsentFontMeasuresWithItsStandInFacesUntilItsOwnFileIsThere)
+{
+    using engine::FontMetrics;
+    const std::vector<std::string> faces = FontMetrics::installedBoldSansFaces();
+    if (faces.size() < 2)
+        GTEST_SKIP() << "fonts-dejavu-core and fonts-wqy-microhei are not installed (scripts/setup installs them)";
+    const std::string game = "fonts/Game-EB.ttf";
+    FontMetrics::setStandIn(game, faces);
+    ASSERT_TRUE(FontMetrics::hasStandIn(game));
+    auto width = [](const std::string& text, const std::string& font) {
+        return Label::createWithTTF(text, font, 20)->getContentSize().width;
+    };
+
+    // Latin from the Latin face, kana from the CJK face (the Latin face has none), mixed texts from both.
+    Label* latin = Label::createWithTTF("Wii", game, 20);
+    EXPECT_TRUE(latin->isMeasuredWithFont());
+    EXPECT_FLOAT_EQ(latin->getContentSize().width, width("Wii", faces[0]));
+    const std::string kana = "\xe3\x81\x82\xe3\x81\x84"; // two hiragana
+    EXPECT_FLOAT_EQ(width(kana, game), width(kana, faces[1]));
+    EXPECT_NE(width(kana, game), width(kana, faces[0]));
+    EXPECT_FLOAT_EQ(width("W" + kana, game), width("W", faces[0]) + width(kana, faces[1]));
+    const float tallest = std::max(Label::createWithTTF("x", faces[0], 20)->getLineHeight(),
+                                   Label::createWithTTF("x", faces[1], 20)->getLineHeight());
+    EXPECT_FLOAT_EQ(latin->getLineHeight(), tallest);
+
+    // Shrinking to a box works on the real advances too.
+    Label* fit = Label::createWithTTF("WWWWWWWW", game, 20);
+    const float full = fit->getContentSize().width;
+    fit->setDimensions(full / 2, latin->getLineHeight());
+    fit->setOverflow(Label::Overflow::SHRINK);
+    EXPECT_LT(fit->getRenderingFontSize(), 20);
+    for (float line : fit->getLineWidths())
+        EXPECT_LE(line, full / 2);
+    EXPECT_LE(fit->getLineHeight() * static_cast<float>(fit->getStringNumLines()), latin->getLineHeight());
+
+    // The game's own file, once there, is measured instead: here a regular face under the bold's name.
+    pomutest::TempDir dir;
+    const std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(regular));
+    const auto bytes = engine::FileUtils::getInstance()->getDataFromFile(regular);
+    std::filesystem::create_directories(dir.file("fonts"));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(std::string(bytes.begin(), bytes.end()),
+                                                                    dir.file(game)));
+    engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+    EXPECT_FLOAT_EQ(width("Wii", game), width("Wii", regular));
+    EXPECT_NE(width("Wii", game), width("Wii", faces[0]));
+
+    // Without stand-ins an absent font keeps the fixed metric.
+    FontMetrics::setStandIn("fonts/Other.ttf", {});
+    EXPECT_FALSE(FontMetrics::hasStandIn("fonts/Other.ttf"));
+    EXPECT_FALSE(Label::createWithTTF("abc", "fonts/Other.ttf", 10)->isMeasuredWithFont());
 }
 
 } // namespace

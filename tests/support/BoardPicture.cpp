@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -164,14 +165,23 @@ PomuCell* BoardPicture::marked(char mark) const
     return nullptr;
 }
 
+std::vector<PomuCell*> BoardPicture::allMarked(char mark) const
+{
+    std::vector<PomuCell*> out;
+    for (const auto& [ch, cell] : _marks)
+        if (ch == mark)
+            out.push_back(cell);
+    return out;
+}
+
 void BoardPicture::pairWarp(PomuCell* warpOut, PomuCell* warpIn) { warpOut->setWarpPairCell(warpIn); }
 
 void BoardPicture::makeGoal(PomuCell* cell)
 {
-    engine::Node* goal = engine::Node::create();
+    AnimationPlayer* goal = AnimationPlayer::create();
     goal->retain();
     _goals.push_back(goal);
-    cell->setGoalSpriteNode(goal);
+    cell->setGoalPlayer(goal);
 }
 
 } // namespace pomutest

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] PomuCell* at(int x, int y) const;
     /// The cell drawn with this marker letter in `marks` (same layout, other letters), for naming cells.
     [[nodiscard]] PomuCell* marked(char mark) const;
+    /// Every cell drawn with this marker letter, in drawing order.
+    [[nodiscard]] std::vector<PomuCell*> allMarked(char mark) const;
     [[nodiscard]] const std::vector<PomuCell*>& cells() const { return _cells; }
     [[nodiscard]] PomuMatrix* board() const { return _board; }
     /// Pairs a warp out with the warp in it leads to.

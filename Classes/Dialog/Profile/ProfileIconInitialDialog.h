@@ -11,6 +11,8 @@ class ProfileIconInitialDialog : public BaseDialog
   public:
     /// A new dialog; null when init fails.
     static ProfileIconInitialDialog* create();
+    /// The dialog belongs to the tutorial step that opened it; opening it resumes no step.
+    void opened() override { setTapable(true); }
 
   protected:
     std::string getSsbpPath() override { return "ui/ui_menu_frienddata.ssbp"; }

@@ -422,6 +422,16 @@ void PomuGimmick::playGrowth(std::function<void()> fn)
     });
 }
 
+void PomuGimmick::playGrowth2(std::function<void()> fn)
+{
+    storeCallback(std::move(fn), FID_ON_APPEAR);
+    resetPosition();
+    playPomuAnime(static_cast<EAnimeType>(56), [this](engine::Node*) {
+        playPomuStop();
+        doCallback(FID_ON_APPEAR);
+    });
+}
+
 void PomuGimmick::playWait(std::function<void()> fn)
 {
     storeCallback(std::move(fn), FID_ON_WAIT);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Base of every board gimmick. Answers the board's questions from the gimmick property table and the few
 /// fixed id sets the table does not carry, and plays the shared delete, change and return flows; the
@@ -73,6 +74,23 @@ class PomuGimmick : public PomuBase
     virtual void playAction(std::function<void()> fn);
     /// Resolves an id drawn at creation (random kinds); other ids unchanged.
     [[nodiscard]] virtual GimmickId convertGimmickId(GimmickId id);
+
+    // Skewers and bars. The cells and the group scans ask these of any gimmick; the skewer and bar families
+    // answer them, every other gimmick belongs to none.
+    /// The cell of the stick this part of a skewer belongs to; null for no skewer.
+    [[nodiscard]] virtual PomuCell* getManagerCell() const { return nullptr; }
+    virtual void setManagerCell(PomuCell*) {}
+    /// The stick cell, then the cells of its balls outward; empty for no skewer.
+    [[nodiscard]] virtual std::vector<PomuCell*> getDangoCellList() const { return {}; }
+    /// Balls left on the skewer.
+    [[nodiscard]] virtual int getDangoCount() const { return 0; }
+    /// The outermost ball's cell, the stick's when no ball is left; null for no skewer.
+    [[nodiscard]] virtual PomuCell* getTopDangoCell() const { return nullptr; }
+    /// The cells of the whole cream eclair bar this segment belongs to, first cell first; empty for anything
+    /// but an eclair.
+    [[nodiscard]] virtual std::vector<PomuCell*> getCreamEclairCellList() const { return {}; }
+    /// The creeping growth (type 56) rather than the splash of playGrowth; fn at its end.
+    virtual void playGrowth2(std::function<void()> fn);
 
     // Property-table answers for the gimmick's own id.
     /// Lies in a cell's outer slot (cover, goal plate, warp) rather than its inside.

@@ -14,10 +14,15 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "UI/Player/AnimationPlayer.h"
 
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -190,19 +195,408 @@ void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
     makeButton();
 }
 
-void Pomu::playActiveSkillAnime(SkillType, int, std::function<void()> fn, int, int)
+// --- skill, coin, propeller and release effects --------------------------------------------------------------
+
+namespace {
+
+// An effect player without its animation still ends after this many frames.
+constexpr float MISSING_EFFECT_FRAMES = 30.0f;
+const char* const EFFECT_END_KEY = "pomu_effect_end";
+// Where a collecting skill's pieces fly off to, in board coordinates.
+const engine::Vec2 SKILL_211_TARGET(-240.0f, -704.0f);
+const engine::Vec2 SKILL_301_OFFSET(400.0f, 0.0f);
+constexpr int SKILL_4_CHANGE_FRAMES = 25;
+constexpr int SKILL_211_JUMP_FRAMES = 2;
+// The action tag of a move step, so a new step replaces one still running.
+constexpr int MOVE_STEP_TAG = 0x5c11;
+
+std::string formatted(const char* format, int n)
 {
-    // Skill animations belong to the character effects; a caller's completion still runs once.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, n);
+    return buf;
+}
+
+bool dataLoaded(const std::string& key)
+{
+    return !key.empty() && (ss::isLenientMode() || ss::ResourceManager::getInstance()->isDataKeyExists(key));
+}
+
+// Plays once (or for ever) and calls end once at its end; without the animation end runs after the fixed wait.
+void playEffect(AnimationPlayer* player, const std::string& animation, bool loop, std::function<void()> end)
+{
+    if (player->hasData() && player->isAnimeExist(animation) && player->play(animation, loop ? 0 : 1)) {
+        if (!loop && end)
+            player->setPlayEndCallback([end](ss::Player*) { end(); });
+        return;
+    }
+    if (!loop && end)
+        player->scheduleOnce([end](float) { end(); }, CommonUtil::FrameToSec(MISSING_EFFECT_FRAMES), EFFECT_END_KEY);
+}
+
+// The player leaves its parent; it goes at the end of the frame, as it may be inside its own callback.
+void leave(AnimationPlayer* player)
+{
+    player->setPlayEndCallback(nullptr);
+    player->retain();
+    player->autorelease();
+    player->removeFromParent();
+}
+
+bool isScoreUpSkill(SkillType t) { return t == 1 || (t >= 3 && t <= 6); }
+
+} // namespace
+
+AnimationPlayer* Pomu::makePlayer(const std::string& dataKey, const std::string& animation, bool loop)
+{
+    AnimationPlayer* player = AnimationPlayer::create(dataLoaded(dataKey) ? dataKey : std::string());
+    if (player == nullptr)
+        return nullptr;
+    player->setPosition(_mainPlayer->getPosition());
+    playEffect(player, animation, loop, [player] { leave(player); });
+    return player;
+}
+
+AnimationPlayer* Pomu::makeScoreupPlayer(bool loop, bool directional)
+{
+    std::string animation = formatted("sk_%04d_effect/effect", _skillScoreUpPomuId);
+    if (directional)
+        animation += turnedAround() ? "_l" : "_r";
+    _scoreUpEffectDirectional = directional;
+    return makePlayer(formatted("sk_%04d", _skillScoreUpPomuId), animation, loop);
+}
+
+void Pomu::replaceScoreUpEffect(bool directional)
+{
+    clearScoreUpSkillEffect();
+    AnimationPlayer* effect = makeScoreupPlayer(true, directional);
+    if (effect == nullptr)
+        return;
+    addChild(effect);
+    _scoreUpEffect = effect;
+}
+
+void Pomu::setSkillEnd()
+{
+    _mainPlayEnd = [this](engine::Node*) {
+        _mainPlayEnd = nullptr;
+        doSkillCallback();
+    };
+}
+
+void Pomu::doSkillCallback()
+{
+    std::function<void()> fn = std::move(_skillCallback);
+    _skillCallback = nullptr;
+    _callbackPending = false;
+    if (fn)
+        fn();
+}
+
+void Pomu::playGlowPart()
+{
+    if (_mainPlayer != nullptr)
+        _mainPlayer->setPartVisible("ch_glow", true);
+}
+
+void Pomu::moveMainPlayer(const engine::Vec2& position, int frames, std::function<void()> fn)
+{
+    if (frames == 0)
+        frames = _mainPlayer->getMaxFrame();
+    _mainPlayer->stopActionByTag(MOVE_STEP_TAG);
+    engine::Action* move = engine::Sequence::create(
+        engine::MoveTo::create(CommonUtil::FrameToSec(static_cast<float>(frames)), position),
+        engine::CallFunc::create([this, fn = std::move(fn)] {
+            resetButtonPosition();
+            if (fn)
+                fn();
+        }),
+        nullptr);
+    move->setTag(MOVE_STEP_TAG);
+    _mainPlayer->runAction(move);
+}
+
+void Pomu::playActiveSkillMoveAnime(const engine::Vec2& position, EAnimeType type, int frames)
+{
+    _mainPlayEnd = nullptr;
+    playAnime(type, 1);
+    moveMainPlayer(position, frames, [this] { doSkillCallback(); });
+}
+
+void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> fn, int delayFrames, int value)
+{
+    _skillCallback = std::move(fn);
+    _callbackPending = true;
+    const bool hasStep = isScoreUpSkill(type) || type == 2 || type == 101 || type == 102
+        || (type >= 111 && type <= 113) || (type >= 201 && type <= 203) || type == 211
+        || (type >= 301 && type <= 304) || type == 501;
+    if (!hasStep) {
+        doSkillCallback();
+        return;
+    }
+    if (delayFrames < 1) {
+        playActiveSkillStep(type, mode, value);
+        return;
+    }
+    CommonUtil::DelayFrame(this, [this, type, mode, value] { playActiveSkillStep(type, mode, value); },
+                           delayFrames);
+}
+
+void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
+{
+    const bool t = turnedAround();
+    if (isScoreUpSkill(type)) {
+        if (mode == 3) {
+            replaceScoreUpEffect(true);
+            setSkillEnd();
+            playAnime(CHANGE, 1);
+            return;
+        }
+        AnimationPlayer* effect = makeScoreupPlayer(false, false);
+        if (effect != nullptr) {
+            if (t)
+                effect->setScaleX(-1.0f);
+            addChild(effect);
+        }
+        if (mode == 4) {
+            playAnime(STOP_ALT, 1);
+            CommonUtil::DelayFrame(
+                this,
+                [this] {
+                    setSkillEnd();
+                    playAnime(CHANGE, 1);
+                },
+                SKILL_4_CHANGE_FRAMES);
+            return;
+        }
+        // The effect's end brings the piece back to rest, and the rest's end completes the skill.
+        if (effect != nullptr) {
+            auto finish = [this, effect] {
+                setSkillEnd();
+                playAnime(STOP, 1);
+                leave(effect);
+            };
+            if (effect->getPlayEndCallback())
+                effect->setPlayEndCallback([finish](ss::Player*) { finish(); });
+            else
+                effect->scheduleOnce([finish](float) { finish(); }, CommonUtil::FrameToSec(MISSING_EFFECT_FRAMES),
+                                     EFFECT_END_KEY);
+        }
+        playAnime(mode != 0 ? CHANGE : PUSHED_FIX, 1);
+        return;
+    }
+    if (type == 2) {
+        if (mode != -1)
+            replaceScoreUpEffect(true);
+        setSkillEnd();
+        playAnime(WAIT, 1);
+        return;
+    }
+    if (type == 101 || type == 102) {
+        _mainPlayEnd = [this, value](engine::Node*) {
+            _mainPlayEnd = nullptr;
+            playActiveSkillMoveAnime(calcPosition(), JUMP, value);
+            AudioManager::getInstance()->playSE(21, 21, true);
+        };
+        playPomuAnime(PUSHED, 1, 0, 6);
+        return;
+    }
+    if (type >= 111 && type <= 113) {
+        if (mode == -1) {
+            playPomuStop();
+            doSkillCallback();
+            return;
+        }
+        if (mode == 2) {
+            // The gather's own pieces fly later; the callback waits for that move step.
+            const std::string key = formatted("sk_%04d", getPomuId());
+            const int z = _mainPlayer->getLocalZOrder();
+            for (const auto& [side, dz] : {std::pair<const char*, int>{"back", -1}, {"front", 1}}) {
+                AnimationPlayer* p = makePlayer(key, formatted("sk_%04d_effect/", getPomuId()) + side, false);
+                if (p != nullptr)
+                    addChild(p, z + dz);
+            }
+            _mainPlayEnd = nullptr;
+            playAnime(JUMP, 1);
+            return;
+        }
+        playActiveSkillMoveAnime(calcPosition(), JUMP, value);
+        return;
+    }
+    if (type >= 201 && type <= 203) {
+        auto adoptPending = [this] {
+            if (_pendingPomuId != -1) {
+                _pomuId = _pendingPomuId;
+                _pendingPomuId = -1;
+            }
+            clearScoreUpSkill();
+        };
+        if (mode == -1) {
+            setSkillEnd();
+            playAnime(SURPRISED_FIX, 1);
+            playGlowPart();
+        } else if (mode == 2) {
+            _effectPlayEnd = [this](engine::Node*) {
+                _effectPlayEnd = nullptr;
+                doSkillCallback();
+            };
+            playPomuEffect(DELETE_OVER, 1, 0);
+            adoptPending();
+            _mainPlayEnd = nullptr;
+            playAnime(STOP, 1);
+        } else {
+            setSkillEnd();
+            playAnime(CHANGE, 1);
+            adoptPending();
+        }
+        return;
+    }
+    if (type == 211) {
+        if (mode == 0) {
+            playActiveSkillMoveAnime(SKILL_211_TARGET, JUMP_FADE, 0);
+            return;
+        }
+        if (AnimationPlayer* p = makePlayer(formatted("sk_%04d", getPomuId()),
+                                            formatted("sk_%04d_effect/effect", getPomuId()), false))
+            addChild(p);
+        setSkillEnd();
+        CommonUtil::DelayFrame(this, [this] { playAnime(JUMP_FADE, 1); }, SKILL_211_JUMP_FRAMES);
+        return;
+    }
+    if (type >= 301 && type <= 304) {
+        playActiveSkillMoveAnime(_mainPlayer->getPosition() + SKILL_301_OFFSET, JUMP_FADE, value);
+        return;
+    }
+    // 501
+    setSkillEnd();
+    playAnime(CHANGE, 1);
+}
+
+void Pomu::playOnMainOnce(const std::string& name)
+{
+    PomuBase::playPomuAnimeCore(STOP, _mainPlayer, name, 1, 0, -1);
+}
+
+void Pomu::changeCoin(int value, std::function<void()> fn)
+{
+    _callbackPending = true;
+    clearScoreUpSkillEffect();
+    decrementCountOnDeleteFromCell();
+    bindData(_mainPlayer, "sk_common");
+    _mainPlayEnd = [this, fn = std::move(fn)](engine::Node*) {
+        _mainPlayEnd = nullptr;
+        clearCell();
+        if (fn)
+            fn();
+        removeFromParent();
+    };
+    playOnMainOnce("sk_eff_coin_1/coin");
+    if (AnimationPlayer* number = _mainPlayer->hasData() ? _mainPlayer->playerOfPart("sk_num_2digit_2") : nullptr) {
+        if (value < 10) {
+            number->play("sk_num_coin_1/num_1digit", 0, INT_MAX, 1);
+            number->setPartCell("ski_0009_center", "sk_coinget", "ski_coin_" + std::to_string(value));
+        } else {
+            number->setPartCell("ski_0009_center", "sk_coinget", "ski_coin_" + std::to_string(value / 10 % 10));
+            number->setPartCell("ski_0009_right", "sk_coinget", "ski_coin_" + std::to_string(value % 10));
+        }
+    }
+    _mainPlayer->animeResume(0);
+    playPomuEffect(CHANGE_EFFECT, 1, 0);
+    AudioManager::getInstance()->playSE(41);
+}
+
+void Pomu::playGetCoin(int value)
+{
+    AnimationPlayer* player = AnimationPlayer::create(dataLoaded("sk_common") ? "sk_common" : "");
+    if (player == nullptr)
+        return;
+    player->setPosition(getPosition() + _mainPlayer->getPosition());
+    if (getParent() != nullptr)
+        getParent()->addChild(player, getLocalZOrder() - 1);
+    const int digits = value < 1 ? 1 : static_cast<int>(std::log10(static_cast<double>(value))) + 1;
+    playEffect(player, formatted("sk_num_coin_2/num_%ddigit", digits), false, [player] { leave(player); });
+    if (digits == 2) {
+        player->setPartCell("ski_0009_right", "sk_coinget", "ski_coin_" + std::to_string(value % 10));
+        player->setPartCell("ski_0009_center", "sk_coinget", "ski_coin_" + std::to_string(value / 10));
+    } else {
+        player->setPartCell("ski_0009_center", "sk_coinget", "ski_coin_" + std::to_string(value));
+    }
+}
+
+void Pomu::playPropellerPomulingMoveAnime(std::function<void()> fn, int delayFrames, int frames)
+{
+    _callbackPending = true;
+    _propellerCallback = std::move(fn);
+    auto takeOff = [this, frames] {
+        _mainPlayEnd = [this, frames](engine::Node*) {
+            _mainPlayEnd = nullptr;
+            playPropellerPomulingMoveAnime(calcPosition(), JUMP, frames);
+            AudioManager::getInstance()->playSE(139, 139, true);
+        };
+        playPomuAnime(PUSHED, 1, 0, 6);
+    };
+    if (delayFrames < 1)
+        takeOff();
+    else
+        CommonUtil::DelayFrame(this, std::move(takeOff), delayFrames);
+}
+
+void Pomu::playPropellerPomulingMoveAnime(const engine::Vec2& position, EAnimeType type, int frames)
+{
+    _mainPlayEnd = nullptr;
+    playAnime(type, 1);
+    moveMainPlayer(position, frames, [this] {
+        playPomuAnimeLoop(WAIT);
+        doPropellerPomulingCallback();
+    });
+}
+
+void Pomu::doPropellerPomulingCallback()
+{
+    std::function<void()> fn = std::move(_propellerCallback);
+    _propellerCallback = nullptr;
+    _callbackPending = false;
     if (fn)
         fn();
 }
 
 void Pomu::playReleaseDounut(std::function<void()> fn, int delayFrames)
 {
-    CommonUtil::DelayFrame(this, std::move(fn), delayFrames);
+    storeWaitCallback(
+        [this, fn = std::move(fn)] {
+            playPomuStop();
+            if (fn)
+                fn();
+        },
+        1);
+    CommonUtil::DelayFrame(
+        this,
+        [this] {
+            _mainPlayEnd = [this](engine::Node*) {
+                _mainPlayEnd = nullptr;
+                doWaitCallback();
+            };
+            playAnime(DOUNUT_RELEASE, 1);
+            if (turnedAround())
+                AudioManager::getInstance()->playSE(21, 21, true);
+        },
+        delayFrames);
 }
 
-void Pomu::playReleaseAgar(int) {}
+void Pomu::playReleaseAgar(int delayFrames)
+{
+    storeWaitCallback([this] { playPomuStop(); }, 1);
+    CommonUtil::DelayFrame(
+        this,
+        [this] {
+            _mainPlayEnd = [this](engine::Node*) {
+                _mainPlayEnd = nullptr;
+                doWaitCallback();
+            };
+            playAnime(TURN_1, 1);
+        },
+        delayFrames);
+}
 
 void Pomu::changeRandom(std::function<void()> fn)
 {
@@ -509,6 +903,10 @@ const std::string& Pomu::getAnmName(EAnimeType type, int&)
 int Pomu::playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
                             int startFrame, int endFrame)
 {
+    // The second half of a turn faces the new way: a directional score-up effect turns with it.
+    if (type == TURN_2 && player == _mainPlayer && _skillScoreUpPomuId != -1 && _scoreUpEffect != nullptr
+        && _scoreUpEffectDirectional)
+        replaceScoreUpEffect(true);
     if ((type == DELETE_SUPER || type == CHANGE_BEFORE) && !is(1))
         return PomuBase::playPomuAnimeCore(type, player, is(20000) ? "ch_anm/ef_ch_tap_rainbow" : "ch_anm/ef_ch_tap",
                                            1, 4, 4);

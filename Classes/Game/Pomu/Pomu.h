@@ -33,7 +33,10 @@ class Pomu : public PomuBase
     void playPomuUnselectable() override;
     [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
     [[nodiscard]] bool isMovable() const override;
-    void playActiveSkillAnime(SkillType type, int a, std::function<void()> fn, int b, int c) override;
+    /// The animation of an active skill (by type and mode) after `delayFrames` frames; fn runs once when it
+    /// ends, at once for a skill with no animation. Value: the frames of a move step where there is one.
+    void playActiveSkillAnime(SkillType type, int mode, std::function<void()> fn, int delayFrames,
+                              int value) override;
     void deleteProc(int frames, bool flag) override;
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     int playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
@@ -54,9 +57,42 @@ class Pomu : public PomuBase
     void playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn);
     /// Turns into a random special piece of SUPER_POMU_IDS.
     void changeRandom(std::function<void()> fn);
-    /// Release from a doughnut around the piece; fn runs once after `delayFrames` frames.
+    /// The release from a doughnut after `delayFrames` frames; fn once when the piece rests again.
     void playReleaseDounut(std::function<void()> fn, int delayFrames);
+    /// The release from agar after `delayFrames` frames.
     void playReleaseAgar(int delayFrames);
+
+    // Skill effects.
+    /// The move step of a skill: type once while the main player moves to a board position in `frames`
+    /// frames (0: the animation's own length); then the skill callback.
+    void playActiveSkillMoveAnime(const engine::Vec2& position, EAnimeType type, int frames);
+    /// Calls and empties the skill callback; nothing is pending afterwards.
+    void doSkillCallback();
+    /// An effect player at the main player's position, playing the animation for ever (loop) or once, after
+    /// which it leaves its parent. The caller adds it. Null when it cannot be made.
+    AnimationPlayer* makePlayer(const std::string& dataKey, const std::string& animation, bool loop);
+    /// The score-up effect of the skill score-up character; a directional one faces the board's way.
+    AnimationPlayer* makeScoreupPlayer(bool loop, bool directional);
+    [[nodiscard]] engine::Node* getScoreUpEffect() const { return _scoreUpEffect; }
+    /// The character id a running change applies at its swap point; -1 none.
+    void setPendingPomuId(int pomuId) { _pendingPomuId = pomuId; }
+    [[nodiscard]] int getPendingPomuId() const { return _pendingPomuId; }
+    /// Shows the part "ch_glow".
+    void playGlowPart();
+
+    // Coins.
+    /// The piece turns into `value` coins and leaves the board; fn when the coin animation ends.
+    void changeCoin(int value, std::function<void()> fn);
+    /// A coin gain of `value` shown beside the piece.
+    void playGetCoin(int value);
+
+    // Propeller Pomuling pieces.
+    /// After `delayFrames` frames the piece takes off and flies to its cell in `frames` frames; fn on arrival.
+    void playPropellerPomulingMoveAnime(std::function<void()> fn, int delayFrames, int frames);
+    /// The flight: type once while moving to a board position in `frames` frames (0: the animation's length).
+    void playPropellerPomulingMoveAnime(const engine::Vec2& position, EAnimeType type, int frames);
+    /// Calls and empties the propeller callback; nothing is pending afterwards.
+    void doPropellerPomulingCallback();
 
     // Loose character sprites for lists, dialogs and headers; null when the character data is missing.
     /// A cell of the cell map "ch_dummy" of CH_ALL_DATA_KEY drawn with the character's texture (pomu id 0's
@@ -98,6 +134,16 @@ class Pomu : public PomuBase
     [[nodiscard]] bool facingForNames() const;
     /// Keeps the score-up effect on the character part of the current frame.
     void followScoreUpEffect();
+    /// The step of a skill animation once its delay has passed.
+    void playActiveSkillStep(SkillType type, int mode, int value);
+    /// The main player's end runs the skill callback.
+    void setSkillEnd();
+    /// A new looping score-up effect, directional, in place of the old one.
+    void replaceScoreUpEffect(bool directional);
+    /// Plays an animation of any data on the main player once, ending after the fixed wait without it.
+    void playOnMainOnce(const std::string& name);
+    /// Moves the main player to a board position over frames (0: the current animation's length), then fn.
+    void moveMainPlayer(const engine::Vec2& position, int frames, std::function<void()> fn);
 
     std::function<void()> _skillCallback;
     std::function<void()> _propellerCallback;

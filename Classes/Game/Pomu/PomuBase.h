@@ -385,6 +385,8 @@ class PomuBase : public engine::Node
     [[nodiscard]] bool isMissionOngoing(GimmickId id, int pomuId) const;
     void setDispatchMissionEvents(bool v) { _dispatchMissionEvents = v; }
     void setRemainingDramPartyPending(bool v) { _remainingDramPartyPending = v; }
+    /// The drum-party mark: the piece's deletion still reports to the drum party.
+    [[nodiscard]] bool isRemainingDramPartyPending() const { return _remainingDramPartyPending; }
 
     void setVisible(bool visible) override;
     void update(float dt) override;

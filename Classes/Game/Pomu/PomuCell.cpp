@@ -1,6 +1,8 @@
 #include "Game/Pomu/PomuCell.h"
 
 #include "App/GameManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/ResourcesManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
@@ -8,13 +10,17 @@
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <random>
 
 namespace {
@@ -487,6 +493,223 @@ int PomuCell::getPomuZOrder() const
     if (const PomuBase* g = get2SquaresGimmick())
         return g->calcZOrder();
     return PomuBase::calcZOrder(_index.x, _index.y);
+}
+
+// --- goal cells, carpets and the selectable guide ----------------------------------------------------------
+
+const char* const PomuCell::GOAL_DATA = "gi_00001";
+const char* const PomuCell::CARPET_DATA = "gi_00101";
+
+namespace {
+
+const char* const GOAL_WAIT_PACK = "gi_00001_wait";
+const char* const GOAL_ARRIVAL_PACK = "gi_00001_goal";
+const char* const GOAL_ASCENT_PACK = "gi_00001_goal_out";
+const char* const GOAL_WAIT_INSTANCE = "gi_wait";
+const char* const CARPET_PACK = "gi_00101_wait";
+constexpr int GOAL_DRAW_ORDER = 1;
+constexpr int GOAL_ASCENT_DRAW_ORDER = 1000000;
+constexpr int CARPET_DRAW_ORDER = 0;
+// A goal without its arrival or ascent animation still ends that state after this many frames, so the move
+// that waits for it goes on.
+constexpr float GOAL_MISSING_ANIME_FRAMES = 30.0f;
+const char* const GOAL_END_KEY = "goal_anime_end";
+
+std::string formatted(const char* format, int n)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, format, n);
+    return buf;
+}
+
+} // namespace
+
+void PomuCell::setMainGoalCell()
+{
+    if (_board == nullptr)
+        return;
+    _goalSprite = AnimationPlayer::create(GOAL_DATA);
+    _goalSprite->setPosition(PomuCellIndex::getPosition(0, 0));
+    _board->addChild(_goalSprite, GOAL_DRAW_ORDER);
+    playGoalAnime(0);
+}
+
+AnimationPartSprite* PomuCell::getGoalSprite() const
+{
+    return _goalSprite != nullptr ? _goalSprite->getRootCustomSprite() : nullptr;
+}
+
+std::string PomuCell::getGoalAnimeName(int type) const
+{
+    const int n = static_cast<int>(_goaledPomuIds.size());
+    switch (type) {
+    case 0: return std::string(GOAL_WAIT_PACK) + "/" + (n == 0 ? "wait_empty" : formatted("wait_%d", n));
+    case 1: return std::string(GOAL_WAIT_PACK) + "/" + (n == 0 ? "dark_empty" : formatted("dark_%d", n));
+    case 2: return std::string(GOAL_ARRIVAL_PACK) + "/" + formatted("goal_%d", n);
+    case 3: return std::string(GOAL_ASCENT_PACK) + "/goal_out";
+    default: return "";
+    }
+}
+
+void PomuCell::playGoalAnime(int type)
+{
+    if (_goalSprite == nullptr)
+        return;
+    for (engine::Node* n : _goalDummyNodes)
+        n->removeFromParent();
+    _goalDummyNodes.clear();
+    _goalSprite->unschedule(GOAL_END_KEY);
+    const std::string name = getGoalAnimeName(type);
+    const bool played = !name.empty() && _goalSprite->play(name, 0, INT_MAX, type == 0 ? 0 : 1);
+    if (!played && type != 0 && _goalSprite->getPlayEndCallback())
+        _goalSprite->scheduleOnce([player = _goalSprite](float) { player->forcedEndCallback(); },
+                                  CommonUtil::FrameToSec(GOAL_MISSING_ANIME_FRAMES), GOAL_END_KEY);
+    AnimationPlayer* holder = _goalSprite;
+    if (type == 3) {
+        AnimationPlayer* wait = _goalSprite->playInstanceAnime(GOAL_WAIT_INSTANCE, getGoalAnimeName(0), 0, INT_MAX, 1,
+                                                               false, false);
+        if (wait != nullptr)
+            holder = wait;
+    }
+    for (size_t i = 0; i < _goaledPomuIds.size(); ++i) {
+        Pomu* picture = Pomu::createWithPomuIdForImageOnly(_goaledPomuIds[i], 1);
+        if (picture == nullptr)
+            continue;
+        CommonUtil::ReplaceRef(holder, formatted("ch_dummy_%d", static_cast<int>(i) + 1), picture);
+        // A part the animation lacks keeps no picture.
+        if (picture->getParent() != nullptr)
+            _goalDummyNodes.push_back(picture);
+    }
+    _goalSprite->animeResume();
+}
+
+void PomuCell::goalPomulingPomu(int pomuId, std::function<void()> fn)
+{
+    _storedCallback = std::move(fn);
+    _goaledPomuIds.insert(_goaledPomuIds.begin(), pomuId);
+    if (_goalSprite == nullptr) {
+        onCompleteGoalPomulingPomu();
+        return;
+    }
+    _goalSprite->setPlayEndCallback([this](ss::Player*) { onCompleteGoalPomulingPomu(); });
+    playGoalAnime(2);
+}
+
+void PomuCell::onCompleteGoalPomulingPomu()
+{
+    if (_goalSprite != nullptr) {
+        _goalSprite->setPlayEndCallback(nullptr);
+        playGoalAnime(0);
+    }
+    std::function<void()> fn = std::move(_storedCallback);
+    _storedCallback = nullptr;
+    if (fn)
+        fn();
+}
+
+void PomuCell::ascendPomulingPomu(std::function<void()> fn)
+{
+    _storedCallback = std::move(fn);
+    if (_goalSprite == nullptr) {
+        onCompleteAscendPomulingPomu();
+        return;
+    }
+    _goalSprite->setLocalZOrder(GOAL_ASCENT_DRAW_ORDER);
+    _goalSprite->setPlayEndCallback([this](ss::Player*) { onCompleteAscendPomulingPomu(); });
+    playGoalAnime(3);
+}
+
+void PomuCell::onCompleteAscendPomulingPomu()
+{
+    if (AnimationPlayer* goal = _goalSprite) {
+        goal->setPlayEndCallback(nullptr);
+        goal->unschedule(GOAL_END_KEY);
+        // The player is inside its own play-end callback; it goes at the end of the frame.
+        goal->retain();
+        goal->autorelease();
+        goal->removeFromParent();
+        _goalSprite = nullptr;
+        _goalDummyNodes.clear();
+    }
+    std::function<void()> fn = std::move(_storedCallback);
+    _storedCallback = nullptr;
+    if (fn)
+        fn();
+}
+
+void PomuCell::turnAroundGoaledPomulingPomu()
+{
+    if (!_goaledPomuIds.empty())
+        playGoalAnime(0);
+}
+
+void PomuCell::addCarpetAt(int x, int y)
+{
+    AnimationPlayer* carpet = AnimationPlayer::create(CARPET_DATA);
+    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getCarpetTexture())
+        carpet->changeCellMapTexture(CARPET_DATA, texture);
+    carpet->setPosition(PomuCellIndex::getPosition(x, y));
+    if (_board != nullptr)
+        _board->addChild(carpet, CARPET_DRAW_ORDER);
+    _carpetSprites.push_back(carpet);
+}
+
+void PomuCell::addCarpetSprite()
+{
+    if (!_carpetSprites.empty() || _board == nullptr)
+        return;
+    addCarpetAt(_index.x, _index.y);
+    if (_leftFront == nullptr && _front != nullptr)
+        addCarpetAt(_index.x + 1, _index.y);
+    if (_rightFront == nullptr && _front != nullptr)
+        addCarpetAt(_index.x, _index.y + 1);
+    playCarpetSprite(true);
+}
+
+void PomuCell::playCarpetSprite(bool lit)
+{
+    const std::string name = std::string(CARPET_PACK) + (lit ? "/part_0_wait" : "/part_0_dark");
+    for (AnimationPlayer* carpet : _carpetSprites) {
+        carpet->play(name, 1, 0);
+        carpet->animeResume();
+    }
+}
+
+void PomuCell::deleteCarpetSprite()
+{
+    for (AnimationPlayer* carpet : _carpetSprites) {
+        carpet->animePause();
+        carpet->removeFromParent();
+    }
+    _carpetSprites.clear();
+}
+
+void PomuCell::playSelectableGuide(const std::function<bool(PomuBase*)>& predicate)
+{
+    if (!predicate)
+        return;
+    everyWithoutWall([&predicate](PomuBase* o) {
+        if (!predicate(o))
+            o->playPomuUnselectable();
+    });
+    if (_goalSprite != nullptr) {
+        playGoalAnime(1);
+        for (engine::Node* n : _goalDummyNodes)
+            if (auto* picture = dynamic_cast<PomuBase*>(n))
+                picture->playPomuUnselectable();
+    }
+    playCarpetSprite(false);
+}
+
+void PomuCell::stopSelectableGuide(const std::function<bool(PomuBase*)>& predicate)
+{
+    everyWithoutWall([&predicate](PomuBase* o) {
+        if (!predicate || predicate(o))
+            o->playPomuStop();
+    });
+    if (_goalSprite != nullptr)
+        playGoalAnime(0);
+    playCarpetSprite(true);
 }
 
 // --- predicates --------------------------------------------------------------------------------------------
@@ -983,12 +1206,141 @@ PomuCell* PomuCell::getNextPomuExistCell(bool* fillable, bool* springOut, PomuCe
     return nullptr;
 }
 
+// --- gimmick changes --------------------------------------------------------------------------------------
+
+namespace {
+
+PomuCell* pickRandom(const std::vector<PomuCell*>& candidates)
+{
+    if (candidates.empty())
+        return nullptr;
+    return candidates[static_cast<size_t>(engine::random()) % candidates.size()];
+}
+
+bool accepts(const PomuCell::CellPredicate& predicate, PomuCell* c) { return !predicate || predicate(c); }
+
+// Takes a slot's content off the board; the content empties its own slots as it leaves.
+void takeOff(PomuBase* o)
+{
+    if (o != nullptr)
+        o->removeFromCell();
+}
+
+constexpr int COTTON_CANDY = 801;
+constexpr int FLUFFY_DOUNT = 5001;
+constexpr int EXTEND_NERIAME = 5270;
+constexpr int NERIAME = 4401;
+constexpr int MACARON = 201;
+constexpr int MACARON_PORTRAIT = 2001;
+constexpr int CHOCOLATE = 401;
+constexpr int CHOCOLATE_CHIP_COOKIE = 5120;
+constexpr int SAUCED_BALL = 5345;
+constexpr int PLAIN_MITARASHI_BALL = 5346;
+// A chocolate chip's piece waits this long before it is knocked off.
+constexpr int CHOCOLATE_CHIP_SHOOT_FRAMES = 15;
+// A chocolate chip's player without its animation still lands after this many frames.
+constexpr float CHOCOLATE_CHIP_MISSING_FRAMES = 30.0f;
+
+} // namespace
+
+PomuCell* PomuCell::getCellChangeCotton(const CellPredicate& predicate, const std::vector<PomuCell*>& excluded) const
+{
+    if (_outerGimmick != nullptr && _outerGimmick->isDountType())
+        return nullptr;
+    std::vector<PomuCell*> candidates;
+    for (PomuCell* c : {_front, _back, _leftFront, _leftBack, _rightBack, _rightFront}) {
+        if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+            || c->hasBlockingOuterGimmick() || c->_boss != nullptr || !isNeighboring(c))
+            continue;
+        if (!accepts(predicate, c) || contains(excluded, c))
+            continue;
+        candidates.push_back(c);
+    }
+    return pickRandom(candidates);
+}
+
+PomuCell* PomuCell::getCellChangeColorfulCotton(const CellPredicate& predicate,
+                                                const std::vector<PomuCell*>& excluded) const
+{
+    return getCellChangeCotton(predicate, excluded);
+}
+
+PomuCell* PomuCell::getCellChangeFluffyDount(const CellPredicate& predicate) const
+{
+    std::vector<PomuCell*> candidates;
+    for (PomuCell* c : {_front, _back, _leftFront, _leftBack, _rightBack, _rightFront}) {
+        if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_outerGimmick != nullptr
+            || c->_boss != nullptr || c->hasMaker() || c->hasHole())
+            continue;
+        if (c->hasLargeGimmick() || c->has3SquaresGimmick() || c->has2SquaresGimmick() || c->hasCreamEclairGimmick())
+            continue;
+        if (c->hasRocketCandy() || c->hasTurnSwitch())
+            continue;
+        if (c->_pomu == nullptr && c->_innerGimmick == nullptr)
+            continue;
+        if (!isNeighboring(c) || !accepts(predicate, c))
+            continue;
+        candidates.push_back(c);
+    }
+    return pickRandom(candidates);
+}
+
+PomuCell* PomuCell::getCellChangeExtendNeriame(const CellPredicate& predicate) const
+{
+    return getCellChangeFluffyDount(predicate);
+}
+
+namespace {
+
+// The cell a skewer grows into from its top, by the stick's direction; null for any other id.
+PomuCell* beyondTop(const PomuCell* top, int stickId, int firstStickId)
+{
+    switch (stickId - firstStickId) {
+    case 0: return top->getRightBack();
+    case 1: return top->getRightFront();
+    case 2: return top->getLeftBack();
+    case 3: return top->getLeftFront();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+PomuCell* PomuCell::getCellChangeDango(const CellPredicate& predicate) const
+{
+    if (_innerGimmick == nullptr || (_outerGimmick != nullptr && _outerGimmick->isDountType()))
+        return nullptr;
+    const PomuCell* top = _innerGimmick->getTopDangoCell();
+    if (top == nullptr)
+        top = this;
+    PomuCell* c = beyondTop(top, _innerGimmick->getGimmickId(), 4802);
+    if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+        || c->hasBlockingOuterGimmick() || c->_boss != nullptr || !top->isNeighboring(c) || !accepts(predicate, c))
+        return nullptr;
+    return c;
+}
+
+PomuCell* PomuCell::getCellChangeMitarashiDango(const CellPredicate& predicate) const
+{
+    if (_innerGimmick == nullptr || (_outerGimmick != nullptr && _outerGimmick->isDountType()))
+        return nullptr;
+    const PomuCell* top = _innerGimmick->getTopDangoCell();
+    if (top == nullptr)
+        top = this;
+    PomuCell* c = beyondTop(top, _innerGimmick->getGimmickId(), 5341);
+    if (c == nullptr || c->isGoalTypeCell() || c->hasPomulingPomuType() || c->_innerGimmick != nullptr
+        || (c->hasBlockingOuterGimmick() && !c->hasMitarashiTare()) || c->_boss != nullptr
+        || !top->isNeighboring(c) || !accepts(predicate, c))
+        return nullptr;
+    return c;
+}
+
 bool PomuCell::isChangeableGimmick(const CellPredicate& predicate) const
 {
     if (isGoalTypeCell() || hasPomulingPomuType() || _innerGimmick != nullptr || hasBlockingOuterGimmick()
         || _boss != nullptr)
         return false;
-    return !predicate || predicate(const_cast<PomuCell*>(this));
+    return accepts(predicate, const_cast<PomuCell*>(this));
 }
 
 bool PomuCell::isAddableGimmickJelly() const
@@ -1002,7 +1354,239 @@ bool PomuCell::isAddableGimmickJelly() const
     return !(hasRocketCandy() || hasJellyMaterial() || hasTurnSwitch() || hasMitarashiDangoTare());
 }
 
-PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, int value)
+bool PomuCell::isAddableGimmickChocolateChip() const
+{
+    if (isGoalTypeCell() || hasPomulingPomuType() || _innerGimmick != nullptr || hasBlockingOuterGimmick()
+        || _boss != nullptr)
+        return false;
+    return _pomu == nullptr || !_pomu->isSuperPomu();
+}
+
+PomuGimmick* PomuCell::placeNewGimmick(int gimmickId)
+{
+    PomuGimmick* g = PomuGimmick::createWithGimmickId(gimmickId);
+    if (g == nullptr)
+        return nullptr;
+    addGimmick(g);
+    g->resetPosition();
+    return g;
+}
+
+void PomuCell::growAndTakePiece(PomuGimmick* g, std::function<void()> fn)
+{
+    g->playGrowth([this, fn = std::move(fn)] {
+        takeOff(_pomu);
+        if (fn)
+            fn();
+    });
+}
+
+void PomuCell::changePomuCotton(std::function<void()> fn) { changePomuColorfulCotton(COTTON_CANDY, std::move(fn)); }
+
+void PomuCell::changePomuColorfulCotton(int gimmickId, std::function<void()> fn)
+{
+    PomuGimmick* g = placeNewGimmick(gimmickId);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    growAndTakePiece(g, std::move(fn));
+}
+
+void PomuCell::changePomuFluffyDount(std::function<void()> fn)
+{
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    PomuGimmick* g = placeNewGimmick(FLUFFY_DOUNT);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->playGrowth(std::move(fn));
+}
+
+void PomuCell::changePomuExtendNeriame(std::function<void()> fn)
+{
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    PomuGimmick* g = placeNewGimmick(EXTEND_NERIAME);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->playGrowth2(std::move(fn));
+}
+
+void PomuCell::growDangoBall(PomuCell* from, int ballId, bool mitarashi, std::function<void()> fn)
+{
+    PomuGimmick* g = PomuGimmick::createWithGimmickId(ballId);
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->setManagerCell(from);
+    addGimmick(g);
+    g->resetPosition();
+    // The completion waits in the cell across the growth.
+    _storedCallback = std::move(fn);
+    g->playGrowth([this] {
+        takeOff(_pomu);
+        std::function<void()> done = std::move(_storedCallback);
+        _storedCallback = nullptr;
+        if (done)
+            done();
+    });
+    if (mitarashi && hasMitarashiTare()) {
+        takeOff(_outerGimmick);
+        _outerGimmick = nullptr;
+    }
+}
+
+void PomuCell::changePomuDango(PomuCell* from, std::function<void()> fn)
+{
+    const PomuCell* top = from != nullptr && from->_innerGimmick != nullptr ? from->_innerGimmick->getTopDangoCell()
+                                                                             : nullptr;
+    if (top == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    const int last = top->_innerGimmick != nullptr ? top->_innerGimmick->getGimmickId() : 0;
+    const int next = last == 4806 ? 4807 : last == 4807 ? 4808 : 4806;
+    growDangoBall(from, next, false, std::move(fn));
+}
+
+void PomuCell::changePomuMitarashiDango(PomuCell* from, std::function<void()> fn)
+{
+    const PomuCell* top = from != nullptr && from->_innerGimmick != nullptr ? from->_innerGimmick->getTopDangoCell()
+                                                                             : nullptr;
+    if (top == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    growDangoBall(from, hasMitarashiTare() ? SAUCED_BALL : PLAIN_MITARASHI_BALL, true, std::move(fn));
+}
+
+void PomuCell::changePomuMacaron(std::function<void()> fn) { replaceGimmick(MACARON, std::move(fn)); }
+
+void PomuCell::changePomuMacaronPortrait(int value, std::function<void()> fn)
+{
+    replaceGimmick(MACARON_PORTRAIT, std::move(fn), value);
+}
+
+void PomuCell::addGimmickSconeSmall(std::function<void()> fn) { replaceGimmick(SCONE_SMALL, std::move(fn)); }
+
+void PomuCell::addGimmickJelly(int gimmickId, std::function<void()> fn) { addGimmick(gimmickId, 0, std::move(fn)); }
+
+void PomuCell::addGimmick(int gimmickId, int value, std::function<void()> fn)
+{
+    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId, value) : nullptr;
+    if (g == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    g->resetPosition();
+    g->playGrowth(std::move(fn));
+}
+
+void PomuCell::addGimmickNeriame(std::function<void()> fn) { addGimmick(NERIAME, 0, std::move(fn)); }
+
+void PomuCell::addGimmickExtendNeriame(std::function<void()> fn) { addGimmick(EXTEND_NERIAME, 0, std::move(fn)); }
+
+void PomuCell::changeDrum(int gimmickId, std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    _board->addDrum(this, gimmickId, std::move(fn));
+}
+
+void PomuCell::changePomu(int gimmickId, int value, std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    _board->changePomu(this, gimmickId, value, std::move(fn));
+}
+
+void PomuCell::changeSweetsBoxGimmick(int gimmickId, std::function<void()> fn)
+{
+    takeOff(_innerGimmick);
+    _innerGimmick = nullptr;
+    const bool onOuter = GimmickInfo::isOuterGimmick(gimmickId) && _outerGimmick != nullptr;
+    if (!onOuter && _board != nullptr) {
+        if (PomuGimmick* g = _board->addGimmick(this, gimmickId)) {
+            g->resetPosition();
+            g->playPomuStop();
+        }
+    }
+    if (fn)
+        fn();
+}
+
+void PomuCell::addGimmickChocolateChip(std::function<void()> fn)
+{
+    if (_board == nullptr) {
+        if (fn)
+            fn();
+        return;
+    }
+    char data[16];
+    std::snprintf(data, sizeof data, "gi_%05d", CHOCOLATE_CHIP_COOKIE);
+    char motion[40];
+    std::snprintf(motion, sizeof motion, "gi_%05d_growth/growth", CHOCOLATE_CHIP_COOKIE);
+    const bool hasData = ss::ResourceManager::getInstance()->isDataKeyExists(data);
+    AnimationPlayer* player = AnimationPlayer::create(hasData || ss::isLenientMode() ? data : "");
+    player->setPosition(_index.getPosition());
+    _board->addChild(player, getPomuZOrder());
+    // The player keeps the completion until it lands; it leaves the board itself.
+    auto land = std::make_shared<std::function<void()>>([this, player, fn = std::move(fn)]() mutable {
+        player->setPlayEndCallback(nullptr);
+        replaceGimmick(CHOCOLATE, std::move(fn));
+        player->retain();
+        player->autorelease();
+        player->removeFromParent();
+    });
+    auto landOnce = [land] {
+        std::function<void()> step = std::move(*land);
+        *land = nullptr;
+        if (step)
+            step();
+    };
+    if (player->hasData() && player->isAnimeExist(motion) && player->play(motion, 1))
+        player->setPlayEndCallback([landOnce](ss::Player*) { landOnce(); });
+    else
+        player->scheduleOnce([landOnce](float) { landOnce(); }, CommonUtil::FrameToSec(CHOCOLATE_CHIP_MISSING_FRAMES),
+                             "chocolate_chip_land");
+    if (Pomu* piece = _pomu) {
+        _pomu = nullptr;
+        CommonUtil::DelayFrame(
+            piece, [piece] { piece->shootOut([piece] { piece->removeFromCell(); }); }, CHOCOLATE_CHIP_SHOOT_FRAMES);
+    }
+}
+
+PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, int value, bool notCounted)
+{
+    return placeReplacing(gimmickId, std::move(fn), value, notCounted, false);
+}
+
+PomuGimmick* PomuCell::changeGimmick(int gimmickId, std::function<void()> fn, int value, bool notCounted)
+{
+    return placeReplacing(gimmickId, std::move(fn), value, notCounted, true);
+}
+
+PomuGimmick* PomuCell::placeReplacing(int gimmickId, std::function<void()> fn, int value, bool notCounted,
+                                      bool growth)
 {
     const bool outer = GimmickInfo::isOuterGimmick(gimmickId);
     PomuGimmick*& slot = outer ? _outerGimmick : _innerGimmick;
@@ -1016,9 +1600,11 @@ PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, i
             fn();
         return nullptr;
     }
+    if (notCounted)
+        _board->disableCountGimmick(g);
     g->resetPosition();
     g->updateLocalZOrder(10000);
-    g->playPomuAnime(PomuBase::WAIT, [this, outer, fn = std::move(fn)](engine::Node*) {
+    auto end = [this, outer, fn = std::move(fn)] {
         if (!outer && _pomu != nullptr) {
             Pomu* piece = _pomu;
             _pomu = nullptr;
@@ -1026,24 +1612,21 @@ PomuGimmick* PomuCell::replaceGimmick(int gimmickId, std::function<void()> fn, i
         }
         if (fn)
             fn();
-    });
+    };
+    if (growth)
+        g->playGrowth(std::move(end));
+    else
+        g->playWait(std::move(end));
     g->setChangeGimmickIdFlg(true);
     return g;
 }
 
-void PomuCell::addGimmickJelly(int gimmickId, std::function<void()> fn)
+void PomuCell::changeEmptyGimmick()
 {
-    PomuGimmick* g = _board != nullptr ? _board->addGimmick(this, gimmickId) : nullptr;
-    if (g == nullptr) {
-        if (fn)
-            fn();
-        return;
-    }
-    g->resetPosition();
-    g->playPomuAnime(PomuBase::GROWTH, [fn = std::move(fn)](engine::Node*) {
-        if (fn)
-            fn();
-    });
+    takeOff(_outerGimmick);
+    _outerGimmick = nullptr;
+    takeOff(_innerGimmick);
+    _innerGimmick = nullptr;
+    takeOff(_pomu);
+    _pomu = nullptr;
 }
-
-void PomuCell::addGimmickSconeSmall(std::function<void()> fn) { replaceGimmick(SCONE_SMALL, std::move(fn)); }

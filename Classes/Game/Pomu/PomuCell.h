@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ class PomuGimmick;
 class PomuGimmickWallBase;
 class PomuBoss;
 class PomuMatrix;
+class AnimationPlayer;
+class AnimationPartSprite;
 
 /// One cell of the hexagonal board. A plain object owned by the board; it points at the pieces, gimmicks,
 /// walls and boss standing on it and never owns them.
@@ -179,11 +182,47 @@ class PomuCell final
     /// Draw order for things in this cell.
     [[nodiscard]] int getPomuZOrder() const;
 
-    // Goal cells.
-    [[nodiscard]] engine::Node* getGoalSpriteNode() const { return _goalSprite; }
-    void setGoalSpriteNode(engine::Node* n) { _goalSprite = n; }
+    // Goal cells: the cell is one exactly while it has a goal player.
+    static const char* const GOAL_DATA;
+    static const char* const CARPET_DATA;
+    /// The goal of the Pomuling pieces: its player on the board at the position of index (0, 0), waiting.
+    void setMainGoalCell();
+    /// The goal player (a child of the board), or null.
+    [[nodiscard]] AnimationPlayer* getGoalPlayer() const { return _goalSprite; }
+    /// Makes the cell a goal cell with a player of the caller's (or none with null).
+    void setGoalPlayer(AnimationPlayer* player) { _goalSprite = player; }
+    /// The goal player's root part sprite, or null.
+    [[nodiscard]] AnimationPartSprite* getGoalSprite() const;
+    /// Pomu ids of the Pomuling pieces that arrived, newest first.
     [[nodiscard]] const std::vector<int>& getGoaledPomuIds() const { return _goaledPomuIds; }
+    /// The character pictures shown in the goal, newest first.
+    [[nodiscard]] const std::vector<engine::Node*>& getGoalDummyNodes() const { return _goalDummyNodes; }
     void setStoredCallback(std::function<void()> fn) { _storedCallback = std::move(fn); }
+    /// "pack/motion" of a goal state: 0 wait, 1 dark, 2 arrival, 3 ascent; "" for any other.
+    [[nodiscard]] std::string getGoalAnimeName(int type) const;
+    /// Shows a goal state with the pictures of the arrived characters.
+    void playGoalAnime(int type);
+    /// A Pomuling piece of that character arrives; fn when its arrival has played.
+    void goalPomulingPomu(int pomuId, std::function<void()> fn);
+    void onCompleteGoalPomulingPomu();
+    /// The arrived characters rise out of the goal, which then leaves the board; fn at the end.
+    void ascendPomulingPomu(std::function<void()> fn);
+    void onCompleteAscendPomulingPomu();
+    /// Rebuilds the pictures so they face the board's new way.
+    void turnAroundGoaledPomulingPomu();
+
+    // Carpets under the cell's content, owned by the board.
+    /// The carpet of this cell, and of the missing side cells beside its front at the board's side edges.
+    void addCarpetSprite();
+    void playCarpetSprite(bool lit);
+    void deleteCarpetSprite();
+    [[nodiscard]] const std::vector<AnimationPlayer*>& getCarpetSprites() const { return _carpetSprites; }
+
+    // The guide while the player chooses a target.
+    /// Everything in the cell the predicate rejects goes dark; the goal and the carpets too.
+    void playSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
+    /// Everything the predicate accepts (everything without one) rests again; the goal and carpets light up.
+    void stopSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
 
     // Predicates.
     [[nodiscard]] bool hasHole() const;
@@ -300,19 +339,70 @@ class PomuCell final
              gulpCola = false;
         [[nodiscard]] bool isOrdinary() const;
     };
-    // Gimmick changes.
+    // Gimmick changes: where a spreading or growing gimmick goes next, and placing new gimmicks. Every placing
+    // operation calls its completion once, when the new gimmick's animation has ended (at once when nothing
+    // is placed). The searches answer null when no neighbour qualifies; a random pick is the engine draw
+    // modulo the candidates.
+    /// A neighbour cotton candy spreads to, never one of `excluded`; none from under a doughnut.
+    [[nodiscard]] PomuCell* getCellChangeCotton(const CellPredicate& predicate,
+                                                const std::vector<PomuCell*>& excluded) const;
+    [[nodiscard]] PomuCell* getCellChangeColorfulCotton(const CellPredicate& predicate,
+                                                        const std::vector<PomuCell*>& excluded) const;
+    /// A neighbour holding a piece or an inner gimmick that a fluffy doughnut can grow over.
+    [[nodiscard]] PomuCell* getCellChangeFluffyDount(const CellPredicate& predicate) const;
+    [[nodiscard]] PomuCell* getCellChangeExtendNeriame(const CellPredicate& predicate) const;
+    /// The cell beyond the skewer's top along its stick's direction, when a ball may grow there.
+    [[nodiscard]] PomuCell* getCellChangeDango(const CellPredicate& predicate) const;
+    [[nodiscard]] PomuCell* getCellChangeMitarashiDango(const CellPredicate& predicate) const;
+
     /// Nothing stands in the way of a new gimmick here and the predicate accepts the cell.
     [[nodiscard]] bool isChangeableGimmick(const CellPredicate& predicate) const;
     /// A jelly may be laid over this cell.
     [[nodiscard]] bool isAddableGimmickJelly() const;
-    /// The board makes gimmick id (with value as its pomu id when not 0) in the slot of its kind, replacing
-    /// what is there; an inner kind also takes the piece when its wait animation ends. Then fn; returns the new
-    /// gimmick, null (fn at once) when it cannot be made.
-    PomuGimmick* replaceGimmick(int gimmickId, std::function<void()> fn, int value = 0);
-    /// Lays a jelly of gimmick id over the cell; fn at the end of its growth.
-    void addGimmickJelly(int gimmickId, std::function<void()> fn);
+    [[nodiscard]] bool isAddableGimmickNeriame() const { return isAddableGimmickJelly(); }
+    [[nodiscard]] bool isAddableGimmickExtendNeriame() const { return isAddableGimmickJelly(); }
+    /// A chocolate chip cookie may drop its chocolate here (not onto a special piece).
+    [[nodiscard]] bool isAddableGimmickChocolateChip() const;
+
+    /// Cotton candy grows in; the piece under it leaves the board at the end.
+    void changePomuCotton(std::function<void()> fn);
+    void changePomuColorfulCotton(int gimmickId, std::function<void()> fn);
+    /// A fluffy doughnut grows over the cell in place of its outer gimmick.
+    void changePomuFluffyDount(std::function<void()> fn);
+    /// Extend neriame creeps over the cell in place of its outer gimmick.
+    void changePomuExtendNeriame(std::function<void()> fn);
+    /// The next ball of the skewer standing in `from` grows here; the piece here leaves at the end.
+    void changePomuDango(PomuCell* from, std::function<void()> fn);
+    /// The same for a mitarashi skewer: a sauced ball over sauce (which goes), else a plain one.
+    void changePomuMitarashiDango(PomuCell* from, std::function<void()> fn);
+    void changePomuMacaron(std::function<void()> fn);
+    void changePomuMacaronPortrait(int value, std::function<void()> fn);
     /// A small scone takes the inner slot; fn at the end of its animation.
     void addGimmickSconeSmall(std::function<void()> fn);
+    /// The board lays a jelly of gimmick id over the cell; fn at the end of its growth.
+    void addGimmickJelly(int gimmickId, std::function<void()> fn);
+    /// The board makes gimmick id (value as its pomu id when not 0) here; fn at the end of its growth.
+    void addGimmick(int gimmickId, int value, std::function<void()> fn);
+    void addGimmickNeriame(std::function<void()> fn);
+    void addGimmickExtendNeriame(std::function<void()> fn);
+    /// The board turns the cell's content into a piece of gimmick id (a drum); it calls fn.
+    void changeDrum(int gimmickId, std::function<void()> fn);
+    /// The board turns the cell's content into a piece of gimmick id carrying value; it calls fn.
+    void changePomu(int gimmickId, int value, std::function<void()> fn);
+    /// A sweets box's content comes out: the box goes and the board makes gimmick id here, unless an outer
+    /// kind would land on an outer gimmick. fn at once.
+    void changeSweetsBoxGimmick(int gimmickId, std::function<void()> fn);
+    /// A chocolate chip cookie's chocolate falls onto the cell and becomes a chocolate; the piece flies off.
+    void addGimmickChocolateChip(std::function<void()> fn);
+    /// The board makes gimmick id (with value as its pomu id when not 0) in the slot of its kind, replacing
+    /// what is there, and plays its wait; an inner kind also takes the piece when the animation ends. Not
+    /// counted: the board stops counting it for missions. Then fn; returns the new gimmick, null (fn at once)
+    /// when it cannot be made.
+    PomuGimmick* replaceGimmick(int gimmickId, std::function<void()> fn, int value = 0, bool notCounted = false);
+    /// replaceGimmick with the growth animation in place of the wait.
+    PomuGimmick* changeGimmick(int gimmickId, std::function<void()> fn, int value = 0, bool notCounted = false);
+    /// Takes the outer gimmick, the inner gimmick and the piece off the board, in that order.
+    void changeEmptyGimmick();
 
     /// The walk behind isFillable; returns the source cell or null.
     PomuCell* getNextPomuExistCell(bool* fillable, bool* springOut, PomuCell** entry, const FillDemand& demand,
@@ -327,6 +417,13 @@ class PomuCell final
     [[nodiscard]] PomuCell* link(ECellDirection side) const;
     [[nodiscard]] PomuCell* directionConsiderBlocking(bool front) const;
     [[nodiscard]] PomuCell* skillTargetMove(bool front, bool firstFound);
+    /// A factory gimmick placed in this cell and at its position; null when it cannot be made.
+    PomuGimmick* placeNewGimmick(int gimmickId);
+    /// g grows in; at its end the cell's piece leaves the board, then fn.
+    void growAndTakePiece(PomuGimmick* g, std::function<void()> fn);
+    void growDangoBall(PomuCell* from, int ballId, bool mitarashi, std::function<void()> fn);
+    PomuGimmick* placeReplacing(int gimmickId, std::function<void()> fn, int value, bool notCounted, bool growth);
+    void addCarpetAt(int x, int y);
     void visit(const PieceFunction& fn, bool inner, bool walls) const;
 
     PomuCellIndex _index;
@@ -351,8 +448,8 @@ class PomuCell final
     PomuBoss* _boss = nullptr;
     int _targetedCount = 0;
     std::function<void()> _storedCallback;
-    std::vector<engine::Node*> _carpetSprites;
-    engine::Node* _goalSprite = nullptr;
+    std::vector<AnimationPlayer*> _carpetSprites;
+    AnimationPlayer* _goalSprite = nullptr;
     std::vector<int> _goaledPomuIds;
     std::vector<engine::Node*> _goalDummyNodes;
 };

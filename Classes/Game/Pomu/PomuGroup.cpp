@@ -8,10 +8,13 @@
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuCountMap.h"
 #include "Game/Pomu/PomuNotice.h"
+#include "Master/SuperpomuBossFactorMast.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
@@ -19,8 +22,10 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <climits>
 #include <deque>
+#include <mutex>
 #include <new>
 
 const std::vector<GimmickId> SUPER_POMU_IDS = {10002, 10003, 10001, 20000};
@@ -229,27 +234,455 @@ void PomuGroup::scanDeleteNormalPomu(PomuCell* cell)
     scanNeighborGimmick(pomuId);
 }
 
+namespace {
+
+// The skewer whose part stands in the cell, as its inner gimmick; null for none.
+PomuGimmick* skewerIn(const PomuCell* cell)
+{
+    if (!cell->hasDangoAll() && !cell->hasMitarashiDangoAll())
+        return nullptr;
+    return cell->getInnerGimmick();
+}
+
+// The cells a skewer covers: the stick and its balls, or the cell alone when it answers none.
+std::vector<PomuCell*> skewerCells(PomuCell* cell, const PomuGimmick* skewer)
+{
+    std::vector<PomuCell*> cells = skewer->getDangoCellList();
+    if (cells.empty())
+        cells.push_back(cell);
+    return cells;
+}
+
+PomuCell* sideOf(const PomuCell* cell, int side)
+{
+    switch (side) {
+    case PomuCell::BACK: return cell->getBack();
+    case PomuCell::RIGHT_BACK: return cell->getRightBack();
+    case PomuCell::RIGHT_FRONT: return cell->getRightFront();
+    case PomuCell::FRONT: return cell->getFront();
+    case PomuCell::LEFT_FRONT: return cell->getLeftFront();
+    case PomuCell::LEFT_BACK: return cell->getLeftBack();
+    default: return nullptr;
+    }
+}
+
+// A line fired under a blocking cover keeps the axis its piece had when it last turned.
+bool lineTurned(const PomuCell* cell)
+{
+    const Pomu* piece = cell->getPomu();
+    if (cell->hasBlockingOuterGimmick() && piece != nullptr)
+        return !piece->isFacingRight();
+    return GameManager::getInstance()->getTurnedAround() != 0;
+}
+
+bool isLineKind(int id) { return id == 10002 || id == 10003; }
+
+bool isRocketKind(int id) { return id >= 2701 && id <= 2706; }
+
+// A rocket candy sweeps its line once its count has run out.
+bool isLaunched(const PomuGimmick* g)
+{
+    const auto* rocket = dynamic_cast<const PomuGimmickRocketCandy*>(g);
+    return rocket != nullptr && (rocket->isExploded() || rocket->getCount() < 1);
+}
+
+} // namespace
+
 void PomuGroup::scan(PomuCell* cell)
 {
     if (cell == nullptr || cell->getProtectFlag())
         return;
+    if (PomuGimmick* skewer = skewerIn(cell))
+        if (PomuCell* top = skewer->getTopDangoCell())
+            cell = top;
     cell->setDeleteTarget();
     cell = cell->getCoveringMainCell();
     bool deleted = false;
     cell->every([&deleted](PomuBase* o) { deleted = deleted || o->isDeleteTarget(); });
+    PomuGimmick* skewer = skewerIn(cell);
     if (!deleted) {
         ++_targets[cell];
         if (cell->hasParfaitPortrait())
             for (PomuCell* c : footprint(cell))
+                c->setProtectFlag(true);
+        if (skewer != nullptr)
+            for (PomuCell* c : skewerCells(cell, skewer))
                 c->setProtectFlag(true);
         return;
     }
     add(cell);
     if (auto* big = dynamic_cast<PomuGimmickBigPopcorn*>(cell->getInnerGimmick()))
         big->setLastHit(true);
-    for (PomuCell* c : footprint(cell))
-        c->setProtectFlag(true);
+    std::vector<PomuCell*> protect;
+    PomuBase* inner = cell->getInner();
+    if (inner != nullptr && (inner->isLargeGimmick() || inner->is3SquaresGimmick() || inner->is2SquaresGimmick())) {
+        protect = footprint(cell);
+    } else if (cell->hasCreamEclairGimmick()) {
+        const PomuGimmick* eclair = cell->getInnerGimmick();
+        protect = eclair != nullptr ? eclair->getCreamEclairCellList() : std::vector<PomuCell*>{};
+        if (protect.empty())
+            protect.push_back(cell);
+        for (PomuCell* c : protect)
+            if (c != nullptr && _targets.count(c) == 0)
+                _targets[c] = 1;
+    } else if (skewer != nullptr) {
+        protect = skewerCells(cell, skewer);
+        // The stick goes with the last ball.
+        if (skewer->getDangoCount() == 1 && protect.front() != cell) {
+            protect.front()->setDeleteTarget();
+            add(protect.front());
+        }
+    } else {
+        protect.push_back(cell);
+    }
+    for (PomuCell* c : protect)
+        if (c != nullptr)
+            c->setProtectFlag(true);
     _targets.erase(cell);
+}
+
+void PomuGroup::addChain(PomuCell* cell)
+{
+    if (std::find(_chains.begin(), _chains.end(), cell) == _chains.end())
+        _chains.push_back(cell);
+}
+
+void PomuGroup::scan(PomuCell* cell, int kind)
+{
+    if (cell == nullptr)
+        return;
+    const Pomu* piece = cell->getPomu();
+    const bool isProtected = cell->getProtectFlag();
+    if (piece != nullptr && piece->isDeletable(nullptr)) {
+        const int id = piece->getGimmickId();
+        if (kind == 30006) {
+            scan(cell);
+        } else if (isLineKind(id)) {
+            if (isProtected)
+                return;
+            if (id == kind) {
+                scan(cell);
+                scanLine(cell, id);
+            } else {
+                addChain(cell);
+            }
+        } else if (id == 10001 || id == 20000) {
+            if (!isProtected)
+                addChain(cell);
+        } else if (id > 10000) {
+            scan(cell);
+        } else if (isRocketKind(id)) {
+            if (!isProtected)
+                scanLineRocketCandy(cell, id);
+        } else {
+            scan(cell);
+        }
+        return;
+    }
+    const PomuGimmick* inner = cell->getInnerGimmick();
+    const PomuGimmick* outer = cell->getOuterGimmick();
+    if ((inner != nullptr && inner->isDeletable(nullptr)) || (outer != nullptr && outer->isDeletable(nullptr))) {
+        scan(cell);
+        return;
+    }
+    if (PomuBoss* boss = cell->getBoss(); boss != nullptr && !isProtected) {
+        // One hit per shape, however many of the boss's cells it reaches.
+        add(cell);
+        for (PomuCell* c : boss->getPomuCellList())
+            if (c != nullptr)
+                c->setProtectFlag(true);
+    }
+}
+
+void PomuGroup::walk(PomuCell* from, int side, int kind, bool target)
+{
+    for (PomuCell* c = sideOf(from, side); c != nullptr; c = sideOf(c, side)) {
+        if (target)
+            targetScan(c, kind);
+        else
+            scan(c, kind);
+    }
+}
+
+void PomuGroup::walkLine(PomuCell* cell, int kind, bool target)
+{
+    if (cell == nullptr)
+        return;
+    if (isRocketKind(kind)) {
+        walk(cell, kind % 10, kind, target);
+        return;
+    }
+    if (!isLineKind(kind))
+        return;
+    const bool turned = lineTurned(cell);
+    const bool vertical = kind == 10002;
+    // The vertical line runs along the fall axis, the horizontal one along the other diagonal.
+    const bool leftBackFirst = vertical != turned;
+    walk(cell, leftBackFirst ? PomuCell::LEFT_BACK : PomuCell::LEFT_FRONT, kind, target);
+    walk(cell, leftBackFirst ? PomuCell::RIGHT_FRONT : PomuCell::RIGHT_BACK, kind, target);
+}
+
+void PomuGroup::scanLine(PomuCell* cell, int kind) { walkLine(cell, kind, false); }
+
+void PomuGroup::scanLineV(PomuCell* cell)
+{
+    scan(cell);
+    scanLine(cell, 10002);
+}
+
+void PomuGroup::scanLineH(PomuCell* cell)
+{
+    scan(cell);
+    scanLine(cell, 10003);
+}
+
+void PomuGroup::scanLineRocketCandy(PomuCell* cell, int kind)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    if (cell->hasRocketCandy() && isLaunched(cell->getInnerGimmick()))
+        scanLine(cell, kind);
+}
+
+namespace {
+
+// The eight cells around a circle: the six neighbours and the two of the same row.
+std::vector<PomuCell*> circleOf(const PomuCell* c)
+{
+    return {c->getFront(),      c->getBack(),      c->getLeftFront(), c->getLeftBack(),
+            c->getRightFront(), c->getRightBack(), c->getRight(),     c->getLeft()};
+}
+
+} // namespace
+
+void PomuGroup::scanCircle(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    for (PomuCell* c : circleOf(cell))
+        scan(c, 10001);
+}
+
+void PomuGroup::scanCross(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    scanLine(cell, 10002);
+    scanLine(cell, 10003);
+}
+
+void PomuGroup::scanBigCross(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    scanLine(cell, 10002);
+    scanLine(cell, 10003);
+    walk(cell, PomuCell::FRONT, 30003, false);
+    walk(cell, PomuCell::BACK, 30003, false);
+    scan(cell->getRight(), 30003);
+    scan(cell->getLeft(), 30003);
+}
+
+namespace {
+
+bool inBigCircle(const PomuCell* centre, const PomuCell* d)
+{
+    return std::abs(d->getIndex().x - centre->getIndex().x) <= 2
+        && std::abs(d->getIndex().y - centre->getIndex().y) <= 2;
+}
+
+// A deletable circle piece in a cell of the same row beside the centre is hit as a whole.
+bool isSideCircle(const PomuCell* centre, const PomuCell* d)
+{
+    if (d != centre->getRight() && d != centre->getLeft())
+        return false;
+    const Pomu* p = d->getPomu();
+    return p != nullptr && p->getGimmickId() == 10001 && p->isDeletable(nullptr);
+}
+
+} // namespace
+
+void PomuGroup::scanBigCircle(PomuCell* cell, const std::vector<PomuCell*>& cells)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    for (PomuCell* d : cells) {
+        if (d == nullptr)
+            continue;
+        if (isSideCircle(cell, d))
+            scan(d);
+        else if (inBigCircle(cell, d))
+            scan(d, 30002);
+    }
+}
+
+void PomuGroup::scanRainbow(PomuCell* cell, const std::vector<PomuCell*>& cells, bool withNeighbors)
+{
+    if (cell == nullptr)
+        return;
+    const int pomuId = cell->getPomu() != nullptr ? cell->getPomu()->getPomuId() : 0;
+    scan(cell);
+    for (PomuCell* c : cells) {
+        if (c == nullptr || c->hasAgar())
+            continue;
+        const Pomu* p = c->getPomu();
+        if (p != nullptr && p->isEqualNormalPomuId(pomuId))
+            scan(c, 20000);
+    }
+    if (!withNeighbors)
+        return;
+    targetScanNeighborGimmick(pomuId);
+    scanNeighborGimmick(pomuId);
+}
+
+void PomuGroup::scanBigWave(PomuCell* cell, const std::vector<PomuCell*>& cells)
+{
+    if (cell == nullptr)
+        return;
+    scan(cell);
+    for (PomuCell* c : cells)
+        scan(c, 30006);
+}
+
+// --- target scans ------------------------------------------------------------------------------------------
+
+bool PomuGroup::targetListed(const PomuCell* cell) const
+{
+    return _targetScanList != nullptr
+        && std::find(_targetScanList->begin(), _targetScanList->end(), cell) != _targetScanList->end();
+}
+
+void PomuGroup::targetScan(PomuCell* cell)
+{
+    if (cell == nullptr || targetListed(cell))
+        return;
+    if (PomuGimmick* skewer = skewerIn(cell))
+        if (PomuCell* top = skewer->getTopDangoCell())
+            cell = top;
+    cell = cell->getCoveringMainCell();
+    addTargetScan(cell);
+    if (PomuGimmick* skewer = skewerIn(cell); skewer != nullptr && skewer->getDangoCount() == 1) {
+        const std::vector<PomuCell*> cells = skewer->getDangoCellList();
+        if (!cells.empty() && cells.front() != cell)
+            addTargetScan(cells.front());
+    }
+}
+
+void PomuGroup::targetScan(PomuCell* cell, int kind)
+{
+    if (cell == nullptr)
+        return;
+    const Pomu* piece = cell->getPomu();
+    if (piece != nullptr && piece->isDeletable(nullptr)) {
+        const int id = piece->getGimmickId();
+        if (kind == 30006) {
+            targetScan(cell);
+        } else if (isLineKind(id)) {
+            if (!targetListed(cell) && id == kind) {
+                targetScan(cell);
+                targetScanLine(cell, id);
+            }
+        } else if (id == 10001 || id == 20000) {
+            // Chained pieces are scanned when they fire.
+        } else if (id > 10000) {
+            targetScan(cell);
+        } else if (isRocketKind(id)) {
+            if (!targetListed(cell))
+                targetScanLineRocketCandy(cell, id);
+        } else {
+            targetScan(cell);
+        }
+        return;
+    }
+    if (cell->getInnerGimmick() != nullptr || cell->getOuterGimmick() != nullptr) {
+        targetScan(cell);
+        return;
+    }
+    if (cell->getBoss() != nullptr && !targetListed(cell))
+        addTargetScan(cell);
+}
+
+void PomuGroup::targetScanLine(PomuCell* cell, int kind) { walkLine(cell, kind, true); }
+
+void PomuGroup::targetScanLineV(PomuCell* cell)
+{
+    targetScan(cell);
+    targetScanLine(cell, 10002);
+}
+
+void PomuGroup::targetScanLineH(PomuCell* cell)
+{
+    targetScan(cell);
+    targetScanLine(cell, 10003);
+}
+
+void PomuGroup::targetScanLineRocketCandy(PomuCell* cell, int kind)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    if (cell->hasRocketCandy())
+        targetScanLine(cell, kind);
+}
+
+void PomuGroup::targetScanCircle(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    for (PomuCell* c : circleOf(cell))
+        targetScan(c, 10001);
+}
+
+void PomuGroup::targetScanCross(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    targetScanLine(cell, 10002);
+    targetScanLine(cell, 10003);
+}
+
+void PomuGroup::targetScanBigCross(PomuCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    targetScanLine(cell, 10002);
+    targetScanLine(cell, 10003);
+    walk(cell, PomuCell::FRONT, 30003, true);
+    walk(cell, PomuCell::BACK, 30003, true);
+    targetScan(cell->getRight(), 30003);
+    targetScan(cell->getLeft(), 30003);
+}
+
+void PomuGroup::targetScanBigCircle(PomuCell* cell, const std::vector<PomuCell*>& cells)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    for (PomuCell* d : cells) {
+        if (d == nullptr)
+            continue;
+        if (isSideCircle(cell, d))
+            targetScan(d);
+        else if (inBigCircle(cell, d))
+            targetScan(d, 30002);
+    }
+}
+
+void PomuGroup::targetScanBigWave(PomuCell* cell, const std::vector<PomuCell*>& cells)
+{
+    if (cell == nullptr)
+        return;
+    targetScan(cell);
+    for (PomuCell* c : cells)
+        targetScan(c, 30006);
 }
 
 namespace {
@@ -396,6 +829,255 @@ int PomuGroup::getDestinationSuperDrumId() const
     if (n >= t[0])
         return 10002;
     return 1;
+}
+
+// --- counting ---------------------------------------------------------------------------------------------
+
+void PomuGroup::aggregate(PomuCountMap& map, const ObjectPredicate& predicate) const
+{
+    auto accepted = [&predicate](const PomuBase* o) { return o != nullptr && predicate && predicate(o); };
+    for (PomuCell* c : _cells) {
+        if (const Pomu* p = c->getPomu(); accepted(p)) {
+            if (p->isSuperPomu())
+                PomuCountMap::add(map.superPomus, p->getGimmickId(), p->getPomuId());
+            else if (p->getSkillScoreUpPomuId() == -1)
+                PomuCountMap::add(map.normal, p->getPomuId());
+            else
+                PomuCountMap::add(map.scoreUp, p->getPomuId(), p->getSkillScoreUpPomuId());
+        }
+        if (c->hasAgar())
+            continue;
+        for (const PomuGimmick* g : {c->getInnerGimmick(), c->getOuterGimmick()})
+            if (accepted(g))
+                PomuCountMap::add(map.gimmicks, g->getInsideGimmickId(), g->getPomuId());
+    }
+}
+
+void PomuGroup::aggregateToMap(PomuCountMap& map, PomuCell* tapped, bool allowTappedSuper) const
+{
+    aggregate(map, [tapped, allowTappedSuper](const PomuBase* o) { return isDeletable(o, tapped, allowTappedSuper); });
+}
+
+void PomuGroup::aggregateToMapForSuperPomuCombi(PomuCountMap& map, PomuCell* tapped) const
+{
+    aggregate(map, [tapped](const PomuBase* o) {
+        if (!o->isDeletable(nullptr))
+            return false;
+        return o->getPomuCell() != tapped || !GimmickInfo::isOuterGimmick(o->getGimmickId());
+    });
+}
+
+void PomuGroup::aggregateToMapForRainbowChange(PomuCountMap& map) const
+{
+    aggregate(map, [](const PomuBase* o) {
+        if (!o->isDeletable(nullptr))
+            return false;
+        return !GimmickInfo::isOuterGimmick(o->getGimmickId()) || GimmickInfo::isBlocking(o->getGimmickId());
+    });
+}
+
+bool PomuGroup::checkHitBoss(const PomuBoss* boss) const
+{
+    if (boss == nullptr)
+        return false;
+    const std::vector<PomuCell*> area = boss->getHitCellList();
+    // A group cell holding a hole or a doughnut does not reach the boss.
+    auto shielded = [](const PomuGimmick* g) { return g != nullptr && (g->getGimmickId() == 101 || g->isDountType()); };
+    for (PomuCell* c : _cells) {
+        if (shielded(c->getInnerGimmick()) || shielded(c->getOuterGimmick()))
+            continue;
+        if (std::find(area.begin(), area.end(), c) != area.end())
+            return true;
+    }
+    return false;
+}
+
+// --- combinations of special pieces -------------------------------------------------------------------------
+
+namespace {
+
+// The merge's completion counter; the two rounds of one merge count under it.
+std::mutex& combiLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+int factorOf(int gimmickId)
+{
+    const SuperpomuBossFactorMast* row = GimmickInfo::getInstance()->GetSuperpomuBossFactorMast(gimmickId);
+    return row != nullptr ? row->factor : 0;
+}
+
+} // namespace
+
+bool PomuGroup::hasMultiSuperPomu() const
+{
+    int n = 0;
+    for (PomuCell* c : _cells)
+        if (c->getPomu() != nullptr && c->getPomu()->isSuperPomu())
+            ++n;
+    return n > 1;
+}
+
+int PomuGroup::getGroupConvertGimmick() { return convertKind(true); }
+
+int PomuGroup::convertKind(bool drawTie)
+{
+    int rainbows = 0, circles = 0, verticals = 0, horizontals = 0;
+    for (PomuCell* c : _cells) {
+        const Pomu* p = c->getPomu();
+        if (p == nullptr || !p->isDeletable(nullptr))
+            continue;
+        switch (p->getGimmickId()) {
+        case 20000:
+            ++rainbows;
+            _rainbowPomuId = p->getPomuId();
+            break;
+        case 10001: ++circles; break;
+        case 10002: ++verticals; break;
+        case 10003: ++horizontals; break;
+        default: break;
+        }
+    }
+    if (rainbows >= 2)
+        return 30006;
+    if (rainbows == 1 && circles >= 1)
+        return 30005;
+    if (rainbows == 1 && verticals + horizontals >= 1) {
+        if (verticals != horizontals)
+            return verticals > horizontals ? 30007 : 30008;
+        // Both lines count alike in the bonus, so only the merge draws.
+        return !drawTie || CommonUtil::RandomBool() ? 30007 : 30008;
+    }
+    if (circles >= 2 && circles >= verticals + horizontals)
+        return 30002;
+    if (circles >= 1)
+        return 30003;
+    return 30001;
+}
+
+int PomuGroup::getSuperPomuCombiBonus()
+{
+    int sum = 0;
+    for (PomuCell* c : _cells)
+        if (const Pomu* p = c->getPomu())
+            sum += factorOf(p->getGimmickId());
+    switch (convertKind(false)) {
+    case 30001: return sum - 2 * factorOf(10002);
+    case 30002: return sum - 2 * factorOf(10001);
+    case 30003: return sum - factorOf(10001) - factorOf(10002);
+    case 30005: return sum - factorOf(10001) - factorOf(20000);
+    case 30006: return sum - 2 * factorOf(20000);
+    case 30007:
+    case 30008: return sum - factorOf(10002) - factorOf(20000);
+    default: return sum;
+    }
+}
+
+void PomuGroup::changeSuperPomuCombi(std::function<void(int)> fn, PomuCell* tapped)
+{
+    _combinationCallback = std::move(fn);
+    _tapped = tapped;
+    _combiKind = getGroupConvertGimmick();
+    switch (_combiKind) {
+    case 30001: AudioManager::getInstance()->playSE(69); break;
+    case 30002: AudioManager::getInstance()->playSE(71); break;
+    case 30003: AudioManager::getInstance()->playSE(70); break;
+    case 30006: AudioManager::getInstance()->playSE(72); break;
+    default: break;
+    }
+    // The group lives until the merge has called back, whoever else lets it go.
+    retain();
+    _combiCells = _cells;
+    {
+        std::lock_guard<std::mutex> guard(combiLock());
+        _combiDone = 0;
+        _combiExpected = static_cast<int>(_combiCells.size());
+    }
+    auto reported = [this, tapped] { onCombiPieceDone(tapped); };
+    for (PomuCell* c : _combiCells) {
+        Pomu* p = c->getPomu();
+        if (p == nullptr) {
+            reported();
+            continue;
+        }
+        if (c == tapped) {
+            p->changePomuBefore(reported, 0, PomuBase::NO_EFFECT);
+            continue;
+        }
+        // The merge reports the piece to the missions now; its own delete must not report it again.
+        p->setDispatchMissionEvents(false);
+        p->playDeleteAction(reported, 0);
+        const engine::Vec2 at = p->getMainPlayer()->getPosition();
+        EventManager::dispatchDeleteMissionEvent(p->getGimmickId(), p->getPomuId(), p->getBossId(), at, true);
+        if (p->isRemainingDramPartyPending()) {
+            p->setRemainingDramPartyPending(false);
+            EventManager::dispatchDeleteRemainingDramPartyEvent(p->getGimmickId(), p->getPomuId(), p->getBossId(), at,
+                                                                true);
+        }
+    }
+}
+
+void PomuGroup::onCombiPieceDone(PomuCell* tapped)
+{
+    {
+        std::lock_guard<std::mutex> guard(combiLock());
+        if (++_combiDone != _combiExpected)
+            return;
+        _combiDone = 0;
+        _combiExpected = static_cast<int>(_combiCells.size());
+    }
+    AudioManager::getInstance()->playSE(20);
+    const Pomu* tappedPiece = tapped != nullptr ? tapped->getPomu() : nullptr;
+    const int tappedKind = tappedPiece != nullptr ? tappedPiece->getGimmickId() : 0;
+    int into = _combiKind;
+    if (_combiKind == 30007 || _combiKind == 30008) {
+        if (tappedKind == 10003)
+            into = 30008;
+        else if (tappedKind == 10002)
+            into = 30007;
+    }
+    auto reported = [this] { onCombiMoveDone(); };
+    const std::vector<PomuCell*> cells = _combiCells;
+    for (PomuCell* c : cells) {
+        Pomu* p = c->getPomu();
+        if (p == nullptr) {
+            reported();
+            continue;
+        }
+        if (c == tapped) {
+            p->changePomuAfter(reported, into);
+            continue;
+        }
+        PomuGimmick* outer = c->getOuterGimmick();
+        if (outer != nullptr && outer->isDeletable(nullptr)) {
+            {
+                std::lock_guard<std::mutex> guard(combiLock());
+                ++_combiExpected;
+            }
+            outer->deleteGimmick(reported, 0);
+        }
+        p->moveForDelete(tapped != nullptr ? tapped->getIndex() : c->getIndex(), reported);
+    }
+}
+
+void PomuGroup::onCombiMoveDone()
+{
+    {
+        std::lock_guard<std::mutex> guard(combiLock());
+        if (++_combiDone != _combiExpected)
+            return;
+    }
+    for (PomuCell* c : _combiCells)
+        if (c != _tapped && c->getPomu() != nullptr)
+            c->getPomu()->removeFromCell();
+    _combiCells.clear();
+    std::function<void(int)> fn = std::move(_combinationCallback);
+    _combinationCallback = nullptr;
+    if (fn)
+        fn(_rainbowPomuId);
+    release();
 }
 
 void PomuGroup::playPomuGuide()

@@ -60,6 +60,7 @@ void PomuMatrix::clearBoard()
     // The pieces point at their cells while they leave, so the cells go last.
     removeAllChildren();
     _gimmickChangeableCellList.clear();
+    _disabledCountGimmick.clear();
     for (PomuCell* c : _cells)
         delete c;
     _cells.clear();
@@ -86,6 +87,44 @@ PomuGimmick* PomuMatrix::addGimmick(PomuCell* cell, int gimmickId, int value)
         return nullptr;
     cell->addGimmick(g);
     return g;
+}
+
+void PomuMatrix::changePomu(PomuCell* cell, int gimmickId, int pomuId, std::function<void()> fn)
+{
+    if (cell != nullptr) {
+        // Both leave at once, with no animation: the new piece takes their place in this step.
+        for (PomuBase* o : {static_cast<PomuBase*>(cell->getPomu()), static_cast<PomuBase*>(cell->getInnerGimmick())})
+            if (o != nullptr)
+                o->removeFromCell();
+        cell->setPomu(nullptr);
+        cell->setInnerGimmick(nullptr);
+        cell->addPomu(nullptr, nullptr, nullptr, gimmickId, pomuId);
+    }
+    if (fn)
+        fn();
+}
+
+void PomuMatrix::addDrum(PomuCell* cell, int gimmickId, std::function<void()> fn)
+{
+    changePomu(cell, gimmickId, 0, std::move(fn));
+}
+
+int PomuMatrix::disableCountGimmick(const PomuGimmick* gimmick)
+{
+    if (gimmick == nullptr)
+        return 0;
+    const int id = gimmick->getGimmickId();
+    const bool counted = id == 801 || id == 5001 || id == 5270 || (id >= 5301 && id <= 5304) || gimmick->isDango()
+        || gimmick->isMitarashiDango();
+    if (!counted)
+        return 0;
+    return ++_disabledCountGimmick[id];
+}
+
+int PomuMatrix::getDisabledCountGimmick(int gimmickId) const
+{
+    auto it = _disabledCountGimmick.find(gimmickId);
+    return it == _disabledCountGimmick.end() ? 0 : it->second;
 }
 
 void PomuMatrix::addFillPomu(const FillPomu& entry) { _fillPomuList.push_back(entry); }

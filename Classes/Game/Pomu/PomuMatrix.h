@@ -4,6 +4,8 @@
 #include "engine/RefPtr.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,16 @@ class PomuMatrix : public engine::Node
     /// Makes the gimmick with the factory (value as its pomu id) and places it on the cell; null when it
     /// cannot be made.
     PomuGimmick* addGimmick(PomuCell* cell, int gimmickId, int value = 0);
+    /// The cell's piece and inner gimmick leave at once and a piece of gimmick id (pomu id 0) takes the cell;
+    /// then fn.
+    void addDrum(PomuCell* cell, int gimmickId, std::function<void()> fn);
+    /// The same with a piece carrying pomuId.
+    void changePomu(PomuCell* cell, int gimmickId, int pomuId, std::function<void()> fn);
+    /// A spreading gimmick replaced in its cell no longer counts as one of its kind on the board: one unit of
+    /// its kind moves to the not-counted tally. Returns that tally; 0 for kinds that are not counted.
+    int disableCountGimmick(const PomuGimmick* gimmick);
+    /// The not-counted tally of a kind.
+    [[nodiscard]] int getDisabledCountGimmick(int gimmickId) const;
 
     // Refill entries.
     /// Appends a prepared entry to the refill list.
@@ -70,4 +82,5 @@ class PomuMatrix : public engine::Node
     FillPomu _spentFillPomu;
     engine::RefPtr<engine::Node> _effectLayer;
     std::vector<PomuCell*> _gimmickChangeableCellList;
+    std::map<int, int> _disabledCountGimmick;
 };

@@ -5,6 +5,7 @@
 #include "UI/Player/NumberSprite.h"
 #include "UI/Player/SS5Menu.h"
 #include "engine/Director.h"
+#include "engine/FontMetrics.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/Event.h"
 
@@ -834,10 +835,24 @@ void styleLabel(engine::Label* label, const engine::Color3B& color, int hAlign, 
 
 } // namespace
 
+namespace {
+const char* const FONT_TRADITIONAL_CHINESE = "fonts/NotoSansTC-Bold.otf";
+const char* const FONT_DEFAULT = "fonts/TT_SPSeurat-EB.ttf";
+
+// The game's font files are art that may be absent (the desktop run, the tests): labels then
+// measure with installed faces of the same kind instead of a made-up metric.
+void mapGameFontsToInstalledFaces()
+{
+    for (const char* font : {FONT_TRADITIONAL_CHINESE, FONT_DEFAULT})
+        if (!engine::FontMetrics::hasStandIn(font))
+            engine::FontMetrics::setStandIn(font, engine::FontMetrics::installedBoldSansFaces());
+}
+} // namespace
+
 std::string AnimationPlayer::getLanguageFont()
 {
-    return LocalizedManager::getInstance()->getLangId() == 3 ? "fonts/NotoSansTC-Bold.otf"
-                                                             : "fonts/TT_SPSeurat-EB.ttf";
+    mapGameFontsToInstalledFaces();
+    return LocalizedManager::getInstance()->getLangId() == 3 ? FONT_TRADITIONAL_CHINESE : FONT_DEFAULT;
 }
 
 void AnimationPlayer::setSystemText(const std::string& part, const std::string& text, float size,
@@ -870,6 +885,7 @@ engine::Label* AnimationPlayer::setTTFText(const std::string& part, const std::s
     AnimationPartSprite* sprite = spriteOfPart(part);
     if (!sprite)
         return nullptr;
+    mapGameFontsToInstalledFaces();
     auto* label = dynamic_cast<engine::Label*>(sprite->getChildByName(labelName));
     if (!label) {
         label = engine::Label::createWithTTF("", font, size);

@@ -184,7 +184,8 @@ public:
 
     // --- texts (alignment: horizontal 0 left, 1 centre, 2 right; vertical 0 top, 1 centre, 2 bottom) ---
     /// The font of the current language: "fonts/NotoSansTC-Bold.otf" for language 3, else
-    /// "fonts/TT_SPSeurat-EB.ttf".
+    /// "fonts/TT_SPSeurat-EB.ttf". While those files are absent, labels in them measure with the
+    /// installed bold sans faces (Latin, then CJK).
     [[nodiscard]] static std::string getLanguageFont();
     /// Replaces the part's label "label" with the text in the language font at a size in points.
     void setSystemText(const std::string& part, const std::string& text, float size, const engine::Color3B& color,

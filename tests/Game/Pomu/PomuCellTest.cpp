@@ -8,9 +8,14 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/StageMast.h"
 #include "support/BoardPicture.h"
+#include "support/GimmickBoardTest.h"
+#include "support/TempDir.h"
+#include "support/UiProject.h"
+#include "UI/Player/AnimationPlayer.h"
 
 #include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -759,4 +764,655 @@ TEST_F(PomuCellTest, WithoutABoardNothingIsPlacedAndTheCompletionStillRuns)
     EXPECT_EQ(cell.getGimmick(), nullptr);
 }
 
+
+// --- gimmick changes on a cell -------------------------------------------------------------------------
+
+class PomuCellChangeTest : public pomutest::GimmickBoardTest {
+protected:
+    /// Every cell the search gives over many draws.
+    static std::set<PomuCell*> picks(const std::function<PomuCell*()>& search)
+    {
+        std::set<PomuCell*> out;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            engine::setRandomSeed(seed);
+            out.insert(search());
+        }
+        return out;
+    }
+    /// Runs frames until the count is reached (or 200 frames), then 30 more so a second call would show.
+    static void settle(const int& done, int count = 1)
+    {
+        (void)et::runUntil([&done, count] { return done >= count; }, 200, "the completion");
+        et::stepFrames(30);
+    }
+};
+
+// A skewer stick whose top the test chooses, as the skewer family answers it.
+class StubStick : public PomuGimmick {
+public:
+    static StubStick* create(int id, PomuCell* top)
+    {
+        auto* g = new StubStick();
+        g->initWithGimmickId(id, 0, 0);
+        g->autorelease();
+        g->_top = top;
+        return g;
+    }
+    PomuCell* getTopDangoCell() const override { return _top; }
+
+private:
+    PomuCell* _top = nullptr;
+};
+
+// The six neighbours of o around a cell, each refused for one reason but the front.
+const char* const AROUND = R"(
+    *
+
+  p   A
+
+    .
+   /
+  a   G
+
+    .
+)";
+const char* const AROUND_MARKS = R"(
+    k
+
+  l   r
+
+    o
+
+  m   g
+
+    f
+)";
+
+TEST_F(PomuCellChangeTest, CottonCandySpreadsOnlyToAnOpenNeighbourOutsideTheExcludedList)
+{
+    BoardPicture& b = draw(AROUND, AROUND_MARKS);
+    PomuCell* o = b.marked('o');
+    place(801, 'o');
+    PomuCell* front = b.marked('f');
+    // Refused: the goal (k), the Pomuling piece (l), the blocking cover (r), the wall (m), the inner gimmick (g).
+    EXPECT_EQ(picks([o] { return o->getCellChangeCotton(nullptr, {}); }), (std::set<PomuCell*>{front}));
+    EXPECT_EQ(o->getCellChangeColorfulCotton(nullptr, {}), front);
+    EXPECT_EQ(o->getCellChangeCotton(nullptr, {front}), nullptr) << "the only candidate is excluded";
+    EXPECT_EQ(o->getCellChangeCotton([front](PomuCell* c) { return c != front; }, {}), nullptr);
+
+    // A piece takes no part: a neighbour holding an ordinary piece is as good as an empty one.
+    front->addPomu(nullptr, nullptr, nullptr, 1, 2);
+    EXPECT_EQ(o->getCellChangeCotton(nullptr, {}), front);
+    for (int doughnut : {501, 504, 5001}) {
+        o->addGimmick(PomuGimmick::createWithGimmickId(doughnut));
+        EXPECT_EQ(o->getCellChangeCotton(nullptr, {}), nullptr) << "a cotton candy under doughnut " << doughnut;
+        o->getOuterGimmick()->removeFromCell();
+    }
+}
+
+TEST_F(PomuCellChangeTest, AFluffyDoughnutGrowsOverAPieceOrAnInnerGimmickWithNothingOverIt)
+{
+    BoardPicture& b = draw(R"(
+    .
+
+  a   G
+
+    .
+
+  f   #
+
+    X
+)",
+                           R"(
+    k
+
+  l   r
+
+    o
+
+  m   g
+
+    f
+)");
+    PomuCell* o = b.marked('o');
+    // Refused: the empty cell (k), the covered piece (m), the hole (g), the maker (f).
+    EXPECT_EQ(picks([o] { return o->getCellChangeFluffyDount(nullptr); }),
+              (std::set<PomuCell*>{b.marked('l'), b.marked('r')}));
+    EXPECT_EQ(picks([o] { return o->getCellChangeExtendNeriame(nullptr); }),
+              (std::set<PomuCell*>{b.marked('l'), b.marked('r')}));
+    EXPECT_EQ(o->getCellChangeFluffyDount([&b](PomuCell* c) { return c == b.marked('r'); }), b.marked('r'));
+
+    // A rocket candy and a turn switch stay bare.
+    b.marked('r')->getInnerGimmick()->removeFromCell();
+    place(2703, 'r');
+    b.marked('l')->getPomu()->removeFromCell();
+    place(5131, 'l');
+    EXPECT_EQ(o->getCellChangeFluffyDount(nullptr), nullptr);
+}
+
+TEST_F(PomuCellChangeTest, ASkewerGrowsBeyondItsTopAlongItsStick)
+{
+    BoardPicture& b = draw(R"(
+  .   .
+
+    .
+
+  .   .
+)",
+                           R"(
+  l   r
+
+    o
+
+  m   g
+)");
+    PomuCell* o = b.marked('o');
+    struct Case {
+        int stick;
+        char target;
+    };
+    // Each stick id points one way; a skewer with no ball left grows from its stick's own cell.
+    for (const Case& c : {Case{4802, 'r'}, Case{4803, 'g'}, Case{4804, 'l'}, Case{4805, 'm'}}) {
+        place(c.stick, 'o');
+        EXPECT_EQ(o->getCellChangeDango(nullptr), b.marked(c.target)) << c.stick;
+        EXPECT_EQ(o->getCellChangeMitarashiDango(nullptr), nullptr) << "not a mitarashi stick";
+        o->getInnerGimmick()->removeFromCell();
+    }
+    for (int ball : {4806, 4807, 4808}) {
+        place(ball, 'o');
+        EXPECT_EQ(o->getCellChangeDango(nullptr), nullptr) << "ball " << ball << " is no stick";
+        o->getInnerGimmick()->removeFromCell();
+    }
+
+    // What stands on the target: a blocking cover refuses a plain ball, mitarashi sauce takes a mitarashi one.
+    place(4802, 'o');
+    place(5340, 'r');
+    EXPECT_EQ(o->getCellChangeDango(nullptr), nullptr);
+    o->getInnerGimmick()->removeFromCell();
+    place(5341, 'o');
+    EXPECT_EQ(o->getCellChangeMitarashiDango(nullptr), b.marked('r'));
+    b.marked('r')->getOuterGimmick()->removeFromCell();
+    place(5001, 'r');
+    EXPECT_EQ(o->getCellChangeMitarashiDango(nullptr), nullptr) << "any other blocking cover refuses";
+    b.marked('r')->getOuterGimmick()->removeFromCell();
+    place(5001, 'o');
+    EXPECT_EQ(o->getCellChangeMitarashiDango(nullptr), nullptr) << "nothing grows from under a doughnut";
+}
+
+TEST_F(PomuCellChangeTest, ASkewerGrowsFromItsOutermostBall)
+{
+    BoardPicture& b = draw(R"(
+.
+
+  .
+
+    .
+     \
+      .
+)",
+                           R"(
+o
+
+  g
+
+    t
+
+      w
+)");
+    PomuCell* o = b.marked('o');
+    o->addGimmick(StubStick::create(4803, b.marked('g')));
+    EXPECT_EQ(o->getCellChangeDango(nullptr), b.marked('t')) << "one cell on from the ball at g";
+    o->getInnerGimmick()->removeFromCell();
+    o->addGimmick(StubStick::create(4803, b.marked('t')));
+    EXPECT_EQ(o->getCellChangeDango(nullptr), nullptr) << "a wall stands between the top and the cell beyond";
+}
+
+
+TEST_F(PomuCellChangeTest, SpreadingSweetsGrowInAndTakeThePieceUnderThemAtTheEnd)
+{
+    BoardPicture& b = draw(R"(
+a   f   a   a
+)",
+                           R"(
+c   d   n   k
+)");
+    int done = 0;
+    PomuCell* cotton = b.marked('c');
+    engine::RefPtr<Pomu> piece = cotton->getPomu();
+    cotton->changePomuCotton([&done] { ++done; });
+    ASSERT_NE(cotton->getInnerGimmick(), nullptr);
+    EXPECT_EQ(cotton->getInnerGimmick()->getGimmickId(), 801);
+    EXPECT_EQ(cotton->getInnerGimmick()->getCurrentAnimeType(), PomuBase::GROWTH);
+    EXPECT_EQ(cotton->getPomu(), piece.get()) << "the piece stays while the cotton candy grows";
+    settle(done);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(cotton->getPomu(), nullptr);
+    EXPECT_EQ(piece->getParent(), nullptr);
+
+    done = 0;
+    PomuCell* doughnut = b.marked('d');
+    engine::RefPtr<PomuGimmick> jelly = doughnut->getOuterGimmick();
+    doughnut->changePomuFluffyDount([&done] { ++done; });
+    EXPECT_EQ(jelly->getParent(), nullptr) << "the cover it replaces leaves at once";
+    ASSERT_NE(doughnut->getOuterGimmick(), nullptr);
+    EXPECT_EQ(doughnut->getOuterGimmick()->getGimmickId(), 5001);
+    settle(done);
+    EXPECT_EQ(done, 1);
+    EXPECT_NE(doughnut->getPomu(), nullptr) << "a doughnut grows over the piece and keeps it";
+
+    done = 0;
+    PomuCell* neriame = b.marked('n');
+    neriame->changePomuExtendNeriame([&done] { ++done; });
+    ASSERT_NE(neriame->getOuterGimmick(), nullptr);
+    EXPECT_EQ(neriame->getOuterGimmick()->getGimmickId(), 5270);
+    EXPECT_EQ(static_cast<int>(neriame->getOuterGimmick()->getCurrentAnimeType()), 56) << "the creeping growth";
+    settle(done);
+    EXPECT_EQ(done, 1);
+
+    done = 0;
+    PomuCell* colourful = b.marked('k');
+    colourful->changePomuColorfulCotton(5303, [&done] { ++done; });
+    ASSERT_NE(colourful->getInnerGimmick(), nullptr);
+    EXPECT_EQ(colourful->getInnerGimmick()->getGimmickId(), 5303);
+    settle(done);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(colourful->getPomu(), nullptr);
+}
+
+TEST_F(PomuCellChangeTest, ASkewerGrowsItsNextBallLinkedToItsStick)
+{
+    BoardPicture& b = draw(R"(
+.   .   a
+)",
+                           R"(
+s   t   n
+)");
+    PomuCell* stick = b.marked('s');
+    PomuCell* top = b.marked('t');
+    PomuCell* next = b.marked('n');
+    struct Case {
+        int topBall;
+        int grown;
+    };
+    // The balls follow 4806, 4807, 4808 and round again; the stick's own cell as top starts the cycle.
+    for (const Case& c : {Case{4806, 4807}, Case{4807, 4808}, Case{4808, 4806}, Case{0, 4806}}) {
+        if (c.topBall != 0)
+            place(c.topBall, 't');
+        stick->addGimmick(StubStick::create(4802, c.topBall != 0 ? top : stick));
+        if (next->getPomu() == nullptr)
+            next->addPomu(nullptr, nullptr, nullptr, 1, 1);
+        int done = 0;
+        next->changePomuDango(stick, [&done] { ++done; });
+        ASSERT_NE(next->getInnerGimmick(), nullptr) << c.topBall;
+        EXPECT_EQ(next->getInnerGimmick()->getGimmickId(), c.grown) << c.topBall;
+        EXPECT_NE(next->getPomu(), nullptr) << "the piece goes when the ball has grown";
+        settle(done);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(next->getPomu(), nullptr);
+        for (PomuCell* cell : {stick, top, next})
+            if (cell->getInnerGimmick() != nullptr)
+                cell->getInnerGimmick()->removeFromCell();
+    }
+
+    // A stick with no top grows nothing and answers at once.
+    place(4802, 's');
+    int done = 0;
+    next->changePomuDango(stick, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(next->getInnerGimmick(), nullptr);
+    next->changePomuMitarashiDango(stick, [&done] { ++done; });
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(PomuCellChangeTest, AMitarashiBallOverSauceIsSaucedAndTheSauceGoes)
+{
+    BoardPicture& b = draw(R"(
+.   .   .
+)",
+                           R"(
+s   n   m
+)");
+    b.marked('s')->addGimmick(StubStick::create(5342, b.marked('s')));
+    engine::RefPtr<PomuGimmick> sauce = place(5340, 'n');
+    int done = 0;
+    b.marked('n')->changePomuMitarashiDango(b.marked('s'), [&done] { ++done; });
+    ASSERT_NE(b.marked('n')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(b.marked('n')->getInnerGimmick()->getGimmickId(), 5345);
+    EXPECT_EQ(b.marked('n')->getOuterGimmick(), nullptr) << "the sauce goes as the ball starts growing";
+    EXPECT_EQ(sauce->getParent(), nullptr);
+    b.marked('m')->changePomuMitarashiDango(b.marked('s'), [&done] { ++done; });
+    ASSERT_NE(b.marked('m')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(b.marked('m')->getInnerGimmick()->getGimmickId(), 5346);
+    settle(done, 2);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(PomuCellChangeTest, ReplacedGimmicksAreMadeByTheBoardAndMayGoUncounted)
+{
+    BoardPicture& b = draw(R"(
+a   a   a   .
+)",
+                           R"(
+m   p   c   x
+)");
+    int done = 0;
+    b.marked('m')->changePomuMacaron([&done] { ++done; });
+    b.marked('p')->changePomuMacaronPortrait(7, [&done] { ++done; });
+    ASSERT_NE(b.marked('m')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(b.marked('m')->getInnerGimmick()->getGimmickId(), 201);
+    EXPECT_EQ(b.marked('m')->getInnerGimmick()->getCurrentAnimeType(), PomuBase::WAIT);
+    ASSERT_NE(b.marked('p')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(b.marked('p')->getInnerGimmick()->getGimmickId(), 2001);
+    EXPECT_EQ(b.marked('p')->getInnerGimmick()->getPomuId(), 7) << "the portrait shows the character";
+    settle(done, 2);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(b.marked('m')->getPomu(), nullptr) << "an inner kind takes the piece at the end";
+
+    // changeGimmick grows in; a gimmick that is not counted leaves the board's tally of its kind.
+    done = 0;
+    PomuGimmick* grown = b.marked('c')->changeGimmick(801, [&done] { ++done; }, 0, true);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->getCurrentAnimeType(), PomuBase::GROWTH);
+    EXPECT_TRUE(grown->getChangeGimmickIdFlg());
+    EXPECT_EQ(b.board()->getDisabledCountGimmick(801), 1);
+    b.marked('x')->replaceGimmick(401, [&done] { ++done; }, 0, true);
+    EXPECT_EQ(b.board()->getDisabledCountGimmick(401), 0) << "a chocolate is not a spreading kind";
+    settle(done, 2);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(PomuCellChangeTest, BoardMadeGimmicksGrowInWithTheirValue)
+{
+    BoardPicture& b = draw(R"(
+a   a   a   a
+)",
+                           R"(
+j   g   n   e
+)");
+    int done = 0;
+    b.marked('j')->addGimmickJelly(301, [&done] { ++done; });
+    b.marked('g')->addGimmick(2001, 4, [&done] { ++done; });
+    b.marked('n')->addGimmickNeriame([&done] { ++done; });
+    b.marked('e')->addGimmickExtendNeriame([&done] { ++done; });
+    const std::pair<char, int> expected[] = {{'j', 301}, {'g', 2001}, {'n', 4401}, {'e', 5270}};
+    for (const auto& [mark, id] : expected) {
+        PomuGimmick* g = b.marked(mark)->getGimmick();
+        ASSERT_NE(g, nullptr) << id;
+        EXPECT_EQ(g->getGimmickId(), id);
+        EXPECT_EQ(g->getCurrentAnimeType(), PomuBase::GROWTH) << id;
+    }
+    EXPECT_EQ(b.marked('g')->getInnerGimmick()->getPomuId(), 4);
+    settle(done, 4);
+    EXPECT_EQ(done, 4);
+}
+
+TEST_F(PomuCellChangeTest, ASweetsBoxLeavesItsContentUnlessACoverWouldLieOnACover)
+{
+    BoardPicture& b = draw(R"(
+.   f   .
+)",
+                           R"(
+i   c   o
+)");
+    for (char mark : {'i', 'c', 'o'})
+        place(5101, mark);
+    int done = 0;
+    b.marked('i')->changeSweetsBoxGimmick(401, [&done] { ++done; });
+    EXPECT_EQ(done, 1) << "the completion runs at once";
+    ASSERT_NE(b.marked('i')->getInnerGimmick(), nullptr);
+    EXPECT_EQ(b.marked('i')->getInnerGimmick()->getGimmickId(), 401);
+
+    engine::RefPtr<PomuGimmick> cover = b.marked('c')->getOuterGimmick();
+    b.marked('c')->changeSweetsBoxGimmick(301, [&done] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(b.marked('c')->getInnerGimmick(), nullptr) << "the box still goes";
+    EXPECT_EQ(b.marked('c')->getOuterGimmick(), cover.get()) << "the cover there stays alone";
+
+    b.marked('o')->changeSweetsBoxGimmick(301, nullptr);
+    EXPECT_EQ(b.marked('o')->getInnerGimmick(), nullptr);
+    ASSERT_NE(b.marked('o')->getOuterGimmick(), nullptr);
+    EXPECT_EQ(b.marked('o')->getOuterGimmick()->getGimmickId(), 301);
+}
+
+TEST_F(PomuCellChangeTest, AChocolateChipKnocksThePieceOffAndLandsAsAChocolate)
+{
+    BoardPicture& b = draw(R"(
+a   V   .
+)",
+                           R"(
+a   v   e
+)");
+    PomuCell* cell = b.marked('a');
+    EXPECT_TRUE(cell->isAddableGimmickChocolateChip());
+    EXPECT_FALSE(b.marked('v')->isAddableGimmickChocolateChip()) << "never onto a special piece";
+    EXPECT_TRUE(b.marked('e')->isAddableGimmickChocolateChip());
+    engine::RefPtr<Pomu> piece = cell->getPomu();
+    const size_t children = b.board()->getChildren().size();
+    int done = 0;
+    cell->addGimmickChocolateChip([&done] { ++done; });
+    EXPECT_EQ(cell->getPomu(), nullptr) << "the piece slot empties at once";
+    EXPECT_EQ(b.board()->getChildren().size(), children + 1) << "the falling chocolate chip's player";
+    et::stepFrames(13);
+    EXPECT_FALSE(piece->isFlying());
+    et::stepFrames(3);
+    EXPECT_TRUE(piece->isFlying()) << "15 frames later the piece flies off";
+    settle(done);
+    EXPECT_EQ(done, 1);
+    ASSERT_NE(cell->getInnerGimmick(), nullptr);
+    EXPECT_EQ(cell->getInnerGimmick()->getGimmickId(), 401);
+    EXPECT_EQ(piece->getParent(), nullptr);
+    EXPECT_EQ(b.board()->getChildren().size(), children) << "the player left; the chocolate took the piece's place";
+}
+
+TEST_F(PomuCellChangeTest, TheBoardTurnsACellsContentIntoANewPiece)
+{
+    BoardPicture& b = draw(R"(
+a   G   .
+)",
+                           R"(
+a   g   e
+)");
+    int done = 0;
+    engine::RefPtr<Pomu> old = b.marked('a')->getPomu();
+    b.marked('a')->changeDrum(4101, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    ASSERT_NE(b.marked('a')->getPomu(), nullptr);
+    EXPECT_EQ(b.marked('a')->getPomu()->getGimmickId(), 4101);
+    EXPECT_EQ(b.marked('a')->getPomu()->getPomuId(), 0);
+    EXPECT_EQ(old->getParent(), nullptr);
+    b.marked('g')->changePomu(1, 3, [&done] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(b.marked('g')->getInnerGimmick(), nullptr);
+    ASSERT_NE(b.marked('g')->getPomu(), nullptr);
+    EXPECT_EQ(b.marked('g')->getPomu()->getPomuId(), 3);
+
+    // Emptying takes everything off, cover first.
+    place(301, 'g');
+    b.marked('g')->changeEmptyGimmick();
+    EXPECT_EQ(b.marked('g')->getPomu(), nullptr);
+    EXPECT_EQ(b.marked('g')->getGimmick(), nullptr);
+}
+
+// --- goal cells, carpets and the selectable guide ------------------------------------------------------
+
+// The goal's and the carpet's animations as small projects: the goal has three picture parts, its ascent
+// holds the wait animation in an instance part.
+class PomuCellGoalTest : public PomuCellTest {
+protected:
+    void SetUp() override
+    {
+        PomuCellTest::SetUp();
+        ss::ResourceManager::getInstance()->removeAllData();
+        using pomutest::UiAnime;
+        using pomutest::UiPack;
+        using pomutest::UiPart;
+        const std::vector<UiPart> pictures = {UiPart("ch_dummy_1"), UiPart("ch_dummy_2"), UiPart("ch_dummy_3")};
+        std::vector<UiAnime> waits;
+        for (const char* name : {"wait_empty", "wait_1", "wait_2", "wait_3", "dark_empty", "dark_1", "dark_3"})
+            waits.emplace_back(name);
+        load("gi_00001", {UiPack("gi_00001_wait", pictures, waits),
+                          UiPack("gi_00001_goal", pictures, {UiAnime("goal_1"), UiAnime("goal_2"), UiAnime("goal_3")}),
+                          UiPack("gi_00001_goal_out", {UiPart("gi_wait", "instance", 0, 0, 0, 0, "gi_00001_wait/wait_3")},
+                                 {UiAnime("goal_out")})});
+        load("gi_00101", {UiPack("gi_00101_wait", {}, {UiAnime("part_0_wait"), UiAnime("part_0_dark")})});
+    }
+    void TearDown() override
+    {
+        PomuCellTest::TearDown();
+        ss::ResourceManager::getInstance()->removeAllData();
+    }
+    void load(const std::string& key, const std::vector<pomutest::UiPack>& packs)
+    {
+        const std::string path = files.file(key + ".ssbp");
+        pomutest::writeUiProject(path, packs);
+        ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), key);
+    }
+    /// The pomu id of the picture in the goal part, 0 when none.
+    static int pictureIn(AnimationPlayer* player, int part)
+    {
+        AnimationPartSprite* sprite = player->spriteOfPart("ch_dummy_" + std::to_string(part));
+        if (sprite == nullptr)
+            return 0;
+        for (engine::Node* child : sprite->getChildren())
+            if (auto* p = dynamic_cast<Pomu*>(child))
+                return p->getPomuId();
+        return 0;
+    }
+    pomutest::TempDir files;
+};
+
+TEST_F(PomuCellGoalTest, AGoalCountsItsArrivalsAndShowsThemNewestFirst)
+{
+    BoardPicture& b = draw(R"(
+a   .
+)");
+    PomuCell* cell = b.at(-1, 1);
+    cell->setMainGoalCell();
+    AnimationPlayer* goal = cell->getGoalPlayer();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_TRUE(cell->isGoalTypeCell());
+    EXPECT_EQ(goal->getParent(), b.board());
+    EXPECT_EQ(goal->getLocalZOrder(), 1);
+    EXPECT_EQ(goal->getPosition(), PomuCellIndex::getPosition(0, 0));
+    EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_wait/wait_empty");
+    EXPECT_EQ(cell->getGoalSprite(), goal->getRootCustomSprite());
+
+    int arrived = 0;
+    for (int pomuId : {4, 5, 6}) {
+        cell->goalPomulingPomu(pomuId, [&arrived] { ++arrived; });
+        const int n = static_cast<int>(cell->getGoaledPomuIds().size());
+        EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_goal/goal_" + std::to_string(n))
+            << "the arrival counts the new piece";
+        EXPECT_EQ(pictureIn(goal, 1), pomuId) << "the newest in the first part";
+        EXPECT_EQ(arrived, n - 1);
+        ASSERT_TRUE(et::runUntil([&arrived, n] { return arrived == n; }, 60, "the arrival"));
+        EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_wait/wait_" + std::to_string(n));
+    }
+    EXPECT_EQ(cell->getGoaledPomuIds(), (std::vector<int>{6, 5, 4}));
+    EXPECT_EQ(cell->getGoalDummyNodes().size(), 3u);
+    EXPECT_EQ(pictureIn(goal, 1), 6);
+    EXPECT_EQ(pictureIn(goal, 3), 4);
+
+    GameManager::getInstance()->setTurnedAround(1);
+    engine::Node* before = cell->getGoalDummyNodes().front();
+    cell->turnAroundGoaledPomulingPomu();
+    EXPECT_NE(cell->getGoalDummyNodes().front(), before) << "the pictures are made again, facing the new way";
+    EXPECT_EQ(cell->getGoalDummyNodes().size(), 3u);
+
+    int ascended = 0;
+    cell->ascendPomulingPomu([&ascended] { ++ascended; });
+    EXPECT_EQ(goal->getLocalZOrder(), 1000000);
+    EXPECT_EQ(goal->getPlayAnimeName(), "gi_00001_goal_out/goal_out");
+    auto* inside = dynamic_cast<AnimationPlayer*>(goal->getInstancePlayer("gi_wait"));
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->getPlayAnimeName(), "gi_00001_wait/wait_3");
+    EXPECT_EQ(pictureIn(inside, 1), 6) << "the pictures rise inside the wait";
+    ASSERT_TRUE(et::runUntil([&ascended] { return ascended > 0; }, 60, "the ascent"));
+    et::stepFrames(30);
+    EXPECT_EQ(ascended, 1);
+    EXPECT_EQ(cell->getGoalPlayer(), nullptr);
+    EXPECT_FALSE(cell->isGoalTypeCell());
+    EXPECT_EQ(b.board()->getChildren().size(), 1u) << "only the piece is left on the board";
+}
+
+TEST_F(PomuCellGoalTest, AGoalWithoutItsAnimationsStillReportsArrivalAndAscent)
+{
+    ss::ResourceManager::getInstance()->removeAllData();
+    BoardPicture& b = draw(R"(
+.
+)");
+    PomuCell* cell = b.at(0, 0);
+    cell->setMainGoalCell();
+    int done = 0;
+    cell->goalPomulingPomu(2, [&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 1; }, 60, "the arrival without its animation"));
+    cell->ascendPomulingPomu([&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 2; }, 60, "the ascent without its animation"));
+    et::stepFrames(60);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(cell->getGoalPlayer(), nullptr);
+}
+
+TEST_F(PomuCellGoalTest, CarpetsReachBeyondTheSideEdgesOnce)
+{
+    BoardPicture& b = draw(R"(
+a
+
+  a
+
+a
+)");
+    PomuCell* edge = b.at(0, 0);
+    PomuCell* middle = edge->getRightFront();
+    PomuCell* tip = edge->getFront();
+    ASSERT_NE(middle, nullptr);
+    ASSERT_NE(tip, nullptr);
+    edge->addCarpetSprite();
+    edge->addCarpetSprite();
+    ASSERT_EQ(edge->getCarpetSprites().size(), 2u) << "a left edge cell covers its missing leftFront; added once";
+    EXPECT_EQ(edge->getCarpetSprites()[1]->getPosition(), PomuCellIndex::getPosition(1, 0));
+    EXPECT_EQ(edge->getCarpetSprites()[0]->getLocalZOrder(), 0);
+    EXPECT_EQ(edge->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_wait");
+    tip->addCarpetSprite();
+    EXPECT_EQ(tip->getCarpetSprites().size(), 1u) << "no front: no carpet beyond";
+    middle->addCarpetSprite();
+    EXPECT_EQ(middle->getCarpetSprites().size(), 1u) << "its missing rightFront has no front beside it";
+
+    engine::RefPtr<AnimationPlayer> carpet = edge->getCarpetSprites()[0];
+    edge->deleteCarpetSprite();
+    EXPECT_TRUE(edge->getCarpetSprites().empty());
+    EXPECT_EQ(carpet->getParent(), nullptr);
+    EXPECT_EQ(tip->getCarpetSprites()[0]->getParent(), b.board()) << "other cells keep theirs";
+}
+
+TEST_F(PomuCellGoalTest, TheGuideDarkensWhatCannotBeChosenAndRestoresEverything)
+{
+    BoardPicture& b = draw(R"(
+f   .
+)");
+    PomuCell* cell = b.at(0, 0);
+    cell->addCarpetSprite();
+    Pomu* piece = cell->getPomu();
+    PomuGimmick* cover = cell->getOuterGimmick();
+    cell->playSelectableGuide([piece](PomuBase* o) { return o == piece; });
+    EXPECT_EQ(cover->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    EXPECT_NE(piece->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "the piece can be chosen";
+    EXPECT_EQ(cell->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_dark");
+    cell->stopSelectableGuide(nullptr);
+    EXPECT_EQ(cover->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(piece->getCurrentAnimeType(), PomuBase::STOP);
+    EXPECT_EQ(cell->getCarpetSprites()[0]->getPlayAnimeName(), "gi_00101_wait/part_0_wait");
+
+    PomuCell* goalCell = b.at(-1, 1);
+    goalCell->setMainGoalCell();
+    int done = 0;
+    goalCell->goalPomulingPomu(3, [&done] { ++done; });
+    ASSERT_TRUE(et::runUntil([&done] { return done == 1; }, 60, "the arrival"));
+    goalCell->playSelectableGuide([](PomuBase*) { return false; });
+    EXPECT_EQ(goalCell->getGoalPlayer()->getPlayAnimeName(), "gi_00001_wait/dark_1");
+    ASSERT_EQ(goalCell->getGoalDummyNodes().size(), 1u);
+    EXPECT_EQ(dynamic_cast<Pomu*>(goalCell->getGoalDummyNodes()[0])->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    goalCell->stopSelectableGuide(nullptr);
+    EXPECT_EQ(goalCell->getGoalPlayer()->getPlayAnimeName(), "gi_00001_wait/wait_1");
+}
 } // namespace

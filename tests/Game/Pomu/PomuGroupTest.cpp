@@ -1,6 +1,9 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/PomuBoss.h"
+#include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -22,8 +25,10 @@
 #include "engine/anim/ResourceManager.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -824,4 +829,775 @@ s   p   f
     ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 200, "the group's completion"));
 }
 
+
+// --- the shapes of special pieces ------------------------------------------------------------------------
+
+// A rhombus of side n in the axial grid, each cell drawn by `at` (x, y).
+std::string rhombus(int n, const std::function<char(int, int)>& at)
+{
+    std::string out = "\n";
+    for (int r = 0; r < 2 * n - 1; ++r) {
+        std::string row(static_cast<size_t>(4 * n), ' ');
+        for (int x = 0; x < n; ++x) {
+            const int y = r - x;
+            if (y >= 0 && y < n)
+                row[static_cast<size_t>(2 * (y - x + n - 1))] = at(x, y);
+        }
+        row.erase(row.find_last_not_of(' ') + 1);
+        out += row + "\n\n";
+    }
+    return out;
+}
+
+class PomuShapeTest : public PomuGroupTest {
+protected:
+    void TearDown() override
+    {
+        GimmickInfo::getInstance()->clearAllMaster();
+        PomuGroupTest::TearDown();
+    }
+    /// The 7 x 7 rhombus of ordinary pieces of kind 1 with the special piece `kind` in its centre (3, 3).
+    BoardPicture& drawRhombus(int kind, const std::function<char(int, int)>& at = nullptr)
+    {
+        board = std::make_unique<BoardPicture>(rhombus(7, [&at](int x, int y) { return at ? at(x, y) : 'a'; }));
+        centre = board->at(3, 3);
+        if (kind != 0)
+            board->board()->changePomu(centre, kind, 1, nullptr);
+        return *board;
+    }
+    /// Fires the piece at the cell as the board does for its kind: the target scan, then the scan.
+    PomuGroup* fire(PomuCell* cell, int kind)
+    {
+        group = PomuGroup::create();
+        targets.clear();
+        group->setTargetScanList(&targets);
+        const std::vector<PomuCell*>& cells = board->cells();
+        switch (kind) {
+        case 10001:
+        case 30005: group->targetScanCircle(cell); group->scanCircle(cell); break;
+        case 10002:
+        case 30007: group->targetScanLineV(cell); group->scanLineV(cell); break;
+        case 10003:
+        case 30008: group->targetScanLineH(cell); group->scanLineH(cell); break;
+        case 20000: group->scanRainbow(cell, cells, true); break;
+        case 30001: group->targetScanCross(cell); group->scanCross(cell); break;
+        case 30002: group->targetScanBigCircle(cell, cells); group->scanBigCircle(cell, cells); break;
+        case 30003: group->targetScanBigCross(cell); group->scanBigCross(cell); break;
+        case 30006: group->targetScanBigWave(cell, cells); group->scanBigWave(cell, cells); break;
+        default:
+            if (kind >= 2701 && kind <= 2706) {
+                group->targetScanLineRocketCandy(cell, kind);
+                group->scanLineRocketCandy(cell, kind);
+            } else {
+                group->targetScan(cell);
+                group->scan(cell);
+            }
+        }
+        return group.get();
+    }
+    /// The cells marked x or S in a picture of the rhombus.
+    std::set<PomuCell*> expected(const std::string& picture)
+    {
+        board->setMarks(picture);
+        std::set<PomuCell*> out;
+        for (char mark : {'x', 'S'})
+            for (PomuCell* c : board->allMarked(mark))
+                out.insert(c);
+        return out;
+    }
+    static std::set<PomuCell*> asSet(const std::vector<PomuCell*>& cells) { return {cells.begin(), cells.end()}; }
+
+    PomuCell* centre = nullptr;
+    std::vector<PomuCell*> targets;
+};
+
+TEST_F(PomuShapeTest, EachShapeHitsExactlyItsCells)
+{
+    struct Case {
+        int kind;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {10002, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      x   .   .   .
+
+    .   x   .   .   .
+
+  .   .   x   .   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   .   x   .   .
+
+    .   .   .   x   .
+
+      .   .   .   x
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {10003, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      .   .   .   x
+
+    .   .   .   x   .
+
+  .   .   .   x   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   x   .   .   .
+
+    .   x   .   .   .
+
+      x   .   .   .
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {10001, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      .   .   .   .
+
+    .   .   x   .   .
+
+  .   .   x   x   .   .
+
+.   .   x   S   x   .   .
+
+  .   .   x   x   .   .
+
+    .   .   x   .   .
+
+      .   .   .   .
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {30001, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      x   .   .   x
+
+    .   x   .   x   .
+
+  .   .   x   x   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   x   x   .   .
+
+    .   x   .   x   .
+
+      x   .   .   x
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {30003, R"(
+            x
+
+          .   .
+
+        .   x   .
+
+      x   .   .   x
+
+    .   x   x   x   .
+
+  .   .   x   x   .   .
+
+.   .   x   S   x   .   .
+
+  .   .   x   x   .   .
+
+    .   x   x   x   .
+
+      x   .   .   x
+
+        .   x   .
+
+          .   .
+
+            x
+)"},
+        {30002, R"(
+            .
+
+          .   .
+
+        .   x   .
+
+      .   x   x   .
+
+    .   x   x   x   .
+
+  .   x   x   x   x   .
+
+.   x   x   S   x   x   .
+
+  .   x   x   x   x   .
+
+    .   x   x   x   .
+
+      .   x   x   .
+
+        .   x   .
+
+          .   .
+
+            .
+)"},
+        {30007, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      x   .   .   .
+
+    .   x   .   .   .
+
+  .   .   x   .   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   .   x   .   .
+
+    .   .   .   x   .
+
+      .   .   .   x
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {30008, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      .   .   .   x
+
+    .   .   .   x   .
+
+  .   .   .   x   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   x   .   .   .
+
+    .   x   .   .   .
+
+      x   .   .   .
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+        {30005, R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      .   .   .   .
+
+    .   .   x   .   .
+
+  .   .   x   x   .   .
+
+.   .   x   S   x   .   .
+
+  .   .   x   x   .   .
+
+    .   .   x   .   .
+
+      .   .   .   .
+
+        .   .   .
+
+          .   .
+
+            .
+)"},
+    };
+    for (const Case& c : cases) {
+        drawRhombus(c.kind);
+        PomuGroup* g = fire(centre, c.kind);
+        const std::set<PomuCell*> want = expected(c.picture);
+        EXPECT_EQ(cellsOf(g), want) << c.kind;
+        EXPECT_EQ(asSet(targets), want) << c.kind << ": the target scan reaches the same cells";
+        EXPECT_TRUE(g->getChainList().empty()) << c.kind;
+        EXPECT_TRUE(g->getTargetMap().empty()) << c.kind;
+        for (PomuCell* cell : want)
+            EXPECT_TRUE(cell->getProtectFlag()) << c.kind;
+    }
+
+    // The big wave takes the whole board.
+    drawRhombus(30006);
+    EXPECT_EQ(fire(centre, 30006)->size(), board->cells().size());
+}
+
+TEST_F(PomuShapeTest, TurningTheBoardSwapsTheLinesUnlessTheLineIsCovered)
+{
+    GameManager::getInstance()->setTurnedAround(1);
+    drawRhombus(10002);
+    EXPECT_EQ(cellsOf(fire(centre, 10002)), expected(R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      .   .   .   x
+
+    .   .   .   x   .
+
+  .   .   .   x   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   x   .   .   .
+
+    .   x   .   .   .
+
+      x   .   .   .
+
+        .   .   .
+
+          .   .
+
+            .
+)")) << "turned, the vertical line follows the new fall axis";
+    drawRhombus(10003);
+    EXPECT_EQ(cellsOf(fire(centre, 10003)), expected(R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      x   .   .   .
+
+    .   x   .   .   .
+
+  .   .   x   .   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   .   x   .   .
+
+    .   .   .   x   .
+
+      .   .   .   x
+
+        .   .   .
+
+          .   .
+
+            .
+)"));
+
+    // A line made before the turn and held under a blocking cover since keeps its old axis.
+    GameManager::getInstance()->setTurnedAround(0);
+    drawRhombus(10002);
+    GameManager::getInstance()->setTurnedAround(1);
+    centre->addGimmick(PomuGimmick::createWithGimmickId(BoardPicture::BLOCKING_COVER));
+    PomuGroup* g = fire(centre, 10002);
+    std::set<PomuCell*> want = expected(R"(
+            .
+
+          .   .
+
+        .   .   .
+
+      x   .   .   .
+
+    .   x   .   .   .
+
+  .   .   x   .   .   .
+
+.   .   .   S   .   .   .
+
+  .   .   .   x   .   .
+
+    .   .   .   x   .
+
+      .   .   .   x
+
+        .   .   .
+
+          .   .
+
+            .
+)");
+    EXPECT_EQ(cellsOf(g), want);
+}
+
+TEST_F(PomuShapeTest, ACircleAtTheEdgeHitsTheNeighboursThatExist)
+{
+    drawRhombus(0);
+    PomuCell* corner = board->at(0, 0);
+    board->board()->changePomu(corner, 10001, 0, nullptr);
+    PomuGroup* g = fire(corner, 10001);
+    EXPECT_EQ(cellsOf(g), (std::set<PomuCell*>{corner, board->at(1, 1), board->at(1, 0), board->at(0, 1)}));
+}
+
+TEST_F(PomuShapeTest, LinesDeleteTheirOwnKindAndLeaveOtherSpecialPiecesToChain)
+{
+    // Along the vertical line from the centre: another vertical line, a horizontal line, a circle and a
+    // rainbow.
+    drawRhombus(10002, [](int x, int y) {
+        if (x != 3)
+            return 'a';
+        switch (y) {
+        case 0: return 'H';
+        case 1: return 'V';
+        case 5: return 'C';
+        case 6: return 'R';
+        default: return 'a';
+        }
+    });
+    PomuGroup* g = fire(centre, 10002);
+    EXPECT_TRUE(g->contains(board->at(3, 1))) << "a line of its own kind is deleted";
+    EXPECT_FALSE(g->contains(board->at(3, 0)));
+    EXPECT_FALSE(g->contains(board->at(3, 5)));
+    EXPECT_FALSE(g->contains(board->at(3, 6)));
+    EXPECT_EQ(asSet(g->getChainList()), (std::set<PomuCell*>{board->at(3, 0), board->at(3, 5), board->at(3, 6)}));
+    EXPECT_FALSE(board->at(3, 0)->getProtectFlag()) << "a chained piece fires later, unhit";
+    EXPECT_EQ(asSet(targets), (std::set<PomuCell*>{board->at(3, 1), board->at(3, 2), centre, board->at(3, 4)}))
+        << "chained pieces are scanned when they fire";
+
+    // The chained circle fires in a later wave: the cells deleted already are not hit again, and the rainbow
+    // beside it chains on.
+    engine::RefPtr<PomuGroup> first = group;
+    PomuGroup* wave = fire(board->at(3, 5), 10001);
+    EXPECT_FALSE(wave->contains(board->at(3, 4))) << "protected since the first wave";
+    EXPECT_EQ(wave->size(), 7u) << "the circle and six of its eight cells";
+    EXPECT_EQ(wave->getChainList(), std::vector<PomuCell*>{board->at(3, 6)});
+
+    // A big wave deletes special pieces where they stand, without chaining.
+    drawRhombus(30006, [](int x, int y) { return (x + y) % 3 == 0 ? 'V' : (x + y) % 3 == 1 ? 'C' : 'R'; });
+    PomuGroup* all = fire(centre, 30006);
+    EXPECT_EQ(all->size(), board->cells().size());
+    EXPECT_TRUE(all->getChainList().empty());
+}
+
+TEST_F(PomuShapeTest, ARainbowTakesItsKindOutsideAgarAndHitsTheGimmicksBesideThem)
+{
+    BoardPicture& b = draw(R"(
+a   b   a   b   a
+
+  R   a   G   b
+)",
+                           R"(
+k   .   l   .   n
+
+  S   m   g   .
+)");
+    b.marked('n')->addGimmick(PomuGimmick::createWithGimmickId(3601));
+    PomuGroup* g = fire(b.marked('S'), 20000);
+    EXPECT_EQ(cellsOf(g), (std::set<PomuCell*>{b.marked('S'), b.marked('k'), b.marked('l'), b.marked('m'),
+                                              b.marked('g')}))
+        << "the pieces of its kind but the one under agar, and the chocolate beside l";
+    EXPECT_TRUE(b.marked('g')->getInnerGimmick()->isDeleteTarget());
+    EXPECT_FALSE(b.marked('n')->getPomu()->isDeleteTarget());
+    EXPECT_TRUE(g->getChainList().empty());
+}
+
+TEST_F(PomuShapeTest, ABossTakesOneHitPerShape)
+{
+    drawRhombus(30003, [](int x, int y) { return x >= 4 && x <= 5 && y >= 2 && y <= 3 ? '.' : 'a'; });
+    PomuBoss* boss = board->at(4, 2)->addBoss(1);
+    ASSERT_NE(boss, nullptr);
+    PomuGroup* g = fire(centre, 30003);
+    int bossCells = 0;
+    for (PomuCell* c : g->getCells())
+        bossCells += c->getBoss() == boss ? 1 : 0;
+    EXPECT_EQ(bossCells, 1) << "the big cross reaches three of its cells";
+    for (PomuCell* c : boss->getPomuCellList())
+        EXPECT_TRUE(c->getProtectFlag());
+    EXPECT_EQ(std::count_if(targets.begin(), targets.end(), [boss](PomuCell* c) { return c->getBoss() == boss; }), 3);
+}
+
+TEST_F(PomuShapeTest, ARocketCandySweepsItsLineOnceItHasGoneOff)
+{
+    drawRhombus(0, [](int x, int y) { return x == 3 && y == 3 ? '.' : 'a'; });
+    auto* rocket = static_cast<PomuGimmickRocketCandy*>(PomuGimmick::createWithGimmickId(2704));
+    centre->addGimmick(rocket);
+    fire(centre, 2704);
+    EXPECT_EQ(asSet(targets), (std::set<PomuCell*>{centre, board->at(4, 4), board->at(5, 5), board->at(6, 6)}))
+        << "the target scan follows the line whatever the count";
+    EXPECT_EQ(cellsOf(group.get()), std::set<PomuCell*>{centre}) << "an armed rocket takes its own hit only";
+
+    for (int hit = 0; hit < 5; ++hit) {
+        int done = 0;
+        rocket->deleteGimmick([&done] { ++done; }, 0);
+        ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 300, "a hit on the rocket"));
+    }
+    for (PomuCell* c : board->cells())
+        c->setProtectFlag(false);
+    PomuGroup* g = fire(centre, 2704);
+    EXPECT_EQ(cellsOf(g), (std::set<PomuCell*>{centre, board->at(4, 4), board->at(5, 5), board->at(6, 6)}))
+        << "launched, it sweeps front to the edge";
+}
+
+// A part of a skewer or an eclair bar as those families answer: the cells of the whole are the test's.
+class StubPart : public PomuGimmick {
+public:
+    static StubPart* create(int id, std::shared_ptr<std::vector<PomuCell*>> cells)
+    {
+        auto* g = new StubPart();
+        g->initWithGimmickId(id, 0, 0);
+        g->autorelease();
+        g->_cells = std::move(cells);
+        return g;
+    }
+    std::vector<PomuCell*> getDangoCellList() const override
+    {
+        return isDangoAll() ? *_cells : std::vector<PomuCell*>{};
+    }
+    int getDangoCount() const override { return isDangoAll() ? static_cast<int>(_cells->size()) - 1 : 0; }
+    PomuCell* getTopDangoCell() const override { return isDangoAll() ? _cells->back() : nullptr; }
+    std::vector<PomuCell*> getCreamEclairCellList() const override
+    {
+        return isDangoAll() ? std::vector<PomuCell*>{} : *_cells;
+    }
+
+private:
+    std::shared_ptr<std::vector<PomuCell*>> _cells;
+};
+
+TEST_F(PomuShapeTest, ASkewerLosesOneBallPerScanFromTheTopAndItsStickWithTheLast)
+{
+    BoardPicture& b = draw(R"(
+.   .   .   a
+)",
+                           R"(
+s   f   t   p
+)");
+    auto cells = std::make_shared<std::vector<PomuCell*>>(
+        std::vector<PomuCell*>{b.marked('s'), b.marked('f'), b.marked('t')});
+    b.marked('s')->addGimmick(StubPart::create(4803, cells));
+    b.marked('f')->addGimmick(StubPart::create(4806, cells));
+    b.marked('t')->addGimmick(StubPart::create(4807, cells));
+    group = PomuGroup::create();
+    targets.clear();
+    group->setTargetScanList(&targets);
+    group->targetScan(b.marked('s'));
+    group->scan(b.marked('s'));
+    group->scan(b.marked('f'));
+    EXPECT_EQ(cellsOf(group.get()), std::set<PomuCell*>{b.marked('t')}) << "a hit on the stick takes the top ball";
+    EXPECT_EQ(targets, std::vector<PomuCell*>{b.marked('t')});
+    for (char mark : {'s', 'f', 't'})
+        EXPECT_TRUE(b.marked(mark)->getProtectFlag()) << "the whole skewer is done for this scan: " << mark;
+
+    // With one ball left the stick goes with it.
+    cells->pop_back();
+    b.marked('t')->getInnerGimmick()->removeFromCell();
+    for (PomuCell* c : board->cells()) {
+        c->setProtectFlag(false);
+        c->resetTargetedCount();
+    }
+    group = PomuGroup::create();
+    targets.clear();
+    group->setTargetScanList(&targets);
+    group->targetScan(b.marked('f'));
+    group->scan(b.marked('f'));
+    EXPECT_EQ(cellsOf(group.get()), (std::set<PomuCell*>{b.marked('s'), b.marked('f')}));
+    EXPECT_EQ(targets, (std::vector<PomuCell*>{b.marked('f'), b.marked('s')}));
+}
+
+TEST_F(PomuShapeTest, AnEclairIsEatenWholeAndItsOtherCellsCountAsHit)
+{
+    BoardPicture& b = draw(R"(
+.   .   a
+)",
+                           R"(
+e   c   p
+)");
+    auto cells = std::make_shared<std::vector<PomuCell*>>(std::vector<PomuCell*>{b.marked('e'), b.marked('c')});
+    b.marked('e')->addGimmick(StubPart::create(2112, cells));
+    b.marked('c')->addGimmick(StubPart::create(2112, cells));
+    group = PomuGroup::create();
+    group->scan(b.marked('e'));
+    EXPECT_EQ(group->getTargetMap().at(b.marked('e')), 1) << "one hit of the two it takes";
+    EXPECT_FALSE(b.marked('e')->getProtectFlag());
+    group->scan(b.marked('e'));
+    EXPECT_EQ(cellsOf(group.get()), std::set<PomuCell*>{b.marked('e')});
+    EXPECT_EQ(group->getTargetMap().count(b.marked('e')), 0u) << "deleted, it leaves the target map";
+    EXPECT_EQ(group->getTargetMap().at(b.marked('c')), 1) << "the rest of the bar counts as hit";
+    EXPECT_TRUE(b.marked('c')->getProtectFlag());
+}
+
+// --- combinations -----------------------------------------------------------------------------------------
+
+TEST_F(PomuShapeTest, TouchingSpecialPiecesMakeTheirCombinedKind)
+{
+    struct Case {
+        const char* pieces;
+        std::set<int> kinds;
+    };
+    const Case cases[] = {
+        {"RRC", {30006}},  {"RC", {30005}},     {"RVVHH", {30007, 30008}}, {"RVVH", {30007}},
+        {"RH", {30008}},   {"CCCV", {30002}},  {"CVV", {30003}},          {"CCVVV", {30003}},
+        {"VVV", {30001}},  {"VH", {30001}},    {"", {30001}},
+    };
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (uint32_t seed = 1; seed <= 16; ++seed) {
+            engine::setRandomSeed(seed);
+            drawRhombus(0);
+            engine::RefPtr<PomuGroup> g = PomuGroup::create();
+            for (int i = 0; c.pieces[i] != '\0'; ++i) {
+                const char k = c.pieces[i];
+                PomuCell* cell = board->at(0, i);
+                board->board()->changePomu(cell, k == 'R' ? 20000 : k == 'C' ? 10001 : k == 'V' ? 10002 : 10003,
+                                           k == 'R' ? 4 : 0, nullptr);
+                g->add(cell);
+            }
+            seen.insert(g->getGroupConvertGimmick());
+            EXPECT_EQ(g->hasMultiSuperPomu(), std::string(c.pieces).size() > 1) << c.pieces;
+            if (std::string(c.pieces).find('R') != std::string::npos) {
+                EXPECT_EQ(g->getRainbowPomuId(), 4);
+            }
+        }
+        EXPECT_EQ(seen, c.kinds) << c.pieces;
+    }
+}
+
+TEST_F(PomuShapeTest, TheCombinationBonusLeavesOutTheKindsItIsMadeOf)
+{
+    rapidjson::Document master;
+    master.Parse(R"({ "MastSuperpomuBossFactor": [ { "gimmickId": 10001, "factor": 3, "remark": "" },
+        { "gimmickId": 10002, "factor": 2, "remark": "" }, { "gimmickId": 10003, "factor": 2, "remark": "" },
+        { "gimmickId": 20000, "factor": 5, "remark": "" } ] })");
+    GimmickInfo::getInstance()->AddSuperpomuBossFactorMastFromJson(master);
+    struct Case {
+        const char* pieces;
+        int bonus;
+    };
+    const Case cases[] = {
+        {"VVV", 2},  // 30001: 6 - 2 x 2
+        {"CCV", 2},  // 30002: 8 - 2 x 3
+        {"CVH", 2},  // 30003: 7 - 3 - 2
+        {"RC", 0},   // 30005: 8 - 3 - 5
+        {"RRV", 2},  // 30006: 12 - 2 x 5
+        {"RVH", 2},  // 30007 or 30008: 9 - 2 - 5
+    };
+    for (const Case& c : cases) {
+        drawRhombus(0);
+        engine::RefPtr<PomuGroup> g = PomuGroup::create();
+        for (int i = 0; c.pieces[i] != '\0'; ++i) {
+            const char k = c.pieces[i];
+            PomuCell* cell = board->at(0, i);
+            board->board()->changePomu(cell, k == 'R' ? 20000 : k == 'C' ? 10001 : k == 'V' ? 10002 : 10003, 1,
+                                       nullptr);
+            g->add(cell);
+        }
+        EXPECT_EQ(g->getSuperPomuCombiBonus(), c.bonus) << c.pieces;
+    }
+}
+
+TEST_F(PomuShapeTest, TheMergeTurnsTheTappedPieceIntoTheCombinationAndTakesTheOthers)
+{
+    struct Case {
+        const char* pieces; // the first one is tapped
+        int into;
+        int sound;
+    };
+    const Case cases[] = {{"CCV", 30002, 71}, {"VVV", 30001, 69}, {"HRV", 30008, 0}, {"RVH", -1, 0},
+                          {"CVH", 30003, 70}, {"RRC", 30006, 72}};
+    for (const Case& c : cases) {
+        drawRhombus(0);
+        const size_t n = std::string(c.pieces).size();
+        engine::RefPtr<PomuGroup> g = PomuGroup::create();
+        std::vector<engine::RefPtr<Pomu>> others;
+        for (size_t i = 0; i < n; ++i) {
+            const char k = c.pieces[i];
+            PomuCell* cell = board->at(0, static_cast<int>(i));
+            board->board()->changePomu(cell, k == 'R' ? 20000 : k == 'C' ? 10001 : k == 'V' ? 10002 : 10003,
+                                       k == 'R' ? 6 : 0, nullptr);
+            if (i > 0)
+                others.emplace_back(cell->getPomu());
+            g->add(cell);
+        }
+        // The second piece lies under a deletable jelly, which goes with it.
+        board->at(0, 1)->addGimmick(PomuGimmick::createWithGimmickId(BoardPicture::OPEN_COVER));
+        engine::RefPtr<PomuGimmick> jelly = board->at(0, 1)->getOuterGimmick();
+        PomuCell* tapped = board->at(0, 0);
+        sounds->clear();
+        missions.clear();
+        int done = 0;
+        int rainbow = -1;
+        g->changeSuperPomuCombi(
+            [&done, &rainbow](int pomuId) {
+                ++done;
+                rainbow = pomuId;
+            },
+            tapped);
+        EXPECT_EQ(missions.size(), n) << c.pieces << ": every piece reports at once, the tapped one by its change";
+        ASSERT_TRUE(et::runUntil([&done] { return done > 0; }, 300, "the merge"));
+        et::stepFrames(60);
+        EXPECT_EQ(done, 1) << c.pieces;
+        EXPECT_EQ(missions.size(), n + 1) << c.pieces << ": and only once; the jelly at its end";
+        const int into = c.into != -1 ? c.into : tapped->getPomu()->getGimmickId();
+        if (c.into == -1) {
+            EXPECT_TRUE(into == 30007 || into == 30008) << "the tapped rainbow takes the drawn line";
+        }
+        EXPECT_EQ(tapped->getPomu()->getGimmickId(), into) << c.pieces;
+        EXPECT_EQ(rainbow, std::string(c.pieces).find('R') != std::string::npos ? 6 : 0);
+        for (size_t i = 1; i < n; ++i)
+            EXPECT_EQ(board->at(0, static_cast<int>(i))->getPomu(), nullptr) << c.pieces << " " << i;
+        for (const auto& p : others)
+            EXPECT_EQ(p->getParent(), nullptr);
+        EXPECT_EQ(jelly->getParent(), nullptr);
+        const std::vector<int> heard = sounds->effects();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), 20), 1) << c.pieces;
+        if (c.sound != 0) {
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), c.sound), 1) << c.pieces;
+        }
+    }
+}
 } // namespace

@@ -2,6 +2,7 @@
 #include "PlayerFixture.h"
 #include "UI/Player/SSFontData.h"
 #include "UI/UIManager.h"
+#include "engine/FontMetrics.h"
 #include "engine/Label.h"
 
 namespace {
@@ -87,6 +88,31 @@ TEST_F(SSFontDataTest, SystemTextsUseTheLanguageFontAndBadgesHideZero)
     count = dynamic_cast<engine::Label*>(badge->spriteOfPart("text_anc_info")->getChildByName("label"));
     EXPECT_EQ(count->getString(), "");
     EXPECT_FALSE(player->spriteOfPart("badge")->isVisible());
+}
+
+TEST_F(SSFontDataTest, TextsInTheGamesFontsMeasureWithInstalledFacesWhileTheFilesAreAbsent)
+{
+    if (engine::FontMetrics::installedBoldSansFaces().size() < 2)
+        GTEST_SKIP() << "fonts-dejavu-core and fonts-wqy-microhei are not installed (scripts/setup installs them)";
+    for (LanguageType language : {LanguageType::JAPANESE, LanguageType::CHINESE_TRADITIONAL}) {
+        LocalizedManager::getInstance()->setCurrentLanguage(language);
+        AnimationPlayer* player = addPlayer();
+        player->setSystemText("plain", "iiii", 24, engine::Color3B(255, 255, 255));
+        auto* narrow = dynamic_cast<engine::Label*>(player->spriteOfPart("plain")->getChildByName("label"));
+        ASSERT_NE(narrow, nullptr);
+        EXPECT_TRUE(narrow->isMeasuredWithFont()) << narrow->getTTFConfig().fontFilePath;
+        const float iiii = narrow->getContentSize().width;
+        player->setSystemText("plain", "WWWW", 24, engine::Color3B(255, 255, 255));
+        auto* wide = dynamic_cast<engine::Label*>(player->spriteOfPart("plain")->getChildByName("label"));
+        EXPECT_GT(wide->getContentSize().width, iiii * 2) << "real advances, not one width for all";
+        // Japanese and Chinese texts measure with the CJK face: a full em each at this size.
+        SSFontData font;
+        ASSERT_TRUE(font.initData(player, "title"));
+        engine::Label* label = font.setTTFText("\xe3\x82\xb9\xe3\x82\xb3\xe3\x82\xa2"); // three katakana
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isMeasuredWithFont());
+        EXPECT_NEAR(label->getLineWidths()[0], 3 * static_cast<float>(font.fontSize), 3);
+    }
 }
 
 } // namespace

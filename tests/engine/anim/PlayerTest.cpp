@@ -130,7 +130,7 @@ TEST_F(PlayerTest, UserDataReachesTheCallbackOncePerPass)
     EXPECT_EQ(titleStyles, 2);
 }
 
-TEST_F(PlayerTest, NestedInstancePartPlaysItsOwnAnimationAndHoldsWhileItsParentIsPaused)
+TEST_F(PlayerTest, NestedInstancePartFollowsItsParentsFrameUnlessPausedItself)
 {
     ss::Player* player = addPlayer();
     ASSERT_TRUE(player->play("window/main", 0));
@@ -152,6 +152,14 @@ TEST_F(PlayerTest, NestedInstancePartPlaysItsOwnAnimationAndHoldsWhileItsParentI
     et::stepFrames(5, 1.0f / 30); // endless: wraps from 9 to 0
     EXPECT_EQ(spin->getFrameNo(), 1);
     EXPECT_EQ(player->getInstancePlayer("bg"), nullptr);
+
+    spin->animePause(); // paused itself it keeps its frame while the parent runs on
+    et::stepFrames(3, 1.0f / 30);
+    EXPECT_EQ(player->getFrameNo(), 14);
+    EXPECT_EQ(spin->getFrameNo(), 1);
+    spin->animeResume();
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_EQ(spin->getFrameNo(), 5);
 }
 
 TEST_F(PlayerTest, VisibilityAndCellOverridesApplyUntilReset)

@@ -4,6 +4,7 @@
 #include "App/ConfigData.h"
 #include "App/GameManager.h"
 
+#include "engine/FileUtils.h"
 #include "engine/anim/ResourceManager.h"
 
 #include <sstream>
@@ -20,9 +21,12 @@ class GameApplicationJvmTest : public JavaLayerTest
         JavaLayerTest::SetUp();
         ss::setLenientMode(true);
         ConfigData::resetInstance();
+        _searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override
     {
+        // The start-up sets the game's search paths; the tests after these find their files as before.
+        engine::FileUtils::getInstance()->setSearchPaths(_searchPaths);
         ConfigData::resetInstance();
         ss::setLenientMode(false);
         JavaLayerTest::TearDown();
@@ -47,6 +51,8 @@ class GameApplicationJvmTest : public JavaLayerTest
         }
         return lines.size();
     }
+
+    std::vector<std::string> _searchPaths;
 };
 
 TEST_F(GameApplicationJvmTest, StartUpEffectsReachTheJavaLayerInOrderAndNeverTheUserKey)

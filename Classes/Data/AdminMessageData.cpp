@@ -1,0 +1,3 @@
+#include "Data/AdminMessageData.h"
+
+AdminMessageData::~AdminMessageData() = default;

@@ -1,0 +1,3 @@
+#include "Data/AnnounceData.h"
+
+AnnounceData::~AnnounceData() = default;

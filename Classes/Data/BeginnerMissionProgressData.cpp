@@ -1,0 +1,3 @@
+#include "Data/BeginnerMissionProgressData.h"
+
+BeginnerMissionProgressData::~BeginnerMissionProgressData() = default;

@@ -1,0 +1,3 @@
+#include "Data/DailyMissionRewardEventData.h"
+
+DailyMissionRewardEventData::~DailyMissionRewardEventData() = default;

@@ -1,0 +1,3 @@
+#include "Data/FreeItemData.h"
+
+FreeItemData::~FreeItemData() = default;

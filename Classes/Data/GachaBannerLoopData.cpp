@@ -1,0 +1,3 @@
+#include "Data/GachaBannerLoopData.h"
+
+GachaBannerLoopData::~GachaBannerLoopData() = default;

@@ -1,0 +1,3 @@
+#include "Data/LoginBonusData.h"
+
+LoginBonusData::~LoginBonusData() = default;

@@ -1,0 +1,3 @@
+#include "Data/PackSaleData.h"
+
+PackSaleData::~PackSaleData() = default;

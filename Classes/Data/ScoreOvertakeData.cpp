@@ -1,0 +1,3 @@
+#include "Data/ScoreOvertakeData.h"
+
+ScoreOvertakeData::~ScoreOvertakeData() = default;

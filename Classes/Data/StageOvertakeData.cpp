@@ -1,0 +1,3 @@
+#include "Data/StageOvertakeData.h"
+
+StageOvertakeData::~StageOvertakeData() = default;

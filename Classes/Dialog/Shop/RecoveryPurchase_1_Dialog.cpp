@@ -1,0 +1,17 @@
+#include "Dialog/Shop/RecoveryPurchase_1_Dialog.h"
+
+RecoveryPurchase_1_Dialog* RecoveryPurchase_1_Dialog::create()
+{
+    auto* dialog = new RecoveryPurchase_1_Dialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void RecoveryPurchase_1_Dialog::getButtonSettings(std::vector<ButtonResult>& settings)
+{
+    settings.push_back({nullptr, "button_common_close2_1", static_cast<EResultCode>(0)});
+}
