@@ -68,8 +68,7 @@ void GameData::resetPlay()
     _clearProcessing = false;
     _continueCount = 0;
     _skillCoin = 0;
-    _gimmickCoin = 0;
-    _gimmickWinningCount = 0;
+    resetGimmickWinnings();
     _craftGimmickDeleteCount = 0;
 }
 

@@ -213,6 +213,12 @@ class GameData
     /// Rare gimmick wins in this play.
     void addGimmickWinningCount() { ++_gimmickWinningCount; }
     [[nodiscard]] int getGimmickWinningCount() const { return _gimmickWinningCount; }
+    /// No gimmick coins or rare wins yet, as at stage start.
+    void resetGimmickWinnings()
+    {
+        _gimmickCoin = 0;
+        _gimmickWinningCount = 0;
+    }
     /// Gimmicks removed for the craft event in this play, by gimmick id.
     [[nodiscard]] int getCraftGimmickDeleteCount() const { return _craftGimmickDeleteCount; }
 

@@ -3,6 +3,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,6 +61,8 @@ void PomuMatrix::clearBoard()
     // The pieces point at their cells while they leave, so the cells go last.
     removeAllChildren();
     _gimmickChangeableCellList.clear();
+    _outerGimmickChangeableCellList.clear();
+    _targetedCellList.clear();
     _disabledCountGimmick.clear();
     for (PomuCell* c : _cells)
         delete c;
@@ -141,6 +144,65 @@ const PomuMatrix::FillPomu* PomuMatrix::getFillPomu(bool take)
     return &_spentFillPomu;
 }
 
+namespace {
+
+bool holdsDeletableNormalPomu(const PomuCell* cell, int pomuId)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->isEqualNormalPomuId(pomuId) && p->isDeletable(nullptr);
+}
+
+bool holdsDeletableNormal(const PomuCell* cell)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->getGimmickId() == 1 && p->isDeletable(nullptr);
+}
+
+} // namespace
+
+bool PomuMatrix::checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const
+{
+    if (!predicate)
+        return false;
+    return std::any_of(_cells.begin(), _cells.end(), [&predicate](const PomuCell* c) { return predicate(c); });
+}
+
+bool PomuMatrix::checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    // The centre's group of the gathered kind, walls ignored; any piece of the kind counts.
+    engine::RefPtr<PomuGroup> group = PomuGroup::create();
+    PomuCell* centre = const_cast<PomuCell*>(cell);
+    group->add(centre);
+    group->scanCellChain(
+        centre, [kind](PomuCell* c) { return c->getPomu() != nullptr && c->getPomu()->isEqualNormalPomuId(kind); },
+        false);
+    auto open = [&group](PomuCell* c) {
+        if (group->contains(c))
+            return false;
+        return holdsDeletableNormal(c) || (c->getInner() == nullptr && !c->isGoalTypeCell());
+    };
+    for (PomuCell* member : group->getCells()) {
+        if (member->getNeighborCellList(open, false).empty())
+            continue;
+        return std::any_of(_cells.begin(), _cells.end(), [&group, kind](PomuCell* c) {
+            return !group->contains(c) && holdsDeletableNormalPomu(c, kind);
+        });
+    }
+    return false;
+}
+
+bool PomuMatrix::checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    for (const PomuCell* n : cell->getNeighborCellList(nullptr, true))
+        if (holdsDeletableNormal(n) && !n->getPomu()->isEqualPomuId(pomuId))
+            return true;
+    return false;
+}
+
 void PomuMatrix::setGimmickChangeableCellList()
 {
     std::vector<PomuCell*> shuffled = _cells;
@@ -170,4 +232,24 @@ PomuCell* PomuMatrix::getGimmickChangeableCell(PomuCell* cell)
         return nullptr;
     list.erase(it);
     return cell;
+}
+
+void PomuMatrix::setOuterGimmickChangeableCellList()
+{
+    std::vector<PomuCell*> shuffled = _cells;
+    std::mt19937 gen(static_cast<uint32_t>(std::time(nullptr)));
+    std::shuffle(shuffled.begin(), shuffled.end(), gen);
+    _outerGimmickChangeableCellList.clear();
+    for (PomuCell* c : shuffled)
+        if (c->isAddableGimmickJelly())
+            _outerGimmickChangeableCellList.push_back(c);
+}
+
+PomuCell* PomuMatrix::getOuterGimmickChangeableCell()
+{
+    if (_outerGimmickChangeableCellList.empty())
+        return nullptr;
+    PomuCell* last = _outerGimmickChangeableCellList.back();
+    _outerGimmickChangeableCellList.pop_back();
+    return last;
 }

@@ -66,11 +66,29 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] engine::Node* getEffectLayer() const { return _effectLayer.get(); }
     void setEffectLayer(engine::Node* layer) { _effectLayer = layer; }
 
+    // What the skill rules ask of the board.
+    /// Some cell of the board satisfies the predicate.
+    [[nodiscard]] bool checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` whose group of `kind` around it has room to take
+    /// more pieces of that kind from elsewhere on the board: a valid centre of a gather skill.
+    [[nodiscard]] bool checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` beside (no wall between) a deletable ordinary
+    /// piece of another character.
+    [[nodiscard]] bool checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const;
+
     // Cells that may receive a new gimmick in this move, handed out from the end.
     /// Rebuilds the list from the shuffled cells: those holding a special piece first, then the others.
     void setGimmickChangeableCellList();
     /// With null takes the list's last cell; with a cell takes that cell when listed. Null otherwise.
     PomuCell* getGimmickChangeableCell(PomuCell* cell);
+    /// Rebuilds the list of cells that may take a jelly in this move from the shuffled cells.
+    void setOuterGimmickChangeableCellList();
+    /// Takes that list's last cell; null when it is used up.
+    PomuCell* getOuterGimmickChangeableCell();
+
+    /// The cells picked as targets in the current move (the group scans record them); emptied at each
+    /// counted tap.
+    [[nodiscard]] std::vector<PomuCell*>& getTargetedCellList() { return _targetedCellList; }
 
   private:
     [[nodiscard]] static uint64_t indexKey(int x, int y);
@@ -82,5 +100,7 @@ class PomuMatrix : public engine::Node
     FillPomu _spentFillPomu;
     engine::RefPtr<engine::Node> _effectLayer;
     std::vector<PomuCell*> _gimmickChangeableCellList;
+    std::vector<PomuCell*> _outerGimmickChangeableCellList;
+    std::vector<PomuCell*> _targetedCellList;
     std::map<int, int> _disabledCountGimmick;
 };
