@@ -3,6 +3,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/TutorialManager.h"
 #include "Core/RapidJsonConfig.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -30,6 +31,21 @@ void GameLogData::addEachTurnResult(int score, int skillCoin)
     turn.score = score;
     turn.skillCoin = skillCoin;
     _turns.push_back(turn);
+}
+
+DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log)
+{
+    if (!log)
+        return nullptr;
+    DeleteLogInMove* kept = log.get();
+    if (TutorialManager::getInstance()->isPlaying()) {
+        _refusedMoveLogs.push_back(std::move(log));
+        return kept;
+    }
+    const int previous = _moveLogs.empty() ? 0 : _moveLogs.back()->runningTotal;
+    kept->runningTotal = previous + kept->moveTotal;
+    _moveLogs.push_back(std::move(log));
+    return kept;
 }
 
 void GameLogData::addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int score)

@@ -3,7 +3,10 @@
 // per move ("eachTurnResultList"), the gimmicks removed ("playGimmickList"), the
 // items used ("useCommodityList") and the counts the result dialogs read.
 
+#include "Game/Pomu/DeleteLogInMove.h"
+
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,9 @@ class GameLogData
         std::vector<Row> rows;
     };
 
+    GameLogData() = default;
+    GameLogData(GameLogData&&) = default;
+    GameLogData& operator=(GameLogData&&) = default;
     virtual ~GameLogData() = default;
 
     /// Empties the log (stage start).
@@ -45,6 +51,15 @@ class GameLogData
     /// Marks the last move's entry as a handbell move (adding an entry when the log is empty).
     void modifyLastLogToOneHandbell();
     [[nodiscard]] const std::vector<TurnResult>& getEachTurnResultList() const { return _turns; }
+
+    /// Takes a move's deletion log. While a tutorial plays it is not recorded; otherwise its running total
+    /// becomes the previous move log's running total plus its move total, and it joins the play's move logs.
+    /// Either way the log lives until the play log is cleared: the pointer returned stays valid till then.
+    DeleteLogInMove* addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log);
+    [[nodiscard]] const std::vector<std::unique_ptr<DeleteLogInMove>>& getDeleteLogInMoveList() const
+    {
+        return _moveLogs;
+    }
 
     /// One use of an item.
     void addItemUseLog(int commodityId) { ++_itemUses[commodityId]; }
@@ -79,6 +94,9 @@ class GameLogData
 
   private:
     std::vector<TurnResult> _turns;
+    std::vector<std::unique_ptr<DeleteLogInMove>> _moveLogs;
+    /// Logs refused during a tutorial, kept only so that their pointers stay valid.
+    std::vector<std::unique_ptr<DeleteLogInMove>> _refusedMoveLogs;
     std::map<int, int> _itemUses;
     std::map<int, int> _gimmickDeletes;
     std::map<int, int> _pomuDeletes;

@@ -2,7 +2,9 @@
 #include "App/GameLogData.h"
 #include "App/GameManager.h"
 #include "AppTestBase.h"
+#include "Core/TutorialManager.h"
 #include "Data/StageInfo.h"
+#include "Data/TutorialInfo.h"
 
 #include "Core/RapidJsonConfig.h"
 #include <rapidjson/document.h>
@@ -253,6 +255,45 @@ TEST_F(GamePlayTest, EveryMapKindTestAnswersItsOwnKindOnly)
         EXPECT_EQ(play->isDojoMap(), c.dojo) << c.kind;
         EXPECT_EQ(play->isCraftMap(), c.craft) << c.kind;
     }
+}
+
+} // namespace
+
+namespace {
+
+std::unique_ptr<DeleteLogInMove> moveLog(int moveTotal)
+{
+    auto log = std::make_unique<DeleteLogInMove>();
+    log->moveTotal = moveTotal;
+    return log;
+}
+
+TEST_F(GamePlayTest, MoveLogsRunTheirTotalsAndATutorialsMovesAreNotRecorded)
+{
+    GameLogData* log = GameManager::getInstance()->getGameLogData();
+    DeleteLogInMove* first = log->addDeleteLogInMove(moveLog(120));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->runningTotal, 120);
+    EXPECT_EQ(log->addDeleteLogInMove(moveLog(30))->runningTotal, 150);
+
+    rapidjson::Document master;
+    master.Parse(R"({"MastTutorial": [{"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0}]})");
+    TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
+    TutorialManager::getInstance()->startTutorial(500);
+    ASSERT_TRUE(TutorialManager::getInstance()->isPlaying());
+    DeleteLogInMove* refused = log->addDeleteLogInMove(moveLog(999));
+    ASSERT_NE(refused, nullptr) << "the caller still reads the move it scored";
+    EXPECT_EQ(refused->moveTotal, 999);
+    EXPECT_EQ(refused->runningTotal, 0);
+    TutorialManager::getInstance()->skipTutorial(false);
+
+    EXPECT_EQ(log->addDeleteLogInMove(moveLog(50))->runningTotal, 200) << "the refused move counts for nothing";
+    EXPECT_EQ(log->getDeleteLogInMoveList().size(), 3u);
+    EXPECT_EQ(log->addDeleteLogInMove(nullptr), nullptr);
+
+    log->clear();
+    EXPECT_TRUE(log->getDeleteLogInMoveList().empty());
+    EXPECT_EQ(log->addDeleteLogInMove(moveLog(7))->runningTotal, 7);
 }
 
 } // namespace
