@@ -673,6 +673,20 @@ void GameManager::takePlayerData(const rapidjson::Value& reply)
     const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
     if (playerData && playerData->IsObject())
         setMyPlayerData(*playerData);
+    // The special event of the launch link: its state, and what it gave.
+    _specialEventState = JsonUtil::ExtractInt(reply, "eventStatus", 0);
+    clearSpecialEventRewardList();
+    JsonUtil::Every(reply, "eventRewardList", [this](const rapidjson::Value& row) {
+        addSpecialEventReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "paramId", 0),
+                              JsonUtil::ExtractInt(row, "amount", 0));
+    });
+}
+
+void GameManager::addSpecialEventReward(int commodityId, int paramId, int amount)
+{
+    auto reward = std::make_unique<RewardData>();
+    reward->set(commodityId, paramId, amount);
+    _specialEventRewards.push_back(std::move(reward));
 }
 
 int GameManager::getRevisionNo()

@@ -6,6 +6,7 @@
 #include "App/EStagePlayResultType.h"
 #include "App/PurchaseData.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/RewardData.h"
 #include "Data/GroupedMastMap.h"
 #include "Http/HttpData.h"
 #include "Http/StagePlayParams.h"
@@ -206,6 +207,13 @@ class GameManager
     /// The special event's state: 0 none, 1 reward received, 2 ended.
     [[nodiscard]] int getSpecialEventState() const { return _specialEventState; }
     void setSpecialEventState(int state) { _specialEventState = state; }
+    /// What the special event gave (commodity id, param id, amount), as the last login reply listed it.
+    [[nodiscard]] const std::vector<std::unique_ptr<RewardData>>& getSpecialEventRewardList() const
+    {
+        return _specialEventRewards;
+    }
+    void addSpecialEventReward(int commodityId, int paramId, int amount);
+    void clearSpecialEventRewardList() { _specialEventRewards.clear(); }
     /// The URL-scheme prefix of links that open the app, and the parameter naming a special event.
     static constexpr const char* URL_SCHEME = "zentra.pomupomu://";
     static constexpr const char* URL_EVENT_CODE_KEY = "af_event_code=";
@@ -517,6 +525,7 @@ class GameManager
     std::string _specialEventCode;
     std::string _specialEventBannerUrl;
     int _specialEventState = 0;
+    std::vector<std::unique_ptr<RewardData>> _specialEventRewards;
     PurchaseData _purchaseData;
     float _normalMapScrollOffset = 0.0f;
     float _eventMapScrollOffset = 0.0f;

@@ -46,6 +46,32 @@ TEST_F(LoadingSceneTest, AnUnchangedMasterIsNotFetchedAgainAndTheStoredKeyLogsIn
     EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), LoadingScene::MAP_CODE_AFTER_LOGIN);
 }
 
+TEST_F(LoadingSceneTest, TheLoginTellsTheSpecialEventsStateAndWhatItGave)
+{
+    GameManager* manager = GameManager::getInstance();
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_EQ(manager->getSpecialEventState(), 0) << "the new player's reply names none";
+    EXPECT_TRUE(manager->getSpecialEventRewardList().empty());
+
+    setLoginExtra(R"("eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":1}],)");
+    startLoading();
+    ASSERT_TRUE(waitForScene("LoadingScene"));
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_EQ(manager->getSpecialEventState(), 1);
+    ASSERT_EQ(manager->getSpecialEventRewardList().size(), 1u);
+    EXPECT_EQ(manager->getSpecialEventRewardList()[0]->getCommodityId(), 801);
+    EXPECT_EQ(manager->getSpecialEventRewardList()[0]->getParamId(), 12);
+    EXPECT_EQ(manager->getSpecialEventRewardList()[0]->getAmount(), 1);
+
+    setLoginExtra(R"("eventStatus":2,)");
+    startLoading();
+    ASSERT_TRUE(waitForScene("LoadingScene"));
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_EQ(manager->getSpecialEventState(), 2);
+    EXPECT_TRUE(manager->getSpecialEventRewardList().empty()) << "each login's list replaces the last";
+}
+
 TEST_F(LoadingSceneTest, AMasterChangeMidGameLeadsToTheTitleAndTheNextLoadingFetchesItOnce)
 {
     startLoading();

@@ -47,7 +47,8 @@ class ShellServerTest : public pomutest::GameServerTest
                 R"({"token":"T-new","playerId":"P-new","userKey":"UK-new","playerData":)" + playerJson + "}");
         });
         server.on("/login/login", [this](const pomuserver::ReceivedRequest&) {
-            return pomuserver::Reply(R"({"token":"T-1","playerId":"P-1","playerData":)" + playerJson + "}");
+            return pomuserver::Reply(R"({"token":"T-1","playerId":"P-1",)" + loginExtra() + R"("playerData":)" +
+                                     playerJson + "}");
         });
         serveResourceList({});
     }
@@ -134,9 +135,21 @@ class ShellServerTest : public pomutest::GameServerTest
     }
 
     std::string playerJson = R"({"playerId":"P-1","stageList":[]})";
+    /// Members put before "playerData" in the login reply, each ending in a comma.
+    [[nodiscard]] std::string loginExtra() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _loginExtra;
+    }
+    void setLoginExtra(const std::string& members)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _loginExtra = members;
+    }
 
   private:
     mutable std::mutex _mutex;
+    std::string _loginExtra;
     std::string _masterVersion = "v1";
 };
 
