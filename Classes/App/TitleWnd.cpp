@@ -1,5 +1,9 @@
 #include "App/TitleWnd.h"
 
+#include "App/GameManager.h"
+#include "Core/Platform/LocalNotification.h"
+#include "Data/NoticeInfo.h"
+
 TitleWnd* TitleWnd::create()
 {
     auto* wnd = new TitleWnd();
@@ -8,6 +12,10 @@ TitleWnd* TitleWnd::create()
         return nullptr;
     }
     wnd->autorelease();
+    // A return to the title fetches the day's notices again.
+    if (NoticeInfo* notices = GameManager::getInstance()->getNoticeInfo())
+        notices->clearAllData();
+    LocalNotification::requestNotificationPermission();
     return wnd;
 }
 

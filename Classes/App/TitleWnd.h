@@ -1,5 +1,6 @@
 #pragma once
 // The title screen: a tap anywhere once it is open starts the game (closes with E_RESULT_TITLE_START).
+// At its start the session's notices are forgotten and the notification permission is asked for.
 
 #include "App/SceneWnd.h"
 

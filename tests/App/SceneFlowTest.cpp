@@ -5,6 +5,7 @@
 #include "App/SplashScene.h"
 #include "App/TitleMovieWnd.h"
 #include "App/TitleScene.h"
+#include "Data/NoticeInfo.h"
 #include "SceneTestBase.h"
 
 #include "engine/Director.h"
@@ -30,6 +31,16 @@ TEST_F(SceneFlowTest, AFirstLaunchWalksSplashOpeningMovieAndTitleToTheLoading)
     engine::testing::touchBegin({375, 667});
     engine::testing::touchEnd({375, 667});
     EXPECT_TRUE(runUntilScene("LoadingScene", 60));
+}
+
+TEST_F(SceneFlowTest, TheTitleForgetsTheSessionsNotices)
+{
+    NoticeInfo* notices = GameManager::getInstance()->getNoticeInfo();
+    notices->addBannerData(1, 2, "https://b.invalid/1.png", "", "", "", 0, 0, 0, 0, 0);
+    ASSERT_EQ(notices->getBannerDataList().size(), 1u);
+    engine::Director::getInstance()->runWithScene(TitleScene::createScene(E_CREATE_DEFAULT));
+    ASSERT_TRUE(runUntilScene("TitleScene", 60));
+    EXPECT_TRUE(notices->getBannerDataList().empty());
 }
 
 TEST_F(SceneFlowTest, TheOpeningMovieEndsItsSceneWhenItEndsOrIsSkipped)

@@ -73,13 +73,13 @@ TEST_F(GameApplicationJvmTest, StartUpEffectsReachTheJavaLayerInOrderAndNeverThe
     EXPECT_LT(scene, url) << "the opened link is handled last";
     EXPECT_EQ(url, lines.size() - 1);
     // The whole order: crash log, sign-in manager, analytics (the remote-push switch of config.dat), the
-    // first scene, the opened link.
+    // first scene (whose title window asks for the notification permission), the opened link.
     std::vector<std::string> order = lines;
     order[launching] = "setCrashlyticsLogString(AppLaunching,<time>)";
     EXPECT_EQ(order, (std::vector<std::string>{"setCrashlyticsLogString(AppLaunching,<time>)", "init_OAuth()",
                                                "setEnableRemotePush(true)",
                                                "setCrashlyticsLogString(Scene,TitleScene)",
-                                               "getOpenedSchemeUrl()"}));
+                                               "requestNotificationPermission()", "getOpenedSchemeUrl()"}));
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("secret-user-key"), std::string::npos) << line;
     EXPECT_EQ(indexOf(lines, "setCrashlyticsUserIdentifier("), lines.size())
