@@ -42,6 +42,8 @@ class GameData
     /// The stage being played: the last stage id of the current map kind (0 before any).
     [[nodiscard]] int getLastStageId() const;
     void setLastStageId(int stageId) { _lastStageIds[_mapType] = stageId; }
+    /// The last stage id of another map kind (a map leaving for that kind's map).
+    void setLastStageId(MapInfo::EMapType mapType, int stageId) { _lastStageIds[mapType] = stageId; }
     [[nodiscard]] int getLastNormalStageId() const;
     [[nodiscard]] int getLastDinnerStageId() const;
     /// The map id of the last played stage's map, taken at its start: 0 for a trial stage or a stage without

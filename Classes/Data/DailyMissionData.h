@@ -13,4 +13,7 @@ struct DailyMissionData
     int32_t isJustAchieved = 0;
     /// Unix ms.
     int64_t regDt = 0;
+
+    /// True once the missions were drawn on an earlier UTC+9 day than today (or never): they are due again.
+    [[nodiscard]] bool isOverTheDay() const;
 };

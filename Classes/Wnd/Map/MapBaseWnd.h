@@ -1,0 +1,367 @@
+#pragma once
+// The base of every map window: the map's own animation placed into the
+// window, the currency header, the footer with its buttons and walking
+// companions, the side buttons, badges and the event button column, the
+// event-bus listeners, the tapability rule and the back key, stage buttons and
+// the map's scroll view, the video button, the tutorial answers, the one- and
+// five-second ticks and the companion mission display. The map kinds derive
+// from it through MapWnd (scrolling maps) and IndoorMapWnd (single-screen
+// maps). Main thread only.
+
+#include "Data/MapInfo.h"
+#include "Data/SimplePlayerData.h"
+#include "UI/BasePurchaseWnd.h"
+#include "engine/RefPtr.h"
+#include "engine/Types.h"
+#include "engine/ui/ScrollView.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AnimationPartSprite;
+class AnimationPlayer;
+class EventButtonInfo;
+class FriendData;
+class GaugeSprite;
+class MapMast;
+class NumberSpriteCell;
+class Pomu;
+
+class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
+{
+  public:
+    using Continuation = std::function<void()>;
+    using TapCallback = std::function<void(AnimationPartSprite*)>;
+
+    /// The objects of one map area; the map kinds fill what they use.
+    struct mapPlayers
+    {
+        AnimationPlayer* areaPlayer = nullptr;
+        /// The video effect in the area's part "video_notice".
+        AnimationPlayer* videoPlayer = nullptr;
+        AnimationPlayer* cloudPlayer = nullptr;
+        AnimationPlayer* signPlayer = nullptr;
+        AnimationPlayer* riverPlayer = nullptr;
+        AnimationPlayer* airshipPlayer = nullptr;
+        engine::Node* stageButtonNode = nullptr;
+
+        /// Removes every object from its parent and forgets it.
+        void clear();
+    };
+    /// The friends shown on one icon.
+    struct mapIconInfo
+    {
+        AnimationPlayer* player = nullptr;
+        std::vector<SimplePlayerData> friends;
+    };
+    /// Display kinds of a stage button.
+    enum EStageButtonKind : int { BUTTON_LOCKED = 0, BUTTON_UNLOCKED = 1, BUTTON_HIGH = 2, BUTTON_RAINBOW = 3 };
+    /// What a stage button plays.
+    enum EStageButtonAction : int {
+        ACTION_SHOW = 0,
+        ACTION_STOP = 1,
+        ACTION_OPEN = 2,
+        ACTION_STAR_CHANGE = 3,
+        ACTION_GREAT_FLAG_CHANGE = 4,
+        ACTION_RAINBOW_CHANGE = 5,
+    };
+    /// The companion mission panel shown.
+    enum EOtomoMissionState : int { OTOMO_RUNNING = 0, OTOMO_CLEARED = 1, OTOMO_COMPLETED = 2 };
+
+    static constexpr const char* LAYOUT_PART = "layout";
+    static constexpr const char* HIT_AREA_PART = "button_hitarea";
+    static constexpr const char* HEADER_PART = "menu_header_menu_header_1";
+    /// Data key of every stage button's animation.
+    static constexpr const char* STAGE_BUTTON_DATA_KEY = "ma_common";
+    /// The part of the footer the walking companions stand on.
+    static constexpr const char* FOOTER_POMU_PART = "ch_footer_ch_footer_wait_1";
+    /// Seconds of the two ticks.
+    static constexpr float TICK_SECONDS = 1.0f;
+    static constexpr float LONG_TICK_SECONDS = 5.0f;
+
+    ~MapBaseWnd() override;
+
+    // --- the window ---
+
+    /// Builds the screen; true.
+    bool initWithCode(ECreateCode code) override;
+    /// The window's tappable flag; a scroll view takes touches only while tappable and split download is
+    /// allowed.
+    void setTapable(bool tapable) override;
+    /// The window or the map player holds a window among its children.
+    [[nodiscard]] bool checkHasWnd() override;
+    /// Always asks whether to end the application: the back key never closes a map.
+    void onAndroidBackKeyReleased() override;
+    /// Just below the header part of the map player, so the currency bar stays above shops and dialogs.
+    [[nodiscard]] int getZOrderForOpenShopDialog() override;
+    /// The map player.
+    [[nodiscard]] engine::Node* getDstForOpenShopDialog() override;
+    /// Opens the dialog under the header, as a child of the map player.
+    void openDialogUnderHeader(BaseWnd* dialog, const ResultCallback& callback);
+    /// The opening animation ended: the opening chain runs and the ticks start.
+    void opened() override;
+    void closed() override;
+    /// Any touch speeds up a running roll.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void rollingSpeedUp();
+    /// Shows or hides the map, header and footer players together.
+    void setVisibleUI(bool visible);
+
+    // --- what the map kinds answer ---
+
+    [[nodiscard]] virtual std::string getDataKey() { return ""; }
+    [[nodiscard]] virtual std::string getMenuName() { return ""; }
+    [[nodiscard]] virtual std::string getFooterName() { return ""; }
+    void scrollViewDidScroll(engine::ui::ScrollView* view) override;
+    [[nodiscard]] virtual bool isGreatFlagMode(int mapId) = 0;
+    [[nodiscard]] virtual bool isUnlockedStage(int stageId) = 0;
+    /// The Y of a stage's area in the content (pixels).
+    [[nodiscard]] virtual float getMapPosition(int stageId) = 0;
+    /// The size of the area that holds a stage (pixels).
+    [[nodiscard]] virtual engine::Size getMapSize(int stageId) = 0;
+    virtual void updateFriendIcon(int areaId) = 0;
+    virtual void updateFriendIconInfo() = 0;
+    /// Opens the stage-start dialog of a stage.
+    virtual void dispStageDialog(int stageId);
+    virtual void playMyIcon(AnimationPlayer* icon, bool move);
+    virtual void playFlagOnStageBtn(const Continuation& next);
+    virtual void dispGetUnlock(const Continuation& next);
+    virtual void changeGreatFlagMode(int mapId, const Continuation& next);
+    virtual void checkAndPlayTutorial(const Continuation& next);
+    virtual bool checkAndPlayMapUnlockTutorial(int mapId);
+    virtual bool checkAndPlayMapUnlockAfterTutorial(int mapId);
+    virtual bool checkAndPlayDinnerMapUnlockTutorial();
+    /// The video button of an area (its part "video_notice").
+    virtual void makeVideoButton(int areaId);
+    [[nodiscard]] virtual const std::string& getEventId() const { return _eventId; }
+    virtual void setEventId(const std::string& eventId) { _eventId = eventId; }
+    [[nodiscard]] virtual int getSubEventId() const { return _subEventId; }
+    virtual void setSubEventId(int subEventId) { _subEventId = subEventId; }
+    [[nodiscard]] virtual MapInfo::EMapType getMapType() = 0;
+    /// The animation of a stage button for an action and kind; fills the part states (part -> kind).
+    [[nodiscard]] virtual std::string getStageButtonAnimeName(int action, int kind,
+                                                              std::map<std::string, int>& partStates,
+                                                              int shownStars, int stageStars, bool gogoPomu);
+    /// The unlock animation of a stage's button; the callback runs at its end.
+    virtual void playStageButtonUnlock(int stageId, const Continuation& callback);
+    virtual void makeMapUnlockButton(int /*mapId*/) {}
+    virtual void setEnabledStageButtonAction(bool enabled);
+    virtual void setUpButtonTutorialForSubMap(int /*tutorialId*/) {}
+    virtual engine::Node* getTutorialFocusPartForSubMap(int /*tutorialId*/, EFocusAnime& /*anime*/)
+    {
+        return nullptr;
+    }
+    /// The player's own picture on the own icon.
+    virtual void setPicture();
+    /// The flag count of a stage (3 flag, 4 great flag, 5 rainbow flag).
+    [[nodiscard]] virtual int getStageStarCount(int stageId) = 0;
+
+    // --- footer, badges and side buttons ---
+
+    /// The Pomukatu ticket count on the footer's ticket badge.
+    void updatePomukatuTicket();
+    /// The friend icons of every area, rebuilt.
+    void updateFriendIcon();
+    /// Records a friend standing on a stage of a map.
+    void addFriendData(int mapId, int stageId, const FriendData* friendData);
+    void updatePackButtonBadge();
+    void updateGachaButtonBadge();
+    void updateBadgeNewFriend();
+    void updateBadgeGiftBox();
+    void updateBadgeInvite();
+    void updateBadgeClover();
+    /// While stopped the gift badge changes nothing (the roll freezes it).
+    void stopUpdateBadgeGiftBox() { _giftBadgeFrozen = true; }
+    void restartUpdateBadgeGiftBox() { _giftBadgeFrozen = false; }
+    void dispDailyMissionButton();
+    void dispRightEventButton();
+    /// Enables the footer buttons the tutorials have reached.
+    void lockButtonWithTutorial();
+    /// Removes expired side buttons, runs the setters and hangs the players again when anything changed.
+    void updateEventButton(bool force);
+
+    // --- stage buttons and scrolling ---
+
+    /// Creates and shows the button of a stage (replacing an earlier one); the player, owned by the window.
+    AnimationPlayer* makeStageButton(int stageId, bool force);
+    /// Plays a button; the callback runs at the end of the animation, at once without a button.
+    void playStageButton(int stageId, int action, int kind, const Continuation& callback);
+    void playStageButton(int stageId, int action, const Continuation& callback);
+    void playStageButtonStop(int stageId, int kind);
+    /// Plays the star or flag gain of a stage's button after a play.
+    void playStageButtonStarGet(int stageId, const Continuation& callback);
+    /// Number, cells and tap of one sub-button of a stage button.
+    void initStageButton(AnimationPlayer* player, const std::string& part, int kind, int number,
+                         const TapCallback& tap);
+    /// A button that ignores a touch the scroll view took as a drag.
+    AnimationPartSprite* makeButtonScroll(AnimationPlayer* player, const std::string& part, const TapCallback& tap);
+    /// The map's scroll view over the visible area (touches off until the window is tappable).
+    engine::ui::ScrollView* makeScrollView();
+    /// The offset that centres the last played stage.
+    [[nodiscard]] engine::Vec2 getLastStageIdScrollOffset();
+    /// Restores the stored scroll offset of this map kind.
+    void adjustMapScrollOffset();
+    /// Scrolls to a stage (-1: the top of the last area) over 20 frames, then waits 0.5 s, restores the
+    /// tappable state and runs the callback.
+    void scrollMap(int stageId, const Continuation& callback, float factor);
+    /// The button player of a stage, or null.
+    [[nodiscard]] AnimationPlayer* getStageButton(int stageId) const;
+
+    // --- video button, tutorials, tick ---
+
+    void playVideo();
+    void afterPlayVideo(bool rewarded);
+    void setEnabledAllButtonAction(bool enabled) override;
+    void setUpButtonTutorial(int tutorialId) override;
+    engine::Node* getTutorialFocusPart(int tutorialId, EFocusAnime& anime) override;
+    AnimationPartSprite* getButtonForTutorial(int tutorialId) override;
+    void update(float dt) override;
+
+    // --- companion mission ---
+
+    void dispOtomoMission(bool hide, bool force);
+    void dispOtomoMissionStageId(AnimationPlayer* player);
+    void dispOtomoMissionFirstMyPomu(AnimationPlayer* player);
+    void dispOtomoMissionReward(AnimationPlayer* player, bool visible);
+    void updateOtomoMissionTime(NumberSpriteCell* cell);
+    void setOtomoPomuMissionCountText(AnimationPlayer* player, int current, int target);
+    /// The count of the mission shown: current count over its row's target.
+    void setOtomoPomuMissionCountText(AnimationPlayer* player);
+
+    // --- footer actions ---
+
+    void openLatestStageInfo();
+    void openFriendSearch();
+    /// Leaves the map for the gacha (the caller made the map untappable).
+    void closeAndOpenGacha();
+    void openPomukatuListDialog();
+    /// The companion pieces of the last play fly into the mission gauge; done runs at its end.
+    void effectAddOtomoPomu(const Continuation& done);
+    void effectAddOtomoPomuGauge(AnimationPlayer* gaugePlayer, GaugeSprite* gauge, const Continuation& next);
+    void afterDispOtomoMission();
+
+    // --- steps of the opening chain, the result road and the notices (filled by the map kinds' road) ---
+
+    /// A roll button when the roll is due; its result, 0 without companions.
+    int createRollingButton();
+    virtual void checkAndDailyMissionNotice(const Continuation& next);
+    virtual void dispPackNoticeDialog(const Continuation& next);
+    virtual bool tryCheckAndDispNotice(const Continuation& next);
+    virtual void checkAndDispNotice(const Continuation& next);
+    virtual void dispLoginBonusDialog(const Continuation& next);
+    virtual void dispBannerDialog(const Continuation& next);
+    /// The close of a stage-start dialog.
+    virtual void onCloseStageDialog(int stageId, EResultCode code);
+
+    // --- state the tests and the map kinds read ---
+
+    [[nodiscard]] AnimationPlayer* getMapPlayer() const { return _mapPlayer; }
+    [[nodiscard]] AnimationPlayer* getHeaderPlayer() const { return _headerPlayer; }
+    [[nodiscard]] AnimationPlayer* getFooterPlayer() const { return _footerPlayer; }
+    [[nodiscard]] engine::ui::ScrollView* getScrollView() const { return _scrollView; }
+    [[nodiscard]] engine::Node* getScrollContainer() const { return _scrollContainer; }
+    [[nodiscard]] bool isFooterEnabled() const { return _footerEnabled; }
+    [[nodiscard]] bool isOpened() const { return _opened; }
+    [[nodiscard]] int getRainbowStage() const { return _rainbowStage; }
+    [[nodiscard]] int getGiftBadgeCount() const { return _giftBadgeCount; }
+    [[nodiscard]] int getInviteBadgeCount() const { return _inviteBadgeCount; }
+    [[nodiscard]] const std::vector<EventButtonInfo*>& getEventButtons() const { return _eventButtons; }
+    [[nodiscard]] const std::vector<engine::RefPtr<Pomu>>& getFooterPomus() const { return _footerPomus; }
+    [[nodiscard]] AnimationPlayer* getOtomoMissionPlayer() const { return _otomoMissionPlayer; }
+    [[nodiscard]] GaugeSprite* getOtomoMissionGauge() const { return _otomoGauge; }
+    [[nodiscard]] int getOtomoMissionState() const { return _otomoState; }
+    [[nodiscard]] int getOtomoMissionTargetStage() const { return _otomoTargetStage; }
+    [[nodiscard]] NumberSpriteCell* getDailyMissionTimeCell() const { return _dailyMissionTimeCell; }
+    [[nodiscard]] mapPlayers* getAreaPlayers(int areaId) const;
+
+  protected:
+    MapBaseWnd();
+
+    /// Adds a button to the event column (owned from now on) and sorts the column.
+    void addEventButton(EventButtonInfo* button);
+    /// Takes a button out of the column, detaches its player and deletes it.
+    void removeEventButton(EventButtonInfo* button);
+    /// The area record of an id, made when missing.
+    mapPlayers* areaPlayersOf(int areaId);
+    /// Whether a tap on a footer or side button may act.
+    [[nodiscard]] bool footerActs() const { return _footerEnabled && _tapable; }
+    /// The setters of the event column, in their fixed order; each answers whether it changed the list.
+    virtual bool setGogoPomuMission() { return false; }
+    virtual bool setBeginnerMission() { return false; }
+    virtual bool setKotobukiEvent() { return false; }
+    virtual bool setBeginnerRubySale() { return false; }
+    virtual bool setRainbowEvent() { return false; }
+    virtual bool setHappyLoginEvent() { return false; }
+    virtual bool setPowerDailyMissionButton() { return false; }
+    virtual bool setEventButton() { return false; }
+    virtual bool setGreeAdsButton() { return false; }
+    virtual bool setEventListButton() { return false; }
+
+    /// Runs something later unless the window is gone by then.
+    [[nodiscard]] std::function<void()> whileAlive(std::function<void()> step) const;
+
+    const char* _layoutPartName = LAYOUT_PART;
+    const char* _hitAreaPartName = HIT_AREA_PART;
+    bool _rollingSpeedUp = false;
+    AnimationPlayer* _rollingPlayer = nullptr;
+    std::vector<engine::RefPtr<Pomu>> _footerPomus;
+    std::map<int, engine::RefPtr<AnimationPlayer>> _stageButtons;
+    bool _footerEnabled = true;
+    AnimationPlayer* _mapPlayer = nullptr;
+    AnimationPlayer* _footerPlayer = nullptr;
+    AnimationPlayer* _headerPlayer = nullptr;
+    engine::ui::ScrollView* _scrollView = nullptr;
+    engine::Node* _scrollContainer = nullptr;
+    engine::Size _mapSize;
+    int _rollingButton = 0;
+    std::map<int, std::map<int, std::unique_ptr<mapIconInfo>>> _friendIcons;
+    std::map<int, std::unique_ptr<mapPlayers>> _areaPlayers;
+    std::string _eventId;
+    int _subEventId = 0;
+    NumberSpriteCell* _dailyMissionTimeCell = nullptr;
+    bool _giftBadgeFrozen = false;
+    int _giftBadgeCount = 0;
+    int _inviteBadgeCount = 0;
+    std::vector<const MapMast*> _mapRows;
+    int _areaCount = 0;
+    std::vector<EventButtonInfo*> _eventButtons;
+    int _rainbowStage = 0;
+    bool _resourceDownloadPending = false;
+    AnimationPlayer* _otomoMissionPlayer = nullptr;
+    NumberSpriteCell* _otomoTimeCell = nullptr;
+    GaugeSprite* _otomoGauge = nullptr;
+    int _otomoState = OTOMO_RUNNING;
+    int _otomoTargetStage = 0;
+    /// The map-unlock button the map kinds make, or null.
+    AnimationPartSprite* _mapUnlockButton = nullptr;
+    /// The player's own icon on the map, or null until the map kind makes it.
+    AnimationPlayer* _myIconPlayer = nullptr;
+    /// The continuation of a running map animation.
+    Continuation _pendingStep;
+    bool _opened = false;
+    float _tickSeconds = 0;
+    float _longTickSeconds = 0;
+
+  private:
+    void makeFooterButtons();
+    void listenToEvents();
+    void hideBadgesBeforeRefresh();
+    void updateBadgeNewPomu();
+    void makeFooterPomus();
+    void runOneSecondWork();
+    void checkVideoButtons();
+    void onVideoButtonTapped();
+    void openMapVideoRewardDialog();
+    void requestMovieBonusAndReward();
+    void onOpenDialogGiftBox();
+    void openDailyMissionDialog();
+    void hangEventButtonPlayers();
+    /// The companion-add effect's gauge after a completed mission's reward: empty, then the next mission.
+    void refillOtomoGauge(AnimationPlayer* gaugePlayer, GaugeSprite* gauge, const Continuation& next);
+    /// The roll button part of the number of companions.
+    [[nodiscard]] std::string rollingButtonPart() const;
+};
