@@ -36,6 +36,8 @@ namespace stagetest {
 
 namespace et = engine::testing;
 
+/// The device clock of every test (Unix ms).
+constexpr int64_t NOW = 1700000000000;
 constexpr int PRICE_SCORE_UP = 500;
 constexpr int PRICE_RAINBOW = 20;
 constexpr int PRICE_DRUM_SET = 30;
@@ -97,6 +99,7 @@ class StageDialogTest : public pomutest::GameServerTest
     void SetUp() override
     {
         GameServerTest::SetUp();
+        GameManager::setDeviceClock([] { return NOW; });
         ss::setLenientMode(true);
         ss::ResourceManager::getInstance()->removeAllData();
         TutorialManager::getInstance()->skipTutorial(false);
@@ -133,6 +136,7 @@ class StageDialogTest : public pomutest::GameServerTest
         TutorialManager::getInstance()->skipTutorial(false);
         UiStageBaseDialogRowsReset();
         GameServerTest::TearDown();
+        GameManager::setDeviceClock(nullptr);
         ss::ResourceManager::getInstance()->removeAllData();
         ss::setLenientMode(false);
     }
@@ -143,16 +147,28 @@ class StageDialogTest : public pomutest::GameServerTest
         UiStageBaseDialog::getFestRewardRankRows().clear();
     }
 
-    /// The normal stage dialog's file: the main animation of an ordinary stage with its own buttons, the
-    /// ranking with a real list area and rows; the layout and the smaller parts are lenient placeholders,
-    /// whose parts appear when they are first looked up.
+    /// The stage dialogs' files: the main animation of an ordinary stage of each kind with its own buttons,
+    /// the ranking with a real list area and rows; the layout and the smaller parts are lenient
+    /// placeholders, whose parts appear when they are first looked up.
     void writeStageProject()
+    {
+        searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+        writeStageProject("ui_menu_stage_01_normal", "anm_dlg_prepare", "dlg_prepare_normal", "dlg_prepare_normal");
+        writeStageProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", "dlg_prepare_fes", "dlg_prepare_fes");
+        writeStageProject("ui_menu_stage_06_sugoroku", "anm_dlg_prepare_sugoroku", "dlg_prepare_normal",
+                          "dlg_prepare_sugoroku_normal");
+        writeStageProject("ui_menu_stage_05_dinner", "anm_dlg_prepare_dinner", "dlg_prepare_dinner", "dlg_prepare_dinner");
+    }
+
+    void writeStageProject(const std::string& dataKey, const std::string& mainPack, const std::string& mainAnime,
+                           const std::string& layoutPart)
     {
         using pomutest::UiAnime;
         using pomutest::UiPack;
         using pomutest::UiPart;
         std::vector<UiPart> main = {
-            {"dlg_prepare_normal", "instance", 0, 0, 0, 0, "layout_normal/layout"},
+            {layoutPart, "instance", 0, 0, 0, 0, "layout_normal/layout"},
             {"button_all_play_1", "button", 0, -500},
             {"button_stage_hardmode_play_1", "button", 120, -500},
             {"button_skip-ticket", "button", -240, -400},
@@ -164,11 +180,12 @@ class StageDialogTest : public pomutest::GameServerTest
             {"badge_event_boost", "null"},
             {"badge_event_boost_1", "null"},
             {"button_event_boost", "button", -300, 500},
+            {"button_skip_sugoroku_skip_sugo_1", "instance", -240, -300, 0, 0, "ticket/clear"},
         };
         for (int i = 1; i <= 6; ++i)
             main.emplace_back("button_gogo_pomupomu_medal_" + std::to_string(i), "instance", 0, 0, 0, 0,
                               "medal/medal" + std::to_string(i));
-        UiPack prepare("anm_dlg_prepare", main, {UiAnime("dlg_prepare_normal")});
+        UiPack prepare(mainPack, main, {UiAnime(mainAnime)});
         UiPack ranking("ranking",
                        {{"anc_list_item", "null", -300, 70},
                         {"scroll_area", "null", 0, 0, 600, 140},
@@ -203,13 +220,11 @@ class StageDialogTest : public pomutest::GameServerTest
                 animes.emplace_back(animation);
             packs.emplace_back(name, std::vector<UiPart>{}, animes);
         }
-        const std::string path = dir.file("ui/ui_menu_stage_01_normal.ssbp");
+        const std::string path = dir.file("ui/" + dataKey + ".ssbp");
         pomutest::writeUiProject(path, packs);
-        searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
-        ASSERT_EQ(resources->addData(path), "ui_menu_stage_01_normal") << resources->getLastError();
-        for (ss::AnimePack& pack : resources->getEntry("ui_menu_stage_01_normal")->project->packs)
+        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
+        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
             for (const auto& entry : lenient)
                 if (pack.name == entry.first)
                     for (ss::AnimationData& animation : pack.animations)
@@ -243,13 +258,13 @@ class StageDialogTest : public pomutest::GameServerTest
             return false;
         held = dialog;
         opener->openDialog(dialog, [this](EResultCode code) { codes.push_back(code); }, 0, nullptr);
-        return et::runUntil([dialog] { return dialog->isTapable(); }, 600, "the stage dialog became tappable");
+        return stepUntil([dialog] { return dialog->isTapable(); });
     }
 
     /// Runs frames until the dialog has closed; its code is then the last of `codes`.
     bool waitClosed(BaseWnd* dialog)
     {
-        return et::runUntil([dialog] { return dialog->getParent() == nullptr; }, 900, "the dialog closed");
+        return stepUntil([dialog] { return dialog->getParent() == nullptr; });
     }
 
     /// Taps a button part where it stands (rows of a list take touches inside their list only).
@@ -316,9 +331,9 @@ class StageDialogTest : public pomutest::GameServerTest
     {
         ASSERT_NE(dialog, nullptr);
         engine::RefPtr<BaseWnd> keep(dialog);
-        ASSERT_TRUE(et::runUntil([dialog] { return dialog->isTapable(); }, 120, "the dialog opened"));
+        ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
         dialog->close(code);
-        ASSERT_TRUE(et::runUntil([dialog] { return dialog->getParent() == nullptr; }, 120, "the dialog closed"));
+        ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
     }
 
     /// The number shown in the nested player of a part, or -1 without one.

@@ -30,7 +30,7 @@ TEST_F(StageInfoDialogTest, ANormalStageShowsMissionsFlagsBestScoreAndTheWorldRa
     EXPECT_FALSE(visible(layout, "num_set_right_num_7digit_1"));
 
     server.releaseReplies();
-    ASSERT_TRUE(et::runUntil([dialog] { return dialog->isTapable(); }, 600, "tappable"));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
     EXPECT_TRUE(visible(layout, "ui_txt_num_rank"));
     EXPECT_EQ(shownNumber(layout, "num_set_right_num_7digit_1"), 42);
     EXPECT_FALSE(visible(layout, "ui_txt_num_rank_out"));
