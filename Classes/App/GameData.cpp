@@ -11,6 +11,7 @@ void GameData::gameStartInit(int stageId)
     _useTapCount = 0;
     _missionPhase = 1;
     _clear = false;
+    resetGimmickWinnings();
 }
 
 void GameData::resetMissionCount()

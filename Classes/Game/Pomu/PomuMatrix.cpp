@@ -61,6 +61,8 @@ void PomuMatrix::clearBoard()
     // The pieces point at their cells while they leave, so the cells go last.
     removeAllChildren();
     _gimmickChangeableCellList.clear();
+    _outerGimmickChangeableCellList.clear();
+    _targetedCellList.clear();
     _disabledCountGimmick.clear();
     for (PomuCell* c : _cells)
         delete c;
@@ -230,4 +232,24 @@ PomuCell* PomuMatrix::getGimmickChangeableCell(PomuCell* cell)
         return nullptr;
     list.erase(it);
     return cell;
+}
+
+void PomuMatrix::setOuterGimmickChangeableCellList()
+{
+    std::vector<PomuCell*> shuffled = _cells;
+    std::mt19937 gen(static_cast<uint32_t>(std::time(nullptr)));
+    std::shuffle(shuffled.begin(), shuffled.end(), gen);
+    _outerGimmickChangeableCellList.clear();
+    for (PomuCell* c : shuffled)
+        if (c->isAddableGimmickJelly())
+            _outerGimmickChangeableCellList.push_back(c);
+}
+
+PomuCell* PomuMatrix::getOuterGimmickChangeableCell()
+{
+    if (_outerGimmickChangeableCellList.empty())
+        return nullptr;
+    PomuCell* last = _outerGimmickChangeableCellList.back();
+    _outerGimmickChangeableCellList.pop_back();
+    return last;
 }

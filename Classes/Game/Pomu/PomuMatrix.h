@@ -81,6 +81,14 @@ class PomuMatrix : public engine::Node
     void setGimmickChangeableCellList();
     /// With null takes the list's last cell; with a cell takes that cell when listed. Null otherwise.
     PomuCell* getGimmickChangeableCell(PomuCell* cell);
+    /// Rebuilds the list of cells that may take a jelly in this move from the shuffled cells.
+    void setOuterGimmickChangeableCellList();
+    /// Takes that list's last cell; null when it is used up.
+    PomuCell* getOuterGimmickChangeableCell();
+
+    /// The cells picked as targets in the current move (the group scans record them); emptied at each
+    /// counted tap.
+    [[nodiscard]] std::vector<PomuCell*>& getTargetedCellList() { return _targetedCellList; }
 
   private:
     [[nodiscard]] static uint64_t indexKey(int x, int y);
@@ -92,5 +100,7 @@ class PomuMatrix : public engine::Node
     FillPomu _spentFillPomu;
     engine::RefPtr<engine::Node> _effectLayer;
     std::vector<PomuCell*> _gimmickChangeableCellList;
+    std::vector<PomuCell*> _outerGimmickChangeableCellList;
+    std::vector<PomuCell*> _targetedCellList;
     std::map<int, int> _disabledCountGimmick;
 };
