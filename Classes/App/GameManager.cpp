@@ -600,3 +600,10 @@ void GameManager::setTouchEnabled(bool enabled)
     if (_touchEffectLayer)
         _touchEffectLayer->setEnabled(enabled);
 }
+
+int GameManager::takeBeginnerMissionType()
+{
+    const int type = _beginnerMissionType;
+    _beginnerMissionType = 0;
+    return type;
+}

@@ -150,6 +150,12 @@ public:
     /// Replaces my player data.
     void setMyPlayerData(std::unique_ptr<PlayerData> playerData);
 
+    /// Where a beginner mission leads (1201 coin gacha, 1202 ruby gacha, 9406 profile card; 0 none);
+    /// the screen that acts on it takes it, which resets it.
+    void setBeginnerMissionType(int type) { _beginnerMissionType = type; }
+    [[nodiscard]] int getBeginnerMissionType() const { return _beginnerMissionType; }
+    [[nodiscard]] int takeBeginnerMissionType();
+
     /// Invite event id of the install's attribution data; empty at start.
     [[nodiscard]] const std::string& getInviteEventId() const { return _inviteEventId; }
     void setInviteEventId(const std::string& eventId) { _inviteEventId = eventId; }
@@ -297,6 +303,7 @@ private:
     int64_t _serverTimeBase = 0;
     int64_t _monotonicBase = 0;
     int _goToTitleCount = 0;
+    int _beginnerMissionType = 0;
     bool _inviteEnabled = true;
     std::string _appleToken;
     bool _forceLinking = false;

@@ -63,6 +63,9 @@ public:
     /// Rubies held, free and paid together.
     [[nodiscard]] int getRuby() const { return _ruby; }
     void setRuby(int ruby) { _ruby = ruby; }
+    /// Gacha points held.
+    [[nodiscard]] int getGachaPoint() const { return _gachaPoint; }
+    void setGachaPoint(int points) { _gachaPoint = points; }
     /// The paid part of the rubies held.
     [[nodiscard]] int getPaidRuby() const { return _paidRuby; }
     void setPaidRuby(int ruby) { _paidRuby = ruby; }
@@ -138,6 +141,7 @@ private:
     int _coin = 0;
     int _ruby = 0;
     int _paidRuby = 0;
+    int _gachaPoint = 0;
     std::map<int, int> _items;
     int64_t _unlimitedCloverEndTime = 0;
     int64_t _unlimitedDinnerTicketEndTime = 0;

@@ -13,6 +13,7 @@
 #include "Master/GachaMast.h"
 #include "Master/PomuMast.h"
 #include "Master/PomuSkillGrowthMast.h"
+#include "UI/ListLayer.h"
 #include "UI/ListViewCell.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"

@@ -5,6 +5,7 @@
 #include "Data/GachaInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Gacha/GachaBannerFile.h"
+#include "UI/ListLayer.h"
 #include "UI/ListViewCell.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"

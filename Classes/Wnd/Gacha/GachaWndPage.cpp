@@ -97,11 +97,6 @@ void setNumberLeft(AnimationPlayer* panel, const char* part, int value)
         CommonUtil::SetNumberCellLeft(cell, value, PANEL_NUMBER_STYLE);
 }
 
-void playOnce(AnimationPlayer* player, const std::string& animation)
-{
-    player->ss::Player::play(animation, 1, 0);
-}
-
 } // namespace
 
 // --- Building the pages ---
