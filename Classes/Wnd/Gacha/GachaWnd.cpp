@@ -170,12 +170,16 @@ GachaWnd::~GachaWnd()
 {
     if (_accelerationListener)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_accelerationListener.get());
-    PomuInfo* pomus = PomuInfo::getInstance();
-    pomus->setEventBoostMode(false);
-    pomus->setEventBoostPomuId(0);
-    if (GachaInfo::getInstance()->getBoxGachaId() != -1)
+    // The holders go with the game manager, which may already be gone.
+    if (PomuInfo* pomus = PomuInfo::getInstance()) {
+        pomus->setEventBoostMode(false);
+        pomus->setEventBoostPomuId(0);
+    }
+    GachaInfo* gacha = GachaInfo::getInstance();
+    if (gacha && gacha->getBoxGachaId() != -1)
         ResourcesManager::getInstance()->unloadBoxGachaTexture();
-    NoticeInfo::getInstance()->clearGachaBannerLoopData();
+    if (NoticeInfo* notices = NoticeInfo::getInstance())
+        notices->clearGachaBannerLoopData();
 }
 
 // --- Creation step ---

@@ -333,4 +333,5 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     EGachaType _firstGachaType = GACHA_TYPE_RUBY;
     engine::RefPtr<engine::EventListenerAcceleration> _accelerationListener;
     engine::EventListenerCustom* _updatePickupListener = nullptr;
+    bool _pagerButtonsMade = false;
 };

@@ -40,6 +40,9 @@ constexpr int PANEL_NUMBER_STYLE = 6;
 constexpr int BOX_LEFT_STYLE = 28;
 constexpr int BOX_TOTAL_STYLE = 29;
 constexpr int SHORT_SCORE_MAX = 999;
+// Digit layouts of the single-draw price: the coin gacha's prices are longer.
+constexpr int COIN_PRICE_DIGITS = 4;
+constexpr int PRICE_DIGITS = 2;
 
 // The start gacha's strip: the part of slot j and the part that shows a character at its maximum skill.
 const char* const STRIP_PARTS[7][2] = {{"umi_no_active_2", "umi_no_active_skill_max_2"},
@@ -475,7 +478,7 @@ void GachaWnd::initGachaButton(AnimationPlayer* page, const std::string& part, i
     const int price = kind == GACHA_TYPE_SPOTLIGHT ? commodityPrice(SPOTLIGHT_PRICE_COMMODITY_ID)
                       : row                        ? row->price
                                                    : 0;
-    CommonUtil::SetNumberCellPriceButton(button, kind == GACHA_TYPE_COIN ? 4 : 2, price);
+    CommonUtil::SetNumberCellPriceButton(button, kind == GACHA_TYPE_COIN ? COIN_PRICE_DIGITS : PRICE_DIGITS, price);
 }
 
 void GachaWnd::initSaleGachaButton(AnimationPlayer* page, const std::string& part, int gachaId)
@@ -578,9 +581,16 @@ void GachaWnd::updateGachaSaleShowing(AnimationPlayer* page, EGachaType kind, in
     default:
         break;
     }
-    // The tutorial's coin draw is free.
-    if (kind == GACHA_TYPE_COIN && !tutorialDone)
-        initGachaButton(page, "button_gacha_tapioca_1", 0);
+    // The tutorial's coin draw is the draw of gacha 0, which is free; its price goes into the coin
+    // button's own digit layout, where the coin price was.
+    if (kind == GACHA_TYPE_COIN && !tutorialDone) {
+        if (AnimationPlayer* button = page->spriteOfPart("button_gacha_tapioca_1")
+                                          ? page->playerOfPart("button_gacha_tapioca_1")
+                                          : nullptr) {
+            const CommodityMast* row = payingRow(0);
+            CommonUtil::SetNumberCellPriceButton(button, COIN_PRICE_DIGITS, row ? row->price : 0);
+        }
+    }
 }
 
 // --- Display-only copy of a page ---

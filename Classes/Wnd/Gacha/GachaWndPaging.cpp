@@ -393,6 +393,9 @@ void GachaWnd::updateGachaBannerPager()
     if (!layout)
         return;
     const int first = 8 - pages / 2;
+    // The page list never changes, so the dots' buttons are made once.
+    const bool makeButtons = !_pagerButtonsMade;
+    _pagerButtonsMade = true;
     for (int j = first; j < first + pages; ++j) {
         // With more pages than dots the outer dots fall outside the layout.
         if (j < 1 || j > dots)
@@ -401,8 +404,7 @@ void GachaWnd::updateGachaBannerPager()
         const std::string off = numbered("button_page_news_pager_off_%d", j);
         const bool current = j == first + _currentIndex;
         layout->setPartVisible(current ? on : off, true);
-        // The page list never changes, so each dot's button is made once.
-        if (!layout->getButton(off)) {
+        if (makeButtons) {
             const int page = j - first;
             makeButton(layout, off, [this, page](AnimationPartSprite*) {
                 if (isTapable())
