@@ -242,6 +242,8 @@ void GachaScreenTest::SetUp()
 
     writeCollectionProject(dir.file("ui/ui_pmlist.ssbp"));
     engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+    // The gacha scene has the collection file loaded before any of its screens opens.
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData(dir.file("ui/ui_pmlist.ssbp")), "ui_pmlist");
 
     physicsScene = engine::Scene::createWithPhysics();
     sceneLayer = engine::Layer::create();
