@@ -1,5 +1,6 @@
 #include "App/PlayerPomuData.h"
 
+#include "Core/JsonUtil.h"
 #include "Data/PomuInfo.h"
 #include "Master/PomuMast.h"
 
@@ -13,6 +14,26 @@ bool isLastLevel(int skillGrowthId, int level)
 }
 
 } // namespace
+
+void PlayerPomuData::set(const rapidjson::Value& row)
+{
+    pomuId = JsonUtil::ExtractInt(row, "pomuId", pomuId);
+    level = JsonUtil::ExtractInt(row, "level", level);
+    skillLevel = JsonUtil::ExtractInt(row, "skillLevel", skillLevel);
+    companionSlotIndex = JsonUtil::ExtractInt(row, "myPomuIndex", companionSlotIndex);
+    boostTargetFlag = JsonUtil::ExtractInt(row, "boostTargetFlag", boostTargetFlag ? 1 : 0) != 0;
+    addLimitLevel = JsonUtil::ExtractInt(row, "addLimitLevel", addLimitLevel);
+    bonusScore = JsonUtil::ExtractInt(row, "addScore", bonusScore);
+    linkSkillMast();
+}
+
+void PlayerPomuData::linkSkillMast()
+{
+    const PomuInfo* pomus = PomuInfo::getInstance();
+    const PomuMast* row = pomus->GetPomuMast(pomuId);
+    activeSkill = row ? pomus->GetPomuSkillMast(row->activeSkillId) : nullptr;
+    skillGrowth = row ? pomus->getPomuSkillGrowthMast(row->activeSkillGrowthId, skillLevel) : nullptr;
+}
 
 bool PlayerPomuData::isActiveSkillMax() const
 {

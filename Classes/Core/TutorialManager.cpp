@@ -175,5 +175,6 @@ bool TutorialManager::isVisibleSkipButton(int tutorialId) const
 
 bool TutorialManager::isProtectedCell(int x, int y) const
 {
-    return std::find(_protectedCells.begin(), _protectedCells.end(), std::make_pair(x, y)) != _protectedCells.end();
+    const std::pair<int, int> at(x, y);
+    return std::find(_protectedCells.begin(), _protectedCells.end(), at) != _protectedCells.end();
 }

@@ -60,8 +60,9 @@ bool GameServerTest::stepUntil(const std::function<bool()>& predicate)
 
 CommonDialog* GameServerTest::errorDialog() const
 {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? running->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+    // Message dialogs lie on the running scene's dialog layer (the scene itself when it has none).
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
 }
 
 bool GameServerTest::closeErrorDialog()

@@ -9,7 +9,10 @@ namespace pomutest {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 } // namespace
 
@@ -20,7 +23,8 @@ GimmickData::~GimmickData()
         files->removeData(key);
 }
 
-bool GimmickData::add(const std::string& key, const std::vector<Pack>& packs, const std::vector<CellMap>& cellMaps)
+bool GimmickData::add(const std::string& key, const std::vector<Pack>& packs,
+                      const std::vector<CellMap>& cellMaps)
 {
     std::ostringstream json;
     json << "{ \"cellMaps\": [";
@@ -28,8 +32,8 @@ bool GimmickData::add(const std::string& key, const std::vector<Pack>& packs, co
         json << (m == 0 ? "" : ", ") << "{ \"name\": " << quoted(cellMaps[m].name)
              << ", \"imagePath\": " << quoted(cellMaps[m].name + ".png") << ", \"cells\": [";
         for (size_t c = 0; c < cellMaps[m].cells.size(); ++c)
-            json << (c == 0 ? "" : ", ") << "{ \"name\": " << quoted(cellMaps[m].cells[c]) << ", \"x\": " << 10 * c
-                 << ", \"y\": 0, \"width\": 10, \"height\": 10 }";
+            json << (c == 0 ? "" : ", ") << "{ \"name\": " << quoted(cellMaps[m].cells[c])
+                 << ", \"x\": " << 10 * c << ", \"y\": 0, \"width\": 10, \"height\": 10 }";
         json << "] }";
     }
     json << "], \"animePacks\": [";
@@ -37,7 +41,8 @@ bool GimmickData::add(const std::string& key, const std::vector<Pack>& packs, co
         json << (p == 0 ? "" : ", ") << "{ \"name\": " << quoted(packs[p].name)
              << ", \"parts\": [ { \"name\": \"root\", \"type\": \"null\" }";
         for (const Part& part : packs[p].parts) {
-            json << ", { \"name\": " << quoted(part.name) << ", \"parent\": 0, \"type\": " << quoted(part.type);
+            json << ", { \"name\": " << quoted(part.name)
+                 << ", \"parent\": 0, \"type\": " << quoted(part.type);
             if (!part.refAnime.empty())
                 json << ", \"refAnime\": " << quoted(part.refAnime);
             json << " }";

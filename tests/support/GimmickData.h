@@ -12,9 +12,11 @@
 
 namespace pomutest {
 
-class GimmickData {
-public:
-    struct Part {
+class GimmickData
+{
+  public:
+    struct Part
+    {
         Part(std::string partName, std::string partType = "normal", std::string ref = "")
             : name(std::move(partName)), type(std::move(partType)), refAnime(std::move(ref))
         {
@@ -24,19 +26,22 @@ public:
         std::string type = "normal";
         std::string refAnime;
     };
-    struct Anime {
+    struct Anime
+    {
         Anime(std::string animeName, int length = 10) : name(std::move(animeName)), frames(length) {}
         std::string name;
         /// Length at 60 fps, in frames.
         int frames = 10;
     };
-    struct Pack {
+    struct Pack
+    {
         std::string name;
         std::vector<Part> parts;
         std::vector<Anime> animes;
     };
     /// A cell map of 10 x 10-pixel cells; its picture need not exist.
-    struct CellMap {
+    struct CellMap
+    {
         std::string name;
         std::vector<std::string> cells;
     };
@@ -48,11 +53,12 @@ public:
     GimmickData& operator=(const GimmickData&) = delete;
 
     /// Registers the project under `key` (the file name without ".ssbp"); false when it does not load.
-    bool add(const std::string& key, const std::vector<Pack>& packs, const std::vector<CellMap>& cellMaps = {});
+    bool add(const std::string& key, const std::vector<Pack>& packs,
+             const std::vector<CellMap>& cellMaps = {});
     /// Why the last add failed.
     [[nodiscard]] const std::string& error() const { return _error; }
 
-private:
+  private:
     TempDir _dir;
     std::vector<std::string> _keys;
     std::string _error;

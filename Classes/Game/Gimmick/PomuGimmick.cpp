@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickMaker.h"
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
@@ -53,8 +54,7 @@ struct FactoryRow {
     PomuGimmick* (*make)();
 };
 
-// Sorted by id. Rows of plain PomuGimmick are the kinds whose own classes are still to come; every id
-// without a row is a plain PomuGimmick as well.
+// Sorted by id; every id without a row is a plain PomuGimmick.
 constexpr FactoryRow FACTORY_ROWS[] = {
     {111, 112, make<PomuGimmickSoda>},
     {121, 122, make<PomuGimmickSoda>},
@@ -73,7 +73,7 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {601, 601, make<PomuGimmickChocolatePortrait>},
     {611, 611, make<PomuGimmickChocolatePortraitChange>},
     {801, 801, make<PomuGimmickCottonCandy>},
-    {891, 891, make<PomuGimmick>},   // CottonCandyMaker
+    {891, 891, make<PomuGimmickCottonCandyMaker>},
     {900, 909, make<PomuGimmickBalloonMoveUp>},
     {910, 915, make<PomuGimmickBalloonKey>},
     {1001, 1001, make<PomuGimmickPopcorn>},
@@ -102,11 +102,11 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {2001, 2001, make<PomuGimmickMacaronPortrait>},
     {2102, 2109, make<PomuGimmickCreamEclair>},
     {2112, 2119, make<PomuGimmickCreamEclair>},
-    {2201, 2204, make<PomuGimmick>}, // MacaronMaker
+    {2201, 2204, make<PomuGimmickMacaronMaker>},
     {2301, 2301, make<PomuGimmickCookieCanPortrait>},
     {2401, 2401, make<PomuGimmickMacaronPortraitChange>},
-    {2501, 2504, make<PomuGimmick>}, // JellyMaker
-    {2511, 2514, make<PomuGimmick>}, // CoffeeJellyMaker
+    {2501, 2504, make<PomuGimmickJellyMaker>},
+    {2511, 2514, make<PomuGimmickCoffeeJellyMaker>},
     {2701, 2706, make<PomuGimmickRocketCandy>},
     {2801, 2809, make<PomuGimmickNumberMacaron>},
     {2901, 2905, make<PomuGimmickJelly>},
@@ -124,17 +124,17 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {3901, 3901, make<PomuGimmickSconeSmall>},
     {3902, 3902, make<PomuGimmickSconeBig>},
     {4001, 4002, make<PomuGimmickCaramelPortrait>},
-    {4101, 4103, make<PomuGimmick>}, // DrumMaker
-    {4201, 4203, make<PomuGimmick>}, // DrumMaker
-    {4301, 4303, make<PomuGimmick>}, // DrumMaker
+    {4101, 4103, make<PomuGimmickDrumMaker>},
+    {4201, 4203, make<PomuGimmickDrumMaker>},
+    {4301, 4303, make<PomuGimmickDrumMaker>},
     {4401, 4401, make<PomuGimmickNeriame>},
     {4402, 4402, make<PomuGimmickNeriameBottle>},
     {4501, 4501, make<PomuGimmickDorayakiPortrait>},
     {4502, 4502, make<PomuGimmickDorayaki>},
-    {4503, 4503, make<PomuGimmick>}, // DorayakiPortraitMaker
+    {4503, 4503, make<PomuGimmickDorayakiPortraitMaker>},
     {4602, 4602, make<PomuGimmickJuicer>},
     {4604, 4605, make<PomuGimmickFruit>},
-    {4701, 4704, make<PomuGimmick>}, // IceMaker
+    {4701, 4704, make<PomuGimmickIceMaker>},
     {4801, 4808, make<PomuGimmickDango>},
     {4901, 4901, make<PomuGimmickGulpColaIn>},
     {5001, 5001, make<PomuGimmickFluffyDount>},
@@ -145,27 +145,27 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {5152, 5152, make<PomuGimmickMarshmallowCupPortrait>},
     {5160, 5170, make<PomuGimmickColorfulChocolate>},
     {5180, 5182, make<PomuGimmickTaiyaki>},
-    {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker
+    {5190, 5193, make<PomuGimmickMacaronPortraitMaker>},
     {5201, 5202, make<PomuGimmickSweetsBalloon>},
     {5210, 5218, make<PomuGimmickKaminariOkoshi>},
     {5221, 5228, make<PomuGimmickKaminariOkoshi>},
-    {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker
+    {5230, 5233, make<PomuGimmickChocolatePortraitMaker>},
     {5250, 5256, make<PomuGimmickSakuraMochi>},
     {5261, 5269, make<PomuGimmickNumberJelly>},
     {5270, 5270, make<PomuGimmickExtendNeriame>},
     {5271, 5271, make<PomuGimmickExtendNeriameBottle>},
-    {5280, 5283, make<PomuGimmick>}, // CaramelMaker
+    {5280, 5283, make<PomuGimmickCaramelMaker>},
     {5290, 5299, make<PomuGimmickMonakaCandyApple>},
-    {5300, 5300, make<PomuGimmick>}, // ColorfulCottonCandyMaker
+    {5300, 5300, make<PomuGimmickColorfulCottonCandyMaker>},
     {5301, 5304, make<PomuGimmickColorfulCottonCandy>},
     {5310, 5313, make<PomuGimmickBaumkuchen>},
-    {5320, 5323, make<PomuGimmick>}, // JellyPortraitMaker
+    {5320, 5323, make<PomuGimmickJellyPortraitMaker>},
     {5330, 5339, make<PomuGimmickChocoTamago>},
     {5340, 5346, make<PomuGimmickMitarashiDango>},
     {5350, 5350, make<PomuGimmickAssortmentCookieCan>},
     {5351, 5354, make<PomuGimmickCookie>},
     {5360, 5362, make<PomuGimmickSoftCream>},
-    {5363, 5366, make<PomuGimmick>}, // SoftCreamMaker
+    {5363, 5366, make<PomuGimmickSoftCreamMaker>},
 };
 
 // The lookup below is a binary search: rows must be ranges in ascending order that never overlap.

@@ -17,7 +17,10 @@ constexpr int CRACKER_LAND_FRAMES = 43;
 constexpr int CREAM_GONE_FRAMES = 40;
 constexpr int CREAM_NEXT_FRAMES = 10;
 
-float frames(int n) { return CommonUtil::FrameToSec(static_cast<float>(n)); }
+float frames(int n)
+{
+    return CommonUtil::FrameToSec(static_cast<float>(n));
+}
 
 // The cells of a bar from its first cell along one diagonal.
 std::vector<PomuCell*> barCells(PomuCell* first, int length, bool rightFront)
@@ -154,15 +157,19 @@ void PomuGimmickKaminariOkoshi::playPop(std::function<void()> fn)
             continue;
         }
         runAction(engine::Sequence::create(
-            engine::DelayTime::create(frames(CRACKER_THROW_FRAMES)), engine::CallFunc::create([this, i, target, layer] {
-                AnimationPlayer* cracker = makeEffectPlayer(CRACKER_DATA, layer, getPosition() + _mainPlayer->getPosition());
+            engine::DelayTime::create(frames(CRACKER_THROW_FRAMES)),
+            engine::CallFunc::create([this, i, target, layer] {
+                AnimationPlayer* cracker =
+                    makeEffectPlayer(CRACKER_DATA, layer, getPosition() + _mainPlayer->getPosition());
                 char motion[32];
                 std::snprintf(motion, sizeof motion, "gi_%05d_pop/pop_%d", CRACKER_DATA, i);
                 playOnPlayer(cracker, motion, [cracker] { cracker->removeFromParent(); });
-                cracker->runAction(engine::MoveTo::create(frames(FLY_FRAMES), target->getIndex().getPosition()));
+                cracker->runAction(
+                    engine::MoveTo::create(frames(FLY_FRAMES), target->getIndex().getPosition()));
             }),
             engine::DelayTime::create(frames(CRACKER_LAND_FRAMES)), engine::CallFunc::create([this, target] {
-                target->replaceGimmick(SMALL_CRACKER, [this] { doWaitCallback(); }, 0);
+                target->replaceGimmick(
+                    SMALL_CRACKER, [this] { doWaitCallback(); }, 0);
             }),
             nullptr));
     }
@@ -212,7 +219,8 @@ std::vector<PomuCell*> PomuGimmickCreamEclair::getCreamEclairCellList() const
 
 PomuGimmickCreamEclair* PomuGimmickCreamEclair::firstSegment() const
 {
-    return _firstCell != nullptr ? dynamic_cast<PomuGimmickCreamEclair*>(_firstCell->getInnerGimmick()) : nullptr;
+    return _firstCell != nullptr ? dynamic_cast<PomuGimmickCreamEclair*>(_firstCell->getInnerGimmick())
+                                 : nullptr;
 }
 
 int PomuGimmickCreamEclair::getAllCreamCount() const
@@ -224,7 +232,10 @@ int PomuGimmickCreamEclair::getAllCreamCount() const
     return creams;
 }
 
-bool PomuGimmickCreamEclair::isDeleteTarget() const { return getAllCreamCount() == 0; }
+bool PomuGimmickCreamEclair::isDeleteTarget() const
+{
+    return getAllCreamCount() == 0;
+}
 
 void PomuGimmickCreamEclair::setDeleteTarget()
 {
@@ -365,7 +376,8 @@ void PomuGimmickCreamEclair::playDeleteCream(int delayFrames, PlayEndCallback fn
         playAnime(STOP, 1);
     auto afterCream = [this] {
         if (getAllCreamCount() > 0) {
-            CommonUtil::DelayFrame(this, [this] { callPending(); }, CREAM_NEXT_FRAMES);
+            CommonUtil::DelayFrame(
+                this, [this] { callPending(); }, CREAM_NEXT_FRAMES);
             return;
         }
         if (PomuGimmickCreamEclair* first = firstSegment())
@@ -424,8 +436,9 @@ void PomuGimmickCreamEclair::playDeleteEclair()
     engine::Vec2 at = _mainPlayer->getPosition();
     if (isFirstSegment()) {
         const std::vector<PomuCell*> cells = getCreamEclairCellList();
-        const auto* last = cells.size() >= 2 ? dynamic_cast<PomuGimmickCreamEclair*>(cells.back()->getInnerGimmick())
-                                             : nullptr;
+        const auto* last = cells.size() >= 2
+                               ? dynamic_cast<PomuGimmickCreamEclair*>(cells.back()->getInnerGimmick())
+                               : nullptr;
         if (last != nullptr)
             at = (at + last->getMainPlayer()->getPosition()) * 0.5f;
     }

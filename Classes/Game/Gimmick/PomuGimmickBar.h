@@ -4,9 +4,10 @@
 
 #include <vector>
 
-/// Kaminari okoshi, the rice-cracker bar (5211-5218 along leftFront, 5221-5228 along rightFront, 2 to 9 cells):
-/// one segment object per covered cell; each segment is knocked out on its own and at the end of the move
-/// throws two small crackers (5210) onto the board. The small cracker is a one-cell gimmick of this class.
+/// Kaminari okoshi, the rice-cracker bar (5211-5218 along leftFront, 5221-5228 along rightFront, 2 to 9
+/// cells): one segment object per covered cell; each segment is knocked out on its own and at the end of the
+/// move throws two small crackers (5210) onto the board. The small cracker is a one-cell gimmick of this
+/// class.
 class PomuGimmickKaminariOkoshi : public PomuGimmick
 {
   public:
@@ -19,7 +20,8 @@ class PomuGimmickKaminariOkoshi : public PomuGimmick
     bool initWithGimmickForImageOnly(GimmickId id, int pomuId) override;
     /// Open unless a cover that blocks without being deletable lies over it.
     [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }
@@ -59,10 +61,10 @@ class PomuGimmickKaminariOkoshi : public PomuGimmick
 class PomuGimmickCreamEclair : public PomuGimmick
 {
   public:
-    using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
-    using PomuGimmick::setSsbpData;
     using PomuBase::playPomuAnime;
     using PomuBase::playPomuTap;
+    using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
+    using PomuGimmick::setSsbpData;
     static constexpr int MISSION_ID = 2101;
 
     /// `value` + 1 is the segment variant; the segment's cream comes with it.
@@ -81,7 +83,8 @@ class PomuGimmickCreamEclair : public PomuGimmick
     void decrementCountOnDeleteFromCell() override;
     void setSsbpData(EAnimeType type) override;
     void playPomuTap(EAnimeType type) override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return !_isCreamGone;
     }

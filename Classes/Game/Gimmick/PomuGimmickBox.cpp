@@ -20,7 +20,10 @@ constexpr int BOX_RAN_OUT = 231;
 constexpr int COUNT_DOWN_FRAMES = 30;
 const char* const BOX_DATA = "gi_00221";
 
-bool isSuperPomuKind(GimmickId id) { return (id >= 10001 && id <= 10003) || id == 20000; }
+bool isSuperPomuKind(GimmickId id)
+{
+    return (id >= 10001 && id <= 10003) || id == 20000;
+}
 
 std::string numberCell(int n)
 {
@@ -46,7 +49,10 @@ GimmickId PomuGimmickBox::convertGimmickId(GimmickId id)
     return id;
 }
 
-bool PomuGimmickBox::isFillableOnDeleted() const { return !isBox() && PomuGimmick::isFillableOnDeleted(); }
+bool PomuGimmickBox::isFillableOnDeleted() const
+{
+    return !isBox() && PomuGimmick::isFillableOnDeleted();
+}
 
 bool PomuGimmickBox::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
                                                             const PomuCell* gimmickCell) const
@@ -152,9 +158,10 @@ void PomuGimmickBox::changePartCell(EAnimeType type)
         _mainPlayer->setPartCell("ui_num_56_w_9", BOX_DATA, numberCell(_countdown));
         _mainPlayer->setPartCell("ui_num_56_w_10", BOX_DATA, numberCell(_countdown));
         const GimmickId inside = getStoredInsideGimmickId();
-        engine::Node* picture = isSuperPomuKind(inside)
-                                    ? static_cast<engine::Node*>(Pomu::createWithSuperPomuIdForImageOnly(inside, getPomuId()))
-                                    : PomuGimmick::createWithGimmickForImageOnly(inside, getPomuId());
+        engine::Node* picture =
+            isSuperPomuKind(inside)
+                ? static_cast<engine::Node*>(Pomu::createWithSuperPomuIdForImageOnly(inside, getPomuId()))
+                : PomuGimmick::createWithGimmickForImageOnly(inside, getPomuId());
         CommonUtil::ReplaceRef(_mainPlayer, "gi_img_1", picture);
         attachNotice(picture);
         break;
@@ -195,7 +202,10 @@ void PomuGimmickCandyBox::deleteGimmick(std::function<void()> fn, int delayFrame
     deleteProc(delayFrames, false);
 }
 
-void PomuGimmickCandyBox::decrementCountOnDeleteFromCell() { takeMissionCount(3401); }
+void PomuGimmickCandyBox::decrementCountOnDeleteFromCell()
+{
+    takeMissionCount(3401);
+}
 
 const std::string& PomuGimmickCandyBox::getAnmName(EAnimeType type, int& loop)
 {
@@ -236,12 +246,16 @@ void PomuGimmickSweetsBox::openBox(GimmickId insideId, int delayFrames, std::fun
 {
     const bool ongoing = !TutorialManager::getInstance()->isPlaying() && isMissionOngoing();
     // An outer content cannot go over the cell's own outer gimmick: the box opens empty.
-    const bool noObject = GimmickInfo::isOuterGimmick(insideId) && _cell != nullptr && _cell->getOuterGimmick() != nullptr;
-    const EAnimeType motion = noObject ? static_cast<EAnimeType>(ongoing ? 73 : 72) : ongoing ? DELETE_SUPER : DELETE;
+    const bool noObject =
+        GimmickInfo::isOuterGimmick(insideId) && _cell != nullptr && _cell->getOuterGimmick() != nullptr;
+    const EAnimeType motion = noObject  ? static_cast<EAnimeType>(ongoing ? 73 : 72)
+                              : ongoing ? DELETE_SUPER
+                                        : DELETE;
     storeCallback(
         [this, insideId, fn = std::move(fn)] {
             keepAliveThisFrame();
-            dispatchDeleteMissionEvent(5101, POMU_ID_INVALID, POMU_ID_INVALID, _mainPlayer->getPosition(), true);
+            dispatchDeleteMissionEvent(5101, POMU_ID_INVALID, POMU_ID_INVALID, _mainPlayer->getPosition(),
+                                       true);
             decrementCountOnDeleteFromCell();
             if (_cell == nullptr) {
                 if (fn)
@@ -272,7 +286,10 @@ void PomuGimmickSweetsBox::changeGimmick(std::function<void()> fn)
     switchGimmick(next, std::move(fn), 1);
 }
 
-void PomuGimmickSweetsBox::decrementCountOnDeleteFromCell() { takeMissionCount(5101); }
+void PomuGimmickSweetsBox::decrementCountOnDeleteFromCell()
+{
+    takeMissionCount(5101);
+}
 
 const std::string& PomuGimmickSweetsBox::getAnmName(EAnimeType type, int& loop)
 {
@@ -304,7 +321,10 @@ void PomuGimmickFortuneCookie::deleteGimmick(std::function<void()> fn, int delay
     deleteFromCell(std::move(fn), delayFrames, false, 3);
 }
 
-void PomuGimmickFortuneCookie::decrementCountOnDeleteFromCell() { takeMissionCount(getGimmickId()); }
+void PomuGimmickFortuneCookie::decrementCountOnDeleteFromCell()
+{
+    takeMissionCount(getGimmickId());
+}
 
 const std::string& PomuGimmickFortuneCookie::getAnmName(EAnimeType type, int& loop)
 {

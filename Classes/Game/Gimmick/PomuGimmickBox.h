@@ -41,7 +41,8 @@ class PomuGimmickCandyBox : public PomuGimmick
     using PomuGimmick::changeGimmick;
     using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
 
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return getGimmickId() == 3402;
     }
@@ -62,7 +63,8 @@ class PomuGimmickSweetsBox : public PomuGimmick
     using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
 
     [[nodiscard]] bool isFillableOnDeleted() const override { return false; }
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }

@@ -26,7 +26,10 @@ constexpr float PARFAIT_HIT_FRAMES = 4.0f;
 // Frames between two hits of one move, and before the first one.
 constexpr float STEP_FRAMES = 3.0f;
 
-float frames(float n) { return CommonUtil::FrameToSec(n); }
+float frames(float n)
+{
+    return CommonUtil::FrameToSec(n);
+}
 
 std::string format(const char* fmt, int a)
 {
@@ -78,9 +81,13 @@ int PomuGimmickParfaitPortrait::getStandingCount() const
     return static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](int s) { return s >= 0; }));
 }
 
-bool PomuGimmickParfaitPortrait::isDeleteTarget() const { return getStandingCount() < 2; }
+bool PomuGimmickParfaitPortrait::isDeleteTarget() const
+{
+    return getStandingCount() < 2;
+}
 
-bool PomuGimmickParfaitPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
+bool PomuGimmickParfaitPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId,
+                                                                        const PomuCell* deletedCell,
                                                                         const PomuCell*) const
 {
     if (deletedCell == nullptr)
@@ -108,7 +115,8 @@ void PomuGimmickParfaitPortrait::playDamage(int, int delayFrames, PomuCell*)
         return;
     int slot = -1;
     for (int n = 0; n < SLOT_COUNT && _hitPomuId != POMU_ID_INVALID; ++n) {
-        if (isSlotStanding(n) && n < static_cast<int>(_pomuIds.size()) && _pomuIds[static_cast<size_t>(n)] == _hitPomuId) {
+        if (isSlotStanding(n) && n < static_cast<int>(_pomuIds.size()) &&
+            _pomuIds[static_cast<size_t>(n)] == _hitPomuId) {
             slot = n;
             break;
         }
@@ -132,7 +140,8 @@ void PomuGimmickParfaitPortrait::deleteGimmick(std::function<void()> fn, int del
 {
     deleteCommonPreProcWith([this, fn = std::move(fn)] {
         keepAliveThisFrame();
-        dispatchDeleteMissionEvent(PARFAIT_MISSION, getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        dispatchDeleteMissionEvent(PARFAIT_MISSION, getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                   true);
         clearCell();
         if (fn)
             fn();
@@ -205,13 +214,16 @@ void PomuGimmickParfaitPortrait::playDeleteParfait(int slot, int delayFrames, Pl
 
 void PomuGimmickParfaitPortrait::setParfaitPartVisible(bool deleting)
 {
-    for (const char* part : {"gi_03201_del_base_hit_1", "gi_03201_del_cover_hit_1", "gi_03201_del_cover2_hit_1"})
+    for (const char* part :
+         {"gi_03201_del_base_hit_1", "gi_03201_del_cover_hit_1", "gi_03201_del_cover2_hit_1"})
         _mainPlayer->setPartVisible(part, !deleting);
-    const bool ongoing =
-        !TutorialManager::getInstance()->isPlaying() && PomuBase::isMissionOngoing(PARFAIT_MISSION, getPomuId());
-    for (const char* part : {"gi_03201_del_base_del_1", "gi_03201_del_cover_del_1", "gi_03201_del_cover2_del_1"})
+    const bool ongoing = !TutorialManager::getInstance()->isPlaying() &&
+                         PomuBase::isMissionOngoing(PARFAIT_MISSION, getPomuId());
+    for (const char* part :
+         {"gi_03201_del_base_del_1", "gi_03201_del_cover_del_1", "gi_03201_del_cover2_del_1"})
         _mainPlayer->setPartVisible(part, deleting && !ongoing);
-    for (const char* part : {"gi_03201_del_base_del_2", "gi_03201_del_cover_del_2", "gi_03201_del_cover2_del_2"})
+    for (const char* part :
+         {"gi_03201_del_base_del_2", "gi_03201_del_cover_del_2", "gi_03201_del_cover2_del_2"})
         _mainPlayer->setPartVisible(part, deleting && ongoing);
     for (int n = 0; n < SLOT_COUNT; ++n) {
         if (!isSlotStanding(n))
@@ -249,7 +261,10 @@ const std::string& PomuGimmickParfaitPortrait::getAnmName(EAnimeType type, int& 
     return PomuGimmick::getAnmName(type, loop);
 }
 
-void PomuGimmickParfaitPortrait::decrementCountOnDeleteFromCell() { takeMissionCount(PARFAIT_MISSION); }
+void PomuGimmickParfaitPortrait::decrementCountOnDeleteFromCell()
+{
+    takeMissionCount(PARFAIT_MISSION);
+}
 
 // --- cookie can --------------------------------------------------------------------------------------------
 
@@ -268,9 +283,15 @@ std::string PomuGimmickCookieCan::cookiePart(int cookie, const char* tail) const
     return part(format("cookie_%02d", cookie), tail);
 }
 
-int PomuGimmickCookieCan::getFirstTakenCookie() const { return getCookieCapacity() - getRemainingCount() + 1; }
+int PomuGimmickCookieCan::getFirstTakenCookie() const
+{
+    return getCookieCapacity() - getRemainingCount() + 1;
+}
 
-std::string PomuGimmickCookieCan::getFlyingCookieData() const { return resolveSsbpDataKey(getGimmickId()); }
+std::string PomuGimmickCookieCan::getFlyingCookieData() const
+{
+    return resolveSsbpDataKey(getGimmickId());
+}
 
 void PomuGimmickCookieCan::showCount(AnimationPlayer* player, int value)
 {
@@ -289,13 +310,15 @@ void PomuGimmickCookieCan::deleteGimmick(std::function<void()> fn, int delayFram
 {
     deleteCommonPreProcWith([this, fn = std::move(fn)] {
         keepAliveThisFrame();
-        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                   true);
         clearCell();
         if (fn)
             fn();
         removeFromParent();
     });
-    playDeleteCookie(getRemainingCount(), delayFrames, [this](engine::Node* player) { deleteActionCallback(player); });
+    playDeleteCookie(getRemainingCount(), delayFrames,
+                     [this](engine::Node* player) { deleteActionCallback(player); });
 }
 
 void PomuGimmickCookieCan::playDeleteCookie(int count, int delayFrames, PlayEndCallback done)

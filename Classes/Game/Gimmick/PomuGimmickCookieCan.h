@@ -130,7 +130,8 @@ class PomuGimmickAssortmentCookieCan : public PomuGimmickCookieCan
     enum EFill : int { EMPTY = 0, HALF = 1, FULL = 2 };
 
     [[nodiscard]] bool isDeletable(const PomuCell*) const override { return _fill > HALF; }
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return _fill > HALF;
     }

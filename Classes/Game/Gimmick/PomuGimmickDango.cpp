@@ -7,7 +7,8 @@ namespace {
 constexpr int POMU_ID_INVALID = 0;
 
 // What tells the two skewers apart: the first stick id and how a ball is recognised.
-struct SkewerKind {
+struct SkewerKind
+{
     GimmickId firstStick;
     bool (PomuCell::*hasBall)() const;
     bool cycle;
@@ -77,21 +78,39 @@ std::vector<PomuCell*> skewerCells(PomuCell* manager, const SkewerKind& kind)
     return cells;
 }
 
-int ballCount(const std::vector<PomuCell*>& cells) { return cells.empty() ? 0 : static_cast<int>(cells.size()) - 1; }
+int ballCount(const std::vector<PomuCell*>& cells)
+{
+    return cells.empty() ? 0 : static_cast<int>(cells.size()) - 1;
+}
 
-PomuCell* top(const std::vector<PomuCell*>& cells) { return cells.empty() ? nullptr : cells.back(); }
+PomuCell* top(const std::vector<PomuCell*>& cells)
+{
+    return cells.empty() ? nullptr : cells.back();
+}
 
 } // namespace
 
 // --- dango -------------------------------------------------------------------------------------------------
 
-void PomuGimmickDango::setManagerAllCell(PomuCell* stickCell) { linkSkewer(stickCell, DANGO); }
+void PomuGimmickDango::setManagerAllCell(PomuCell* stickCell)
+{
+    linkSkewer(stickCell, DANGO);
+}
 
-std::vector<PomuCell*> PomuGimmickDango::getDangoCellList() const { return skewerCells(_managerCell, DANGO); }
+std::vector<PomuCell*> PomuGimmickDango::getDangoCellList() const
+{
+    return skewerCells(_managerCell, DANGO);
+}
 
-int PomuGimmickDango::getDangoCount() const { return ballCount(getDangoCellList()); }
+int PomuGimmickDango::getDangoCount() const
+{
+    return ballCount(getDangoCellList());
+}
 
-PomuCell* PomuGimmickDango::getTopDangoCell() const { return top(getDangoCellList()); }
+PomuCell* PomuGimmickDango::getTopDangoCell() const
+{
+    return top(getDangoCellList());
+}
 
 void PomuGimmickDango::decrementCountOnDeleteFromCell()
 {
@@ -103,7 +122,8 @@ void PomuGimmickDango::deleteGimmick(std::function<void()> fn, int delayFrames)
     deleteCommonPreProcWith([this, fn = std::move(fn)] {
         keepAliveThisFrame();
         if (isDangoStick())
-            dispatchDeleteMissionEvent(MISSION_ID, POMU_ID_INVALID, POMU_ID_INVALID, _mainPlayer->getPosition(), true);
+            dispatchDeleteMissionEvent(MISSION_ID, POMU_ID_INVALID, POMU_ID_INVALID,
+                                       _mainPlayer->getPosition(), true);
         clearCell();
         if (fn)
             fn();
@@ -115,16 +135,25 @@ void PomuGimmickDango::deleteGimmick(std::function<void()> fn, int delayFrames)
 
 // --- mitarashi dango ---------------------------------------------------------------------------------------
 
-void PomuGimmickMitarashiDango::setManagerAllCell(PomuCell* stickCell) { linkSkewer(stickCell, MITARASHI); }
+void PomuGimmickMitarashiDango::setManagerAllCell(PomuCell* stickCell)
+{
+    linkSkewer(stickCell, MITARASHI);
+}
 
 std::vector<PomuCell*> PomuGimmickMitarashiDango::getDangoCellList() const
 {
     return skewerCells(_managerCell, MITARASHI);
 }
 
-int PomuGimmickMitarashiDango::getDangoCount() const { return ballCount(getDangoCellList()); }
+int PomuGimmickMitarashiDango::getDangoCount() const
+{
+    return ballCount(getDangoCellList());
+}
 
-PomuCell* PomuGimmickMitarashiDango::getTopDangoCell() const { return top(getDangoCellList()); }
+PomuCell* PomuGimmickMitarashiDango::getTopDangoCell() const
+{
+    return top(getDangoCellList());
+}
 
 void PomuGimmickMitarashiDango::deleteGimmick(std::function<void()> fn, int delayFrames)
 {

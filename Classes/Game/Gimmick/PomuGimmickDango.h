@@ -5,8 +5,9 @@
 #include <vector>
 
 /// Dango skewer: a stick (4802-4805, pointing rightBack, rightFront, leftBack, leftFront) and balls
-/// (4806-4808, in that cycle from the stick outward) in the cells beyond it, each a gimmick of its own tied to
-/// the stick's cell. The balls go from the top, the stick with the last one; the whole skewer counts as 4801.
+/// (4806-4808, in that cycle from the stick outward) in the cells beyond it, each a gimmick of its own tied
+/// to the stick's cell. The balls go from the top, the stick with the last one; the whole skewer counts as
+/// 4801.
 class PomuGimmickDango : public PomuGimmick
 {
   public:
@@ -15,7 +16,8 @@ class PomuGimmickDango : public PomuGimmick
 
     /// A stick counts as 4801, a ball as itself.
     void decrementCountOnDeleteFromCell() override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }
@@ -44,7 +46,8 @@ class PomuGimmickMitarashiDango : public PomuGimmick
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     /// The sauce hides the piece's own look under it.
     void changePartCell(EAnimeType type) override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return getGimmickId() != SAUCE;
     }

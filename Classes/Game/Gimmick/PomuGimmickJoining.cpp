@@ -34,7 +34,8 @@ bool PomuGimmickJoiningSweet::isFillableOnDeleted() const
     return !isLayeredPart() && PomuGimmick::isFillableOnDeleted();
 }
 
-bool PomuGimmickJoiningSweet::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const
+bool PomuGimmickJoiningSweet::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                                     const PomuCell*) const
 {
     const GimmickId id = getGimmickId();
     return id == 5250 || (id >= 5254 && id <= 5256) || id == 5111 || (id >= 5113 && id <= 5115);
@@ -85,7 +86,10 @@ const std::string& PomuGimmickJoiningSweet::getAnmName(EAnimeType type, int& loo
 
 // --- sakura mochi ------------------------------------------------------------------------------------------
 
-bool PomuGimmickSakuraMochi::isLayeredPart() const { return getGimmickId() == 5255 || getGimmickId() == 5256; }
+bool PomuGimmickSakuraMochi::isLayeredPart() const
+{
+    return getGimmickId() == 5255 || getGimmickId() == 5256;
+}
 
 const char* PomuGimmickSakuraMochi::getJoinedDeleteMotion() const
 {
@@ -107,7 +111,10 @@ void PomuGimmickSakuraMochi::deleteActionCallback(engine::Node*)
 
 // --- strawberry daifuku ------------------------------------------------------------------------------------
 
-bool PomuGimmickIchigoDaifuku::isLayeredPart() const { return getGimmickId() == 5114 || getGimmickId() == 5115; }
+bool PomuGimmickIchigoDaifuku::isLayeredPart() const
+{
+    return getGimmickId() == 5114 || getGimmickId() == 5115;
+}
 
 const char* PomuGimmickIchigoDaifuku::getJoinedDeleteMotion() const
 {
@@ -161,8 +168,8 @@ bool PomuGimmickColorfulChocolate::isDeletablePair(const std::vector<PomuGimmick
                        [pair](const PomuGimmick* g) { return g != nullptr && g->getGimmickId() == pair; });
 }
 
-bool PomuGimmickColorfulChocolate::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*,
-                                                                         const std::vector<PomuGimmick*>& taken) const
+bool PomuGimmickColorfulChocolate::isDeletableOnNeighborPomuDeletedNormal(
+    int, const PomuCell*, const PomuCell*, const std::vector<PomuGimmick*>& taken) const
 {
     if (isShielded(_cell))
         return false;

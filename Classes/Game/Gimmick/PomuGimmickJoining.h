@@ -74,9 +74,10 @@ class PomuGimmickColorfulChocolate : public PomuGimmick
     [[nodiscard]] bool isDeletable(const PomuCell* cell) const override;
     /// Broken by a group only when its partner stands next to the same group (`taken` lists the colourful
     /// chocolates beside the group).
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
-                                                              const PomuCell* gimmickCell,
-                                                              const std::vector<PomuGimmick*>& taken) const override;
+    [[nodiscard]] bool
+    isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
+                                           const PomuCell* gimmickCell,
+                                           const std::vector<PomuGimmick*>& taken) const override;
     void deleteGimmick(std::function<void()> fn, int delayFrames) override;
     /// Only the odd members lower mission 5160.
     void decrementCountOnDeleteFromCell() override;

@@ -31,7 +31,8 @@ void PomuGimmickNeriameBottle::deleteGimmick(std::function<void()> fn, int delay
         },
         2);
     deleteCommonPreProcWith([this] {
-        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                   true);
         _mainPlayer->setVisible(false);
         clearCell();
         doWaitCallback();
@@ -70,5 +71,6 @@ void PomuGimmickNeriameBottle::deleteGimmick(std::function<void()> fn, int delay
             playDeleteSE(getGimmickId(), 0, 3);
             deleteProc(0, true);
         }),
-        engine::DelayTime::create(CommonUtil::FrameToSec(SPLASH_FRAMES)), engine::CallFunc::create(splash), nullptr));
+        engine::DelayTime::create(CommonUtil::FrameToSec(SPLASH_FRAMES)), engine::CallFunc::create(splash),
+        nullptr));
 }

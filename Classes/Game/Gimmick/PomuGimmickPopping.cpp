@@ -27,7 +27,10 @@ constexpr float SHRINK_RISE = 49.0f;
 constexpr float CANDY_POP_FRAMES = 40.0f;
 constexpr int MISS_DRIFT = 300;
 
-float frames(float n) { return CommonUtil::FrameToSec(n); }
+float frames(float n)
+{
+    return CommonUtil::FrameToSec(n);
+}
 
 std::string format(const char* fmt, int a)
 {
@@ -44,7 +47,10 @@ std::string format(const char* fmt, int a, int b)
 }
 
 // Uniform in -MISS_DRIFT..MISS_DRIFT from the shared engine.
-float drift() { return static_cast<float>(static_cast<int>(engine::random() % (2 * MISS_DRIFT + 1)) - MISS_DRIFT); }
+float drift()
+{
+    return static_cast<float>(static_cast<int>(engine::random() % (2 * MISS_DRIFT + 1)) - MISS_DRIFT);
+}
 
 // A large balloon or gum shrinks into its anchor cell: it rises by a cell's offset while it changes to the
 // small kind, then frees the three other cells it covered.
@@ -123,8 +129,8 @@ void PomuGimmickChocolateChipCookie::playPop(std::function<void()> fn)
     // Each cell the board hands out here is taken from its list for this move.
     _targets = own->getCrossNeighborCellList(
         [board](PomuCell* c) {
-            return board != nullptr && board->getGimmickChangeableCell(c) != nullptr
-                && c->isAddableGimmickChocolateChip();
+            return board != nullptr && board->getGimmickChangeableCell(c) != nullptr &&
+                   c->isAddableGimmickChocolateChip();
         },
         true);
     storeWaitCallback(
@@ -145,7 +151,8 @@ void PomuGimmickChocolateChipCookie::playPop(std::function<void()> fn)
         engine::DelayTime::create(frames(COOKIE_SPREAD_FRAMES)), engine::CallFunc::create([this, own] {
             for (PomuCell* c : _targets)
                 c->addGimmickChocolateChip(nullptr);
-            engine::Node* node = getMatrix() != nullptr ? static_cast<engine::Node*>(getMatrix()) : getParent();
+            engine::Node* node =
+                getMatrix() != nullptr ? static_cast<engine::Node*>(getMatrix()) : getParent();
             AnimationPlayer* growth = AnimationPlayer::create(format("gi_%05d", COOKIE));
             growth->setPosition(getPosition() + _mainPlayer->getPosition());
             if (node != nullptr)
@@ -180,7 +187,8 @@ void PomuGimmickSweetsBalloon::deleteGimmick(std::function<void()> fn, int delay
     }
     storeWaitCallback(std::move(fn), 1);
     deleteCommonPreProcWith([this] {
-        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                   true);
         _mainPlayer->setVisible(false);
         clearCell();
         doWaitCallback();
@@ -198,7 +206,8 @@ void PomuGimmickSweetsBalloon::deleteGimmick(std::function<void()> fn, int delay
 void PomuGimmickSweetsBalloon::popStep(int i, PomuCell* target)
 {
     const GimmickId drop = DROPS[i - 1];
-    AnimationPlayer* pop = makeEffectPlayer(BALLOON, effectLayerOf(this), getPosition() + _mainPlayer->getPosition());
+    AnimationPlayer* pop =
+        makeEffectPlayer(BALLOON, effectLayerOf(this), getPosition() + _mainPlayer->getPosition());
     playOnPlayer(pop, format("gi_%05d_pop/pop_%d", BALLOON, i), [pop] { pop->removeFromParent(); });
     if (pop->indexOfPart("gi_dummy") >= 0) {
         AnimationPlayer* dropped = AnimationPlayer::create(format("gi_%05d", drop));
@@ -241,8 +250,8 @@ void PomuGimmickSweetsBalloon::playPop(std::function<void()> fn)
     const TutorialManager* tutorial = TutorialManager::getInstance();
     for (int i = 1; i <= 4; ++i) {
         PomuCell* target = board != nullptr ? board->getGimmickChangeableCell(nullptr) : nullptr;
-        while (target != nullptr && tutorial->isPlaying()
-               && tutorial->isProtectedCell(target->getIndex().x, target->getIndex().y))
+        while (target != nullptr && tutorial->isPlaying() &&
+               tutorial->isProtectedCell(target->getIndex().x, target->getIndex().y))
             target = board->getGimmickChangeableCell(nullptr);
         if (target == nullptr) {
             doWaitCallback();
@@ -254,7 +263,8 @@ void PomuGimmickSweetsBalloon::playPop(std::function<void()> fn)
         steps.push_back(engine::CallFunc::create([this, i, target] { popStep(i, target); }));
         steps.push_back(engine::DelayTime::create(frames(BALLOON_LAND_FRAMES)));
         steps.push_back(engine::CallFunc::create([this, i, target] {
-            target->replaceGimmick(DROPS[i - 1], [this] { doWaitCallback(); }, 0, true);
+            target->replaceGimmick(
+                DROPS[i - 1], [this] { doWaitCallback(); }, 0, true);
         }));
         runAction(engine::Sequence::create(steps));
     }
@@ -287,7 +297,8 @@ void PomuGimmickPoppinCandy::deleteGimmick(std::function<void()> fn, int delayFr
         },
         4);
     deleteCommonPreProcWith([this] {
-        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(), true);
+        dispatchDeleteMissionEvent(getGimmickId(), getPomuId(), getBossId(), _mainPlayer->getPosition(),
+                                   true);
         _mainPlayer->setVisible(false);
         clearCell();
         doWaitCallback();
@@ -317,17 +328,18 @@ void PomuGimmickPoppinCandy::pop(int c)
         const std::pair<PomuCell*, Action> action = _actions[_nextAction++];
         playOnPlayer(popped, motion, nullptr);
         // The candy's node sits at the board's origin, so a cell's board position is also its position here.
-        const engine::Vec2 target = action.first != nullptr ? action.first->getIndex().getPosition() - getPosition()
-                                                            : popped->getPosition();
-        popped->runAction(engine::Sequence::create(
-            engine::MoveTo::create(fly, target), engine::CallFunc::create([this, popped, action] {
-                popped->removeFromParent();
-                if (action.second)
-                    action.second([this] { doWaitCallback(); });
-                else
-                    doWaitCallback();
-            }),
-            nullptr));
+        const engine::Vec2 target = action.first != nullptr
+                                        ? action.first->getIndex().getPosition() - getPosition()
+                                        : popped->getPosition();
+        popped->runAction(engine::Sequence::create(engine::MoveTo::create(fly, target),
+                                                   engine::CallFunc::create([this, popped, action] {
+                                                       popped->removeFromParent();
+                                                       if (action.second)
+                                                           action.second([this] { doWaitCallback(); });
+                                                       else
+                                                           doWaitCallback();
+                                                   }),
+                                                   nullptr));
         return;
     }
     // A pop without a target goes when both its motion and its drift are over.

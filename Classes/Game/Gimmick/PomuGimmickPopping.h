@@ -12,7 +12,8 @@ class PomuGimmickChocolateChipCookie : public PomuGimmick
   public:
     using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
 
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }
@@ -40,7 +41,8 @@ class PomuGimmickSweetsBalloon : public PomuGimmick
     enum EPopState : int { NOTHING = 0, SHRUNK = 1, HIT = 2 };
 
     [[nodiscard]] bool isFillableOnDeleted() const override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }
@@ -66,7 +68,8 @@ class PomuGimmickPoppinCandy : public PomuGimmick
     /// A pop's deed at its target; it takes the completion to call once when done.
     using Action = std::function<void(std::function<void()>)>;
 
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }
@@ -89,7 +92,8 @@ class PomuGimmickBubbleGum : public PomuGimmick
     using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
 
     [[nodiscard]] bool isFillableOnDeleted() const override;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return true;
     }

@@ -45,7 +45,8 @@ bool PomuGimmickChocolatePortrait::isDeletableOnNeighborPomuDeletedNormal(int po
 
 void PomuGimmickChocolatePortrait::changePartCell(EAnimeType type)
 {
-    PomuGimmickPortraitParts::show(_mainPlayer, getPomuId(), type, CHOCOLATE_CELL, {"ch_dummy", "ch_dummy_1"});
+    PomuGimmickPortraitParts::show(_mainPlayer, getPomuId(), type, CHOCOLATE_CELL,
+                                   {"ch_dummy", "ch_dummy_1"});
 }
 
 void PomuGimmickPortraitChange::setUniqueStageInfo(const StageSetMast* row)
@@ -83,9 +84,9 @@ void PomuGimmickPortraitChange::changePomu(int pomuId, std::function<void()> don
 
 void PomuGimmickChocolatePortraitChange::changePartCell(EAnimeType type)
 {
-    PomuGimmickPortraitParts::show(_mainPlayer, getPomuId(), type, CHOCOLATE_CELL,
-                                   {"ch_gimmick_09_0000_r", "ch_gimmick_09_0000_r_1", "ch_gimmick_09_0000_l",
-                                    "ch_gimmick_09_0000_l_1"});
+    PomuGimmickPortraitParts::show(
+        _mainPlayer, getPomuId(), type, CHOCOLATE_CELL,
+        {"ch_gimmick_09_0000_r", "ch_gimmick_09_0000_r_1", "ch_gimmick_09_0000_l", "ch_gimmick_09_0000_l_1"});
 }
 
 bool PomuGimmickMacaronPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell*,
@@ -99,13 +100,17 @@ namespace {
 void showMacaronParts(AnimationPlayer* player, int pomuId, PomuBase::EAnimeType type)
 {
     PomuGimmickPortraitParts::show(player, pomuId, type, RAINBOW_CELL,
-                                   {"ch_item_rainbow_0000_r", "ch_item_rainbow_0000_r_1", "ch_item_rainbow_0000_r_2",
-                                    "ch_item_rainbow_0000_r_3", "ch_item_rainbow_0000_l"});
+                                   {"ch_item_rainbow_0000_r", "ch_item_rainbow_0000_r_1",
+                                    "ch_item_rainbow_0000_r_2", "ch_item_rainbow_0000_r_3",
+                                    "ch_item_rainbow_0000_l"});
 }
 
 } // namespace
 
-void PomuGimmickMacaronPortrait::changePartCell(EAnimeType type) { showMacaronParts(_mainPlayer, getPomuId(), type); }
+void PomuGimmickMacaronPortrait::changePartCell(EAnimeType type)
+{
+    showMacaronParts(_mainPlayer, getPomuId(), type);
+}
 
 void PomuGimmickMacaronPortraitChange::changePartCell(EAnimeType type)
 {
@@ -120,7 +125,8 @@ bool PomuGimmickCaramelPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomu
 
 void PomuGimmickCaramelPortrait::changePartCell(EAnimeType type)
 {
-    PomuGimmickPortraitParts::show(_mainPlayer, getPomuId(), type, CHOCOLATE_CELL, {"ch_dummy", "ch_dummy_1"});
+    PomuGimmickPortraitParts::show(_mainPlayer, getPomuId(), type, CHOCOLATE_CELL,
+                                   {"ch_dummy", "ch_dummy_1"});
 }
 
 bool PomuGimmickDorayakiPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell*,
@@ -190,7 +196,8 @@ void PomuGimmickJellyPortrait::changePartCell(EAnimeType type)
     if (_fgPlayer == nullptr)
         return;
     // With a front player the character is drawn there, in front of the piece under the portrait.
-    for (const char* part : {"ch_dummy", "gi_01201_1", "gi_01201_portrait", "ch_item_rainbow_0000_r", "gi_01201_glow"})
+    for (const char* part :
+         {"ch_dummy", "gi_01201_1", "gi_01201_portrait", "ch_item_rainbow_0000_r", "gi_01201_glow"})
         hidePart(_mainPlayer, part);
     hidePart(_fgPlayer, "gi_01201_2");
     hidePart(_fgPlayer, "ch_dummy");

@@ -113,7 +113,8 @@ class PomuGimmickDorayaki : public PomuGimmick
 {
   public:
     using PomuGimmick::isDeletableOnNeighborPomuDeletedNormal;
-    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const override
+    [[nodiscard]] bool isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                              const PomuCell*) const override
     {
         return false;
     }

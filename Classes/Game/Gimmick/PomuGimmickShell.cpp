@@ -116,7 +116,8 @@ void PomuGimmickChocoTamago::changePartCell(EAnimeType type)
 
 // --- monaka candy apple ------------------------------------------------------------------------------------
 
-bool PomuGimmickMonakaCandyApple::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
+bool PomuGimmickMonakaCandyApple::isDeletableOnNeighborPomuDeletedNormal(int pomuId,
+                                                                         const PomuCell* deletedCell,
                                                                          const PomuCell* gimmickCell) const
 {
     const GimmickId id = getGimmickId();
@@ -138,7 +139,8 @@ void PomuGimmickMonakaCandyApple::deleteGimmick(std::function<void()> fn, int de
         // Three layers lose one, or both at once with the delete-all flag.
         const int kind = (id - 5290) % 3;
         const bool all = id >= 5296 && getIsDeleteAllDecoFlg();
-        changeGimmick(id >= 5296 && !all ? 5293 + kind : 5290 + kind, getPomuId(), delayFrames, std::move(fn));
+        changeGimmick(id >= 5296 && !all ? 5293 + kind : 5290 + kind, getPomuId(), delayFrames,
+                      std::move(fn));
         return;
     }
     if (id >= 5290 && id <= 5292) {

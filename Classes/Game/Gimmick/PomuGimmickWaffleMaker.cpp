@@ -28,21 +28,31 @@ GimmickId insideOf(GimmickId id)
 
 // --- waffle makers -----------------------------------------------------------------------------------------
 
-GimmickId PomuGimmickWaffleMaker::getInsideGimmickId() const { return insideOf(getGimmickId()); }
+GimmickId PomuGimmickWaffleMaker::getInsideGimmickId() const
+{
+    return insideOf(getGimmickId());
+}
 
 bool PomuGimmickWaffleMaker::hasItemsLeft() const
 {
     return GameManager::getInstance()->getGameData()->getMissionResidualCount(getInsideGimmickId(), -1) > 0;
 }
 
-bool PomuGimmickWaffleMaker::isDeletable(const PomuCell*) const { return !isOuterBlocking(); }
+bool PomuGimmickWaffleMaker::isDeletable(const PomuCell*) const
+{
+    return !isOuterBlocking();
+}
 
-bool PomuGimmickWaffleMaker::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const
+bool PomuGimmickWaffleMaker::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                                    const PomuCell*) const
 {
     return true;
 }
 
-void PomuGimmickWaffleMaker::decrementCountOnDeleteFromCell() { takeMissionCount(getInsideGimmickId()); }
+void PomuGimmickWaffleMaker::decrementCountOnDeleteFromCell()
+{
+    takeMissionCount(getInsideGimmickId());
+}
 
 void PomuGimmickWaffleMaker::startHandOut(std::function<void()> fn)
 {
@@ -90,7 +100,7 @@ const std::string& PomuGimmickWaffleMaker::getAnmName(EAnimeType type, int& loop
 }
 
 bool PomuGimmickWaffleMakerPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell*,
-                                                                           const PomuCell*) const
+                                                                            const PomuCell*) const
 {
     return isEqualPomuId(pomuId);
 }
@@ -102,9 +112,13 @@ void PomuGimmickWaffleMakerPortrait::changePartCell(EAnimeType)
 
 // --- cups --------------------------------------------------------------------------------------------------
 
-bool PomuGimmickMarshmallowCup::isDeletable(const PomuCell*) const { return !isOuterBlocking() && hasItemsLeft(); }
+bool PomuGimmickMarshmallowCup::isDeletable(const PomuCell*) const
+{
+    return !isOuterBlocking() && hasItemsLeft();
+}
 
-bool PomuGimmickMarshmallowCup::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*, const PomuCell*) const
+bool PomuGimmickMarshmallowCup::isDeletableOnNeighborPomuDeletedNormal(int, const PomuCell*,
+                                                                       const PomuCell*) const
 {
     return hasItemsLeft();
 }
@@ -162,11 +176,12 @@ const std::string& PomuGimmickJellyBeansCup::getAnmName(EAnimeType type, int& lo
     return PomuGimmick::getAnmName(type, loop);
 }
 
-bool PomuGimmickMarshmallowCupPortrait::isDeletableOnNeighborPomuDeletedNormal(int pomuId, const PomuCell* deletedCell,
-                                                                              const PomuCell* gimmickCell) const
+bool PomuGimmickMarshmallowCupPortrait::isDeletableOnNeighborPomuDeletedNormal(
+    int pomuId, const PomuCell* deletedCell, const PomuCell* gimmickCell) const
 {
-    return PomuGimmickMarshmallowCup::isDeletableOnNeighborPomuDeletedNormal(pomuId, deletedCell, gimmickCell)
-        && isEqualPomuId(pomuId);
+    return PomuGimmickMarshmallowCup::isDeletableOnNeighborPomuDeletedNormal(pomuId, deletedCell,
+                                                                             gimmickCell) &&
+           isEqualPomuId(pomuId);
 }
 
 void PomuGimmickMarshmallowCupPortrait::changePartCell(EAnimeType)

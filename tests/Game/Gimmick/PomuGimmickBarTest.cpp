@@ -66,8 +66,9 @@ const char* const BOTH_MARKS = R"(
     q
 )";
 
-class PomuGimmickBarTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickBarTest : public pomutest::GimmickBoardTest
+{
+  protected:
     /// The segments of bar `id` from the cell marked `first` along the bar, first cell set on each.
     template <class T> std::vector<T*> placeBar(int id, char first, int length, bool rightFront)
     {
@@ -93,7 +94,10 @@ protected:
                 out.push_back(m);
         return out;
     }
-    static int residual(int id) { return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1); }
+    static int residual(int id)
+    {
+        return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1);
+    }
     /// The group w-x back, as after a move.
     void nextMoveBelow()
     {
@@ -115,7 +119,8 @@ TEST_F(PomuGimmickBarTest, AnEclairStaysUntilItsLastCreamGoesThenLeavesWhole)
     auto segments = placeBar<PomuGimmickCreamEclair>(2102, 'o', 2, false);
     engine::RefPtr<PomuGimmick> keepFirst = segments[0];
     engine::RefPtr<PomuGimmick> keepLast = segments[1];
-    EXPECT_EQ(segments[0]->getCreamEclairCellList(), (std::vector<PomuCell*>{board->marked('o'), board->marked('p')}));
+    EXPECT_EQ(segments[0]->getCreamEclairCellList(),
+              (std::vector<PomuCell*>{board->marked('o'), board->marked('p')}));
     EXPECT_EQ(segments[1]->getCreamEclairCellList(), segments[0]->getCreamEclairCellList());
     EXPECT_EQ(segments[0]->getAllCreamCount(), 2);
 
@@ -137,7 +142,8 @@ TEST_F(PomuGimmickBarTest, AnEclairStaysUntilItsLastCreamGoesThenLeavesWhole)
     const auto missions = gimmickMissions();
     ASSERT_EQ(missions.size(), 1u);
     EXPECT_EQ(missions[0].gimmickId, 2101);
-    const engine::Vec2 mid = (board->marked('o')->getIndex().getPosition() + board->marked('p')->getIndex().getPosition()) * 0.5f;
+    const engine::Vec2 mid =
+        (board->marked('o')->getIndex().getPosition() + board->marked('p')->getIndex().getPosition()) * 0.5f;
     EXPECT_FLOAT_EQ(missions[0].position.x, mid.x);
     EXPECT_FLOAT_EQ(missions[0].position.y, mid.y);
 }

@@ -5,8 +5,8 @@
 #include "Game/Pomu/PomuCell.h"
 #include "support/GimmickBoardTest.h"
 
-#include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,9 @@ namespace et = engine::testing;
 
 namespace {
 
-class PomuGimmickBoxTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickBoxTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
@@ -94,7 +95,8 @@ TEST_F(PomuGimmickBoxTest, RandomKindsAreDrawnAtCreation)
     std::set<int> countdowns;
     std::set<int> balloons;
     for (int i = 0; i < 200; ++i) {
-        engine::RefPtr<PomuGimmickBox> box = static_cast<PomuGimmickBox*>(PomuGimmick::createWithVariables(220, 0, 900));
+        engine::RefPtr<PomuGimmickBox> box =
+            static_cast<PomuGimmickBox*>(PomuGimmick::createWithVariables(220, 0, 900));
         EXPECT_EQ(box->getGimmickId(), 221);
         countdowns.insert(box->getCountdown());
         balloons.insert(box->getStoredInsideGimmickId());
@@ -144,7 +146,8 @@ TEST_F(PomuGimmickBoxTest, CandyBoxesSwapEveryMoveExceptTheFixedOne)
 TEST_F(PomuGimmickBoxTest, AHitSweetsBoxLeavesWhatItHolds)
 {
     fixture->setOpenMissions({5101});
-    struct Case {
+    struct Case
+    {
         int id, content;
     };
     for (const Case& c : {Case{5102, 201}, Case{5103, 401}, Case{5104, 301}}) {

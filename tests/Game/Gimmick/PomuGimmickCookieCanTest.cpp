@@ -21,7 +21,8 @@ using Data = pomutest::GimmickData;
 
 namespace {
 
-// A four-cell gimmick on o (with l, r and f) below a group t-u-v of character 1; each of t, u and v touches o.
+// A four-cell gimmick on o (with l, r and f) below a group t-u-v of character 1; each of t, u and v touches
+// o.
 const char* const BESIDE_THREE = R"(
   a
 
@@ -57,8 +58,9 @@ a   .
   .
 )";
 
-class PomuGimmickCookieCanTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickCookieCanTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
@@ -239,10 +241,11 @@ TEST_F(PomuGimmickCookieCanTest, TheLastCookiePlaysTheSecondDeleteLookWhileItsMi
 {
     Data data;
     // The delete looks rest on an idle animation until the can plays them.
-    const std::vector<Data::Part> parts = {{"gi_01101_del_base_del_1", "instance", "gi_01101_del_base/idle"},
-                                           {"gi_01101_del_base_del_2", "instance", "gi_01101_del_base/idle"},
-                                           {"gi_01101_del_cover_del_1", "instance", "gi_01101_del_cover/idle"},
-                                           {"gi_01101_del_cover_del_2", "instance", "gi_01101_del_cover/idle"}};
+    const std::vector<Data::Part> parts = {
+        {"gi_01101_del_base_del_1", "instance", "gi_01101_del_base/idle"},
+        {"gi_01101_del_base_del_2", "instance", "gi_01101_del_base/idle"},
+        {"gi_01101_del_cover_del_1", "instance", "gi_01101_del_cover/idle"},
+        {"gi_01101_del_cover_del_2", "instance", "gi_01101_del_cover/idle"}};
     ASSERT_TRUE(data.add("gi_01101",
                          {{"gi_01101_del_null", parts, {{"all_null", 20}}},
                           {"gi_01101_del_base", {{"base"}}, {{"idle", 8}, {"del_1", 8}, {"del_2", 8}}},
@@ -294,7 +297,8 @@ TEST_F(PomuGimmickCookieCanTest, APortraitCookieCanCountsItsTenCookiesOnItsOwnCo
     std::vector<std::string> numbers;
     for (int n = 0; n <= 10; ++n)
         numbers.push_back(numbered("cookie_num_%02d", n));
-    ASSERT_TRUE(data.add("gi_02301", {{"gi_02301_wait", {{"cookie_num"}}, {{"wait", 10}}}}, {{"gi_02301", numbers}}))
+    ASSERT_TRUE(
+        data.add("gi_02301", {{"gi_02301_wait", {{"cookie_num"}}, {{"wait", 10}}}}, {{"gi_02301", numbers}}))
         << data.error();
     draw(BESIDE_THREE, BESIDE_THREE_MARKS);
     auto* can = placeLarge<PomuGimmickCookieCanPortrait>(2301, 1);

@@ -38,15 +38,17 @@ u
       q
 )";
 
-class PomuGimmickDangoTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickDangoTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
         draw(SKEWER, SKEWER_MARKS);
         fixture->setOpenMissions({4801, 4806, 4807, 4808});
     }
-    /// Parts of a skewer on o, p and q (0 leaves a cell empty), linked from the stick the way the layout does.
+    /// Parts of a skewer on o, p and q (0 leaves a cell empty), linked from the stick the way the layout
+    /// does.
     std::vector<PomuGimmick*> lay(int stick, int first, int second)
     {
         std::vector<PomuGimmick*> parts;
@@ -66,7 +68,10 @@ protected:
             mitarashi->setManagerAllCell(board->marked('o'));
         return parts;
     }
-    static int residual(int id) { return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1); }
+    static int residual(int id)
+    {
+        return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1);
+    }
     std::vector<int> gimmickMissions() const
     {
         std::vector<int> out;

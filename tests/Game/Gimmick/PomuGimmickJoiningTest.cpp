@@ -34,8 +34,9 @@ u   p
     q
 )";
 
-class PomuGimmickJoiningTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickJoiningTest : public pomutest::GimmickBoardTest
+{
+  protected:
     /// What the fill does when part `arriving` lands on the part standing in o: the resident moves to the
     /// outer slot, the arriving part takes the cell and acts, and the resident is told and deleted. How
     /// often the resident's completion came.
@@ -64,7 +65,10 @@ protected:
         const PomuGimmick* g = board->marked(mark)->getInnerGimmick();
         return g != nullptr ? g->getGimmickId() : 0;
     }
-    static int residual(int id) { return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1); }
+    static int residual(int id)
+    {
+        return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1);
+    }
     std::string joinedMotion;
 };
 
@@ -88,16 +92,15 @@ TEST_F(PomuGimmickJoiningTest, ARiceCakeLosesALayerFromNextDoorWhileAStrawberryI
 
 TEST_F(PomuGimmickJoiningTest, JoinedPartsLeaveTheirProductInTheCell)
 {
-    struct Case {
+    struct Case
+    {
         int resident, arriving, product;
         const char* motion;
     };
     const Case cases[] = {
         {5256, 5253, 5251, "gi_05256_union/union"}, // a three-layer rice cake joins whatever its layers
-        {5253, 5254, 5251, "gi_05253_union/union"},
-        {5251, 5252, 5250, "gi_05251_union/union"},
-        {5112, 5114, 5111, "gi_05112_join/join_2"},
-        {5112, 5113, 5111, "gi_05112_join/join_3"},
+        {5253, 5254, 5251, "gi_05253_union/union"}, {5251, 5252, 5250, "gi_05251_union/union"},
+        {5112, 5114, 5111, "gi_05112_join/join_2"}, {5112, 5113, 5111, "gi_05112_join/join_3"},
         {5115, 5112, 5111, "gi_05115_join/join_1"},
     };
     for (const Case& c : cases) {
@@ -121,7 +124,8 @@ TEST_F(PomuGimmickJoiningTest, JoinedSweetsAreNamedTheirOwnWay)
     EXPECT_EQ(mochi->getAnimeName(PomuGimmick::ANIME_ACT), "gi_05254_wait/wait");
     EXPECT_EQ(mochi->getAnimeName(PomuBase::DELETE), "gi_05254_del/del_1") << "not joined: the base name";
     mochi->setFlg(4001);
-    EXPECT_EQ(mochi->getAnimeName(PomuBase::DELETE), "gi_05254_del/del_1") << "no sakura partner: the base name";
+    EXPECT_EQ(mochi->getAnimeName(PomuBase::DELETE), "gi_05254_del/del_1")
+        << "no sakura partner: the base name";
     mochi->setFlg(0);
     EXPECT_EQ(mochi->getAnimeName(PomuBase::DELETE), "gi_05254_del/del_1");
 }
@@ -180,7 +184,9 @@ TEST_F(PomuGimmickJoiningTest, AChocolateWithoutItsPartnerOnTheBoardIsFreeForSpe
     et::stepFrames(60);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(residual(5160), 100) << "an even member lowers no count";
-    EXPECT_EQ(PomuGimmick::createWithGimmickId(5160)->isDeletableOnNeighborPomuDeletedNormal(1, nullptr, nullptr), false);
+    EXPECT_EQ(
+        PomuGimmick::createWithGimmickId(5160)->isDeletableOnNeighborPomuDeletedNormal(1, nullptr, nullptr),
+        false);
 }
 
 TEST_F(PomuGimmickJoiningTest, ACoverThatCannotBeBrokenShieldsAChocolate)

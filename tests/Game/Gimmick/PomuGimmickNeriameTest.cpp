@@ -43,8 +43,9 @@ o
 f
 )";
 
-class PomuGimmickNeriameTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickNeriameTest : public pomutest::GimmickBoardTest
+{
+  protected:
     /// Breaks the bottle of `id` on o and runs it to the end; how often its completion came.
     int breakBottle(int id)
     {

@@ -10,8 +10,8 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "support/GimmickBoardTest.h"
 
-#include "engine/RefPtr.h"
 #include "engine/Random.h"
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <rapidjson/document.h>
@@ -49,8 +49,9 @@ l   r
   f
 )";
 
-class PomuGimmickPoppingTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickPoppingTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
@@ -62,7 +63,10 @@ protected:
         TutorialManager::getInstance()->setProtectedCells({});
         GimmickBoardTest::TearDown();
     }
-    static int residual(int id) { return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1); }
+    static int residual(int id)
+    {
+        return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1);
+    }
     std::vector<int> gimmickMissions() const
     {
         std::vector<int> out;
@@ -145,7 +149,8 @@ TEST_F(PomuGimmickPoppingTest, ALargeBalloonShrinksThenDropsFourGimmicksOnFourCe
     EXPECT_EQ(tapGroup(), 1);
     EXPECT_EQ(balloon->getGimmickId(), 5201);
     EXPECT_EQ(balloon->getPopState(), PomuGimmickSweetsBalloon::SHRUNK);
-    EXPECT_EQ(inners(), (std::map<PomuCell*, int>{{board->marked('o'), 5201}})) << "the other three cells are free";
+    EXPECT_EQ(inners(), (std::map<PomuCell*, int>{{board->marked('o'), 5201}}))
+        << "the other three cells are free";
     EXPECT_TRUE(balloon->isFillableOnDeleted());
     EXPECT_TRUE(gimmickMissions().empty());
 
@@ -192,7 +197,8 @@ TEST_F(PomuGimmickPoppingTest, AHitSmallBalloonGoesAtItsPopEvenWithNothingToDrop
 TEST_F(PomuGimmickPoppingTest, DuringATutorialBalloonPopsSkipTheProtectedCells)
 {
     rapidjson::Document master;
-    master.Parse(R"({ "MastTutorial": [ {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0} ] })");
+    master.Parse(
+        R"({ "MastTutorial": [ {"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0} ] })");
     TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
     draw(LARGE, LARGE_MARKS);
     std::vector<std::pair<int, int>> protectedCells;
@@ -222,7 +228,8 @@ TEST_F(PomuGimmickPoppingTest, APoppingCandySendsItsFirstPopToItsTargetAndTheOth
     auto* candy = place<PomuGimmickPoppinCandy>(3101);
     engine::RefPtr<PomuGimmick> keep = candy;
     std::function<void()> arrived;
-    candy->addGimmickAction(board->marked('t'), [&arrived](std::function<void()> fn) { arrived = std::move(fn); });
+    candy->addGimmickAction(board->marked('t'),
+                            [&arrived](std::function<void()> fn) { arrived = std::move(fn); });
     int done = 0;
     candy->deleteGimmick([&done] { ++done; }, 0);
     et::stepFrames(41 + 43);

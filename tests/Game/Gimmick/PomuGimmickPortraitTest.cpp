@@ -16,8 +16,9 @@ namespace et = engine::testing;
 
 namespace {
 
-class PomuGimmickPortraitTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickPortraitTest : public pomutest::GimmickBoardTest
+{
+  protected:
     /// A portrait of `id` showing character `pomuId` on the cell marked o.
     template <class T = PomuGimmick> T* placePortrait(int id, int pomuId, char mark = 'o')
     {
@@ -94,18 +95,18 @@ TEST_F(PomuGimmickPortraitTest, WhichPortraitsTurnWithTheBoard)
 
 TEST_F(PomuGimmickPortraitTest, AJellyPortraitGoesWithAPieceOfItsCharacterOrAnItemTargetUnderIt)
 {
-    struct Case {
+    struct Case
+    {
         int pieceGimmickId, piecePomuId;
         bool fromOwnCell, fromElsewhere;
     };
     const Case cases[] = {
-        {1, 3, true, true},       // its own character
-        {1, 2, false, false},     // another character
-        {40001, 2, true, false},  // an item target of any character, asked from its own cell
-        {40002, 3, true, false},  // item targets of its own character
-        {40003, 3, true, false},
-        {40002, 2, false, false}, // ... and of another
-        {0, 0, false, false},     // no piece
+        {1, 3, true, true},      // its own character
+        {1, 2, false, false},    // another character
+        {40001, 2, true, false}, // an item target of any character, asked from its own cell
+        {40002, 3, true, false}, // item targets of its own character
+        {40003, 3, true, false}, {40002, 2, false, false}, // ... and of another
+        {0, 0, false, false},                              // no piece
     };
     for (const Case& c : cases) {
         draw(".", "o");
@@ -114,7 +115,8 @@ TEST_F(PomuGimmickPortraitTest, AJellyPortraitGoesWithAPieceOfItsCharacterOrAnIt
             own->addPomu(nullptr, nullptr, nullptr, c.pieceGimmickId, c.piecePomuId);
         auto* portrait = placePortrait<PomuGimmickJellyPortrait>(1201, 3);
         EXPECT_EQ(portrait->isDeletable(own), c.fromOwnCell) << c.pieceGimmickId << "/" << c.piecePomuId;
-        EXPECT_EQ(portrait->isDeletable(nullptr), c.fromElsewhere) << c.pieceGimmickId << "/" << c.piecePomuId;
+        EXPECT_EQ(portrait->isDeletable(nullptr), c.fromElsewhere)
+            << c.pieceGimmickId << "/" << c.piecePomuId;
         EXPECT_FALSE(portrait->isDeletableOnNeighborPomuDeletedNormal(3, nullptr, own));
     }
 }
@@ -136,14 +138,15 @@ TEST_F(PomuGimmickPortraitTest, APortraitFacesRightUnturnedLeftTurnedAndTheOther
 {
     pomutest::GimmickData data;
     const std::vector<pomutest::GimmickData::Part> parts = {{"ch_dummy"}, {"ch_dummy_1"}};
-    ASSERT_TRUE(data.add("gi_00601",
-                         {{"gi_00601_wait", parts, {{"wait"}}},
-                          {"gi_00601_turn", parts, {{"turn_r_1"}, {"turn_l_1"}}}},
-                         {{"ch_dummy", {"ch_gimmick_09_0000_r", "ch_gimmick_09_0000_l"}}}))
+    ASSERT_TRUE(data.add(
+        "gi_00601",
+        {{"gi_00601_wait", parts, {{"wait"}}}, {"gi_00601_turn", parts, {{"turn_r_1"}, {"turn_l_1"}}}},
+        {{"ch_dummy", {"ch_gimmick_09_0000_r", "ch_gimmick_09_0000_l"}}}))
         << data.error();
     constexpr int RIGHT = 0;
     constexpr int LEFT = 1;
-    struct Case {
+    struct Case
+    {
         bool turned;
         PomuBase::EAnimeType type;
         int cell;
@@ -172,7 +175,8 @@ TEST_F(PomuGimmickPortraitTest, AChangePortraitTakesItsCharacterFromTheMiddleOfT
         EXPECT_EQ(portrait->getChangeIndex(), 999);
         int done = 0;
         portrait->changePomu(4, [&done] { ++done; });
-        EXPECT_EQ(portrait->getCurrentAnimeName(), id == 611 ? "gi_00611_change/change" : "gi_02401_change/change");
+        EXPECT_EQ(portrait->getCurrentAnimeName(),
+                  id == 611 ? "gi_00611_change/change" : "gi_02401_change/change");
         const int frames = id == 611 ? 15 : 23;
         et::stepFrames(frames - 2);
         EXPECT_EQ(portrait->getPomuId(), 2) << id;

@@ -18,8 +18,9 @@ namespace et = engine::testing;
 
 namespace {
 
-class PomuGimmickShellTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickShellTest : public pomutest::GimmickBoardTest
+{
+  protected:
     void SetUp() override
     {
         GimmickBoardTest::SetUp();
@@ -39,7 +40,10 @@ protected:
         et::stepFrames(80);
         return done;
     }
-    static int residual(int id) { return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1); }
+    static int residual(int id)
+    {
+        return GameManager::getInstance()->getGameData()->getMissionResidualCount(id, -1);
+    }
     std::vector<int> gimmickMissions() const
     {
         std::vector<int> out;
@@ -121,7 +125,8 @@ TEST_F(PomuGimmickShellTest, TheShellShowsPrizeOrBlankFromTheCrackOn)
         std::snprintf(del, sizeof del, "gi_%05d_del", id);
         ASSERT_TRUE(data.add(key, {{wait, parts, {{"wait"}}}, {del, parts, {{"del_1"}}}})) << data.error();
     }
-    struct Case {
+    struct Case
+    {
         int id, value;
         PomuBase::EAnimeType type;
         bool prize, blank;

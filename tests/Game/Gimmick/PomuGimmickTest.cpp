@@ -14,6 +14,7 @@
 #include "Game/Gimmick/PomuGimmickDestination.h"
 #include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickMaker.h"
 #include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
@@ -64,7 +65,7 @@ struct ClassRow {
     std::type_index type;
 };
 
-// The class the board gets for each id. Kinds whose classes are still to come are plain gimmicks for now.
+// The class the board gets for each id; every id outside the table is a plain gimmick.
 const ClassRow CLASS_TABLE[] = {
     {111, 112, typeid(PomuGimmickSoda)},
     {121, 122, typeid(PomuGimmickSoda)},
@@ -161,6 +162,21 @@ const ClassRow CLASS_TABLE[] = {
     {5111, 5115, typeid(PomuGimmickIchigoDaifuku)},
     {5160, 5170, typeid(PomuGimmickColorfulChocolate)},
     {5250, 5256, typeid(PomuGimmickSakuraMochi)},
+    {891, 891, typeid(PomuGimmickCottonCandyMaker)},
+    {2201, 2204, typeid(PomuGimmickMacaronMaker)},
+    {2501, 2504, typeid(PomuGimmickJellyMaker)},
+    {2511, 2514, typeid(PomuGimmickCoffeeJellyMaker)},
+    {4101, 4103, typeid(PomuGimmickDrumMaker)},
+    {4201, 4203, typeid(PomuGimmickDrumMaker)},
+    {4301, 4303, typeid(PomuGimmickDrumMaker)},
+    {4503, 4503, typeid(PomuGimmickDorayakiPortraitMaker)},
+    {4701, 4704, typeid(PomuGimmickIceMaker)},
+    {5190, 5193, typeid(PomuGimmickMacaronPortraitMaker)},
+    {5230, 5233, typeid(PomuGimmickChocolatePortraitMaker)},
+    {5280, 5283, typeid(PomuGimmickCaramelMaker)},
+    {5300, 5300, typeid(PomuGimmickColorfulCottonCandyMaker)},
+    {5320, 5323, typeid(PomuGimmickJellyPortraitMaker)},
+    {5363, 5366, typeid(PomuGimmickSoftCreamMaker)},
 };
 
 std::type_index expectedClass(int id)
@@ -585,7 +601,7 @@ TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
         for (const char* key : {"gi_00401", c.available})
             if (*key != '\0')
                 files->addDataWithKey(key, ss::ProjectData::makePlaceholder(), "", "");
-        GameManager::getInstance()->getGameData()->setMapType(c.eventMap ? 1 : c.dinnerMap ? 3 : 0);
+        GameManager::getInstance()->getGameData()->setLastMapType(c.eventMap ? MapInfo::EVENT : c.dinnerMap ? MapInfo::DINNER : MapInfo::NORMAL);
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(401);
         g->playAnime(PomuBase::WAIT, 1);
         EXPECT_EQ(g->getSsbpDataKey(), c.key) << c.available;

@@ -14,8 +14,9 @@ namespace et = engine::testing;
 
 namespace {
 
-class PomuGimmickWaffleMakerTest : public pomutest::GimmickBoardTest {
-protected:
+class PomuGimmickWaffleMakerTest : public pomutest::GimmickBoardTest
+{
+  protected:
     PomuGimmick* placeWith(int id, int pomuId)
     {
         auto* g = PomuGimmick::createWithVariables(id, pomuId, 0);
@@ -38,10 +39,12 @@ protected:
 
 TEST_F(PomuGimmickWaffleMakerTest, EveryHitHandsOutOneItemAndTheGimmickStays)
 {
-    struct Case {
+    struct Case
+    {
         int id, item;
     };
-    for (const Case& c : {Case{1491, 1401}, Case{1492, 1402}, Case{1991, 1901}, Case{3791, 3701}, Case{5152, 5151}}) {
+    for (const Case& c :
+         {Case{1491, 1401}, Case{1492, 1402}, Case{1991, 1901}, Case{3791, 3701}, Case{5152, 5151}}) {
         drawBesideGroup();
         fixture->setOpenMissions({c.item});
         PomuGimmick* g = placeWith(c.id, 1);
@@ -117,17 +120,22 @@ TEST_F(PomuGimmickWaffleMakerTest, PortraitKindsAnswerOnlyTheirOwnCharacter)
 
 TEST_F(PomuGimmickWaffleMakerTest, MotionNames)
 {
-    struct Case {
+    struct Case
+    {
         int id;
         PomuBase::EAnimeType type;
         const char* name;
         int loop;
     };
     const Case cases[] = {
-        {1491, PomuBase::WAIT, "gi_01491_wait/wait", 0},   {1491, PomuBase::APPEAR, "gi_01491_wait/wait", 1},
-        {1491, PomuBase::DELETE_SUPER, "gi_01491_del/del_2", 1}, {1991, PomuBase::DELETE, "gi_01991_del_1/del_1", 1},
-        {1991, PomuBase::DELETE_SUPER, "gi_01991_del_2/del_1", 1}, {1991, PomuBase::STOP, "gi_01991_wait/wait", 0},
-        {3791, PomuBase::APPEAR, "gi_03791_appear/appear", 1}, {3791, PomuBase::DELETE_SUPER, "gi_03791_del_2/del_1", 1},
+        {1491, PomuBase::WAIT, "gi_01491_wait/wait", 0},
+        {1491, PomuBase::APPEAR, "gi_01491_wait/wait", 1},
+        {1491, PomuBase::DELETE_SUPER, "gi_01491_del/del_2", 1},
+        {1991, PomuBase::DELETE, "gi_01991_del_1/del_1", 1},
+        {1991, PomuBase::DELETE_SUPER, "gi_01991_del_2/del_1", 1},
+        {1991, PomuBase::STOP, "gi_01991_wait/wait", 0},
+        {3791, PomuBase::APPEAR, "gi_03791_appear/appear", 1},
+        {3791, PomuBase::DELETE_SUPER, "gi_03791_del_2/del_1", 1},
     };
     for (const Case& c : cases) {
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(c.id);
