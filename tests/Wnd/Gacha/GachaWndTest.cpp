@@ -604,7 +604,8 @@ TEST_F(GachaWndTest, OnTheStartPageAShortFlickOnTheStripBandPagesTheCharactersAn
 TEST_F(GachaWndTest, TheGachaListChangesToTheTappedGachasPage)
 {
     completeGachaTutorial();
-    openGachas({{21, 2}, {11, 1}, {41, 3}}, "", {banner(1, 41, 3, "https://cdn.test/bn_41.png")});
+    // No picture to fetch: the list lists the banner all the same.
+    openGachas({{21, 2}, {11, 1}, {41, 3}}, "", {banner(1, 41, 3, "https://cdn.test/bn_41")});
     GameManager::getInstance()->setBeginnerMissionType(1201);
     GachaWnd* wnd = openGachaWnd();
     tap(wnd->getMainPlayer(), "button_pmlist_gacha_list_1");
