@@ -628,6 +628,56 @@ TEST_F(GachaWndTest, TheGachaListChangesToTheTappedGachasPage)
     EXPECT_EQ(wnd->getGachaId(), 41);
 }
 
+// --- The beginner ruby sale note ---
+
+/// A gacha window whose beginner ruby sale note is a plain message dialog.
+class NoteGachaWnd : public GachaWnd
+{
+  public:
+    static NoteGachaWnd* create()
+    {
+        auto* wnd = new NoteGachaWnd();
+        if (!wnd->initWithCode(E_CREATE_DEFAULT)) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    int notes = 0;
+
+  protected:
+    BaseDialog* makeBeginnerRubySaleInfoDialog() override
+    {
+        ++notes;
+        return CommonDialog::createWithMessage("note", "note", CommonDialog::TYPE_CLOSE);
+    }
+};
+
+TEST_F(GachaWndTest, TheBeginnerRubySaleNoteShowsAtMostOncePerCalendarDay)
+{
+    completeGachaTutorial();
+    openGachas({{11, 1}});
+    openSale(1, 100);
+    auto visit = [this] {
+        NoteGachaWnd* wnd = NoteGachaWnd::create();
+        sceneLayer->addChild(wnd);
+        wnd->open(nullptr);
+        et::stepFrames(10);
+        const int notes = wnd->notes;
+        const bool movieOff = !wnd->isMovieOn();
+        wnd->removeFromParent();
+        et::stepFrames(1);
+        return std::make_pair(notes, movieOff);
+    };
+    EXPECT_EQ(visit(), std::make_pair(1, true)) << "the note shows, the movie waits for it";
+    const int64_t shownUntil = UserDefaultKey::getNumberForKey(UserDefaultKey::BEGINNER_RUBY_SALE_INFO_DATE);
+    EXPECT_EQ(std::to_string(shownUntil), UserDefaultKey::getTomorrowStringInSec());
+    EXPECT_EQ(visit().first, 0) << "not again today";
+    GameManager::setDeviceClock([shownUntil] { return (shownUntil + 1) * 1000; });
+    EXPECT_EQ(visit().first, 1) << "again the next day";
+}
+
 // --- Pickup loop ---
 
 TEST_F(GachaWndTest, ThePickupLoopTakesBadgedRowsThenTopGradesThenEveryRow)
