@@ -5,8 +5,8 @@
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "App/ResourceDownload.h"
-#include "Data/GachaInfo.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/GachaInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
@@ -15,8 +15,8 @@
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
-#include "engine/RefPtr.h"
 #include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
@@ -275,7 +275,8 @@ int runStart(const DemoOptions& options)
                 leg = Leg::LEAVING_MAP;
             }
             if (scene == "MapScene" && leg == Leg::BACK_TO_MAP) {
-                print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) + " frames");
+                print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
+                      " frames");
                 result = 0;
                 break;
             }
@@ -284,7 +285,8 @@ int runStart(const DemoOptions& options)
                 print("open gacha");
                 wnd->setTapable(false);
                 engine::RefPtr<BaseWnd> map(wnd);
-                GachaInfo::getInstance()->reqGetGachaLineup([map] { map->close(static_cast<EResultCode>(255)); });
+                GachaInfo::getInstance()->reqGetGachaLineup(
+                    [map] { map->close(static_cast<EResultCode>(255)); });
                 leg = Leg::IN_GACHA;
             }
             if (CommonDialog* dialog = messageDialog()) {
@@ -316,8 +318,9 @@ int runStart(const DemoOptions& options)
                 // to the map.
                 shownPage = gacha->getCurrentIndex();
                 const int pages = static_cast<int>(gacha->getGachaDataList().size());
-                print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) + ": kind " +
-                      std::to_string(gacha->getGachaType()) + ", gacha " + std::to_string(gacha->getGachaId()));
+                print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) +
+                      ": kind " + std::to_string(gacha->getGachaType()) + ", gacha " +
+                      std::to_string(gacha->getGachaId()));
                 if (shownPage == 0)
                     pagingLeft = false;
                 if (pagingLeft && gacha->hasPrevPage()) {

@@ -55,8 +55,7 @@ UiAnime buttonAnime()
 UiPack sizedButton(const std::string& pack, float width, float height)
 {
     return UiPack(pack,
-                  {UiPart("_hit_area", "null", 0, 0, width, height),
-                   UiPart("ui_systemfont_sort", "normal")},
+                  {UiPart("_hit_area", "null", 0, 0, width, height), UiPart("ui_systemfont_sort", "normal")},
                   {buttonAnime()});
 }
 
@@ -85,40 +84,43 @@ std::vector<UiPack> pagePacks()
     for (const char* format : {"num_set_right_num_%ddigit_1", "num_shop_sale_%ddigit_1"})
         for (UiPart& part : numberParts(format, 1, 4))
             priceParts.push_back(part);
-    std::vector<UiPart> page = {{"button_gacha_pomugami_1-sale", "instance", -250, -150, 0, 0, "price_button/button"},
-                                {"button_gacha_pomugami_1", "instance", -130, -150, 0, 0, "price_button/button"},
-                                {"button_gacha_pomugami_10-sale", "instance", -10, -150, 0, 0, "price_button/button"},
-                                {"button_gacha_pomugami_10", "instance", 110, -150, 0, 0, "price_button/button"},
-                                {"button_gacha_tapioca_1-sale", "instance", -250, -220, 0, 0, "price_button/button"},
-                                {"button_gacha_tapioca_1", "instance", -130, -220, 0, 0, "price_button/button"},
-                                {"button_gacha_paid_first", "instance", -10, -220, 0, 0, "price_button/button"},
-                                {"button_gacha_paid", "instance", 110, -220, 0, 0, "price_button/button"},
-                                {"button_gacha_gachapo_act_1", "button", 230, -150},
-                                {"button_gacha_gachapo_not_1", "button", 230, -220},
-                                {"button_pmlist_close_s", "button", 300, 150},
-                                {"button_pmlist_pomu_detail_1", "button", -300, 150},
-                                {"layout_gachapoint", "instance", 0, 0, 0, 0, "gachapoint/counter"},
-                                {"layout_gachapoint_1", "instance", 0, 0, 0, 0, "gachapoint/counter"},
-                                {"anm_gacha_pickup_wait_1", "null"},
-                                {"anm_gacha_pickup_wait_event", "null"},
-                                {"set_pmlist_pomu_event", "null"},
-                                {"set_gacha_gacha_7", "instance", 0, 0, 0, 0, "spot_glass/glass"},
-                                {"set_gacha_gacha_8", "instance", 0, 0, 0, 0, "spot_glass/glass"},
-                                {"badge_icon_new", "null"}};
-    for (const char* badge : {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
-                              "anm_badge_pointget_10", "anm_badge_pointget_10-double", "anm_badge_pointget_10_triple"})
+    std::vector<UiPart> page = {
+        {"button_gacha_pomugami_1-sale", "instance", -250, -150, 0, 0, "price_button/button"},
+        {"button_gacha_pomugami_1", "instance", -130, -150, 0, 0, "price_button/button"},
+        {"button_gacha_pomugami_10-sale", "instance", -10, -150, 0, 0, "price_button/button"},
+        {"button_gacha_pomugami_10", "instance", 110, -150, 0, 0, "price_button/button"},
+        {"button_gacha_tapioca_1-sale", "instance", -250, -220, 0, 0, "price_button/button"},
+        {"button_gacha_tapioca_1", "instance", -130, -220, 0, 0, "price_button/button"},
+        {"button_gacha_paid_first", "instance", -10, -220, 0, 0, "price_button/button"},
+        {"button_gacha_paid", "instance", 110, -220, 0, 0, "price_button/button"},
+        {"button_gacha_gachapo_act_1", "button", 230, -150},
+        {"button_gacha_gachapo_not_1", "button", 230, -220},
+        {"button_pmlist_close_s", "button", 300, 150},
+        {"button_pmlist_pomu_detail_1", "button", -300, 150},
+        {"layout_gachapoint", "instance", 0, 0, 0, 0, "gachapoint/counter"},
+        {"layout_gachapoint_1", "instance", 0, 0, 0, 0, "gachapoint/counter"},
+        {"anm_gacha_pickup_wait_1", "null"},
+        {"anm_gacha_pickup_wait_event", "null"},
+        {"set_pmlist_pomu_event", "null"},
+        {"set_gacha_gacha_7", "instance", 0, 0, 0, 0, "spot_glass/glass"},
+        {"set_gacha_gacha_8", "instance", 0, 0, 0, 0, "spot_glass/glass"},
+        {"badge_icon_new", "null"}};
+    for (const char* badge :
+         {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
+          "anm_badge_pointget_10", "anm_badge_pointget_10-double", "anm_badge_pointget_10_triple"})
         page.emplace_back(badge, "null");
-    std::vector<UiPart> start = {{"button_gacha_beginner_1", "instance", -250, -200, 0, 0, "price_button/button"},
-                                 {"button_pmlist_close_s", "button", 300, 150},
-                                 {"button_pmlist_pomu_detail_1", "button", 300, -200},
-                                 {"anm_gacha_pickup_wait_beginner_1", "instance", 0, 150, 0, 0, "start_pickup/wait"},
-                                 {"layout_pmlist_h_scroll", "instance", 0, 0, 0, 0, "start_strip/strip"},
-                                 {"anm_pmlist_choice_pmlist_choice_3", "null"},
-                                 {"anm_pmlist_choice_pmlist_choic_1", "null"},
-                                 {"badge_icon_new", "null"}};
-    for (const char* info : {"button_chara_all_event_tapioka", "button_chara_all_event_pomugami",
-                             "button_chara_all_event_a", "button_chara_all_event_about", "button_chara_all_event_b",
-                             "button_chara_all_event_c"}) {
+    std::vector<UiPart> start = {
+        {"button_gacha_beginner_1", "instance", -250, -200, 0, 0, "price_button/button"},
+        {"button_pmlist_close_s", "button", 300, 150},
+        {"button_pmlist_pomu_detail_1", "button", 300, -200},
+        {"anm_gacha_pickup_wait_beginner_1", "instance", 0, 150, 0, 0, "start_pickup/wait"},
+        {"layout_pmlist_h_scroll", "instance", 0, 0, 0, 0, "start_strip/strip"},
+        {"anm_pmlist_choice_pmlist_choice_3", "null"},
+        {"anm_pmlist_choice_pmlist_choic_1", "null"},
+        {"badge_icon_new", "null"}};
+    for (const char* info :
+         {"button_chara_all_event_tapioka", "button_chara_all_event_pomugami", "button_chara_all_event_a",
+          "button_chara_all_event_about", "button_chara_all_event_b", "button_chara_all_event_c"}) {
         page.emplace_back(info, "null");
         start.emplace_back(info, "null");
     }
@@ -131,8 +133,8 @@ std::vector<UiPack> pagePacks()
                               "main_event_a", "main_event_b", "main_event_c"})
         pageAnimes.emplace_back(anime);
     std::vector<UiPart> row;
-    for (const char* part : {"umi_no_active_2", "umi_no_active_1", "umi_no_active", "pomu_active", "umi_no_active_3",
-                             "umi_no_active_4", "umi_no_active_5"}) {
+    for (const char* part : {"umi_no_active_2", "umi_no_active_1", "umi_no_active", "pomu_active",
+                             "umi_no_active_3", "umi_no_active_4", "umi_no_active_5"}) {
         row.emplace_back(part, "null");
         row.emplace_back(std::string(part).replace(std::string(part).rfind("active"), 6, "active_skill_max"),
                          "null");
@@ -155,71 +157,74 @@ std::vector<UiPack> pagePacks()
             windowPack("start_strip", "strip",
                        {{"slider_page", "instance", -300, -100, 0, 0, "start_slider/track"},
                         {"set_pmlist_h_scroll", "instance", 0, 0, 0, 0, "start_row/row"}}),
-            windowPack("start_slider", "track", {{"button_pmlist_page_page_1", "instance", 0, 0, 0, 0, "start_knob/button"}}),
+            windowPack("start_slider", "track",
+                       {{"button_pmlist_page_page_1", "instance", 0, 0, 0, 0, "start_knob/button"}}),
             buttonPack("start_knob", knob),
             windowPack("start_row", "row", row)};
 }
 
 void writeCollectionProject(const std::string& path)
 {
-    std::vector<UiPart> main = {{"inside", "null", 375, 300},
-                                {"button_pmlist_gacha_list_1", "button", 680, 1280},
-                                {"button_pmlist_gacha_area_flick_1", "instance", 375, 800, 0, 0, "flick_area/button"},
-                                {"ui_txt_pomu_attention", "null"},
-                                {"ui_banner_shop_dummy", "null"},
-                                {"ui_bg_gacha", "normal"},
-                                {"ui_bg_cloud_1", "null"},
-                                {"ui_bg_cloud_2", "null"},
-                                {"ui_bg_cloud_3", "null"},
-                                {"menu_header_menu_header_1", "null"},
-                                {"layout_news", "instance", 375, 1150, 0, 0, "news_layout/layout"}};
+    std::vector<UiPart> main = {
+        {"inside", "null", 375, 300},
+        {"button_pmlist_gacha_list_1", "button", 680, 1280},
+        {"button_pmlist_gacha_area_flick_1", "instance", 375, 800, 0, 0, "flick_area/button"},
+        {"ui_txt_pomu_attention", "null"},
+        {"ui_banner_shop_dummy", "null"},
+        {"ui_bg_gacha", "normal"},
+        {"ui_bg_cloud_1", "null"},
+        {"ui_bg_cloud_2", "null"},
+        {"ui_bg_cloud_3", "null"},
+        {"menu_header_menu_header_1", "null"},
+        {"layout_news", "instance", 375, 1150, 0, 0, "news_layout/layout"}};
     UiAnime inside("inside");
     inside.labels = {{"opne", 0}, {"opened", 4}};
     std::vector<UiAnime> infoLayouts;
     std::vector<UiPart> infoParts = {{"button_common_close2_1", "button", 680, 100}};
-    for (const char* name :
-         {"dlg_pmlist_info_pomu", "dlg_pmlist_info_tapi", "dlg_pmlist_info_event_a", "dlg_pmlist_info_event_b",
-          "dlg_pmlist_info_event_c", "dlg_pmlist_info_beginner", "dlg_pmlist_info_spotlight_a",
-          "dlg_pmlist_info_spotlight_b"}) {
+    for (const char* name : {"dlg_pmlist_info_pomu", "dlg_pmlist_info_tapi", "dlg_pmlist_info_event_a",
+                             "dlg_pmlist_info_event_b", "dlg_pmlist_info_event_c", "dlg_pmlist_info_beginner",
+                             "dlg_pmlist_info_spotlight_a", "dlg_pmlist_info_spotlight_b"}) {
         infoLayouts.emplace_back(name);
         infoParts.emplace_back(name, "instance", 0, 0, 0, 0, "info_layout/layout");
     }
     std::vector<UiPack> packs = {
-         UiPack("anm_gacha_main", main, {UiAnime("main_gacha")}),
-         UiPack("flick_area", {UiPart("_hit_area", "null", 0, 0, 750, 600)}, {buttonAnime()}),
-         windowPack("news_layout", "layout",
-                    {{"button_page_news_left", "button", -250, 0},
-                     {"button_page_news_right", "button", 250, 0},
-                     {"anm_news_main_inside", "instance", 0, 0, 0, 0, "anm_news_main_inside/inside"},
-                     {"anm_news_scroll", "null"},
-                     {"layout_news_pager_even_14", "instance", 0, 60, 0, 0, "pager_even/dots"},
-                     {"layout_news_pager_odd_15", "instance", 0, 60, 0, 0, "pager_odd/dots"}}),
-         UiPack("anm_news_main_inside",
-                {UiPart("news_s_not_selected_l", "null", -250, 0), UiPart("layout_news_s", "null"),
-                 UiPart("news_s_not_selected_r", "null", 250, 0)},
-                {inside}),
-         windowPack("pager_even", "dots", pagerDots(14)), windowPack("pager_odd", "dots", pagerDots(15)),
-         windowPack("anm_dlg_gachalist", "dlg_gachalist",
-                    {{"button_common_close", "button", 680, 100},
-                     {"dlg_gachalist", "instance", 0, 0, 0, 0, "gachalist_layout/layout"}}),
-         windowPack("gachalist_layout", "layout",
-                    {{"anc_list_item", "null", 75, 1100}, {"scroll_area", "null", 0, 0, 600, 900}}),
-         UiPack("anm_dlg_pmlist_info", infoParts, infoLayouts),
-         windowPack("info_layout", "layout",
-                    {{"anc_list_item", "null", 85, 1100},
-                     {"scroll_area", "null", 0, 0, 580, 1000},
-                     {"set_pmlist_info_set_info_1_sor_1", "instance", 600, 1200, 0, 0, "sort_holder/holder"},
-                     {"set_pmlist_info_set_info_1_sor_2", "instance", 600, 1200, 0, 0, "sort_holder/holder"},
-                     {"set_pmlist_info_set_info_1_sor_3", "instance", 600, 1200, 0, 0, "sort_holder/holder"}}),
-         windowPack("sort_holder", "holder", {{"button_sort_l", "instance", 0, 0, 0, 0, "sort_button/button"}}),
-         windowPack("anm_dlg_sort_2", "dlg_sort_ch_2",
-                    {{"button_sort_l", "instance", 375, 200, 0, 0, "sort_button/button"},
-                     {"dlg_sort_ch_2", "instance", 0, 0, 0, 0, "sort_list/list"}}),
-         windowPack("sort_list", "list",
-                    {{"button_sort_list_1", "instance", 375, 900, 0, 0, "sort_button/button"},
-                     {"button_sort_list_2", "instance", 375, 750, 0, 0, "sort_button/button"},
-                     {"button_sort_list_3", "instance", 375, 600, 0, 0, "sort_button/button"}}),
-         sizedButton("sort_button", 300, 80)};
+        UiPack("anm_gacha_main", main, {UiAnime("main_gacha")}),
+        UiPack("flick_area", {UiPart("_hit_area", "null", 0, 0, 750, 600)}, {buttonAnime()}),
+        windowPack("news_layout", "layout",
+                   {{"button_page_news_left", "button", -250, 0},
+                    {"button_page_news_right", "button", 250, 0},
+                    {"anm_news_main_inside", "instance", 0, 0, 0, 0, "anm_news_main_inside/inside"},
+                    {"anm_news_scroll", "null"},
+                    {"layout_news_pager_even_14", "instance", 0, 60, 0, 0, "pager_even/dots"},
+                    {"layout_news_pager_odd_15", "instance", 0, 60, 0, 0, "pager_odd/dots"}}),
+        UiPack("anm_news_main_inside",
+               {UiPart("news_s_not_selected_l", "null", -250, 0), UiPart("layout_news_s", "null"),
+                UiPart("news_s_not_selected_r", "null", 250, 0)},
+               {inside}),
+        windowPack("pager_even", "dots", pagerDots(14)),
+        windowPack("pager_odd", "dots", pagerDots(15)),
+        windowPack("anm_dlg_gachalist", "dlg_gachalist",
+                   {{"button_common_close", "button", 680, 100},
+                    {"dlg_gachalist", "instance", 0, 0, 0, 0, "gachalist_layout/layout"}}),
+        windowPack("gachalist_layout", "layout",
+                   {{"anc_list_item", "null", 75, 1100}, {"scroll_area", "null", 0, 0, 600, 900}}),
+        UiPack("anm_dlg_pmlist_info", infoParts, infoLayouts),
+        windowPack("info_layout", "layout",
+                   {{"anc_list_item", "null", 85, 1100},
+                    {"scroll_area", "null", 0, 0, 580, 1000},
+                    {"set_pmlist_info_set_info_1_sor_1", "instance", 600, 1200, 0, 0, "sort_holder/holder"},
+                    {"set_pmlist_info_set_info_1_sor_2", "instance", 600, 1200, 0, 0, "sort_holder/holder"},
+                    {"set_pmlist_info_set_info_1_sor_3", "instance", 600, 1200, 0, 0, "sort_holder/holder"}}),
+        windowPack("sort_holder", "holder",
+                   {{"button_sort_l", "instance", 0, 0, 0, 0, "sort_button/button"}}),
+        windowPack("anm_dlg_sort_2", "dlg_sort_ch_2",
+                   {{"button_sort_l", "instance", 375, 200, 0, 0, "sort_button/button"},
+                    {"dlg_sort_ch_2", "instance", 0, 0, 0, 0, "sort_list/list"}}),
+        windowPack("sort_list", "list",
+                   {{"button_sort_list_1", "instance", 375, 900, 0, 0, "sort_button/button"},
+                    {"button_sort_list_2", "instance", 375, 750, 0, 0, "sort_button/button"},
+                    {"button_sort_list_3", "instance", 375, 600, 0, 0, "sort_button/button"}}),
+        sizedButton("sort_button", 300, 80)};
     for (UiPack& pack : pagePacks())
         packs.push_back(std::move(pack));
     writeUiProject(path, packs);
@@ -276,7 +281,8 @@ void GachaScreenTest::setMaster(const std::string& tables)
     ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
 }
 
-std::string GachaScreenTest::lineup(int gachaId, int gachaType, const std::string& rows, int64_t begin, int64_t end)
+std::string GachaScreenTest::lineup(int gachaId, int gachaType, const std::string& rows, int64_t begin,
+                                    int64_t end)
 {
     std::ostringstream out;
     out << "{\"gachaId\":" << gachaId << ",\"gachaType\":" << gachaType << ",\"beginDate\":" << begin
@@ -292,16 +298,18 @@ std::string GachaScreenTest::row(int pomuId, int badgeFlg, const std::string& ra
     return out.str();
 }
 
-std::string GachaScreenTest::banner(int number, int gachaId, int gachaType, const std::string& url, int64_t end)
+std::string GachaScreenTest::banner(int number, int gachaId, int gachaType, const std::string& url,
+                                    int64_t end)
 {
     std::ostringstream out;
     out << "{\"gachaBannerNo\":" << number << ",\"gachaId\":" << gachaId << ",\"gachaType\":" << gachaType
-        << ",\"langId\":1,\"bannerUrl\":\"" << url << "\",\"startDate\":" << OPEN_BEGIN << ",\"endDate\":" << end
-        << "}";
+        << ",\"langId\":1,\"bannerUrl\":\"" << url << "\",\"startDate\":" << OPEN_BEGIN
+        << ",\"endDate\":" << end << "}";
     return out.str();
 }
 
-void GachaScreenTest::fetchLineup(const std::vector<std::string>& lineups, const std::vector<std::string>& banners)
+void GachaScreenTest::fetchLineup(const std::vector<std::string>& lineups,
+                                  const std::vector<std::string>& banners)
 {
     auto join = [](const std::vector<std::string>& items) {
         std::string text = "[";
@@ -309,8 +317,8 @@ void GachaScreenTest::fetchLineup(const std::vector<std::string>& lineups, const
             text += (i ? "," : "") + items[i];
         return text + "]";
     };
-    server.on("/commodity/getGachaLineup",
-              pomuserver::Reply("{\"lineupList\":" + join(lineups) + ",\"gachaBannerList\":" + join(banners) + "}"));
+    server.on("/commodity/getGachaLineup", pomuserver::Reply("{\"lineupList\":" + join(lineups) +
+                                                             ",\"gachaBannerList\":" + join(banners) + "}"));
     bool done = false;
     GachaInfo::getInstance()->reqGetGachaLineup([&done] { done = true; });
     ASSERT_TRUE(stepUntil([&done] { return done; }));
@@ -329,7 +337,8 @@ void GachaScreenTest::completeGachaTutorial()
 
 void GachaScreenTest::openSale(int seq, int saleTarget, int paramId, const std::string& bannerUrl)
 {
-    GameInfo::getInstance()->addSaleEventData(seq, OPEN_BEGIN, OPEN_END, saleTarget, 0, 0, bannerUrl, paramId);
+    GameInfo::getInstance()->addSaleEventData(seq, OPEN_BEGIN, OPEN_END, saleTarget, 0, 0, bannerUrl,
+                                              paramId);
 }
 
 GachaWnd* GachaScreenTest::openGachaWnd(std::vector<int>* codes)

@@ -51,7 +51,9 @@ void PmlistDetailDialogBase::hidePageButtons()
 
 std::string PmlistDetailDialogBase::getOpenStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_in" : _pageMode == PAGE_MODE_FORWARD ? "forward_in" : "open";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_in"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_in"
+                                            : "open";
 }
 
 std::string PmlistDetailDialogBase::getOpenEndLabelName()
@@ -63,7 +65,9 @@ std::string PmlistDetailDialogBase::getOpenEndLabelName()
 
 std::string PmlistDetailDialogBase::getCloseStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_out" : _pageMode == PAGE_MODE_FORWARD ? "forward_out" : "close";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_out"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_out"
+                                            : "close";
 }
 
 std::string PmlistDetailDialogBase::getCloseEndLabelName()

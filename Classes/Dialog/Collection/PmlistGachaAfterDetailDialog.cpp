@@ -22,13 +22,13 @@ bool PmlistGachaAfterDetailDialog::initWithPomuId(int pomuId)
     if (!layout)
         return true;
     layout->setPartVisible("badge_event_boost_txt", false);
-    layout->makeCheckButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax,
-                            [this, layout](bool levelMax) {
-                                if (!isTapable()) {
-                                    layout->checkButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax);
-                                    return;
-                                }
-                                _levelMax = levelMax;
-                            });
+    layout->makeCheckButton(
+        "button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax, [this, layout](bool levelMax) {
+            if (!isTapable()) {
+                layout->checkButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax);
+                return;
+            }
+            _levelMax = levelMax;
+        });
     return true;
 }

@@ -40,7 +40,8 @@ const PlayerPomuData* ownedRecord(int pomuId)
 bool isSkillAtMax(const PomuMast& pomu, const PlayerPomuData& mine)
 {
     PomuInfo* info = PomuInfo::getInstance();
-    const PomuSkillGrowthMast* current = info->getPomuSkillGrowthMast(pomu.activeSkillGrowthId, mine.skillLevel);
+    const PomuSkillGrowthMast* current =
+        info->getPomuSkillGrowthMast(pomu.activeSkillGrowthId, mine.skillLevel);
     const PomuSkillGrowthMast* top = info->getPomuSkillGrowthMast(pomu.activeSkillGrowthId, pomu.maxSkillLv);
     return current && top && current->level >= top->level;
 }
@@ -64,14 +65,16 @@ void drawCharacter(AnimationPlayer* row, const char* slotPart, const GachaLineup
     }
     if (pomu) {
         if (AnimationPartSprite* part = slot->spriteOfPart("systemfont")) {
-            const float size =
-                CommonUtil::checkFontSize(slot, pomu->pomuName, NAME_SIZE, "ui_dummy_systemfont", NAME_MIN_SIZE);
-            if (engine::Label* name = CommonUtil::MakeLabel(pomu->pomuName, engine::Vec2(0, 0.5f), size, TEXT_COLOR))
+            const float size = CommonUtil::checkFontSize(slot, pomu->pomuName, NAME_SIZE,
+                                                         "ui_dummy_systemfont", NAME_MIN_SIZE);
+            if (engine::Label* name =
+                    CommonUtil::MakeLabel(pomu->pomuName, engine::Vec2(0, 0.5f), size, TEXT_COLOR))
                 part->addChild(name);
         }
     }
     if (AnimationPartSprite* part = slot->spriteOfPart("systemfont_par")) {
-        if (engine::Label* rate = CommonUtil::MakeLabel(entry.rate + "%", engine::Vec2(1, 0.5f), RATE_SIZE, RATE_COLOR))
+        if (engine::Label* rate =
+                CommonUtil::MakeLabel(entry.rate + "%", engine::Vec2(1, 0.5f), RATE_SIZE, RATE_COLOR))
             part->addChild(rate);
     }
     slot->setPartVisible("ui_badge_new_mini", entry.badgeFlg == 1);
@@ -106,7 +109,10 @@ class GachaInfoDataSource : public _ListDataSource
     using Rows = std::vector<std::unique_ptr<GachaInfoDialog::Row>>;
     explicit GachaInfoDataSource(const Rows& rows) : _rows(rows) {}
 
-    ssize_t numberOfCellsInTableView(engine::ui::TableView*) override { return static_cast<ssize_t>(_rows.size()); }
+    ssize_t numberOfCellsInTableView(engine::ui::TableView*) override
+    {
+        return static_cast<ssize_t>(_rows.size());
+    }
     engine::Size tableCellSizeForIndex(engine::ui::TableView*, ssize_t idx) override
     {
         const GachaInfoDialog::Row* row = rowAt(idx);
@@ -135,7 +141,7 @@ class GachaInfoDataSource : public _ListDataSource
     const GachaInfoDialog::Row* rowAt(ssize_t idx) const
     {
         return idx >= 0 && static_cast<size_t>(idx) < _rows.size() ? _rows[static_cast<size_t>(idx)].get()
-                                                                    : nullptr;
+                                                                   : nullptr;
     }
     const Rows& _rows;
 };
@@ -258,8 +264,8 @@ void GachaInfoDialog::drawSortLabel()
     AnimationPlayer* holder = holderPart && layout ? layout->playerOfPart(holderPart) : nullptr;
     AnimationPlayer* button = holder ? holder->playerOfPart("button_sort_l") : nullptr;
     if (button)
-        button->setSystemText("ui_systemfont_sort", GachaPomuSortDialog::getSortText(_sortId), SORT_LABEL_SIZE,
-                              TEXT_COLOR);
+        button->setSystemText("ui_systemfont_sort", GachaPomuSortDialog::getSortText(_sortId),
+                              SORT_LABEL_SIZE, TEXT_COLOR);
 }
 
 void GachaInfoDialog::updateList(int gachaType)
@@ -275,8 +281,9 @@ void GachaInfoDialog::updateList(int gachaType)
             headerKind = true;
         if (gachaType == 6 || gachaType == 5 || gachaType == 4) {
             auto header = std::make_unique<Row>();
-            header->kind = gachaType == 6 ? ROW_START_HEADER : gachaType == 5 ? ROW_SPOTLIGHT_HEADER
-                                                                              : ROW_BEGINNER_HEADER;
+            header->kind = gachaType == 6   ? ROW_START_HEADER
+                           : gachaType == 5 ? ROW_SPOTLIGHT_HEADER
+                                            : ROW_BEGINNER_HEADER;
             _rows.push_back(std::move(header));
         }
         std::vector<const GachaLineupMast*> sorted;

@@ -156,8 +156,8 @@ void GachaListDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 engine::ui::TableView* GachaListDialog::makeListLayer()
 {
     AnimationPlayer* holder = _mainPlayer ? _mainPlayer->playerOfPart(getMotionName()) : nullptr;
-    return createListLayer(this, new GachaInfoDataSource(_banners), engine::ui::ScrollView::Direction::VERTICAL,
-                           holder);
+    return createListLayer(this, new GachaInfoDataSource(_banners),
+                           engine::ui::ScrollView::Direction::VERTICAL, holder);
 }
 
 void GachaListDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)

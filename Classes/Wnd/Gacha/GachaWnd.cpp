@@ -169,7 +169,8 @@ GachaWnd* GachaWnd::createWithCode(ECreateCode code)
 GachaWnd::~GachaWnd()
 {
     if (_accelerationListener)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_accelerationListener.get());
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(
+            _accelerationListener.get());
     // The holders go with the game manager, which may already be gone.
     if (PomuInfo* pomus = PomuInfo::getInstance()) {
         pomus->setEventBoostMode(false);
@@ -410,9 +411,9 @@ void GachaWnd::onEnter()
     if (_gachaDataList.empty()) {
         // Nothing is open (every gacha ended since the map): say so and go back.
         engine::RefPtr<GachaWnd> self(this);
-        CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_NOT_GACHA_TERM"),
-                                        getLocalizedString("LS_TEXT_NOT_GACHA_TERM"), CommonDialog::TYPE_CLOSE,
-                                        [self](EResultCode) { self->close(E_RESULT_OK); });
+        CommonDialog::showMessageDialog(
+            getLocalizedString("LS_MSG_NOT_GACHA_TERM"), getLocalizedString("LS_TEXT_NOT_GACHA_TERM"),
+            CommonDialog::TYPE_CLOSE, [self](EResultCode) { self->close(E_RESULT_OK); });
         return;
     }
     if (!_gachaPlayerMap.empty())
@@ -477,7 +478,7 @@ void GachaWnd::showBeginnerRubySaleInfo()
     if (!dialog)
         return;
     engine::UserDefault::getInstance()->setStringForKey(UserDefaultKey::BEGINNER_RUBY_SALE_INFO_DATE,
-                                                       UserDefaultKey::getTomorrowStringInSec());
+                                                        UserDefaultKey::getTomorrowStringInSec());
     stopMovie();
     openDialogToFront(dialog, [this](EResultCode) { visibleMovie(true); });
 }
@@ -487,7 +488,9 @@ void GachaWnd::startAccelerometer()
     engine::Device::setAccelerometerEnabled(false);
     if (!_accelerationListener) {
         _accelerationListener = engine::EventListenerAcceleration::create(
-            [this](engine::Acceleration* acceleration, engine::Event* event) { onAcceleration(acceleration, event); });
+            [this](engine::Acceleration* acceleration, engine::Event* event) {
+                onAcceleration(acceleration, event);
+            });
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
             _accelerationListener.get(), this);
     }
@@ -504,12 +507,14 @@ void GachaWnd::startAccelerometer()
 void GachaWnd::addListeners()
 {
     for (const char* name : {EventName::EVENT_RESIGN_ACTIVE, EventName::EVENT_ENTER_BACKGROUND})
-        _eventManager.addListener(name,
-                                  [](engine::EventCustom*) { engine::Device::setAccelerometerEnabled(false); });
+        _eventManager.addListener(
+            name, [](engine::EventCustom*) { engine::Device::setAccelerometerEnabled(false); });
     for (const char* name : {EventName::EVENT_BECOME_ACTIVE, EventName::EVENT_ENTER_FOREGROUND})
-        _eventManager.addListener(name, [](engine::EventCustom*) { engine::Device::setAccelerometerEnabled(true); });
-    for (const char* name : {EventName::EVENT_PLUS_CLOVER_BTN_TAPPED, EventName::EVENT_PLUS_DINNER_TICKET_BTN_TAPPED,
-                             EventName::EVENT_PLUS_COIN_BTN_TAPPED, EventName::EVENT_PLUS_RUBY_BTN_TAPPED})
+        _eventManager.addListener(
+            name, [](engine::EventCustom*) { engine::Device::setAccelerometerEnabled(true); });
+    for (const char* name :
+         {EventName::EVENT_PLUS_CLOVER_BTN_TAPPED, EventName::EVENT_PLUS_DINNER_TICKET_BTN_TAPPED,
+          EventName::EVENT_PLUS_COIN_BTN_TAPPED, EventName::EVENT_PLUS_RUBY_BTN_TAPPED})
         _eventManager.addListener(name, [this](engine::EventCustom*) { stopMovie(); });
     for (const char* name : {EventName::EVENT_CLOVER_SHOP_CLOSE, EventName::EVENT_DINNER_TICKET_SHOP_CLOSE,
                              EventName::EVENT_COIN_SHOP_CLOSE, EventName::EVENT_RUBY_SHOP_CLOSE})
@@ -523,10 +528,11 @@ void GachaWnd::opened()
     _pickupLoopIndex = 0;
     _pickupPomuMast = nullptr;
     if (!_updatePickupListener) {
-        _updatePickupListener = _eventManager.addListener(EventName::EVENT_UPDATE_PICKUP, [this](engine::EventCustom* event) {
-            const auto* value = event ? static_cast<const engine::Value*>(event->getUserData()) : nullptr;
-            onUpdatePickup(value ? value->asInt() : -1);
-        });
+        _updatePickupListener =
+            _eventManager.addListener(EventName::EVENT_UPDATE_PICKUP, [this](engine::EventCustom* event) {
+                const auto* value = event ? static_cast<const engine::Value*>(event->getUserData()) : nullptr;
+                onUpdatePickup(value ? value->asInt() : -1);
+            });
     }
     if (!_gachaDataList.empty()) {
         engine::Value current(getGachaId());
@@ -678,7 +684,8 @@ bool GachaWnd::checkHasWnd()
 
 int GachaWnd::getZOrderForOpenShopDialog()
 {
-    AnimationPartSprite* header = _mainPlayer ? _mainPlayer->spriteOfPart("menu_header_menu_header_1") : nullptr;
+    AnimationPartSprite* header =
+        _mainPlayer ? _mainPlayer->spriteOfPart("menu_header_menu_header_1") : nullptr;
     return header ? header->getLocalZOrder() - 1 : BasePurchaseWnd::getZOrderForOpenShopDialog();
 }
 

@@ -45,13 +45,11 @@ constexpr int COIN_PRICE_DIGITS = 4;
 constexpr int PRICE_DIGITS = 2;
 
 // The start gacha's strip: the part of slot j and the part that shows a character at its maximum skill.
-const char* const STRIP_PARTS[7][2] = {{"umi_no_active_2", "umi_no_active_skill_max_2"},
-                                       {"umi_no_active_1", "umi_no_active_skill_max_1"},
-                                       {"umi_no_active", "umi_no_active_skill_max"},
-                                       {"pomu_active", "pomu_active_skill_max"},
-                                       {"umi_no_active_3", "umi_no_active_skill_max_3"},
-                                       {"umi_no_active_4", "umi_no_active_skill_max_4"},
-                                       {"umi_no_active_5", "umi_no_active_skill_max_5"}};
+const char* const STRIP_PARTS[7][2] = {
+    {"umi_no_active_2", "umi_no_active_skill_max_2"}, {"umi_no_active_1", "umi_no_active_skill_max_1"},
+    {"umi_no_active", "umi_no_active_skill_max"},     {"pomu_active", "pomu_active_skill_max"},
+    {"umi_no_active_3", "umi_no_active_skill_max_3"}, {"umi_no_active_4", "umi_no_active_skill_max_4"},
+    {"umi_no_active_5", "umi_no_active_skill_max_5"}};
 
 const PlayerPomuData* ownedRecord(int pomuId)
 {
@@ -194,7 +192,8 @@ void GachaWnd::initPageButtons(AnimationPlayer* page, stGachaData& data)
             if (!dialog)
                 return;
             stopMovie();
-            openDialog(dialog, [this](EResultCode) { visibleMovie(true); }, 0, nullptr);
+            openDialog(
+                dialog, [this](EResultCode) { visibleMovie(true); }, 0, nullptr);
         });
     }
     if (!data.boxInfoButtonName.empty()) {
@@ -216,9 +215,11 @@ void GachaWnd::initPageButtons(AnimationPlayer* page, stGachaData& data)
         initSaleSerialGachaButton(page, "button_gacha_pomugami_10-sale", id);
         initSerialGachaButton(page, "button_gacha_pomugami_10", id);
         for (const char* part : {"button_gacha_pomugami_1-sale", "button_gacha_pomugami_1"})
-            makeButton(page, part, [this, id, eventPage](AnimationPartSprite*) { onSingleDraw(id, eventPage); });
+            makeButton(page, part,
+                       [this, id, eventPage](AnimationPartSprite*) { onSingleDraw(id, eventPage); });
         for (const char* part : {"button_gacha_pomugami_10-sale", "button_gacha_pomugami_10"})
-            makeButton(page, part, [this, id, eventPage](AnimationPartSprite*) { onSerialDraw(id, eventPage); });
+            makeButton(page, part,
+                       [this, id, eventPage](AnimationPartSprite*) { onSerialDraw(id, eventPage); });
         makeButton(page, "button_gacha_gachapo_act_1",
                    [this, id, eventPage](AnimationPartSprite*) { onPointDraw(id, eventPage); });
         makeButton(page, "button_gacha_gachapo_not_1",
@@ -241,7 +242,8 @@ void GachaWnd::initPageButtons(AnimationPlayer* page, stGachaData& data)
         break;
     case GACHA_TYPE_START:
         initGachaButton(page, "button_gacha_beginner_1", id);
-        makeButton(page, "button_gacha_beginner_1", [this, id](AnimationPartSprite*) { onSingleDraw(id, false); });
+        makeButton(page, "button_gacha_beginner_1",
+                   [this, id](AnimationPartSprite*) { onSingleDraw(id, false); });
         break;
     case GACHA_TYPE_BOX:
         initSaleBoxGachaButton(page, "button_gacha_pomugami_1-sale", id);
@@ -295,8 +297,9 @@ void GachaWnd::onPointLack(bool eventPage)
         return;
     }
     stopMovie();
-    openDialog(dialog, [this](EResultCode) { visibleMovie(true); }, getZOrderForOpenShopDialog(),
-               getDstForOpenShopDialog());
+    openDialog(
+        dialog, [this](EResultCode) { visibleMovie(true); }, getZOrderForOpenShopDialog(),
+        getDstForOpenShopDialog());
 }
 
 void GachaWnd::openPomuDetail(int pomuId)
@@ -311,8 +314,9 @@ void GachaWnd::openPomuDetail(int pomuId)
     if (!dialog)
         return;
     stopMovie();
-    openDialog(dialog, [this](EResultCode) { visibleMovie(true); }, getZOrderForOpenShopDialog(),
-               getDstForOpenShopDialog());
+    openDialog(
+        dialog, [this](EResultCode) { visibleMovie(true); }, getZOrderForOpenShopDialog(),
+        getDstForOpenShopDialog());
 }
 
 void GachaWnd::initEventPage(AnimationPlayer* page, stGachaData& data)
@@ -339,7 +343,8 @@ void GachaWnd::initEventPage(AnimationPlayer* page, stGachaData& data)
     }
     setPickupPomu(page, id);
     makeButton(page, "button_pmlist_pomu_detail_1", [this, record](AnimationPartSprite*) {
-        if (record->selectedIndex >= 0 && record->selectedIndex < static_cast<int>(record->pickupPomuIds.size()))
+        if (record->selectedIndex >= 0 &&
+            record->selectedIndex < static_cast<int>(record->pickupPomuIds.size()))
             openPomuDetail(record->pickupPomuIds[static_cast<size_t>(record->selectedIndex)]);
     });
     if (page->spriteOfPart("set_pmlist_pomu_event")) {
@@ -371,8 +376,9 @@ int GachaWnd::makeStartGachaPickupList(std::vector<int>& pickup)
         sorted.push_back(row.get());
     // Rows without an order come after the ordered ones.
     auto key = [](const StartGachaLineupMast* row) { return row->order >= 1 ? row->order : 10; };
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&key](const StartGachaLineupMast* a, const StartGachaLineupMast* b) { return key(a) < key(b); });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [&key](const StartGachaLineupMast* a, const StartGachaLineupMast* b) { return key(a) < key(b); });
     int firstChoice = 0;
     bool hasFirst = false;
     for (size_t k = 0; k < sorted.size(); ++k) {
@@ -399,9 +405,8 @@ void GachaWnd::initStartPage(AnimationPlayer* page, stGachaData& data)
     makeButton(page, "button_pmlist_pomu_detail_1",
                [this, record](AnimationPartSprite*) { openPomuDetail(record->selectedPomuId); });
     record->selectedIndex = makeStartGachaPickupList(record->pickupPomuIds);
-    record->selectedPomuId = record->pickupPomuIds.empty()
-                                 ? 0
-                                 : record->pickupPomuIds[static_cast<size_t>(record->selectedIndex)];
+    record->selectedPomuId =
+        record->pickupPomuIds.empty() ? 0 : record->pickupPomuIds[static_cast<size_t>(record->selectedIndex)];
     AnimationPlayer* pickup = page->spriteOfPart("anm_gacha_pickup_wait_beginner_1")
                                   ? page->playerOfPart("anm_gacha_pickup_wait_beginner_1")
                                   : nullptr;
@@ -478,7 +483,8 @@ void GachaWnd::initGachaButton(AnimationPlayer* page, const std::string& part, i
     const int price = kind == GACHA_TYPE_SPOTLIGHT ? commodityPrice(SPOTLIGHT_PRICE_COMMODITY_ID)
                       : row                        ? row->price
                                                    : 0;
-    CommonUtil::SetNumberCellPriceButton(button, kind == GACHA_TYPE_COIN ? COIN_PRICE_DIGITS : PRICE_DIGITS, price);
+    CommonUtil::SetNumberCellPriceButton(button, kind == GACHA_TYPE_COIN ? COIN_PRICE_DIGITS : PRICE_DIGITS,
+                                         price);
 }
 
 void GachaWnd::initSaleGachaButton(AnimationPlayer* page, const std::string& part, int gachaId)
@@ -510,7 +516,8 @@ void GachaWnd::initSaleSerialGachaButton(AnimationPlayer* page, const std::strin
     if (!button)
         return;
     const CommodityMast* row = payingRow(gachaId);
-    CommonUtil::SetNumberCellSalePriceButton(button, row ? row->price * 10 : 0, row ? row->discountPrice * 10 : 0);
+    CommonUtil::SetNumberCellSalePriceButton(button, row ? row->price * 10 : 0,
+                                             row ? row->discountPrice * 10 : 0);
 }
 
 void GachaWnd::initBoxGachaButton(AnimationPlayer* page, const std::string& part, int gachaId)
@@ -602,8 +609,9 @@ void GachaWnd::hidePickupWaitParts(AnimationPlayer* page)
     AnimationPlayer* pickup = page->playerOfPart("anm_gacha_pickup_wait_1");
     if (!pickup)
         return;
-    for (const char* part : {"anm_pmlist_ch_wait_gacha_1", "anm_pmlist_ch_wait_gacha_2", "ui_badge_event_2",
-                             "ui_badge_new_2", "ui_badge_fever_pmlist", "ui_badge_get_pmlist", "ui_badge_recomend"})
+    for (const char* part :
+         {"anm_pmlist_ch_wait_gacha_1", "anm_pmlist_ch_wait_gacha_2", "ui_badge_event_2", "ui_badge_new_2",
+          "ui_badge_fever_pmlist", "ui_badge_get_pmlist", "ui_badge_recomend"})
         pickup->setPartVisible(part, false);
 }
 
@@ -616,8 +624,8 @@ void GachaWnd::setLayout(AnimationPlayer* page, int gachaId, EGachaType kind)
         if (!part.empty())
             page->makeButton(part, nullptr);
     };
-    for (const char* part : {"button_gacha_gachapo_not_1", "button_gacha_gachapo_act_1", "button_pmlist_close_s",
-                             "button_pmlist_pomu_detail_1"})
+    for (const char* part : {"button_gacha_gachapo_not_1", "button_gacha_gachapo_act_1",
+                             "button_pmlist_close_s", "button_pmlist_pomu_detail_1"})
         inert(part);
     if (data) {
         inert(data->infoButtonName);
@@ -777,8 +785,9 @@ void GachaWnd::setPickupPomu(AnimationPlayer* page, int gachaId)
                                ? data->pickupPomuIds[static_cast<size_t>(data->selectedIndex)]
                                : 0;
     page->setPartVisible("button_pmlist_pomu_detail_1", true);
-    AnimationPlayer* pickup =
-        page->spriteOfPart("anm_gacha_pickup_wait_event") ? page->playerOfPart("anm_gacha_pickup_wait_event") : nullptr;
+    AnimationPlayer* pickup = page->spriteOfPart("anm_gacha_pickup_wait_event")
+                                  ? page->playerOfPart("anm_gacha_pickup_wait_event")
+                                  : nullptr;
     if (!pickup)
         return;
     const int pomuId = data->selectedPomuId;
@@ -800,8 +809,9 @@ void GachaWnd::setPickupPomu(AnimationPlayer* page, int gachaId)
 void GachaWnd::setGachaPomu(AnimationPlayer* page, int gachaId, bool levelMax)
 {
     stGachaData* data = getGachaData(gachaId);
-    AnimationPlayer* panel =
-        page && page->spriteOfPart("set_pmlist_pomu_event") ? page->playerOfPart("set_pmlist_pomu_event") : nullptr;
+    AnimationPlayer* panel = page && page->spriteOfPart("set_pmlist_pomu_event")
+                                 ? page->playerOfPart("set_pmlist_pomu_event")
+                                 : nullptr;
     if (!panel)
         return;
     const int size = data ? static_cast<int>(data->pickupPomuIds.size()) : 0;
@@ -830,7 +840,8 @@ void GachaWnd::setGachaPomu(AnimationPlayer* page, int gachaId, bool levelMax)
     panel->setPartVisible("num_score", !longScore);
     setNumberLeft(panel, "num_pomu_score_org_1", score - bonus);
     setNumberLeft(panel, "num_pomu_score_plus_1", bonus);
-    for (const char* part : {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
+    for (const char* part :
+         {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
         panel->setPartVisible(part, bonus > 0);
     for (const char* part : {"num_pomu_score_double", "num_pomu_score_150", "num_pomu_score_double_4digit",
                              "num_pomu_score_150_4digit", "badge_score_double", "badge_score_150"})
@@ -859,8 +870,9 @@ void GachaWnd::setStartGachaPickupPomu(AnimationPlayer* page)
     if (!pickup)
         return;
     const int pomuId = data ? data->selectedPomuId : 0;
-    AnimationPlayer* figure =
-        pickup->spriteOfPart("anm_pmlist_ch_wait_gacha_1") ? pickup->playerOfPart("anm_pmlist_ch_wait_gacha_1") : nullptr;
+    AnimationPlayer* figure = pickup->spriteOfPart("anm_pmlist_ch_wait_gacha_1")
+                                  ? pickup->playerOfPart("anm_pmlist_ch_wait_gacha_1")
+                                  : nullptr;
     CommonUtil::changePomuCell(figure, pomuId);
     if (pickup->spriteOfPart("gacha_name_gacha_name_1"))
         CommonUtil::setPomuName(pickup->playerOfPart("gacha_name_gacha_name_1"), pomuId);
@@ -871,7 +883,8 @@ void GachaWnd::setStartGachaPickupPomu(AnimationPlayer* page)
         int maxLevel = 0;
         const int score = PomuInfo::getInstance()->getPomuMaxScore(bonus, maxLevel, pomuId);
         if (badge && badge->spriteOfPart("num_badge_max_score"))
-            CommonUtil::SetNumberCellCenter(badge->playerOfPart("num_badge_max_score"), score, PANEL_NUMBER_STYLE);
+            CommonUtil::SetNumberCellCenter(badge->playerOfPart("num_badge_max_score"), score,
+                                            PANEL_NUMBER_STYLE);
     }
     const bool done = isSkillDone(pomuId);
     if (figure)
@@ -887,8 +900,9 @@ void GachaWnd::setStartGachaPickupPmlist(AnimationPlayer* page, int index)
     AnimationPlayer* strip = page && page->spriteOfPart("layout_pmlist_h_scroll")
                                  ? page->playerOfPart("layout_pmlist_h_scroll")
                                  : nullptr;
-    AnimationPlayer* row =
-        strip && strip->spriteOfPart("set_pmlist_h_scroll") ? strip->playerOfPart("set_pmlist_h_scroll") : nullptr;
+    AnimationPlayer* row = strip && strip->spriteOfPart("set_pmlist_h_scroll")
+                               ? strip->playerOfPart("set_pmlist_h_scroll")
+                               : nullptr;
     if (!row)
         return;
     const int size = data ? static_cast<int>(data->pickupPomuIds.size()) : 0;
@@ -924,33 +938,36 @@ void GachaWnd::updateBoxGacha(AnimationPlayer* page)
     if (gacha->isPlayBoxGacha()) {
         page->setPartVisible("set_box_box_wait_1", false);
         page->setPartVisible("set_box_box_act_1", true);
-        for (const char* part : {"ui_bx_001_get_bonus", "ui_txt_box_got", "ui_box_soldout_base", "ui_txt_box_soldout"})
+        for (const char* part :
+             {"ui_bx_001_get_bonus", "ui_txt_box_got", "ui_box_soldout_base", "ui_txt_box_soldout"})
             page->setPartVisible(part, false);
         int left = 0;
         int total = 0;
         gacha->getBoxGachaCount(left, total);
         const std::pair<const char*, std::pair<int, int>> counts[] = {
-            {"num_set_box_num_box_1", {BOX_LEFT_STYLE, left}}, {"num_set_box_num_box_2", {BOX_TOTAL_STYLE, total}}};
+            {"num_set_box_num_box_1", {BOX_LEFT_STYLE, left}},
+            {"num_set_box_num_box_2", {BOX_TOTAL_STYLE, total}}};
         for (const auto& [part, styleAndValue] : counts) {
             page->setPartVisible(part, true);
             page->removeChildNodeByName(part, "NumberSprite");
-            if (NumberSpriteCell* cell = CommonUtil::MakeNumberSpriteCell(styleAndValue.first, styleAndValue.second))
+            if (NumberSpriteCell* cell =
+                    CommonUtil::MakeNumberSpriteCell(styleAndValue.first, styleAndValue.second))
                 page->addChildNodeByName(part, cell, 0, "NumberSprite");
         }
     } else {
-        for (const char* part : {"set_box_box_wait_1", "ui_bx_001_get_bonus", "ui_txt_box_got", "ui_box_soldout_base",
-                                 "ui_txt_box_soldout"})
+        for (const char* part : {"set_box_box_wait_1", "ui_bx_001_get_bonus", "ui_txt_box_got",
+                                 "ui_box_soldout_base", "ui_txt_box_soldout"})
             page->setPartVisible(part, true);
-        for (const char* part : {"set_box_box_act_1", "ui_txt_box_bonus", "ui_txt_box_left", "num_set_box_num_box_1",
-                                 "num_set_box_num_box_2"})
+        for (const char* part : {"set_box_box_act_1", "ui_txt_box_bonus", "ui_txt_box_left",
+                                 "num_set_box_num_box_1", "num_set_box_num_box_2"})
             page->setPartVisible(part, false);
     }
     const auto* rewards = gacha->GetBoxGachaBonusRewardMast(boxId);
     if (rewards && !rewards->empty()) {
         const BoxGachaBonusRewardMast& reward = *rewards->front();
         if (page->spriteOfPart("layout_set_gift_box"))
-            CommonUtil::changeGiftIcon(page->playerOfPart("layout_set_gift_box"), reward.commodityId, reward.amount,
-                                       reward.paramId);
+            CommonUtil::changeGiftIcon(page->playerOfPart("layout_set_gift_box"), reward.commodityId,
+                                       reward.amount, reward.paramId);
         const bool pomu = reward.commodityId == GIFT_POMU_COMMODITY_ID;
         const char* used = pomu ? "layout_set_gift_box_pomu" : "layout_set_gift_box";
         page->setPartVisible(pomu ? "layout_set_gift_box" : "layout_set_gift_box_pomu", false);

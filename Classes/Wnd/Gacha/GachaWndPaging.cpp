@@ -350,7 +350,8 @@ void GachaWnd::setGachaBanner(AnimationPlayer* strip, int index, bool showParts)
         const char* slot = BANNER_SLOTS[i];
         const GachaBannerData* banner = nullptr;
         if (pageIndex >= 0 && pageIndex < static_cast<int>(_gachaDataList.size()))
-            banner = notices->getGachaBannerDataFromGachaId(_gachaDataList[static_cast<size_t>(pageIndex)]->gachaId);
+            banner = notices->getGachaBannerDataFromGachaId(
+                _gachaDataList[static_cast<size_t>(pageIndex)]->gachaId);
         // A banner whose picture has no file of its own shows nothing.
         const std::string path = banner ? GachaBannerFile::localPath(*banner) : std::string();
         if (path.empty()) {
@@ -380,7 +381,8 @@ void GachaWnd::updateGachaBannerPager()
         return;
     AnimationPlayer* even = nested(news, "layout_news_pager_even_14");
     AnimationPlayer* odd = nested(news, "layout_news_pager_odd_15");
-    for (const auto& [layout, dots] : {std::make_pair(even, EVEN_PAGER_DOTS), std::make_pair(odd, ODD_PAGER_DOTS)}) {
+    for (const auto& [layout, dots] :
+         {std::make_pair(even, EVEN_PAGER_DOTS), std::make_pair(odd, ODD_PAGER_DOTS)}) {
         if (!layout)
             continue;
         CommonUtil::HideParts(layout, "button_page_news_pager_off_%d", 1, dots);
@@ -447,9 +449,9 @@ void GachaWnd::setPartVisible(AnimationPlayer* page, stGachaData* data)
 {
     if (!page)
         return;
-    static const char* const INFO_BUTTONS[] = {"button_chara_all_event_tapioka", "button_chara_all_event_pomugami",
-                                               "button_chara_all_event_a",       "button_chara_all_event_about",
-                                               "button_chara_all_event_b",       "button_chara_all_event_c"};
+    static const char* const INFO_BUTTONS[] = {
+        "button_chara_all_event_tapioka", "button_chara_all_event_pomugami", "button_chara_all_event_a",
+        "button_chara_all_event_about",   "button_chara_all_event_b",        "button_chara_all_event_c"};
     for (const char* part : INFO_BUTTONS) {
         if (data && (data->infoButtonName == part || data->boxInfoButtonName == part))
             continue;
@@ -468,8 +470,9 @@ void GachaWnd::setPartVisible_GachaPointBadge(AnimationPlayer* page, stGachaData
 {
     if (!page)
         return;
-    for (const char* part : {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
-                             "anm_badge_pointget_10", "anm_badge_pointget_10-double", "anm_badge_pointget_10_triple"})
+    for (const char* part :
+         {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
+          "anm_badge_pointget_10", "anm_badge_pointget_10-double", "anm_badge_pointget_10_triple"})
         page->setPartVisible(part, false);
     const int id = data ? data->gachaId : -1;
     GameInfo* game = GameInfo::getInstance();
@@ -499,8 +502,8 @@ void GachaWnd::updateGachaPoint(AnimationPlayer* counter)
 void GachaWnd::initBeginnerButton(AnimationPlayer* page, const std::string& part, int gachaId)
 {
     const CommodityMast* row = CommodityInfo::getInstance()->getGachaCommodityMast(gachaId, false);
-    CommonUtil::SetNumberCellRight(nested(nested(page, part), "num_set_right_num_3digit_1"), row ? row->price * 10 : 0,
-                                   POINT_NUMBER_STYLE);
+    CommonUtil::SetNumberCellRight(nested(nested(page, part), "num_set_right_num_3digit_1"),
+                                   row ? row->price * 10 : 0, POINT_NUMBER_STYLE);
 }
 
 // --- Box board ---
@@ -526,7 +529,8 @@ void GachaWnd::setBoxIcon(AnimationPlayer* board)
         return;
     for (const auto& row : *rows) {
         const BoxGachaPlayerData* slot = gacha->getBoxGachaData(boxId, row->order);
-        updateBoxPomu(board, row->pomuId, row->order, slot && slot->getStatus() != 0 ? BOX_ANIME_GOT : BOX_ANIME_WAIT);
+        updateBoxPomu(board, row->pomuId, row->order,
+                      slot && slot->getStatus() != 0 ? BOX_ANIME_GOT : BOX_ANIME_WAIT);
     }
 }
 
@@ -546,8 +550,10 @@ void GachaWnd::updateBoxPomu(AnimationPlayer* board, int pomuId, int order, BOX_
     slot->makeButton("button_dummy_chara", [this, pomuId](AnimationPartSprite*) {
         if (!isTapable())
             return;
-        BaseDialog* dialog = ownedRecord(pomuId) ? static_cast<BaseDialog*>(PmlistGachaAfterDetailDialog::createWithPomuId(pomuId))
-                                                 : PmlistGachaUnGainedDetailDialog::createWithPomuId(pomuId, 0);
+        BaseDialog* dialog =
+            ownedRecord(pomuId)
+                ? static_cast<BaseDialog*>(PmlistGachaAfterDetailDialog::createWithPomuId(pomuId))
+                : PmlistGachaUnGainedDetailDialog::createWithPomuId(pomuId, 0);
         openDialog(dialog, nullptr, getZOrderForOpenShopDialog(), getDstForOpenShopDialog());
     });
     if (slot->spriteOfPart("num_box_kuji_1"))
@@ -597,8 +603,9 @@ void GachaWnd::setPage(int pageNumber, bool moveKnob)
     if (!data || !slider)
         return;
     const int size = static_cast<int>(data->pickupPomuIds.size());
-    const float x = size <= 1 ? 0.0f
-                              : static_cast<float>(pageNumber - 1) * START_SLIDER_WIDTH / static_cast<float>(size - 1);
+    const float x =
+        size <= 1 ? 0.0f
+                  : static_cast<float>(pageNumber - 1) * START_SLIDER_WIDTH / static_cast<float>(size - 1);
     if (!moveKnob)
         return;
     slider->setSliderValue(x);
@@ -608,12 +615,13 @@ void GachaWnd::setPage(int pageNumber, bool moveKnob)
 void GachaWnd::setPageNum()
 {
     const stGachaData* data = startGachaData();
-    AnimationPlayer* knob = nested(nested(nested(startGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page"),
-                                   "button_pmlist_page_page_1");
+    AnimationPlayer* knob =
+        nested(nested(nested(startGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page"),
+               "button_pmlist_page_page_1");
     if (!data || !knob)
         return;
-    CommonUtil::SetNumberCellRight(nested(knob, "num_set_right_num_page_2"), static_cast<int>(data->pickupPomuIds.size()),
-                                   PAGE_NUMBER_STYLE);
+    CommonUtil::SetNumberCellRight(nested(knob, "num_set_right_num_page_2"),
+                                   static_cast<int>(data->pickupPomuIds.size()), PAGE_NUMBER_STYLE);
 }
 
 void GachaWnd::pagePomuLeft(AnimationPlayer* page, stGachaData* data)

@@ -22,13 +22,14 @@ namespace {
 constexpr const char* BODY_NODE_NAME = "PhysicsBodyPomu";
 
 // The glass, from its top-left rim round the bottom to its top-right rim; the last point closes the top.
-const std::vector<engine::Vec2> CONTAINER_EDGE = {
-    {-83, 200}, {-83, 170}, {-105, 135}, {-115, 90}, {-105, 50}, {-75, 0},  {0, -10},
-    {75, 0},    {105, 50},  {115, 90},   {105, 135}, {83, 170},  {83, 200}, {-83, 200}};
+const std::vector<engine::Vec2> CONTAINER_EDGE = {{-83, 200}, {-83, 170}, {-105, 135}, {-115, 90}, {-105, 50},
+                                                  {-75, 0},   {0, -10},   {75, 0},     {105, 50},  {115, 90},
+                                                  {105, 135}, {83, 170},  {83, 200},   {-83, 200}};
 const engine::Vec2 CONTAINER_POSITION(150, 210);
 const engine::PhysicsMaterial CONTAINER_MATERIAL{0.1f, 1.0f, 0.0f};
 
-const std::vector<engine::Vec2> FIGURE_SHAPE = {{0, 45}, {-40, 25}, {-40, -25}, {0, -45}, {40, -25}, {40, 25}};
+const std::vector<engine::Vec2> FIGURE_SHAPE = {{0, 45},  {-40, 25}, {-40, -25},
+                                                {0, -45}, {40, -25}, {40, 25}};
 const engine::PhysicsMaterial FIGURE_MATERIAL{1.0f, 0.5f, 1.0f};
 constexpr float FIGURE_SCALE = 0.7f;
 const engine::Vec2 SPARKLE_POSITION(80, 80);
@@ -59,8 +60,8 @@ void GachaWnd::setSpotlightPhysicsBodyPomu(AnimationPlayer* page, stGachaData* d
 
     GachaInfo* gacha = GachaInfo::getInstance();
     std::vector<SpotlightGachaPlayerData*> entries = gacha->getNotEarnedSpotlightGachaDataList(data->gachaId);
-    std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000));
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000));
     std::shuffle(entries.begin(), entries.end(), generator);
     for (size_t k = 0; k < entries.size(); ++k) {
         const int pomuId = entries[k]->getPomuId();

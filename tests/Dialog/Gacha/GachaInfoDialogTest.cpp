@@ -30,9 +30,10 @@ using pomutest::GachaScreenTest;
 
 const char* const MASTER = R"("MastGacha":[{"gachaId":11,"gachaType":1},{"gachaId":51,"gachaType":5},
                                            {"gachaId":61,"gachaType":6}],
-    "MastPomu":[{"pomuId":1,"pomuName":"one","activeSkillGrowthId":7,"maxSkillLv":3},{"pomuId":2,"pomuName":"two"},
-                {"pomuId":3},{"pomuId":4},{"pomuId":5}],
-    "MastPomuSkillGrowth":[{"skillGrowthId":7,"level":1,"requiredLevel":1},{"skillGrowthId":7,"level":2,"requiredLevel":2},
+    "MastPomu":[{"pomuId":1,"pomuName":"one","activeSkillGrowthId":7,"maxSkillLv":3},
+                {"pomuId":2,"pomuName":"two"},{"pomuId":3},{"pomuId":4},{"pomuId":5}],
+    "MastPomuSkillGrowth":[{"skillGrowthId":7,"level":1,"requiredLevel":1},
+                           {"skillGrowthId":7,"level":2,"requiredLevel":2},
                            {"skillGrowthId":7,"level":3,"requiredLevel":3}])";
 
 class GachaInfoDialogTest : public GachaScreenTest
@@ -99,8 +100,9 @@ class GachaInfoDialogTest : public GachaScreenTest
 
 TEST_F(GachaInfoDialogTest, FiveCharactersMakeThreeRowsAndTheFooterAndTheLineupComesFromTheServer)
 {
-    fetchLineup({lineup(11, 1, "[" + row(1, 0, "3.5", 5) + "," + row(2, 0, "1.0", 4) + "," + row(3, 0, "1.0", 3) +
-                                   "," + row(4, 0, "1.0", 2) + "," + row(5, 0, "1.0", 1) + "]")});
+    fetchLineup({lineup(11, 1,
+                        "[" + row(1, 0, "3.5", 5) + "," + row(2, 0, "1.0", 4) + "," + row(3, 0, "1.0", 3) +
+                            "," + row(4, 0, "1.0", 2) + "," + row(5, 0, "1.0", 1) + "]")});
     // The cache is old: the dialog asks again.
     GameManager::setDeviceClock([] { return NOW + 700'000; });
     server.clearRecords();
@@ -163,7 +165,8 @@ TEST_F(GachaInfoDialogTest, OwnedCharactersAtTheirTopSkillShowTheMaxMark)
 
 TEST_F(GachaInfoDialogTest, TheSortDialogReordersTheRowsAndRelabelsTheSortButton)
 {
-    fetchLineup({lineup(11, 1, "[" + row(1, 0, "12.5", 3) + "," + row(2, 0, "3.0", 2) + "," + row(3, 0, "100", 1) + "]")});
+    fetchLineup({lineup(
+        11, 1, "[" + row(1, 0, "12.5", 3) + "," + row(2, 0, "3.0", 2) + "," + row(3, 0, "100", 1) + "]")});
     GachaInfoDialog* dialog = openInfo(1, 11);
     EXPECT_EQ(rowShapes(dialog), (std::vector<std::string>{"5:1,2", "4:3", "6"}));
     AnimationPlayer* layout = nested(dialog->getMainPlayer(), "dlg_pmlist_info_pomu");
@@ -213,7 +216,8 @@ TEST_F(GachaInfoDialogTest, ATapOnACharacterOpensItsDetailAndTheEmptyHalfOfARowN
     EXPECT_EQ(ungained->getMotionNameValue(), "dlg_pmlist_1_ungained");
     settleDialog(ungained);
     ungained->close(E_RESULT_OK);
-    EXPECT_TRUE(et::runUntil([&] { return detail() == nullptr && dialog->isTapable(); }, 60, "the detail closed"));
+    EXPECT_TRUE(
+        et::runUntil([&] { return detail() == nullptr && dialog->isTapable(); }, 60, "the detail closed"));
 
     tapRow(dialog, 0, 430);
     et::stepFrames(5);

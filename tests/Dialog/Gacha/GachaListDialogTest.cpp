@@ -41,7 +41,8 @@ class GachaListDialogTest : public GachaScreenTest
   protected:
     GachaListDialog* openList(std::vector<int>* picked, std::vector<int>* codes)
     {
-        GachaListDialog* dialog = GachaListDialog::createWithCallback([picked](int id) { picked->push_back(id); });
+        GachaListDialog* dialog =
+            GachaListDialog::createWithCallback([picked](int id) { picked->push_back(id); });
         EXPECT_NE(dialog, nullptr);
         sceneLayer->addChild(dialog, 1);
         dialog->open([codes](EResultCode code) { codes->push_back(code); });
@@ -85,7 +86,8 @@ TEST_F(GachaListDialogTest, BannersListByKindPriorityThenByGreatestId)
     std::vector<int> picked;
     std::vector<int> codes;
     GachaListDialog* dialog = openList(&picked, &codes);
-    EXPECT_EQ(listed(dialog), (std::vector<std::pair<int, int>>{{6, 60}, {3, 15}, {3, 12}, {2, 20}, {7, 70}}));
+    EXPECT_EQ(listed(dialog),
+              (std::vector<std::pair<int, int>>{{6, 60}, {3, 15}, {3, 12}, {2, 20}, {7, 70}}));
 }
 
 TEST_F(GachaListDialogTest, ABeginnerBannerWithoutItsGachaAndASpotlightWithNothingLeftAreNotListed)
@@ -127,7 +129,8 @@ TEST_F(GachaListDialogTest, APictureThatCannotBeReadIsDeletedOnlyInsideTheDownlo
 {
     setMaster(GACHAS);
     fetchLineup({lineup(12, 3), lineup(15, 3), lineup(20, 2)},
-                {banner(1, 12, 3, "https://cdn.test/bn_good.png"), banner(2, 15, 3, "https://cdn.test/bn_bad.png"),
+                {banner(1, 12, 3, "https://cdn.test/bn_good.png"),
+                 banner(2, 15, 3, "https://cdn.test/bn_bad.png"),
                  banner(3, 20, 2, "https://cdn.test/bn_outside.png")});
     std::filesystem::create_directories(CommonPlatform::getTmpDirectoryPath());
     ASSERT_TRUE(pomutest::writeSolidPng(tmp("bn_good.png"), 4, 2, engine::Color4B(1, 2, 3, 255)));

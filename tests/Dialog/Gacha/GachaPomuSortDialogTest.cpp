@@ -81,12 +81,12 @@ TEST_F(GachaPomuSortDialogTest, EachSortIdOrdersByItsKeysInTurn)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"order, then badge, then id",
-         0,
-         {{1, 3, 0, ""}, {2, 5, 1, ""}, {3, 5, 2, ""}},
-         {3, 2, 1}},
+        {"order, then badge, then id", 0, {{1, 3, 0, ""}, {2, 5, 1, ""}, {3, 5, 2, ""}}, {3, 2, 1}},
         {"equal order and badge: the smaller id first", 0, {{9, 1, 1, ""}, {4, 1, 1, ""}}, {4, 9}},
-        {"maximum score, then order", 1, {{1, 1, 0, ""}, {4, 9, 0, ""}, {2, 0, 0, ""}, {3, 2, 0, ""}}, {2, 3, 1, 4}},
+        {"maximum score, then order",
+         1,
+         {{1, 1, 0, ""}, {4, 9, 0, ""}, {2, 0, 0, ""}, {3, 2, 0, ""}},
+         {2, 3, 1, 4}},
         {"rates as text", 2, {{1, 0, 0, "12.5"}, {2, 0, 0, "3.0"}, {3, 0, 0, "100"}}, {2, 1, 3}},
         {"9.5 before 10.0", 2, {{1, 0, 0, "10.0"}, {2, 0, 0, "9.5"}}, {2, 1}},
         {"a text before a longer one it begins", 2, {{1, 0, 0, "1.5"}, {2, 0, 0, "1.50"}}, {2, 1}},

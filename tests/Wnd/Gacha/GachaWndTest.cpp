@@ -25,9 +25,9 @@
 
 #include "engine/Device.h"
 #include "engine/FileUtils.h"
+#include "engine/PhysicsBody.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
-#include "engine/PhysicsBody.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "engine/anim/ResourceManager.h"
@@ -98,7 +98,8 @@ class GachaWndTest : public GachaScreenTest
     static int shownNumber(AnimationPlayer* player, const std::string& part)
     {
         AnimationPlayer* holder = nested(player, part);
-        auto* cell = holder ? dynamic_cast<NumberSpriteCell*>(holder->getChildByName("NumberSprite")) : nullptr;
+        auto* cell =
+            holder ? dynamic_cast<NumberSpriteCell*>(holder->getChildByName("NumberSprite")) : nullptr;
         return cell ? cell->getShownNumber() : -1;
     }
 };
@@ -347,7 +348,8 @@ TEST_F(GachaWndTest, ABoxPageShowsItsSlotsAndOnceSoldOutNoDrawButtonButTheBonus)
     wnd->updateGachaSaleShowing(page, GACHA_TYPE_BOX, 111);
     EXPECT_FALSE(visible(page, "button_gacha_pomugami_1"));
     EXPECT_FALSE(visible(page, "button_gacha_pomugami_1-sale"));
-    for (const char* part : {"ui_box_soldout_base", "ui_txt_box_soldout", "ui_bx_001_get_bonus", "set_box_box_wait_1"})
+    for (const char* part :
+         {"ui_box_soldout_base", "ui_txt_box_soldout", "ui_bx_001_get_bonus", "set_box_box_wait_1"})
         EXPECT_TRUE(visible(page, part)) << part;
     EXPECT_FALSE(visible(page, "set_box_box_act_1"));
     EXPECT_EQ(GachaWnd::getBoxAnimeLabel(GachaWnd::BOX_ANIME_GOT), "set_box_pomu/box_pomu_got");
@@ -370,7 +372,8 @@ TEST_F(GachaWndTest, TheStartGachaStripGrowsFromTheMiddleAndOpensOnTheFirstOrder
     EXPECT_EQ(page->selectedPomuId, 101);
     ASSERT_NE(wnd->getPageNumberCell(), nullptr);
     EXPECT_EQ(wnd->getPageNumberCell()->getShownNumber(), 3);
-    AnimationPlayer* slider = nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
+    AnimationPlayer* slider =
+        nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->getSliderValue(), 300.0f);
 
@@ -387,7 +390,8 @@ TEST_F(GachaWndTest, TheStartGachaStripGrowsFromTheMiddleAndOpensOnTheFirstOrder
 TEST_F(GachaWndTest, StartGachaRowsWithoutAnOrderComeAfterTheOrderedOnes)
 {
     std::vector<int> list;
-    setMaster(R"("MastStartGachaLineup":[{"gachaId":4,"pomuId":200,"order":0},{"gachaId":4,"pomuId":209,"order":9},
+    setMaster(
+        R"("MastStartGachaLineup":[{"gachaId":4,"pomuId":200,"order":0},{"gachaId":4,"pomuId":209,"order":9},
                                         {"gachaId":4,"pomuId":201,"order":1}])");
     completeGachaTutorial();
     fetchLineup({});
@@ -411,7 +415,8 @@ TEST_F(GachaWndTest, TheSliderPicksTheNearestCharacterAndAListOfOneMovesNothing)
     completeGachaTutorial();
     openGachas({{61, 6}}, R"("MastStartGachaLineup":[{"gachaId":4,"pomuId":101,"order":1}])");
     GachaWnd* wnd = openGachaWnd();
-    AnimationPlayer* slider = nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
+    AnimationPlayer* slider =
+        nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->getSliderValue(), 0.0f);
     AnimationPartSprite* knob = slider->getButton("button_pmlist_page_page_1");
@@ -433,7 +438,8 @@ TEST_F(GachaWndTest, DraggingTheStartSliderChoosesTheCharacterUnderTheKnob)
         {"gachaId":4,"pomuId":101,"order":1},{"gachaId":4,"pomuId":102,"order":2},
         {"gachaId":4,"pomuId":103,"order":3}])");
     GachaWnd* wnd = openGachaWnd();
-    AnimationPlayer* slider = nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
+    AnimationPlayer* slider =
+        nested(nested(wnd->getCurrentGachaPlayer(), "layout_pmlist_h_scroll"), "slider_page");
     AnimationPartSprite* knob = slider->getButton("button_pmlist_page_page_1");
     ASSERT_NE(knob, nullptr);
     const engine::Vec2 at = centerOf(knob);
@@ -502,7 +508,8 @@ TEST_F(GachaWndTest, PagerDotsAreCentredInTheLayoutOfThePageCountsParity)
                 shown.push_back(j);
         EXPECT_EQ(shown, c.dots);
         // The current page's dot is the on dot.
-        EXPECT_TRUE(visible(dots, "button_page_news_pager_on_" + std::to_string(c.dots[wnd->getCurrentIndex()])));
+        EXPECT_TRUE(
+            visible(dots, "button_page_news_pager_on_" + std::to_string(c.dots[wnd->getCurrentIndex()])));
         // With one page neither arrow shows.
         EXPECT_EQ(visible(news, "button_page_news_left"), wnd->getCurrentIndex() > 0);
     }
@@ -724,7 +731,8 @@ class GachaWndPhysicsTest : public GachaWndTest
         std::string progress;
         for (int i = 0; i < entries; ++i) {
             lineupRows += std::string(i ? "," : "") + "{\"gachaId\":51,\"number\":" + std::to_string(i + 1) +
-                          ",\"pomuId\":" + std::to_string(200 + i) + (i == 0 ? ",\"limitedFlg\":1" : "") + "}";
+                          ",\"pomuId\":" + std::to_string(200 + i) + (i == 0 ? ",\"limitedFlg\":1" : "") +
+                          "}";
             GachaInfo::getInstance()->addSpotlightGachaData(51, 200 + i, i + 1, i < earned ? 1 : 0);
         }
         openGachas({{51, 5}}, "\"MastSpotlightGachaLineup\":[" + lineupRows + "]");
