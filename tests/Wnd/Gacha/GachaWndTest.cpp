@@ -841,7 +841,13 @@ TEST_F(GachaWndTest, BannerPicturesLandInTheDownloadDirectoryAndNoWhereElse)
     EXPECT_TRUE(files->isFileExist(directory + "bn_11.png"));
     EXPECT_FALSE(files->isFileExist(directory + "bn_21.png")) << "a download that is no picture is not kept";
     EXPECT_EQ(pictures.requestCount("/bn_x.png/.."), 0u);
-    EXPECT_NE(wnd, nullptr);
+    // The strip around the event page (the last): the ruby banner on the left, nothing for the event
+    // banner without a usable picture, nothing past the last page.
+    ASSERT_EQ(wnd->getGachaId(), 41);
+    AnimationPlayer* strip = nested(nested(wnd->getMainPlayer(), "layout_news"), "anm_news_main_inside");
+    EXPECT_TRUE(visible(strip, "news_s_not_selected_l"));
+    EXPECT_FALSE(visible(strip, "layout_news_s"));
+    EXPECT_FALSE(visible(strip, "news_s_not_selected_r"));
 }
 
 } // namespace
