@@ -91,6 +91,8 @@ class GachaInfo
     void reqGetGachaLineup(const std::function<void()>& callback);
     /// Unix ms of the last accepted line-up fetch; 0 before the first.
     [[nodiscard]] int64_t getGachaLineupFetchTime() const { return _lineupFetchTime; }
+    /// 0 makes the next reqGetGachaLineup ask the server.
+    void setGachaLineupFetchTime(int64_t ms) { _lineupFetchTime = ms; }
     /// Appends a line-up built from the values (times in Unix ms); the rows are copied.
     void addGachaLineup(const int& gachaId, const int& gachaType, const int64_t& beginDate,
                         const int64_t& endDate, const int64_t& expirationDate,

@@ -120,7 +120,7 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundSendTheirEventsAndTheDayChang
         {"event_ResignActive", "event_EnterBackground", "event_BecomeActive", "event_EnterForeground"});
     app->applicationDidEnterBackground();
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
-    (void)CommonUtil::getLastTimes(); // today's end, as the map computed it
+    CommonUtil::updateLastTimes(); // today's end, as the map computes it
     nowMs += 86'400'000;
     app->applicationWillEnterForeground();
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());

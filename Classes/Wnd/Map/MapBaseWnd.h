@@ -119,10 +119,10 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void scrollViewDidScroll(engine::ui::ScrollView* view) override;
     [[nodiscard]] virtual bool isGreatFlagMode(int mapId) = 0;
     [[nodiscard]] virtual bool isUnlockedStage(int stageId) = 0;
-    /// The Y of a stage's area in the content (pixels).
-    [[nodiscard]] virtual float getMapPosition(int stageId) = 0;
-    /// The size of the area that holds a stage (pixels).
-    [[nodiscard]] virtual engine::Size getMapSize(int stageId) = 0;
+    /// The Y (pixels) in the content of the place scrollMap goes to: an area by its map id on the area maps.
+    [[nodiscard]] virtual float getMapPosition(int id) = 0;
+    /// The size (pixels) of that place.
+    [[nodiscard]] virtual engine::Size getMapSize(int id) = 0;
     virtual void updateFriendIcon(int areaId) = 0;
     virtual void updateFriendIconInfo() = 0;
     /// Opens the stage-start dialog of a stage.
@@ -205,9 +205,10 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     [[nodiscard]] engine::Vec2 getLastStageIdScrollOffset();
     /// Restores the stored scroll offset of this map kind.
     void adjustMapScrollOffset();
-    /// Scrolls to a stage (-1: the top of the last area) over 20 frames, then waits 0.5 s, restores the
-    /// tappable state and runs the callback.
-    void scrollMap(int stageId, const Continuation& callback, float factor);
+    /// Scrolls to the place of an id as getMapPosition takes it (-1: the top of the last area), the factor
+    /// saying how far into it (1 its middle), over 20 frames; then waits 0.5 s, restores the tappable state
+    /// and runs the callback.
+    void scrollMap(int id, const Continuation& callback, float factor);
     /// The button player of a stage, or null.
     [[nodiscard]] AnimationPlayer* getStageButton(int stageId) const;
 

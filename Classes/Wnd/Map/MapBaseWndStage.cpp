@@ -393,16 +393,15 @@ void MapBaseWnd::adjustMapScrollOffset()
     manager->setMapScrollOffset(_scrollView->getContentOffset().y);
 }
 
-void MapBaseWnd::scrollMap(int stageId, const Continuation& callback, float factor)
+void MapBaseWnd::scrollMap(int id, const Continuation& callback, float factor)
 {
     if (!_scrollView)
         return;
     float target = 0;
-    if (stageId == -1) {
+    if (id == -1) {
         target = static_cast<float>(_areaCount) * -AREA_HEIGHT - TOP_MARGIN;
     } else {
-        target = UIManager::getInstance()->getCenterY() - getMapPosition(stageId) -
-                 0.5f * getMapSize(stageId).height * factor;
+        target = UIManager::getInstance()->getCenterY() - getMapPosition(id) - 0.5f * getMapSize(id).height * factor;
     }
     // A map no taller than the screen has nowhere to go but its top.
     const float lowest =

@@ -20,6 +20,7 @@
 #include "Dialog/Friend/MaintenanceBeforeDialog.h"
 #include "Dialog/Map/MapVideoDialog.h"
 #include "Dialog/Stage/MapVideoRewardDialog.h"
+#include "Game/Pomu/Pomu.h"
 #include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
 #include "UI/CommonDialog.h"

@@ -1,0 +1,5 @@
+#include "Wnd/Map/MapWnd.h"
+
+MapWnd::MapWnd() = default;
+
+MapWnd::~MapWnd() = default;
