@@ -437,6 +437,9 @@ public:
     static void receiveBuyGacha(const rapidjson::Value& reply);
     /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
     static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
+    /// "stopStageStatus"; the event-area missions come with the shared readers.
+    static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);
     /// Each "playerPomu" row replaces my record of that character.
     static void receivePlayerPomu(const rapidjson::Value& reply);
     /// The video clover: when "clover" is above 0, my clovers and "nextCloverRecoveryTime"; unless

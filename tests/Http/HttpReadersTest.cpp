@@ -617,4 +617,19 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
     }
 }
 
+TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseKeepsTheBoardItemsAndTheStopStage)
+{
+    manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager()->getGameData()->setLastEventId("S1");
+    exchange("/eventSugoroku/sugorokuBuyCommodity",
+             R"({"coin":70,"sugorokuItemList":[{"commodityId":7001,"amount":2}],"stopStageStatus":1})",
+             [](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7001, HttpInfo::DiscountFlag::OFF, 0);
+             });
+    const SugorokuData& board = manager()->getSugorokuInfo()->getSugorokuData();
+    ASSERT_NE(board.getSugorokuItemData(7001), nullptr);
+    EXPECT_EQ(board.getStopStageStatus(), 1);
+    EXPECT_EQ(me()->getCoin(), 70);
+}
+
 } // namespace
