@@ -449,7 +449,10 @@ public:
     static void receiveMapVideoReward(const rapidjson::Value& reply);
     /// A granted map-unlock key ("mapUnlockKey": "mapId", "playerId", "giftboxSeq") joins my keys.
     static void receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus);
-    /// "userName" into my player data and my own friend record; then "event_UpdateUserName".
+    /// "userName" into my player data and my own friend record, "inviteDataList" (rows "eventId", "playerId",
+    /// "playerName", "pictureId", "pictureIdFlg", "facebookFlg", "facebookPictureUrl", "titleId",
+    /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then
+    /// "event_UpdateUserName".
     static void receiveSetUserName(const rapidjson::Value& reply);
     /// Each "pomuDeckList" row replaces that deck of mine.
     static void receivePomuDeckSave(const rapidjson::Value& reply);

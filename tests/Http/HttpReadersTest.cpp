@@ -13,6 +13,7 @@
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/CraftInfo.h"
 #include "Data/FriendInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -588,9 +589,12 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         {"/tapjoy/mapUnlockKeyMovieBonus", R"({"mapUnlockKey":{"mapId":4,"playerId":"","giftboxSeq":0}})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlockKeyMovieBonus(1, d, 4); },
          [] { return me()->getMapUnlockKeyCount(4) == 1; }},
-        {"/player/setUserName", R"({"userName":"Pomu"})",
+        {"/player/setUserName", R"({"userName":"Pomu","inviteDataList":[{"eventId":"I1","playerId":"p9","playerName":"Nao"}]})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetUserName(d, "Pomu"); },
-         [&] { return me()->getUserName() == "Pomu" && events.count(EventName::EVENT_UPDATE_USER_NAME) == 1; }},
+         [&] {
+             return me()->getUserName() == "Pomu" && events.count(EventName::EVENT_UPDATE_USER_NAME) == 1 &&
+                    manager()->getFriendInviteInfo()->getInvitedMeData("p9") != nullptr;
+         }},
         {"/pomu/pomuDeckSave", R"({"pomuDeckList":[{"deckNo":1,"myPomuIdList":[3,4],"backgroundId":9}]})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqPomuDeckSave(d, 1, {3, 4}, 9); },
          [] {
