@@ -610,6 +610,15 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         {"/activity/getPomuActivityInfo", R"({"pomuActivityId":5,"ticketCount":9})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
          [&] { return events.count(EventName::EVENT_UPDATE_POMUKATU_TICKET) == 1; }},
+        {"/mission/daily/lot", R"({"dailyMissionProgress":{"dailyMissionLotSeq":88,"dailyMissionId":3,"count":5}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] { return me()->getDailyMissionData().dailyMissionLotSeq == 88; }},
+        {"/mission/daily/lot", R"({"dinnerDailyMissionProgress":[{"dailyMissionLotSeq":91,"dailyMissionId":4}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] {
+             return me()->getDailyMissionData(true).dailyMissionLotSeq == 91 &&
+                    me()->getDailyMissionData().dailyMissionLotSeq == 88;
+         }},
         {"/dinner/dinnerBuyCommodity", R"({"dinnerTicketCnt":6,"ruby":10,"freeRuby":5})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerBuyCommodity(d, 6000, false); },
          [] { return me()->getDinnerTicket() == 6 && me()->getRuby() == 15 && me()->getFreeRuby() == 5; }},
