@@ -6,14 +6,17 @@
 #include "App/GameManager.h"
 #include "App/ResourceDownload.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/GachaInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
 #include "UI/CommonDialog.h"
+#include "Wnd/Gacha/GachaWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
@@ -131,6 +134,12 @@ SampleData SampleData::load(const std::string& resourcesDir)
     data.playerId = playerId->value.GetString();
     data.player = writeJson(player);
 
+    const fs::path lineupPath = sample / "gacha_lineup.json";
+    const rapidjson::Document lineup = parseObject(lineupPath, readFile(lineupPath));
+    const auto lineups = lineup.FindMember("lineupList");
+    if (lineups == lineup.MemberEnd() || !lineups->value.IsArray())
+        throw SampleError(lineupPath.string() + ": needs a \"lineupList\" array");
+    data.gachaLineup = writeJson(lineup);
     const fs::path listPath = sample / "resource_list.txt";
     data.resourceList = readFile(listPath);
     std::istringstream lines(data.resourceList);
@@ -176,6 +185,7 @@ void scriptServer(pomuserver::GameServer& server, const SampleData& data)
                                         R"(","userKey":"demo-user-key","playerData":)" + data.player + "}"));
     server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
                                     R"(","playerData":)" + data.player + "}"));
+    server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
     server.serveFile(std::string("/resource") + ResourceDownload::RESOURCE_LIST_PATH, data.resourceList);
     for (const auto& [file, bytes] : data.archives)
         server.serveFile("/resource/" + file, bytes);
@@ -242,6 +252,11 @@ int runStart(const DemoOptions& options)
         app.applicationDidFinishLaunching();
         std::string scene;
         bool tapped = false;
+        // The legs of the walk after the first arrival on the map.
+        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, BACK_TO_MAP };
+        Leg leg = Leg::TO_MAP;
+        int shownPage = -1;
+        bool pagingLeft = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
         while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
             director->mainLoop();
@@ -252,11 +267,27 @@ int runStart(const DemoOptions& options)
                 print("scene " + scene);
                 tapped = false;
             }
-            if (scene == "MapScene") {
+            BaseWnd* wnd =
+                BaseScene::getRunningBaseScene() ? BaseScene::getRunningBaseScene()->getWnd() : nullptr;
+            if (scene == "MapScene" && leg == Leg::TO_MAP) {
                 print("pomu_host: reached the map in " + std::to_string(director->getTotalFrames()) +
+                      " frames");
+                leg = Leg::LEAVING_MAP;
+            }
+            if (scene == "MapScene" && leg == Leg::BACK_TO_MAP) {
+                print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
                       " frames");
                 result = 0;
                 break;
+            }
+            if (scene == "MapScene" && leg == Leg::LEAVING_MAP && wnd && wnd->isTapable()) {
+                // What the map's gacha button does: the line-up first, then the map leaves for the gacha.
+                print("open gacha");
+                wnd->setTapable(false);
+                engine::RefPtr<BaseWnd> map(wnd);
+                GachaInfo::getInstance()->reqGetGachaLineup(
+                    [map] { map->close(static_cast<EResultCode>(255)); });
+                leg = Leg::IN_GACHA;
             }
             if (CommonDialog* dialog = messageDialog()) {
                 if (dialog->isClosing())
@@ -273,8 +304,6 @@ int runStart(const DemoOptions& options)
                       dialog->getMessage());
                 break;
             }
-            BaseWnd* wnd =
-                BaseScene::getRunningBaseScene() ? BaseScene::getRunningBaseScene()->getWnd() : nullptr;
             if (scene == "TitleScene" && wnd && wnd->isTapable() && !tapped) {
                 const engine::Size size = director->getVisibleSize();
                 print("tap title");
@@ -282,10 +311,35 @@ int runStart(const DemoOptions& options)
                 engine::testing::touchEnd({size.width / 2.0f, size.height / 2.0f});
                 tapped = true;
             }
+            auto* gacha = scene == "GachaScene" ? dynamic_cast<GachaWnd*>(wnd) : nullptr;
+            if (gacha && leg == Leg::IN_GACHA && gacha->isTapable() && !gacha->isChangingPage() &&
+                gacha->getCurrentIndex() != shownPage) {
+                // Back to the first page with the left page button, then every page to the right, then back
+                // to the map.
+                shownPage = gacha->getCurrentIndex();
+                const int pages = static_cast<int>(gacha->getGachaDataList().size());
+                print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) +
+                      ": kind " + std::to_string(gacha->getGachaType()) + ", gacha " +
+                      std::to_string(gacha->getGachaId()));
+                if (shownPage == 0)
+                    pagingLeft = false;
+                if (pagingLeft && gacha->hasPrevPage()) {
+                    gacha->changeLeftGacha(-1);
+                } else if (gacha->hasNextPage()) {
+                    pagingLeft = false;
+                    gacha->changeRightGacha(-1);
+                } else {
+                    print("close gacha");
+                    gacha->closeIfTapable(E_RESULT_OK);
+                    leg = Leg::BACK_TO_MAP;
+                }
+            }
         }
-        if (result != 0 && scene != "MapScene" && !messageDialog())
+        if (result != 0 && leg == Leg::TO_MAP && !messageDialog())
             print("pomu_host: the map was not reached in " + std::to_string(options.timeoutSeconds) +
                   " s (last scene " + scene + ")");
+        else if (result != 0 && !messageDialog())
+            print("pomu_host: the walk from the map to the gacha and back stopped in " + scene);
         drainTransfers();
         director->reset();
         GameManager::deleteGameManager();

@@ -3,7 +3,8 @@
 // this process with the sample master data, player replies and resource
 // archives of Resources/sample, and the library booted as the app boots it,
 // walked from the splash through title, loading and resource download to the
-// map, one line per scene change.
+// map, one line per scene change; from the map on to the gacha window, whose
+// pages it turns one by one, and back to the map.
 
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ struct SampleData
     std::string playerId;
     /// The resource list, one archive a line.
     std::string resourceList;
+    /// The gacha line-up reply's members ("lineupList", "gachaBannerList") as JSON text.
+    std::string gachaLineup;
     /// Archive file name -> its bytes as the resource server keeps them (first bytes scrambled).
     std::map<std::string, std::string> archives;
 
@@ -51,7 +54,8 @@ struct DemoOptions
     std::function<void(const std::string& line)> print;
 };
 
-/// Runs the walk; 0 when the map scene was reached, 1 otherwise (the reason printed).
+/// Runs the walk; 0 when the map scene was reached and reached again from the gacha, 1 otherwise (the reason
+/// printed).
 int runStart(const DemoOptions& options);
 
 } // namespace pomuhost

@@ -2,7 +2,8 @@
 
 #include "App/ClearTextureCacheScene.h"
 #include "App/GameManager.h"
-#include "App/SceneWnd.h"
+#include "Wnd/Gacha/GachaWnd.h"
+#include "engine/Scene.h"
 
 engine::Scene* GachaScene::createScene(ECreateCode code)
 {
@@ -12,12 +13,15 @@ engine::Scene* GachaScene::createScene(ECreateCode code)
         return nullptr;
     }
     layer->autorelease();
-    return wrap(layer);
+    // The spotlight page's figures fall in the scene's physics world.
+    engine::Scene* scene = engine::Scene::createWithPhysics();
+    scene->addChild(layer);
+    return scene;
 }
 
 BaseWnd* GachaScene::createWnd()
 {
-    return SceneWnd::create("ui/ui_gacha.ssbp", "anm_gacha", "gacha", getCreateCode());
+    return GachaWnd::createWithCode(getCreateCode());
 }
 
 void GachaScene::onWndClosed(EResultCode code)

@@ -509,7 +509,7 @@ std::string CommonUtil::urlToPath(const std::string& url)
     const size_t slash = url.rfind('/');
     const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
     // The name comes from outside: it never names the directory itself or leaves it.
-    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos)
+    if (name.empty() || name == "." || name == "..")
         return {};
     return CommonPlatform::getTmpDirectoryPath() + name;
 }

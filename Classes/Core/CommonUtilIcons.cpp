@@ -2,6 +2,7 @@
 
 #include "Core/CommonUtil.h"
 
+#include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "Core/CommonUtilParts.h"
 #include "Core/ResourcesManager.h"
@@ -573,4 +574,55 @@ void CommonUtil::changeMissionBoss(AnimationPlayer* player, PomuBoss* boss, int 
     if (boss->getParent())
         boss->removeFromParentAndCleanup(false);
     sprite->addChild(boss);
+}
+
+// --- Screen covers ---
+
+namespace {
+
+// A cover sprite of "ui_cover.plist", or null when its frame cannot be had.
+engine::Sprite* coverSprite(const char* frame)
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName(frame))
+        frames->addSpriteFramesWithFile("ui_cover.plist");
+    return frames->getSpriteFrameByName(frame) ? engine::Sprite::createWithSpriteFrameName(frame) : nullptr;
+}
+
+} // namespace
+
+void CommonUtil::drawOutOfScreen(engine::Node* node)
+{
+    const engine::Vec2 gap = GameApplication::getDesignResolutionGapPosition();
+    if (!node || gap.y != 0)
+        return;
+    const engine::Size layout = GameApplication::getGameLayoutSize();
+    if (engine::Sprite* left = coverSprite("ui_cover_l.png")) {
+        left->setAnchorPoint(engine::Vec2(1, 0.5f));
+        left->setPosition(gap.x, left->getContentSize().height / 2);
+        node->addChild(left, 1000);
+    }
+    if (engine::Sprite* right = coverSprite("ui_cover_r.png")) {
+        right->setAnchorPoint(engine::Vec2(0, 0.5f));
+        right->setPosition(gap.x + layout.width, right->getContentSize().height / 2);
+        node->addChild(right, 1000);
+    }
+}
+
+void CommonUtil::drawOutOfScreenMovie(engine::Node* node)
+{
+    const engine::Vec2 gap = GameApplication::getDesignResolutionGapPosition();
+    if (!node || gap.x != 0)
+        return;
+    const engine::Size layout = GameApplication::getGameLayoutSize();
+    if (engine::Sprite* bottom = coverSprite("ui_cover_b.png")) {
+        bottom->setAnchorPoint(engine::Vec2(0.5f, 1));
+        bottom->setPosition(bottom->getContentSize().width / 2, gap.y);
+        node->addChild(bottom);
+    }
+    if (engine::Sprite* top = coverSprite("ui_cover_t.png")) {
+        top->setAnchorPoint(engine::Vec2(0.5f, 0));
+        top->setPosition(top->getContentSize().width / 2, gap.y + layout.height);
+        node->addChild(top);
+    }
 }

@@ -4,16 +4,19 @@
 
 #include "Core/CommonUtil.h"
 
+#include "App/ConfigData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/Platform/PlatformSettings.h"
+#include "Core/UserDefaultKey.h"
 #include "Data/ConfigInfo.h"
 #include "UI/BaseWnd.h"
 #include "UI/TrackingCheckDialog.h"
 
 #include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 
 #include <cctype>
 #include <cstdio>
@@ -126,7 +129,44 @@ std::string CommonUtil::getSkyflagUrl()
     return url;
 }
 
+bool CommonUtil::isOpenWebStoreButton()
+{
+    const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
+    return ConfigInfo::getInstance()->checkConfigON(ConfigInfo::WEB_STORE_RUBY) && player &&
+           player->getBillingStatus() > 0;
+}
+
+bool CommonUtil::isOpenWebStoreInduction()
+{
+    const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
+    if (!ConfigInfo::getInstance()->checkConfigON(ConfigInfo::WEB_STORE) || !player || player->getBillingStatus() <= 0)
+        return false;
+    const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000;
+    if (UserDefaultKey::getNumberForKey(UserDefaultKey::WEB_STORE_DATE) > now)
+        return false;
+    // At most once in three calendar days (UTC+9).
+    engine::UserDefault::getInstance()->setStringForKey(UserDefaultKey::WEB_STORE_DATE,
+                                                        UserDefaultKey::getDaysLeftStringInSec(3));
+    return true;
+}
+
 // --- Help pages ---
+
+void CommonUtil::openBrightmoorHelpCenter(const std::string& baseUrl)
+{
+    // The address carries the account's key, by which the help host knows the account: it goes to that
+    // host alone, over HTTPS.
+    if (!isOnHost(baseUrl, PlatformSettings::getInstance().helpCenterHost))
+        return;
+    const std::string userKey = GameManager::loadUserKeyForce();
+    const std::string osVersion = CommonPlatform::getOSVersionName();
+    const std::string device = CommonPlatform::getDeviceName();
+    const std::string url = baseUrl + "?uid=" + urlEncode(userKey) + "&os=Android&os_ver=" + urlEncode(osVersion) +
+                            "&device=" + urlEncode(device) +
+                            "&app_ver=" + urlEncode(ConfigData::getInstance()->getAppVersion()) +
+                            "&lang=" + languageParameter();
+    (void)CommonPlatform::openScheme(url);
+}
 
 void CommonUtil::openBrightmoorHelpPage(const std::string& baseUrl)
 {

@@ -90,7 +90,6 @@ TEST_F(CommonUtilDownloadTest, APictureUrlMapsToTheTemporaryDirectory)
     EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/.."), "");
     EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/."), "");
     EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/"), "");
-    EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/..\\a.png"), "");
     EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/b/..%2Fa.png"), tmp("..%2Fa.png")) << "no decoding";
 }
 

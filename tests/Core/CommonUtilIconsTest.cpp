@@ -453,6 +453,52 @@ TEST_F(CommonUtilIconsTest, NamesTitlesAndCompanions)
     EXPECT_EQ(player->spriteOfPart("ch_dummy_1")->getChildren().size(), 1u);
 }
 
+TEST_F(CommonUtilIconsTest, CoversHideWhatLiesBesideOrAboveTheLayout)
+{
+    for (const char* frame : {"ui_cover_l.png", "ui_cover_r.png", "ui_cover_t.png", "ui_cover_b.png"})
+        addFrame(frame);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size design = director->getDesignResolutionSize();
+    const engine::ResolutionPolicy policy = director->getResolutionPolicy();
+    const auto childAt = [](engine::Node* node, const engine::Vec2& anchor) -> engine::Node* {
+        for (engine::Node* child : node->getChildren())
+            if (child->getAnchorPoint() == anchor)
+                return child;
+        return nullptr;
+    };
+
+    // Wide: covers left and right of the layout, over everything.
+    director->setDesignResolutionSize(1000, 1334, policy);
+    engine::Node* wide = engine::Node::create();
+    CommonUtil::drawOutOfScreenMovie(wide);
+    EXPECT_TRUE(wide->getChildren().empty()) << "no gap above and below";
+    CommonUtil::drawOutOfScreen(wide);
+    ASSERT_EQ(wide->getChildren().size(), 2u);
+    engine::Node* left = childAt(wide, engine::Vec2(1, 0.5f));
+    engine::Node* right = childAt(wide, engine::Vec2(0, 0.5f));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->getPosition(), engine::Vec2(125, 2));
+    EXPECT_EQ(right->getPosition(), engine::Vec2(875, 2));
+    EXPECT_EQ(left->getLocalZOrder(), 1000);
+
+    // Tall: covers below and above.
+    director->setDesignResolutionSize(750, 1600, policy);
+    engine::Node* tall = engine::Node::create();
+    CommonUtil::drawOutOfScreen(tall);
+    EXPECT_TRUE(tall->getChildren().empty());
+    CommonUtil::drawOutOfScreenMovie(tall);
+    ASSERT_EQ(tall->getChildren().size(), 2u);
+    engine::Node* bottom = childAt(tall, engine::Vec2(0.5f, 1));
+    engine::Node* top = childAt(tall, engine::Vec2(0.5f, 0));
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(bottom->getPosition(), engine::Vec2(2, 133));
+    EXPECT_EQ(top->getPosition(), engine::Vec2(2, 133 + 1334));
+    EXPECT_EQ(top->getLocalZOrder(), 0);
+    director->setDesignResolutionSize(design.width, design.height, policy);
+}
+
 TEST_F(CommonUtilIconsTest, MissionSlotsHoldTheirTargetPieceAndCount)
 {
     AnimationPlayer* header = addPlayer("header/main");

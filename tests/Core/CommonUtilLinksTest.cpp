@@ -6,13 +6,17 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/Platform/PlatformSettings.h"
+#include "Core/UserDefaultKey.h"
 #include "Data/ConfigInfo.h"
+#include "ServerClock.h"
 #include "support/TempDir.h"
 
 #include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +115,46 @@ TEST_F(CommonUtilLinksTest, OfferwallAndWebStorePagesByDeployment)
     EXPECT_EQ(CommonUtil::getWebStoreUrl(), "https://stg.store.test/pomupomu/?user_id=AB%2012%2F3");
     PlatformSettings::getInstance().webStoreStagingHost.clear();
     EXPECT_EQ(CommonUtil::getWebStoreUrl(), "");
+}
+
+TEST_F(CommonUtilLinksTest, TheWebStoreButtonAndItsGuidanceAtMostOnceInThreeCalendarDays)
+{
+    pomutest::TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    engine::UserDefault::destroyInstance();
+    coretest::ServerClock clock;
+    clock.setUtc9(2026, 3, 10, 15, 0, 0);
+    const auto player = [](int billingStatus) {
+        rapidjson::Document data;
+        data.Parse(("{\"billingStatus\":" + std::to_string(billingStatus) + "}").c_str());
+        auto me = std::make_unique<PlayerData>();
+        me->set(data);
+        GameManager::getInstance()->setMyPlayerData(std::move(me));
+    };
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreButton()) << "no player yet";
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreInduction());
+    player(1);
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreButton()) << "switch off";
+    ConfigInfo::getInstance()->addConfigData(ConfigInfo::WEB_STORE_RUBY, "ON");
+    EXPECT_TRUE(CommonUtil::isOpenWebStoreButton());
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreInduction()) << "its own switch is off";
+
+    ConfigInfo::getInstance()->addConfigData(ConfigInfo::WEB_STORE, "ON");
+    EXPECT_TRUE(CommonUtil::isOpenWebStoreInduction());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(UserDefaultKey::WEB_STORE_DATE, ""),
+              std::to_string(coretest::ServerClock::utc9Ms(2026, 3, 13, 0, 0, 0) / 1000))
+        << "the UTC+9 midnight three days on";
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreInduction());
+    clock.setUtc9(2026, 3, 12, 23, 59, 59);
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreInduction());
+    clock.setUtc9(2026, 3, 13, 0, 0, 0);
+    EXPECT_TRUE(CommonUtil::isOpenWebStoreInduction());
+
+    player(0);
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreButton()) << "never paid";
+    clock.setUtc9(2026, 4, 1, 0, 0, 0);
+    EXPECT_FALSE(CommonUtil::isOpenWebStoreInduction());
+    engine::UserDefault::destroyInstance();
 }
 
 TEST_F(CommonUtilLinksTest, AFileIsCopiedByteForByteOrNotAtAll)

@@ -56,11 +56,20 @@ class DemoRunTest : public ::testing::Test
     std::vector<std::string> lines;
 };
 
-TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownload)
+TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAndOnThroughTheGacha)
 {
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
-    EXPECT_EQ(scenes(), (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene",
-                                                  "LoadingScene", "DownloadScene", "MapScene"}));
+    EXPECT_EQ(scenes(),
+              (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
+                                        "DownloadScene", "MapScene", "GachaScene", "MapScene"}));
+    // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
+    std::vector<std::string> pages;
+    for (const std::string& line : lines)
+        if (line.rfind("gacha page ", 0) == 0)
+            pages.push_back(line.substr(11));
+    EXPECT_EQ(pages, (std::vector<std::string>{"3/3: kind 3, gacha 41", "2/3: kind 1, gacha 11",
+                                               "1/3: kind 2, gacha 21", "2/3: kind 1, gacha 11",
+                                               "3/3: kind 3, gacha 41"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "confirm download 1 MB"), lines.end());
     const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
     EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";
@@ -90,6 +99,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
          "sample_en"},
         {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"gacha line-up without its list",
+         [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
+         "gacha_lineup.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,6 +20,10 @@ public:
     std::string appsFlyerUninstallSenderId;
     /// Store page of the app, offered by the review request.
     std::string storeAppPageUrl = "https://play.google.com/store/apps/details?id=jp.co.brightmoor.pomuland.pomupomu";
+    /// Page that offers the new app version, opened by the update notice.
+    std::string appUpdatePageUrl = "https://play.google.com/store/apps/details?id=jp.co.brightmoor.pomuland.pomupomu";
+    /// The game's news page on a social network, opened by the maintenance notice; empty: none.
+    std::string newsPageUrl;
     /// Web home page of the photo network, opened by the photo share buttons.
     std::string instagramHomeUrl = "https://www.instagram.com/";
 
