@@ -192,8 +192,8 @@ class StageDialogTest : public pomutest::GameServerTest
                         {"button_rank_rank_scroll_l_1", "button", -360, 0},
                         {"button_rank_rank_scroll_r_1", "button", 300, 0}},
                        {UiAnime("main")});
-        std::vector<UiPart> row = {{"button_all_clover_send_1", "button", 60, 10},
-                                   {"button_dummy_prof_icon", "button", -60, 10},
+        std::vector<UiPart> row = {{"button_all_clover_send_1", "button", 90, 70},
+                                   {"button_dummy_prof_icon", "button", 10, 10},
                                    {"systemfont", "null"},
                                    {"num_set_right_num_ranking_scor_1", "instance", 0, 0, 0, 0, "num_cell/num"},
                                    {"num_set_center_num_rank_1", "instance", 0, 0, 0, 0, "num_cell/num"},
@@ -342,6 +342,13 @@ class StageDialogTest : public pomutest::GameServerTest
         AnimationPlayer* nested = player ? player->playerOfPart(part) : nullptr;
         auto* cell = nested ? dynamic_cast<NumberSpriteCell*>(nested->getChildByName("NumberSprite")) : nullptr;
         return cell ? cell->getShownNumber() : -1;
+    }
+
+    /// Whether a part of the player was made a button.
+    static bool isButton(AnimationPlayer* player, const std::string& part)
+    {
+        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+        return sprite && sprite->onTap;
     }
 
     static bool visible(AnimationPlayer* player, const std::string& part)
