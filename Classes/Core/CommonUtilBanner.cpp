@@ -60,8 +60,8 @@ void writeNoticeDate(AnimationPlayer* player, const std::string& text, const cha
 }
 
 // Steps 1 to 3 of a banner: the former banner and date go, the image's sprite (or null) comes.
-engine::Sprite* replaceBannerImage(AnimationPlayer* player, engine::Node* holder, const std::string& imagePath,
-                                   bool dim)
+engine::Sprite* replaceBannerImage(AnimationPlayer* player, engine::Node* holder,
+                                   const std::string& imagePath, bool dim)
 {
     holder->stopAllActions();
     holder->removeChildByName(BANNER_NODE, true);
@@ -88,8 +88,8 @@ engine::Node* bannerHolder(AnimationPlayer* player)
 
 } // namespace
 
-bool CommonUtil::setShopBanner(AnimationPlayer* player, const std::string& /*url*/, const std::string& imagePath,
-                               const char* pivotPart, bool dim)
+bool CommonUtil::setShopBanner(AnimationPlayer* player, const std::string& /*url*/,
+                               const std::string& imagePath, const char* pivotPart, bool dim)
 {
     engine::Node* holder = bannerHolder(player);
     if (!holder)
@@ -124,7 +124,8 @@ void CommonUtil::setShopBannerWithFade(AnimationPlayer* player, const std::strin
     if (const BannerData* notice = notices->getBannerDataFromBannerPath(imagePath)) {
         if (!notice->getBannerText().empty())
             writeNoticeDate(player, notice->getBannerText(), pivotPart);
-        else if (const GachaBannerData* gacha = notices->getGachaBannerDataFromBannerPath(notice->getBannerPath()))
+        else if (const GachaBannerData* gacha =
+                     notices->getGachaBannerDataFromBannerPath(notice->getBannerPath()))
             setEndDateToGachaBanner(player, gacha->getEndDate(), GACHA_PIVOT);
         showExpiry(player, notice->getIndexEndDate());
     } else if (const GachaBannerData* gacha = notices->getGachaBannerDataFromBannerPath(imagePath)) {
@@ -146,7 +147,8 @@ void CommonUtil::setShopBannerWithFade(AnimationPlayer* player, const std::strin
     engine::RefPtr<engine::Node> shownSprite(sprite);
     engine::RefPtr<engine::Node> shownDate(date);
     holder->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(SHOW_SECONDS), engine::CallFunc::create([shownSprite, shownDate, completion] {
+        {engine::DelayTime::create(SHOW_SECONDS),
+         engine::CallFunc::create([shownSprite, shownDate, completion] {
              for (const engine::RefPtr<engine::Node>& node : {shownSprite, shownDate})
                  if (node)
                      node->removeFromParentAndCleanup(true);
@@ -155,7 +157,8 @@ void CommonUtil::setShopBannerWithFade(AnimationPlayer* player, const std::strin
          })}));
 }
 
-void CommonUtil::setSaleShopBanner(AnimationPlayer* player, int saleTargetType, bool hide, const char* pivotPart)
+void CommonUtil::setSaleShopBanner(AnimationPlayer* player, int saleTargetType, bool hide,
+                                   const char* pivotPart)
 {
     if (!player)
         return;

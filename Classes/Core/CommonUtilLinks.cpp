@@ -88,8 +88,8 @@ const std::string& myPlayerId()
 std::string CommonUtil::getWebStoreUrl()
 {
     const PlatformSettings& settings = PlatformSettings::getInstance();
-    const std::string& host =
-        ConfigInfo::getInstance()->getServerType() != 0 ? settings.webStoreStagingHost : settings.webStoreHost;
+    const std::string& host = ConfigInfo::getInstance()->getServerType() != 0 ? settings.webStoreStagingHost
+                                                                              : settings.webStoreHost;
     if (!isHttpsHost(host))
         return "";
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
@@ -103,8 +103,9 @@ std::string CommonUtil::getGreeAdsUrl(bool rowFlag)
     const std::string& host = sandbox ? settings.greeAdsSandboxHost : settings.greeAdsHost;
     const char* siteId = sandbox ? (rowFlag ? "24386" : "24381") : (rowFlag ? "36906" : "36903");
     const char* mediaId = sandbox ? (rowFlag ? "1696" : "1690") : (rowFlag ? "2889" : "2887");
-    const std::string& siteKey = sandbox ? (rowFlag ? settings.greeAdsSandboxRowSiteKey : settings.greeAdsSandboxSiteKey)
-                                         : (rowFlag ? settings.greeAdsRowSiteKey : settings.greeAdsSiteKey);
+    const std::string& siteKey =
+        sandbox ? (rowFlag ? settings.greeAdsSandboxRowSiteKey : settings.greeAdsSandboxSiteKey)
+                : (rowFlag ? settings.greeAdsRowSiteKey : settings.greeAdsSiteKey);
     if (!isHttpsHost(host) || siteKey.empty())
         return "";
     // The key only enters the digest; the page checks the digest with its own copy.
@@ -139,7 +140,8 @@ bool CommonUtil::isOpenWebStoreButton()
 bool CommonUtil::isOpenWebStoreInduction()
 {
     const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
-    if (!ConfigInfo::getInstance()->checkConfigON(ConfigInfo::WEB_STORE) || !player || player->getBillingStatus() <= 0)
+    if (!ConfigInfo::getInstance()->checkConfigON(ConfigInfo::WEB_STORE) || !player ||
+        player->getBillingStatus() <= 0)
         return false;
     const int64_t now = GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000;
     if (UserDefaultKey::getNumberForKey(UserDefaultKey::WEB_STORE_DATE) > now)
@@ -161,8 +163,8 @@ void CommonUtil::openBrightmoorHelpCenter(const std::string& baseUrl)
     const std::string userKey = GameManager::loadUserKeyForce();
     const std::string osVersion = CommonPlatform::getOSVersionName();
     const std::string device = CommonPlatform::getDeviceName();
-    const std::string url = baseUrl + "?uid=" + urlEncode(userKey) + "&os=Android&os_ver=" + urlEncode(osVersion) +
-                            "&device=" + urlEncode(device) +
+    const std::string url = baseUrl + "?uid=" + urlEncode(userKey) +
+                            "&os=Android&os_ver=" + urlEncode(osVersion) + "&device=" + urlEncode(device) +
                             "&app_ver=" + urlEncode(ConfigData::getInstance()->getAppVersion()) +
                             "&lang=" + languageParameter();
     (void)CommonPlatform::openScheme(url);

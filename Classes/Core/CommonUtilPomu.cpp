@@ -81,7 +81,8 @@ void showSkillResults(BaseWnd* wnd, int pomuId, bool rose, bool inFront, const C
 {
     AudioManager::getInstance()->playSE(SE_SKILL_RESULT);
     if (!rose) {
-        openResult(wnd, inFront, GachaResultRollingSkillDialog::createWithPomuIdForGiftbox(pomuId), completion);
+        openResult(wnd, inFront, GachaResultRollingSkillDialog::createWithPomuIdForGiftbox(pomuId),
+                   completion);
         return;
     }
     openResult(wnd, inFront, GachaResultActiveSkillDialog::createWithPomuIdForGiftbox(pomuId),
@@ -116,10 +117,11 @@ void CommonUtil::onGetPomuFail(BaseWnd* wnd, int pomuId, const Completion& compl
     const bool rubies = pomu && pomu->deliverFlag == 2;
     const CommodityMast* worth =
         CommodityInfo::getInstance()->GetCommodityMast(rubies ? COMMODITY_RUBY_WORTH : COMMODITY_COIN_WORTH);
-    const std::string message = formatText(getLocalizedString("LS_MSG_FORMAT_SKILL_LEVEL_MAX"),
-                                            {pomu ? pomu->pomuName : std::string(),
-                                             std::string(getLocalizedString(rubies ? "LS_TEXT_RUBY" : "LS_TEXT_COIN")),
-                                             worth ? worth->price : 0});
+    const std::string message =
+        formatText(getLocalizedString("LS_MSG_FORMAT_SKILL_LEVEL_MAX"),
+                   {pomu ? pomu->pomuName : std::string(),
+                    std::string(getLocalizedString(rubies ? "LS_TEXT_RUBY" : "LS_TEXT_COIN")),
+                    worth ? worth->price : 0});
     openResult(wnd, true,
                CommonDialog::createWithMessage(message, getLocalizedString("LS_TEXT_SKILL_LEVEL_MAX"),
                                                CommonDialog::TYPE_CLOSE),
@@ -135,9 +137,10 @@ void CommonUtil::onGetPomuSucceed(BaseWnd* wnd, int pomuId, const Completion& co
         return;
     }
     const bool rose = activeSkillRose(pomuId, level);
-    GachaResultDialog::playSkillLevelUp(wnd, pomuId, level, false, [wnd, pomuId, rose, completion](EResultCode) {
-        showSkillResults(wnd, pomuId, rose, true, completion);
-    });
+    GachaResultDialog::playSkillLevelUp(wnd, pomuId, level, false,
+                                        [wnd, pomuId, rose, completion](EResultCode) {
+                                            showSkillResults(wnd, pomuId, rose, true, completion);
+                                        });
 }
 
 void CommonUtil::onPowerupPomuSucceed(BaseWnd* wnd, int pomuId, const Completion& completion)

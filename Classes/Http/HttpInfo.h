@@ -437,6 +437,9 @@ public:
     static void receiveBuyGacha(const rapidjson::Value& reply);
     /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
     static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
+    /// "stopStageStatus"; the event-area missions come with the shared readers.
+    static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);
     /// Each "playerPomu" row replaces my record of that character.
     static void receivePlayerPomu(const rapidjson::Value& reply);
     /// The video clover: when "clover" is above 0, my clovers and "nextCloverRecoveryTime"; unless
@@ -446,7 +449,10 @@ public:
     static void receiveMapVideoReward(const rapidjson::Value& reply);
     /// A granted map-unlock key ("mapUnlockKey": "mapId", "playerId", "giftboxSeq") joins my keys.
     static void receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus);
-    /// "userName" into my player data and my own friend record; then "event_UpdateUserName".
+    /// "userName" into my player data and my own friend record, "inviteDataList" (rows "eventId", "playerId",
+    /// "playerName", "pictureId", "pictureIdFlg", "facebookFlg", "facebookPictureUrl", "titleId",
+    /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then
+    /// "event_UpdateUserName".
     static void receiveSetUserName(const rapidjson::Value& reply);
     /// Each "pomuDeckList" row replaces that deck of mine.
     static void receivePomuDeckSave(const rapidjson::Value& reply);

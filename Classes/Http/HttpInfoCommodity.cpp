@@ -119,8 +119,24 @@ void HttpInfo::reqSugorokuBuyCommodity(const HttpData::Callback& callback, int c
     if (rateId > 0)
         params.add("rateId", rateId);
     enqueue(PROTOCOL_SUGOROKU_BUY_COMMODITY, getProtocolName(PROTOCOL_SUGOROKU_BUY_COMMODITY), params.str(), callback,
-            true, [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); },
+            true, [](HttpData& data) { receiveSugorokuBuyCommodity(data.getResponseJson()); },
             withCodes(SHOP_CHANGED_CODES, {17001}));
+}
+
+void HttpInfo::receiveSugorokuBuyCommodity(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "sugorokuItemList");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuItemList is no array");
+    receiveBuyCommodity(reply);
+    SugorokuData& board = GameManager::getInstance()->getSugorokuInfo()->getSugorokuData();
+    if (items) {
+        board.clearSugorokuItemList();
+        for (const auto& row : items->GetArray())
+            board.addSugorokuItemData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+    }
+    if (JsonUtil::FindMember(reply, "stopStageStatus"))
+        board.setStopStageStatus(JsonUtil::ExtractInt(reply, "stopStageStatus", board.getStopStageStatus()));
 }
 
 void HttpInfo::reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int commodityId, int buyStatus)

@@ -11,6 +11,7 @@
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomukatuInfo.h"
@@ -142,16 +143,31 @@ void HttpInfo::reqSetUserName(const HttpData::Callback& callback, const std::str
 void HttpInfo::receiveSetUserName(const rapidjson::Value& reply)
 {
     const rapidjson::Value* name = JsonUtil::FindMember(reply, "userName");
-    if (!name)
-        return;
-    if (!name->IsString())
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "userName is no text");
+    const rapidjson::Value* inviters = JsonUtil::FindMember(reply, "inviteDataList");
+    if ((name && !name->IsString()) || (inviters && !inviters->IsArray()))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "user name reply unusable");
     GameManager* manager = GameManager::getInstance();
-    const std::string userName = name->GetString();
-    if (PlayerData* me = manager->getMyPlayerData())
-        me->setUserName(userName);
-    if (FriendData* mine = manager->getFriendInfo()->getFriendData(manager->getMyPlayerId()))
-        mine->setUserName(userName);
+    if (name) {
+        const std::string userName = name->GetString();
+        if (PlayerData* me = manager->getMyPlayerData())
+            me->setUserName(userName);
+        if (FriendData* mine = manager->getFriendInfo()->getFriendData(manager->getMyPlayerId()))
+            mine->setUserName(userName);
+    }
+    if (inviters) {
+        // The players who invited me show my new name too: their list comes again whole.
+        FriendInviteInfo* invites = manager->getFriendInviteInfo();
+        invites->clearInvitedMeData();
+        for (const auto& row : inviters->GetArray()) {
+            invites->addInvitedMeData(
+                JsonUtil::ExtractString(row, "eventId", ""), JsonUtil::ExtractString(row, "playerId", ""),
+                JsonUtil::ExtractString(row, "playerName", ""), JsonUtil::ExtractInt(row, "pictureId", 0),
+                JsonUtil::ExtractInt(row, "pictureIdFlg", 0), JsonUtil::ExtractInt(row, "facebookFlg", 0),
+                JsonUtil::ExtractString(row, "facebookPictureUrl", ""), JsonUtil::ExtractInt(row, "titleId", 0),
+                JsonUtil::ExtractInt(row, "friendStatus", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        }
+    }
     EventManager::dispatch(EventName::EVENT_UPDATE_USER_NAME);
 }
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
-class TrackingCheckDialog : public NoTutorialBaseDialog {
-public:
+class TrackingCheckDialog : public NoTutorialBaseDialog
+{
+  public:
     /// Node name of the dialog.
     static constexpr const char* NODE_NAME = "TrackingCheckDialog";
 
@@ -23,7 +24,7 @@ public:
     std::string getMotionName() override { return _firstTime ? "dlg_tracking" : "dlg_tracking_2"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
-private:
+  private:
     TrackingCheckDialog() = default;
 
     bool _firstTime = false;

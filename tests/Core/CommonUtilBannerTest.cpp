@@ -31,8 +31,9 @@ using pomutest::UiPart;
 constexpr int64_t NOW = 1'800'000'000'000;
 constexpr int64_t HOUR = 3'600'000;
 
-class CommonUtilBannerTest : public uitest::WndFixture {
-protected:
+class CommonUtilBannerTest : public uitest::WndFixture
+{
+  protected:
     void SetUp() override
     {
         WndFixture::SetUp();
@@ -70,11 +71,13 @@ protected:
     }
     static engine::Sprite* banner(AnimationPlayer* player)
     {
-        return dynamic_cast<engine::Sprite*>(player->spriteOfPart("ui_banner_shop_dummy")->getChildByName("banner"));
+        return dynamic_cast<engine::Sprite*>(
+            player->spriteOfPart("ui_banner_shop_dummy")->getChildByName("banner"));
     }
     static engine::Label* date(AnimationPlayer* player)
     {
-        return dynamic_cast<engine::Label*>(player->spriteOfPart("ui_systemfont_date")->getChildByName("ttflabel"));
+        return dynamic_cast<engine::Label*>(
+            player->spriteOfPart("ui_systemfont_date")->getChildByName("ttflabel"));
     }
     static bool expiryShown(AnimationPlayer* player)
     {
@@ -87,7 +90,8 @@ protected:
 TEST_F(CommonUtilBannerTest, ANoticeBannerShowsItsDateAndTheExpiryMarkWithinItsLastDay)
 {
     NoticeInfo* notices = NoticeInfo::getInstance();
-    notices->addBannerData(1, 0, "https://cdn.test/b/soon.png", "until 4/1", "", "", 0, NOW + 23 * HOUR, 0, 0, 0);
+    notices->addBannerData(1, 0, "https://cdn.test/b/soon.png", "until 4/1", "", "", 0, NOW + 23 * HOUR, 0, 0,
+                           0);
     notices->addBannerData(2, 0, "https://cdn.test/b/later.png", "", "", "", 0, NOW + 25 * HOUR, 0, 0, 0);
     const std::string soon = picture("https://cdn.test/b/soon.png");
     const std::string later = picture("https://cdn.test/b/later.png");
@@ -143,7 +147,8 @@ TEST_F(CommonUtilBannerTest, ABrokenImageShowsNothingAndADialogWithoutABannerPar
     EXPECT_TRUE(CommonUtil::setShopBanner(addPlayer("plain/main"), "", broken, nullptr, false));
 
     int completions = 0;
-    CommonUtil::setShopBannerWithFade(addPlayer("plain/main"), broken, [&completions] { ++completions; }, nullptr);
+    CommonUtil::setShopBannerWithFade(
+        addPlayer("plain/main"), broken, [&completions] { ++completions; }, nullptr);
     EXPECT_EQ(completions, 1) << "before it returns";
 }
 
@@ -155,7 +160,8 @@ TEST_F(CommonUtilBannerTest, AFadingBannerFadesInAndGivesWayAfterItsTime)
     const std::string path = picture("https://cdn.test/n/one.png");
     AnimationPlayer* player = addPlayer();
     int completions = 0;
-    CommonUtil::setShopBannerWithFade(player, path, [&completions] { ++completions; }, nullptr);
+    CommonUtil::setShopBannerWithFade(
+        player, path, [&completions] { ++completions; }, nullptr);
     engine::Sprite* shown = banner(player);
     engine::Label* shownDate = date(player);
     ASSERT_NE(shown, nullptr);
@@ -179,7 +185,8 @@ TEST_F(CommonUtilBannerTest, AFadingBannerFadesInAndGivesWayAfterItsTime)
 
     // A lottery banner alone: its end date at 28 points.
     notices->clearBannerData();
-    CommonUtil::setShopBannerWithFade(player, path, [&completions] { ++completions; }, nullptr);
+    CommonUtil::setShopBannerWithFade(
+        player, path, [&completions] { ++completions; }, nullptr);
     ASSERT_NE(date(player), nullptr);
     EXPECT_FLOAT_EQ(date(player)->getTTFConfig().fontSize, 28);
 }

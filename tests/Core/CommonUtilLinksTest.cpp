@@ -32,8 +32,9 @@ std::string readBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class CommonUtilLinksTest : public ::testing::Test {
-protected:
+class CommonUtilLinksTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         engine::testing::resetEngine();
@@ -68,7 +69,8 @@ TEST_F(CommonUtilLinksTest, RewardAdsPagesCarryTheRowsIdsAndADigestOfTheKeyNever
     EXPECT_EQ(CommonUtil::getGreeAdsUrl(false),
               "https://ads.test/3.0.36903i?identifier=p%201%262&media_id=2887"
               "&digest=9523a9abd99f0d7ba6ec8f072c5e9a8e11469dee588c54b4e1c04435754faf30");
-    EXPECT_NE(CommonUtil::getGreeAdsUrl(true).find("https://ads.test/3.0.36906i?identifier=p%201%262&media_id=2889&"),
+    EXPECT_NE(CommonUtil::getGreeAdsUrl(true).find(
+                  "https://ads.test/3.0.36906i?identifier=p%201%262&media_id=2889&"),
               std::string::npos);
     ConfigInfo::getInstance()->addConfigData(ConfigInfo::GREE_ADS_SANDBOX, "ON");
     const std::string sandbox = CommonUtil::getGreeAdsUrl(true);
@@ -82,7 +84,8 @@ TEST_F(CommonUtilLinksTest, RewardAdsPagesCarryTheRowsIdsAndADigestOfTheKeyNever
     PlatformSettings::getInstance().greeAdsSandboxSiteKey.clear();
     EXPECT_EQ(CommonUtil::getGreeAdsUrl(false), "");
     ConfigInfo::getInstance()->addConfigData(ConfigInfo::GREE_ADS_SANDBOX, "OFF");
-    for (const char* host : {"http://ads.test", "", "https://", "https://ads.test/path", "https://user@ads.test"}) {
+    for (const char* host :
+         {"http://ads.test", "", "https://", "https://ads.test/path", "https://user@ads.test"}) {
         PlatformSettings::getInstance().greeAdsHost = host;
         EXPECT_EQ(CommonUtil::getGreeAdsUrl(false), "") << host;
     }
@@ -90,16 +93,18 @@ TEST_F(CommonUtilLinksTest, RewardAdsPagesCarryTheRowsIdsAndADigestOfTheKeyNever
 
 TEST_F(CommonUtilLinksTest, OfferwallAndWebStorePagesByDeployment)
 {
-    struct Case {
+    struct Case
+    {
         const char* skyflagType;
         const char* url;
     };
-    for (const Case& c : {Case{"2", "https://stg.wall.test/ad/p/ow/index?_owp=d27e90fa-6b1c-4f3e-8a7d-5e0b9c4f61a2"
-                                    "&suid=p%201%262"},
-                          Case{"1", "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94"
-                                    "&suid=p%201%262"},
-                          Case{"", "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94"
-                                   "&suid=p%201%262"}}) {
+    for (const Case& c :
+         {Case{"2", "https://stg.wall.test/ad/p/ow/index?_owp=d27e90fa-6b1c-4f3e-8a7d-5e0b9c4f61a2"
+                    "&suid=p%201%262"},
+          Case{"1", "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94"
+                    "&suid=p%201%262"},
+          Case{"", "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94"
+                   "&suid=p%201%262"}}) {
         ConfigInfo::getInstance()->addConfigData(ConfigInfo::SKYFLAG_TYPE, c.skyflagType);
         // Without an advertising id the address ends with the player id.
         EXPECT_EQ(CommonUtil::getSkyflagUrl(), c.url) << c.skyflagType;

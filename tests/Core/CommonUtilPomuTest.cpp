@@ -45,8 +45,9 @@ const char* const MASTER = R"({"masterVersion":"1","masterData":{
   "MastCommodity":[{"commodityId":10,"price":30},{"commodityId":20,"price":5000}]
 }})";
 
-class CommonUtilPomuTest : public uitest::WndFixture {
-protected:
+class CommonUtilPomuTest : public uitest::WndFixture
+{
+  protected:
     void SetUp() override
     {
         WndFixture::SetUp();
@@ -55,7 +56,8 @@ protected:
         ASSERT_FALSE(master.HasParseError());
         ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
         auto me = std::make_unique<PlayerData>();
-        for (const auto& [pomuId, skillLevel] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
+        for (const auto& [pomuId, skillLevel] :
+             std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
             PlayerPomuData record;
             record.pomuId = pomuId;
             record.skillLevel = skillLevel;
@@ -64,14 +66,15 @@ protected:
         GameManager::getInstance()->setMyPlayerData(std::move(me));
 
         std::vector<UiPart> buttons;
-        for (const char* button : {"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1",
-                                   "button_common_close2_2", "button_skip_all_skip_all_1"})
+        for (const char* button :
+             {"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1",
+              "button_common_close2_2", "button_skip_all_skip_all_1"})
             buttons.emplace_back(button, "button", 0, 0);
         std::vector<UiAnime> animations;
-        for (const char* name : {"gacha_get_tapi", "gacha_get_pomu", "gacha_powerup_pomu", "gacha_powerup_tapi",
-                                 "gacha_new_tapi", "gacha_new_pomu", "gacha_after_skillup_tapi",
-                                 "gacha_after_skillup_pomu", "gacha_after_rollingup_tapi",
-                                 "gacha_after_rollingup_pomu"})
+        for (const char* name :
+             {"gacha_get_tapi", "gacha_get_pomu", "gacha_powerup_pomu", "gacha_powerup_tapi",
+              "gacha_new_tapi", "gacha_new_pomu", "gacha_after_skillup_tapi", "gacha_after_skillup_pomu",
+              "gacha_after_rollingup_tapi", "gacha_after_rollingup_pomu"})
             animations.emplace_back(name);
         pomutest::writeUiProject("ui/ui_pmlist.ssbp", {UiPack("anm_gacha_after", buttons, animations)});
 
@@ -182,7 +185,8 @@ TEST_F(CommonUtilPomuTest, ThreeCharactersPlayTheirNewSkillAndPowerUpResultsInOr
     EXPECT_EQ(skillLevel(2), 2);
     EXPECT_EQ(skillLevel(3), 3);
     for (engine::Node* parent : {static_cast<engine::Node*>(wnd), dialogLayer})
-        EXPECT_EQ(parent->getChildByName(GachaResultDialog::PRESENTATION_NAME), nullptr) << "presentations went";
+        EXPECT_EQ(parent->getChildByName(GachaResultDialog::PRESENTATION_NAME), nullptr)
+            << "presentations went";
 }
 
 TEST_F(CommonUtilPomuTest, ACharacterAtItsTopSkillLevelTurnsIntoCurrencyWithOneMessage)

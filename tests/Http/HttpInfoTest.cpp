@@ -252,7 +252,8 @@ TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
         ASSERT_NE(errorDialog(), nullptr);
         EXPECT_EQ(errorDialog()->getMessage(), cases[i].message);
         EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
-        ASSERT_TRUE(closeErrorDialog());
+        // The title the dialog leads to replaces the scene; the next case's dialog opens there.
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
         manager()->setToken("TOKEN-1");
     }
 }

@@ -13,6 +13,7 @@
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/CraftInfo.h"
 #include "Data/FriendInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -588,9 +589,12 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         {"/tapjoy/mapUnlockKeyMovieBonus", R"({"mapUnlockKey":{"mapId":4,"playerId":"","giftboxSeq":0}})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlockKeyMovieBonus(1, d, 4); },
          [] { return me()->getMapUnlockKeyCount(4) == 1; }},
-        {"/player/setUserName", R"({"userName":"Pomu"})",
+        {"/player/setUserName", R"({"userName":"Pomu","inviteDataList":[{"eventId":"I1","playerId":"p9","playerName":"Nao"}]})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetUserName(d, "Pomu"); },
-         [&] { return me()->getUserName() == "Pomu" && events.count(EventName::EVENT_UPDATE_USER_NAME) == 1; }},
+         [&] {
+             return me()->getUserName() == "Pomu" && events.count(EventName::EVENT_UPDATE_USER_NAME) == 1 &&
+                    manager()->getFriendInviteInfo()->getInvitedMeData("p9") != nullptr;
+         }},
         {"/pomu/pomuDeckSave", R"({"pomuDeckList":[{"deckNo":1,"myPomuIdList":[3,4],"backgroundId":9}]})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqPomuDeckSave(d, 1, {3, 4}, 9); },
          [] {
@@ -606,6 +610,15 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         {"/activity/getPomuActivityInfo", R"({"pomuActivityId":5,"ticketCount":9})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
          [&] { return events.count(EventName::EVENT_UPDATE_POMUKATU_TICKET) == 1; }},
+        {"/mission/daily/lot", R"({"dailyMissionProgress":{"dailyMissionLotSeq":88,"dailyMissionId":3,"count":5}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] { return me()->getDailyMissionData().dailyMissionLotSeq == 88; }},
+        {"/mission/daily/lot", R"({"dinnerDailyMissionProgress":[{"dailyMissionLotSeq":91,"dailyMissionId":4}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] {
+             return me()->getDailyMissionData(true).dailyMissionLotSeq == 91 &&
+                    me()->getDailyMissionData().dailyMissionLotSeq == 88;
+         }},
         {"/dinner/dinnerBuyCommodity", R"({"dinnerTicketCnt":6,"ruby":10,"freeRuby":5})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerBuyCommodity(d, 6000, false); },
          [] { return me()->getDinnerTicket() == 6 && me()->getRuby() == 15 && me()->getFreeRuby() == 5; }},
@@ -615,6 +628,21 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         exchange(cases[i].path, cases[i].reply, cases[i].call);
         EXPECT_TRUE(cases[i].stored());
     }
+}
+
+TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseKeepsTheBoardItemsAndTheStopStage)
+{
+    manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager()->getGameData()->setLastEventId("S1");
+    exchange("/eventSugoroku/sugorokuBuyCommodity",
+             R"({"coin":70,"sugorokuItemList":[{"commodityId":7001,"amount":2}],"stopStageStatus":1})",
+             [](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7001, HttpInfo::DiscountFlag::OFF, 0);
+             });
+    const SugorokuData& board = manager()->getSugorokuInfo()->getSugorokuData();
+    ASSERT_NE(board.getSugorokuItemData(7001), nullptr);
+    EXPECT_EQ(board.getStopStageStatus(), 1);
+    EXPECT_EQ(me()->getCoin(), 70);
 }
 
 } // namespace

@@ -10,17 +10,19 @@ namespace uitest {
 namespace {
 
 // The consent dialog's layouts beside the system dialogs of the menu file.
-class TrackingCheckDialogTest : public WndFixture {
-protected:
+class TrackingCheckDialogTest : public WndFixture
+{
+  protected:
     void SetUp() override
     {
         WndFixture::SetUp();
         pomutest::writeUiProject(
             "ui/ui_menu_main.ssbp",
-            {pomutest::UiPack("anm_dlg_tacking",
-                              {UiPart("dlg_tracking_dlg_tracking_1", "instance", 0, 0, 0, 0, "tracking/first"),
-                               UiPart("dlg_tracking_dlg_tracking_2", "instance", 0, 0, 0, 0, "tracking/again")},
-                              {pomutest::UiAnime("dlg_tracking"), pomutest::UiAnime("dlg_tracking_2")}),
+            {pomutest::UiPack(
+                 "anm_dlg_tacking",
+                 {UiPart("dlg_tracking_dlg_tracking_1", "instance", 0, 0, 0, 0, "tracking/first"),
+                  UiPart("dlg_tracking_dlg_tracking_2", "instance", 0, 0, 0, 0, "tracking/again")},
+                 {pomutest::UiAnime("dlg_tracking"), pomutest::UiAnime("dlg_tracking_2")}),
              pomutest::UiPack("tracking", {UiPart("button_common_next", "button", 0, -200)},
                               {pomutest::UiAnime("first"), pomutest::UiAnime("again")})});
     }
@@ -36,7 +38,8 @@ TEST_F(TrackingCheckDialogTest, EachAskHasItsMotionAndItsNextButtonGoesOn)
         EXPECT_EQ(dialog->getAnimationName(),
                   std::string("anm_dlg_tacking/") + (firstTime ? "dlg_tracking" : "dlg_tracking_2"));
         std::vector<int> codes;
-        BaseDialog::openDialog(dialog, [&codes](EResultCode code) { codes.push_back(code); }, 0);
+        BaseDialog::openDialog(
+            dialog, [&codes](EResultCode code) { codes.push_back(code); }, 0);
         settle(dialog);
         AnimationPlayer* layout = dialog->getMainPlayer()->playerOfPart(
             firstTime ? "dlg_tracking_dlg_tracking_1" : "dlg_tracking_dlg_tracking_2");

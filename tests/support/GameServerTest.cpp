@@ -1,5 +1,6 @@
 #include "support/GameServerTest.h"
 
+#include "App/BaseScene.h"
 #include "UI/CommonDialog.h"
 #include "support/MainLoopWait.h"
 
@@ -72,6 +73,20 @@ bool GameServerTest::closeErrorDialog()
         return false;
     dialog->close(E_RESULT_OK);
     return true;
+}
+
+bool GameServerTest::closeErrorDialogAndWaitForTitle()
+{
+    // A mark on the scene being left: an address could come back for the new scene, a tag does not.
+    constexpr int LEFT_SCENE_TAG = 0x5e1f;
+    engine::Director::getInstance()->getRunningScene()->setTag(LEFT_SCENE_TAG);
+    if (!closeErrorDialog())
+        return false;
+    return stepUntil([] {
+        BaseScene* layer = BaseScene::getRunningBaseScene();
+        return engine::Director::getInstance()->getRunningScene()->getTag() != LEFT_SCENE_TAG && layer &&
+               std::string(layer->getSceneName()) == "TitleScene";
+    });
 }
 
 } // namespace pomutest

@@ -1,20 +1,5 @@
 #include "Dialog/Gacha/GachaResultActiveSkillDialog.h"
 
-#include "App/GameManager.h"
-#include "App/PlayerData.h"
-#include "App/PlayerPomuData.h"
-
-namespace {
-
-int skillLevelOf(int pomuId)
-{
-    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    const PlayerPomuData* record = me ? me->getPlayerPomuData(pomuId) : nullptr;
-    return record ? record->skillLevel : 0;
-}
-
-} // namespace
-
 GachaResultActiveSkillDialog* GachaResultActiveSkillDialog::createWithPomuIdForGiftbox(int pomuId)
 {
     auto* dialog = new GachaResultActiveSkillDialog();
@@ -28,7 +13,7 @@ GachaResultActiveSkillDialog* GachaResultActiveSkillDialog::createWithPomuIdForG
 
 bool GachaResultActiveSkillDialog::initWithPomuIdForGiftbox(int pomuId)
 {
-    if (!initWithVariables(kindOfPomu(pomuId), pomuId, skillLevelOf(pomuId), false))
+    if (!initWithVariables(kindOfPomu(pomuId), pomuId, mySkillLevel(pomuId), false))
         return false;
     hideParts({"button_skip_all_skip_all_1"});
     return true;

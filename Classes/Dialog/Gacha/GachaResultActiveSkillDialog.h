@@ -3,8 +3,9 @@
 
 #include "Dialog/Gacha/GachaResultDialog.h"
 
-class GachaResultActiveSkillDialog : public GachaResultDialog {
-public:
+class GachaResultActiveSkillDialog : public GachaResultDialog
+{
+  public:
     /// The result of a character received outside the lottery; null when init fails.
     static GachaResultActiveSkillDialog* createWithPomuIdForGiftbox(int pomuId);
     /// Sets the dialog up for the character at its skill level.
@@ -16,6 +17,6 @@ public:
     }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
-private:
+  private:
     GachaResultActiveSkillDialog() = default;
 };

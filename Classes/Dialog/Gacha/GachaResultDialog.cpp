@@ -1,5 +1,8 @@
 #include "Dialog/Gacha/GachaResultDialog.h"
 
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "Data/PomuInfo.h"
 #include "Master/PomuMast.h"
 #include "UI/BaseWnd.h"
@@ -48,6 +51,13 @@ int GachaResultDialog::kindOfPomu(int pomuId)
 {
     const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
     return pomu && pomu->deliverFlag == 2 ? KIND_POMU : KIND_TAPI;
+}
+
+int GachaResultDialog::mySkillLevel(int pomuId)
+{
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const PlayerPomuData* record = me ? me->getPlayerPomuData(pomuId) : nullptr;
+    return record ? record->skillLevel : 0;
 }
 
 void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int pomuId, int /*skillLevel*/, bool /*serial*/,

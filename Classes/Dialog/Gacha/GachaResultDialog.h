@@ -11,8 +11,9 @@
 
 class BaseWnd;
 
-class GachaResultDialog : public BaseDialog {
-public:
+class GachaResultDialog : public BaseDialog
+{
+  public:
     using Completion = std::function<void(EResultCode)>;
 
     /// Lottery kinds the results tell apart (a character's own kind: 1 when its "deliverFlag" is 2).
@@ -30,10 +31,13 @@ public:
 
     /// The kind a character received outside the lottery shows as.
     [[nodiscard]] static int kindOfPomu(int pomuId);
+    /// My skill level of the character, 0 without my record of it.
+    [[nodiscard]] static int mySkillLevel(int pomuId);
 
     /// The skill-level-up presentation of the character over the window (z 3); the completion gets 0
     /// when it has played (at once, with 0, when it cannot play).
-    static void playSkillLevelUp(BaseWnd* wnd, int pomuId, int skillLevel, bool serial, const Completion& completion);
+    static void playSkillLevelUp(BaseWnd* wnd, int pomuId, int skillLevel, bool serial,
+                                 const Completion& completion);
     /// The power-up presentation of the character on the dialog layer, then the completion.
     static void playPowerUp(int pomuId, int skillLevel, const Completion& completion);
 
@@ -48,7 +52,7 @@ public:
     std::string getDataKey() override { return DATA_KEY; }
     std::string getSsaeName() override { return SSAE_NAME; }
 
-protected:
+  protected:
     GachaResultDialog() = default;
     /// Whether the kind shows the tapi motions.
     [[nodiscard]] bool isTapiKind() const { return _kind == KIND_TAPI || _kind == KIND_BOX; }

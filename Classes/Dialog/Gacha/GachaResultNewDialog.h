@@ -3,8 +3,9 @@
 
 #include "Dialog/Gacha/GachaResultDialog.h"
 
-class GachaResultNewDialog : public GachaResultDialog {
-public:
+class GachaResultNewDialog : public GachaResultDialog
+{
+  public:
     /// The result of a character received outside the lottery; null when init fails.
     static GachaResultNewDialog* createWithPomuIdForGiftbox(int pomuId);
     /// Sets the dialog up for the character with only its close button.
@@ -14,6 +15,6 @@ public:
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
     void closed() override;
 
-private:
+  private:
     GachaResultNewDialog() = default;
 };

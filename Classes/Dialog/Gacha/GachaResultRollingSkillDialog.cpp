@@ -1,8 +1,5 @@
 #include "Dialog/Gacha/GachaResultRollingSkillDialog.h"
 
-#include "App/GameManager.h"
-#include "App/PlayerData.h"
-#include "App/PlayerPomuData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 
@@ -19,9 +16,7 @@ GachaResultRollingSkillDialog* GachaResultRollingSkillDialog::createWithPomuIdFo
 
 bool GachaResultRollingSkillDialog::initWithPomuIdForGiftbox(int pomuId)
 {
-    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    const PlayerPomuData* record = me ? me->getPlayerPomuData(pomuId) : nullptr;
-    if (!initWithVariables(kindOfPomu(pomuId), pomuId, record ? record->skillLevel : 0, false))
+    if (!initWithVariables(kindOfPomu(pomuId), pomuId, mySkillLevel(pomuId), false))
         return false;
     hideParts({"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1",
                "button_skip_all_skip_all_1"});

@@ -3,8 +3,9 @@
 
 #include "Dialog/Gacha/GachaResultDialog.h"
 
-class GachaResultRollingSkillDialog : public GachaResultDialog {
-public:
+class GachaResultRollingSkillDialog : public GachaResultDialog
+{
+  public:
     /// The result of a character received outside the lottery; null when init fails.
     static GachaResultRollingSkillDialog* createWithPomuIdForGiftbox(int pomuId);
     /// Sets the dialog up for the character at its skill level with only its close button.
@@ -17,6 +18,6 @@ public:
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
     void closed() override;
 
-private:
+  private:
     GachaResultRollingSkillDialog() = default;
 };

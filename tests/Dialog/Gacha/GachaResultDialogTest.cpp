@@ -25,8 +25,9 @@ using pomutest::UiPart;
 const char* const BUTTONS[] = {"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1",
                                "button_common_close2_2", "button_skip_all_skip_all_1"};
 
-class GachaResultDialogTest : public uitest::WndFixture {
-protected:
+class GachaResultDialogTest : public uitest::WndFixture
+{
+  protected:
     void SetUp() override
     {
         WndFixture::SetUp();
@@ -38,9 +39,9 @@ protected:
         for (const char* button : BUTTONS)
             buttons.emplace_back(button, "button", 0, 0);
         std::vector<UiAnime> animations;
-        for (const char* name : {"gacha_new_tapi", "gacha_new_pomu", "gacha_after_skillup_tapi",
-                                 "gacha_after_skillup_pomu", "gacha_after_rollingup_tapi",
-                                 "gacha_after_rollingup_pomu"})
+        for (const char* name :
+             {"gacha_new_tapi", "gacha_new_pomu", "gacha_after_skillup_tapi", "gacha_after_skillup_pomu",
+              "gacha_after_rollingup_tapi", "gacha_after_rollingup_pomu"})
             animations.emplace_back(name);
         pomutest::writeUiProject("ui/ui_pmlist.ssbp", {UiPack("anm_gacha_after", buttons, animations)});
     }
@@ -75,7 +76,8 @@ TEST_F(GachaResultDialogTest, GiftBoxResultsShowTheCharactersKindAndOnlyTheirWay
                                                "button_common_close2_1", "button_common_close2_2"}))
         << "only the skip button goes";
 
-    engine::RefPtr<GachaResultRollingSkillDialog> rolling(GachaResultRollingSkillDialog::createWithPomuIdForGiftbox(1));
+    engine::RefPtr<GachaResultRollingSkillDialog> rolling(
+        GachaResultRollingSkillDialog::createWithPomuIdForGiftbox(1));
     ASSERT_NE(rolling, nullptr);
     EXPECT_EQ(rolling->getAnimationName(), "anm_gacha_after/gacha_after_rollingup_pomu");
     EXPECT_EQ(visibleButtons(rolling), (Buttons{"button_common_close2_2"}));
@@ -83,12 +85,14 @@ TEST_F(GachaResultDialogTest, GiftBoxResultsShowTheCharactersKindAndOnlyTheirWay
     // Closing the new and rolling results tells the screens behind them.
     int closes = 0;
     EventManager events;
-    events.addListener(EventName::EVENT_CLOSE_DIALOG_GACHA_RESULT, [&closes](engine::EventCustom*) { ++closes; });
+    events.addListener(EventName::EVENT_CLOSE_DIALOG_GACHA_RESULT,
+                       [&closes](engine::EventCustom*) { ++closes; });
     std::vector<int> codes;
-    for (GachaResultDialog* dialog : {static_cast<GachaResultDialog*>(pomu.get()),
-                                      static_cast<GachaResultDialog*>(rolling.get())}) {
+    for (GachaResultDialog* dialog :
+         {static_cast<GachaResultDialog*>(pomu.get()), static_cast<GachaResultDialog*>(rolling.get())}) {
         const size_t before = codes.size();
-        BaseDialog::openDialog(dialog, [&codes](EResultCode code) { codes.push_back(code); }, 0);
+        BaseDialog::openDialog(
+            dialog, [&codes](EResultCode code) { codes.push_back(code); }, 0);
         settle(dialog);
         tap(dialog->getMainPlayer(), "button_common_close2_2");
         ASSERT_TRUE(et::runUntil([&] { return codes.size() > before; }, 60, "closed"));

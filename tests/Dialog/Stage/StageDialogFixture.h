@@ -147,88 +147,72 @@ class StageDialogTest : public pomutest::GameServerTest
         UiStageBaseDialog::getFestRewardRankRows().clear();
     }
 
-    /// The stage dialogs' files: the main animation of an ordinary stage of each kind with its own buttons,
-    /// the ranking with a real list area and rows; the layout and the smaller parts are lenient
-    /// placeholders, whose parts appear when they are first looked up.
+    /// The stage dialogs' files: the main animation of an ordinary stage of each kind, its layout part and
+    /// the ranking with a real list area and rows. The main animation and the layout are lenient: their
+    /// parts appear, as a placeholder's do, when they are first looked up, and a layout's parts can be
+    /// buttons (a placeholder's nested parts cannot).
     void writeStageProject()
     {
         searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
-        writeStageProject("ui_menu_stage_01_normal", "anm_dlg_prepare", "dlg_prepare_normal", "dlg_prepare_normal");
-        writeStageProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", "dlg_prepare_fes", "dlg_prepare_fes");
-        writeStageProject("ui_menu_stage_06_sugoroku", "anm_dlg_prepare_sugoroku", "dlg_prepare_normal",
-                          "dlg_prepare_sugoroku_normal");
-        writeStageProject("ui_menu_stage_05_dinner", "anm_dlg_prepare_dinner", "dlg_prepare_dinner", "dlg_prepare_dinner");
-    }
-
-    void writeStageProject(const std::string& dataKey, const std::string& mainPack, const std::string& mainAnime,
-                           const std::string& layoutPart)
-    {
         using pomutest::UiAnime;
         using pomutest::UiPack;
         using pomutest::UiPart;
-        std::vector<UiPart> main = {
-            {layoutPart, "instance", 0, 0, 0, 0, "layout_normal/layout"},
-            {"button_all_play_1", "button", 0, -500},
-            {"button_stage_hardmode_play_1", "button", 120, -500},
-            {"button_skip-ticket", "button", -240, -400},
-            {"button_clear-ticket", "instance", 240, -400, 0, 0, "ticket/clear"},
-            {"scroll_ranking", "instance", 0, 300, 0, 0, "ranking/main"},
-            {"anm_button_item_a-1", "instance", -300, -300, 0, 0, "video_a1/video"},
-            {"anm_button_item_a-4", "instance", 300, -300, 0, 0, "video_a4/video"},
-            {"badge_otomo_boost", "instance", 0, 0, 0, 0, "badge/otomo"},
-            {"badge_event_boost", "null"},
-            {"badge_event_boost_1", "null"},
-            {"button_event_boost", "button", -300, 500},
-            {"button_skip_sugoroku_skip_sugo_1", "instance", -240, -300, 0, 0, "ticket/clear"},
-        };
-        for (int i = 1; i <= 6; ++i)
-            main.emplace_back("button_gogo_pomupomu_medal_" + std::to_string(i), "instance", 0, 0, 0, 0,
-                              "medal/medal" + std::to_string(i));
-        UiPack prepare(mainPack, main, {UiAnime(mainAnime)});
         UiPack ranking("ranking",
                        {{"anc_list_item", "null", -300, 70},
                         {"scroll_area", "null", 0, 0, 600, 140},
                         {"button_rank_rank_scroll_l_1", "button", -360, 0},
                         {"button_rank_rank_scroll_r_1", "button", 300, 0}},
                        {UiAnime("main")});
-        std::vector<UiPart> row = {{"button_all_clover_send_1", "button", 60, 10},
-                                   {"button_dummy_prof_icon", "button", -60, 10},
+        std::vector<UiPart> row = {{"button_all_clover_send_1", "button", 90, 70},
+                                   {"button_dummy_prof_icon", "button", 10, 10},
                                    {"systemfont", "null"},
-                                   {"num_set_right_num_ranking_scor_1", "instance", 0, 0, 0, 0, "num_cell/num"},
-                                   {"num_set_center_num_rank_1", "instance", 0, 0, 0, 0, "num_cell/num"},
+                                   {"num_set_right_num_ranking_scor_1", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                   {"num_set_center_num_rank_1", "instance", 0, 0, 0, 0, "lenient/lenient"},
                                    {"ui_badge_rank_none", "normal"},
-                                   {"set_usericon_usericon_1", "instance", 0, 0, 0, 0, "icon/icon"},
-                                   {"set_usericon_usericon_2", "instance", 0, 0, 0, 0, "icon/icon"}};
+                                   {"set_usericon_usericon_1", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                   {"set_usericon_usericon_2", "instance", 0, 0, 0, 0, "lenient/lenient"}};
         for (int i = 1; i <= 3; ++i)
             row.emplace_back("ui_badge_rank_" + std::to_string(i), "normal");
         UiPack user("set_user_1", row, {UiAnime("set_user_1"), UiAnime("set_user_king"), UiAnime("set_user_monthly")});
-        // Packs whose parts are made on first lookup, as a lenient placeholder's are.
-        const std::vector<std::pair<std::string, std::vector<std::string>>> lenient = {
-            {"layout_normal", {"layout"}},
-            {"ticket", {"clear"}},
-            {"video_a1", {"video"}},
-            {"video_a4", {"video"}},
-            {"badge", {"otomo"}},
-            {"medal", {"medal1", "medal2", "medal3", "medal4", "medal5", "medal6"}},
-            {"num_cell", {"num"}},
-            {"icon", {"icon"}}};
-        std::vector<UiPack> packs = {prepare, ranking, user};
-        for (const auto& [name, animations] : lenient) {
-            std::vector<UiAnime> animes;
-            for (const std::string& animation : animations)
-                animes.emplace_back(animation);
-            packs.emplace_back(name, std::vector<UiPart>{}, animes);
-        }
+        const std::vector<UiPart> stageParts = {{"scroll_ranking", "instance", 0, 300, 0, 0, "ranking/main"}};
+        writeDialogProject("ui_menu_stage_01_normal", "anm_dlg_prepare", {"dlg_prepare_normal"},
+                           {"dlg_prepare_normal", "button_clear-ticket", "anm_button_item_a-1", "anm_button_item_a-4",
+                            "badge_otomo_boost"},
+                           stageParts, {ranking, user});
+        writeDialogProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", {"dlg_prepare_fes"}, {"dlg_prepare_fes"},
+                           stageParts, {ranking, user});
+        writeDialogProject("ui_menu_stage_06_sugoroku", "anm_dlg_prepare_sugoroku", {"dlg_prepare_normal"},
+                           {"dlg_prepare_sugoroku_normal", "button_skip_sugoroku_skip_sugo_1"}, stageParts,
+                           {ranking, user});
+        writeDialogProject("ui_menu_stage_05_dinner", "anm_dlg_prepare_dinner", {"dlg_prepare_dinner"},
+                           {"dlg_prepare_dinner"}, stageParts, {ranking, user});
+    }
+
+    /// A dialog's file whose main animations (and the packs of its layouts) make their parts on first
+    /// lookup; the layout parts named hold players whose own parts can be buttons, and the fixed parts
+    /// and packs are as given.
+    void writeDialogProject(const std::string& dataKey, const std::string& mainPack,
+                            const std::vector<std::string>& animations, const std::vector<std::string>& layouts,
+                            std::vector<pomutest::UiPart> fixed = {}, std::vector<pomutest::UiPack> packs = {})
+    {
+        using pomutest::UiAnime;
+        using pomutest::UiPack;
+        for (const std::string& layout : layouts)
+            fixed.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
+        std::vector<UiAnime> animes;
+        for (const std::string& animation : animations)
+            animes.emplace_back(animation);
+        packs.emplace(packs.begin(), mainPack, fixed, animes);
+        packs.emplace_back("lenient", std::vector<pomutest::UiPart>{}, std::vector<UiAnime>{UiAnime("lenient")});
         const std::string path = dir.file("ui/" + dataKey + ".ssbp");
         pomutest::writeUiProject(path, packs);
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
         ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
         for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
-            for (const auto& entry : lenient)
-                if (pack.name == entry.first)
-                    for (ss::AnimationData& animation : pack.animations)
-                        animation.placeholder = true;
+            if (pack.name == mainPack || pack.name == "lenient")
+                for (ss::AnimationData& animation : pack.animations)
+                    animation.placeholder = true;
     }
 
     /// Rebuilds my player from the members given (the stage list and the id are added).
@@ -342,6 +326,13 @@ class StageDialogTest : public pomutest::GameServerTest
         AnimationPlayer* nested = player ? player->playerOfPart(part) : nullptr;
         auto* cell = nested ? dynamic_cast<NumberSpriteCell*>(nested->getChildByName("NumberSprite")) : nullptr;
         return cell ? cell->getShownNumber() : -1;
+    }
+
+    /// Whether a part of the player was made a button.
+    static bool isButton(AnimationPlayer* player, const std::string& part)
+    {
+        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+        return sprite && sprite->onTap;
     }
 
     static bool visible(AnimationPlayer* player, const std::string& part)

@@ -20,8 +20,9 @@
 
 namespace {
 
-class CommonUtilLinksJvmTest : public pomutest::JavaLayerTest {
-protected:
+class CommonUtilLinksJvmTest : public pomutest::JavaLayerTest
+{
+  protected:
     void SetUp() override
     {
         JavaLayerTest::SetUp();
@@ -57,15 +58,17 @@ TEST_F(CommonUtilLinksJvmTest, TheHelpCentreGetsTheAccountOnlyOnItsOwnHost)
     ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH));
     (void)calls();
     CommonUtil::openBrightmoorHelpCenter("https://help.test/faq");
-    EXPECT_EQ(calls(), "getOSVersionName()\ngetDeviceName()\nopenScheme(https://help.test/faq?uid=key%2B1%2F2&os=Android"
-                       "&os_ver=13%20beta&device=Pixel%207%2FPro&app_ver=6.33.0&lang=en)");
+    EXPECT_EQ(
+        calls(),
+        "getOSVersionName()\ngetDeviceName()\nopenScheme(https://help.test/faq?uid=key%2B1%2F2&os=Android"
+        "&os_ver=13%20beta&device=Pixel%207%2FPro&app_ver=6.33.0&lang=en)");
 
     ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::CHINESE_TRADITIONAL));
     CommonUtil::openBrightmoorHelpCenter("https://help.test");
     EXPECT_NE(calls().find("openScheme(https://help.test?uid=key%2B1%2F2&"), std::string::npos);
 
-    for (const char* base : {"http://help.test/faq", "https://help.test.evil/faq", "https://evil.test/help.test",
-                             "https://help.test@evil.test/"}) {
+    for (const char* base : {"http://help.test/faq", "https://help.test.evil/faq",
+                             "https://evil.test/help.test", "https://help.test@evil.test/"}) {
         CommonUtil::openBrightmoorHelpCenter(base);
         EXPECT_EQ(calls().find("openScheme"), std::string::npos) << base;
     }
@@ -79,19 +82,22 @@ TEST_F(CommonUtilLinksJvmTest, TheHelpCentreGetsTheAccountOnlyOnItsOwnHost)
     ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::JAPANESE));
     CommonUtil::openBrightmoorHelpCenter("https://help.test/faq");
     const std::string anonymous = calls();
-    EXPECT_NE(anonymous.find("openScheme(https://help.test/faq?uid=&os=Android&"), std::string::npos) << anonymous;
+    EXPECT_NE(anonymous.find("openScheme(https://help.test/faq?uid=&os=Android&"), std::string::npos)
+        << anonymous;
     EXPECT_NE(anonymous.find("&lang=jp)"), std::string::npos);
 }
 
 TEST_F(CommonUtilLinksJvmTest, HelpPagesOpenInTheWebViewInTheLanguage)
 {
-    struct Case {
+    struct Case
+    {
         LanguageType language;
         const char* call;
     };
-    for (const Case& c : {Case{LanguageType::ENGLISH, "openPMWebView(https://help.test/page?lang=en)"},
-                          Case{LanguageType::CHINESE_TRADITIONAL, "openPMWebView(https://help.test/page?lang=ch)"},
-                          Case{LanguageType::JAPANESE, "openPMWebView(https://help.test/page?lang=jp)"}}) {
+    for (const Case& c :
+         {Case{LanguageType::ENGLISH, "openPMWebView(https://help.test/page?lang=en)"},
+          Case{LanguageType::CHINESE_TRADITIONAL, "openPMWebView(https://help.test/page?lang=ch)"},
+          Case{LanguageType::JAPANESE, "openPMWebView(https://help.test/page?lang=jp)"}}) {
         ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(c.language));
         (void)calls();
         CommonUtil::openBrightmoorHelpPage("https://help.test/page");
@@ -103,8 +109,9 @@ TEST_F(CommonUtilLinksJvmTest, TheOfferwallCarriesTheAdvertisingIdWhenThereIsOne
 {
     GameManager::getInstance()->setMyPlayerId("p1");
     setText("getAdvertisingId", "ad id/1");
-    EXPECT_EQ(CommonUtil::getSkyflagUrl(),
-              "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94&suid=p1&sad=ad%20id%2F1");
+    EXPECT_EQ(
+        CommonUtil::getSkyflagUrl(),
+        "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94&suid=p1&sad=ad%20id%2F1");
     setText("getAdvertisingId", "");
     EXPECT_EQ(CommonUtil::getSkyflagUrl(),
               "https://wall.test/ad/p/ow/index?_owp=a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94&suid=p1");
