@@ -1,0 +1,360 @@
+#pragma once
+// The map windows against the local game server: a scene laid out like the
+// game's (the window under a centred dialog layer), master data of three
+// normal maps of five stages each and a companion mission, my player, a set
+// clock, and the map's animation file in lenient mode: its header, footer,
+// daily-mission button and mission panels are nested players whose parts are
+// made on first lookup (so footer parts can be buttons), every other part and
+// animation is a placeholder. The sounds are logged.
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/LocalizedManager.h"
+#include "Core/TutorialManager.h"
+#include "Data/TutorialInfo.h"
+#include "UI/BaseDialog.h"
+#include "UI/CommonDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Map/MapWnd.h"
+#include "Wnd/Map/MapWndNormal.h"
+#include "support/GameServerTest.h"
+#include "support/SoundLog.h"
+#include "support/UiProject.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/RefPtr.h"
+#include "engine/anim/ResourceManager.h"
+#include "engine/testing/EngineTesting.h"
+
+#include "Core/RapidJsonConfig.h"
+#include <rapidjson/document.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace maptest {
+
+namespace et = engine::testing;
+
+/// The device clock of every test (Unix ms).
+constexpr int64_t NOW = 1700000000000;
+
+// Maps 1 to 3 of the normal kind hold stages 1-5, 6-10 and 11-15 (stage number = id, stage 15 shows 1234);
+// companion missions 1 (10 pieces, coins) and 2 (20 pieces, the companion boost).
+inline std::string masterJson()
+{
+    std::string stages;
+    for (int id = 1; id <= 15; ++id) {
+        const int number = id == 15 ? 1234 : id;
+        stages += (stages.empty() ? "" : ",") + std::string(R"({"stageId":)") + std::to_string(id) +
+                  R"(,"stageNumber":)" + std::to_string(number) + R"(,"mapId":)" + std::to_string((id - 1) / 5 + 1) +
+                  R"(,"moveCount":20,"starScore1":100,"starScore2":200,"starScore3":300})";
+    }
+    return R"({"masterVersion":"1","masterData":{
+      "MastMap":[{"mapId":1,"mapType":0},{"mapId":2,"mapType":0},{"mapId":3,"mapType":0}],
+      "MastStage":[)" +
+           stages + R"(],
+      "MastOtomoPomuMission":[
+        {"otomoPomuMissionId":1,"targetMapIdMin":1,"targetMapIdMax":3,"missionType":1,"targetCount":10,
+         "rewardCommodityId":100,"rewardAmount":1},
+        {"otomoPomuMissionId":2,"targetMapIdMin":1,"targetMapIdMax":3,"missionType":1,"targetCount":20,
+         "rewardCommodityId":8000,"rewardAmount":1}],
+      "MastPomu":[{"pomuId":3,"baseScore":100},{"pomuId":9,"baseScore":200}]}})";
+}
+
+/// A scrolling map of a number of areas with stage buttons made by the test.
+class TestMapWnd : public MapWnd
+{
+  public:
+    static TestMapWnd* create(ECreateCode code, int areas = 3, float mapHeight = 0)
+    {
+        auto* wnd = new TestMapWnd();
+        wnd->_testAreas = areas;
+        wnd->_testHeight = mapHeight;
+        if (!wnd->initWithCode(code)) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+
+    bool initWithCode(ECreateCode code) override
+    {
+        initPlayer("ma_common", "anm_layout_fade", "layout_fade");
+        if (!MapWnd::initWithCode(code))
+            return false;
+        _areaCount = _testAreas;
+        if (engine::ui::ScrollView* view = makeScrollView()) {
+            _mapSize = engine::Size(750.0f, _testHeight > 0 ? _testHeight : 1334.0f * static_cast<float>(_testAreas));
+            view->setContentSize(_mapSize);
+            // Under the map player (z 1), as the map kinds hang it.
+            engine::Node* layout = _mainPlayer ? _mainPlayer->getNullPartSprite(_layoutPartName) : nullptr;
+            (layout ? layout : static_cast<engine::Node*>(this))->addChild(view, 0);
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::string getDataKey() override { return "ui_menu_main"; }
+    [[nodiscard]] std::string getMenuName() override { return "map/map"; }
+    [[nodiscard]] std::string getFooterName() override { return "menu_footer_menu_footer_1"; }
+    [[nodiscard]] bool isGreatFlagMode(int /*mapId*/) override { return false; }
+    [[nodiscard]] bool isUnlockedStage(int stageId) override
+    {
+        const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        return me && me->isUnlockedStage(stageId);
+    }
+    [[nodiscard]] float getMapPosition(int mapId) override { return static_cast<float>(mapId) * 1334.0f - 934.0f; }
+    [[nodiscard]] engine::Size getMapSize(int /*mapId*/) override { return engine::Size(750.0f, 1334.0f); }
+    void updateFriendIcon(int /*areaId*/) override {}
+    void updateFriendIconInfo() override {}
+    [[nodiscard]] MapInfo::EMapType getMapType() override { return mapType; }
+    [[nodiscard]] int getStageStarCount(int stageId) override
+    {
+        const auto found = stars.find(stageId);
+        return found == stars.end() ? 0 : found->second;
+    }
+    void dispStageDialog(int stageId) override { stageDialogs.push_back(stageId); }
+
+    /// An area record whose area player is a placeholder of the map's file.
+    AnimationPlayer* addArea(int areaId)
+    {
+        mapPlayers* area = areaPlayersOf(areaId);
+        area->areaPlayer = AnimationPlayer::create("ui_menu_main");
+        area->areaPlayer->ss::Player::play("map_area/area", 0, 0);
+        _scrollContainer->addChild(area->areaPlayer);
+        return area->areaPlayer;
+    }
+    /// Puts a made stage button into the scroll content.
+    AnimationPlayer* placeStageButton(int stageId, bool force = false)
+    {
+        AnimationPlayer* button = makeStageButton(stageId, force);
+        if (button)
+            _scrollContainer->addChild(button);
+        return button;
+    }
+    void addTestEventButton(EventButtonInfo* button) { addEventButton(button); }
+
+    MapInfo::EMapType mapType = MapInfo::NORMAL;
+    std::map<int, int> stars;
+    std::vector<int> stageDialogs;
+
+  private:
+    int _testAreas = 3;
+    float _testHeight = 0;
+};
+
+class MapWndTest : public pomutest::GameServerTest
+{
+  protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::setDeviceClock([this] { return clock; });
+        ss::setLenientMode(true);
+        ss::ResourceManager::getInstance()->removeAllData();
+        TutorialManager::getInstance()->skipTutorial(false);
+        sounds = std::make_unique<pomutest::SoundLog>();
+        writeMapProject();
+        LocalizedManager::getInstance()->setCurrentLanguage(engine::LanguageType::JAPANESE);
+        sceneLayer = engine::Layer::create();
+        scene->addChild(sceneLayer);
+        dialogLayer = engine::Node::create();
+        dialogLayer->setName(BaseDialog::DIALOG_LAYER_NAME);
+        dialogLayer->setPosition(375, 667);
+        sceneLayer->addChild(dialogLayer, 200);
+
+        manager = GameManager::getInstance();
+        master.Parse(masterJson().c_str());
+        ASSERT_FALSE(master.HasParseError());
+        ASSERT_TRUE(manager->setMaster(master));
+        setPlayer("");
+        manager->setToken("T-1");
+        bootstrap();
+    }
+
+    void TearDown() override
+    {
+        wnd = nullptr;
+        engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
+        TutorialManager::getInstance()->skipTutorial(false);
+        GameServerTest::TearDown();
+        sounds.reset();
+        GameManager::setDeviceClock(nullptr);
+        ss::ResourceManager::getInstance()->removeAllData();
+        ss::setLenientMode(false);
+    }
+
+    /// "ui/ui_menu_main.ssbp": the "map/map" animation with nested players that make their parts on lookup,
+    /// and the companion mission gauge's cells.
+    void writeMapProject()
+    {
+        searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+        using pomutest::UiAnime;
+        using pomutest::UiPack;
+        using pomutest::UiPart;
+        std::vector<UiPart> parts;
+        for (const char* nested : {"menu_header_menu_header_1", "menu_footer_menu_footer_1",
+                                   "button_mission_mission_daily_1", "menu_otomo_mission_gauge",
+                                   "menu_otomo_mission_gauge_clear", "menu_otomo_mission_gauge_complet"})
+            parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
+        const std::vector<UiPack> packs = {
+            UiPack("map", parts, {UiAnime("map")}),
+            UiPack("lenient", {}, {UiAnime("lenient")}),
+        };
+        const std::vector<pomutest::UiCellMap> cells = {
+            {"ui_otomo_mission", {"ui_map_otomo_mission_gauge", "ui_map_otomo_mission_gauge_mask"}}};
+        const std::string path = dir.file("ui/ui_menu_main.ssbp");
+        pomutest::writeUiProject(path, packs, cells);
+        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+        ASSERT_EQ(resources->addData(path), "ui_menu_main") << resources->getLastError();
+        for (ss::AnimePack& pack : resources->getEntry("ui_menu_main")->project->packs)
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = true;
+    }
+
+    /// Rebuilds my player from the members given (the stage list and the id are added unless given).
+    void setPlayer(const std::string& members, const std::string& stageList = R"([{"stageId":1,"score":500,"star":2},
+        {"stageId":2,"score":500,"star":3}])")
+    {
+        playerJson.Parse((R"({"playerId":"P-1","userName":"me","unlockedMapId":1,"stageList":)" + stageList +
+                          R"(,"playerPomu":[{"pomuId":3,"level":1,"myPomuIndex":0}],"myPomuIdList":[3],"myPomuCount":1)" +
+                          (members.empty() ? "" : "," + members) + "}")
+                             .c_str());
+        ASSERT_FALSE(playerJson.HasParseError());
+        me = manager->setMyPlayerData(playerJson);
+        manager->setMyPlayerId("P-1");
+    }
+
+    /// Stages 1 to 7 cleared: the split download is allowed.
+    void clearFirstSevenStages()
+    {
+        std::string list;
+        for (int id = 1; id <= 7; ++id)
+            list += (list.empty() ? "" : ",") + std::string(R"({"stageId":)") + std::to_string(id) +
+                    R"(,"score":500,"star":1})";
+        setPlayer("", "[" + list + "]");
+    }
+
+    /// Adds the window to the scene, opens it and runs frames until its opening has ended.
+    template <typename T> T* openWnd(T* made)
+    {
+        if (!made)
+            return nullptr;
+        wnd = made;
+        sceneLayer->addChild(made, 0);
+        made->open([this](EResultCode code) { closeCodes.push_back(code); });
+        if (!stepUntil([made] { return made->isOpened(); }))
+            return nullptr;
+        return made;
+    }
+
+    TestMapWnd* openTestMap(ECreateCode code = static_cast<ECreateCode>(0), int areas = 3, float height = 0)
+    {
+        return openWnd(TestMapWnd::create(code, areas, height));
+    }
+
+    /// Taps a button part through the dispatcher, after moving it to a place of its own.
+    void tap(AnimationPlayer* player, const std::string& part)
+    {
+        ASSERT_NE(player, nullptr) << part;
+        AnimationPartSprite* sprite = player->spriteOfPart(part);
+        ASSERT_NE(sprite, nullptr) << part;
+        const engine::Vec2 at = place(player, part);
+        et::touchBegin(at);
+        et::touchEnd(at);
+        player->movePartClear(part);
+        et::stepFrames(1);
+    }
+
+    /// Moves a part to a free spot of the screen and answers the middle of its hit area there.
+    engine::Vec2 place(AnimationPlayer* player, const std::string& part)
+    {
+        AnimationPartSprite* sprite = player->spriteOfPart(part);
+        const int slot = tapCount++ % 24;
+        const engine::Vec2 world(60.0f + 110.0f * static_cast<float>(slot % 6),
+                                 200.0f + 110.0f * static_cast<float>(slot / 6));
+        const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+        player->movePart(part, world.x - here.x, world.y - here.y);
+        et::stepFrames(1);
+        AnimationPlayer* nested = sprite->getPlayer();
+        ss::CustomSprite* hit = nested ? nested->getPartSprite("_hit_area") : nullptr;
+        return hit ? hit->convertToWorldSpaceAR(engine::Vec2(0, 0)) : sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    }
+
+    static bool visible(AnimationPlayer* player, const std::string& part)
+    {
+        ss::PartState state;
+        return player && player->getPartState(state, part) && state.visible;
+    }
+
+    /// The message dialog on the dialog layer, or null.
+    [[nodiscard]] CommonDialog* message() const
+    {
+        return dialogLayer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME);
+    }
+
+    /// The dialog of a class open in front of a node, or null.
+    template <typename T> [[nodiscard]] static T* front(engine::Node* parent)
+    {
+        if (!parent)
+            return nullptr;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* dialog = dynamic_cast<T*>(child))
+                return dialog;
+        return nullptr;
+    }
+
+    /// Waits until the dialog has opened, then closes it with the code and waits until it is gone.
+    static void answer(BaseWnd* dialog, EResultCode code)
+    {
+        ASSERT_NE(dialog, nullptr);
+        engine::RefPtr<BaseWnd> keep(dialog);
+        ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+        dialog->close(code);
+        ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
+    }
+
+    /// The bodies sent to a path, parsed, in order.
+    [[nodiscard]] std::vector<std::string> bodies(const std::string& path) const
+    {
+        std::vector<std::string> out;
+        for (const auto& request : server.requests())
+            if (request.path == path)
+                out.push_back(request.body);
+        return out;
+    }
+    /// An integer member of each body sent to a path.
+    [[nodiscard]] std::vector<int> intsSent(const std::string& path, const char* key) const
+    {
+        std::vector<int> out;
+        for (const std::string& text : bodies(path)) {
+            rapidjson::Document body;
+            body.Parse(text.c_str());
+            if (body.IsObject() && body.HasMember(key) && body[key].IsInt())
+                out.push_back(body[key].GetInt());
+        }
+        return out;
+    }
+
+    int64_t clock = NOW;
+    GameManager* manager = nullptr;
+    PlayerData* me = nullptr;
+    rapidjson::Document master;
+    rapidjson::Document playerJson;
+    engine::Layer* sceneLayer = nullptr;
+    engine::Node* dialogLayer = nullptr;
+    engine::RefPtr<MapBaseWnd> wnd;
+    std::vector<EResultCode> closeCodes;
+    std::unique_ptr<pomutest::SoundLog> sounds;
+    int tapCount = 0;
+    std::vector<std::string> searchPaths;
+};
+
+} // namespace maptest
