@@ -395,8 +395,12 @@ void MapBaseWnd::adjustMapScrollOffset()
 
 void MapBaseWnd::scrollMap(int id, const Continuation& callback, float factor)
 {
-    if (!_scrollView)
+    // A single-screen map has nowhere to scroll; its chain goes on at once.
+    if (!_scrollView) {
+        if (callback)
+            callback();
         return;
+    }
     float target = 0;
     if (id == -1) {
         target = static_cast<float>(_areaCount) * -AREA_HEIGHT - TOP_MARGIN;

@@ -10,6 +10,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/CommonUtilParts.h"
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
 #include "Data/TutorialInfo.h"
@@ -33,6 +34,7 @@
 #include "Core/RapidJsonConfig.h"
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,15 +46,16 @@ namespace et = engine::testing;
 /// The device clock of every test (Unix ms).
 constexpr int64_t NOW = 1700000000000;
 
-// Maps 1 to 3 of the normal kind hold stages 1-5, 6-10 and 11-15 (stage number = id, stage 15 shows 1234);
+// Maps 1 to 3 of the normal kind hold stages 1-5, 6-10 and 11-17 (stage number = id, but stage 15 shows 1234,
+// 16 shows 0 and 17 shows 12345);
 // companion missions 1 (10 pieces, coins) and 2 (20 pieces, the companion boost).
 inline std::string masterJson()
 {
     std::string stages;
-    for (int id = 1; id <= 15; ++id) {
-        const int number = id == 15 ? 1234 : id;
+    for (int id = 1; id <= 17; ++id) {
+        const int number = id == 15 ? 1234 : id == 16 ? 0 : id == 17 ? 12345 : id;
         stages += (stages.empty() ? "" : ",") + std::string(R"({"stageId":)") + std::to_string(id) +
-                  R"(,"stageNumber":)" + std::to_string(number) + R"(,"mapId":)" + std::to_string((id - 1) / 5 + 1) +
+                  R"(,"stageNumber":)" + std::to_string(number) + R"(,"mapId":)" + std::to_string(std::min(3, (id - 1) / 5 + 1)) +
                   R"(,"moveCount":20,"starScore1":100,"starScore2":200,"starScore3":300})";
     }
     return R"({"masterVersion":"1","masterData":{
@@ -217,14 +220,26 @@ class MapWndTest : public pomutest::GameServerTest
         for (ss::AnimePack& pack : resources->getEntry("ui_menu_main")->project->packs)
             for (ss::AnimationData& animation : pack.animations)
                 animation.placeholder = true;
+
+        // The stage buttons' file: every animation a placeholder, with the digit cells of the numbers.
+        std::vector<std::string> digits;
+        for (const char* format : {"ma_button_num_on_%d", "ma_button_num_off_%d", "ma_button_num_on_h_%d"})
+            for (int digit = 0; digit <= 9; ++digit)
+                digits.push_back(commonutil::partName(format, digit));
+        const std::string buttons = dir.file("ma_common.ssbp");
+        pomutest::writeUiProject(buttons, {UiPack("lenient", {}, {UiAnime("lenient")})}, {{"ma_num_map", digits}});
+        ASSERT_EQ(resources->addData(buttons), "ma_common") << resources->getLastError();
     }
 
-    /// Rebuilds my player from the members given (the stage list and the id are added unless given).
+    /// Rebuilds my player from the members given, with the stage list and my one companion (or none).
     void setPlayer(const std::string& members, const std::string& stageList = R"([{"stageId":1,"score":500,"star":2},
-        {"stageId":2,"score":500,"star":3}])")
+        {"stageId":2,"score":500,"star":3}])",
+                   bool companion = true)
     {
-        playerJson.Parse((R"({"playerId":"P-1","userName":"me","unlockedMapId":1,"stageList":)" + stageList +
-                          R"(,"playerPomu":[{"pomuId":3,"level":1,"myPomuIndex":0}],"myPomuIdList":[3],"myPomuCount":1)" +
+        const std::string pomus = companion
+                                      ? R"(,"playerPomu":[{"pomuId":3,"level":1,"myPomuIndex":0}],"myPomuIdList":[3],"myPomuCount":1)"
+                                      : R"(,"playerPomu":[],"myPomuIdList":[],"myPomuCount":0)";
+        playerJson.Parse((R"({"playerId":"P-1","userName":"me","unlockedMapId":1,"stageList":)" + stageList + pomus +
                           (members.empty() ? "" : "," + members) + "}")
                              .c_str());
         ASSERT_FALSE(playerJson.HasParseError());
