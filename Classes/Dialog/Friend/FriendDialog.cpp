@@ -10,3 +10,8 @@ FriendDialog* FriendDialog::create()
     dialog->autorelease();
     return dialog;
 }
+
+void FriendDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+{
+    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
+}

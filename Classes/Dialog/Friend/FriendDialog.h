@@ -1,7 +1,10 @@
 #pragma once
-// The friends dialog; its lists are the friend feature's own.
+// The friends dialog; its tabs and lists are the friend feature's own.
 
 #include "UI/BaseDialog.h"
+
+#include <string>
+#include <vector>
 
 class FriendDialog : public BaseDialog
 {
@@ -11,4 +14,9 @@ class FriendDialog : public BaseDialog
 
   protected:
     FriendDialog() = default;
+    std::string getSsbpPath() override { return "ui/ui_menu_frienddata.ssbp"; }
+    std::string getDataKey() override { return "ui_menu_frienddata"; }
+    std::string getSsaeName() override { return "anm_dlg_friend_tab"; }
+    std::string getMotionName() override { return "dlg_friend_tab"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override;
 };
