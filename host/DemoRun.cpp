@@ -5,13 +5,17 @@
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "App/ResourceDownload.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/RapidJsonConfig.h"
-#include "Data/GachaInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
 #include "UI/CommonDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Gacha/GachaWnd.h"
+#include "Wnd/Map/MapBaseWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
@@ -103,6 +107,39 @@ std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
     std::string bytes = readFile(scratch);
     fs::remove(scratch);
     return bytes;
+}
+
+// What the map window shows once it is open: its create code and kind, its buttons and the badges lit.
+std::vector<std::string> describeMap(MapBaseWnd* map)
+{
+    const auto isButton = [](AnimationPlayer* player, const char* part) {
+        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+        return sprite && sprite->onTap;
+    };
+    const auto shown = [](AnimationPlayer* player, const char* part) {
+        ss::PartState state;
+        return player && player->getPartState(state, part) && state.visible;
+    };
+    std::string buttons;
+    const auto add = [](std::string& list, const char* name) { list += (list.empty() ? "" : ", ") + std::string(name); };
+    for (const char* part : {"button_all_option_1", "button_mission_mission_daily_1", "button_item_free_item_free_1",
+                             "button_main_event_boost_1", "button_main_event_boost_2"})
+        if (isButton(map->getMapPlayer(), part))
+            add(buttons, part);
+    for (const char* part : {"button_all_foot_pomu_1", "button_all_foot_gacha_1", "button_all_foot_gift_1",
+                             "button_all_foot_otoku_1", "button_all_foot_pomukatu"})
+        if (isButton(map->getFooterPlayer(), part))
+            add(buttons, part);
+    std::string badges;
+    for (const char* part : {"badge_new_gift", "badge_new_friend", "badge_new_pomu", "badge_event_gacha",
+                             "badge_new_gacha", "badge_sale_gacha", "badge_fev", "badge_event_otoku",
+                             "badge_icon_coin_half_1"})
+        if (shown(map->getFooterPlayer(), part))
+            add(badges, part);
+    return {"map window: create code " + std::to_string(static_cast<int>(map->getCreateCode())) + ", kind " +
+                std::to_string(static_cast<int>(map->getMapType())),
+            "map buttons: " + (buttons.empty() ? std::string("none") : buttons),
+            "map badges: " + (badges.empty() ? std::string("none") : badges)};
 }
 
 } // namespace
@@ -280,13 +317,18 @@ int runStart(const DemoOptions& options)
                 result = 0;
                 break;
             }
-            if (scene == "MapScene" && leg == Leg::LEAVING_MAP && wnd && wnd->isTapable()) {
-                // What the map's gacha button does: the line-up first, then the map leaves for the gacha.
+            auto* map = scene == "MapScene" ? dynamic_cast<MapBaseWnd*>(wnd) : nullptr;
+            if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
+                for (const std::string& line : describeMap(map))
+                    print(line);
+                // The map's gacha button: the line-up first, then the map leaves for the gacha.
                 print("open gacha");
-                wnd->setTapable(false);
-                engine::RefPtr<BaseWnd> map(wnd);
-                GachaInfo::getInstance()->reqGetGachaLineup(
-                    [map] { map->close(static_cast<EResultCode>(255)); });
+                AnimationPartSprite* gachaButton =
+                    map->getFooterPlayer() ? map->getFooterPlayer()->spriteOfPart("button_all_foot_gacha_1") : nullptr;
+                if (gachaButton && gachaButton->onTap)
+                    gachaButton->activateButton();
+                else
+                    EventManager::dispatch(EventName::EVENT_CLOSE_MAP_AND_OPEN_GACHA);
                 leg = Leg::IN_GACHA;
             }
             auto* download = scene == "DownloadScene"

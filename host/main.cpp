@@ -4,9 +4,10 @@
 //
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
-// splash through title, loading and resource download to the map, on to the
-// gacha window (every page turned) and back to the map, printing each scene
-// change. Without --writable the run writes into a fresh temporary
+// splash through title, loading and resource download to the map (printing
+// the create code it opened with, its buttons and its badges), through its
+// gacha button to the gacha window (every page turned) and back to the map,
+// printing each scene change. Without --writable the run writes into a fresh temporary
 // directory, removed at exit, so a demo run never touches the user's files.
 
 #include "host/DemoRun.h"

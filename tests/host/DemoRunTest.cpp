@@ -71,6 +71,15 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAn
                                                "1/3: kind 2, gacha 21", "2/3: kind 1, gacha 11",
                                                "3/3: kind 3, gacha 41"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "confirm download 1 MB"), lines.end());
+    // A new player's first map, with its footer, and the gacha left through the footer's button.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "map window: create code 9, kind 0"), lines.end());
+    const auto buttons = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.rfind("map buttons: ", 0) == 0; });
+    ASSERT_NE(buttons, lines.end());
+    EXPECT_NE(buttons->find("button_all_foot_gacha_1"), std::string::npos) << *buttons;
+    EXPECT_NE(buttons->find("button_all_option_1"), std::string::npos) << *buttons;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "map badges: badge_new_pomu"), lines.end())
+        << "companions never shown in the book";
     const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
     EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";
     EXPECT_TRUE(fs::exists(resources + "localized/en/sample.txt")) << "and the English one";
