@@ -5,6 +5,8 @@
 #include "Wnd/Map/MapBaseWnd.h"
 
 #include "Data/GachaInfo.h"
+#include "Dialog/Gift/GiftListDialog.h"
+#include "Dialog/Mission/DailyMissionDialog.h"
 #include "Data/NoticeInfo.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndFixture.h"
@@ -174,6 +176,53 @@ TEST_F(MapWndTest, SideButtonsExpireByTheirKindsGraceAndOneWithoutAStartNever)
         const bool stays = std::find(buttons.begin(), buttons.end(), button) != buttons.end();
         EXPECT_EQ(stays, c.stays);
     }
+}
+
+TEST_F(MapWndTest, TheGiftButtonFetchesTheBoxOpensItUnderTheHeaderAndItsCloseIsAnnounced)
+{
+    TutorialInfo::getInstance()->addPlayerTutorialLog(TUTORIAL_GIFT);
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    et::CustomEventCapture closes({EventName::EVENT_CLOSE_DIALOG_GIFT_BOX});
+    tap(map->getFooterPlayer(), "button_all_foot_gift_1");
+    EXPECT_FALSE(map->isTapable());
+    GiftListDialog* gifts = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (gifts = front<GiftListDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(server.requestCount("/giftbox/getGiftBoxList"), 1u);
+    EXPECT_EQ(gifts->getLocalZOrder(), map->getZOrderForOpenShopDialog()) << "under the header";
+    NoticeInfo::getInstance()->setBadgeCount(1, 2);
+    answer(gifts, E_RESULT_OK);
+    EXPECT_EQ(map->getGiftBadgeCount(), 2) << "the badge is counted again";
+    EXPECT_EQ(closes.count(EventName::EVENT_CLOSE_DIALOG_GIFT_BOX), 1);
+    EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(MapWndTest, TheDailyMissionButtonDrawsTheDaysMissionsFirstWhenTheyAreDue)
+{
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(visible(map->getMapPlayer(), "button_mission_mission_daily_1")) << "the map kinds show it";
+    map->getMapPlayer()->setPartVisible("button_mission_mission_daily_1", true);
+    tap(map->getMapPlayer(), "button_mission_mission_daily_1");
+    DailyMissionDialog* daily = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (daily = front<DailyMissionDialog>(map)) != nullptr; }));
+    EXPECT_EQ(server.requestCount("/mission/daily/lot"), 1u) << "never drawn: due";
+    answer(daily, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(MapWndTest, CloseAndOpenForgetsTheEventMapsLastStageAndLeavesWithTheCodeGiven)
+{
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    GameData* play = manager->getGameData();
+    play->setLastStageId(MapInfo::EVENT, 12);
+    EventManager::dispatchMapWndCloseAndOpenEvent(402, "ev-7");
+    ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+    EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(402)});
+    play->setLastMapType(MapInfo::EVENT);
+    EXPECT_EQ(play->getLastStageId(), 0);
+    EXPECT_EQ(play->getLastEventId(), "ev-7");
 }
 
 } // namespace
