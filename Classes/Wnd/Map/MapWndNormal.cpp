@@ -1,13 +1,121 @@
 #include "Wnd/Map/MapWndNormal.h"
 
+#include "App/GameApplication.h"
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/CommonUtilParts.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/ResourcesManager.h"
+#include "Core/TutorialManager.h"
+#include "Data/FriendInfo.h"
+#include "Data/MapInfo.h"
+#include "Data/TutorialInfo.h"
+#include "Dialog/Friend/FriendDialog.h"
+#include "Dialog/Map/CompUnlockDialog.h"
+#include "Dialog/Map/MapUnlockDialog.h"
+#include "Dialog/Mission/AreaMissionDialog.h"
+#include "Http/HttpData.h"
+#include "Http/HttpInfo.h"
 #include "Master/MapMast.h"
 #include "Master/StageMast.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/AnimationResourceManager.h"
+
+#include "engine/ActionEase.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+
+#include <algorithm>
+
+using commonutil::nestedPlayer;
+using commonutil::partName;
+
+namespace {
+
+// Scroll heights (pixels from the bottom) where the streaming window and the mission area move on.
+constexpr float STREAM_START = 400.0f;
+constexpr float MISSION_START = 1067.0f;
+constexpr float AREA_OFFSET = 934.0f;
+constexpr int MAX_STAGE_SLOTS = 20;
+constexpr int TUTORIAL_FIRST_FLAGS = 301;
+constexpr int TUTORIAL_AREA_MISSION = 190101;
+constexpr int TUTORIAL_VIDEO_UNLOCK = 901;
+constexpr int TUTORIAL_AREA_MISSION_BUTTON = 2007;
+constexpr AudioManager::SE SE_BRIDGE = 7;
+constexpr AudioManager::SE SE_CLOUD_AWAY = 56;
+constexpr AudioManager::SE SE_MISSION_OUT = 57;
+constexpr int BRIDGE_SPLIT_FRAME = 115;
+constexpr int CLOUD_SPLIT_FRAME = 22;
+constexpr float UNLOCK_SCROLL_SECONDS = 1.0f / 3.0f;
+constexpr float UNLOCK_RISE = 600.0f;
+constexpr float EASE_RATE = 5.0f;
+constexpr EResultCode CLOSE_CRAFT_MAP = static_cast<EResultCode>(406);
+constexpr EResultCode CLOSE_TITLE = static_cast<EResultCode>(901);
+// Unlock dialog codes.
+constexpr int CODE_FRIENDS = 201;
+constexpr int CODE_FLAG_UNLOCK = 501;
+constexpr int CODE_VIDEO_UNLOCK = 504;
+constexpr int CODE_EARN_FLAGS = 505;
+// Maps whose unlock opens one more companion slot.
+constexpr int COMPANION_SLOT_MAPS[] = {3, 5};
+
+PlayerData* me()
+{
+    return GameManager::getInstance()->getMyPlayerData();
+}
+
+std::string areaKey(int mapId)
+{
+    return partName("ma_%03d", mapId);
+}
+
+/// Moves a scroll view's offset to a target over a time, as a drag would.
+class ScrollTo : public engine::ActionInterval
+{
+  public:
+    static ScrollTo* create(float seconds, const engine::Vec2& offset)
+    {
+        auto* action = new ScrollTo();
+        action->initWithDuration(seconds);
+        action->_end = offset;
+        action->autorelease();
+        return action;
+    }
+    void startWithTarget(engine::Node* target) override
+    {
+        engine::ActionInterval::startWithTarget(target);
+        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(target))
+            _start = view->getContentOffset();
+    }
+    void update(float t) override
+    {
+        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(getTarget()))
+            view->setContentOffset(_start + (_end - _start) * t, false);
+    }
+
+  private:
+    engine::Vec2 _start;
+    engine::Vec2 _end;
+};
+
+void scrollViewTo(engine::ui::ScrollView* view, const engine::Vec2& offset, float seconds,
+                  const std::function<void()>& then)
+{
+    view->runAction(engine::Sequence::create(
+        {engine::EaseInOut::create(ScrollTo::create(seconds, offset), EASE_RATE), engine::CallFunc::create(then)}));
+}
+
+} // namespace
 
 MapWndNormal* MapWndNormal::createWithCode(ECreateCode code)
 {
@@ -22,7 +130,14 @@ MapWndNormal* MapWndNormal::createWithCode(ECreateCode code)
 
 MapWndNormal::MapWndNormal() = default;
 
-MapWndNormal::~MapWndNormal() = default;
+MapWndNormal::~MapWndNormal()
+{
+    if (static_cast<int>(_createCode) == 601)
+        return;
+    ResourcesManager::getInstance()->unloadAllAreaMissionTexture();
+    for (int mapId : std::vector<int>(_loadedAreas))
+        releaseArea(mapId);
+}
 
 bool MapWndNormal::initWithCode(ECreateCode code)
 {
@@ -31,9 +146,11 @@ bool MapWndNormal::initWithCode(ECreateCode code)
     GameManager::getInstance()->getGameData()->setLastEventId("");
     if (!MapWnd::initWithCode(code))
         return false;
-    _mapRows = MapInfo::getInstance()->getMapMastList(MapInfo::NORMAL);
-    _areaCount = static_cast<int>(_mapRows.size());
     if (_footerPlayer) {
+        makeButton(_footerPlayer, "button_all_foot_friend_1", [this](AnimationPartSprite*) {
+            if (_tapable)
+                openDialogToFront(FriendDialog::create(), nullptr);
+        });
         _footerPlayer->setPartVisible("button_all_foot_eventrank_1", false);
         _footerPlayer->setPartVisible("button_all_foot_friend_1", true);
     }
@@ -42,16 +159,34 @@ bool MapWndNormal::initWithCode(ECreateCode code)
                              "button_mission_event_2", "layout_header_eventpoint_event_1"})
         _mapPlayer->setPartVisible(part, false);
     dispOtomoMission(false, false);
+
+    EventManager& events = getEventManager();
+    events.addListener(EventName::EVENT_UPDATE_AREA_MISSION, [this](engine::EventCustom*) { updateAreaMissionButton(); });
+    events.addResultNextButtonEventListener([this](int mapId) { dispUnlockDialog(mapId); });
+    events.addListener(EventName::EVENT_MOVE_CRAFT_MAP, [this](engine::EventCustom*) { close(CLOSE_CRAFT_MAP); });
+
     if (engine::ui::ScrollView* view = makeScrollView()) {
-        _mapSize = engine::Size(750.0f, static_cast<float>(_areaCount) * AREA_HEIGHT + CONTENT_MARGIN);
-        view->setContentSize(_mapSize);
         if (AnimationPartSprite* layout = _mainPlayer ? _mainPlayer->getNullPartSprite(_layoutPartName) : nullptr)
             layout->addChild(view);
         else
             addChild(view);
+        initMap();
+        CommonUtil::HideParts(_mapPlayer, "layout_time_eventmap_%d", 1, 3);
         adjustMapScrollOffset();
     }
     return true;
+}
+
+// --- geometry and answers ---
+
+float MapWndNormal::getMapPosition(int mapId)
+{
+    return static_cast<float>(mapId) * AREA_HEIGHT - AREA_OFFSET;
+}
+
+engine::Size MapWndNormal::getMapSize(int /*mapId*/)
+{
+    return engine::Size(750.0f, AREA_HEIGHT);
 }
 
 bool MapWndNormal::isGreatFlagMode(int mapId)
@@ -72,23 +207,524 @@ bool MapWndNormal::isGreatFlagMode(int mapId)
 
 bool MapWndNormal::isUnlockedStage(int stageId)
 {
-    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    return me && me->isUnlockedStage(stageId);
-}
-
-float MapWndNormal::getMapPosition(int mapId)
-{
-    return static_cast<float>(mapId) * AREA_HEIGHT - 934.0f;
-}
-
-engine::Size MapWndNormal::getMapSize(int /*mapId*/)
-{
-    return engine::Size(750.0f, AREA_HEIGHT);
+    const PlayerData* player = me();
+    if (!player)
+        return false;
+    // Back from a cleared stage the next one shows locked until its unlock plays.
+    if (_firstAreas && static_cast<int>(_createCode) == 104)
+        return player->isClearedStage(stageId);
+    return player->isUnlockedStage(stageId);
 }
 
 int MapWndNormal::getStageStarCount(int stageId)
 {
-    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    const PlayerStageData* record = me ? me->getPlayerClearedStageData(stageId) : nullptr;
+    const PlayerData* player = me();
+    const PlayerStageData* record = player ? player->getPlayerClearedStageData(stageId) : nullptr;
     return record ? record->starCount : 0;
+}
+
+void MapWndNormal::setUpButtonTutorialForSubMap(int tutorialId)
+{
+    if (tutorialId == TUTORIAL_AREA_MISSION_BUTTON)
+        _mapPlayer->setPartVisible("anm_missionbutton_button_act_1", true);
+}
+
+engine::Node* MapWndNormal::getTutorialFocusPartForSubMap(int /*tutorialId*/, EFocusAnime& anime)
+{
+    anime = FOCUS_ANIME_SMALL;
+    AnimationPlayer* act = nestedPlayer(_mapPlayer, "anm_missionbutton_button_act_1");
+    return act ? act->spriteOfPart("button_mission_dummy") : nullptr;
+}
+
+// --- the map and its areas ---
+
+void MapWndNormal::initMap()
+{
+    for (auto& [areaId, record] : _areaPlayers)
+        record->clear();
+    _areaPlayers.clear();
+    _mapRows = MapInfo::getInstance()->getMapMastList(MapInfo::NORMAL);
+    _areaCount = static_cast<int>(_mapRows.size());
+
+    _mapNode = engine::Node::create();
+    _mapNode->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    _scrollContainer->addChild(_mapNode);
+    _mapNode->setPositionX(-2.0f * GameApplication::getDesignResolutionGapPosition().x);
+    _mapSize = engine::Size(750.0f, static_cast<float>(_areaCount) * AREA_HEIGHT + CONTENT_MARGIN);
+    _scrollView->setContentSize(_mapSize);
+
+    areaPlayersOf(BOTTOM_AREA);
+    for (const MapMast* row : _mapRows)
+        areaPlayersOf(row->mapId);
+    areaPlayersOf(TOP_AREA);
+
+    placeMyIcon();
+    updateFriendIconInfo();
+
+    _firstAreas = true;
+    GameManager* manager = GameManager::getInstance();
+    const StageMast* last = manager->getStageMast(manager->getGameData()->getLastNormalStageId());
+    const int m = last ? last->mapId : 1;
+    const int below = MapInfo::getInstance()->GetMapMast(m - 1) ? m - 1 : BOTTOM_AREA;
+    const int above = MapInfo::getInstance()->GetMapMast(m + 1) && getAreaPlayers(m + 1) ? m + 1 : TOP_AREA;
+    _loadedAreas.clear();
+    for (int area : {below, m, above}) {
+        makeArea(area);
+        _loadedAreas.push_back(area);
+    }
+    _firstAreas = false;
+}
+
+void MapWndNormal::placeMyIcon()
+{
+    const PlayerData* player = me();
+    if (!player)
+        return;
+    const int code = static_cast<int>(_createCode);
+    GameManager* manager = GameManager::getInstance();
+    if (code == 104 || code == 105) {
+        _myIconStage = player->getClearedStageId();
+    } else {
+        const StageMast* next = manager->getNextStageMast(player->getClearedStageId());
+        if (next && !player->isUnlockedStage(next->stageId) && getAreaPlayers(next->mapId)) {
+            _myIconStage = -1;
+            _myIconArea = next->mapId;
+            return;
+        }
+        _myIconStage = player->getProgressStageId();
+    }
+    const StageMast* row = manager->getStageMast(_myIconStage);
+    _myIconArea = row ? row->mapId : 0;
+}
+
+bool MapWndNormal::isNextAreaWaiting() const
+{
+    const PlayerData* player = me();
+    if (!player)
+        return false;
+    const StageMast* next = GameManager::getInstance()->getNextStageMast(player->getClearedStageId());
+    return next && !player->isUnlockedStage(next->stageId);
+}
+
+void MapWndNormal::scrollViewDidScroll(engine::ui::ScrollView* view)
+{
+    if (!view || !_mapNode)
+        return;
+    GameManager::getInstance()->setNormalMapScrollOffset(view->getContentOffset().y);
+    const float y = std::abs(view->getContainer()->getPositionY());
+    refreshArea(y);
+    for (int i = 0; i < _areaCount; ++i) {
+        if (y < static_cast<float>(i) * AREA_HEIGHT + MISSION_START) {
+            setAreaMissionButton(i + 1);
+            break;
+        }
+    }
+}
+
+void MapWndNormal::refreshArea(float y)
+{
+    const int n = _areaCount;
+    std::vector<int> wanted = {n - 1, n, TOP_AREA};
+    if (n >= 2) {
+        for (int j = 0; j <= n - 2; ++j) {
+            if (y < STREAM_START + static_cast<float>(j) * AREA_HEIGHT) {
+                wanted = {j, j + 1, j + 2};
+                break;
+            }
+        }
+    }
+    for (int area : std::vector<int>(_loadedAreas)) {
+        if (std::find(wanted.begin(), wanted.end(), area) == wanted.end())
+            releaseArea(area);
+    }
+    for (int area : wanted) {
+        if (std::find(_loadedAreas.begin(), _loadedAreas.end(), area) != _loadedAreas.end())
+            continue;
+        if (area == BOTTOM_AREA || area == TOP_AREA || MapInfo::getInstance()->GetMapMast(area))
+            makeArea(area);
+    }
+    _loadedAreas = wanted;
+}
+
+void MapWndNormal::makeArea(int mapId)
+{
+    const std::string path = partName("ma/ma_%03d.ssbp", mapId);
+    if (!_mapNode || !engine::FileUtils::getInstance()->isFileExist(path))
+        return;
+    AnimationResourceManager::getInstance()->addData(path);
+    AnimationPlayer* area = AnimationPlayer::create(areaKey(mapId));
+    if (!area)
+        return;
+    area->ss::Player::play(partName("layout_map_%03d/map_all", mapId), 0, 0);
+    _mapNode->addChild(area);
+    mapPlayers* record = areaPlayersOf(mapId);
+    record->areaPlayer = area;
+    const float top = static_cast<float>(_areaCount) * AREA_HEIGHT + CONTENT_MARGIN;
+    if (mapId == BOTTOM_AREA) {
+        area->setPositionY(0);
+        return;
+    }
+    if (mapId == TOP_AREA) {
+        area->setPositionY(top);
+        return;
+    }
+
+    const float y = getMapPosition(mapId);
+    area->setPositionY(y);
+    area->setLocalZOrder(-mapId);
+    AnimationPlayer* river = AnimationPlayer::create("ma_common");
+    river->ss::Player::play("river_sample_1/river", 0, 0);
+    river->setPosition(0, y + 1249.0f);
+    _mapNode->addChild(river, -1000);
+    record->riverPlayer = river;
+    engine::Node* buttons = engine::Node::create();
+    buttons->setPosition(0, y - 56.0f);
+    _mapNode->addChild(buttons, 2 - mapId);
+    record->stageButtonNode = buttons;
+
+    const PlayerData* player = me();
+    const int highest = player ? player->getUnlockedMapId() : 0;
+    if (mapId > highest) {
+        AnimationPlayer* cloud = AnimationPlayer::create("ma_common");
+        cloud->setPosition(0, y + 667.0f);
+        _mapNode->addChild(cloud, 200);
+        record->cloudPlayer = cloud;
+        AnimationPlayer* sign = AnimationPlayer::create("ma_common");
+        buttons->addChild(sign);
+        record->signPlayer = sign;
+        if (mapId == highest + 1) {
+            cloud->ss::Player::play("ma_cloud/cloud_wait1", 0, 0);
+            if (isNextAreaWaiting())
+                makeMapUnlockButton(mapId);
+            else
+                sign->ss::Player::play("ma_arealock_sign/stop", 1, 0);
+        } else {
+            cloud->ss::Player::play("ma_cloud/cloud_wait2", 0, 0);
+            sign->ss::Player::play("ma_arealock_sign/stop", 1, 0);
+        }
+    } else if (mapId > 1) {
+        if (engine::Sprite* bridge = AnimationPlayer::createSprite("ma_common", "ma_common", "ma_bridge"))
+            buttons->addChild(bridge, 10);
+    }
+
+    const bool tutorialPending = TutorialInfo::getInstance()->GetTutorialMast(TUTORIAL_FIRST_FLAGS) &&
+                                 !TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_FIRST_FLAGS);
+    const bool greatFlag = isGreatFlagMode(mapId) && !tutorialPending;
+    int slot = 0;
+    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId)) {
+        ++slot;
+        AnimationPlayer* button = makeStageButton(stage->stageId, greatFlag);
+        if (!button)
+            continue;
+        area->setPartVisible(partName("dummy_button_stage_%d", slot), false);
+        area->addChildNode(partName("button_stage_%d", slot), button, 0);
+        if (stage->stageId == _rainbowStage) {
+            const engine::Vec2 at = _mapNode->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
+            for (const char* motion : {"anm_stage_rainbow/stage_rainbow_wait", "anm_eff_stage_kira/rainbow"}) {
+                AnimationPlayer* icon = AnimationPlayer::create("ma_common");
+                icon->ss::Player::play(motion, 0, 0);
+                icon->setPosition(at);
+                icon->setName("rainbow_icon_tag");
+                _mapNode->addChild(icon, 0);
+            }
+        }
+    }
+    for (int rest = slot + 1; rest <= MAX_STAGE_SLOTS; ++rest)
+        area->setPartVisible(partName("dummy_button_stage_%d", rest), false);
+
+    makeVideoButton(mapId);
+    area->animeResume();
+    updateFriendIcon(mapId);
+}
+
+void MapWndNormal::releaseArea(int mapId)
+{
+    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId)) {
+        const auto found = _stageButtons.find(stage->stageId);
+        if (found == _stageButtons.end())
+            continue;
+        found->second->removeFromParentAndCleanup(true);
+        _stageButtons.erase(found);
+    }
+    if (mapPlayers* record = getAreaPlayers(mapId)) {
+        if (record->signPlayer == _unlockSign)
+            _unlockSign = nullptr;
+        record->clear();
+    }
+    AnimationResourceManager* resources = AnimationResourceManager::getInstance();
+    if (resources->isDataKeyExists(areaKey(mapId)))
+        resources->removeData(areaKey(mapId));
+}
+
+// --- the area mission button ---
+
+void MapWndNormal::setAreaMissionButton(int mapId)
+{
+    const PlayerData* player = me();
+    if (mapId == _missionArea || !player || !player->isUnlockedMap(mapId))
+        return;
+    const int previous = _missionArea;
+    _missionArea = mapId;
+    if (!TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_AREA_MISSION)) {
+        setUpMissionActButton();
+        return;
+    }
+    _mapPlayer->setPartVisible("anm_missionbutton_button_in", true);
+    playMissionButton("anm_missionbutton_button_in", "anm_missionbutton/button_in", mapId, whileAlive([this] {
+                          _mapPlayer->setPartVisible("anm_missionbutton_button_act_1", true);
+                          _mapPlayer->setPartVisible("anm_missionbutton_button_in", false);
+                          setUpMissionActButton();
+                      }));
+    if (previous == 0)
+        return;
+    _mapPlayer->setPartVisible("anm_missionbutton_button_act_1", false);
+    _mapPlayer->setPartVisible("anm_missionbutton_button_out", true);
+    playMissionButton("anm_missionbutton_button_out", "anm_missionbutton/button_out", previous, whileAlive([this] {
+                          _mapPlayer->setPartVisible("anm_missionbutton_button_out", false);
+                      }));
+    if (_mapPlayer->isVisible())
+        AudioManager::getInstance()->playSE(SE_MISSION_OUT);
+}
+
+void MapWndNormal::playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end)
+{
+    AnimationPlayer* button = _mapPlayer->playerOfPart(part);
+    if (!button) {
+        if (end)
+            end();
+        return;
+    }
+    button->setPlayEndCallback([end](ss::Player* ended) {
+        ended->setPlayEndCallback(nullptr);
+        if (end)
+            end();
+    });
+    button->ss::Player::play(motion, 1, 0);
+    if (AnimationPlayer* inner = button->playerOfPart("button_mission_dummy")) {
+        inner->ss::Player::play("button_mission_area/mission_001", 0, 0);
+        inner->changeCellMapTexture("ui_mission", ResourcesManager::getInstance()->getAreaMissionTexture(mapId, 0));
+    }
+}
+
+void MapWndNormal::setUpMissionActButton()
+{
+    AnimationPlayer* act = _mapPlayer->playerOfPart("anm_missionbutton_button_act_1");
+    if (!act)
+        return;
+    act->removeButtonAll();
+    act->ss::Player::play("anm_missionbutton/button_act", 0, 0);
+    makeButton(act, "button_mission_dummy", [this](AnimationPartSprite*) {
+        if (_tapable)
+            openDialogUnderHeader(AreaMissionDialog::createWithAreaId(_missionArea, MapInfo::NORMAL), nullptr);
+    });
+    updateAreaMissionButton();
+}
+
+void MapWndNormal::updateAreaMissionButton()
+{
+    AnimationPlayer* act = nestedPlayer(_mapPlayer, "anm_missionbutton_button_act_1");
+    const PlayerData* player = me();
+    if (!act || !player)
+        return;
+    act->resetPartVisible();
+    if (!player->hasUnreceiveClearAreaMission(_missionArea)) {
+        act->setPartVisible("effect_1", false);
+        act->setPartVisible("eff_flare_rot_2_eff_flare_rot_2", false);
+        act->animePause();
+    }
+    if (AnimationPlayer* inner = nestedPlayer(act, "button_mission_dummy"))
+        inner->setPartVisible("ui_badge_fin", player->isAreaMissionComplete(_missionArea));
+}
+
+// --- unlocking the next area ---
+
+void MapWndNormal::makeMapUnlockButton(int mapId)
+{
+    mapPlayers* record = getAreaPlayers(mapId);
+    AnimationPlayer* sign = record ? record->signPlayer : nullptr;
+    if (!sign)
+        return;
+    _unlockSign = sign;
+    sign->setPlayEndCallback([this, mapId](ss::Player* ended) {
+        ended->setPlayEndCallback(nullptr);
+        auto* player = static_cast<AnimationPlayer*>(ended);
+        player->ss::Player::play("ma_arealock_sign/wait", 0, 0);
+        makeButtonScroll(player, _hitAreaPartName, [this, mapId](AnimationPartSprite*) {
+            if (!_tapable)
+                return;
+            setTapable(false);
+            dispUnlockDialog(mapId);
+        });
+    });
+    sign->ss::Player::play("ma_arealock_sign/open", 1, 0);
+}
+
+void MapWndNormal::dispUnlockDialog(int mapId)
+{
+    const PlayerData* player = me();
+    const auto onClose = [this, mapId](EResultCode code) { onCloseMapUnlockDialog(static_cast<int>(code), mapId); };
+    if (player && (player->isFlagCompleted(mapId - 1) || player->isMapUnlockKeyCompleted(mapId))) {
+        openDialogUnderHeader(CompUnlockDialog::createWithMapId(mapId), onClose);
+        return;
+    }
+    const MapMast* row = MapInfo::getInstance()->GetMapMast(mapId);
+    if (row && row->mapUnlockVideoAllowFlag) {
+        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this, mapId](engine::EventCustom* event) {
+            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
+            if (!value || value->asInt() != TUTORIAL_VIDEO_UNLOCK)
+                return;
+            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
+                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK, mapId);
+            });
+        });
+        startTutorial(TUTORIAL_VIDEO_UNLOCK);
+        return;
+    }
+    openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+}
+
+void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)
+{
+    if (code == CODE_FRIENDS) {
+        openDialogToFront(FriendDialog::create(), nullptr);
+        return;
+    }
+    if (code >= CODE_FLAG_UNLOCK && code <= CODE_VIDEO_UNLOCK) {
+        reqMapUnlock(mapId, code - CODE_FLAG_UNLOCK + 1, whileAlive([this, mapId] { playUnlockAnimation(mapId); }));
+        return;
+    }
+    if (code != CODE_EARN_FLAGS || !_scrollView)
+        return;
+    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId - 1)) {
+        if (getStageStarCount(stage->stageId) >= 3)
+            continue;
+        const mapPlayers* area = getAreaPlayers(mapId - 1);
+        const AnimationPlayer* button = getStageButton(stage->stageId);
+        float y = 0;
+        if (area && area->areaPlayer && button && button->getParent())
+            y = area->areaPlayer->getPositionY() + button->getParent()->getPositionY();
+        const engine::Vec2 offset(_scrollView->getContentOffset().x,
+                                  engine::Director::getInstance()->getVisibleSize().height * 0.5f - y);
+        const int stageId = stage->stageId;
+        scrollViewTo(_scrollView, offset, UNLOCK_SCROLL_SECONDS, whileAlive([this, stageId] { dispStageDialog(stageId); }));
+        return;
+    }
+}
+
+void MapWndNormal::reqMapUnlock(int mapId, int unlockType, const Continuation& next)
+{
+    PlayerData* player = me();
+    if (!player || mapId <= player->getUnlockedMapId()) {
+        if (next)
+            next();
+        return;
+    }
+    setTapable(false);
+    if (_unlockSign)
+        makeButton(_unlockSign, _hitAreaPartName, [](AnimationPartSprite*) {});
+    HttpInfo::getInstance()->reqMapUnlock(
+        [this, alive = std::weak_ptr<bool>(getAliveHandle()), mapId, unlockType, next](HttpData* data) {
+            if (alive.expired())
+                return;
+            PlayerData* mine = me();
+            if (!data || data->systemResultCode != 0 || !mine) {
+                close(CLOSE_TITLE);
+                return;
+            }
+            if (unlockType == 3)
+                mine->deleteMapUnlockKeyByMapId(mapId);
+            if (unlockType == 2) {
+                mine->setRuby(mine->getRuby() - MapUnlockDialog::getUnlockPrice());
+                EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
+            }
+            mine->setUnlockedMapId(mapId);
+            mine->updateStageId();
+            if (std::find(std::begin(COMPANION_SLOT_MAPS), std::end(COMPANION_SLOT_MAPS), mapId) !=
+                std::end(COMPANION_SLOT_MAPS))
+                mine->expandMyPomuCount(mapId);
+            if (next)
+                next();
+        },
+        mapId, unlockType);
+}
+
+void MapWndNormal::playUnlockAnimation(int mapId)
+{
+    mapPlayers* record = getAreaPlayers(mapId);
+    AnimationPlayer* sign = record ? record->signPlayer : nullptr;
+    if (!sign || !_scrollView || !record->cloudPlayer) {
+        onMapUnlocked(mapId);
+        return;
+    }
+    sign->setVisible(false);
+    _mapPlayer->setVisible(false);
+    if (_headerPlayer)
+        _headerPlayer->setVisible(false);
+    _scrollView->setTouchEnabled(false);
+    const engine::Vec2 signWorld = sign->getParent()->convertToWorldSpace(sign->getPosition());
+    const engine::Vec2 offset(2.0f * GameApplication::getDesignResolutionGapPosition().x,
+                              _scrollView->getContentOffset().y - signWorld.y +
+                                  engine::Director::getInstance()->getVisibleSize().height * 0.5f);
+    engine::RefPtr<AnimationPlayer> keepSign(sign);
+    scrollViewTo(_scrollView, offset, UNLOCK_SCROLL_SECONDS, whileAlive([this, mapId, keepSign] {
+        mapPlayers* area = getAreaPlayers(mapId);
+        AnimationPlayer* cloud = area ? area->cloudPlayer : nullptr;
+        AnimationPlayer* bridge = AnimationPlayer::create("ma_common");
+        bridge->setPosition(keepSign->getPosition());
+        keepSign->getParent()->addChild(bridge, 10);
+        AudioManager::getInstance()->playSE(SE_BRIDGE);
+        bridge->setPlayEndCallback([this, mapId, cloud](ss::Player* ended) {
+            ended->setPlayEndCallback(nullptr);
+            auto* built = static_cast<AnimationPlayer*>(ended);
+            built->play("ma_bridge_built/bridge_built", BRIDGE_SPLIT_FRAME + 1, built->getMaxFrame() - 1, 1);
+            if (!cloud) {
+                onMapUnlocked(mapId);
+                return;
+            }
+            AudioManager::getInstance()->playSE(SE_CLOUD_AWAY);
+            cloud->setPlayEndCallback([this, mapId](ss::Player* away) {
+                away->setPlayEndCallback(nullptr);
+                auto* moving = static_cast<AnimationPlayer*>(away);
+                const engine::Vec2 now = _scrollView->getContentOffset();
+                const float lowest = engine::Director::getInstance()->getVisibleSize().height - _mapSize.height;
+                const engine::Vec2 higher(now.x, std::max(lowest, std::min(0.0f, now.y - UNLOCK_RISE)));
+                scrollViewTo(_scrollView, higher, 0.5f, [] {});
+                moving->setPlayEndCallback([this, mapId](ss::Player* gone) {
+                    gone->setPlayEndCallback(nullptr);
+                    mapPlayers* next = getAreaPlayers(mapId + 1);
+                    if (!next || !next->cloudPlayer) {
+                        onMapUnlocked(mapId);
+                        return;
+                    }
+                    next->cloudPlayer->setPlayEndCallback([this, mapId](ss::Player* appeared) {
+                        appeared->setPlayEndCallback(nullptr);
+                        appeared->play("ma_cloud/cloud_wait1", 0, 0);
+                        onMapUnlocked(mapId);
+                    });
+                    next->cloudPlayer->ss::Player::play("ma_cloud/cloud_appear", 1, 0);
+                });
+                moving->play("ma_cloud/cloud_away", CLOUD_SPLIT_FRAME + 1, moving->getMaxFrame() - 1, 1);
+            });
+            cloud->play("ma_cloud/cloud_away", 0, CLOUD_SPLIT_FRAME, 1);
+        });
+        bridge->play("ma_bridge_built/bridge_built", 0, BRIDGE_SPLIT_FRAME, 1);
+    }));
+}
+
+void MapWndNormal::onMapUnlocked(int mapId)
+{
+    _mapPlayer->setVisible(true);
+    if (_headerPlayer)
+        _headerPlayer->setVisible(true);
+    if (_scrollView)
+        _scrollView->setTouchEnabled(true);
+    setTapable(false);
+    _unlockSign = nullptr;
+    const PlayerData* player = me();
+    const int stageId = player ? player->getProgressStageId() : 0;
+    playStageButtonUnlock(stageId, whileAlive([this, mapId] {
+        setTapable(true);
+        checkAndPlayMapUnlockTutorial(mapId);
+        dispOtomoMission(false, false);
+    }));
 }

@@ -1,16 +1,23 @@
 #pragma once
 // The map window of the main world: a vertical strip of areas, one per map of
-// kind 0, each carrying its stages. The areas, their unlock flow, the friend
-// icons and the minimap are the main world's own.
+// kind 0 between the two end pieces 0 (bottom) and 999 (top), each carrying
+// its stages. Only three areas are built at a time; they stream as the player
+// scrolls. The next locked area waits behind a cloud and a sign whose tap
+// opens the unlock dialogs; the area mission button follows the area in view.
 
 #include "Wnd/Map/MapWnd.h"
+
+#include <vector>
 
 class MapWndNormal : public MapWnd
 {
   public:
-    /// Height of one area, and the content's margin above the areas (pixels).
+    /// Height of one area, and the content above the areas (pixels).
     static constexpr float AREA_HEIGHT = 1334.0f;
     static constexpr float CONTENT_MARGIN = 800.0f;
+    /// Area ids of the two end pieces.
+    static constexpr int BOTTOM_AREA = 0;
+    static constexpr int TOP_AREA = 999;
 
     /// A normal map window of a create code; null when init fails.
     static MapWndNormal* createWithCode(ECreateCode code);
@@ -20,16 +27,69 @@ class MapWndNormal : public MapWnd
     [[nodiscard]] std::string getDataKey() override { return "ui_menu_main"; }
     [[nodiscard]] std::string getMenuName() override { return "map/map"; }
     [[nodiscard]] std::string getFooterName() override { return "menu_footer_menu_footer_1"; }
+    void scrollViewDidScroll(engine::ui::ScrollView* view) override;
     [[nodiscard]] bool isGreatFlagMode(int mapId) override;
     [[nodiscard]] bool isUnlockedStage(int stageId) override;
-    /// The Y of the area of a map id.
+    /// The Y of the area player of a map id.
     [[nodiscard]] float getMapPosition(int mapId) override;
     [[nodiscard]] engine::Size getMapSize(int mapId) override;
     void updateFriendIcon(int /*areaId*/) override {}
     void updateFriendIconInfo() override {}
     [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::NORMAL; }
     [[nodiscard]] int getStageStarCount(int stageId) override;
+    /// The sign of the next area opens and waits for its tap.
+    void makeMapUnlockButton(int mapId) override;
+    void setUpButtonTutorialForSubMap(int tutorialId) override;
+    engine::Node* getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime) override;
+
+    // --- streaming ---
+
+    /// Builds the three areas wanted at a scroll height (pixels from the bottom) and releases the others.
+    void refreshArea(float y);
+    /// The area ids built now, in their order.
+    [[nodiscard]] const std::vector<int>& getLoadedAreas() const { return _loadedAreas; }
+    /// Builds an area: its art, river, clouds and sign when locked, bridge, and stage buttons.
+    void makeArea(int mapId);
+    /// Drops an area's stage buttons and players and its animation data.
+    void releaseArea(int mapId);
+    /// The area whose mission button shows (0 before the first).
+    [[nodiscard]] int getMissionArea() const { return _missionArea; }
+    void setAreaMissionButton(int mapId);
+    void updateAreaMissionButton();
+
+    // --- unlocking the next area ---
+
+    /// Opens the dialog that offers the ways to unlock the area.
+    void dispUnlockDialog(int mapId);
+    /// The choice of an unlock dialog: 201 friends, 501 to 504 unlock by type, 505 earn flags first.
+    void onCloseMapUnlockDialog(int code, int mapId);
+    /// Sends the unlock; on success updates my player and runs the continuation, on failure closes with 901.
+    void reqMapUnlock(int mapId, int unlockType, const Continuation& next);
+    /// The bridge and cloud animation of a just unlocked area, then onMapUnlocked.
+    void playUnlockAnimation(int mapId);
+    void onMapUnlocked(int mapId);
+    /// The sign waiting for a tap, or null.
+    [[nodiscard]] AnimationPlayer* getUnlockSign() const { return _unlockSign; }
+    /// The node holding every area's players.
+    [[nodiscard]] engine::Node* getMapNode() const { return _mapNode; }
 
   protected:
     MapWndNormal();
+
+  private:
+    void initMap();
+    /// The stage of my own icon and its area after a create code.
+    void placeMyIcon();
+    /// Whether the next area's unlock is due: the stage after my cleared one exists and is locked.
+    [[nodiscard]] bool isNextAreaWaiting() const;
+    void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
+    void setUpMissionActButton();
+
+    std::vector<int> _loadedAreas;
+    engine::Node* _mapNode = nullptr;
+    bool _firstAreas = false;
+    int _missionArea = 0;
+    int _myIconStage = 0;
+    int _myIconArea = 0;
+    AnimationPlayer* _unlockSign = nullptr;
 };
