@@ -49,8 +49,12 @@ constexpr int64_t NOW = 1700000000000;
 // Maps 1 to 3 of the normal kind hold stages 1-5, 6-10 and 11-17 (stage number = id, but stage 15 shows 1234,
 // 16 shows 0 and 17 shows 12345);
 // companion missions 1 (10 pieces, coins) and 2 (20 pieces, the companion boost).
-inline std::string masterJson()
+// Maps 4 and up (when asked for) have no stages. Commodity 2000 (60 rubies) unlocks an area.
+inline std::string masterJson(int mapCount = 3)
 {
+    std::string maps;
+    for (int id = 1; id <= mapCount; ++id)
+        maps += std::string(maps.empty() ? "" : ",") + R"({"mapId":)" + std::to_string(id) + R"(,"mapType":0})";
     std::string stages;
     for (int id = 1; id <= 17; ++id) {
         const int number = id == 15 ? 1234 : id == 16 ? 0 : id == 17 ? 12345 : id;
@@ -59,7 +63,8 @@ inline std::string masterJson()
                   R"(,"moveCount":20,"starScore1":100,"starScore2":200,"starScore3":300})";
     }
     return R"({"masterVersion":"1","masterData":{
-      "MastMap":[{"mapId":1,"mapType":0},{"mapId":2,"mapType":0},{"mapId":3,"mapType":0}],
+      "MastMap":[)" + maps + R"(],
+      "MastCommodity":[{"commodityId":2000,"type":20,"priceType":0,"price":60}],
       "MastStage":[)" +
            stages + R"(],
       "MastOtomoPomuMission":[
@@ -207,8 +212,16 @@ class MapWndTest : public pomutest::GameServerTest
                                    "button_mission_mission_daily_1", "menu_otomo_mission_gauge",
                                    "menu_otomo_mission_gauge_clear", "menu_otomo_mission_gauge_complet"})
             parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
+        // The unlock dialogs' layouts hold players whose parts can be buttons.
+        std::vector<UiPart> unlockLayouts;
+        for (const char* layout :
+             {"dlg_maplock_1", "dlg_maplock_2", "dlg_maplock_s_dlg_maplock_cost_1", "dlg_maplock_stage"})
+            unlockLayouts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
         const std::vector<UiPack> packs = {
             UiPack("map", parts, {UiAnime("map")}),
+            UiPack("anm_dlg_maplock", unlockLayouts,
+                   {UiAnime("dlg_maplock_1"), UiAnime("dlg_maplock_2"), UiAnime("dlg_maplock_cost"),
+                    UiAnime("dlg_maplock_stage")}),
             UiPack("lenient", {}, {UiAnime("lenient")}),
         };
         const std::vector<pomutest::UiCellMap> cells = {
@@ -239,7 +252,9 @@ class MapWndTest : public pomutest::GameServerTest
         const std::string pomus = companion
                                       ? R"(,"playerPomu":[{"pomuId":3,"level":1,"myPomuIndex":0}],"myPomuIdList":[3],"myPomuCount":1)"
                                       : R"(,"playerPomu":[],"myPomuIdList":[],"myPomuCount":0)";
-        playerJson.Parse((R"({"playerId":"P-1","userName":"me","unlockedMapId":1,"stageList":)" + stageList + pomus +
+        const std::string unlocked =
+            members.find("unlockedMapId") == std::string::npos ? R"("unlockedMapId":1,)" : "";
+        playerJson.Parse((R"({"playerId":"P-1","userName":"me",)" + unlocked + R"("stageList":)" + stageList + pomus +
                           (members.empty() ? "" : "," + members) + "}")
                              .c_str());
         ASSERT_FALSE(playerJson.HasParseError());
