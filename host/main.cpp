@@ -5,7 +5,8 @@
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
 // splash through title, loading and resource download to the map (printing
-// the create code it opened with, its buttons and its badges), through its
+// the create code it opened with, its buttons and its badges, then scrolling
+// it end to end with the areas built at each step), through its
 // gacha button to the gacha window (every page turned) and back to the map,
 // printing each scene change. Without --writable the run writes into a fresh temporary
 // directory, removed at exit, so a demo run never touches the user's files.

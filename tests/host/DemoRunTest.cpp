@@ -80,6 +80,13 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAn
     EXPECT_NE(buttons->find("button_all_option_1"), std::string::npos) << *buttons;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "map badges: badge_new_pomu"), lines.end())
         << "companions never shown in the book";
+    // The sample's two areas stream end to end: the bottom piece below, the top piece above.
+    std::vector<std::string> steps;
+    for (const std::string& line : lines)
+        if (line.rfind("map at y ", 0) == 0)
+            steps.push_back(line);
+    EXPECT_EQ(steps, (std::vector<std::string>{"map at y 0: areas 0, 1, 2", "map at y 1334: areas 1, 2, 999",
+                                               "map at y 2134: areas 1, 2, 999", "map at y 0: areas 0, 1, 2"}));
     const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
     EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";
     EXPECT_TRUE(fs::exists(resources + "localized/en/sample.txt")) << "and the English one";
