@@ -249,6 +249,8 @@ class PlayerData
     /// The position (1-based) of a stage in my trial; 0 when it is none of them.
     [[nodiscard]] int getTrialPlayerStageNo(int stageId) const;
     void setTrialStages(int trialMapId, int oldTrialMapId, const std::vector<PlayerTrialStageData>& stages);
+    /// My trial-stage records, by number ascending.
+    [[nodiscard]] const std::vector<PlayerTrialStageData>& getTrialStages() const { return _trialStages; }
     /// Set while a friend's stage lies on a bridge between maps.
     [[nodiscard]] int getOnBridgeFlag() const { return _onBridgeFlag; }
 

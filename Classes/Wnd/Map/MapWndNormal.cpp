@@ -15,9 +15,11 @@
 #include "Data/FriendInfo.h"
 #include "Data/MapInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Master/TutorialMast.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
+#include "Dialog/Map/MinimapDialog.h"
 #include "Dialog/Mission/AreaMissionDialog.h"
 #include "Http/HttpData.h"
 #include "Http/HttpInfo.h"
@@ -61,6 +63,9 @@ constexpr float UNLOCK_RISE = 600.0f;
 constexpr float EASE_RATE = 5.0f;
 constexpr EResultCode CLOSE_CRAFT_MAP = static_cast<EResultCode>(406);
 constexpr EResultCode CLOSE_TITLE = static_cast<EResultCode>(901);
+constexpr EResultCode CLOSE_DINNER_MAP = static_cast<EResultCode>(408);
+constexpr EResultCode CLOSE_MINIMAP_SCROLL = static_cast<EResultCode>(507);
+constexpr int TUTORIAL_MINIMAP = 801;
 // Unlock dialog codes.
 constexpr int CODE_FRIENDS = 201;
 constexpr int CODE_FLAG_UNLOCK = 501;
@@ -164,6 +169,11 @@ bool MapWndNormal::initWithCode(ECreateCode code)
     events.addListener(EventName::EVENT_UPDATE_AREA_MISSION, [this](engine::EventCustom*) { updateAreaMissionButton(); });
     events.addResultNextButtonEventListener([this](int mapId) { dispUnlockDialog(mapId); });
     events.addListener(EventName::EVENT_MOVE_CRAFT_MAP, [this](engine::EventCustom*) { close(CLOSE_CRAFT_MAP); });
+    events.addListener(EventName::EVENT_UPDATE_TIME1_SEC, [this](engine::EventCustom*) {
+        const PlayerData* player = me();
+        if (_minimapButton && !_minimapButton->isVisible())
+            _minimapButton->setVisible(player && player->getUnlockedMapId() > 1);
+    });
 
     if (engine::ui::ScrollView* view = makeScrollView()) {
         if (AnimationPartSprite* layout = _mainPlayer ? _mainPlayer->getNullPartSprite(_layoutPartName) : nullptr)
@@ -171,7 +181,7 @@ bool MapWndNormal::initWithCode(ECreateCode code)
         else
             addChild(view);
         initMap();
-        CommonUtil::HideParts(_mapPlayer, "layout_time_eventmap_%d", 1, 3);
+        initButton();
         adjustMapScrollOffset();
     }
     return true;
@@ -454,6 +464,45 @@ void MapWndNormal::releaseArea(int mapId)
     AnimationResourceManager* resources = AnimationResourceManager::getInstance();
     if (resources->isDataKeyExists(areaKey(mapId)))
         resources->removeData(areaKey(mapId));
+}
+
+// --- the minimap ---
+
+void MapWndNormal::initButton()
+{
+    CommonUtil::HideParts(_mapPlayer, "layout_time_eventmap_%d", 1, 3);
+    _minimapButton = AnimationPlayer::create("ui_menu_main");
+    if (!_minimapButton)
+        return;
+    _minimapButton->ss::Player::play("anm_minimap/minimap_button", 1, 0);
+    _minimapButton->animePause();
+    makeButton(_minimapButton, "button_minimap_minimap_1", [this](AnimationPartSprite*) { onMinimapTapped(); });
+    _mapPlayer->addChildNode("map_null", _minimapButton, 0);
+    const PlayerData* player = me();
+    _minimapButton->setVisible(player && player->getUnlockedMapId() > 1);
+}
+
+void MapWndNormal::onMinimapTapped()
+{
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    const TutorialMast* step = tutorial->getCurrentTutorial();
+    if (tutorial->isPlaying() && (!step || step->tutorialId != TUTORIAL_MINIMAP))
+        return;
+    if (!_tapable)
+        return;
+    _minimapButton->setVisible(false);
+    const int middle = _loadedAreas.size() > 1 ? _loadedAreas[1] : 0;
+    openDialogToFront(MinimapDialog::createWithMapType(MapInfo::NORMAL, middle), [this](EResultCode code) {
+        _minimapButton->setVisible(true);
+        if (code == CLOSE_DINNER_MAP) {
+            close(CLOSE_DINNER_MAP);
+            return;
+        }
+        if (code != CLOSE_MINIMAP_SCROLL)
+            return;
+        setTapable(false);
+        scrollMap(MapInfo::getInstance()->getTargetScrollMapId(), whileAlive([this] { setTapable(true); }), 1.0f);
+    });
 }
 
 // --- the area mission button ---

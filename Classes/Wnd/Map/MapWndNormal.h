@@ -70,6 +70,8 @@ class MapWndNormal : public MapWnd
     void onMapUnlocked(int mapId);
     /// The sign waiting for a tap, or null.
     [[nodiscard]] AnimationPlayer* getUnlockSign() const { return _unlockSign; }
+    /// The minimap button's player, or null.
+    [[nodiscard]] AnimationPlayer* getMinimapButton() const { return _minimapButton; }
     /// The node holding every area's players.
     [[nodiscard]] engine::Node* getMapNode() const { return _mapNode; }
 
@@ -78,6 +80,9 @@ class MapWndNormal : public MapWnd
 
   private:
     void initMap();
+    /// The minimap button over the menu.
+    void initButton();
+    void onMinimapTapped();
     /// The stage of my own icon and its area after a create code.
     void placeMyIcon();
     /// Whether the next area's unlock is due: the stage after my cleared one exists and is locked.
@@ -92,4 +97,5 @@ class MapWndNormal : public MapWnd
     int _myIconStage = 0;
     int _myIconArea = 0;
     AnimationPlayer* _unlockSign = nullptr;
+    AnimationPlayer* _minimapButton = nullptr;
 };

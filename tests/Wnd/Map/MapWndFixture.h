@@ -222,6 +222,15 @@ class MapWndTest : public pomutest::GameServerTest
             UiPack("anm_dlg_maplock", unlockLayouts,
                    {UiAnime("dlg_maplock_1"), UiAnime("dlg_maplock_2"), UiAnime("dlg_maplock_cost"),
                     UiAnime("dlg_maplock_stage")}),
+            // The minimap's layout: a list area of 460 x 600 and its two buttons.
+            UiPack("anm_minimap", {{"minimap_minimap_1", "instance", 0, 0, 0, 0, "minimap_layout/layout"}},
+                   {UiAnime("minimap"), UiAnime("minimap_button")}),
+            UiPack("minimap_layout",
+                   {{"anc_list_item", "null", -230, 300},
+                    {"scroll_area", "null", 0, 0, 460, 600},
+                    {"button_minimap_minimap_1", "button", 0, -400},
+                    {"button_minimap_minimap_close_1", "button", 200, -400}},
+                   {UiAnime("layout")}),
             UiPack("lenient", {}, {UiAnime("lenient")}),
         };
         const std::vector<pomutest::UiCellMap> cells = {
@@ -232,7 +241,7 @@ class MapWndTest : public pomutest::GameServerTest
         ASSERT_EQ(resources->addData(path), "ui_menu_main") << resources->getLastError();
         for (ss::AnimePack& pack : resources->getEntry("ui_menu_main")->project->packs)
             for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = true;
+                animation.placeholder = pack.name != "minimap_layout";
 
         // The stage buttons' file: every animation a placeholder, with the digit cells of the numbers.
         std::vector<std::string> digits;
