@@ -1,6 +1,9 @@
 #include "App/GameData.h"
 
+#include "App/GameManager.h"
 #include "Data/StageInfo.h"
+
+#include <algorithm>
 
 void GameData::gameStartInit(int stageId)
 {
@@ -11,6 +14,16 @@ void GameData::gameStartInit(int stageId)
     _useTapCount = 0;
     _missionPhase = 1;
     _clear = false;
+    _score = 0;
+    _drumPartyAfterClear = false;
+    _clearProcessing = false;
+    GameManager::getInstance()->setTurnedAround(0);
+}
+
+int GameData::addScore(int points)
+{
+    _score += points;
+    return _score;
 }
 
 void GameData::resetMissionCount()
@@ -62,3 +75,68 @@ int GameData::getMissionResidualCount(int gimmickId, int pomuId) const
         return 0;
     return _missionResidual[static_cast<size_t>(index)];
 }
+
+void GameData::decrementPomulingPomuTypeCount(int gimmickId, int pomuId)
+{
+    const auto& missions = _gameRule.getMissionDataList();
+    for (size_t i = 0; i < missions.size() && i < _missionResidual.size(); ++i) {
+        if (missions[i].gimmickId == gimmickId && missions[i].pomuId == pomuId && _missionResidual[i] > 0) {
+            --_missionResidual[i];
+            return;
+        }
+    }
+}
+
+const GameRuleMissionData* GameData::getNextPomulingPomuTypeMissionData(int gimmickId) const
+{
+    const auto& missions = _gameRule.getMissionDataList();
+    for (size_t i = 0; i < missions.size() && i < _missionResidual.size(); ++i)
+        if (missions[i].gimmickId == gimmickId && _missionResidual[i] > 0)
+            return &missions[i];
+    return nullptr;
+}
+
+bool GameData::checkGameClear()
+{
+    if (_clear)
+        return true;
+    _clear = std::all_of(_missionResidual.begin(), _missionResidual.end(), [](int left) { return left <= 0; });
+    return _clear;
+}
+
+bool GameData::checkPhaseClear() const
+{
+    const auto& missions = _gameRule.getMissionDataList();
+    for (size_t i = 0; i < missions.size() && i < _missionResidual.size(); ++i)
+        if (missions[i].phase == _missionPhase && _missionResidual[i] > 0)
+            return false;
+    return true;
+}
+
+bool GameData::checkPomulingPomuTypeClear() const
+{
+    const auto& missions = _gameRule.getMissionDataList();
+    for (size_t i = 0; i < missions.size() && i < _missionResidual.size(); ++i) {
+        const int id = missions[i].gimmickId;
+        if ((id == 11 || id == 21) && _missionResidual[i] > 0)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool usedBeforePlay(int first, int second)
+{
+    const std::vector<int>& used = StageInfo::getInstance()->getUseBeforeItem();
+    return std::find(used.begin(), used.end(), first) != used.end()
+        || std::find(used.begin(), used.end(), second) != used.end();
+}
+
+} // namespace
+
+bool GameData::usePowerDrink() const { return usedBeforePlay(301, 311); }
+
+bool GameData::useLineCircle() const { return usedBeforePlay(303, 313); }
+
+bool GameData::useRainbow() const { return usedBeforePlay(302, 312); }

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool isSugorokuMap() const { return _mapType == 4; }
     [[nodiscard]] bool isDojoMap() const { return _mapType == 5; }
     [[nodiscard]] bool isCraftMap() const { return _mapType == 6; }
+    [[nodiscard]] bool isNormalMap() const { return _mapType == 0 || _mapType == 999; }
     /// Id text of the last event played, the data suffix of event maps.
     [[nodiscard]] const std::string& getLastEventId() const { return _lastEventId; }
     void setLastEventId(const std::string& id) { _lastEventId = id; }
@@ -31,6 +32,17 @@ public:
     /// Taps used so far in the play: 0 at the stage start, one more per accepted tap.
     [[nodiscard]] int getUseTapCount() const { return _useTapCount; }
     void setUseTapCount(int count) { _useTapCount = count; }
+    /// One more tap used.
+    void registTap() { ++_useTapCount; }
+    [[nodiscard]] int getResidualTapCount() const { return _tapLimit - _useTapCount; }
+    void addTapLimit(int taps) { _tapLimit += taps; }
+    /// Adds points to the play's score; returns the new score.
+    int addScore(int points);
+    [[nodiscard]] int getScore() const { return _score; }
+    /// The stage's turn mode: 0 manual, 1 after every move, other values none.
+    [[nodiscard]] int getTurnMode() const { return _gameRule.getTurnMode(); }
+    /// True while the stage has a boss mission.
+    [[nodiscard]] bool isBossMode() const { return _gameRule.hasBossMission(); }
     /// The current mission phase, from 1.
     [[nodiscard]] int getMissionPhase() const { return _missionPhase; }
     void setMissionPhase(int phase) { _missionPhase = phase; }
@@ -54,6 +66,33 @@ public:
     void setLastStageId(int stageId) { _lastStageId = stageId; }
     /// How many of the mission target are still to be removed; 0 when the stage has no such mission.
     [[nodiscard]] int getMissionResidualCount(int gimmickId, int pomuId) const;
+    /// Lowers the Pomuling-piece mission (gimmick 11 or 21) of that character.
+    void decrementPomulingPomuTypeCount(int gimmickId, int pomuId);
+    /// The next open Pomuling mission of that kind (owned by the rule), or null.
+    [[nodiscard]] const GameRuleMissionData* getNextPomulingPomuTypeMissionData(int gimmickId) const;
+    /// Every mission count at 0 (or the cleared flag); once true it stays true for the play.
+    bool checkGameClear();
+    /// Every mission of the current phase at 0.
+    [[nodiscard]] bool checkPhaseClear() const;
+    /// Every mission on Pomuling pieces (11, 21) at 0.
+    [[nodiscard]] bool checkPomulingPomuTypeClear() const;
+    /// True when the play's before-play items hold the power drink (301, 311), the line-circle (303, 313) or
+    /// the rainbow (302, 312).
+    [[nodiscard]] bool usePowerDrink() const;
+    [[nodiscard]] bool useLineCircle() const;
+    [[nodiscard]] bool useRainbow() const;
+    /// The drum-party flag (the play runs in a drum party) and the after-clear flag (from the win on, only
+    /// marked pieces count).
+    void setDrumPartyFlag(bool on) { _drumPartyFlag = on; }
+    [[nodiscard]] bool getDrumPartyFlag() const { return _drumPartyFlag; }
+    void setDrumPartyAfterClearFlag(bool on) { _drumPartyAfterClear = on; }
+    [[nodiscard]] bool getDrumPartyAfterClearFlag() const { return _drumPartyAfterClear; }
+    /// Set once the board has started the clear processing.
+    void setClearProcessingStarted(bool on) { _clearProcessing = on; }
+    [[nodiscard]] bool isClearProcessingStarted() const { return _clearProcessing; }
+    /// The taps-used count at which a gardening material drop is due; 0 for none.
+    [[nodiscard]] int getGardeningMaterialDropTapCount() const { return _gardeningDropTap; }
+    void setGardeningMaterialDropTapCount(int taps) { _gardeningDropTap = taps; }
     /// The play's tap limit (the stage's, raised by added moves).
     [[nodiscard]] int getTapLimit() const { return _tapLimit; }
     void setTapLimit(int taps) { _tapLimit = taps; }
@@ -87,4 +126,9 @@ private:
     bool _clear = false;
     bool _drumPartyBoost = false;
     int _drumPartyBoostLevel = 0;
+    int _score = 0;
+    bool _drumPartyFlag = false;
+    bool _drumPartyAfterClear = false;
+    bool _clearProcessing = false;
+    int _gardeningDropTap = 0;
 };

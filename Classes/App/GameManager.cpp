@@ -518,6 +518,48 @@ const GameManager::StageSetList* GameManager::getStageSetMast(int stageId) const
     return holder ? holder->GetStageSetMast(stageId) : nullptr;
 }
 
+const GroupedMastMap<int, TutorialStageSetMast>::List*
+GameManager::getTutorialStageSetMast(int tutorialId) const
+{
+    return _tutorialInfo->GetTutorialStageSetMast(tutorialId);
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetMast(int stageId, int phase) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetMast(stageId, phase) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageInitMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageInitMast(stageId) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetWallMast*> GameManager::getStageWallInitMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageWallInitMast(stageId) : std::vector<const StageSetWallMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStagePomuMast(int stageId, int phase) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStagePomuMast(stageId, phase) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetMastForStart(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetMastForStart(stageId) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetEmptyMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetEmptyMast(stageId) : std::vector<const StageSetMast*>();
+}
+
 std::vector<const StageAddGimmickMast*> GameManager::getStageAddGimmickMast(int stageId, int phase) const
 {
     std::vector<const StageAddGimmickMast*> rows;

@@ -51,10 +51,12 @@ class StageMast;
 class StageMissionMast;
 class StageRuleChangeMast;
 class StageSetMast;
+class StageSetWallMast;
 class SugorokuInfo;
 class TouchEffectLayer;
 class TutorialInfo;
 class TutorialMast;
+class TutorialStageSetMast;
 class TutorialTextMast;
 
 class GameManager {
@@ -229,6 +231,15 @@ public:
     [[nodiscard]] const StageMissionList* getStageMissionMast(int stageId) const;
     /// The stage's layout rows for the play's map kind, or null.
     [[nodiscard]] const StageSetList* getStageSetMast(int stageId) const;
+    /// The stage's layout rows of a phase, in stored order.
+    [[nodiscard]] std::vector<const StageSetMast*> getStageSetMast(int stageId, int phase) const;
+    /// Phase-1 rows that build the board, the phase-1 wall rows, a phase's piece rows, the phase-1 rows laid
+    /// after the starting pieces and the phase-1 rows of initially empty cells.
+    [[nodiscard]] std::vector<const StageSetMast*> getStageInitMast(int stageId) const;
+    [[nodiscard]] std::vector<const StageSetWallMast*> getStageWallInitMast(int stageId) const;
+    [[nodiscard]] std::vector<const StageSetMast*> getStagePomuMast(int stageId, int phase) const;
+    [[nodiscard]] std::vector<const StageSetMast*> getStageSetMastForStart(int stageId) const;
+    [[nodiscard]] std::vector<const StageSetMast*> getStageSetEmptyMast(int stageId) const;
     /// The stage's added-gimmick rows of a phase (0: every phase) for the play's map kind, in table order.
     [[nodiscard]] std::vector<const StageAddGimmickMast*> getStageAddGimmickMast(int stageId, int phase) const;
     /// True when a mission of the stage targets the boss.
@@ -261,6 +272,9 @@ public:
     /// The tutorial row of a step id, or null (owned by its holder): the event tutorial holder's on event and
     /// board-game maps, the tutorial holder's elsewhere.
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
+    /// The preset board rows of a tutorial step, or null (owned by the tutorial holder).
+    [[nodiscard]] const GroupedMastMap<int, TutorialStageSetMast>::List*
+    getTutorialStageSetMast(int tutorialId) const;
     /// The text row of a tutorial's page (its seq), or null.
     [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
     /// The head row of the chain containing the id, or null (the holder of getTutorialMast).

@@ -102,3 +102,22 @@ const PlayerAreaMissionData* PlayerData::getAreaMissionData(int areaMissionId) c
     const auto it = _areaMissions.find(areaMissionId);
     return it == _areaMissions.end() ? nullptr : &it->second;
 }
+
+int PlayerData::getSumMyPomuScore() const
+{
+    const std::vector<int> ids = _myPomuData.getMyPomuIdList();
+    if (ids.empty())
+        return UNOWNED_POMU_SCORE;
+    int sum = 0;
+    for (int id : ids)
+        sum += getPomuScoreWithoutScoreUp(id);
+    return sum;
+}
+
+int PlayerData::getAvgMyPomuScore() const
+{
+    const std::vector<int> ids = _myPomuData.getMyPomuIdList();
+    if (ids.empty())
+        return UNOWNED_POMU_SCORE;
+    return getSumMyPomuScore() / static_cast<int>(ids.size());
+}

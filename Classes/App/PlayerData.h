@@ -122,6 +122,9 @@ public:
     [[nodiscard]] int getPomuScoreWithoutScoreUp(int pomuId) const;
     /// The score of a piece: the level score, doubled in play for my featured character.
     [[nodiscard]] int getPomuScore(int pomuId, bool inPlay) const;
+    /// The summed and the average score without score-up of my companions; 50 when I have none.
+    [[nodiscard]] int getSumMyPomuScore() const;
+    [[nodiscard]] int getAvgMyPomuScore() const;
     /// getPomuScore in play times the score-up factor of the skill of the owner's character.
     [[nodiscard]] int getScoreUpSkillAppliedPomuScore(int pomuId, int skillOwnerPomuId) const;
 
