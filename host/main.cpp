@@ -1,9 +1,13 @@
-// Desktop host: boots the library headlessly and runs it for a number of frames.
+// Desktop host: boots the library headlessly and runs it for a number of frames, or
+// plays a sample stage on the board.
 //
 //   pomu_host [--frames N] [--frame-size WxH] [--writable DIR]
+//   pomu_host play [--stage ID] [--seed N] [--board] [--resources DIR]
 //
 // Without --writable the run writes into a fresh temporary directory, removed
 // at exit, so a demo run never touches the user's files.
+
+#include "HeadlessPlay.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -17,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,15 @@ bool parse(int argc, char** argv, Options& out)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "play") == 0) {
+        RunDirectory writable("");
+        if (writable.path().empty()) {
+            std::fprintf(stderr, "pomu_host: no writable directory\n");
+            return 1;
+        }
+        engine::FileUtils::getInstance()->setWritablePath(writable.path());
+        return pomuhost::runPlayCommand(std::vector<std::string>(argv + 2, argv + argc), POMU_RESOURCES_DIR);
+    }
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: pomu_host [--frames N] [--frame-size WxH] [--writable DIR]\n");

@@ -2857,6 +2857,10 @@ void PomuMatrix::pomuFillProc(const Continuation& fn)
             std::vector<PomuCell*> warps;
             if (!cell->isFillable(&source, warps, &springOut, &entry))
                 continue;
+            // A gimmick that does not move enters at the last cell before the edge; a hole there holds nothing,
+            // so it takes the emptied cell itself.
+            if (entry != nullptr && entry->hasHole())
+                entry = nullptr;
             PomuFillWarpManager::getInstance()->setRoutingWarpInCell(cell, warps);
             routes[cell] = warps.size();
             ++_fillStartCount;

@@ -74,8 +74,19 @@ void PuzzleScoreAnime::playNormalScore(int points, const engine::Vec2& pos, int 
             if (_completed)
                 return;
             ScoreNumberSpriteCell* number = ScoreNumberSpriteCell::create();
-            if (number == nullptr)
+            // Without the number's animation data an unseen stand-in flies, so the points still count in turn.
+            if (number == nullptr) {
+                engine::Node* standIn = engine::Node::create();
+                standIn->setPosition(pos);
+                addChild(standIn, NUMBER_Z);
+                _flying.push_back(standIn);
+                standIn->runAction(engine::Sequence::create(
+                    {engine::MoveTo::create(FLIGHT_SECONDS, _toPos),
+                     engine::CallFunc::create(
+                         [this, standIn, points, delayFrames] { arrive(standIn, points, delayFrames); }),
+                     engine::RemoveSelf::create()}));
                 return;
+            }
             number->setPosition(pos);
             addChild(number, NUMBER_Z);
             _flying.push_back(number);
@@ -91,7 +102,7 @@ void PuzzleScoreAnime::playNormalScore(int points, const engine::Vec2& pos, int 
 
 void PuzzleScoreAnime::forciblyEndCountUp() { ++_arrivals; }
 
-void PuzzleScoreAnime::arrive(ScoreNumberSpriteCell* number, int points, int key)
+void PuzzleScoreAnime::arrive(engine::Node* number, int points, int key)
 {
     if (_completed)
         return;
@@ -105,7 +116,7 @@ void PuzzleScoreAnime::arrive(ScoreNumberSpriteCell* number, int points, int key
     _total += points;
     if (surplus)
         return;
-    const bool bonusWaits = _pomukoroNumber != nullptr || _drumBonus != 0 || _comboNumber != nullptr;
+    const bool bonusWaits = _pomukoroWaiting || _drumBonus != 0 || _comboWaiting;
     if (!allArrived || bonusWaits) {
         playSumSE(key);
         countTotalTo(_total < 100 ? 0 : 4, allArrived ? std::function<void()>([this] { checkBonusScore(); })
@@ -140,6 +151,7 @@ void PuzzleScoreAnime::playPomukoroBonus(int count, int bonus, const engine::Vec
         return;
     _pomukoroCount = count;
     _pomukoroBonus = bonus;
+    _pomukoroWaiting = true;
     _bonusPos = pos;
     _pomukoroNumber = ScoreNumberSpriteCell::create();
     if (_pomukoroNumber == nullptr)
@@ -170,6 +182,7 @@ void PuzzleScoreAnime::playComboBonus(int count, int bonus, const engine::Vec2& 
         return;
     _comboCount = count;
     _comboBonus = bonus;
+    _comboWaiting = true;
     _comboNumber = ScoreNumberSpriteCell::create();
     if (_comboNumber == nullptr)
         return;
@@ -181,6 +194,11 @@ void PuzzleScoreAnime::playComboBonus(int count, int bonus, const engine::Vec2& 
 void PuzzleScoreAnime::flyBonus(ScoreNumberSpriteCell* number, const engine::Vec2& to,
                                 const std::function<void()>& onArrive)
 {
+    if (number == nullptr) {
+        if (onArrive)
+            onArrive();
+        return;
+    }
     number->runAction(engine::Sequence::create(
         {engine::MoveTo::create(FLIGHT_SECONDS, to), engine::CallFunc::create([number, onArrive] {
              number->removeFromParent();
@@ -194,16 +212,17 @@ void PuzzleScoreAnime::checkBonusScore()
     if (_completed)
         return;
     const engine::Vec2 target = _toPos == _bonusPos ? _bonusPos : _toPos;
-    if (_pomukoroNumber != nullptr) {
+    if (_pomukoroWaiting) {
         ScoreNumberSpriteCell* n = _pomukoroNumber;
         _pomukoroNumber = nullptr;
+        _pomukoroWaiting = false;
         flyBonus(n, target - engine::Vec2(0, 60), [this] {
             _total += _pomukoroBonus;
             afterBonusStep();
         });
         return;
     }
-    if (_drumNumber != nullptr || _drumBonus != 0) {
+    if (_drumBonus != 0) {
         ScoreNumberSpriteCell* n = _drumNumber;
         _drumNumber = nullptr;
         const int percent = _drumBonus;
@@ -218,9 +237,10 @@ void PuzzleScoreAnime::checkBonusScore()
             flyBonus(n, target - engine::Vec2(0, 120), apply);
         return;
     }
-    if (_comboNumber != nullptr) {
+    if (_comboWaiting) {
         ScoreNumberSpriteCell* n = _comboNumber;
         _comboNumber = nullptr;
+        _comboWaiting = false;
         flyBonus(n, _toPos - engine::Vec2(0, 120), [this] {
             _total += _comboBonus;
             afterBonusStep();
@@ -234,7 +254,7 @@ void PuzzleScoreAnime::afterBonusStep()
 {
     if (_completed)
         return;
-    if (_drumBonus == 0 && _comboNumber == nullptr) {
+    if (_drumBonus == 0 && !_comboWaiting) {
         doComplete(_pomukoroCount >= 3 ? 8 : 9);
         return;
     }
@@ -244,7 +264,7 @@ void PuzzleScoreAnime::afterBonusStep()
 
 void PuzzleScoreAnime::doComplete(int kind)
 {
-    if (_completed || _totalNumber == nullptr)
+    if (_completed)
         return;
     _completed = true;
     AudioManager::getInstance()->playSE(SE_SUM, SE_SUM, true);
@@ -253,6 +273,10 @@ void PuzzleScoreAnime::doComplete(int kind)
         AudioManager::getInstance()->playVC(voice);
     // The number may end at once, and the animation goes with it.
     engine::RefPtr<PuzzleScoreAnime> keep(this);
+    if (_totalNumber == nullptr) {
+        removeFromParent();
+        return;
+    }
     _totalNumber->playScore(kind, _total, _pomukoroCount, [keep](ScoreNumberSpriteCell* n) {
         n->removeFromParent();
         keep->removeFromParent();

@@ -39,7 +39,7 @@ class PuzzleScoreAnime : public engine::Node
 
   private:
     bool initWithToPos(const engine::Vec2& toPos);
-    void arrive(ScoreNumberSpriteCell* number, int points, int key);
+    void arrive(engine::Node* number, int points, int key);
     void countTotalTo(int kind, const std::function<void()>& onEnd);
     void checkBonusScore();
     void afterBonusStep();
@@ -50,16 +50,18 @@ class PuzzleScoreAnime : public engine::Node
     engine::Vec2 _toPos;
     engine::Vec2 _bonusPos;
     ScoreNumberSpriteCell* _totalNumber = nullptr;
-    std::vector<ScoreNumberSpriteCell*> _flying;
+    std::vector<engine::Node*> _flying;
     int _arrivals = 0;
     ScoreNumberSpriteCell* _pomukoroNumber = nullptr;
     int _pomukoroBonus = 0;
     int _pomukoroCount = 0;
+    bool _pomukoroWaiting = false;
     ScoreNumberSpriteCell* _drumNumber = nullptr;
     int _drumBonus = 0;
     ScoreNumberSpriteCell* _comboNumber = nullptr;
     int _comboCount = 0;
     int _comboBonus = 0;
+    bool _comboWaiting = false;
     int _total = 0;
     bool _completed = false;
     std::set<int> _soundKeys;

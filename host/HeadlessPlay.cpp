@@ -1,0 +1,450 @@
+#include "HeadlessPlay.h"
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/RapidJsonConfig.h"
+#include "Data/StageInfo.h"
+#include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBoss.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Game/Pomu/ScoreCount.h"
+#include "Master/StageMast.h"
+#include "Wnd/Puzzle/MainWnd.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/anim/ResourceManager.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace pomuhost {
+
+namespace {
+
+// Frames a move may take before the play counts as hung (a minute at 60 fps).
+constexpr int MOVE_FRAME_LIMIT = 60 * 60;
+// Frames after the end code for the last score animations to reach the play.
+constexpr int AFTER_END_FRAMES = 240;
+
+struct Sample {
+    int stageId = 0;
+    std::string title;
+    std::vector<int> lotted;
+};
+
+std::string masterPath(const std::string& resources) { return resources + "/play/master.json"; }
+
+bool readMaster(const std::string& resources, rapidjson::Document& doc, std::string& error)
+{
+    std::ifstream in(masterPath(resources), std::ios::binary);
+    if (!in) {
+        error = "cannot read " + masterPath(resources);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    doc.Parse(text.str().c_str());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        error = masterPath(resources) + " is not a valid JSON document";
+        return false;
+    }
+    return true;
+}
+
+// The sample plays of the master file: each stage's title and the kinds dealt to it.
+std::vector<Sample> readSamples(const rapidjson::Document& doc, std::string& error)
+{
+    std::vector<Sample> out;
+    const auto it = doc.FindMember("samplePlays");
+    if (it == doc.MemberEnd() || !it->value.IsArray()) {
+        error = "the master file has no \"samplePlays\" list";
+        return out;
+    }
+    for (const auto& row : it->value.GetArray()) {
+        if (!row.IsObject() || !row.HasMember("stageId") || !row["stageId"].IsInt() || !row.HasMember("lotted")
+            || !row["lotted"].IsArray()) {
+            error = "a sample play needs an int \"stageId\" and a \"lotted\" list";
+            return {};
+        }
+        Sample s;
+        s.stageId = row["stageId"].GetInt();
+        if (row.HasMember("title") && row["title"].IsString())
+            s.title = row["title"].GetString();
+        for (const auto& id : row["lotted"].GetArray()) {
+            if (!id.IsInt()) {
+                error = "the lotted kinds of stage " + std::to_string(s.stageId) + " must be ints";
+                return {};
+            }
+            s.lotted.push_back(id.GetInt());
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+const char* kindName(int kind)
+{
+    switch (kind) {
+    case 1: return "ordinary";
+    case 10001: return "circle";
+    case 10002: return "vertical line";
+    case 10003: return "horizontal line";
+    case 20000: return "rainbow";
+    default: return kind > 30000 && kind < 30009 ? "combined" : "special";
+    }
+}
+
+// One cell as two characters: what is inside, and the cover over it.
+std::string cellText(const PomuCell* c)
+{
+    if (c == nullptr)
+        return "  ";
+    char inside = '.';
+    if (const Pomu* p = c->getPomu()) {
+        switch (p->getGimmickId()) {
+        case 1: inside = static_cast<char>('a' + (p->getPomuId() + 25) % 26); break;
+        case 10001: inside = 'C'; break;
+        case 10002: inside = 'V'; break;
+        case 10003: inside = 'H'; break;
+        case 20000: inside = 'R'; break;
+        case 11:
+        case 21: inside = 'p'; break;
+        default: inside = 'S'; break;
+        }
+    } else if (c->getBoss() != nullptr) {
+        inside = 'B';
+    } else if (const PomuGimmick* g = c->getInnerGimmick()) {
+        inside = g->getGimmickId() == 101 ? '#' : 'G';
+    }
+    const char cover = c->getOuterGimmick() != nullptr ? 'o' : ' ';
+    return std::string(1, inside) + cover;
+}
+
+std::string boardText(const PomuMatrix* board, bool lines)
+{
+    int maxX = 0, maxY = 0;
+    for (const PomuCell* c : board->getCellList()) {
+        maxX = std::max(maxX, c->getIndex().x);
+        maxY = std::max(maxY, c->getIndex().y);
+    }
+    std::string out;
+    for (int y = 0; y <= maxY; ++y) {
+        for (int x = 0; x <= maxX; ++x)
+            out += cellText(board->findMatrix(x, y));
+        if (lines)
+            out += '\n';
+    }
+    return out;
+}
+
+int missionsLeft(const GameData* data)
+{
+    int left = 0;
+    const auto& missions = data->getGameRule().getMissionDataList();
+    for (size_t i = 0; i < missions.size(); ++i)
+        left += data->getMissionResidualCount(missions[i].gimmickId, missions[i].pomuId);
+    return left;
+}
+
+int flagsOf(const GameData* data)
+{
+    int flags = 0;
+    for (int threshold : data->getGameRule().getStarScores())
+        if (data->getScore() >= threshold)
+            ++flags;
+    return flags;
+}
+
+void mix(uint64_t& h, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i) {
+        h ^= (v >> (8 * i)) & 0xff;
+        h *= 1099511628211ull;
+    }
+}
+
+void mix(uint64_t& h, const std::string& s)
+{
+    for (unsigned char ch : s) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+}
+
+// The auto-player's choice: the largest group, the first of equals in the board's order.
+PomuGroup* largestGroup(const PomuMatrix* board)
+{
+    PomuGroup* best = nullptr;
+    for (const engine::RefPtr<PomuGroup>& g : board->getGroupList())
+        if (best == nullptr || g->getCells().size() > best->getCells().size())
+            best = g.get();
+    return best;
+}
+
+void step(int frames) { engine::testing::stepFrames(frames); }
+
+// Frames until the board waits for a tap or the stage has ended; -1 when neither comes.
+int settle(const PomuMatrix* board, const MainWnd* window)
+{
+    for (int frames = 1; frames <= MOVE_FRAME_LIMIT; ++frames) {
+        step(1);
+        if (window->getStageResultCode() != 0 || board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT)
+            return frames;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
+{
+    rapidjson::Document doc;
+    if (!readMaster(resources, doc, error))
+        return {};
+    std::vector<int> ids;
+    for (const Sample& s : readSamples(doc, error))
+        ids.push_back(s.stageId);
+    return ids;
+}
+
+PlayResult playStage(const PlayOptions& options, std::ostream* out)
+{
+    PlayResult result;
+    engine::testing::resetEngine();
+    GameManager::deleteGameManager();
+    rapidjson::Document doc;
+    if (!readMaster(options.resources, doc, result.error))
+        return result;
+    const std::vector<Sample> samples = readSamples(doc, result.error);
+    if (!result.error.empty())
+        return result;
+    const Sample* sample = nullptr;
+    for (const Sample& s : samples)
+        if (s.stageId == options.stageId)
+            sample = &s;
+    GameManager* gm = GameManager::getInstance();
+    if (!gm->setMaster(doc)) {
+        result.error = masterPath(options.resources) + " has no \"masterData\"";
+        return result;
+    }
+    if (sample == nullptr || gm->getStageMast(options.stageId) == nullptr) {
+        std::string known;
+        for (const Sample& s : samples)
+            known += (known.empty() ? "" : ", ") + std::to_string(s.stageId);
+        result.error = "no sample stage " + std::to_string(options.stageId) + " (the samples are " + known + ")";
+        return result;
+    }
+
+    ss::setLenientMode(true);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(750.0f, 1334.0f);
+    director->setDesignResolutionSize(750.0f, 1334.0f, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+
+    gm->setMyPlayerData(std::make_unique<PlayerData>());
+    engine::setRandomSeed(options.seed);
+    StageInfo::getInstance()->initPrepareData(options.stageId);
+    StageInfo::getInstance()->setLottedPomuId(sample->lotted);
+    GameData* data = gm->getGameData();
+    data->gameStartInit(options.stageId);
+    gm->getScoreCount()->clear();
+
+    engine::RefPtr<MainWnd> window(MainWnd::create());
+    if (window == nullptr) {
+        result.error = "the puzzle window could not be made";
+        return result;
+    }
+    scene->addChild(window.get());
+    PomuMatrix* board = window->getMatrix();
+    board->initStageSet(nullptr);
+    board->setMainWndReady();
+    if (settle(board, window.get()) < 0) {
+        result.error = "the board never got ready";
+        return result;
+    }
+    if (out != nullptr) {
+        *out << "stage " << options.stageId << (sample->title.empty() ? "" : " (" + sample->title + ")") << ", seed "
+             << options.seed << ": " << data->getTapLimit() << " taps, " << missionsLeft(data) << " to clear\n";
+        if (options.board)
+            *out << boardText(board, true);
+    }
+
+    uint64_t digest = 1469598103934665603ull;
+    while (window->getStageResultCode() == 0) {
+        if (static_cast<int>(result.moves.size()) >= options.maxMoves) {
+            result.error = "the play had not ended after " + std::to_string(options.maxMoves) + " moves";
+            return result;
+        }
+        PomuGroup* group = largestGroup(board);
+        if (group == nullptr || group->getCells().empty()) {
+            result.error = "the board waits for a tap but holds no group";
+            return result;
+        }
+        PomuCell* cell = group->getCells().front();
+        PomuBase* piece = cell->getPomu();
+        MoveRecord move;
+        move.x = cell->getIndex().x;
+        move.y = cell->getIndex().y;
+        move.groupSize = static_cast<int>(group->getCells().size());
+        move.kind = piece != nullptr ? piece->getGimmickId() : 0;
+        const int usedBefore = data->getUseTapCount();
+        engine::RefPtr<PomuBase> keep(piece);
+        // The button's order on a quick tap: press, release (which first unselects), tap.
+        piece->onButtonSelected();
+        piece->onButtonUnselected(nullptr);
+        piece->onButtonTapped();
+        const int frames = settle(board, window.get());
+        if (frames < 0) {
+            result.error = "move " + std::to_string(result.moves.size() + 1) + " never ended";
+            return result;
+        }
+        result.frames += frames;
+        if (data->getUseTapCount() == usedBefore && window->getStageResultCode() == 0) {
+            result.error = "the auto-player's tap was not taken";
+            return result;
+        }
+        move.score = data->getScore();
+        move.tapsLeft = data->getResidualTapCount();
+        move.missionsLeft = missionsLeft(data);
+        move.board = boardText(board, false);
+        mix(digest, static_cast<uint64_t>(move.x));
+        mix(digest, static_cast<uint64_t>(move.y));
+        mix(digest, static_cast<uint64_t>(move.groupSize));
+        mix(digest, static_cast<uint64_t>(move.kind));
+        mix(digest, move.board);
+        mix(digest, static_cast<uint64_t>(move.score));
+        mix(digest, static_cast<uint64_t>(move.tapsLeft));
+        result.moves.push_back(move);
+        if (out != nullptr) {
+            *out << "move " << result.moves.size() << ": tap (" << move.x << "," << move.y << ") group "
+                 << move.groupSize << " " << kindName(move.kind) << ", score " << move.score << ", taps left "
+                 << move.tapsLeft << ", missions left " << move.missionsLeft << "\n";
+            if (options.board)
+                *out << boardText(board, true);
+        }
+    }
+    step(AFTER_END_FRAMES);
+    result.frames += AFTER_END_FRAMES;
+    result.finished = true;
+    result.endCode = window->getStageResultCode();
+    result.score = data->getScore();
+    result.flags = flagsOf(data);
+    mix(digest, static_cast<uint64_t>(result.endCode));
+    mix(digest, static_cast<uint64_t>(result.score));
+    result.digest = digest;
+    if (out != nullptr) {
+        const bool win = result.endCode == 110 || result.endCode == 111;
+        *out << "end: " << (win ? "win" : "loss") << ", code " << result.endCode << ", score " << result.score
+             << ", flags " << result.flags << ", moves " << result.moves.size() << "\n";
+    }
+    window->removeFromParent();
+    window = nullptr;
+    engine::testing::resetEngine();
+    GameManager::deleteGameManager();
+    return result;
+}
+
+namespace {
+
+// The engine's diagnostics (placeholders for art that is not shipped) go to a file in the run directory while
+// the play prints its moves; they come back for the play's own messages.
+class QuietEngineLog
+{
+  public:
+    explicit QuietEngineLog(const std::string& path)
+    {
+        std::fflush(stderr);
+        _saved = dup(2);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (_saved >= 0 && fd >= 0)
+            dup2(fd, 2);
+        if (fd >= 0)
+            close(fd);
+    }
+    ~QuietEngineLog()
+    {
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, 2);
+            close(_saved);
+        }
+    }
+    QuietEngineLog(const QuietEngineLog&) = delete;
+    QuietEngineLog& operator=(const QuietEngineLog&) = delete;
+
+  private:
+    int _saved = -1;
+};
+
+} // namespace
+
+int runPlayCommand(const std::vector<std::string>& args, const std::string& resources)
+{
+    PlayOptions options;
+    bool verbose = false;
+    options.resources = resources;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        char* end = nullptr;
+        if (arg == "--stage" && hasValue) {
+            const std::string& v = args[++i];
+            const long id = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != '\0') {
+                std::cerr << "pomu_host play: --stage takes a stage id, not \"" << v << "\"\n";
+                return 2;
+            }
+            options.stageId = static_cast<int>(id);
+        } else if (arg == "--seed" && hasValue) {
+            const std::string& v = args[++i];
+            const unsigned long seed = std::strtoul(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != '\0') {
+                std::cerr << "pomu_host play: --seed takes a number, not \"" << v << "\"\n";
+                return 2;
+            }
+            options.seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--board") {
+            options.board = true;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--resources" && hasValue) {
+            options.resources = args[++i];
+        } else {
+            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]\n";
+            return 2;
+        }
+    }
+    PlayResult result;
+    {
+        std::unique_ptr<QuietEngineLog> quiet;
+        if (!verbose)
+            quiet = std::make_unique<QuietEngineLog>(engine::FileUtils::getInstance()->getWritablePath() + "engine.log");
+        result = playStage(options, &std::cout);
+    }
+    if (!result.finished) {
+        std::cerr << "pomu_host play: " << result.error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace pomuhost
