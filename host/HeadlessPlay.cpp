@@ -314,7 +314,8 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
         piece->onButtonTapped();
         const int frames = settle(board, window.get());
         if (frames < 0) {
-            result.error = "move " + std::to_string(result.moves.size() + 1) + " never ended";
+            result.error = "move " + std::to_string(result.moves.size() + 1) + " never ended (board status "
+                + std::to_string(board->getGameStatus()) + ")";
             return result;
         }
         result.frames += frames;
@@ -337,7 +338,7 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
         if (out != nullptr) {
             *out << "move " << result.moves.size() << ": tap (" << move.x << "," << move.y << ") group "
                  << move.groupSize << " " << kindName(move.kind) << ", score " << move.score << ", taps left "
-                 << move.tapsLeft << ", missions left " << move.missionsLeft << "\n";
+                 << move.tapsLeft << ", missions left " << move.missionsLeft << std::endl;
             if (options.board)
                 *out << boardText(board, true);
         }

@@ -6,6 +6,8 @@
 #include "Core/EventName.h"
 #include "Core/TutorialManager.h"
 
+#include <algorithm>
+
 PuzzleHeaderUI* PuzzleHeaderUI::_instance = nullptr;
 
 namespace {
@@ -128,9 +130,21 @@ void PuzzleHeaderUI::arrive(int gimmickId, int pomuId, bool isMissionDec)
     int& count = _missionCounts[static_cast<size_t>(index)];
     if (isMissionDec && count > 0)
         --count;
+    // Some deletions raise their event twice (a piece sliding into a new special piece: its delete and its
+    // picture's), so the shown count never runs ahead of the play's: the mission is done when the play's is.
+    count = std::max(count, playResidual(index));
     if (count != 0)
         return;
     playMissionOK(index);
+}
+
+int PuzzleHeaderUI::playResidual(int index) const
+{
+    const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();
+    if (index < 0 || index >= static_cast<int>(missions.size()))
+        return 0;
+    const GameRuleMissionData& m = missions[static_cast<size_t>(index)];
+    return play()->getMissionResidualCount(m.gimmickId, m.pomuId);
 }
 
 void PuzzleHeaderUI::playMissionOK(int index)
@@ -160,6 +174,7 @@ void PuzzleHeaderUI::goalPomulingPomu(int gimmickId, int pomuId)
         int& count = _missionCounts[static_cast<size_t>(index)];
         if (count > 0)
             --count;
+        count = std::max(count, playResidual(index));
         if (count == 0) {
             playMissionOK(index);
             return;

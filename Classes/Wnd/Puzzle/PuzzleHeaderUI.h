@@ -82,6 +82,8 @@ class PuzzleHeaderUI : public engine::Node
     // The mission plays OK; the all-done report follows its animation, else the phase check.
     void playMissionOK(int index);
     void checkPhaseAndDispatchEvent();
+    // What the play itself still has to remove for the mission.
+    [[nodiscard]] int playResidual(int index) const;
 
     /// One per mission of the stage rule, in mission order.
     std::vector<EMissionAnimeType> _missionAnimeTypes;

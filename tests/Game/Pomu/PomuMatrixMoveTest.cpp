@@ -65,3 +65,27 @@ TEST(PomuMatrixMoveTest, APieceWithoutAGroupIsNoTap)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PomuMatrixMoveTest, DebugRainbowLine)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+CVRcd
+cdVab
+dbcde
+bcdea
+cdeab
+)");
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    game.tap(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        et::stepFrames(50);
+        std::fprintf(stderr, "frame %d status %d\n", i * 50, game.status());
+        if (game.status() == 1)
+            break;
+    }
+}
+
+} // namespace
