@@ -1,12 +1,10 @@
 #include "engine/Action.h"
 
+#include "engine/SteppedTime.h"
+
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-constexpr float TIME_EPSILON = 1e-6f;
-}
 
 void Action::startWithTarget(Node* target) { _target = target; }
 
@@ -23,7 +21,7 @@ bool ActionInterval::initWithDuration(float seconds)
 void ActionInterval::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
-    _elapsed = 0.0f;
+    _elapsed = 0.0;
     _done = false;
     _firstTick = true;
 }
@@ -37,14 +35,14 @@ float ActionInterval::step(float dt)
         update(0.0f);
     }
     _elapsed += dt;
-    if (_elapsed + TIME_EPSILON >= _duration) {
-        const float left = std::max(0.0f, _elapsed - _duration);
+    if (hasReached(_elapsed, _duration)) {
+        const auto left = static_cast<float>(std::max(0.0, _elapsed - _duration));
         _elapsed = _duration;
         _done = true;
         update(1.0f);
         return left;
     }
-    update(_duration > 0.0f ? _elapsed / _duration : 1.0f);
+    update(_duration > 0.0f ? static_cast<float>(_elapsed / _duration) : 1.0f);
     return 0.0f;
 }
 

@@ -52,12 +52,12 @@ public:
     void startWithTarget(Node* target) override;
     float step(float dt) override;
     [[nodiscard]] bool isDone() const override { return _done; }
-    [[nodiscard]] float getElapsed() const { return _elapsed; }
+    [[nodiscard]] float getElapsed() const { return static_cast<float>(_elapsed); }
 
 protected:
     bool initWithDuration(float seconds);
 
-    float _elapsed = 0.0f;
+    double _elapsed = 0.0; // a sum of many float steps: kept wide so long waits end on time
     bool _done = false;
     bool _firstTick = true;
 };

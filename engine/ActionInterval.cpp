@@ -1,6 +1,7 @@
 #include "engine/ActionInterval.h"
 
 #include "engine/Node.h"
+#include "engine/SteppedTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ void Sequence::stop()
 
 void Sequence::update(float t)
 {
-    const float now = t * _duration;
+    const double now = static_cast<double>(t) * _duration;
     Node* target = _target;
     while (_current < _actions.size()) {
         FiniteTimeAction* a = _actions[_current].get();
@@ -71,8 +72,9 @@ void Sequence::update(float t)
         }
         const float start = _starts[_current];
         const float length = a->getDuration();
-        const bool reached = t >= 1.0f || now >= start + length;
-        a->update(reached || length <= 0.0f ? 1.0f : std::clamp((now - start) / length, 0.0f, 1.0f));
+        const bool reached = t >= 1.0f || hasReached(now, start + length, _duration);
+        a->update(reached || length <= 0.0f ? 1.0f
+                                            : static_cast<float>(std::clamp((now - start) / length, 0.0, 1.0)));
         if (!_target) // stopped by what the action did
             return;
         if (!reached)
@@ -119,14 +121,14 @@ void Spawn::stop()
 
 void Spawn::update(float t)
 {
-    const float now = t * _duration;
+    const double now = static_cast<double>(t) * _duration;
     for (size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i])
             continue;
         FiniteTimeAction* a = _actions[i].get();
         const float length = a->getDuration();
-        const bool reached = t >= 1.0f || now >= length;
-        a->update(reached || length <= 0.0f ? 1.0f : now / length);
+        const bool reached = t >= 1.0f || hasReached(now, length, _duration);
+        a->update(reached || length <= 0.0f ? 1.0f : static_cast<float>(now / length));
         if (!_target)
             return;
         if (reached) {
@@ -165,12 +167,12 @@ void Repeat::stop()
 
 void Repeat::update(float t)
 {
-    const float length = _inner->getDuration();
-    const float now = t * _duration;
+    const double length = _inner->getDuration();
+    const double now = static_cast<double>(t) * _duration;
     while (_run < _times) {
-        const float end = (_run + 1) * length;
-        const bool reached = t >= 1.0f || now >= end;
-        _inner->update(reached || length <= 0.0f ? 1.0f : (now - _run * length) / length);
+        const double end = (_run + 1) * length;
+        const bool reached = t >= 1.0f || hasReached(now, end, _duration);
+        _inner->update(reached || length <= 0.0 ? 1.0f : static_cast<float>((now - _run * length) / length));
         if (!_target)
             return;
         if (!reached)

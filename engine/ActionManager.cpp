@@ -27,7 +27,7 @@ ActionManager::Entry* ActionManager::find(const Node* target) const
 
 bool ActionManager::empty(const Entry* entry)
 {
-    return std::none_of(entry->actions.begin(), entry->actions.end(), [](const auto& a) { return a; });
+    return std::none_of(entry->actions.begin(), entry->actions.end(), [](const Slot& s) { return s.action; });
 }
 
 void ActionManager::unindex(Entry* entry)
@@ -60,14 +60,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         e->seq = _nextSeq++;
         e->paused = paused;
         _byTarget[target] = e;
-        // The newest entry comes last, so appending keeps the running list in order; during a
-        // frame it runs in that same frame, as before.
+        // The newest entry comes last, so appending keeps the running list in order; its action
+        // steps when its first frame comes.
         if (!paused) {
             e->running = true;
             _running.push_back(e);
         }
     }
-    e->actions.emplace_back(action);
+    e->actions.push_back(Slot{RefPtr<Action>(action), _frame + 1});
     action->startWithTarget(target);
 }
 
@@ -76,11 +76,11 @@ void ActionManager::removeAction(Action* action)
     if (!action)
         return;
     auto take = [&](Entry* e) {
-        for (auto& a : e->actions) {
-            if (a.get() != action)
+        for (Slot& s : e->actions) {
+            if (s.action.get() != action)
                 continue;
-            RefPtr<Action> keep = std::move(a);
-            a.reset();
+            RefPtr<Action> keep = std::move(s.action);
+            s.action.reset();
             // Freed before the stop: a stop may run code that adds actions to the target again.
             collect(e);
             keep->stop();
@@ -102,11 +102,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
         return;
     // Stop after clearing: a stop may run code that touches this target again.
     std::vector<RefPtr<Action>> stopped;
-    for (auto& a : e->actions)
-        if (a)
-            stopped.push_back(std::move(a));
-    for (auto& a : e->actions)
-        a.reset();
+    for (Slot& s : e->actions)
+        if (s.action)
+            stopped.push_back(std::move(s.action));
+    for (Slot& s : e->actions)
+        s.action.reset();
     // The entry no longer speaks for this node: it may be going away.
     unindex(e);
     collect(e);
@@ -119,10 +119,10 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     Entry* e = find(target);
     if (!e)
         return;
-    for (auto& a : e->actions) {
-        if (a && a->getTag() == tag) {
-            RefPtr<Action> keep = std::move(a);
-            a.reset();
+    for (Slot& s : e->actions) {
+        if (s.action && s.action->getTag() == tag) {
+            RefPtr<Action> keep = std::move(s.action);
+            s.action.reset();
             collect(e);
             keep->stop();
             return;
@@ -136,10 +136,10 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
     if (!e)
         return;
     std::vector<RefPtr<Action>> stopped;
-    for (auto& a : e->actions) {
-        if (a && a->getTag() == tag) {
-            stopped.push_back(std::move(a));
-            a.reset();
+    for (Slot& s : e->actions) {
+        if (s.action && s.action->getTag() == tag) {
+            stopped.push_back(std::move(s.action));
+            s.action.reset();
         }
     }
     collect(e);
@@ -161,9 +161,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
     Entry* e = find(target);
     if (!e)
         return nullptr;
-    for (const auto& a : e->actions)
-        if (a && a->getTag() == tag)
-            return a.get();
+    for (const Slot& s : e->actions)
+        if (s.action && s.action->getTag() == tag)
+            return s.action.get();
     return nullptr;
 }
 
@@ -172,14 +172,16 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     Entry* e = find(target);
     if (!e)
         return 0;
-    return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a; }));
+    return static_cast<size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return s.action; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const
 {
     size_t n = 0;
     for (const auto& [target, e] : _byTarget)
-        n += static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a; }));
+        n += static_cast<size_t>(
+            std::count_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return s.action; }));
     return n;
 }
 
@@ -227,24 +229,35 @@ void ActionManager::admitIncoming()
     _running.swap(merged);
 }
 
+void ActionManager::beginFrame()
+{
+    ++_frame;
+    _frameBegun = true;
+}
+
 void ActionManager::update(float dt)
 {
+    if (!_frameBegun)
+        beginFrame();
+    _frameBegun = false;
     admitIncoming();
     _updating = true;
     // Entries and action slots are only cleared during the pass; they are
     // erased afterwards, so any action may stop others or destroy its node.
+    // An action started during the pass waits for its first frame: a chain of
+    // actions that start one another moves one link a frame, never spins.
     for (size_t i = 0; i < _running.size(); ++i) {
         Entry* e = _running[i];
         if (e->paused || !e->target)
             continue;
         RefPtr<Node> keepTarget = e->target;
         for (size_t j = 0; j < e->actions.size(); ++j) {
-            RefPtr<Action> action = e->actions[j];
-            if (!action)
+            if (!e->actions[j].action || e->actions[j].firstFrame > _frame)
                 continue;
+            RefPtr<Action> action = e->actions[j].action;
             action->step(dt);
-            if (action->isDone() && j < e->actions.size() && e->actions[j] == action) {
-                e->actions[j].reset();
+            if (action->isDone() && j < e->actions.size() && e->actions[j].action == action) {
+                e->actions[j].action.reset();
                 action->stop();
             }
             if (e->paused)
@@ -259,8 +272,9 @@ void ActionManager::compact()
 {
     size_t kept = 0;
     for (Entry* e : _running) {
-        e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return !a; }),
-                         e->actions.end());
+        e->actions.erase(
+            std::remove_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return !s.action; }),
+            e->actions.end());
         if (e->actions.empty()) {
             e->running = false;
             collect(e);

@@ -33,7 +33,13 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 
-    /// Advances every running action by `dt` seconds.
+    /// The frame's time starts counting (the Director calls it before the scheduler's pass): an
+    /// action started from here on, by a timer, an update or another action, is first stepped by
+    /// the next frame's update, so its first step measures from when it started. Actions started
+    /// between frames, or by a main-thread task, step in this frame, as timers scheduled there do.
+    void beginFrame();
+    /// Advances by `dt` seconds every running action started before this frame's beginFrame (one
+    /// is assumed when the Director did not call it).
     void update(float dt);
 
 private:
@@ -41,9 +47,13 @@ private:
     // target's entry leaves the running list at the end of a frame and comes back, in its old
     // place, at the start of the frame after its resume, so a frame costs the running targets only,
     // however many nodes are kept off the scene.
+    struct Slot {
+        RefPtr<Action> action; // null once removed or done, erased after the pass
+        uint64_t firstFrame = 0; // the frame whose update steps it first
+    };
     struct Entry {
         Node* target = nullptr; // null once the entry no longer speaks for its node
-        std::vector<RefPtr<Action>> actions;
+        std::vector<Slot> actions;
         uint64_t seq = 0;
         bool paused = false;
         bool running = false;  // in _running
@@ -65,6 +75,8 @@ private:
     std::vector<Entry*> _running;
     std::vector<Entry*> _incoming;
     uint64_t _nextSeq = 0;
+    uint64_t _frame = 0;       // frames begun
+    bool _frameBegun = false;  // beginFrame called since the last update
     bool _updating = false;
 };
 

@@ -188,6 +188,8 @@ void Director::mainLoop(float dt)
     _totalTime += dt;
     _scheduler->runFunctionsToBePerformed();
     if (!_paused) {
+        // What the tasks started counts this frame; what the frame itself starts, the next.
+        _actionManager->beginFrame();
         _scheduler->update(dt);
         _actionManager->update(dt * _scheduler->getTimeScale());
     }

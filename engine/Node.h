@@ -140,6 +140,8 @@ public:
     virtual void pause();
     virtual void resume();
 
+    /// Starts `action`. Started during a frame (by a timer, an update or another action), it first
+    /// steps in the next frame, so an n-frame delay ends n frames after the one that started it.
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);

@@ -1,17 +1,13 @@
 #include "engine/Scheduler.h"
 
+#include "engine/SteppedTime.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
 
 namespace engine {
-
-namespace {
-// Stepped time adds up floats: a crossing within a microsecond counts, so a
-// 1 s timer fires on the 60th frame of 1/60 s and not one frame late.
-constexpr double TIME_EPSILON = 1e-6;
-} // namespace
 
 struct Scheduler::Entry {
     TargetState* state = nullptr;
@@ -364,13 +360,13 @@ void Scheduler::update(float dt)
         t->elapsed += dt;
         double fired = 0.0;
         if (!t->delayDone) {
-            if (t->elapsed + TIME_EPSILON < t->delay)
+            if (!hasReached(t->elapsed, t->delay))
                 continue;
             t->delayDone = true;
             fired = t->elapsed;
             t->elapsed = std::max(0.0, t->elapsed - t->delay);
         } else {
-            if (t->elapsed + TIME_EPSILON < t->interval)
+            if (!hasReached(t->elapsed, t->interval))
                 continue;
             fired = t->elapsed;
             t->elapsed = t->interval > 0.0 ? std::fmod(std::max(0.0, t->elapsed - t->interval), t->interval) : 0.0;

@@ -17,6 +17,7 @@ void GameData::gameStartInit(int stageId)
     _score = 0;
     _drumPartyAfterClear = false;
     _clearProcessing = false;
+    resetGimmickWinnings();
     GameManager::getInstance()->setTurnedAround(0);
 }
 

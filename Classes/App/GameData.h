@@ -110,6 +110,18 @@ public:
     }
     [[nodiscard]] bool isDrumPartyBoost() const { return _drumPartyBoost; }
     [[nodiscard]] int getDrumPartyBoostLevel() const { return _drumPartyBoostLevel; }
+    /// Coins won from gimmicks in the play.
+    void addGimmickCoin(int coins) { _gimmickCoin += coins; }
+    [[nodiscard]] int getGimmickCoin() const { return _gimmickCoin; }
+    /// Rare wins of gimmicks in the play.
+    void addGimmickWinningCount() { ++_gimmickWinningCount; }
+    [[nodiscard]] int getGimmickWinningCount() const { return _gimmickWinningCount; }
+    /// No gimmick coins or rare wins yet, as at stage start.
+    void resetGimmickWinnings()
+    {
+        _gimmickCoin = 0;
+        _gimmickWinningCount = 0;
+    }
 
 private:
     int _mapType = 0;
@@ -131,4 +143,6 @@ private:
     bool _drumPartyAfterClear = false;
     bool _clearProcessing = false;
     int _gardeningDropTap = 0;
+    int _gimmickCoin = 0;
+    int _gimmickWinningCount = 0;
 };

@@ -14,7 +14,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
-#include "engine/Random.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -253,8 +252,6 @@ float CommonUtil::SecToFrame(float seconds)
     return seconds / static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
 }
 
-bool CommonUtil::RandomBool() { return engine::random(0, 1) == 1; }
-
 // --- Durations ---
 
 void CommonUtil::TimeDecode(int64_t ms, const std::function<void(int, int, int)>& func)
@@ -380,157 +377,6 @@ void CommonUtil::setEndDateToDialog(AnimationPlayer* player, int64_t ms, const c
     font.fontSize = fontSize;
     font.fontColor = engine::Color3B(255, 255, 255);
     font.setTTFText(player, "ui_systemfont_date", getEndDateText(ms));
-}
-
-bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
-{
-    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
-                          engine::Director::getInstance()->getVisibleSize().height / 2;
-    for (; node; node = node->getParent()) {
-        if (node->getPositionY() == centerY)
-            return true;
-        if (node->getPositionY() == -centerY)
-            return false;
-    }
-    return false;
-}
-
-void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* parent, engine::Node* dialog)
-{
-    if (!dialog || DeepCheckCenterY(parent))
-        return;
-    const float centerY = engine::Director::getInstance()->getVisibleOrigin().y +
-                          engine::Director::getInstance()->getVisibleSize().height / 2;
-    dialog->setPositionY(dialog->getPositionY() + centerY);
-}
-
-engine::Label* CommonUtil::MakeLabel(const std::string& text, const engine::Vec2& anchor, float fontSize,
-                                     const engine::Color3B& color)
-{
-    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
-    if (!label)
-        return nullptr;
-    label->setAnchorPoint(anchor);
-    label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
-    label->setCascadeOpacityEnabled(true);
-    return label;
-}
-
-std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width, bool /*flag*/)
-{
-    engine::Label* label = engine::Label::createWithTTF(text, AnimationPlayer::getLanguageFont(), fontSize);
-    if (!label)
-        return {text};
-    // Texts without spaces (Japanese, Chinese) break anywhere.
-    label->setLineBreakWithoutSpace(true);
-    label->setMaxLineWidth(width);
-    return label->getLines();
-}
-
-namespace {
-
-struct NumberCellStyle {
-    const char* animation;
-    const char* motion;
-    const char* white;
-    const char* black;
-    int cellRow;
-    bool positionOnly;
-};
-
-const NumberCellStyle NUMBER_CELL_STYLES[] = {
-    {"num_set_right", "num_2digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_3digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_9digit", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_header_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_time", "num_time_clover", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
-    {"num_set_time", "num_time_mission", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
-    {"num_set_time", "num_time_daily", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
-    {"num_set_time", "num_flag", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
-    {"num_set_right", "num_login", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_login_total", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_login_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_right", "num_gift", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_area", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_center", "num_prepare_stage", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
-    {"num_set_right", "num_coin", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_center", "num_mission", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
-    {"num_set_center", "num_mission_header", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 4, false},
-    {"num_set_right", "num_score_header", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_center", "num_move", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
-    {"num_set_center", "num_move_2", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, false},
-    {"num_set_right", "num_page", "ui_num_b_%d", "", 4, true},
-    {"num_set_left", "num_pomu_level_1", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_level_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_level_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_score", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_score_mini", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_score_after", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_set_left", "num_pomu_score_double", "ui_num_w_%d", "ui_num_b_%d", 4, true},
-    {"num_box", "num_box_left", "ui_num_b_%d", "", 4, true},
-    {"num_box", "num_box_max", "ui_num_b_%d", "", 4, true},
-    {"num_box_kuji", "num_box_kuji", "ui_num_w_%ddigit_%d", "ui_num_b_%ddigit_%d", 5, true},
-    {"num_time_fes", "num_time_fes", "ui_num_w_time_%d", "ui_num_b_time_%d", 4, true},
-};
-static_assert(sizeof NUMBER_CELL_STYLES / sizeof NUMBER_CELL_STYLES[0] == CommonUtil::NUMBER_CELL_STYLE_COUNT,
-              "one row per number cell style");
-
-} // namespace
-
-NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(int style, int value)
-{
-    if (style < 0 || style >= NUMBER_CELL_STYLE_COUNT)
-        return nullptr;
-    const NumberCellStyle& row = NUMBER_CELL_STYLES[style];
-    AnimationPlayer* player = AnimationPlayer::create("ui_num_all");
-    if (!player)
-        return nullptr;
-    player->ss::Player::play(std::string(row.animation) + "/" + row.motion, 0, 0);
-    // The player has no parent yet: the cell takes it as its child.
-    NumberSpriteCell* cell = NumberSpriteCell::createWithFormat(player, row.white, row.black);
-    if (!cell)
-        return nullptr;
-    cell->setCellTableRow(row.cellRow);
-    cell->setFormatOrder(row.positionOnly ? 1 : 0);
-    cell->setMinDigits(1);
-    cell->setNumber(value);
-    return cell;
-}
-
-void CommonUtil::HideParts(AnimationPlayer* player, const char* format, int first, int last)
-{
-    if (!player || !format)
-        return;
-    for (int i = first; i <= last; ++i) {
-        char name[128];
-        std::snprintf(name, sizeof name, format, i);
-        player->setPartVisible(name, false);
-    }
-}
-
-void CommonUtil::ReplaceRef(AnimationPlayer* player, const std::string& part, engine::Node* node)
-{
-    if (!player || !node)
-        return;
-    if (engine::Node* sprite = player->getNullPartSprite(part))
-        sprite->addChild(node);
-}
-
-void CommonUtil::AddChildToSprite(engine::Node* sprite, engine::Node* node)
-{
-    if (!sprite || !node)
-        return;
-    const engine::Size size = sprite->getContentSize();
-    node->setPosition(node->getPositionX() + size.width / 2, node->getPositionY() + size.height / 2);
-    sprite->addChild(node);
-}
-
-void CommonUtil::changePomuCell(AnimationPlayer* player, int pomuId)
-{
-    if (player == nullptr)
-        return;
-    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getPomuTexture(pomuId, false))
-        player->changeCellMapTexture("ch_dummy", texture);
 }
 
 void CommonUtil::setEndDateToGachaBanner(AnimationPlayer* player, int64_t ms, const char* pivotPart)

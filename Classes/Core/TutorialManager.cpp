@@ -8,6 +8,8 @@
 
 #include "engine/Value.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BEFORE_PLAY_ITEM_TYPE = 3;
@@ -169,4 +171,10 @@ bool TutorialManager::isVisibleSkipButton(int tutorialId) const
     return !(inRange(tutorialId, 401, 405) || inRange(tutorialId, 801, 804) || tutorialId == 811 ||
              inRange(tutorialId, 10305, 10307) || inRange(tutorialId, 70301, 80203) ||
              inRange(tutorialId, 200301, 200303));
+}
+
+bool TutorialManager::isProtectedCell(int x, int y) const
+{
+    const std::pair<int, int> at(x, y);
+    return std::find(_protectedCells.begin(), _protectedCells.end(), at) != _protectedCells.end();
 }

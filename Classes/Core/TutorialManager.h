@@ -5,6 +5,9 @@
 
 #include "Core/EventManager.h"
 
+#include <utility>
+#include <vector>
+
 class TutorialMast;
 
 class TutorialManager {
@@ -47,6 +50,9 @@ public:
     /// With "skip all tutorials" set: whether the tutorial is skipped without being shown.
     [[nodiscard]] bool isAutoSkipTutorial(int tutorialId) const;
     [[nodiscard]] bool isVisibleSkipButton(int tutorialId) const;
+    /// Board positions (axial x, y) that a sweets balloon's pops must not take while a tutorial plays.
+    void setProtectedCells(std::vector<std::pair<int, int>> cells) { _protectedCells = std::move(cells); }
+    [[nodiscard]] bool isProtectedCell(int x, int y) const;
 
 private:
     TutorialManager() = default;
@@ -59,4 +65,5 @@ private:
     EventManager _eventManager;
     engine::EventListenerCustom* _endListener = nullptr;
     bool _isDinnerTutorialPlay = false;
+    std::vector<std::pair<int, int>> _protectedCells;
 };

@@ -33,6 +33,9 @@ class FriendInfo
     static constexpr int RESULT_CODE_FRIEND_LIST_UPDATED = 50007;
     /// The gift kind of a friend's gift that is answered with a return gift of its own kind.
     static constexpr int GIFT_TYPE_FRIEND_GIFT = 13;
+    /// Whether a player's picture is the one downloaded from the social network; LOOK_UP takes the
+    /// friend's own flag.
+    enum FacebookFlg : int { FACEBOOK_FLG_LOOK_UP = -1, FACEBOOK_FLG_OFF = 0, FACEBOOK_FLG_ON = 1 };
 
     /// The holder the game manager owns.
     static FriendInfo* getInstance();

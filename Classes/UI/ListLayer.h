@@ -20,6 +20,7 @@ class ListLayer : public engine::ui::TableView
 
     /// The table's initialisation with its direction and the foreground listener.
     bool initWithViewSize(const engine::Size& viewSize, Direction direction);
+    using engine::ui::TableView::initWithViewSize;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -573,6 +573,21 @@ TEST_F(HttpInfoTest, ErrorReportSendsThePlayerIdAndNeverTheUserKey)
     EXPECT_STREQ(body["playerId"].GetString(), "P100");
 }
 
+TEST_F(HttpInfoTest, NeitherTheTokenNorTheUserKeyIsEverLogged)
+{
+    manager()->setToken("SECRET-TOKEN-42");
+    manager()->setUserKey("SECRET-USER-KEY-42");
+    server.failNext("/login/deleteAccount", {Fault::DROP, Fault::MALFORMED});
+    testing::internal::CaptureStderr();
+    http()->reqDeleteAccount(nullptr);
+    const bool stopped = stepUntil([&] { return http()->isStopped(); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(stopped);
+    EXPECT_NE(log.find("/login/deleteAccount"), std::string::npos) << "the failure is logged";
+    EXPECT_EQ(log.find("SECRET-TOKEN-42"), std::string::npos);
+    EXPECT_EQ(log.find("SECRET-USER-KEY-42"), std::string::npos);
+}
+
 TEST_F(HttpInfoTest, ACompletionMayEndTheGameManager)
 {
     bool ran = false;

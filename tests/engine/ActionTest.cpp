@@ -5,10 +5,13 @@
 #include "engine/Director.h"
 #include "engine/RefPtr.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,142 @@ TEST_F(ActionTest, NodesBackOnStageStepInTheirOldPlaceAndGoneNodesNever)
     et::stepFrames(1);
     EXPECT_EQ(log, "abc" "c" "ac");
     EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 2u);
+}
+
+
+// ---- When an action starts counting ----------------------------------------
+// An action started inside a frame starts counting at the next frame's step, like a timer
+// scheduled then: an n-frame delay ends n frames after the frame that started it.
+
+uint64_t frameNow() { return Director::getInstance()->getTotalFrames(); }
+
+float framesToSeconds(int frames)
+{
+    return static_cast<float>(frames) * static_cast<float>(Director::getInstance()->getAnimationInterval());
+}
+
+TEST_F(ActionTest, AnNFrameDelayEndsNFramesAfterTheFrameThatStartedIt)
+{
+    enum class From { BetweenFrames, Action, Update, Timer, Task };
+    const char* names[] = {"between frames", "an action", "an update", "a timer", "a main-thread task"};
+    for (From from : {From::BetweenFrames, From::Action, From::Update, From::Timer, From::Task}) {
+        for (int frames : {1, 2, 3, 30, 60, 90, 600, 3600}) {
+            const std::string what = std::string(names[static_cast<int>(from)]) + ", " + std::to_string(frames);
+            Node* n = Node::create();
+            scene->addChild(n);
+            uint64_t started = 0;
+            uint64_t delayEnded = 0;
+            uint64_t timerEnded = 0;
+            auto start = [&] {
+                started = frameNow();
+                n->runAction(Sequence::create(DelayTime::create(framesToSeconds(frames)),
+                                              CallFunc::create([&] { delayEnded = frameNow(); }), nullptr));
+                n->scheduleOnce([&](float) { timerEnded = frameNow(); }, framesToSeconds(frames), "timer");
+            };
+            switch (from) {
+            case From::BetweenFrames:
+                start();
+                break;
+            case From::Action:
+                n->runAction(CallFunc::create(start));
+                break;
+            case From::Update:
+                n->schedule([&](float) {
+                    n->unschedule("start");
+                    start();
+                }, 0.0f, "start");
+                break;
+            case From::Timer:
+                n->scheduleOnce([&](float) { start(); }, framesToSeconds(2), "start");
+                break;
+            case From::Task:
+                // A task runs before the frame's time is counted: it starts like the code that posted it.
+                Director::getInstance()->getScheduler()->performFunctionInMainThread([&, posted = frameNow()] {
+                    start();
+                    started = posted;
+                });
+                break;
+            }
+            ASSERT_TRUE(et::runUntil([&] { return delayEnded != 0; }, frames + 10, what.c_str())) << what;
+            EXPECT_EQ(delayEnded - started, static_cast<uint64_t>(frames)) << what;
+            EXPECT_EQ(timerEnded, delayEnded) << what;
+            n->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ActionTest, ASequenceStartedFromACallCountsFromItsOwnFrame)
+{
+    std::vector<uint64_t> marks;
+    const uint64_t begin = frameNow();
+    node->runAction(Sequence::create(
+        DelayTime::create(framesToSeconds(5)), CallFunc::create([&] {
+            marks.push_back(frameNow());
+            node->runAction(Sequence::create(DelayTime::create(framesToSeconds(3)),
+                                             CallFunc::create([&] { marks.push_back(frameNow()); }),
+                                             DelayTime::create(framesToSeconds(4)),
+                                             CallFunc::create([&] { marks.push_back(frameNow()); }),
+                                             MoveTo::create(framesToSeconds(2), Vec2(20, 0)),
+                                             CallFunc::create([&] { marks.push_back(frameNow()); }), nullptr));
+        }),
+        nullptr));
+    node->setPosition(0, 0);
+    et::stepFrames(5);
+    ASSERT_EQ(marks.size(), 1u);
+    // The started move has not stepped in the frame that started it.
+    EXPECT_EQ(node->getPosition(), Vec2::ZERO);
+    et::stepFrames(20);
+    EXPECT_EQ(marks, (std::vector<uint64_t>{begin + 5, begin + 8, begin + 12, begin + 14}));
+    EXPECT_EQ(node->getPosition(), Vec2(20, 0));
+}
+
+TEST_F(ActionTest, ARetryStartedFromAnActionsEndWaitsForTheNextFrame)
+{
+    // Each end starts the next try, with nothing to wait for: one try a frame, never a spin.
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*(std::function<void()>)> make;
+    };
+    const Case cases[] = {
+        {"call", [](std::function<void()> fn) { return CallFunc::create(std::move(fn)); }},
+        {"zero delay then call",
+         [](std::function<void()> fn) {
+             return Sequence::create(DelayTime::create(0), CallFunc::create(std::move(fn)), nullptr);
+         }},
+        {"one-frame delay then call",
+         [](std::function<void()> fn) {
+             return Sequence::create(DelayTime::create(framesToSeconds(1)), CallFunc::create(std::move(fn)), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint64_t> tries;
+        std::function<void()> retry = [&] {
+            tries.push_back(frameNow());
+            if (tries.size() < 1000) // a spin stops here instead of hanging the test
+                node->runAction(c.make(retry));
+        };
+        const uint64_t begin = frameNow();
+        node->runAction(c.make(retry));
+        et::stepFrames(4);
+        EXPECT_EQ(tries, (std::vector<uint64_t>{begin + 1, begin + 2, begin + 3, begin + 4})) << c.name;
+        node->stopAllActions();
+    }
+
+    // Another node's action started from this one's end waits too, wherever it sits in the order.
+    Node* later = Node::create();
+    scene->addChild(later);
+    std::vector<std::string> log;
+    node->runAction(CallFunc::create([&] {
+        log.push_back("first " + std::to_string(frameNow()));
+        later->runAction(CallFunc::create([&] {
+            log.push_back("later " + std::to_string(frameNow()));
+            node->runAction(CallFunc::create([&] { log.push_back("back " + std::to_string(frameNow())); }));
+        }));
+    }));
+    const uint64_t begin = frameNow();
+    et::stepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first " + std::to_string(begin + 1), "later " + std::to_string(begin + 2),
+                                             "back " + std::to_string(begin + 3)}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickFixture.h"
 
@@ -57,7 +58,8 @@ protected:
         return draw(picture, "\n  t\n\nu\n\n  o\n");
     }
     /// Taps the piece on the cell marked `mark` as the board resolves a tap of an ordinary group: the group's
-    /// deletion scan (which hits the gimmicks beside the group), then its deletion, run to the end. How many
+    /// deletion scan (which hits the gimmicks beside the group and records its targets on the board), then
+    /// its deletion, run to the end. How many
     /// times the group reported its end: 1 when all went well.
     int tapGroup(char mark = 't')
     {
@@ -65,6 +67,7 @@ protected:
         if (tapped == nullptr || !tapped->isGrouped())
             return 0;
         engine::RefPtr<PomuGroup> group = PomuGroup::create();
+        group->setTargetScanList(&board->board()->getTargetedCellList());
         group->scanDeleteNormalPomu(tapped);
         auto done = std::make_shared<int>(0);
         group->setOnDeletedPomuCallback([done] { ++*done; });
@@ -74,10 +77,11 @@ protected:
         return *done;
     }
 
-    /// What the board does between two moves here: protect flags and hit counts cleared, and the group of
-    /// drawBesideGroup back on t and u.
+    /// What the board does between two moves here: the move's targeted cells forgotten, protect flags and
+    /// hit counts cleared, and the group of drawBesideGroup back on t and u.
     void nextMove()
     {
+        board->board()->getTargetedCellList().clear();
         for (PomuCell* c : board->cells()) {
             c->setProtectFlag(false);
             c->resetTargetedCount();

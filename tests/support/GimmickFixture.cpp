@@ -25,8 +25,8 @@ GimmickFixture::GimmickFixture() : _events(std::make_unique<EventManager>())
     resetPlay();
     setOpenMissions({});
     _events->addDeleteMissionEventListener(
-        [this](int gimmickId, int pomuId, int bossId, const engine::Vec2&, bool count) {
-            missions.push_back({gimmickId, pomuId, bossId, count});
+        [this](int gimmickId, int pomuId, int bossId, const engine::Vec2& position, bool count) {
+            missions.push_back({gimmickId, pomuId, bossId, count, position});
         });
     _events->addAddMovesEventListener([this](int moves, int effect) { addedMoves.emplace_back(moves, effect); });
     _events->addMatrixAddPomuEventListener(
@@ -72,6 +72,7 @@ void GimmickFixture::resetPlay()
     gm->getGameData()->setMissionPhase(1);
     gm->getGameData()->getGameRule().clearMissionData();
     gm->getGameData()->resetMissionCount();
+    gm->getGameData()->resetGimmickWinnings();
     GimmickInfo::getInstance()->init();
     GimmickInfo::getInstance()->setCountedJelly(false);
 }

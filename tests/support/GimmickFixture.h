@@ -35,6 +35,7 @@ public:
     struct Mission {
         int gimmickId, pomuId, bossId;
         bool counted;
+        engine::Vec2 position;
     };
     /// Delete-mission events in the order raised.
     std::vector<Mission> missions;

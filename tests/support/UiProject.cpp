@@ -44,8 +44,12 @@ void writePack(std::ostringstream& out, const UiPack& pack)
         out << "},\"parts\":{";
         bool first = true;
         for (const UiPart& part : pack.parts) {
-            out << (first ? "" : ",") << quoted(part.name) << ":{\"keys\":[{\"frame\":0,\"x\":" << part.x
-                << ",\"y\":" << part.y;
+            out << (first ? "" : ",") << quoted(part.name) << ":{";
+            if (!part.cellMap.empty())
+                out << "\"cellMap\":" << quoted(part.cellMap) << ",\"cell\":" << quoted(part.cell) << ",";
+            out << "\"keys\":[{\"frame\":0,\"x\":" << part.x << ",\"y\":" << part.y;
+            if (!part.visible)
+                out << ",\"visible\":false";
             if (part.width > 0 || part.height > 0)
                 out << ",\"width\":" << part.width << ",\"height\":" << part.height;
             out << "}]}";

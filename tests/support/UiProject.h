@@ -31,6 +31,20 @@ struct UiPart
     std::string refAnime;
     /// Index of the parent part (0: the root).
     int parent = 0;
+    /// The cell the part shows over the whole animation (none when the map is empty).
+    std::string cellMap;
+    std::string cell;
+    /// Whether the part shows at all.
+    bool visible = true;
+
+    /// The same part showing a cell of a map.
+    UiPart withCell(std::string map, std::string cellName) const
+    {
+        UiPart copy = *this;
+        copy.cellMap = std::move(map);
+        copy.cell = std::move(cellName);
+        return copy;
+    }
 };
 
 struct UiAnime

@@ -7,11 +7,22 @@
 #include "Core/TutorialManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
+#include "Game/Gimmick/PomuGimmickBox.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
+#include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
+#include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickMaker.h"
+#include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPopping.h"
+#include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickShell.h"
+#include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
@@ -43,8 +54,7 @@ struct FactoryRow {
     PomuGimmick* (*make)();
 };
 
-// Sorted by id. Rows of plain PomuGimmick are the kinds whose own classes are still to come; every id
-// without a row is a plain PomuGimmick as well.
+// Sorted by id; every id without a row is a plain PomuGimmick.
 constexpr FactoryRow FACTORY_ROWS[] = {
     {111, 112, make<PomuGimmickSoda>},
     {121, 122, make<PomuGimmickSoda>},
@@ -54,24 +64,24 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {152, 152, make<PomuGimmickWallProtrude>},
     {153, 153, make<PomuGimmickWallWhite>},
     {161, 161, make<PomuGimmickSpringOutSoda>},
-    {220, 229, make<PomuGimmick>},   // Box
+    {220, 229, make<PomuGimmickBox>},
     {301, 305, make<PomuGimmickJelly>},
     {311, 311, make<PomuGimmickJellyMaterial>},
     {361, 365, make<PomuGimmickJelly>},
     {371, 375, make<PomuGimmickJelly>},
     {501, 504, make<PomuGimmickDount>},
-    {601, 601, make<PomuGimmick>},   // ChocolatePortrait
-    {611, 611, make<PomuGimmick>},   // ChocolatePortraitChange
+    {601, 601, make<PomuGimmickChocolatePortrait>},
+    {611, 611, make<PomuGimmickChocolatePortraitChange>},
     {801, 801, make<PomuGimmickCottonCandy>},
-    {891, 891, make<PomuGimmick>},   // CottonCandyMaker
+    {891, 891, make<PomuGimmickCottonCandyMaker>},
     {900, 909, make<PomuGimmickBalloonMoveUp>},
     {910, 915, make<PomuGimmickBalloonKey>},
     {1001, 1001, make<PomuGimmickPopcorn>},
     {1011, 1011, make<PomuGimmickBigPopcorn>},
-    {1101, 1101, make<PomuGimmick>}, // CookieCan
-    {1201, 1201, make<PomuGimmick>}, // JellyPortrait
-    {1491, 1491, make<PomuGimmick>}, // WaffleMaker
-    {1492, 1492, make<PomuGimmick>}, // WaffleMakerPortrait
+    {1101, 1101, make<PomuGimmickCookieCan>},
+    {1201, 1201, make<PomuGimmickJellyPortrait>},
+    {1491, 1491, make<PomuGimmickWaffleMaker>},
+    {1492, 1492, make<PomuGimmickWaffleMakerPortrait>},
     {1511, 1511, make<PomuGimmickJuicer>},
     {1611, 1611, make<PomuGimmickArrowChocolate>},
     {1621, 1621, make<PomuGimmickArrowChocolate>},
@@ -87,75 +97,75 @@ constexpr FactoryRow FACTORY_ROWS[] = {
     {1751, 1751, make<PomuGimmickArrowChocolateSpin>},
     {1761, 1761, make<PomuGimmickArrowChocolateSpin>},
     {1791, 1791, make<PomuGimmickArrowChocolateSpin>},
-    {1801, 1801, make<PomuGimmick>}, // FortuneCookie
-    {1991, 1991, make<PomuGimmick>}, // MarshmallowCup
-    {2001, 2001, make<PomuGimmick>}, // MacaronPortrait
-    {2102, 2109, make<PomuGimmick>}, // CreamEclair
-    {2112, 2119, make<PomuGimmick>}, // CreamEclair
-    {2201, 2204, make<PomuGimmick>}, // MacaronMaker
-    {2301, 2301, make<PomuGimmick>}, // CookieCanPortrait
-    {2401, 2401, make<PomuGimmick>}, // MacaronPortraitChange
-    {2501, 2504, make<PomuGimmick>}, // JellyMaker
-    {2511, 2514, make<PomuGimmick>}, // CoffeeJellyMaker
+    {1801, 1801, make<PomuGimmickFortuneCookie>},
+    {1991, 1991, make<PomuGimmickMarshmallowCup>},
+    {2001, 2001, make<PomuGimmickMacaronPortrait>},
+    {2102, 2109, make<PomuGimmickCreamEclair>},
+    {2112, 2119, make<PomuGimmickCreamEclair>},
+    {2201, 2204, make<PomuGimmickMacaronMaker>},
+    {2301, 2301, make<PomuGimmickCookieCanPortrait>},
+    {2401, 2401, make<PomuGimmickMacaronPortraitChange>},
+    {2501, 2504, make<PomuGimmickJellyMaker>},
+    {2511, 2514, make<PomuGimmickCoffeeJellyMaker>},
     {2701, 2706, make<PomuGimmickRocketCandy>},
     {2801, 2809, make<PomuGimmickNumberMacaron>},
     {2901, 2905, make<PomuGimmickJelly>},
-    {3001, 3002, make<PomuGimmick>}, // BubbleGum
-    {3101, 3101, make<PomuGimmick>}, // PoppinCandy
-    {3201, 3204, make<PomuGimmick>}, // ParfaitPortrait
+    {3001, 3002, make<PomuGimmickBubbleGum>},
+    {3101, 3101, make<PomuGimmickPoppinCandy>},
+    {3201, 3204, make<PomuGimmickParfaitPortrait>},
     {3301, 3301, make<PomuGimmickSweetTea>},
     {3311, 3313, make<PomuGimmickSugarCube>},
-    {3401, 3403, make<PomuGimmick>}, // CandyBox
+    {3401, 3403, make<PomuGimmickCandyBox>},
     {3601, 3603, make<PomuGimmickAgar>},
-    {3791, 3791, make<PomuGimmick>}, // JellyBeansCup
+    {3791, 3791, make<PomuGimmickJellyBeansCup>},
     {3801, 3801, make<PomuGimmickHotCake>},
     {3802, 3802, make<PomuGimmickHotCakeMaterial>},
     {3803, 3803, make<PomuGimmickHotCakePlate>},
     {3901, 3901, make<PomuGimmickSconeSmall>},
     {3902, 3902, make<PomuGimmickSconeBig>},
-    {4001, 4002, make<PomuGimmick>}, // CaramelPortrait
-    {4101, 4103, make<PomuGimmick>}, // DrumMaker
-    {4201, 4203, make<PomuGimmick>}, // DrumMaker
-    {4301, 4303, make<PomuGimmick>}, // DrumMaker
-    {4401, 4401, make<PomuGimmick>}, // Neriame
-    {4402, 4402, make<PomuGimmick>}, // NeriameBottle
-    {4501, 4501, make<PomuGimmick>}, // DorayakiPortrait
-    {4502, 4502, make<PomuGimmick>}, // Dorayaki
-    {4503, 4503, make<PomuGimmick>}, // DorayakiPortraitMaker
+    {4001, 4002, make<PomuGimmickCaramelPortrait>},
+    {4101, 4103, make<PomuGimmickDrumMaker>},
+    {4201, 4203, make<PomuGimmickDrumMaker>},
+    {4301, 4303, make<PomuGimmickDrumMaker>},
+    {4401, 4401, make<PomuGimmickNeriame>},
+    {4402, 4402, make<PomuGimmickNeriameBottle>},
+    {4501, 4501, make<PomuGimmickDorayakiPortrait>},
+    {4502, 4502, make<PomuGimmickDorayaki>},
+    {4503, 4503, make<PomuGimmickDorayakiPortraitMaker>},
     {4602, 4602, make<PomuGimmickJuicer>},
     {4604, 4605, make<PomuGimmickFruit>},
-    {4701, 4704, make<PomuGimmick>}, // IceMaker
-    {4801, 4808, make<PomuGimmick>}, // Dango
+    {4701, 4704, make<PomuGimmickIceMaker>},
+    {4801, 4808, make<PomuGimmickDango>},
     {4901, 4901, make<PomuGimmickGulpColaIn>},
     {5001, 5001, make<PomuGimmickFluffyDount>},
-    {5101, 5105, make<PomuGimmick>}, // SweetsBox
-    {5111, 5115, make<PomuGimmick>}, // IchigoDaifuku
-    {5120, 5120, make<PomuGimmick>}, // ChocolateChipCookie
+    {5101, 5105, make<PomuGimmickSweetsBox>},
+    {5111, 5115, make<PomuGimmickIchigoDaifuku>},
+    {5120, 5120, make<PomuGimmickChocolateChipCookie>},
     {5131, 5134, make<PomuGimmickTurnSwitch>},
-    {5152, 5152, make<PomuGimmick>}, // MarshmallowCupPortrait
-    {5160, 5170, make<PomuGimmick>}, // ColorfulChocolate
+    {5152, 5152, make<PomuGimmickMarshmallowCupPortrait>},
+    {5160, 5170, make<PomuGimmickColorfulChocolate>},
     {5180, 5182, make<PomuGimmickTaiyaki>},
-    {5190, 5193, make<PomuGimmick>}, // MacaronPortraitMaker
-    {5201, 5202, make<PomuGimmick>}, // SweetsBalloon
-    {5210, 5218, make<PomuGimmick>}, // KaminariOkoshi
-    {5221, 5228, make<PomuGimmick>}, // KaminariOkoshi
-    {5230, 5233, make<PomuGimmick>}, // ChocolatePortraitMaker
-    {5250, 5256, make<PomuGimmick>}, // SakuraMochi
+    {5190, 5193, make<PomuGimmickMacaronPortraitMaker>},
+    {5201, 5202, make<PomuGimmickSweetsBalloon>},
+    {5210, 5218, make<PomuGimmickKaminariOkoshi>},
+    {5221, 5228, make<PomuGimmickKaminariOkoshi>},
+    {5230, 5233, make<PomuGimmickChocolatePortraitMaker>},
+    {5250, 5256, make<PomuGimmickSakuraMochi>},
     {5261, 5269, make<PomuGimmickNumberJelly>},
-    {5270, 5270, make<PomuGimmick>}, // ExtendNeriame
-    {5271, 5271, make<PomuGimmick>}, // ExtendNeriameBottle
-    {5280, 5283, make<PomuGimmick>}, // CaramelMaker
-    {5290, 5299, make<PomuGimmick>}, // MonakaCandyApple
-    {5300, 5300, make<PomuGimmick>}, // ColorfulCottonCandyMaker
+    {5270, 5270, make<PomuGimmickExtendNeriame>},
+    {5271, 5271, make<PomuGimmickExtendNeriameBottle>},
+    {5280, 5283, make<PomuGimmickCaramelMaker>},
+    {5290, 5299, make<PomuGimmickMonakaCandyApple>},
+    {5300, 5300, make<PomuGimmickColorfulCottonCandyMaker>},
     {5301, 5304, make<PomuGimmickColorfulCottonCandy>},
     {5310, 5313, make<PomuGimmickBaumkuchen>},
-    {5320, 5323, make<PomuGimmick>}, // JellyPortraitMaker
-    {5330, 5339, make<PomuGimmick>}, // ChocoTamago
-    {5340, 5346, make<PomuGimmick>}, // MitarashiDango
-    {5350, 5350, make<PomuGimmick>}, // AssortmentCookieCan
+    {5320, 5323, make<PomuGimmickJellyPortraitMaker>},
+    {5330, 5339, make<PomuGimmickChocoTamago>},
+    {5340, 5346, make<PomuGimmickMitarashiDango>},
+    {5350, 5350, make<PomuGimmickAssortmentCookieCan>},
     {5351, 5354, make<PomuGimmickCookie>},
     {5360, 5362, make<PomuGimmickSoftCream>},
-    {5363, 5366, make<PomuGimmick>}, // SoftCreamMaker
+    {5363, 5366, make<PomuGimmickSoftCreamMaker>},
 };
 
 // The lookup below is a binary search: rows must be ranges in ascending order that never overlap.

@@ -156,6 +156,8 @@ class PomuGimmick : public PomuBase
     PomuGimmick() = default;
 
   protected:
+    /// A box's content changes (a countdown run out).
+    void setStoredInsideGimmickId(GimmickId id) { _insideGimmickId = id; }
     /// Keeps the gimmick alive to the end of the frame when a step may take it off the board.
     void keepAliveThisFrame()
     {

@@ -878,10 +878,9 @@ void PomuBase::hopTo(PomuCell* cell, float seconds, bool push, std::function<voi
 
 void PomuBase::retryMove(PomuBase* previous, std::function<void()> fn)
 {
-    // A scheduler timer, not an action: an action started from inside the action pass runs in that same
-    // pass, so a piece that keeps waiting would retry for ever within one frame, while a timer waits for
-    // the next frame. Each retry has a key of its own: the next one is scheduled from inside the timer of
-    // the last, and a timer taken over under its running key would be dropped when that run ends.
+    // One try a frame: a timer started inside a frame first counts in the next one. Each retry has a key
+    // of its own: the next one is scheduled from inside the timer of the last, and a timer taken over
+    // under its running key would be dropped when that run ends.
     _mainPlayer->scheduleOnce(
         [this, previous, fn = std::move(fn)](float) mutable { move(previous, std::move(fn)); },
         CommonUtil::FrameToSec(1.0f), MOVE_RETRY_KEY + std::to_string(++_moveRetries));

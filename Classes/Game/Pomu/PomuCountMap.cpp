@@ -17,7 +17,10 @@ int scoreWithoutScoreUp(int pomuId)
     return me() != nullptr ? me()->getPomuScoreWithoutScoreUp(pomuId) : PlayerData::UNOWNED_POMU_SCORE;
 }
 
-int playScore(int pomuId) { return me() != nullptr ? me()->getPomuScore(pomuId, true) : PlayerData::UNOWNED_POMU_SCORE; }
+int playScore(int pomuId)
+{
+    return me() != nullptr ? me()->getPomuScore(pomuId, true) : PlayerData::UNOWNED_POMU_SCORE;
+}
 
 int scoreUpScore(int pomuId, int ownerPomuId)
 {

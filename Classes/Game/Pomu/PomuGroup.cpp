@@ -7,6 +7,7 @@
 #include "Core/EventManager.h"
 #include "Data/GimmickInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Game/Pomu/Pomu.h"
@@ -732,6 +733,9 @@ void PomuGroup::scanNeighborGimmick(int pomuId)
                 if (listed(parfaits, g))
                     continue;
                 parfaits.push_back(g);
+                // The parfait of the hitting group's character is the one that goes.
+                if (auto* parfait = dynamic_cast<PomuGimmickParfaitPortrait*>(g))
+                    parfait->setHitPomuId(pomuId);
             }
             scan(n);
             taken.push_back(g);

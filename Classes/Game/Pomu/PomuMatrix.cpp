@@ -4227,3 +4227,64 @@ void PomuMatrix::addPomulingPomuGoalLog() {}
 void PomuMatrix::addOneHandBellLog(GimmickId, int, bool, int) {}
 void PomuMatrix::appendOneHandBellLog(GimmickId, int, int) {}
 void PomuMatrix::modifyLastLogToOneHandbell() {}
+
+// --- the skill rules' questions ----------------------------------------------------------------------------
+
+namespace {
+
+bool holdsDeletableNormalPomu(const PomuCell* cell, int pomuId)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->isEqualNormalPomuId(pomuId) && p->isDeletable(nullptr);
+}
+
+bool holdsDeletableNormal(const PomuCell* cell)
+{
+    const Pomu* p = cell->getPomu();
+    return p != nullptr && p->getGimmickId() == 1 && p->isDeletable(nullptr);
+}
+
+} // namespace
+
+bool PomuMatrix::checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const
+{
+    if (!predicate)
+        return false;
+    return std::any_of(_cellList.begin(), _cellList.end(), [&predicate](const PomuCell* c) { return predicate(c); });
+}
+
+bool PomuMatrix::checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    // The centre's group of the gathered kind, walls ignored; any piece of the kind counts.
+    engine::RefPtr<PomuGroup> group = PomuGroup::create();
+    PomuCell* centre = const_cast<PomuCell*>(cell);
+    group->add(centre);
+    group->scanCellChain(
+        centre, [kind](PomuCell* c) { return c->getPomu() != nullptr && c->getPomu()->isEqualNormalPomuId(kind); },
+        false);
+    auto open = [&group](PomuCell* c) {
+        if (group->contains(c))
+            return false;
+        return holdsDeletableNormal(c) || (c->getInner() == nullptr && !c->isGoalTypeCell());
+    };
+    for (PomuCell* member : group->getCells()) {
+        if (member->getNeighborCellList(open, false).empty())
+            continue;
+        return std::any_of(_cellList.begin(), _cellList.end(), [&group, kind](PomuCell* c) {
+            return !group->contains(c) && holdsDeletableNormalPomu(c, kind);
+        });
+    }
+    return false;
+}
+
+bool PomuMatrix::checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const
+{
+    if (cell == nullptr || !holdsDeletableNormalPomu(cell, pomuId))
+        return false;
+    for (const PomuCell* n : cell->getNeighborCellList(nullptr, true))
+        if (holdsDeletableNormal(n) && !n->getPomu()->isEqualPomuId(pomuId))
+            return true;
+    return false;
+}

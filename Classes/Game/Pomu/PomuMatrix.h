@@ -171,6 +171,16 @@ class PomuMatrix : public engine::Node
     /// disabled tally (0 for other kinds).
     int disableCountGimmick(const PomuGimmick* gimmick);
 
+    // --- what the skill rules ask of the board ---
+    /// Some cell of the board satisfies the predicate.
+    [[nodiscard]] bool checkSkillUse(const std::function<bool(const PomuCell*)>& predicate) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` whose group of `kind` around it has room to take
+    /// more pieces of that kind from elsewhere on the board: a valid centre of a gather skill.
+    [[nodiscard]] bool checkSkillTargetGather(const PomuCell* cell, int pomuId, int kind) const;
+    /// The cell holds a deletable ordinary piece of `pomuId` beside (no wall between) a deletable ordinary
+    /// piece of another character.
+    [[nodiscard]] bool checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const;
+
     // --- parent chain ---
     [[nodiscard]] MainWnd* getMainWnd() const;
     [[nodiscard]] PuzzleHeaderUI* getHeaderUI() const;
@@ -342,7 +352,9 @@ class PomuMatrix : public engine::Node
         return _addGimmickRows;
     }
     [[nodiscard]] const std::vector<PomuCell*>& getReservedCellList() const { return _reservedCellList; }
-    [[nodiscard]] const std::vector<PomuCell*>& getTargetedCellList() const { return _targetedCellList; }
+    /// The cells picked as targets in the current move (the group scans record them); emptied at each
+    /// counted tap.
+    [[nodiscard]] std::vector<PomuCell*>& getTargetedCellList() { return _targetedCellList; }
     [[nodiscard]] int getBonusScore() const { return _bonusScore; }
     void setFillFix(int pomuId, int count)
     {

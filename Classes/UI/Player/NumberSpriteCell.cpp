@@ -44,6 +44,7 @@ NumberSpriteCell* NumberSpriteCell::createWithFormat(AnimationPlayer* player, co
     auto* cell = new NumberSpriteCell();
     cell->autorelease();
     cell->_player = player;
+    cell->_digits = player;
     cell->_frontFormat = frontFormat;
     cell->_backFormat = backFormat;
     if (!player->getParent())
@@ -53,6 +54,17 @@ NumberSpriteCell* NumberSpriteCell::createWithFormat(AnimationPlayer* player, co
 }
 
 NumberSpriteCell::~NumberSpriteCell() = default;
+
+void NumberSpriteCell::addToOwnPlayer(const std::string& name)
+{
+    if (!_player || getParent())
+        return;
+    // A player the cell adopted at creation changes hands: it owns the cell from now on.
+    if (_digits->getParent() == this)
+        _digits->removeFromParentAndCleanup(false);
+    _digits->addChild(this, 0, name);
+    _player.reset();
+}
 
 std::string NumberSpriteCell::partName(const std::string& format, int count, int position) const
 {
@@ -131,7 +143,7 @@ void NumberSpriteCell::update(float)
 void NumberSpriteCell::display(int n)
 {
     _shown = n;
-    AnimationPlayer* player = _player.get();
+    AnimationPlayer* player = _digits;
     // A player with no animation selected yet has no parts to show digits in.
     if (!player || !player->getPack())
         return;
@@ -205,18 +217,18 @@ void NumberSpriteCell::display(int n)
 void NumberSpriteCell::setVisible(bool visible)
 {
     engine::Node::setVisible(visible);
-    if (_player)
-        _player->setVisible(visible);
+    if (_digits)
+        _digits->setVisible(visible);
 }
 
 void NumberSpriteCell::animeResume()
 {
-    if (_player)
-        _player->animeResume(0);
+    if (_digits)
+        _digits->animeResume(0);
 }
 
 void NumberSpriteCell::releaseAllShaderProgramState()
 {
-    if (_player)
-        _player->releaseAllShaderProgramState();
+    if (_digits)
+        _digits->releaseAllShaderProgramState();
 }

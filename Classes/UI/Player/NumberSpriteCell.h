@@ -35,7 +35,10 @@ public:
     [[nodiscard]] int getTargetNumber() const { return _target; }
     [[nodiscard]] int getShownNumber() const { return _shown; }
     [[nodiscard]] bool isCounting() const { return _counting; }
-    [[nodiscard]] AnimationPlayer* getPlayer() const { return _player.get(); }
+    [[nodiscard]] AnimationPlayer* getPlayer() const { return _digits; }
+    /// Hangs the cell on its own player as the named child: the player then owns the cell and the
+    /// cell stops holding the player, so the two never keep each other alive.
+    void addToOwnPlayer(const std::string& name);
 
     /// The per-frame counting step for a remaining difference.
     [[nodiscard]] static int countStep(int difference);
@@ -49,6 +52,8 @@ private:
     void display(int n);
     [[nodiscard]] std::string partName(const std::string& format, int count, int position) const;
 
+    // The player drawn on; held unless the cell hangs on it (addToOwnPlayer).
+    AnimationPlayer* _digits = nullptr;
     engine::RefPtr<AnimationPlayer> _player;
     engine::RefPtr<AnimationPlayer> _minusPlayer;
     int _row = 0;

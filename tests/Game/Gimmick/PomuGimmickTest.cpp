@@ -7,11 +7,22 @@
 #include "Data/GimmickInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
+#include "Game/Gimmick/PomuGimmickBox.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
+#include "Game/Gimmick/PomuGimmickDango.h"
 #include "Game/Gimmick/PomuGimmickDestination.h"
+#include "Game/Gimmick/PomuGimmickJoining.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
+#include "Game/Gimmick/PomuGimmickMaker.h"
+#include "Game/Gimmick/PomuGimmickNeriame.h"
 #include "Game/Gimmick/PomuGimmickNumber.h"
 #include "Game/Gimmick/PomuGimmickPopcorn.h"
+#include "Game/Gimmick/PomuGimmickPopping.h"
+#include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
+#include "Game/Gimmick/PomuGimmickShell.h"
+#include "Game/Gimmick/PomuGimmickWaffleMaker.h"
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
@@ -54,7 +65,7 @@ struct ClassRow {
     std::type_index type;
 };
 
-// The class the board gets for each id. Kinds whose classes are still to come are plain gimmicks for now.
+// The class the board gets for each id; every id outside the table is a plain gimmick.
 const ClassRow CLASS_TABLE[] = {
     {111, 112, typeid(PomuGimmickSoda)},
     {121, 122, typeid(PomuGimmickSoda)},
@@ -69,11 +80,14 @@ const ClassRow CLASS_TABLE[] = {
     {361, 365, typeid(PomuGimmickJelly)},
     {371, 375, typeid(PomuGimmickJelly)},
     {501, 504, typeid(PomuGimmickDount)},
+    {601, 601, typeid(PomuGimmickChocolatePortrait)},
+    {611, 611, typeid(PomuGimmickChocolatePortraitChange)},
     {801, 801, typeid(PomuGimmickCottonCandy)},
     {900, 909, typeid(PomuGimmickBalloonMoveUp)},
     {910, 915, typeid(PomuGimmickBalloonKey)},
     {1001, 1001, typeid(PomuGimmickPopcorn)},
     {1011, 1011, typeid(PomuGimmickBigPopcorn)},
+    {1201, 1201, typeid(PomuGimmickJellyPortrait)},
     {1511, 1511, typeid(PomuGimmickJuicer)},
     {1611, 1611, typeid(PomuGimmickArrowChocolate)},
     {1621, 1621, typeid(PomuGimmickArrowChocolate)},
@@ -89,6 +103,8 @@ const ClassRow CLASS_TABLE[] = {
     {1751, 1751, typeid(PomuGimmickArrowChocolateSpin)},
     {1761, 1761, typeid(PomuGimmickArrowChocolateSpin)},
     {1791, 1791, typeid(PomuGimmickArrowChocolateSpin)},
+    {2001, 2001, typeid(PomuGimmickMacaronPortrait)},
+    {2401, 2401, typeid(PomuGimmickMacaronPortraitChange)},
     {2701, 2706, typeid(PomuGimmickRocketCandy)},
     {2801, 2809, typeid(PomuGimmickNumberMacaron)},
     {2901, 2905, typeid(PomuGimmickJelly)},
@@ -100,6 +116,9 @@ const ClassRow CLASS_TABLE[] = {
     {3803, 3803, typeid(PomuGimmickHotCakePlate)},
     {3901, 3901, typeid(PomuGimmickSconeSmall)},
     {3902, 3902, typeid(PomuGimmickSconeBig)},
+    {4001, 4002, typeid(PomuGimmickCaramelPortrait)},
+    {4501, 4501, typeid(PomuGimmickDorayakiPortrait)},
+    {4502, 4502, typeid(PomuGimmickDorayaki)},
     {4602, 4602, typeid(PomuGimmickJuicer)},
     {4604, 4605, typeid(PomuGimmickFruit)},
     {4901, 4901, typeid(PomuGimmickGulpColaIn)},
@@ -111,6 +130,53 @@ const ClassRow CLASS_TABLE[] = {
     {5310, 5313, typeid(PomuGimmickBaumkuchen)},
     {5351, 5354, typeid(PomuGimmickCookie)},
     {5360, 5362, typeid(PomuGimmickSoftCream)},
+    {1101, 1101, typeid(PomuGimmickCookieCan)},
+    {2301, 2301, typeid(PomuGimmickCookieCanPortrait)},
+    {3201, 3204, typeid(PomuGimmickParfaitPortrait)},
+    {5350, 5350, typeid(PomuGimmickAssortmentCookieCan)},
+    {1491, 1491, typeid(PomuGimmickWaffleMaker)},
+    {1492, 1492, typeid(PomuGimmickWaffleMakerPortrait)},
+    {1991, 1991, typeid(PomuGimmickMarshmallowCup)},
+    {3791, 3791, typeid(PomuGimmickJellyBeansCup)},
+    {5152, 5152, typeid(PomuGimmickMarshmallowCupPortrait)},
+    {5290, 5299, typeid(PomuGimmickMonakaCandyApple)},
+    {5330, 5339, typeid(PomuGimmickChocoTamago)},
+    {2102, 2109, typeid(PomuGimmickCreamEclair)},
+    {2112, 2119, typeid(PomuGimmickCreamEclair)},
+    {5210, 5218, typeid(PomuGimmickKaminariOkoshi)},
+    {5221, 5228, typeid(PomuGimmickKaminariOkoshi)},
+    {220, 229, typeid(PomuGimmickBox)},
+    {1801, 1801, typeid(PomuGimmickFortuneCookie)},
+    {3401, 3403, typeid(PomuGimmickCandyBox)},
+    {4801, 4808, typeid(PomuGimmickDango)},
+    {5340, 5346, typeid(PomuGimmickMitarashiDango)},
+    {4401, 4401, typeid(PomuGimmickNeriame)},
+    {4402, 4402, typeid(PomuGimmickNeriameBottle)},
+    {5270, 5270, typeid(PomuGimmickExtendNeriame)},
+    {5271, 5271, typeid(PomuGimmickExtendNeriameBottle)},
+    {5101, 5105, typeid(PomuGimmickSweetsBox)},
+    {3001, 3002, typeid(PomuGimmickBubbleGum)},
+    {3101, 3101, typeid(PomuGimmickPoppinCandy)},
+    {5120, 5120, typeid(PomuGimmickChocolateChipCookie)},
+    {5201, 5202, typeid(PomuGimmickSweetsBalloon)},
+    {5111, 5115, typeid(PomuGimmickIchigoDaifuku)},
+    {5160, 5170, typeid(PomuGimmickColorfulChocolate)},
+    {5250, 5256, typeid(PomuGimmickSakuraMochi)},
+    {891, 891, typeid(PomuGimmickCottonCandyMaker)},
+    {2201, 2204, typeid(PomuGimmickMacaronMaker)},
+    {2501, 2504, typeid(PomuGimmickJellyMaker)},
+    {2511, 2514, typeid(PomuGimmickCoffeeJellyMaker)},
+    {4101, 4103, typeid(PomuGimmickDrumMaker)},
+    {4201, 4203, typeid(PomuGimmickDrumMaker)},
+    {4301, 4303, typeid(PomuGimmickDrumMaker)},
+    {4503, 4503, typeid(PomuGimmickDorayakiPortraitMaker)},
+    {4701, 4704, typeid(PomuGimmickIceMaker)},
+    {5190, 5193, typeid(PomuGimmickMacaronPortraitMaker)},
+    {5230, 5233, typeid(PomuGimmickChocolatePortraitMaker)},
+    {5280, 5283, typeid(PomuGimmickCaramelMaker)},
+    {5300, 5300, typeid(PomuGimmickColorfulCottonCandyMaker)},
+    {5320, 5323, typeid(PomuGimmickJellyPortraitMaker)},
+    {5363, 5366, typeid(PomuGimmickSoftCreamMaker)},
 };
 
 std::type_index expectedClass(int id)
@@ -144,9 +210,11 @@ TEST_F(PomuGimmickTest, TheFactoryMakesTheClassOfEveryId)
 
 TEST_F(PomuGimmickTest, GapsInTheFamiliesArePlainGimmicks)
 {
-    for (int id : {0, 1, 99999, 1671, 1681, 1701, 1771, 1781, 2100, 2101, 2110, 2111, 4603, 5219, 5220, 5229})
-        EXPECT_EQ(std::type_index(typeid(*PomuGimmick::createWithGimmickId(id))), std::type_index(typeid(PomuGimmick)))
-            << id;
+    for (int id : {0, 1, 99999, 1671, 1681, 1701, 1771, 1781, 2100, 2101, 2110, 2111, 4603, 5219, 5220, 5229}) {
+        PomuGimmick* gimmick = PomuGimmick::createWithGimmickId(id);
+        ASSERT_NE(gimmick, nullptr) << id;
+        EXPECT_EQ(std::type_index(typeid(*gimmick)), std::type_index(typeid(PomuGimmick))) << id;
+    }
 }
 
 TEST_F(PomuGimmickTest, CreationKeepsTheCharacterAndOnlyTheBoxKeepsAnInsideKind)

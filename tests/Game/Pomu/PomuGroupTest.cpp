@@ -1,6 +1,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "Game/Gimmick/PomuGimmick.h"
+#include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Gimmick/PomuGimmickRocketCandy.h"
 #include "Data/GimmickInfo.h"
@@ -1276,6 +1277,28 @@ TEST_F(PomuShapeTest, TurningTheBoardSwapsTheLinesUnlessTheLineIsCovered)
             .
 )");
     EXPECT_EQ(cellsOf(g), want);
+}
+
+TEST_F(PomuShapeTest, WallsStopNeitherAWalkNorACircle)
+{
+    drawRhombus(30001);
+    // Walls across the vertical line on both sides of the centre, and between the centre and its leftFront.
+    auto wall = [](PomuCell* a, PomuCell* b) {
+        PomuGimmickWallBase* w = BoardPicture::makeWall();
+        a->addWall(w, b->getIndex().x, b->getIndex().y);
+        b->addWall(w, a->getIndex().x, a->getIndex().y);
+    };
+    wall(centre, board->at(3, 4));
+    wall(board->at(3, 1), board->at(3, 2));
+    wall(centre, board->at(4, 3));
+    PomuGroup* g = fire(centre, 30001);
+    EXPECT_TRUE(g->contains(board->at(3, 0))) << "the walk goes on past the walls";
+    EXPECT_TRUE(g->contains(board->at(3, 6)));
+    EXPECT_TRUE(g->contains(board->at(6, 3)));
+    EXPECT_EQ(g->size(), 13u);
+    drawRhombus(10001);
+    wall(centre, board->at(4, 3));
+    EXPECT_EQ(fire(centre, 10001)->size(), 9u) << "a circle reaches its eight cells whatever stands between";
 }
 
 TEST_F(PomuShapeTest, ACircleAtTheEdgeHitsTheNeighboursThatExist)
