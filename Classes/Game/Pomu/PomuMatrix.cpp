@@ -15,6 +15,13 @@
 #include "Data/StageInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickArrowChocolate.h"
+#include "Game/Gimmick/PomuGimmickBar.h"
+#include "Game/Gimmick/PomuGimmickBox.h"
+#include "Game/Gimmick/PomuGimmickCookieCan.h"
+#include "Game/Gimmick/PomuGimmickDango.h"
+#include "Game/Gimmick/PomuGimmickMaker.h"
+#include "Game/Gimmick/PomuGimmickPopping.h"
+#include "Game/Gimmick/PomuGimmickPortrait.h"
 #include "Game/Gimmick/PomuGimmickLayered.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
@@ -55,6 +62,8 @@ constexpr const char* START_FLAG_MATRIX = "matrix";
 // Frames after the last pop-up of a layout before its sound.
 constexpr int POP_SOUND_DELAY_FRAMES = 10;
 constexpr int SE_POP = 63;
+// The pop-up variant of a bar's segments.
+constexpr int BAR_POP_UP_WAIT = 6;
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 StageInfo* stageInfo() { return StageInfo::getInstance(); }
@@ -371,8 +380,20 @@ PomuGimmick* PomuMatrix::popUpGimmick(PomuCell* cell, GimmickId gimmickId, int p
             fn();
         return nullptr;
     }
-    // A bar gimmick's parts are made by its own family; the board places the origin like any gimmick.
-    const std::vector<PomuCell*> cells = g->getPomuCellList(cell);
+    // A bar covers its row of cells from the origin, one segment object per cell.
+    auto* cracker = dynamic_cast<PomuGimmickKaminariOkoshi*>(g);
+    auto* eclair = dynamic_cast<PomuGimmickCreamEclair*>(g);
+    const bool bar = (cracker != nullptr && GimmickInfo::isKaminariOkoshiGimmick(gimmickId)) || eclair != nullptr;
+    std::vector<PomuCell*> cells;
+    if (cracker != nullptr && bar) {
+        cracker->setFirstCell(cell);
+        cells = cracker->getKaminariOkoshiCellList();
+    } else if (eclair != nullptr) {
+        eclair->setFirstCell(cell);
+        cells = eclair->getCreamEclairCellList();
+    } else {
+        cells = g->getPomuCellList(cell);
+    }
     const bool multi = g->isLargeGimmick() || g->is3SquaresGimmick() || g->is2SquaresGimmick();
     const bool destination = g->isSweetTea() || g->isHotCakePlate() || g->isDorayakiPortraitMaker();
     for (PomuCell* c : cells) {
@@ -394,7 +415,22 @@ PomuGimmick* PomuMatrix::popUpGimmick(PomuCell* cell, GimmickId gimmickId, int p
         }
     }
     addGimmick(cell, g);
-    g->popUp(fn);
+    if (!bar) {
+        g->popUp(fn);
+        return g;
+    }
+    g->popUp(fn, BAR_POP_UP_WAIT);
+    for (size_t i = 1; i < cells.size(); ++i) {
+        if (cells[i] == nullptr)
+            continue;
+        PomuGimmick* part = PomuGimmick::createWithVariables(gimmickId, pomuId, i + 1 == cells.size() ? 2 : 1);
+        if (auto* c = dynamic_cast<PomuGimmickKaminariOkoshi*>(part))
+            c->setFirstCell(cell);
+        else if (auto* e = dynamic_cast<PomuGimmickCreamEclair*>(part))
+            e->setFirstCell(cell);
+        if (addGimmick(cells[i], part) != nullptr)
+            part->popUp(nullptr, BAR_POP_UP_WAIT);
+    }
     return g;
 }
 
@@ -641,6 +677,12 @@ void PomuMatrix::stageSet(const StageSetRows& rows, const Continuation& fn)
         if (row->gimmickId != 99999)
             keepLongest(made, longest);
     }
+    for (PomuCell* c : getDangoStickGimmickList())
+        if (auto* stick = dynamic_cast<PomuGimmickDango*>(c->getInnerGimmick()))
+            stick->setManagerAllCell(c);
+    for (PomuCell* c : getMitarashiDangoStickGimmickList())
+        if (auto* stick = dynamic_cast<PomuGimmickMitarashiDango*>(c->getInnerGimmick()))
+            stick->setManagerAllCell(c);
     for (const StageSetMast* row : deferred) {
         PomuCell* at = findMatrix(row->initialLeftIndex, row->initialRightIndex)->getRandomNormalCellFromAround();
         if (at == nullptr)
@@ -1884,11 +1926,11 @@ void PomuMatrix::addShootingShots()
                 continue;
             }
             auto* popcorn = dynamic_cast<PomuGimmickPopcorn*>(g);
-            if (popcorn == nullptr || !g->isDeletable(nullptr))
+            auto* poppinCandy = dynamic_cast<PomuGimmickPoppinCandy*>(g);
+            if ((popcorn == nullptr && poppinCandy == nullptr) || !g->isDeletable(nullptr))
                 continue;
             auto* big = dynamic_cast<PomuGimmickBigPopcorn*>(g);
-            const bool poppin = g->getGimmickId() == 3101;
-            if (big == nullptr && g->getGimmickId() != 1001 && !poppin)
+            if (big == nullptr && g->getGimmickId() != 1001 && poppinCandy == nullptr)
                 continue;
             fired.push_back(g);
             int shots = 3;
@@ -1923,9 +1965,11 @@ void PomuMatrix::addShootingShots()
                 if (shot == nullptr)
                     continue;
                 infos.push_back(shot);
-                popcorn->addGimmickAction(target->getInner(), target, [this, shot](std::function<void()> done) {
-                    deletePomuGroup(shot, done);
-                });
+                auto action = [this, shot](std::function<void()> done) { deletePomuGroup(shot, done); };
+                if (popcorn != nullptr)
+                    popcorn->addGimmickAction(target->getInner(), target, action);
+                else
+                    poppinCandy->addGimmickAction(target, action);
             }
         }
     }
@@ -2126,14 +2170,47 @@ void PomuMatrix::postProcessingGimmick(const Continuation& fn)
         rocket->initRocket(done);
     }
     setGimmickChangeableCellList();
-    for (PomuCell* c : findMatrixList([](PomuCell* c) { return c->getInnerGimmick() != nullptr; })) {
-        auto* scone = dynamic_cast<PomuGimmickSconeBig*>(c->getInnerGimmick());
-        if (scone == nullptr || !scone->isReadyToPop())
-            continue;
-        ++_postProcessWaitCount;
-        scone->playPop(done);
-    }
+    // Each pop plays only when its gimmick was set off in the move; the others end at once.
+    auto pops = [this, &done](const std::function<bool(const PomuGimmick*)>& kind) {
+        for (PomuCell* c : findMatrixList([](PomuCell* c) { return c->getInnerGimmick() != nullptr; })) {
+            PomuGimmick* g = c->getInnerGimmick();
+            if (!kind(g))
+                continue;
+            if (auto* cookie = dynamic_cast<PomuGimmickChocolateChipCookie*>(g)) {
+                ++_postProcessWaitCount;
+                cookie->playPop(done);
+            } else if (auto* scone = dynamic_cast<PomuGimmickSconeBig*>(g)) {
+                ++_postProcessWaitCount;
+                scone->playPop(done);
+            } else if (auto* cracker = dynamic_cast<PomuGimmickKaminariOkoshi*>(g)) {
+                ++_postProcessWaitCount;
+                cracker->playPop(done);
+            } else if (auto* balloon = dynamic_cast<PomuGimmickSweetsBalloon*>(g)) {
+                if (balloon->getPopState() == PomuGimmickSweetsBalloon::NOTHING)
+                    continue;
+                ++_postProcessWaitCount;
+                balloon->playPop(done);
+            } else if (auto* maker = dynamic_cast<PomuGimmickFillingMaker*>(g)) {
+                ++_postProcessWaitCount;
+                maker->playPop(done);
+            }
+        }
+    };
+    pops([](const PomuGimmick* g) { return g->isChocolateChipCookie(); });
+    pops([](const PomuGimmick* g) { return g->isSconeBig(); });
+    pops([](const PomuGimmick* g) { return g->isKaminariOkoshi(); });
+    pops([](const PomuGimmick* g) { return g->isSweetsBalloon(); });
+    pops([](const PomuGimmick* g) { return g->isMacaronMaker(); });
+    pops([](const PomuGimmick* g) { return g->isMacaronPortraitMaker(); });
+    pops([](const PomuGimmick* g) { return g->isDrumMaker(); });
+    pops([](const PomuGimmick* g) { return g->isIceMaker(); });
+    pops([](const PomuGimmick* g) { return g->isChocolatePortraitMaker(); });
+    pops([](const PomuGimmick* g) { return g->isCaramelMaker(); });
+    pops([](const PomuGimmick* g) { return g->isSoftCreamMaker(); });
     setOuterGimmickChangeableCellList();
+    pops([](const PomuGimmick* g) { return g->isJellyMaker(); });
+    pops([](const PomuGimmick* g) { return g->isJellyPortraitMaker(); });
+    pops([](const PomuGimmick* g) { return g->isCoffeeJellyMaker(); });
     done();
 }
 
@@ -3175,7 +3252,28 @@ void PomuMatrix::pomuFillMutualDest(PomuCell* source, PomuCell* dest, const Cont
 
 void PomuMatrix::pomuAssortmentCookieCan(PomuCell* source, PomuCell* dest, const Continuation& fn)
 {
-    pomuFillCell(source, dest, nullptr, fn, 0);
+    auto* cookie = dynamic_cast<PomuGimmickCookie*>(source->getInnerGimmick());
+    auto* can = dynamic_cast<PomuGimmickAssortmentCookieCan*>(dest->getInnerGimmick());
+    if (cookie == nullptr || can == nullptr) {
+        pomuFillCell(source, dest, nullptr, fn, 0);
+        return;
+    }
+    cookie->resetPosition();
+    // The can steps aside into the work slot while the cookie moves in, then comes back.
+    dest->swapInnerWorkGimmick();
+    source->moveGimmick(dest);
+    cookie->setFillMovedFlg(true);
+    engine::RefPtr<PomuGimmickCookie> keep(cookie);
+    engine::RefPtr<PomuGimmickAssortmentCookieCan> keepCan(can);
+    cookie->move(nullptr, [keep, keepCan, fn] {
+        keep->fillCanAnimation([keepCan, fn] {
+            keepCan->updateCookie();
+            if (fn)
+                fn();
+        });
+    });
+    dest->swapInnerWorkGimmick();
+    can->assortment(cookie->getCookieCount());
 }
 
 void PomuMatrix::pomuFillGulpColaIn(PomuCell* source, PomuCell* dest, const Continuation& fn)
@@ -3387,14 +3485,18 @@ bool anyCell(PomuCell*) { return true; }
 
 int PomuMatrix::getDangoCount() const
 {
-    return static_cast<int>(
-        cellsWhose(_cellList, [](const PomuBase* g) { return g->isDango(); }, false).size());
+    int n = 0;
+    for (PomuCell* c : getDangoStickGimmickList())
+        n += c->getInnerGimmick()->getDangoCount();
+    return n;
 }
 
 int PomuMatrix::getMitarashiDangoCount() const
 {
-    return static_cast<int>(
-        cellsWhose(_cellList, [](const PomuBase* g) { return g->isMitarashiDango(); }, false).size());
+    int n = 0;
+    for (PomuCell* c : getMitarashiDangoStickGimmickList())
+        n += c->getInnerGimmick()->getDangoCount();
+    return n;
 }
 
 int PomuMatrix::countOnBoard(GimmickId kind) const
@@ -3528,7 +3630,11 @@ void PomuMatrix::gimmickRefresh(const Continuation& fn)
     auto lower = [wait] { wait->lower(); };
     std::vector<PomuCell*> changed;
 
-    // PENDING(gimmicks2): boxes (221) count down.
+    for (PomuCell* c : getInnerGimmickList(221))
+        if (auto* box = dynamic_cast<PomuGimmickBox*>(c->getInnerGimmick())) {
+            wait->raise();
+            box->playCountDown(lower);
+        }
 
     if (_cottonCandy.count != 0) {
         spreadKind(COTTON, getInnerGimmickList(COTTON), true, wait, changed);
@@ -3585,15 +3691,48 @@ void PomuMatrix::gimmickRefresh(const Continuation& fn)
             wait->raise();
             spin->changeGimmick(lower);
         }
-    // PENDING(gimmicks2): candy boxes and sweets boxes change.
+    for (PomuCell* c : getCandyBoxGimmickList())
+        if (auto* box = dynamic_cast<PomuGimmickCandyBox*>(c->getInnerGimmick())) {
+            wait->raise();
+            box->changeGimmick(lower);
+        }
+    for (PomuCell* c : getSweetsBoxGimmickList())
+        if (auto* box = dynamic_cast<PomuGimmickSweetsBox*>(c->getInnerGimmick())) {
+            wait->raise();
+            box->changeGimmick(lower);
+        }
     wait->lower();
 }
 
 void PomuMatrix::gimmickRefresh_PortraitChange(const std::vector<PomuCell*>& cells, const Continuation& fn)
 {
-    // PENDING(gimmicks2): portraits show their next character.
-    (void)cells;
-    (void)fn;
+    StageInfo* stage = stageInfo();
+    const int kinds = stage->getPomuNum();
+    for (PomuCell* c : cells) {
+        auto* portrait = dynamic_cast<PomuGimmickPortraitChange*>(c->getInnerGimmick());
+        if (portrait == nullptr)
+            continue;
+        ++_refreshWaitCount;
+        int pomuId = 0;
+        if (portrait->getChangeIndex() == StageInfo::RANDOM_POMU_INDEX) {
+            const int current = portrait->getPomuId();
+            pomuId = current;
+            for (int draw = 0; draw < 3 && pomuId == current; ++draw)
+                pomuId = stage->getLottedPomuId(StageInfo::RANDOM_POMU_INDEX);
+            for (int i = 0; pomuId == current; ++i) {
+                if (i >= kinds) {
+                    pomuId = stage->getLottedPomuId(0);
+                    break;
+                }
+                pomuId = stage->getLottedPomuId(i);
+            }
+        } else {
+            const int index = kinds > 0 ? (portrait->getChangeIndex() + 1) % kinds : 0;
+            portrait->setChangeIndex(index);
+            pomuId = stage->getLottedPomuId(index);
+        }
+        portrait->changePomu(pomuId, fn);
+    }
 }
 
 // --- taiyaki, propeller pieces, walls and flags ----------------------------------------------------------------
@@ -4005,10 +4144,14 @@ void PomuMatrix::moveBoss(const Continuation& fn)
                 raiseLoneTally(_colorfulCottonCandy.count);
             } else if (GimmickInfo::isDangoStickGimmick(id) || GimmickInfo::isMitarashiDangoStickGimmick(id)) {
                 const bool mitarashi = GimmickInfo::isMitarashiDangoStickGimmick(id);
-                // PENDING(gimmicks2): the stick and its first ball record the stick's cell as their manager.
-                PomuCell* ball = ballCellOf(d, id, mitarashi ? 5341 : 4802);
-                if (ball != nullptr && popUp(ball, mitarashi ? 5345 : 4806, 0, 0, nullptr) != nullptr)
+                if (PomuGimmick* stick = d->getInnerGimmick())
+                    stick->setManagerCell(d);
+                PomuCell* ballCell = ballCellOf(d, id, mitarashi ? 5341 : 4802);
+                PomuBase* ball = ballCell != nullptr ? popUp(ballCell, mitarashi ? 5345 : 4806, 0, 0, nullptr) : nullptr;
+                if (auto* made = dynamic_cast<PomuGimmick*>(ball)) {
+                    made->setManagerCell(d);
                     raiseLoneTally(mitarashi ? _mitarashiDango.count : _dango.count);
+                }
             }
         }
         CommonUtil::DelayFrame(this, [] { AudioManager::getInstance()->playSE(SE_POP, SE_POP, true); }, 10);
@@ -4154,8 +4297,13 @@ void PomuMatrix::applyItemHandbell(PomuBase* target, const Continuation& fn)
         PomuGimmick* inner = cell->getInnerGimmick();
         handbellRemoveGimmick(inner, fn);
         // A skewer's last ball takes its stick along.
-        if (inner != nullptr && (inner->isDango() || inner->isMitarashiDango())) {
-            // PENDING(gimmicks2): the ball's dango count and managing stick cell.
+        if (inner != nullptr && (inner->isDango() || inner->isMitarashiDango()) && inner->getDangoCount() == 1) {
+            PomuCell* manager = inner->getManagerCell();
+            PomuGimmick* stick = manager != nullptr ? manager->getInnerGimmick() : nullptr;
+            if (stick != nullptr && stick != inner && !stick->isNeverDeletable()) {
+                ++_handbellWaitCount;
+                stick->deleteGimmick([this, fn] { handbellContinuation(fn); }, 0);
+            }
         }
     }
     handbellRemoveGimmick(outer, fn);
