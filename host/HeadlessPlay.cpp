@@ -3,6 +3,8 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/StageInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
@@ -288,6 +290,8 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
             *out << boardText(board, true);
     }
 
+    EventManager events;
+    events.addListener(EventName::EVENT_TAP_END, [&result](engine::EventCustom*) { ++result.tapEnds; });
     uint64_t digest = 1469598103934665603ull;
     while (window->getStageResultCode() == 0) {
         if (static_cast<int>(result.moves.size()) >= options.maxMoves) {
@@ -323,6 +327,10 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
             result.error = "the auto-player's tap was not taken";
             return result;
         }
+        bool pending = false;
+        board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+        if (pending)
+            ++result.movesLeavingCompletions;
         move.score = data->getScore();
         move.tapsLeft = data->getResidualTapCount();
         move.missionsLeft = missionsLeft(data);

@@ -48,6 +48,10 @@ struct PlayResult {
     uint64_t digest = 0;
     /// Frames stepped from the first tap to the end.
     long frames = 0;
+    /// Moves after which some piece or gimmick still held a completion, and the ordinary moves' end reports
+    /// ("event_TapEnd"): one per move that did not end the stage when every continuation ran once.
+    int movesLeavingCompletions = 0;
+    int tapEnds = 0;
 };
 
 /// The sample stages' ids in the master file, or an empty list with the reason in `error`.
