@@ -114,6 +114,8 @@ StageMaster& StageMaster::layout(int stageId, const std::string& picture, int ph
                 set(stageId, 20000, x, y, 0, 0, phase);
             else if (ch == 'X')
                 set(stageId, 891, x, y, 0, 0, phase);
+            else if (ch == 'J')
+                set(stageId, 1511, x, y, 0, 0, phase);
             else if (ch == 'G')
                 set(stageId, 401, x, y, 0, 0, phase);
             else if (ch == '#')

@@ -13,6 +13,7 @@
 //   V H C R  special pieces 10002 10003 10001 20000  -  no row: the set-up fills it
 //   X    cotton candy maker (blocking, fixed)        G  chocolate (deletable, inside)
 //   #    hole                                        p  Pomuling piece (11)
+//   J    juicer: a cell that takes nothing but fruit, so nothing moves through it
 
 #include "UI/EResultCode.h"
 #include "Wnd/Puzzle/MainWnd.h"
