@@ -1958,6 +1958,8 @@ void PomuMatrix::addShootingShots()
                     break;
                 drawn.push_back(target);
                 _targetedCellList.push_back(target);
+            }
+            for (PomuCell* target : drawn) {
                 DeletePomuGroupInfo* shot =
                     _deleteInfoManager.addDeletePomuGroupInfo([this, target](DeletePomuGroupInfo* info) {
                         scanPomuGroup(info, target, target->getInner(), false);

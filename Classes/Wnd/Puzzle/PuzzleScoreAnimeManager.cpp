@@ -40,7 +40,7 @@ void PuzzleScoreAnimeManager::startScoreAnime(const engine::Vec2& toPos)
         return;
     _current = PuzzleScoreAnime::createWithToPos(toPos);
     if (_current != nullptr)
-        _animeLayer->addChild(_current, ANIME_Z);
+        _animeLayer->addChild(_current.get(), ANIME_Z);
 }
 
 void PuzzleScoreAnimeManager::playNormalScore(int score, const engine::Vec2& pos, int delayFrames)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Wnd/Puzzle/PuzzleScoreAnime.h"
+
 #include "engine/RefPtr.h"
 #include "engine/Types.h"
 
 namespace engine {
 class Node;
 }
-class PuzzleScoreAnime;
+
 
 /// The way the points of a move are shown and reach the play's score: the score animation of the move in
 /// progress, and single bonus numbers, on the window's animation layer. Positions are in the animation layer's
@@ -46,13 +48,15 @@ class PuzzleScoreAnimeManager
     void playGoalGimmickBonus(int score, const engine::Vec2& pos);
     void playOneHandBellScore(int score, const engine::Vec2& pos);
 
-    /// The score animation of the move in progress, owned by the animation layer; null before the first start.
-    [[nodiscard]] PuzzleScoreAnime* getCurrentScoreAnime() const { return _current; }
+    /// The score animation of the move in progress, drawn on the animation layer; null before the first start.
+    [[nodiscard]] PuzzleScoreAnime* getCurrentScoreAnime() const { return _current.get(); }
 
   private:
     PuzzleScoreAnimeManager() = default;
     void playAllsScoreAnime(int score, const engine::Vec2& pos);
 
     engine::RefPtr<engine::Node> _animeLayer;
-    PuzzleScoreAnime* _current = nullptr;
+    // Held until the next move's: a completed animation leaves its layer, and calls that come late must find it
+    // and do nothing.
+    engine::RefPtr<PuzzleScoreAnime> _current;
 };
