@@ -36,6 +36,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace pomuhost {
 
@@ -201,19 +202,6 @@ PomuGroup* largestGroup(const PomuMatrix* board)
     return best;
 }
 
-void step(int frames) { engine::testing::stepFrames(frames); }
-
-// Frames until the board waits for a tap or the stage has ended; -1 when neither comes.
-int settle(const PomuMatrix* board, const MainWnd* window)
-{
-    for (int frames = 1; frames <= MOVE_FRAME_LIMIT; ++frames) {
-        step(1);
-        if (window->getStageResultCode() != 0 || board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT)
-            return frames;
-    }
-    return -1;
-}
-
 } // namespace
 
 std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
@@ -227,32 +215,78 @@ std::vector<int> sampleStageIds(const std::string& resources, std::string& error
     return ids;
 }
 
-PlayResult playStage(const PlayOptions& options, std::ostream* out)
+struct AutoPlay::State {
+    engine::RefPtr<MainWnd> window;
+    PomuMatrix* board = nullptr;
+    GameData* data = nullptr;
+    std::unique_ptr<EventManager> events;
+};
+
+AutoPlay::AutoPlay(PlayOptions options, std::ostream* out) : _options(std::move(options)), _out(out) {}
+
+AutoPlay::~AutoPlay()
 {
-    PlayResult result;
+    if (_state != nullptr) {
+        if (_state->window != nullptr)
+            _state->window->removeFromParent();
+        _state.reset();
+        engine::testing::resetEngine();
+        GameManager::deleteGameManager();
+    }
+}
+
+void AutoPlay::setFrameHooks(std::function<void()> before, std::function<void()> after)
+{
+    _before = std::move(before);
+    _after = std::move(after);
+}
+
+// Frames until the board waits for a tap or the stage has ended; -1 when neither comes.
+int AutoPlay::settle()
+{
+    for (int frames = 1; frames <= MOVE_FRAME_LIMIT; ++frames) {
+        if (_before)
+            _before();
+        engine::testing::stepFrames(1);
+        if (_after)
+            _after();
+        if (ended() || _state->board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT)
+            return frames;
+    }
+    return -1;
+}
+
+bool AutoPlay::ended() const
+{
+    return _state != nullptr && _state->window != nullptr && _state->window->getStageResultCode() != 0;
+}
+
+bool AutoPlay::start()
+{
     engine::testing::resetEngine();
     GameManager::deleteGameManager();
+    _state = std::make_unique<State>();
     rapidjson::Document doc;
-    if (!readMaster(options.resources, doc, result.error))
-        return result;
-    const std::vector<Sample> samples = readSamples(doc, result.error);
-    if (!result.error.empty())
-        return result;
+    if (!readMaster(_options.resources, doc, _result.error))
+        return false;
+    const std::vector<Sample> samples = readSamples(doc, _result.error);
+    if (!_result.error.empty())
+        return false;
     const Sample* sample = nullptr;
     for (const Sample& s : samples)
-        if (s.stageId == options.stageId)
+        if (s.stageId == _options.stageId)
             sample = &s;
     GameManager* gm = GameManager::getInstance();
     if (!gm->setMaster(doc)) {
-        result.error = masterPath(options.resources) + " has no \"masterData\"";
-        return result;
+        _result.error = masterPath(_options.resources) + " has no \"masterData\"";
+        return false;
     }
-    if (sample == nullptr || gm->getStageMast(options.stageId) == nullptr) {
+    if (sample == nullptr || gm->getStageMast(_options.stageId) == nullptr) {
         std::string known;
         for (const Sample& s : samples)
             known += (known.empty() ? "" : ", ") + std::to_string(s.stageId);
-        result.error = "no sample stage " + std::to_string(options.stageId) + " (the samples are " + known + ")";
-        return result;
+        _result.error = "no sample stage " + std::to_string(_options.stageId) + " (the samples are " + known + ")";
+        return false;
     }
 
     ss::setLenientMode(true);
@@ -263,113 +297,151 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
     director->runWithScene(scene);
 
     gm->setMyPlayerData(std::make_unique<PlayerData>());
-    engine::setRandomSeed(options.seed);
-    StageInfo::getInstance()->initPrepareData(options.stageId);
+    engine::setRandomSeed(_options.seed);
+    StageInfo::getInstance()->initPrepareData(_options.stageId);
     StageInfo::getInstance()->setLottedPomuId(sample->lotted);
     GameData* data = gm->getGameData();
-    data->gameStartInit(options.stageId);
+    data->gameStartInit(_options.stageId);
     gm->getScoreCount()->clear();
+    _state->data = data;
 
-    engine::RefPtr<MainWnd> window(MainWnd::create());
-    if (window == nullptr) {
-        result.error = "the puzzle window could not be made";
-        return result;
+    _state->window = MainWnd::create();
+    if (_state->window == nullptr) {
+        _result.error = "the puzzle window could not be made";
+        return false;
     }
-    scene->addChild(window.get());
-    PomuMatrix* board = window->getMatrix();
+    scene->addChild(_state->window.get());
+    PomuMatrix* board = _state->window->getMatrix();
+    _state->board = board;
     board->initStageSet(nullptr);
     board->setMainWndReady();
-    if (settle(board, window.get()) < 0) {
-        result.error = "the board never got ready";
-        return result;
+    std::function<void()> before = std::move(_before);
+    std::function<void()> after = std::move(_after);
+    const int ready = settle();
+    _before = std::move(before);
+    _after = std::move(after);
+    if (ready < 0) {
+        _result.error = "the board never got ready";
+        return false;
     }
-    if (out != nullptr) {
-        *out << "stage " << options.stageId << (sample->title.empty() ? "" : " (" + sample->title + ")") << ", seed "
-             << options.seed << ": " << data->getTapLimit() << " taps, " << missionsLeft(data) << " to clear\n";
-        if (options.board)
-            *out << boardText(board, true);
+    if (_out != nullptr) {
+        *_out << "stage " << _options.stageId << (sample->title.empty() ? "" : " (" + sample->title + ")")
+              << ", seed " << _options.seed << ": " << data->getTapLimit() << " taps, " << missionsLeft(data)
+              << " to clear\n";
+        if (_options.board)
+            *_out << boardText(board, true);
     }
+    _state->events = std::make_unique<EventManager>();
+    _state->events->addListener(EventName::EVENT_TAP_END, [this](engine::EventCustom*) { ++_result.tapEnds; });
+    return true;
+}
 
-    EventManager events;
-    events.addListener(EventName::EVENT_TAP_END, [&result](engine::EventCustom*) { ++result.tapEnds; });
-    uint64_t digest = 1469598103934665603ull;
-    while (window->getStageResultCode() == 0) {
-        if (static_cast<int>(result.moves.size()) >= options.maxMoves) {
-            result.error = "the play had not ended after " + std::to_string(options.maxMoves) + " moves";
-            return result;
-        }
-        PomuGroup* group = largestGroup(board);
-        if (group == nullptr || group->getCells().empty()) {
-            result.error = "the board waits for a tap but holds no group";
-            return result;
-        }
-        PomuCell* cell = group->getCells().front();
-        PomuBase* piece = cell->getPomu();
-        MoveRecord move;
-        move.x = cell->getIndex().x;
-        move.y = cell->getIndex().y;
-        move.groupSize = static_cast<int>(group->getCells().size());
-        move.kind = piece != nullptr ? piece->getGimmickId() : 0;
-        const int usedBefore = data->getUseTapCount();
-        engine::RefPtr<PomuBase> keep(piece);
-        // The button's order on a quick tap: press, release (which first unselects), tap.
-        piece->onButtonSelected();
-        piece->onButtonUnselected(nullptr);
-        piece->onButtonTapped();
-        const int frames = settle(board, window.get());
-        if (frames < 0) {
-            result.error = "move " + std::to_string(result.moves.size() + 1) + " never ended (board status "
-                + std::to_string(board->getGameStatus()) + ")";
-            return result;
-        }
-        result.frames += frames;
-        if (data->getUseTapCount() == usedBefore && window->getStageResultCode() == 0) {
-            result.error = "the auto-player's tap was not taken";
-            return result;
-        }
-        bool pending = false;
-        board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
-        if (pending)
-            ++result.movesLeavingCompletions;
-        move.score = data->getScore();
-        move.tapsLeft = data->getResidualTapCount();
-        move.missionsLeft = missionsLeft(data);
-        move.board = boardText(board, false);
-        mix(digest, static_cast<uint64_t>(move.x));
-        mix(digest, static_cast<uint64_t>(move.y));
-        mix(digest, static_cast<uint64_t>(move.groupSize));
-        mix(digest, static_cast<uint64_t>(move.kind));
-        mix(digest, move.board);
-        mix(digest, static_cast<uint64_t>(move.score));
-        mix(digest, static_cast<uint64_t>(move.tapsLeft));
-        result.moves.push_back(move);
-        if (out != nullptr) {
-            *out << "move " << result.moves.size() << ": tap (" << move.x << "," << move.y << ") group "
-                 << move.groupSize << " " << kindName(move.kind) << ", score " << move.score << ", taps left "
-                 << move.tapsLeft << ", missions left " << move.missionsLeft << std::endl;
-            if (options.board)
-                *out << boardText(board, true);
+bool AutoPlay::playMove()
+{
+    if (_state == nullptr || _state->board == nullptr || ended() || !_result.error.empty())
+        return false;
+    PomuMatrix* board = _state->board;
+    GameData* data = _state->data;
+    if (static_cast<int>(_result.moves.size()) >= _options.maxMoves) {
+        _result.error = "the play had not ended after " + std::to_string(_options.maxMoves) + " moves";
+        return false;
+    }
+    PomuGroup* group = largestGroup(board);
+    if (group == nullptr || group->getCells().empty()) {
+        _result.error = "the board waits for a tap but holds no group";
+        return false;
+    }
+    PomuCell* cell = group->getCells().front();
+    PomuBase* piece = cell->getPomu();
+    MoveRecord move;
+    move.x = cell->getIndex().x;
+    move.y = cell->getIndex().y;
+    move.groupSize = static_cast<int>(group->getCells().size());
+    move.kind = piece != nullptr ? piece->getGimmickId() : 0;
+    const int usedBefore = data->getUseTapCount();
+    engine::RefPtr<PomuBase> keep(piece);
+    // The button's order on a quick tap: press, release (which first unselects), tap.
+    if (_before)
+        _before();
+    piece->onButtonSelected();
+    piece->onButtonUnselected(nullptr);
+    piece->onButtonTapped();
+    if (_after)
+        _after();
+    const int frames = settle();
+    if (frames < 0) {
+        _result.error = "move " + std::to_string(_result.moves.size() + 1) + " never ended (board status "
+            + std::to_string(board->getGameStatus()) + ")";
+        return false;
+    }
+    _lastMoveFrames = frames;
+    _result.frames += frames;
+    if (data->getUseTapCount() == usedBefore && !ended()) {
+        _result.error = "the auto-player's tap was not taken";
+        return false;
+    }
+    bool pending = false;
+    board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+    if (pending)
+        ++_result.movesLeavingCompletions;
+    move.score = data->getScore();
+    move.tapsLeft = data->getResidualTapCount();
+    move.missionsLeft = missionsLeft(data);
+    move.board = boardText(board, false);
+    mix(_digest, static_cast<uint64_t>(move.x));
+    mix(_digest, static_cast<uint64_t>(move.y));
+    mix(_digest, static_cast<uint64_t>(move.groupSize));
+    mix(_digest, static_cast<uint64_t>(move.kind));
+    mix(_digest, move.board);
+    mix(_digest, static_cast<uint64_t>(move.score));
+    mix(_digest, static_cast<uint64_t>(move.tapsLeft));
+    _result.moves.push_back(move);
+    if (_out != nullptr) {
+        *_out << "move " << _result.moves.size() << ": tap (" << move.x << "," << move.y << ") group "
+              << move.groupSize << " " << kindName(move.kind) << ", score " << move.score << ", taps left "
+              << move.tapsLeft << ", missions left " << move.missionsLeft << std::endl;
+        if (_options.board)
+            *_out << boardText(board, true);
+    }
+    return true;
+}
+
+PlayResult AutoPlay::finish()
+{
+    if (_state != nullptr && ended() && _result.error.empty()) {
+        engine::testing::stepFrames(AFTER_END_FRAMES);
+        _result.frames += AFTER_END_FRAMES;
+        _result.finished = true;
+        _result.endCode = _state->window->getStageResultCode();
+        _result.score = _state->data->getScore();
+        _result.flags = flagsOf(_state->data);
+        mix(_digest, static_cast<uint64_t>(_result.endCode));
+        mix(_digest, static_cast<uint64_t>(_result.score));
+        _result.digest = _digest;
+        if (_out != nullptr) {
+            const bool win = _result.endCode == 110 || _result.endCode == 111;
+            *_out << "end: " << (win ? "win" : "loss") << ", code " << _result.endCode << ", score "
+                  << _result.score << ", flags " << _result.flags << ", moves " << _result.moves.size() << "\n";
         }
     }
-    step(AFTER_END_FRAMES);
-    result.frames += AFTER_END_FRAMES;
-    result.finished = true;
-    result.endCode = window->getStageResultCode();
-    result.score = data->getScore();
-    result.flags = flagsOf(data);
-    mix(digest, static_cast<uint64_t>(result.endCode));
-    mix(digest, static_cast<uint64_t>(result.score));
-    result.digest = digest;
-    if (out != nullptr) {
-        const bool win = result.endCode == 110 || result.endCode == 111;
-        *out << "end: " << (win ? "win" : "loss") << ", code " << result.endCode << ", score " << result.score
-             << ", flags " << result.flags << ", moves " << result.moves.size() << "\n";
+    if (_state != nullptr) {
+        _state->events.reset();
+        if (_state->window != nullptr)
+            _state->window->removeFromParent();
+        _state.reset();
+        engine::testing::resetEngine();
+        GameManager::deleteGameManager();
     }
-    window->removeFromParent();
-    window = nullptr;
-    engine::testing::resetEngine();
-    GameManager::deleteGameManager();
-    return result;
+    return _result;
+}
+
+PlayResult playStage(const PlayOptions& options, std::ostream* out)
+{
+    AutoPlay play(options, out);
+    if (play.start())
+        while (!play.ended() && play.playMove()) {
+        }
+    return play.finish();
 }
 
 namespace {

@@ -4,7 +4,9 @@
 // 60 fps with no wall clock. Each move, the board and the end are printed.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,42 @@ struct PlayResult {
     /// ("event_TapEnd"): one per move that did not end the stage when every continuation ran once.
     int movesLeavingCompletions = 0;
     int tapEnds = 0;
+};
+
+/// One play taken a move at a time (the benchmarks step it so): start() readies the board, each playMove() taps
+/// the largest group and steps frames until the board waits again or the stage ends, finish() lets the last
+/// animations run and hands the result. The hooks run around every frame stepped after the board is ready.
+class AutoPlay {
+public:
+    AutoPlay(PlayOptions options, std::ostream* out);
+    ~AutoPlay();
+    AutoPlay(const AutoPlay&) = delete;
+    AutoPlay& operator=(const AutoPlay&) = delete;
+
+    void setFrameHooks(std::function<void()> before, std::function<void()> after);
+    /// False (with the reason in result().error) when the stage cannot be played.
+    bool start();
+    /// True when the stage has its end code.
+    [[nodiscard]] bool ended() const;
+    /// One move; false when it failed (the reason in result().error) or the stage had ended.
+    bool playMove();
+    /// Frames the last move took.
+    [[nodiscard]] int lastMoveFrames() const { return _lastMoveFrames; }
+    /// Runs the frames after the end and completes the result; leaves the engine reset.
+    PlayResult finish();
+    [[nodiscard]] const PlayResult& result() const { return _result; }
+
+private:
+    struct State;
+    int settle();
+    PlayOptions _options;
+    std::ostream* _out = nullptr;
+    PlayResult _result;
+    uint64_t _digest = 1469598103934665603ull;
+    int _lastMoveFrames = 0;
+    std::function<void()> _before;
+    std::function<void()> _after;
+    std::unique_ptr<State> _state;
 };
 
 /// The sample stages' ids in the master file, or an empty list with the reason in `error`.
