@@ -163,11 +163,11 @@ TEST_F(StageInfoTest, SeededDrawsRepeat)
     };
     const std::vector<int> first = play();
     EXPECT_EQ(play(), first);
-    // Pinned: a change in the shared generator, the shuffles or the modulo shows here.
+    // Pinned: a change in the shared generator, the shuffles (drawn from it) or the modulo shows here.
     std::string digits;
     for (const int id : first)
         digits += std::to_string(id);
-    EXPECT_EQ(digits, "5383335358553355383553833535833855383358");
+    EXPECT_EQ(digits, "3833353388558853553833535885338885338535");
 }
 
 TEST_F(StageInfoTest, AdjustedPlayHoldsBackTheLastKindForItsFirstTenth)
@@ -309,7 +309,7 @@ TEST_F(StageInfoTest, GameManagerAsksTheHolderOfThePlayedMapKind)
     EXPECT_EQ(manager->getTutorialTextMast(11, 3), nullptr);
 
     // Event stages live in a holder of their own: the normal rows never answer for them.
-    game->setMapType(MapInfo::EVENT);
+    game->setLastMapType(MapInfo::EVENT);
     EXPECT_EQ(manager->getStageMast(101), nullptr);
     EXPECT_EQ(manager->getStageSetMast(101), nullptr);
     EXPECT_TRUE(manager->getStageAddGimmickMast(102, 0).empty());
