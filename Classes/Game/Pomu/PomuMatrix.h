@@ -218,6 +218,21 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] std::vector<PomuCell*> getCandyBoxGimmickList() const;
     [[nodiscard]] std::vector<PomuCell*> getSweetsBoxGimmickList() const;
     [[nodiscard]] std::vector<PomuCell*> getRocketCandyGimmickList() const;
+    /// The gimmicks that pop after a move, each kind in cell order (the post-process runs them in this order).
+    [[nodiscard]] std::vector<PomuCell*> getChocolateChipCookieGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSconeBigGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getKaminariOkoshiGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSweetsBalloonGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getMacaronMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getMacaronPortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getDrumMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getIceMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getChocolatePortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getCaramelMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSoftCreamMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getJellyMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getJellyPortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getCoffeeJellyMakerGimmickList() const;
     [[nodiscard]] int getDangoCount() const;
     [[nodiscard]] int getMitarashiDangoCount() const;
 
