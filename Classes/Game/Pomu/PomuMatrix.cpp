@@ -1610,9 +1610,9 @@ void PomuMatrix::pomuOnTapped(PomuBase* piece)
                     _rainbowCellList.clear();
                 };
                 if (kind == 30007 || kind == 30008) {
-                    changeByRainbow(fire, pomuId, true);
+                    changeLineByRainbow(fire, pomuId);
                 } else if (kind == 30005) {
-                    changeByRainbow(fire, pomuId, false);
+                    changeCircleByRainbow(fire, pomuId);
                 } else {
                     if (kind == 30006)
                         dispatchPlain(EventName::EVENT_USE_BIGWAVE);
@@ -2787,6 +2787,10 @@ void PomuMatrix::onCompletePomuTurnAround()
 }
 
 // --- rainbow changes -------------------------------------------------------------------------------------------
+
+void PomuMatrix::changeLineByRainbow(const Continuation& fn, int pomuId) { changeByRainbow(fn, pomuId, true); }
+
+void PomuMatrix::changeCircleByRainbow(const Continuation& fn, int pomuId) { changeByRainbow(fn, pomuId, false); }
 
 void PomuMatrix::changeByRainbow(const Continuation& fn, int pomuId, bool line)
 {

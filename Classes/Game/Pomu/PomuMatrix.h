@@ -321,6 +321,9 @@ class PomuMatrix : public engine::Node
     void pomuTurnAroundOnManual();
     void pomuTurnAround(const Continuation& fn);
     void onCompletePomuTurnAround();
+    /// Turns every ordinary piece of the kind into a line piece (its direction drawn) or a circle piece, then fn.
+    void changeLineByRainbow(const Continuation& fn, int pomuId);
+    void changeCircleByRainbow(const Continuation& fn, int pomuId);
     [[nodiscard]] bool isTurnSwitchGimmick(int* count) const;
     [[nodiscard]] bool isTurn() const;
 
