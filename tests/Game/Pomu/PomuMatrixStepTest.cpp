@@ -75,6 +75,63 @@ eabcd
     EXPECT_EQ(play()->getUseTapCount(), 0) << "an item uses no tap";
 }
 
+// No pair anywhere: only the drums' own firing deletes.
+const char* const NO_PAIR_BOARD = R"(
+abcde
+cdeab
+eabcd
+bcdea
+deabc
+)";
+
+TEST(PomuMatrixStepTest, ASnowDrumTurnsAPieceIntoABigCrossAndFiresIt)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, NO_PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    Pomu* target = game.cell(2, 2)->getPomu();
+    std::vector<Pomu*> before;
+    for (PomuCell* c : game.board()->getCellList())
+        before.push_back(c->getPomu());
+    EXPECT_EQ(useItem(game, [target](PomuMatrix* b, const std::function<void()>& fn) { b->applyItemSnowDrum(target, fn); }),
+              1);
+    EXPECT_NE(game.cell(2, 2)->getPomu(), target);
+    int gone = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        gone += game.board()->getCellList()[i]->getPomu() != before[i] ? 1 : 0;
+    EXPECT_GT(gone, 5) << "the cross took more than the drummed piece and its neighbours";
+    EXPECT_LT(gone, 25) << "but not the whole board";
+    EXPECT_EQ(play()->getUseTapCount(), 0) << "an item uses no tap";
+    EXPECT_GT(play()->getScore(), 0);
+}
+
+TEST(PomuMatrixStepTest, ARainbowDrumSetsOffEveryPieceOfItsKindAndEndsOnceThoughItsSparklesCannotPlay)
+{
+    // The sparkle art is not shipped to the tests, so no sparkle plays: the drum still fires.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, NO_PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    Pomu* target = game.cell(0, 0)->getPomu();
+    const int kind = target->getPomuId();
+    std::vector<std::pair<PomuCell*, Pomu*>> ofKind;
+    for (PomuCell* c : game.board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getPomuId() == kind)
+            ofKind.emplace_back(c, c->getPomu());
+    ASSERT_EQ(ofKind.size(), 5u) << "one a on every line";
+    PomuMatrix* board = game.board();
+    board->setGameStatus(PomuMatrix::GAME_STATUS_ITEM);
+    board->initPerTurn();
+    int ended = 0;
+    board->applyItemRainbowDrum(target, [&ended] { ++ended; });
+    EXPECT_EQ(target->getGimmickId(), 40003);
+    ASSERT_TRUE(et::runUntil([&ended] { return ended > 0; }, 3000, "the item's end"));
+    et::stepFrames(60);
+    EXPECT_EQ(ended, 1);
+    for (const auto& [cell, piece] : ofKind)
+        EXPECT_NE(cell->getPomu(), piece) << "(" << cell->getIndex().x << ", " << cell->getIndex().y << ")";
+    EXPECT_EQ(play()->getMissionResidualCount(1, 1), 25) << "every a counts for the mission";
+}
+
 TEST(PomuMatrixStepTest, APopcornDrawsEachTargetCellOnce)
 {
     // The line sets the popcorn off; the popcorn has one cell to throw at, the d. Three grains, one target.
