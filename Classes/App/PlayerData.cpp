@@ -1,8 +1,16 @@
 #include "App/PlayerData.h"
 
 #include "App/GameManager.h"
+
+#include <algorithm>
 #include "Core/Platform/OAuthManager.h"
+#include "Data/EventData.h"
+#include "Data/EventInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Master/EventFesBoostPomuMast.h"
+#include "Master/EventSugorokuBoostPomuMast.h"
+#include "Master/PomuLevelupCostMast.h"
 #include "Master/PomuMast.h"
 #include "Master/PomuSkillGrowthMast.h"
 
@@ -101,4 +109,61 @@ const PlayerAreaMissionData* PlayerData::getAreaMissionData(int areaMissionId) c
 {
     const auto it = _areaMissions.find(areaMissionId);
     return it == _areaMissions.end() ? nullptr : &it->second;
+}
+
+const PlayerPomuData* PlayerData::getPlayerPomuMinIdData() const
+{
+    return _pomus.empty() ? nullptr : &_pomus.begin()->second;
+}
+
+int PlayerData::getPomuLevelupCoin(int pomuId) const
+{
+    if (!isPomuLevelupAble(pomuId))
+        return 0;
+    const PlayerPomuData* mine = getPlayerPomuData(pomuId);
+    const PomuLevelupCostMast* cost = PomuInfo::getInstance()->getPomuLevelupCostMast(pomuId, mine->level);
+    return cost ? cost->levelupCoin : 0;
+}
+
+bool PlayerData::isPomuLevelupAble(int pomuId) const
+{
+    const PlayerPomuData* mine = getPlayerPomuData(pomuId);
+    const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
+    return mine && row && mine->level < row->maxLv + mine->addLimitLevel;
+}
+
+bool PlayerData::hasLevelUppedPomu() const
+{
+    return std::any_of(_pomus.begin(), _pomus.end(), [](const auto& entry) { return entry.second.level > 1; });
+}
+
+void PlayerData::updateFestScoreUpPomuIdList()
+{
+    _festScoreUpPomuIds.clear();
+    EventInfo* events = EventInfo::getInstance();
+    const EventData* fest = events ? events->getActiveEventData(EventData::EVENT_TYPE_RANKING_FEST, false) : nullptr;
+    if (!fest)
+        return;
+    const EventInfo::EventFesBoostPomuList* rows = events->GetEventFesBoostPomuMast(fest->getEventId());
+    if (!rows)
+        return;
+    for (const auto& row : *rows)
+        _festScoreUpPomuIds.push_back(row->pomuId);
+}
+
+bool PlayerData::isFestScoreUpPomuId(int pomuId) const
+{
+    return std::find(_festScoreUpPomuIds.begin(), _festScoreUpPomuIds.end(), pomuId) != _festScoreUpPomuIds.end();
+}
+
+bool PlayerData::isSugorokuScoreUpPomuId(int pomuId) const
+{
+    EventInfo* events = EventInfo::getInstance();
+    const EventData* game = events ? events->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, false) : nullptr;
+    SugorokuInfo* board = SugorokuInfo::getInstance();
+    if (!game || !board)
+        return false;
+    const SugorokuInfo::EventSugorokuBoostPomuList* rows = board->GetEventSugorokuBoostPomuMast(game->getEventId());
+    return rows &&
+           std::any_of(rows->begin(), rows->end(), [pomuId](const auto& row) { return row->pomuId == pomuId; });
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class PlayerData {
 public:
@@ -117,6 +118,22 @@ public:
     /// My featured character, whose pieces score double in play; 0 for none.
     void setFeaturedPomuId(int pomuId) { _featuredPomuId = pomuId; }
     [[nodiscard]] int getFeaturedPomuId() const { return _featuredPomuId; }
+    [[nodiscard]] bool isScoreUpPomuId(int pomuId) const { return pomuId > 0 && pomuId == _featuredPomuId; }
+    /// Rebuilds the festival score-up list from the running festival's boost rows.
+    void updateFestScoreUpPomuIdList();
+    [[nodiscard]] bool isFestScoreUpPomuId(int pomuId) const;
+    /// True when the running board-game event boosts the character.
+    [[nodiscard]] bool isSugorokuScoreUpPomuId(int pomuId) const;
+
+    /// My record with the lowest pomu id, or null when I own none.
+    [[nodiscard]] const PlayerPomuData* getPlayerPomuMinIdData() const;
+    /// Coins the next level-up of a character costs (its grade's cost row at its level); 0 when none is
+    /// possible.
+    [[nodiscard]] int getPomuLevelupCoin(int pomuId) const;
+    /// I own the character and it is below its maximum level (the row's maxLv plus my extra cap).
+    [[nodiscard]] bool isPomuLevelupAble(int pomuId) const;
+    /// True when one of my characters is above level 1.
+    [[nodiscard]] bool hasLevelUppedPomu() const;
 
     /// The level score of a character's piece: base + (level - 1) * growth + bonus; 50 when not owned.
     [[nodiscard]] int getPomuScoreWithoutScoreUp(int pomuId) const;
@@ -147,5 +164,6 @@ private:
     std::map<int, PlayerPomuData> _pomus;
     MyPomuData _myPomuData;
     int _featuredPomuId = 0;
+    std::vector<int> _festScoreUpPomuIds;
     std::map<int, int> _gachaCounts;
 };
