@@ -112,6 +112,8 @@ public:
     [[nodiscard]] const PlayerPomuData* getPlayerPomuData(int pomuId) const;
     /// Adds or replaces my record of a character.
     void setPlayerPomuData(const PlayerPomuData& data) { _pomus[data.pomuId] = data; }
+    /// My records by pomu id, in their stored order.
+    [[nodiscard]] const std::map<int, PlayerPomuData>& getPlayerPomuDataMap() const { return _pomus; }
     /// My companion set.
     [[nodiscard]] MyPomuData& getMyPomuData() { return _myPomuData; }
     [[nodiscard]] const MyPomuData& getMyPomuData() const { return _myPomuData; }
