@@ -118,9 +118,9 @@ void ScoreUpListDialog::tableCellTouched(engine::ui::TableView*, engine::ui::Tab
     const ssize_t idx = row->getIdx();
     if (button != ScoreUpListDataSource::USE_BUTTON || idx < 0 || static_cast<size_t>(idx) >= s_list.size())
         return;
-    _selectPomuId = s_list[static_cast<size_t>(idx)]->pomuId;
     if (!isTapable())
         return;
+    _selectPomuId = s_list[static_cast<size_t>(idx)]->pomuId;
     ScoreUpConfirmDialog* confirm = ScoreUpConfirmDialog::createWithPomuId(_selectPomuId, _commodityId);
     openDialogToFront(confirm, [this](EResultCode code) {
         if (code == E_RESULT_OK)
