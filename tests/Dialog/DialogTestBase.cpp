@@ -361,6 +361,7 @@ void DialogTestBase::SetUp()
     writeCraftProject();
     GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
     me()->setPlayerId("me");
+    GameManager::getInstance()->setMyPlayerId("me");
 
     sceneLayer = engine::Layer::create();
     scene->addChild(sceneLayer);
