@@ -359,6 +359,10 @@ bool ZipFile::readEntries(std::string& error)
         entry.uncompressedSize = info.uncompressed_size;
         entry.compressedSize = info.compressed_size;
         entry.isDirectory = !entry.name.empty() && (entry.name.back() == '/' || entry.name.back() == '\\');
+        // Unix-made archives keep the file mode in the high half of the external attributes.
+        constexpr unsigned long HOST_UNIX = 3;
+        const unsigned long mode = (info.external_fa >> 16) & 0170000UL;
+        entry.isSymlink = (info.version >> 8) == HOST_UNIX && mode == 0120000UL;
         _entries.push_back(std::move(entry));
         rc = unzGoToNextFile(uf);
     }

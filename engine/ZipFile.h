@@ -18,6 +18,7 @@ public:
         uint64_t uncompressedSize = 0; ///< bytes, as the archive claims
         uint64_t compressedSize = 0;   ///< bytes
         bool isDirectory = false;
+        bool isSymlink = false;        ///< a symbolic link (its data is the link's target)
     };
 
     /// Caps on the sizes an archive may claim; beyond them it counts as damaged.

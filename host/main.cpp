@@ -1,14 +1,15 @@
-// Desktop host: boots the library headlessly and runs it for a number of frames.
+// Desktop host: boots the library headlessly, the way the app boots it.
 //
-//   pomu_host [--frames N] [--frame-size WxH] [--writable DIR]
+//   pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]
 //
-// Without --writable the run writes into a fresh temporary directory, removed
-// at exit, so a demo run never touches the user's files.
+// "start" (also what no command means) starts the local game server in this
+// process with the sample data of Resources/sample and walks the game from the
+// splash through title, loading and resource download to the map, on to the
+// gacha window (every page turned) and back to the map, printing each scene
+// change. Without --writable the run writes into a fresh temporary
+// directory, removed at exit, so a demo run never touches the user's files.
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "engine/anim/ResourceManager.h"
+#include "host/DemoRun.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,23 +19,34 @@
 #include <cstring>
 #include <string>
 
+#ifndef POMU_RESOURCES_DIR
+#define POMU_RESOURCES_DIR "Resources"
+#endif
+
 namespace {
 
-struct Options {
-    int frames = 600;
+struct Options
+{
+    std::string command = "start";
     float frameWidth = 750.0f;
     float frameHeight = 1334.0f;
     std::string writablePath;
+    std::string resourcesPath = POMU_RESOURCES_DIR;
+    int timeoutSeconds = 60;
 };
 
 // A temporary writable directory for the run, removed when the host ends.
-class RunDirectory {
-public:
+class RunDirectory
+{
+  public:
     explicit RunDirectory(const std::string& given)
     {
         if (!given.empty()) {
             _path = given;
-            std::filesystem::create_directories(_path);
+            std::error_code ec;
+            std::filesystem::create_directories(_path, ec);
+            if (ec)
+                _path.clear();
             return;
         }
         std::string pattern = (std::filesystem::temp_directory_path() / "pomu-host-XXXXXX").string();
@@ -51,28 +63,53 @@ public:
     }
     [[nodiscard]] const std::string& path() const { return _path; }
 
-private:
+  private:
     std::string _path;
     bool _owned = false;
 };
 
-bool parse(int argc, char** argv, Options& out)
+// False, with the reason, for anything that is not a known command or option with a good value.
+bool parse(int argc, char** argv, Options& out, std::string& why)
 {
-    for (int i = 1; i < argc; ++i) {
+    int i = 1;
+    if (i < argc && argv[i][0] != '-')
+        out.command = argv[i++];
+    if (out.command != "start") {
+        why = "unknown command \"" + out.command + "\"";
+        return false;
+    }
+    for (; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue) {
-            out.frames = std::atoi(argv[++i]);
-        } else if (arg == "--writable" && hasValue) {
-            out.writablePath = argv[++i];
-        } else if (arg == "--frame-size" && hasValue) {
-            if (std::sscanf(argv[++i], "%fx%f", &out.frameWidth, &out.frameHeight) != 2)
+        if (i + 1 >= argc) {
+            why = "\"" + arg + "\" " + (arg.rfind("--", 0) == 0 ? "needs a value" : "is not an option");
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--writable") {
+            out.writablePath = value;
+        } else if (arg == "--resources") {
+            out.resourcesPath = value;
+        } else if (arg == "--frame-size") {
+            char rest = 0;
+            if (std::sscanf(value.c_str(), "%fx%f%c", &out.frameWidth, &out.frameHeight, &rest) != 2 ||
+                out.frameWidth <= 0 || out.frameHeight <= 0) {
+                why = "--frame-size wants WIDTHxHEIGHT, got \"" + value + "\"";
                 return false;
+            }
+        } else if (arg == "--timeout") {
+            char* end = nullptr;
+            const long seconds = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || seconds <= 0 || seconds > 3600) {
+                why = "--timeout wants whole seconds from 1 to 3600, got \"" + value + "\"";
+                return false;
+            }
+            out.timeoutSeconds = static_cast<int>(seconds);
         } else {
+            why = "unknown option \"" + arg + "\"";
             return false;
         }
     }
-    return out.frames >= 0 && out.frameWidth > 0 && out.frameHeight > 0;
+    return true;
 }
 
 } // namespace
@@ -80,29 +117,27 @@ bool parse(int argc, char** argv, Options& out)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: pomu_host [--frames N] [--frame-size WxH] [--writable DIR]\n");
+    std::string why;
+    if (!parse(argc, argv, options, why)) {
+        std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
+        std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
+                             "[--timeout SECONDS]\n");
         return 2;
     }
-
     RunDirectory writable(options.writablePath);
     if (writable.path().empty()) {
         std::fprintf(stderr, "pomu_host: no writable directory\n");
         return 1;
     }
-    engine::FileUtils::getInstance()->setWritablePath(writable.path());
-    // Screens whose art is not shipped still open, take taps and close by their labels.
-    ss::setLenientMode(true);
-
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(options.frameWidth, options.frameHeight);
-    director->setDesignResolutionSize(750.0f, 1334.0f, engine::ResolutionPolicy::SHOW_ALL);
-    director->runWithScene(engine::Scene::create());
-
-    for (int i = 0; i < options.frames && !director->isEndRequested(); ++i)
-        director->mainLoop();
-
-    std::printf("pomu_host: ran %llu frames\n", static_cast<unsigned long long>(director->getTotalFrames()));
-    director->reset();
-    return 0;
+    pomuhost::DemoOptions demo;
+    demo.resourcesDir = std::filesystem::absolute(options.resourcesPath).string();
+    demo.writableDir = writable.path();
+    demo.frameWidth = options.frameWidth;
+    demo.frameHeight = options.frameHeight;
+    demo.timeoutSeconds = options.timeoutSeconds;
+    demo.print = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    return pomuhost::runStart(demo);
 }

@@ -116,6 +116,7 @@ struct GameServer::Impl {
     bool holding = false;
     std::chrono::milliseconds delay{0};
     std::map<std::string, Script> scripts;
+    std::map<std::string, std::string> files;
     std::string resourceUrl;
     std::vector<std::string> productIds;
     std::optional<int64_t> serverTime;
@@ -195,8 +196,42 @@ struct GameServer::Impl {
         return body;
     }
 
+    // GET and HEAD of a served file; false when the path serves none.
+    bool handleFile(const httplib::Request& req, httplib::Response& res)
+    {
+        std::string bytes;
+        std::optional<Fault> fault;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            const auto it = files.find(req.path);
+            if (req.method == "POST" || it == files.end())
+                return false;
+            bytes = it->second;
+            ReceivedRequest request;
+            request.path = req.path;
+            for (const auto& [name, value] : req.headers)
+                request.headers.emplace(name, value);
+            received.push_back(request);
+            ++handled[req.path];
+            fault = takeFault(request);
+        }
+        if (fault == Fault::SERVER_ERROR) {
+            res.status = 503;
+            res.set_content("", "text/plain");
+            return true;
+        }
+        if (fault == Fault::TRUNCATED_TRANSFER || fault == Fault::DROP) {
+            cutOff(res, bytes, fault == Fault::DROP ? 0 : bytes.size() / 2);
+            return true;
+        }
+        res.set_content(bytes, "application/octet-stream");
+        return true;
+    }
+
     void handle(const httplib::Request& req, httplib::Response& res)
     {
+        if (handleFile(req, res))
+            return;
         ReceivedRequest request;
         request.path = req.path;
         request.body = req.body;
@@ -325,6 +360,12 @@ void GameServer::on(const std::string& path, Script script)
     // A new script starts afresh: replies kept from the old one no longer answer resends.
     for (auto it = _impl->kept.begin(); it != _impl->kept.end();)
         it = std::get<1>(it->first) == path ? _impl->kept.erase(it) : std::next(it);
+}
+
+void GameServer::serveFile(const std::string& path, std::string bytes)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->files[path] = std::move(bytes);
 }
 
 void GameServer::setResourceUrl(const std::string& url)

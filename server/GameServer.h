@@ -89,6 +89,10 @@ public:
     void on(const std::string& path, Reply reply);
     /// Every request to the path gets what the script returns for it.
     void on(const std::string& path, Script script);
+    /// Serves these bytes for GET and HEAD of the path, as the resource server serves its archives and
+    /// lists (a path of resourceUrl's, e.g. "/resource/pm2/resource/resource.pm2"). Faults queued for the
+    /// path apply; SERVER_ERROR answers 503 and TRUNCATED_TRANSFER announces the whole file and sends half.
+    void serveFile(const std::string& path, std::string bytes);
     /// The bootstrap reply's "resourceUrl" (default: baseUrl() + "/resource/") and "productIdList".
     void setResourceUrl(const std::string& url);
     void setProductIdList(const std::vector<std::string>& productIds);

@@ -1,11 +1,16 @@
 #include "App/GameManager.h"
 
+#include "App/ClearTextureCacheScene.h"
 #include "App/GameData.h"
+#include "App/GameLogData.h"
+#include "App/LocalFile.h"
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
-#include "Core/LoadUserKeyError.h"
 #include "Core/JsonUtil.h"
+#include "Core/LoadUserKeyError.h"
+#include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/SaveXorStringError.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/BossInfo.h"
 #include "Data/CommodityInfo.h"
@@ -34,13 +39,29 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
-#include "UI/TouchEffectLayer.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
+#include "Master/ResourceMast.h"
 #include "Master/StageAddGimmickMast.h"
 #include "Master/StageMast.h"
 #include "Master/StageMissionMast.h"
+#include "Master/TutorialMast.h"
+#include "UI/CommonDialog.h"
+#include "UI/TouchEffectLayer.h"
+#include "UI/UIManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Scheduler.h"
+#include "engine/UserDefault.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <chrono>
 
@@ -50,7 +71,7 @@ GameManager* s_instance = nullptr;
 std::function<int64_t()> s_deviceClock;
 std::function<int64_t()> s_monotonicClock;
 
-constexpr int REVISION_NO = 1;
+constexpr int REVISION_NO = 59550;
 
 // The pending store purchase: value file and verify file of each text.
 constexpr const char* PRODUCT_ID_FILE = "productId.dat";
@@ -59,11 +80,77 @@ constexpr const char* RECEIPT_FILE = "receipt.dat";
 constexpr const char* RECEIPT_VERIFY_FILE = "receiptVerify.dat";
 constexpr const char* SIGNATURE_FILE = "receiptCipheredPayload.dat";
 constexpr const char* SIGNATURE_VERIFY_FILE = "receiptCipheredPayloadVerify.dat";
+constexpr const char* TRANSACTION_ID_FILE = "transactionId.dat";
+constexpr const char* TRANSACTION_ID_VERIFY_FILE = "transactionIdVerify.dat";
+// The account's user key.
+constexpr const char* USER_KEY_FILE = "userKey.dat";
+constexpr const char* USER_KEY_VERIFY_FILE = "userKeyVerify.dat";
+
+// The stage whose clear opens split downloads; the stage whose clear opens the dinner map.
+constexpr int SPLIT_DOWNLOAD_STAGE_ID = 7;
+constexpr int DINNER_MAP_STAGE_ID = 200;
+// The commodity of a clear ticket.
+constexpr int CLEAR_TICKET_COMMODITY_ID = 2101;
+// Tutorial triggers.
+constexpr int TRIGGER_STAGE_BEFORE = 1;
+constexpr int TRIGGER_STAGE_START = 2;
+constexpr int TRIGGER_STAGE_CLEAR = 3;
+constexpr int TRIGGER_MAP_UNLOCKED = 11;
+constexpr int TRIGGER_MAP_UNLOCKED_AFTER = 12;
+
+// The resource version list is kept scrambled, like the save strings, so it is not edited by hand: a
+// position-dependent XOR, its own inverse.
+constexpr unsigned char LIST_KEY[] = {0x5a, 0xc3, 0x17, 0x8e, 0x29, 0xf4, 0x61, 0xb0, 0x3d, 0x96, 0x4b, 0xe2};
+
+void scrambleList(std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ LIST_KEY[i % sizeof(LIST_KEY)] ^
+                                     static_cast<unsigned char>(i * 31));
+}
+
+std::string resourceVersionListPath()
+{
+    return GameInfo::getResourceDirectory() + GameInfo::RESOURCE_VERSION_LIST_FILE;
+}
+
+void removeFileIfPresent(const std::string& name)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + name;
+    if (files->isFileExist(path))
+        files->removeFile(path);
+}
+
+// A save-string pair whose value was renamed into place but whose verify file was not (the process
+// stopped between the two renames) is finished here, so the value written last is the one read.
+void finishInterruptedSave(const char* fileName, const char* verifyFileName)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string dir = files->getWritablePath();
+    const std::string valueTemp = dir + fileName + ".tmp";
+    const std::string verifyTemp = dir + verifyFileName + ".tmp";
+    if (files->isFileExist(valueTemp)) {
+        // Neither rename happened: the old pair stands.
+        files->removeFile(valueTemp);
+        if (files->isFileExist(verifyTemp))
+            files->removeFile(verifyTemp);
+        return;
+    }
+    if (files->isFileExist(verifyTemp))
+        files->renameFile(verifyTemp, dir + verifyFileName);
+}
+
+std::string loadPair(const char* fileName, const char* verifyFileName)
+{
+    finishInterruptedSave(fileName, verifyFileName);
+    return CommonUtil::loadXorString(fileName, verifyFileName);
+}
 
 void saveIfChanged(const char* fileName, const char* verifyFileName, const std::string& value)
 {
     try {
-        if (CommonUtil::loadXorString(fileName, verifyFileName) == value)
+        if (loadPair(fileName, verifyFileName) == value)
             return;
     } catch (const LoadUserKeyError&) {
         // A damaged pair is rewritten whole.
@@ -98,6 +185,7 @@ GameManager::GameManager()
       _playerInfo(std::make_unique<PlayerInfo>()),
       _httpInfo(std::make_unique<HttpInfo>()),
       _gameData(std::make_unique<GameData>()),
+      _gameLogData(std::make_unique<GameLogData>()),
       _pomuInfo(std::make_unique<PomuInfo>()),
       _stageInfo(std::make_unique<StageInfo>()),
       _mapInfo(std::make_unique<MapInfo>()),
@@ -147,7 +235,8 @@ void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
     _myPlayerData = std::move(playerData);
 }
 
-void GameManager::saveReceipt(const std::string& productId, const std::string& receipt, const std::string& signature)
+void GameManager::saveReceipt(const std::string& productId, const std::string& receipt,
+                              const std::string& signature)
 {
     saveIfChanged(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, productId);
     saveIfChanged(RECEIPT_FILE, RECEIPT_VERIFY_FILE, receipt);
@@ -156,17 +245,273 @@ void GameManager::saveReceipt(const std::string& productId, const std::string& r
 
 std::string GameManager::loadProductId()
 {
-    return CommonUtil::loadXorString(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE);
+    return loadPair(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE);
 }
 
 std::string GameManager::loadReceipt()
 {
-    return CommonUtil::loadXorString(RECEIPT_FILE, RECEIPT_VERIFY_FILE);
+    return loadPair(RECEIPT_FILE, RECEIPT_VERIFY_FILE);
 }
 
 std::string GameManager::loadReceiptCipheredPayload()
 {
-    return CommonUtil::loadXorString(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
+    return loadPair(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
+}
+
+void GameManager::saveTransactionId(const std::string& transactionId)
+{
+    saveIfChanged(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE, transactionId);
+}
+
+std::string GameManager::loadTransactionId()
+{
+    return loadPair(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE);
+}
+
+void GameManager::deleteReceipt()
+{
+    for (const char* name :
+         {PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, RECEIPT_FILE, RECEIPT_VERIFY_FILE, SIGNATURE_FILE,
+          SIGNATURE_VERIFY_FILE, TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE})
+        removeFileIfPresent(name);
+}
+
+bool GameManager::isExistReceipt()
+{
+    try {
+        return !loadProductId().empty() && !loadTransactionId().empty() && !loadReceipt().empty() &&
+               !loadReceiptCipheredPayload().empty();
+    } catch (const LoadUserKeyError&) {
+        return false;
+    }
+}
+
+std::string GameManager::loadUserKey()
+{
+    return loadPair(USER_KEY_FILE, USER_KEY_VERIFY_FILE);
+}
+
+std::string GameManager::loadUserKeyForce()
+{
+    finishInterruptedSave(USER_KEY_FILE, USER_KEY_VERIFY_FILE);
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + USER_KEY_FILE;
+    try {
+        return CommonUtil::loadXorFile(path);
+    } catch (const LoadUserKeyError&) {
+        return "";
+    }
+}
+
+void GameManager::saveUserKey(const std::string& userKey)
+{
+    saveIfChanged(USER_KEY_FILE, USER_KEY_VERIFY_FILE, userKey);
+}
+
+void GameManager::deletePlayer()
+{
+    for (const char* name : {USER_KEY_FILE, USER_KEY_VERIFY_FILE})
+        removeFileIfPresent(name);
+}
+
+// --- resource version list ---
+
+bool GameManager::loadResourceVersionList(std::vector<std::unique_ptr<ResourceMast>>& out)
+{
+    out.clear();
+    std::string bytes;
+    std::string error;
+    if (!engine::FileUtils::getInstance()->readFile(resourceVersionListPath(), bytes, error))
+        return false;
+    scrambleList(bytes);
+    rapidjson::Document document;
+    document.Parse(bytes.c_str(), bytes.size());
+    if (document.HasParseError() || !document.IsObject())
+        return false;
+    const rapidjson::Value* list = JsonUtil::FindMember(document, "versionList");
+    if (!list || !list->IsArray())
+        return false;
+    for (const rapidjson::Value& row : list->GetArray()) {
+        auto mast = std::make_unique<ResourceMast>();
+        mast->set(JsonUtil::ExtractInt(row, "version", 0), JsonUtil::ExtractInt(row, "langId", 0),
+                  JsonUtil::ExtractInt(row, "osCode", 0), JsonUtil::ExtractString(row, "filePath", ""),
+                  JsonUtil::ExtractInt(row, "fileSize", 0), JsonUtil::ExtractInt(row, "clientRev", 0));
+        out.push_back(std::move(mast));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a->version != b->version)
+            return a->version < b->version;
+        return a->langId < b->langId;
+    });
+    return true;
+}
+
+bool GameManager::saveResourceVersionList(const std::vector<const ResourceMast*>& rows)
+{
+    const GameInfo* info = GameInfo::getInstance();
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("versionList");
+    writer.StartArray();
+    for (const ResourceMast* row : rows) {
+        if (!row || !info->isResourceMastExist(*row))
+            continue;
+        writer.StartObject();
+        writer.Key("version");
+        writer.Int(row->version);
+        writer.Key("langId");
+        writer.Int(row->langId);
+        writer.Key("osCode");
+        writer.Int(row->osCode);
+        writer.Key("filePath");
+        writer.String(row->filePath.c_str(), static_cast<rapidjson::SizeType>(row->filePath.size()));
+        writer.Key("fileSize");
+        writer.Int(row->fileSize);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    writer.EndObject();
+    std::string bytes(buffer.GetString(), buffer.GetSize());
+    scrambleList(bytes);
+    engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
+    return LocalFile::write(resourceVersionListPath(), bytes);
+}
+
+bool GameManager::saveAddResourceVersionList(const ResourceMast* row)
+{
+    std::vector<std::unique_ptr<ResourceMast>> loaded;
+    // An unreadable list starts again from this archive: the others are fetched again later.
+    (void)loadResourceVersionList(loaded);
+    if (row) {
+        auto copy = std::make_unique<ResourceMast>();
+        copy->set(row);
+        loaded.push_back(std::move(copy));
+    }
+    std::vector<const ResourceMast*> rows;
+    for (const auto& mast : loaded)
+        rows.push_back(mast.get());
+    return saveResourceVersionList(rows);
+}
+
+bool GameManager::needsResourceDownload() const
+{
+    if (!_myPlayerData || !_myPlayerData->isClearedStage(SPLIT_DOWNLOAD_STAGE_ID))
+        return false;
+    std::vector<std::unique_ptr<ResourceMast>> local;
+    if (!loadResourceVersionList(local))
+        return true;
+    std::vector<const ResourceMast*> installed;
+    for (const auto& row : local)
+        installed.push_back(row.get());
+    return !_gameInfo->getNeedsResouceMastList(installed).empty();
+}
+
+bool GameManager::isValidSplitDownload() const
+{
+    return !_myPlayerData || _myPlayerData->isClearedStage(SPLIT_DOWNLOAD_STAGE_ID);
+}
+
+void GameManager::deleteTmpDirectory()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string dir = CommonPlatform::getTmpDirectoryPath();
+    if (files->isDirectoryExist(dir))
+        files->removeDirectory(dir);
+}
+
+void GameManager::refreshLocalFile(int mode)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (mode == 0 || mode == 1) {
+        const std::string dir = GameInfo::getResourceDirectory();
+        if (files->isDirectoryExist(dir))
+            files->removeDirectory(dir);
+    }
+    if (mode == 0 || mode == 2) {
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        const std::string path = settings->getFilePath();
+        engine::UserDefault::destroyInstance();
+        if (files->isFileExist(path))
+            files->removeFile(path);
+    }
+    deleteTmpDirectory();
+    files->purgeCachedEntries();
+}
+
+// --- player, login state, labels ---
+
+PlayerData* GameManager::setMyPlayerData(const rapidjson::Value& playerData)
+{
+    if (!_myPlayerData)
+        _myPlayerData = std::make_unique<PlayerData>();
+    _myPlayerData->set(playerData);
+    return _myPlayerData.get();
+}
+
+void GameManager::clearMyPlayerData()
+{
+    _myPlayerData.reset();
+}
+
+engine::Label* GameManager::getVersionLabel()
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "Ver.%s.%d", APP_VERSION, getRevisionNo());
+    return engine::Label::createWithSystemFont(text, "", 30.0f);
+}
+
+bool GameManager::handleOpenUrl(const std::string& url)
+{
+    const std::string scheme = URL_SCHEME;
+    if (url.compare(0, scheme.size(), scheme) != 0)
+        return false;
+    const size_t key = url.find(URL_EVENT_CODE_KEY, scheme.size());
+    if (key == std::string::npos)
+        return false;
+    // The key must start a parameter, not end another one's name.
+    const char before = url[key - 1];
+    if (key != scheme.size() && before != '?' && before != '&' && before != '/')
+        return false;
+    const size_t start = key + std::char_traits<char>::length(URL_EVENT_CODE_KEY);
+    const size_t end = url.find_first_of("&#", start);
+    const std::string code = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (code.empty())
+        return false;
+    _specialEventCode = code;
+    return true;
+}
+
+// --- screen state ---
+
+engine::Rect GameManager::getDisplayRect() const
+{
+    return UIManager::getInstance()->getDisplayRect();
+}
+
+void GameManager::setMapScrollOffset(float offset)
+{
+    if (_gameData->isEventMap())
+        _eventMapScrollOffset = offset;
+    else if (_gameData->isDinnerMap())
+        _dinnerMapScrollOffset = offset;
+    else
+        _normalMapScrollOffset = offset;
+}
+
+float GameManager::getMapScrollOffset() const
+{
+    if (_gameData->isEventMap())
+        return _eventMapScrollOffset;
+    if (_gameData->isDinnerMap())
+        return _dinnerMapScrollOffset;
+    return _normalMapScrollOffset;
+}
+
+int GameManager::takeBeginnerMissionType()
+{
+    const int type = _beginnerMissionType;
+    _beginnerMissionType = 0;
+    return type;
 }
 
 void GameManager::setMonotonicClock(std::function<int64_t()> clock)
@@ -214,7 +559,134 @@ void GameManager::goToTitle(bool resetMasterVersion)
     if (resetMasterVersion)
         _masterVersion = MASTER_VERSION_INVALID;
     ++_goToTitleCount;
-    // The change to the title scene comes with the scenes.
+    replaceSceneAfterClearCache(ClearTextureCacheScene::TITLE, E_CREATE_DEFAULT);
+}
+
+void GameManager::goToNormalMap()
+{
+    _gameData->setLastEventId("");
+    _gameData->setLastMapType(MapInfo::NORMAL);
+    replaceSceneAfterClearCache(ClearTextureCacheScene::MAP, E_CREATE_DEFAULT);
+}
+
+void GameManager::goToResourceDownload()
+{
+    replaceSceneAfterClearCache(ClearTextureCacheScene::DOWNLOAD, E_CREATE_DEFAULT);
+}
+
+void GameManager::replaceSceneAfterClearCache(ClearTextureCacheScene::SCENE scene, ECreateCode code)
+{
+    // Scene changes never run inside the code that asks for them: the next frame makes them.
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([scene, code] {
+        if (engine::Scene* next = ClearTextureCacheScene::createScene(scene, code))
+            engine::Director::getInstance()->replaceScene(next);
+    });
+}
+
+void GameManager::applicationWillEnterForeground()
+{
+    if (!CommonUtil::isOverTheDay())
+        return;
+    // A new UTC+9 day: the map shows its notices again and the day's clover sends start afresh.
+    CommonUtil::updateLastTimes();
+    _showNewsAtMap = true;
+    _friendInfo->clearCloverSendData();
+}
+
+void GameManager::reqCheckMasterAndLogin(const std::function<void(bool newPlayer)>& callback)
+{
+    _httpInfo->reqGetMasterVersion([this, callback](HttpData* data) {
+        if (!data)
+            return;
+        const std::string version =
+            JsonUtil::ExtractString(data->getResponseJson(), "masterVersion", MASTER_VERSION_INVALID);
+        if (version != MASTER_VERSION_INVALID && version == _masterVersion) {
+            reqLoginOrNewPlayer(callback);
+            return;
+        }
+        // The reader hands the tables to setMaster, which keeps the new version.
+        _httpInfo->reqGetAllMasterData([this, callback](HttpData* master) {
+            if (master)
+                reqLoginOrNewPlayer(callback);
+        });
+    });
+}
+
+void GameManager::reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>& callback)
+{
+    std::string userKey;
+    try {
+        userKey = loadUserKey();
+    } catch (const LoadUserKeyError&) {
+        // The stored account is neither used nor replaced: the player is sent back to the title.
+        CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_ERROR_READING_USER_INFO"),
+                                       getLocalizedString("LS_TEXT_LOGIN_ERROR"));
+        return;
+    }
+    PlayerData provider;
+    provider.checkConnectState();
+    const std::string providerId = provider.getConnectTypeString();
+    const std::string providerToken = provider.getConnectToken();
+    if (userKey.empty()) {
+        _httpInfo->reqNewPlayer(
+            [this, callback](HttpData* data) {
+                if (!data)
+                    return;
+                const rapidjson::Value& reply = data->getResponseJson();
+                const std::string newKey = JsonUtil::ExtractString(reply, "userKey", "");
+                try {
+                    if (newKey.empty())
+                        throw SaveXorStringError("no user key in the new player's reply");
+                    saveUserKey(newKey);
+                } catch (const std::exception&) {
+                    CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_SERVER_ERROR"),
+                                                   getLocalizedString("LS_TEXT_SERVER_ERROR"));
+                    return;
+                }
+                _userKey = newKey;
+                takePlayerData(reply);
+                if (callback)
+                    callback(true);
+            },
+            providerId, providerToken);
+        return;
+    }
+    _userKey = userKey;
+    _httpInfo->reqLogin(
+        [this, callback](HttpData* data) {
+            if (!data)
+                return;
+            if (isLoginResultErrConnect()) {
+                CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"),
+                                               getLocalizedString("LS_TEXT_DATA_LINK"));
+                return;
+            }
+            takePlayerData(data->getResponseJson());
+            if (callback)
+                callback(false);
+        },
+        userKey, providerId, providerToken);
+}
+
+void GameManager::takePlayerData(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
+    if (playerData && playerData->IsObject())
+        setMyPlayerData(*playerData);
+    // The special event of the launch link: its state, and what it gave.
+    _specialEventState = JsonUtil::ExtractInt(reply, "eventStatus", 0);
+    clearSpecialEventRewardList();
+    JsonUtil::Every(reply, "eventRewardList", [this](const rapidjson::Value& row) {
+        addSpecialEventReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "paramId", 0),
+                              JsonUtil::ExtractInt(row, "amount", 0));
+    });
+}
+
+void GameManager::addSpecialEventReward(int commodityId, int paramId, int amount)
+{
+    auto reward = std::make_unique<RewardData>();
+    reward->set(commodityId, paramId, amount);
+    _specialEventRewards.push_back(std::move(reward));
 }
 
 int GameManager::getRevisionNo()
@@ -263,7 +735,8 @@ const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
     return _tutorialInfo->getNextTutorial(tutorialId);
 }
 
-void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId, int recordType)
+void GameManager::reqSetTutorialLog(const std::function<void(HttpData*)>& callback, int tutorialId,
+                                    int recordType)
 {
     if (isEventTutorialMap()) {
         _httpInfo->reqSetEventTutorialLog(callback, tutorialId, recordType);
@@ -558,7 +1031,8 @@ const GameManager::StageRuleChangeList* GameManager::getStageRuleChangeMast(int 
     return _stageInfo->GetStageRuleChangeMast(stageId);
 }
 
-const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex, int rightIndex) const
+const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex,
+                                                               int rightIndex) const
 {
     if (_gameData->isEventMap())
         return nullptr;
@@ -581,6 +1055,104 @@ std::set<int> GameManager::getGimmickIdList(int stageId) const
     if (_gameData->isEventMap())
         return {};
     return _stageInfo->getGimmickIdList(stageId);
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetMast(int stageId, int phase) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetMast(stageId, phase) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageInitMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageInitMast(stageId) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetWallMast*> GameManager::getStageWallInitMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageWallInitMast(stageId) : std::vector<const StageSetWallMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStagePomuMast(int stageId, int phase) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStagePomuMast(stageId, phase) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetMastForStart(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetMastForStart(stageId) : std::vector<const StageSetMast*>();
+}
+
+std::vector<const StageSetMast*> GameManager::getStageSetEmptyMast(int stageId) const
+{
+    const StageInfo* holder = stageHolder();
+    return holder ? holder->getStageSetEmptyMast(stageId) : std::vector<const StageSetMast*>();
+}
+
+bool GameManager::isPuzzleItemUsable(int stageId, int item) const
+{
+    if (item < 1 || item > 3)
+        return false;
+    const StageMast* row = getStageMast(stageId);
+    if (!row)
+        return false;
+    const int allowed[] = {row->itemHandbell, row->itemSnowtamb, row->itemXylophone};
+    return allowed[item - 1] != 0;
+}
+
+bool GameManager::isValidClearTicket() const
+{
+    return _commodityInfo->GetCommodityMast(CLEAR_TICKET_COMMODITY_ID) != nullptr;
+}
+
+bool GameManager::isValidDinnerMap() const
+{
+    return _myPlayerData && _myPlayerData->isClearedStage(DINNER_MAP_STAGE_ID);
+}
+
+const TutorialMast* GameManager::getStageBeforeTutorial(int stageId) const
+{
+    return _tutorialInfo->getTutorialMast(TRIGGER_STAGE_BEFORE, stageId);
+}
+
+const TutorialMast* GameManager::getStageStartTutorial(int stageId) const
+{
+    return _tutorialInfo->getTutorialMast(TRIGGER_STAGE_START, stageId);
+}
+
+const TutorialMast* GameManager::getStageClearTutorial(int stageId) const
+{
+    return _tutorialInfo->getTutorialMast(TRIGGER_STAGE_CLEAR, stageId);
+}
+
+const TutorialMast* GameManager::getMapUnlockedTutorial(int mapId) const
+{
+    return _tutorialInfo->getTutorialMast(TRIGGER_MAP_UNLOCKED, mapId);
+}
+
+const TutorialMast* GameManager::getMapUnlockedAfterTutorial(int mapId) const
+{
+    return _tutorialInfo->getTutorialMast(TRIGGER_MAP_UNLOCKED_AFTER, mapId);
+}
+
+const TutorialMast* GameManager::getStagePresetTutorial(int tutorialId) const
+{
+    return _tutorialInfo->getStagePresetTutorial(tutorialId);
+}
+
+const GroupedMastMap<int, TutorialStageSetMast>::List*
+GameManager::getTutorialStageSetMast(int tutorialId) const
+{
+    return _tutorialInfo->GetTutorialStageSetMast(tutorialId);
+}
+
+bool GameManager::isCompletedTutorial(int tutorialId) const
+{
+    return _tutorialInfo->isCompletedTutorial(tutorialId);
 }
 
 void GameManager::setTouchEffectEnabled(bool enabled)

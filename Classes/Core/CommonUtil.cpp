@@ -455,18 +455,38 @@ void endDownloadBatch(bool result)
         completion(result);
 }
 
-bool endsWith(const std::string& text, const std::string& tail)
+// A picture's local name holds ".png" (urlToPath makes no other), a query after it included.
+bool isPicturePath(const std::string& path)
 {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    const size_t slash = path.rfind('/');
+    return path.find(".png", slash == std::string::npos ? 0 : slash) != std::string::npos;
 }
 
-// A picture cached under a ".png" name must be one: a server error page kept there would never be
-// fetched again.
+// A picture cached under a ".png" name must be a whole one: a server error page or a cut file kept
+// there would never be fetched again. The chunks are walked from the header to the end chunk, which
+// must close the file.
 bool isPngFile(const std::string& path)
 {
     static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const std::vector<unsigned char> data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    return data.size() >= sizeof SIGNATURE && std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), data.begin());
+    if (data.size() < sizeof SIGNATURE || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), data.begin()))
+        return false;
+    size_t at = sizeof SIGNATURE;
+    bool first = true;
+    while (data.size() - at >= 12) {
+        const uint64_t length = (uint64_t(data[at]) << 24) | (uint64_t(data[at + 1]) << 16) |
+                                (uint64_t(data[at + 2]) << 8) | uint64_t(data[at + 3]);
+        const std::string type(reinterpret_cast<const char*>(&data[at + 4]), 4);
+        if (first && type != "IHDR")
+            return false;
+        first = false;
+        if (length > data.size() - at - 12)
+            return false;
+        at += 12 + size_t(length);
+        if (type == "IEND")
+            return at == data.size();
+    }
+    return false;
 }
 
 void onDownloadTaskEnd(bool ok)
@@ -487,7 +507,11 @@ std::string CommonUtil::urlToPath(const std::string& url)
     if (url.find(".png") == std::string::npos)
         return {};
     const size_t slash = url.rfind('/');
-    return CommonPlatform::getTmpDirectoryPath() + (slash == std::string::npos ? url : url.substr(slash + 1));
+    const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    // The name comes from outside: it never names the directory itself or leaves it.
+    if (name.empty() || name == "." || name == "..")
+        return {};
+    return CommonPlatform::getTmpDirectoryPath() + name;
 }
 
 void CommonUtil::downloadFile(const std::string& url, const std::function<void(bool)>& completion)
@@ -513,7 +537,7 @@ void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLoc
     batch.completion = completion;
     batch.downloader = std::make_unique<engine::network::Downloader>();
     batch.downloader->onFileTaskSuccess = [](const engine::network::DownloadTask& task) {
-        const bool ok = !endsWith(task.storagePath, ".png") || isPngFile(task.storagePath);
+        const bool ok = !isPicturePath(task.storagePath) || isPngFile(task.storagePath);
         if (!ok)
             engine::FileUtils::getInstance()->removeFile(task.storagePath);
         onDownloadTaskEnd(ok);

@@ -368,7 +368,7 @@ public:
     /// Opens the help centre of the base URL with my account and device in the outside browser; only a
     /// base URL over HTTPS on the configured help host opens.
     static void openBrightmoorHelpCenter(const std::string& baseUrl);
-    /// Opens the help page of the base URL in the language in the in-app web view (the same host rule).
+    /// Opens the help page of the base URL in the language in the in-app web view.
     static void openBrightmoorHelpPage(const std::string& baseUrl);
     /// Ad-tracking consent: the consent dialog when the platform asks for it, then the completion.
     static void openTrackingCheckDialog(BaseWnd* wnd, const std::function<void()>& completion);

@@ -21,7 +21,8 @@ namespace {
 // The name under which a player keeps its number cell, so the next call replaces it.
 const char NUMBER_CELL_NAME[] = "NumberSprite";
 
-struct NumberCellStyle {
+struct NumberCellStyle
+{
     const char* animation;
     const char* motion;
     const char* white;
@@ -75,8 +76,8 @@ const NumberCellStyle* styleOf(int style)
 }
 
 // A cell on the player's own digit parts that replaces the player's former one.
-NumberSpriteCell* hangNumberCell(AnimationPlayer* player, int value, int type, const char* white, const char* black,
-                                 bool positionOnly)
+NumberSpriteCell* hangNumberCell(AnimationPlayer* player, int value, int type, const char* white,
+                                 const char* black, bool positionOnly)
 {
     if (!player)
         return nullptr;
@@ -130,7 +131,8 @@ NumberSpriteCell* CommonUtil::SetNumberCellLeft(AnimationPlayer* player, int val
     return SetNumberCellRight(player, value, type);
 }
 
-NumberSpriteCell* CommonUtil::SetNumberCellRightCraft(AnimationPlayer* player, int value, int type, int /*unused*/)
+NumberSpriteCell* CommonUtil::SetNumberCellRightCraft(AnimationPlayer* player, int value, int type,
+                                                      int /*unused*/)
 {
     return SetNumberCellRight(player, value, type);
 }
@@ -142,10 +144,12 @@ NumberSpriteCell* CommonUtil::SetNumberCellCenter(AnimationPlayer* player, int v
 
 NumberSpriteCell* CommonUtil::SetNumberCellPriceButton(AnimationPlayer* player, int digits, int value)
 {
-    return SetNumberCellRight(nestedPlayer(player, partName("num_set_right_num_%ddigit_1", digits)), value, 4);
+    return SetNumberCellRight(nestedPlayer(player, partName("num_set_right_num_%ddigit_1", digits)), value,
+                              4);
 }
 
-NumberSpriteCell* CommonUtil::SetPriceCell(AnimationPlayer* player, int value, const char* partFormat, int type)
+NumberSpriteCell* CommonUtil::SetPriceCell(AnimationPlayer* player, int value, const char* partFormat,
+                                           int type)
 {
     if (!player || !partFormat)
         return nullptr;
@@ -171,7 +175,8 @@ void CommonUtil::SetNumberCellSalePriceButton(AnimationPlayer* player, int norma
     SetPriceCell(player, salePrice, "num_shop_sale_%ddigit_1", 4);
 }
 
-NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(AnimationPlayer* player, int style, int value, int minDigits)
+NumberSpriteCell* CommonUtil::MakeNumberSpriteCell(AnimationPlayer* player, int style, int value,
+                                                   int minDigits)
 {
     const NumberCellStyle* row = styleOf(style);
     if (!player || !row)
@@ -213,8 +218,8 @@ NumberSpriteCell* CommonUtil::SetNumberSpriteCell(AnimationPlayer* player, int s
     return SetNumberSpriteCell(player, style, row ? row->price : 0);
 }
 
-NumberSpriteCell* CommonUtil::ReplacePlayerToNumberSpriteCell(AnimationPlayer* player, const std::string& part,
-                                                              int style, int value)
+NumberSpriteCell* CommonUtil::ReplacePlayerToNumberSpriteCell(AnimationPlayer* player,
+                                                              const std::string& part, int style, int value)
 {
     AnimationPlayer* nested = nestedPlayer(player, part);
     if (!nested)
@@ -283,7 +288,8 @@ bool CommonUtil::DeepCheckCenterY(const engine::Node* node)
     return false;
 }
 
-void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* node, engine::Node* target, const std::string& /*part*/)
+void CommonUtil::AdjustDialogYforIPhoneX(const engine::Node* node, engine::Node* target,
+                                         const std::string& /*part*/)
 {
     if (!target || DeepCheckCenterY(node))
         return;

@@ -58,8 +58,7 @@ const char* bandBadge(int rank)
 }
 
 // A gift cell of a reward row in the nested player of the part, which shows.
-template <typename Row>
-void drawReward(AnimationPlayer* player, const std::string& part, const Row& row)
+template <typename Row> void drawReward(AnimationPlayer* player, const std::string& part, const Row& row)
 {
     player->setPartVisible(part, true);
     CommonUtil::changeGiftIcon(nestedPlayer(player, part), row.commodityId, row.amount, row.paramId);
@@ -70,7 +69,8 @@ void writeBandText(AnimationPlayer* player, const std::pair<int, int>& band)
 {
     const std::string text =
         band.second != 0
-            ? CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_FEST_RANK_FROM_TO"), {band.first, band.second})
+            ? CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_FEST_RANK_FROM_TO"),
+                                     {band.first, band.second})
             : CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_FEST_RANK"), {band.first});
     SSFontData writer;
     writer.initPivotX(player, "ui_dummy_systemfont_2");
@@ -84,7 +84,8 @@ void showBandBadges(AnimationPlayer* player, const std::pair<int, int>& band)
 {
     CommonUtil::setFestRank(nestedPlayer(player, partName("set_rank_set_rank_%d", band.first)), band.first);
     if (band.second != 0)
-        CommonUtil::setFestRank(nestedPlayer(player, partName("set_rank_set_rank_%d", band.second)), band.second);
+        CommonUtil::setFestRank(nestedPlayer(player, partName("set_rank_set_rank_%d", band.second)),
+                                band.second);
 }
 
 void hideGiftSets(AnimationPlayer* player)
@@ -105,7 +106,8 @@ void drawGiftSets(AnimationPlayer* player, const std::vector<const EventFesRanki
 {
     hideGiftSets(player);
     for (const EventFesRankingRewardMast* row : rows)
-        drawReward(player, partName("set_gift_%d-%d", static_cast<int>(rows.size()), row->rewardDispOrder), *row);
+        drawReward(player, partName("set_gift_%d-%d", static_cast<int>(rows.size()), row->rewardDispOrder),
+                   *row);
     writeBandText(player, band);
 }
 
@@ -177,8 +179,8 @@ void CommonUtil::setFestRank(AnimationPlayer* player, int rank)
         return;
     }
     // Not ranked: only the minus sign.
-    for (const char* part : {"ui_num_b_1digit_1", "ui_num_b_2digit_1", "ui_num_b_2digit_2", "ui_num_w_1digit_1",
-                             "ui_num_w_2digit_1", "ui_num_w_2digit_2"})
+    for (const char* part : {"ui_num_b_1digit_1", "ui_num_b_2digit_1", "ui_num_b_2digit_2",
+                             "ui_num_w_1digit_1", "ui_num_w_2digit_1", "ui_num_w_2digit_2"})
         number->setPartVisible(part, false);
     for (const char* part : MINUS)
         number->setPartVisible(part, true);
@@ -208,14 +210,16 @@ void CommonUtil::setFestRankReward(AnimationPlayer* player, const std::string& e
                  EventInfo::getFestRankSet(rankSet));
 }
 
-void CommonUtil::setFestRankRewardNormal(AnimationPlayer* player, const std::string& eventId, int term, int rankSet)
+void CommonUtil::setFestRankRewardNormal(AnimationPlayer* player, const std::string& eventId, int term,
+                                         int rankSet)
 {
     if (!player)
         return;
     for (const EventFesRankingRewardMast* row :
          EventInfo::getInstance()->getFestRankingRewardList(eventId, REWARD_KIND_RANKING, term, rankSet))
         drawReward(player,
-                   partName("layout_set_gift_fes_set_gift_%d_%d", row->rankDispOrder, row->rewardDispOrder), *row);
+                   partName("layout_set_gift_fes_set_gift_%d_%d", row->rankDispOrder, row->rewardDispOrder),
+                   *row);
     showBandBadges(player, EventInfo::getFestRankSet(rankSet));
 }
 
@@ -228,7 +232,8 @@ void CommonUtil::setFestRankRewardLucky(AnimationPlayer* player, const std::stri
     EventInfo* events = EventInfo::getInstance();
     const std::vector<const EventFesRankingRewardMast*> rows = events->getFestRankLucky(eventId, term);
     if (!rows.empty())
-        drawReward(player, partName("layout_set_gift_fes_set_gift_%d", rows.front()->rewardDispOrder), *rows.front());
+        drawReward(player, partName("layout_set_gift_fes_set_gift_%d", rows.front()->rewardDispOrder),
+                   *rows.front());
     // A past term shows the lucky places it drew; a current or coming one only their badges.
     const bool past = term < events->getFestTermId(eventId);
     for (const EventFesRankingRewardMast* row : rows) {
@@ -265,7 +270,8 @@ bool CommonUtil::setFestPointRankingReward(AnimationPlayer* player, const std::s
     return true;
 }
 
-void CommonUtil::setFestPointRankingRewardNormal(AnimationPlayer* player, const std::string& eventId, int rankSet)
+void CommonUtil::setFestPointRankingRewardNormal(AnimationPlayer* player, const std::string& eventId,
+                                                 int rankSet)
 {
     if (!player)
         return;
@@ -276,9 +282,10 @@ void CommonUtil::setFestPointRankingRewardNormal(AnimationPlayer* player, const 
     // Three rewards or more take the wide slots of the row.
     const int shift = rows.size() >= 3 ? 2 : 0;
     for (const EventFesRankingRewardMast* row : rows)
-        drawReward(player,
-                   partName("layout_set_gift_fes_set_gift_%d_%d", row->rankDispOrder, row->rewardDispOrder + shift),
-                   *row);
+        drawReward(
+            player,
+            partName("layout_set_gift_fes_set_gift_%d_%d", row->rankDispOrder, row->rewardDispOrder + shift),
+            *row);
     showBandBadges(player, EventInfo::getFestPointRankSet(rankSet));
 }
 
@@ -287,7 +294,8 @@ void CommonUtil::setFestHighRankRewardTitle(AnimationPlayer* player, const std::
 {
     if (!player)
         return;
-    showTitleMedal(player, EventInfo::getInstance()->getFestRankingRewardList(eventId, REWARD_KIND_RANKING, 1, 1),
+    showTitleMedal(player,
+                   EventInfo::getInstance()->getFestRankingRewardList(eventId, REWARD_KIND_RANKING, 1, 1),
                    ownedTitleIds);
 }
 
@@ -310,7 +318,8 @@ void CommonUtil::setCraftRankRewardNormal(AnimationPlayer* player, int rankSet, 
     const CraftInfo::EventCraftRankingRewardList* all = craft->GetEventCraftRankingRewardMast(eventId);
     if (!player || !all || all->empty())
         return;
-    for (const EventCraftRankingRewardMast* row : craft->getCraftRankingRewardList(eventId, craftItemId, rankSet)) {
+    for (const EventCraftRankingRewardMast* row :
+         craft->getCraftRankingRewardList(eventId, craftItemId, rankSet)) {
         if (row->dispRankFrom >= 1 && row->dispRankFrom <= 3) {
             // One cell for each of the top places the row covers.
             const int last = std::min(row->dispRankTo, MAX_PLACE);

@@ -2,6 +2,7 @@
 
 #include "Core/CommonUtil.h"
 
+#include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "Core/CommonUtilParts.h"
 #include "Core/ResourcesManager.h"
@@ -46,7 +47,8 @@ const char SUGOROKU_MAP[] = "ui_sugoroku";
 const engine::Color3B NAME_COLOR(124, 97, 74);
 const engine::Color3B TITLE_COLOR(210, 120, 92);
 
-struct IconCell {
+struct IconCell
+{
     const char* map = nullptr;
     std::string cell;
     [[nodiscard]] bool empty() const { return map == nullptr; }
@@ -66,10 +68,15 @@ IconCell freeItemCell(int commodityId, bool large)
     const int minutes = rest % 100;
     if (kind < 1 || kind > (itemA ? 4 : 3))
         return {};
-    const char* duration = minutes == 5 ? "5m" : minutes == 15 ? "15m" : minutes == 30 ? "30m" : minutes == 60 ? "1h" : nullptr;
+    const char* duration = minutes == 5    ? "5m"
+                           : minutes == 15 ? "15m"
+                           : minutes == 30 ? "30m"
+                           : minutes == 60 ? "1h"
+                                           : nullptr;
     if (!duration)
         return {};
-    const std::string name = std::string(itemA ? "item_a-" : "item_b-") + std::to_string(kind) + "_" + duration;
+    const std::string name =
+        std::string(itemA ? "item_a-" : "item_b-") + std::to_string(kind) + "_" + duration;
     if (large)
         return {LARGE_ICON_MAP, "ui_gifticon_l_" + name};
     return {FREE_ICON_MAP, "ui_gifticon_" + name};
@@ -96,23 +103,37 @@ IconCell itemIconCell(int commodityId, bool endless, bool large)
         if (large)
             return {LARGE_ICON_MAP, endless ? "ui_gifticon_l_clover_endless_60" : "ui_gifticon_clover"};
         return gift(endless ? "ui_gifticon_clover_endless_60" : "ui_gifticon_clover");
-    case 301: case 302: case 303: case 304:
+    case 301:
+    case 302:
+    case 303:
+    case 304:
         return gift("ui_gifticon_item_a-" + std::to_string(commodityId - 300));
-    case 311: case 312: case 313: case 314:
+    case 311:
+    case 312:
+    case 313:
+    case 314:
         return gift("ui_gifticon_item_a-" + std::to_string(commodityId - 310));
-    case 401: case 402: case 403:
+    case 401:
+    case 402:
+    case 403:
         return gift("ui_gifticon_item_b-" + std::to_string(commodityId - 400));
-    case 411: case 412: case 413:
+    case 411:
+    case 412:
+    case 413:
         return gift("ui_gifticon_item_b-" + std::to_string(commodityId - 410));
-    case 501: case 511:
+    case 501:
+    case 511:
         return gift("ui_gifticon_coin");
-    case 502: case 512:
+    case 502:
+    case 512:
         return gift("ui_gifticon_ruby");
     case 503:
         return gift("ui_gifticon_gachapo");
     case 621:
         return gift("ui_gifticon_powerup-item");
-    case 631: case 632: case 633:
+    case 631:
+    case 632:
+    case 633:
         return gift("ui_gifticon_scoreup_item_" + std::to_string(commodityId - 630));
     case 701:
         return gift("ui_gifticon_key");
@@ -130,7 +151,12 @@ IconCell itemIconCell(int commodityId, bool endless, bool large)
         return gift(endless ? "ui_gifticon_ticket_endless_60" : "ui_gifticon_ticket");
     case 7000:
         return {SUGOROKU_MAP, "ui_sugoroku_dice_normal_s"};
-    case 7001: case 7002: case 7003: case 7004: case 7005: case 7006:
+    case 7001:
+    case 7002:
+    case 7003:
+    case 7004:
+    case 7005:
+    case 7006:
         return {SUGOROKU_MAP, "ui_sugoroku_dice_sp_" + std::to_string(commodityId - 7000) + "_s"};
     case 7010:
         return {SUGOROKU_MAP, "ui_icon_sugoroku_point"};
@@ -238,7 +264,8 @@ void showMissionCount(AnimationPlayer* slot, int count)
     if (!part)
         return;
     part->removeChildByName(NUMBER_NODE, true);
-    if (NumberSpriteCell* cell = CommonUtil::MakeNumberSpriteCell(CommonUtil::NUMBER_CELL_STYLE_MISSION, count))
+    if (NumberSpriteCell* cell =
+            CommonUtil::MakeNumberSpriteCell(CommonUtil::NUMBER_CELL_STYLE_MISSION, count))
         part->addChild(cell, 0, NUMBER_NODE);
 }
 
@@ -347,9 +374,9 @@ void CommonUtil::setPicture(AnimationPlayer* player, const SimplePlayerData* sum
                summary->getTitleId(), part, completion, externalPicture, true);
 }
 
-void CommonUtil::setPicture(AnimationPlayer* player, const std::string& playerId, int pictureId, int pictureKind,
-                            int titleId, const std::string& part, const std::function<void(bool)>& completion,
-                            int externalPicture, bool showMedal)
+void CommonUtil::setPicture(AnimationPlayer* player, const std::string& playerId, int pictureId,
+                            int pictureKind, int titleId, const std::string& part,
+                            const std::function<void(bool)>& completion, int externalPicture, bool showMedal)
 {
     AnimationPlayer* icon = nestedPlayer(player, part);
     if (!icon) {
@@ -464,14 +491,16 @@ void CommonUtil::setOtomoPomu(AnimationPlayer* player, const std::vector<int>& p
     setOtomoPomu(player, pomuIds, "ch_dummy_%d");
 }
 
-void CommonUtil::setOtomoPomu(AnimationPlayer* player, const std::vector<int>& pomuIds, const char* partFormat)
+void CommonUtil::setOtomoPomu(AnimationPlayer* player, const std::vector<int>& pomuIds,
+                              const char* partFormat)
 {
     if (!player || !partFormat)
         return;
     for (int slot = 1; slot <= 3; ++slot) {
         const std::string part = partName(partFormat, slot);
         const std::string shadow = partName("ch_shadow_%d", slot);
-        const int pomuId = static_cast<size_t>(slot) <= pomuIds.size() ? pomuIds[static_cast<size_t>(slot - 1)] : 0;
+        const int pomuId =
+            static_cast<size_t>(slot) <= pomuIds.size() ? pomuIds[static_cast<size_t>(slot - 1)] : 0;
         player->removeChildNodeByName(part, POMU_NODE);
         if (pomuId <= 0) {
             player->setPartVisible(part, false);
@@ -507,8 +536,8 @@ void CommonUtil::setPomuName(AnimationPlayer* player, const PomuMast* pomu, cons
 
 // --- Mission slots of the header ---
 
-void CommonUtil::changeMissionPomu(AnimationPlayer* player, const std::string& animation, int first, int second,
-                                   PomuBase* target, int count)
+void CommonUtil::changeMissionPomu(AnimationPlayer* player, const std::string& animation, int first,
+                                   int second, PomuBase* target, int count)
 {
     AnimationPlayer* slot = missionSlot(player, first, second);
     if (!slot)
@@ -530,7 +559,8 @@ void CommonUtil::changeMissionPomu(AnimationPlayer* player, const std::string& a
     showMissionCount(slot, count);
 }
 
-void CommonUtil::playChangeMissionPomu(AnimationPlayer* player, int first, int second, PomuBase* target, int count)
+void CommonUtil::playChangeMissionPomu(AnimationPlayer* player, int first, int second, PomuBase* target,
+                                       int count)
 {
     AnimationPlayer* slot = missionSlot(player, first, second);
     if (!slot)
@@ -552,7 +582,8 @@ void CommonUtil::changeMissionPomulingPomu(AnimationPlayer* player, const std::s
     }
 }
 
-void CommonUtil::playChangeMissionPomulingPomu(AnimationPlayer* player, int first, int second, PomuBase* target)
+void CommonUtil::playChangeMissionPomulingPomu(AnimationPlayer* player, int first, int second,
+                                               PomuBase* target)
 {
     if (AnimationPlayer* slot = missionSlot(player, first, second))
         playSlotChange(slot, "sub_goal/sub_goal_change", target);
@@ -573,4 +604,55 @@ void CommonUtil::changeMissionBoss(AnimationPlayer* player, PomuBoss* boss, int 
     if (boss->getParent())
         boss->removeFromParentAndCleanup(false);
     sprite->addChild(boss);
+}
+
+// --- Screen covers ---
+
+namespace {
+
+// A cover sprite of "ui_cover.plist", or null when its frame cannot be had.
+engine::Sprite* coverSprite(const char* frame)
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName(frame))
+        frames->addSpriteFramesWithFile("ui_cover.plist");
+    return frames->getSpriteFrameByName(frame) ? engine::Sprite::createWithSpriteFrameName(frame) : nullptr;
+}
+
+} // namespace
+
+void CommonUtil::drawOutOfScreen(engine::Node* node)
+{
+    const engine::Vec2 gap = GameApplication::getDesignResolutionGapPosition();
+    if (!node || gap.y != 0)
+        return;
+    const engine::Size layout = GameApplication::getGameLayoutSize();
+    if (engine::Sprite* left = coverSprite("ui_cover_l.png")) {
+        left->setAnchorPoint(engine::Vec2(1, 0.5f));
+        left->setPosition(gap.x, left->getContentSize().height / 2);
+        node->addChild(left, 1000);
+    }
+    if (engine::Sprite* right = coverSprite("ui_cover_r.png")) {
+        right->setAnchorPoint(engine::Vec2(0, 0.5f));
+        right->setPosition(gap.x + layout.width, right->getContentSize().height / 2);
+        node->addChild(right, 1000);
+    }
+}
+
+void CommonUtil::drawOutOfScreenMovie(engine::Node* node)
+{
+    const engine::Vec2 gap = GameApplication::getDesignResolutionGapPosition();
+    if (!node || gap.x != 0)
+        return;
+    const engine::Size layout = GameApplication::getGameLayoutSize();
+    if (engine::Sprite* bottom = coverSprite("ui_cover_b.png")) {
+        bottom->setAnchorPoint(engine::Vec2(0.5f, 1));
+        bottom->setPosition(bottom->getContentSize().width / 2, gap.y);
+        node->addChild(bottom);
+    }
+    if (engine::Sprite* top = coverSprite("ui_cover_t.png")) {
+        top->setAnchorPoint(engine::Vec2(0.5f, 0));
+        top->setPosition(top->getContentSize().width / 2, gap.y + layout.height);
+        node->addChild(top);
+    }
 }

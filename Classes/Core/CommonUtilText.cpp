@@ -47,8 +47,9 @@ bool isEnglish()
 }
 
 // Measures texts in the language's font with one label.
-class TextMeasure {
-public:
+class TextMeasure
+{
+  public:
     explicit TextMeasure(float fontSize)
         : _label(engine::Label::createWithTTF("", AnimationPlayer::getLanguageFont(), fontSize))
     {
@@ -62,7 +63,7 @@ public:
         return _label->getContentSize().width;
     }
 
-private:
+  private:
     engine::RefPtr<engine::Label> _label;
 };
 
@@ -74,7 +75,8 @@ float partWidth(AnimationPlayer* player, const std::string& part)
     return state.width;
 }
 
-void wrapLine(const std::string& line, float fontSize, float width, bool keepEmpty, std::vector<std::string>& out)
+void wrapLine(const std::string& line, float fontSize, float width, bool keepEmpty,
+              std::vector<std::string>& out)
 {
     const std::vector<std::string> pieces =
         CommonUtil::SplitText(CommonUtil::AddLineFeedCode(line, fontSize, width), keepEmpty);
@@ -109,8 +111,8 @@ engine::Label* CommonUtil::MakeLabel(const std::string& text, const engine::Vec2
     return label;
 }
 
-engine::ui::EditBox* CommonUtil::MakeEditBox(const std::string& text, const engine::Vec2& anchor, float fontSize,
-                                             const engine::Color3B& color)
+engine::ui::EditBox* CommonUtil::MakeEditBox(const std::string& text, const engine::Vec2& anchor,
+                                             float fontSize, const engine::Color3B& color)
 {
     engine::ui::Scale9Sprite* background = engine::ui::Scale9Sprite::create("dummy.png");
     if (!background)
@@ -188,7 +190,8 @@ std::vector<std::string> CommonUtil::SplitText(const std::string& text, bool kee
     return lines;
 }
 
-std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width, bool keepEmpty)
+std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, float width,
+                                               bool keepEmpty)
 {
     std::vector<std::string> lines;
     for (const std::string& line : SplitText(text, keepEmpty))
@@ -196,8 +199,9 @@ std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fo
     return lines;
 }
 
-std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize, AnimationPlayer* player,
-                                               const std::string& part, bool keepEmpty)
+std::vector<std::string> CommonUtil::SplitText(const std::string& text, float fontSize,
+                                               AnimationPlayer* player, const std::string& part,
+                                               bool keepEmpty)
 {
     return SplitText(text, fontSize, partWidth(player, part), keepEmpty);
 }
@@ -270,7 +274,8 @@ std::string CommonUtil::trimlr(const std::string& text, const std::string& chara
 {
     static const std::string IDEOGRAPHIC_SPACE = "\xe3\x80\x80";
     std::string out = text;
-    for (size_t at = out.find(IDEOGRAPHIC_SPACE); at != std::string::npos; at = out.find(IDEOGRAPHIC_SPACE, at + 1))
+    for (size_t at = out.find(IDEOGRAPHIC_SPACE); at != std::string::npos;
+         at = out.find(IDEOGRAPHIC_SPACE, at + 1))
         out.replace(at, IDEOGRAPHIC_SPACE.size(), " ");
     const size_t first = out.find_first_not_of(characters);
     if (first == std::string::npos)

@@ -1,5 +1,8 @@
 #include "Data/GiftboxData.h"
 
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+
 GiftboxData::~GiftboxData() = default;
 
 void GiftboxData::set(uint64_t giftboxSeq, int type, const std::string& sendPlayerId, int paramId, int pomuId,
@@ -22,4 +25,21 @@ void GiftboxData::set(uint64_t giftboxSeq, int type, const std::string& sendPlay
     _receiveDate = receiveDate;
     _limitDate = limitDate;
     _giftboxMessage = giftboxMessage;
+}
+
+bool GiftboxData::isOverflowAreaKey() const
+{
+    if (_commodityId != AREA_KEY_COMMODITY_ID)
+        return false;
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const int held = me ? me->getMapUnlockKeyCount(_mapId) : 0;
+    return held + _number > AREA_KEY_MAX;
+}
+
+bool GiftboxData::isUnlockedAreaKey() const
+{
+    if (_commodityId != AREA_KEY_COMMODITY_ID)
+        return false;
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    return me && me->isUnlockedMap(_mapId);
 }

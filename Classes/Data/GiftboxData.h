@@ -7,6 +7,11 @@
 class GiftboxData
 {
   public:
+    /// The commodity of a map-unlock key.
+    static constexpr int AREA_KEY_COMMODITY_ID = 701;
+    /// Most keys held for one map.
+    static constexpr int AREA_KEY_MAX = 3;
+
     GiftboxData() = default;
     virtual ~GiftboxData();
     /// Whether the gift list may offer the gift for receiving; true at creation.
@@ -38,6 +43,11 @@ class GiftboxData
     /// The last moment the gift can be received, Unix ms.
     [[nodiscard]] int64_t getLimitDate() const { return _limitDate; }
     [[nodiscard]] const std::string& getGiftboxMessage() const { return _giftboxMessage; }
+
+    /// For a map-unlock key: true when the keys I hold for its map plus its amount exceed AREA_KEY_MAX.
+    [[nodiscard]] bool isOverflowAreaKey() const;
+    /// For a map-unlock key: true when its map is already unlocked for me.
+    [[nodiscard]] bool isUnlockedAreaKey() const;
 
   private:
     uint64_t _giftboxSeq = 0;

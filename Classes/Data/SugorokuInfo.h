@@ -101,6 +101,10 @@ class SugorokuInfo
     /// On while the board-game map plays the stop stage of my block; stage lookups then use the event stages.
     void setStopStageMode(bool on) { _stopStageMode = on; }
     [[nodiscard]] bool isStopStageMode() const { return _stopStageMode; }
+    /// Set when the stop stage's continue offer was answered with its skip; a stage dialog being built
+    /// clears it.
+    void setStageSkipRequest(bool on) { _stageSkipRequest = on; }
+    [[nodiscard]] bool isStageSkipRequest() const { return _stageSkipRequest; }
 
   private:
     GroupedMastMap<std::string, EventSugorokuBoardMapMast> _eventSugorokuBoardMapRows;
@@ -112,4 +116,5 @@ class SugorokuInfo
     SugorokuData _data;
     std::vector<std::unique_ptr<SugorokuPointRankingData>> _ranking;
     bool _stopStageMode = false;
+    bool _stageSkipRequest = false;
 };

@@ -9,6 +9,7 @@
 #include "Core/Platform/CommonPlatform.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
+#include "Data/DailyMissionData.h"
 #include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GameInfo.h"
@@ -447,6 +448,24 @@ void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
     PlayerData* me = manager->getMyPlayerData();
     if (!me)
         return;
+    // My daily lot of each map kind: an object, or an array whose first entry stands for the lot.
+    const std::pair<const char*, bool> lots[] = {{"dailyMissionProgress", false}, {"dinnerDailyMissionProgress", true}};
+    for (const auto& [key, dinner] : lots) {
+        const rapidjson::Value* lot = JsonUtil::FindMember(reply, key);
+        if (lot && lot->IsArray())
+            lot = lot->Empty() ? nullptr : &(*lot)[0];
+        if (!lot || !lot->IsObject())
+            continue;
+        DailyMissionData mission;
+        mission.dailyMissionLotSeq = JsonUtil::ExtractInt64(*lot, "dailyMissionLotSeq", 0);
+        mission.dailyMissionId = JsonUtil::ExtractInt(*lot, "dailyMissionId", 0);
+        mission.targetId = JsonUtil::ExtractInt(*lot, "targetId", 0);
+        mission.count = JsonUtil::ExtractInt(*lot, "count", 0);
+        mission.currentCount = JsonUtil::ExtractInt(*lot, "currentCount", 0);
+        mission.isJustAchieved = JsonUtil::ExtractInt(*lot, "isJustAchieved", 0);
+        mission.regDt = JsonUtil::ExtractInt64(*lot, "regDt", 0);
+        me->setDailyMissionData(mission, dinner);
+    }
     // My area-mission progress, updated entry by entry.
     JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {
         PlayerAreaMissionData progress;

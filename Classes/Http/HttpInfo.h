@@ -433,6 +433,29 @@ public:
     static void receivePomuActivity(const rapidjson::Value& reply);
     /// "unlimitedCloverEndTime", when present, into my player data.
     static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
+    /// A gacha draw: unless "isSpotlightGachaEmpty" is set, my characters of "playerPomu" and the totals.
+    static void receiveBuyGacha(const rapidjson::Value& reply);
+    /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
+    static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
+    /// "stopStageStatus"; the event-area missions come with the shared readers.
+    static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);
+    /// Each "playerPomu" row replaces my record of that character.
+    static void receivePlayerPomu(const rapidjson::Value& reply);
+    /// The video clover: when "clover" is above 0, my clovers and "nextCloverRecoveryTime"; unless
+    /// "giftBoxFlag" is 1, "event_AddCloverByTapjoy".
+    static void receiveTapjoyMovieBonus(const rapidjson::Value& reply);
+    /// A map or board-game video reward: "commodityId" (when not 0) and "amount" into the game manager.
+    static void receiveMapVideoReward(const rapidjson::Value& reply);
+    /// A granted map-unlock key ("mapUnlockKey": "mapId", "playerId", "giftboxSeq") joins my keys.
+    static void receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus);
+    /// "userName" into my player data and my own friend record, "inviteDataList" (rows "eventId", "playerId",
+    /// "playerName", "pictureId", "pictureIdFlg", "facebookFlg", "facebookPictureUrl", "titleId",
+    /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then
+    /// "event_UpdateUserName".
+    static void receiveSetUserName(const rapidjson::Value& reply);
+    /// Each "pomuDeckList" row replaces that deck of mine.
+    static void receivePomuDeckSave(const rapidjson::Value& reply);
     /// A purchase reply: my clovers ("clover"), rubies ("ruby" paid, "freeRuby" free), coins ("coin"), the
     /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
     /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".

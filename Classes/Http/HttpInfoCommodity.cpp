@@ -5,6 +5,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
@@ -118,22 +119,48 @@ void HttpInfo::reqSugorokuBuyCommodity(const HttpData::Callback& callback, int c
     if (rateId > 0)
         params.add("rateId", rateId);
     enqueue(PROTOCOL_SUGOROKU_BUY_COMMODITY, getProtocolName(PROTOCOL_SUGOROKU_BUY_COMMODITY), params.str(), callback,
-            true, [](HttpData& data) { receiveBuyCommodity(data.getResponseJson()); },
+            true, [](HttpData& data) { receiveSugorokuBuyCommodity(data.getResponseJson()); },
             withCodes(SHOP_CHANGED_CODES, {17001}));
+}
+
+void HttpInfo::receiveSugorokuBuyCommodity(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "sugorokuItemList");
+    if (items && !items->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuItemList is no array");
+    receiveBuyCommodity(reply);
+    SugorokuData& board = GameManager::getInstance()->getSugorokuInfo()->getSugorokuData();
+    if (items) {
+        board.clearSugorokuItemList();
+        for (const auto& row : items->GetArray())
+            board.addSugorokuItemData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+    }
+    if (JsonUtil::FindMember(reply, "stopStageStatus"))
+        board.setStopStageStatus(JsonUtil::ExtractInt(reply, "stopStageStatus", board.getStopStageStatus()));
 }
 
 void HttpInfo::reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int commodityId, int buyStatus)
 {
-    enqueue(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV, getProtocolName(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV),
-            HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-            nullptr, withCodes(SHOP_CHANGED_CODES, {10902}));
+    enqueue(
+        PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV, getProtocolName(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV),
+        HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
+        [](HttpData& data) {
+            receiveBuyCommodity(data.getResponseJson());
+            EventManager::dispatch(EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA);
+        },
+        withCodes(SHOP_CHANGED_CODES, {10902}));
 }
 
 void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int commodityId, int buyStatus)
 {
-    enqueue(PROTOCOL_BUY_EVENT_CONTINUE_BONUS, getProtocolName(PROTOCOL_BUY_EVENT_CONTINUE_BONUS),
-            HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-            nullptr, withCodes(SHOP_CHANGED_CODES, {10902}));
+    enqueue(
+        PROTOCOL_BUY_EVENT_CONTINUE_BONUS, getProtocolName(PROTOCOL_BUY_EVENT_CONTINUE_BONUS),
+        HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
+        [](HttpData& data) {
+            receiveBuyCommodity(data.getResponseJson());
+            EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
+        },
+        withCodes(SHOP_CHANGED_CODES, {10902}));
 }
 
 void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
@@ -156,9 +183,14 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
 {
     const GachaMast* gacha = GameManager::getInstance()->getGachaInfo()->GetGachaMast(gachaId);
     if (gacha && gacha->gachaType == GACHA_TYPE_SPOTLIGHT) {
-        enqueue(PROTOCOL_BUY_SPOTLIGHT_GACHA, getProtocolName(PROTOCOL_BUY_SPOTLIGHT_GACHA),
-                HttpParams().add("gachaId", gachaId).add("commodityId", commodityId).str(), callback, true, nullptr,
-                withCodes(SHOP_CHANGED_CODES, {11002}));
+        enqueue(
+            PROTOCOL_BUY_SPOTLIGHT_GACHA, getProtocolName(PROTOCOL_BUY_SPOTLIGHT_GACHA),
+            HttpParams().add("gachaId", gachaId).add("commodityId", commodityId).str(), callback, true,
+            [](HttpData& data) {
+                receiveBuyGacha(data.getResponseJson());
+                GameManager::getInstance()->getGachaInfo()->setGachaPlayerDataFromJson(data.getResponseJson());
+            },
+            withCodes(SHOP_CHANGED_CODES, {11002}));
         return;
     }
     std::string params = HttpParams()
@@ -167,8 +199,8 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
                              .add("consecutiveCount", gachaConsecutiveCount())
                              .addFlag("discountFlg", discount)
                              .str();
-    enqueue(PROTOCOL_BUY_GACHA, getProtocolName(PROTOCOL_BUY_GACHA), std::move(params), callback, true, nullptr,
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+    enqueue(PROTOCOL_BUY_GACHA, getProtocolName(PROTOCOL_BUY_GACHA), std::move(params), callback, true,
+            [](HttpData& data) { receiveBuyGacha(data.getResponseJson()); }, withCodes(SHOP_CHANGED_CODES, {11002}));
 }
 
 void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -182,7 +214,8 @@ void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
-            true, nullptr, withCodes(SHOP_CHANGED_CODES, {11002}));
+            true, [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {11002}));
 }
 
 void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId, int commodityId, int selectedPomuId)
@@ -193,7 +226,8 @@ void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId,
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_START_GACHA, getProtocolName(PROTOCOL_BUY_START_GACHA), std::move(params), callback, true,
-            nullptr, withCodes(SHOP_CHANGED_CODES, {11002}));
+            [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {11002}));
 }
 
 void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
@@ -203,8 +237,13 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
                              .add("commodityId", commodityId)
                              .addFlag("discountFlg", discount)
                              .str();
-    enqueue(PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
-            nullptr, withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
+    enqueue(
+        PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
+        [](HttpData& data) {
+            receiveBuyGacha(data.getResponseJson());
+            GameManager::getInstance()->getGachaInfo()->setBoxGachaBonusRewardFromJson(data.getResponseJson());
+        },
+        withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
 }
 
 void HttpInfo::reqDrawLotsRolling(const HttpData::Callback& callback)
@@ -218,8 +257,12 @@ void HttpInfo::receiveDrawLotsRolling(const rapidjson::Value& reply)
     GameManager* manager = GameManager::getInstance();
     manager->getPlayerInfo()->setRollingResultFromJson(reply);
     PlayerData* me = manager->getMyPlayerData();
-    if (me && JsonUtil::FindMember(reply, "ScoreUpPomuId"))
+    if (!me)
+        return;
+    if (JsonUtil::FindMember(reply, "ScoreUpPomuId"))
         me->setFeaturedPomuId(JsonUtil::ExtractInt(reply, "ScoreUpPomuId", me->getFeaturedPomuId()));
+    if (const rapidjson::Value* next = JsonUtil::FindMember(reply, "NextRollingRecoveryTime"))
+        me->setNextRollingRecoveryTime(JsonUtil::ReadInt64(*next, 0));
 }
 
 void HttpInfo::reqBeginPurchaseTransaction(const HttpData::Callback& callback, int purchaseId, bool showLoading)
@@ -281,6 +324,38 @@ void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& call
             {LET_ALL_THROUGH});
 }
 
+void HttpInfo::receiveBuyGacha(const rapidjson::Value& reply)
+{
+    // An emptied spotlight line-up sold nothing: the reply carries nothing else to store.
+    if (JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0)
+        return;
+    receivePlayerPomu(reply);
+    receiveBuyCommodity(reply);
+}
+
+void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
+{
+    GameManager* manager = GameManager::getInstance();
+    if (JsonUtil::FindMember(reply, "gachaResultList") && !manager->getGachaInfo()->setGachaSerialDataListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha results unusable");
+    receivePlayerPomu(reply);
+    receiveBuyCommodity(reply);
+}
+
+void HttpInfo::receivePlayerPomu(const rapidjson::Value& reply)
+{
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!me)
+        return;
+    // Each row replaces my record of that character; characters the reply does not name stay.
+    JsonUtil::Every(reply, "playerPomu", [me](const rapidjson::Value& row) {
+        PlayerPomuData record;
+        record.set(row);
+        if (record.pomuId != 0)
+            me->setPlayerPomuData(record);
+    });
+}
+
 void HttpInfo::receiveRecoveryPurchaseReciptForGoogle(const rapidjson::Value& reply)
 {
     IAPManager* store = IAPManager::getInstance();
@@ -335,12 +410,17 @@ void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
         // "ruby" is the paid part, "freeRuby" the free part; together they are what I hold.
         if (has("ruby") || has("freeRuby")) {
             const int paid = JsonUtil::ExtractInt(reply, "ruby", me->getPaidRuby());
-            const int free = JsonUtil::ExtractInt(reply, "freeRuby", me->getRuby() - me->getPaidRuby());
-            me->setPaidRuby(paid);
-            me->setRuby(paid + free);
+            const int free = JsonUtil::ExtractInt(reply, "freeRuby", me->getFreeRuby());
+            me->setRuby(paid + free, paid, free);
         }
         if (has("coin"))
             me->setCoin(JsonUtil::ExtractInt(reply, "coin", me->getCoin()));
+        if (has("gachaPoint"))
+            me->setGachaPoint(JsonUtil::ExtractInt(reply, "gachaPoint", me->getGachaPoint()));
+        if (has("dinnerTicketCnt"))
+            me->setDinnerTicket(JsonUtil::ExtractInt(reply, "dinnerTicketCnt", me->getDinnerTicket()));
+        if (const rapidjson::Value* end = JsonUtil::FindMember(reply, "unlimitedDinnerTicketEndTime"))
+            me->setUnlimitedDinnerTicketEndTime(JsonUtil::ReadInt64(*end, 0));
         receiveUnlimitedCloverEndTime(reply);
         readItemData(reply, me);
     }

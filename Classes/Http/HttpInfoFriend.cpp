@@ -3,6 +3,7 @@
 #include "Http/HttpInfo.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
@@ -109,7 +110,12 @@ void HttpInfo::reqReplyGift(const HttpData::Callback& callback, const std::strin
 
 void HttpInfo::reqShareBonus(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_SHARE_BONUS, getProtocolName(PROTOCOL_SHARE_BONUS), "{}", callback, true);
+    enqueue(PROTOCOL_SHARE_BONUS, getProtocolName(PROTOCOL_SHARE_BONUS), "{}", callback, true, [](HttpData& data) {
+        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        const rapidjson::Value* next = JsonUtil::FindMember(data.getResponseJson(), "nextShareEnableTime");
+        if (me && next)
+            me->setNextShareEnableTime(JsonUtil::ReadInt64(*next, 0));
+    });
 }
 
 void HttpInfo::reqStageOverTakeBrag(const HttpData::Callback& callback, int stageId,

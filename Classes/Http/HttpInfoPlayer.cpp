@@ -5,10 +5,13 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
+#include "Core/JsonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
-#include "Core/JsonUtil.h"
 #include "Data/BeginnerMissionInfo.h"
+#include "Data/FriendData.h"
+#include "Data/FriendInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -29,13 +32,12 @@ void receiveGardeningResult(const rapidjson::Value& reply)
 {
     if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
         JsonUtil::Every(reply, "playerPomu", [me](const rapidjson::Value& row) {
+            // The row names only what the step changed: the held record keeps the rest.
             const PlayerPomuData* held = me->getPlayerPomuData(JsonUtil::ExtractInt(row, "pomuId", 0));
             if (!held)
                 return;
             PlayerPomuData record = *held;
-            record.level = JsonUtil::ExtractInt(row, "level", record.level);
-            record.addLimitLevel = JsonUtil::ExtractInt(row, "addLimitLevel", record.addLimitLevel);
-            record.bonusScore = JsonUtil::ExtractInt(row, "addScore", record.bonusScore);
+            record.set(row);
             me->setPlayerPomuData(record);
         });
     }
@@ -160,7 +162,39 @@ void HttpInfo::reqSetTitleId(const HttpData::Callback& callback, int titleId)
 void HttpInfo::reqSetUserName(const HttpData::Callback& callback, const std::string& userName)
 {
     enqueue(PROTOCOL_SET_USER_NAME, getProtocolName(PROTOCOL_SET_USER_NAME),
-            HttpParams().add("userName", userName).str(), callback, true);
+            HttpParams().add("userName", userName).str(), callback, true,
+            [](HttpData& data) { receiveSetUserName(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveSetUserName(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* name = JsonUtil::FindMember(reply, "userName");
+    const rapidjson::Value* inviters = JsonUtil::FindMember(reply, "inviteDataList");
+    if ((name && !name->IsString()) || (inviters && !inviters->IsArray()))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "user name reply unusable");
+    GameManager* manager = GameManager::getInstance();
+    if (name) {
+        const std::string userName = name->GetString();
+        if (PlayerData* me = manager->getMyPlayerData())
+            me->setUserName(userName);
+        if (FriendData* mine = manager->getFriendInfo()->getFriendData(manager->getMyPlayerId()))
+            mine->setUserName(userName);
+    }
+    if (inviters) {
+        // The players who invited me show my new name too: their list comes again whole.
+        FriendInviteInfo* invites = manager->getFriendInviteInfo();
+        invites->clearInvitedMeData();
+        for (const auto& row : inviters->GetArray()) {
+            invites->addInvitedMeData(
+                JsonUtil::ExtractString(row, "eventId", ""), JsonUtil::ExtractString(row, "playerId", ""),
+                JsonUtil::ExtractString(row, "playerName", ""), JsonUtil::ExtractInt(row, "pictureId", 0),
+                JsonUtil::ExtractInt(row, "pictureIdFlg", 0), JsonUtil::ExtractInt(row, "facebookFlg", 0),
+                JsonUtil::ExtractString(row, "facebookPictureUrl", ""), JsonUtil::ExtractInt(row, "titleId", 0),
+                JsonUtil::ExtractInt(row, "friendStatus", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        }
+    }
+    EventManager::dispatch(EventName::EVENT_UPDATE_USER_NAME);
 }
 
 void HttpInfo::reqSetMyPomu(const HttpData::Callback& callback, const std::vector<int>& pomuIds, int backgroundId,
@@ -176,14 +210,31 @@ void HttpInfo::reqPomuDeckSave(const HttpData::Callback& callback, int deckId, c
 {
     std::string params =
         HttpParams().add("deckId", deckId).add("pomuIdList", pomuIds).add("backgroundId", backgroundId).str();
-    enqueue(PROTOCOL_POMU_DECK_SAVE, getProtocolName(PROTOCOL_POMU_DECK_SAVE), std::move(params), callback, true);
+    enqueue(PROTOCOL_POMU_DECK_SAVE, getProtocolName(PROTOCOL_POMU_DECK_SAVE), std::move(params), callback, true,
+            [](HttpData& data) { receivePomuDeckSave(data.getResponseJson()); });
+}
+
+void HttpInfo::receivePomuDeckSave(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* decks = JsonUtil::FindMember(reply, "pomuDeckList");
+    if (decks && !decks->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "pomuDeckList is no array");
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!me || !decks)
+        return;
+    for (const auto& row : decks->GetArray())
+        me->setPomuDeckData(row);
 }
 
 void HttpInfo::reqLevelUpPomu(const HttpData::Callback& callback, int pomuId, bool halfPriceSale)
 {
     enqueue(PROTOCOL_LEVEL_UP_POMU, getProtocolName(PROTOCOL_LEVEL_UP_POMU),
             HttpParams().add("pomuId", pomuId).addFlag("halfPriceSaleFlg", halfPriceSale).str(), callback, true,
-            nullptr, SHOP_CHANGED_CODES);
+            [](HttpData& data) {
+                receivePlayerPomu(data.getResponseJson());
+                receiveBuyCommodity(data.getResponseJson());
+            },
+            SHOP_CHANGED_CODES);
 }
 
 void HttpInfo::reqGardeningResult(const HttpData::Callback& callback, int pomuId, int lineNo, int stepNo)
@@ -226,8 +277,17 @@ void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
     if (lineUp && !manager->getPomukatuInfo()->setPomukatuLineUpListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "activity line-up unusable");
     PlayerData* me = manager->getMyPlayerData();
-    if (me && JsonUtil::FindMember(reply, "pomuActivityId"))
+    if (!me)
+        return;
+    if (JsonUtil::FindMember(reply, "pomuActivityId"))
         me->setPomuActivityId(JsonUtil::ExtractInt(reply, "pomuActivityId", me->getPomuActivityId()));
+    if (JsonUtil::FindMember(reply, "ticketCount")) {
+        const int tickets = JsonUtil::ExtractInt(reply, "ticketCount", me->getTicketCount());
+        const bool changed = tickets != me->getTicketCount();
+        me->setTicketCount(tickets);
+        if (changed)
+            EventManager::dispatch(EventName::EVENT_UPDATE_POMUKATU_TICKET);
+    }
 }
 
 void HttpInfo::reqMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType)

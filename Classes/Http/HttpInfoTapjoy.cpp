@@ -4,6 +4,10 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/JsonUtil.h"
 #include "Data/NoticeInfo.h"
 #include "Http/HttpParams.h"
 
@@ -19,7 +23,29 @@ std::string movie(int movieStatus)
 void HttpInfo::reqTapjoyMovieBonus(int movieStatus, const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_TAPJOY_MOVIE_BONUS, getProtocolName(PROTOCOL_TAPJOY_MOVIE_BONUS), movie(movieStatus), callback,
-            true);
+            true, [](HttpData& data) { receiveTapjoyMovieBonus(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
+{
+    const int clover = JsonUtil::ExtractInt(reply, "clover", 0);
+    if (clover <= 0)
+        return;
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
+        me->setClover(clover);
+        if (const rapidjson::Value* next = JsonUtil::FindMember(reply, "nextCloverRecoveryTime"))
+            me->setNextCloverRecoveryTime(JsonUtil::ReadInt64(*next, 0));
+    }
+    // A clover sent to the gift box is announced by the gift box, not here.
+    if (JsonUtil::ExtractInt(reply, "giftBoxFlag", 0) != 1)
+        EventManager::dispatch(EventName::EVENT_ADD_CLOVER_BY_TAPJOY);
+}
+
+void HttpInfo::receiveMapVideoReward(const rapidjson::Value& reply)
+{
+    const int commodityId = JsonUtil::ExtractInt(reply, "commodityId", 0);
+    if (commodityId != 0)
+        GameManager::getInstance()->setMapVideoReward(commodityId, JsonUtil::ExtractInt(reply, "amount", 0));
 }
 
 void HttpInfo::reqCloverAllPresent(int movieStatus, const HttpData::Callback& callback)
@@ -33,19 +59,40 @@ void HttpInfo::reqMapMovieBonus(int movieStatus, const HttpData::Callback& callb
     const EProtocol protocol = GameManager::getInstance()->getGameData()->isDinnerMap()
                                    ? PROTOCOL_DINNER_MAP_MOVIE_BONUS
                                    : PROTOCOL_MAP_MOVIE_BONUS;
-    enqueue(protocol, getProtocolName(protocol), movie(movieStatus), callback, true);
+    enqueue(protocol, getProtocolName(protocol), movie(movieStatus), callback, true,
+            [](HttpData& data) { receiveMapVideoReward(data.getResponseJson()); });
 }
 
 void HttpInfo::reqMapUnlockKeyMovieBonus(int movieStatus, const HttpData::Callback& callback, int mapId)
 {
     enqueue(PROTOCOL_MAP_UNLOCK_KEY_MOVIE_BONUS, getProtocolName(PROTOCOL_MAP_UNLOCK_KEY_MOVIE_BONUS),
-            HttpParams().add("mapId", mapId).add("movieStatus", movieStatus).str(), callback, true);
+            HttpParams().add("mapId", mapId).add("movieStatus", movieStatus).str(), callback, true,
+            [movieStatus](HttpData& data) { receiveMapUnlockKey(data.getResponseJson(), movieStatus); });
 }
 
 void HttpInfo::reqDinnerMapUnlockKeyMovieBonus(int movieStatus, const HttpData::Callback& callback, int mapId)
 {
     enqueue(PROTOCOL_DINNER_MAP_UNLOCK_KEY_MOVIE_BONUS, getProtocolName(PROTOCOL_DINNER_MAP_UNLOCK_KEY_MOVIE_BONUS),
-            HttpParams().add("mapId", mapId).add("movieStatus", movieStatus).str(), callback, true);
+            HttpParams().add("mapId", mapId).add("movieStatus", movieStatus).str(), callback, true,
+            [movieStatus](HttpData& data) { receiveMapUnlockKey(data.getResponseJson(), movieStatus); });
+}
+
+void HttpInfo::receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus)
+{
+    // Only the granting call (status 0) brings a key.
+    const rapidjson::Value* key = JsonUtil::FindMember(reply, "mapUnlockKey");
+    if (movieStatus != 0 || !key)
+        return;
+    if (!key->IsObject())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "mapUnlockKey is no object");
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!me)
+        return;
+    PlayerMapUnlockKeyData unlockKey;
+    unlockKey.mapId = JsonUtil::ExtractInt(*key, "mapId", 0);
+    unlockKey.playerId = JsonUtil::ExtractString(*key, "playerId", "");
+    unlockKey.giftboxSeq = JsonUtil::ExtractUInt64(*key, "giftboxSeq", 0);
+    me->addMapUnlockKey(unlockKey);
 }
 
 void HttpInfo::reqItemMovieBonus(int movieStatus, int commodityId, const HttpData::Callback& callback)
@@ -58,8 +105,8 @@ void HttpInfo::reqSugorokuMovieDiceBonus(int movieStatus, const HttpData::Callba
 {
     const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
     enqueue(PROTOCOL_SUGOROKU_MOVIE_DICE_BONUS, getProtocolName(PROTOCOL_SUGOROKU_MOVIE_DICE_BONUS),
-            HttpParams().add("movieStatus", movieStatus).add("eventId", eventId).str(), callback, true, nullptr,
-            {17001});
+            HttpParams().add("movieStatus", movieStatus).add("eventId", eventId).str(), callback, true,
+            [](HttpData& data) { receiveMapVideoReward(data.getResponseJson()); }, {17001});
 }
 
 void HttpInfo::reqAllSendCraftHelp(const HttpData::Callback& callback, int movieStatus, const std::string& eventId)

@@ -1,7 +1,11 @@
 #include "UI/BaseDialog.h"
 
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
+#include "Data/MapInfo.h"
+#include "Master/MapMast.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -148,4 +152,15 @@ void BaseDialog::openWithPreventRepeatTap(const std::function<void()>& action)
                 copy();
         },
         PREVENT_REPEAT_ACTION_DELAY);
+}
+
+void BaseDialog::updateMaxFriendCountUpVisible(AnimationPlayer* player, const std::string& part)
+{
+    if (!player)
+        return;
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    const int current = me ? me->getCurrentMapId() : 1;
+    const MapMast* now = MapInfo::getInstance()->GetMapMast(current);
+    const MapMast* next = MapInfo::getInstance()->GetMapMast(current + 1);
+    player->setPartVisible(part, now && next && next->maxGameFriendCount > now->maxGameFriendCount);
 }

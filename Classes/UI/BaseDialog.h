@@ -66,6 +66,8 @@ class BaseDialog : public BasePurchaseWnd
     /// Runs a button's action once after 0.2 s and blocks the screen for two seconds; nothing while
     /// the dialog is untappable.
     void openWithPreventRepeatTap(const std::function<void()>& action);
+    /// Shows the part when the map after my current map allows more friends, else hides it.
+    void updateMaxFriendCountUpVisible(AnimationPlayer* player, const std::string& part);
 
     /// Whether the close labels have ended (the dialog answered).
     [[nodiscard]] bool isClosed() const { return _closed; }

@@ -1,4 +1,11 @@
 #include "UI/BaseWnd.h"
+#include "App/PlayerData.h"
+#include "Dialog/Friend/FriendDialog.h"
+#include "Dialog/Shop/CloverBoughtEndlessDialog.h"
+#include "Dialog/Shop/CloverShopDialog.h"
+#include "Dialog/Shop/CoinShopDialog.h"
+#include "Dialog/Shop/DinnerTicketBuyDialog.h"
+#include "UI/MapHeaderUI.h"
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -398,6 +405,74 @@ void BaseWnd::onBackKey()
             engine::Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(this);
         },
         BACK_KEY_REST_SECONDS);
+}
+
+// --- Currency header ---
+
+void BaseWnd::makeMapHeader(AnimationPlayer* player)
+{
+    MapHeaderUI* header = MapHeaderUI::createWithPlayer(player);
+    if (!header)
+        return;
+    _mapHeader = header;
+    addChild(header, 3);
+    auto whileNoTutorial = [](std::function<void()> action) {
+        return [action](engine::EventCustom*) {
+            if (!TutorialManager::getInstance()->isPlaying())
+                action();
+        };
+    };
+    auto dispatchLater = [](const char* event) {
+        return [event](EResultCode) { EventManager::dispatch(event); };
+    };
+    _eventManager.addListener("event_PlusCloverBtnTapped", whileNoTutorial([this, dispatchLater] {
+                                  const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+                                  if (me && me->isCloverUnlimited()) {
+                                      openDialogToFront(CloverBoughtEndlessDialog::create(),
+                                                        dispatchLater("event_CloverShopClose"));
+                                      return;
+                                  }
+                                  openShopDialog([]() -> BaseDialog* { return CloverShopDialog::create(); },
+                                                 [this, dispatchLater](EResultCode code) {
+                                                     if (code == CLOVER_SHOP_TO_FRIENDS) {
+                                                         openDialogToFront(
+                                                             FriendDialog::create(),
+                                                             dispatchLater("event_CloverShopClose"));
+                                                         return;
+                                                     }
+                                                     EventManager::dispatch("event_CloverShopClose");
+                                                 },
+                                                 false);
+                              }));
+    _eventManager.addListener("event_PlusDinnerTicketBtnTapped", whileNoTutorial([this] {
+                                  auto closed = [] { EventManager::dispatch("event_DinnerTicketShopClose"); };
+                                  DinnerTicketBuyDialog::buyDinnerTicket(this, closed, closed);
+                              }));
+    _eventManager.addListener("event_PlusCoinBtnTapped", whileNoTutorial([this, dispatchLater] {
+                                  openShopDialog([]() -> BaseDialog* { return CoinShopDialog::create(); },
+                                                 dispatchLater("event_CoinShopClose"), false);
+                              }));
+    _eventManager.addListener("event_PlusRubyBtnTapped", whileNoTutorial([this, dispatchLater] {
+                                  openShopDialog([]() -> BaseDialog* { return getRubyShopDialog(); },
+                                                 dispatchLater("event_RubyShopClose"), true);
+                              }));
+}
+
+void BaseWnd::makeMapHeader()
+{
+    MapHeaderUI* header = MapHeaderUI::create();
+    if (!header)
+        return;
+    _mapHeader = header;
+    addChild(header, FRONT_Z_LIMIT + 1);
+}
+
+void BaseWnd::removeMapHeader()
+{
+    if (!_mapHeader)
+        return;
+    _mapHeader->removeFromParent();
+    _mapHeader = nullptr;
 }
 
 // --- Shops ---

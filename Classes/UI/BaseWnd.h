@@ -150,7 +150,15 @@ class BaseWnd : public UIBaseLayer
     /// Asks whether to end the application; OK ends it.
     void confirmAndApplicationEnd();
 
-    // Shops.
+    // Currency header and shops.
+    /// The clover shop's code for "ask a friend".
+    static constexpr int CLOVER_SHOP_TO_FRIENDS = 201;
+    /// Puts the currency header on the player at z 3, with the "+" button listeners.
+    void makeMapHeader(AnimationPlayer* player);
+    /// Adds a stand-alone header at z 1001 (above dialogs opened to the front), no "+" listeners.
+    void makeMapHeader();
+    void removeMapHeader();
+    [[nodiscard]] MapHeaderUI* getMapHeader() const { return _mapHeader; }
     void setShopOpeningAllowed(bool allowed) { _shopOpeningAllowed = allowed; }
     [[nodiscard]] bool isShopOpeningAllowed() const { return _shopOpeningAllowed; }
     /// The outermost window among this window and its ancestors.

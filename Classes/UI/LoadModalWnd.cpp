@@ -1,5 +1,6 @@
 #include "UI/LoadModalWnd.h"
 
+#include "App/ClearTextureCacheScene.h"
 #include "UI/BaseDialog.h"
 #include "UI/LoadingDialog.h"
 
@@ -18,6 +19,8 @@ void LoadModalWnd::open()
     engine::Node* layer = BaseDialog::getDialogLayer();
     if (!layer)
         return;
+    // Kept loaded across scene changes: every scene change shows it.
+    ClearTextureCacheScene::addSsbpDataRetain(LoadingDialog::SSBP_PATH, true);
     LoadingDialog* overlay = LoadingDialog::create();
     if (!overlay)
         return;

@@ -1,5 +1,6 @@
 #include "UI/TouchEffectLayer.h"
 
+#include "App/ClearTextureCacheScene.h"
 #include "App/GameManager.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -31,6 +32,8 @@ bool TouchEffectLayer::init()
 {
     if (!engine::Layer::init())
         return false;
+    ClearTextureCacheScene::addSsbpDataRetain(SSBP_PATH, true);
+    ClearTextureCacheScene::addSsbpDataRetain(SSBP_PATH, true);
     AnimationResourceManager::getInstance()->addData(SSBP_PATH);
     for (AnimationPlayer*& player : _players) {
         player = AnimationPlayer::create("ui_tap_effect");

@@ -1,5 +1,6 @@
 #include "UI/UIBaseLayer.h"
 
+#include "App/GameManager.h"
 #include "UI/ListDataSource.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -139,7 +140,7 @@ void UIBaseLayer::adjustListLayer(ListLayer* list)
     if (!list)
         return;
     const engine::Size gap = getTopPartGap();
-    const engine::Rect rect = UIManager::getInstance()->getDisplayRect();
+    const engine::Rect rect = GameManager::getInstance()->getDisplayRect();
     const engine::Size view = list->getViewSize();
     const engine::Vec2 pos = list->getPosition();
     const float grow = gap.height - rect.origin.y;

@@ -11,8 +11,9 @@
 
 namespace {
 
-class GameManagerClockTest : public ::testing::Test {
-protected:
+class GameManagerClockTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         engine::testing::resetEngine();

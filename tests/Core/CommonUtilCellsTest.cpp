@@ -9,8 +9,8 @@
 #include "UI/Player/NumberSpriteCell.h"
 #include "UI/Player/SSFontData.h"
 #include "UI/UIManager.h"
-#include "support/TempDir.h"
 #include "support/NumberProject.h"
+#include "support/TempDir.h"
 #include "support/UiProject.h"
 
 #include "engine/Director.h"
@@ -39,8 +39,9 @@ using pomutest::countDigitParts;
 using pomutest::numberCellMap;
 using pomutest::positionDigitParts;
 
-class CommonUtilCellsTest : public ::testing::Test {
-protected:
+class CommonUtilCellsTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         et::resetEngine();
@@ -82,14 +83,15 @@ protected:
         for (int i = 1; i <= 3; ++i)
             refParts.emplace_back("set_gift_3-" + std::to_string(i));
         const std::string shop = dir.file("ui/ui_cells_test.ssbp");
-        pomutest::writeUiProject(shop,
-                                 {UiPack("shop", shopParts, {UiAnime("main")}),
-                                  UiPack("shop_no1", shopWithoutOneDigit, {UiAnime("main")}),
-                                  UiPack("refs", refParts, {UiAnime("main")}),
-                                  UiPack("digits", positionDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("right")}),
-                                  UiPack("center", countDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("main")})},
-                                 {numberCellMap(), UiCellMap{"ui_gifticon", {"ui_gifticon_coin"}},
-                                  UiCellMap{"ui_dummy_common", {"dummy_common"}}, UiCellMap{"ui_other", {"x"}}});
+        pomutest::writeUiProject(
+            shop,
+            {UiPack("shop", shopParts, {UiAnime("main")}),
+             UiPack("shop_no1", shopWithoutOneDigit, {UiAnime("main")}),
+             UiPack("refs", refParts, {UiAnime("main")}),
+             UiPack("digits", positionDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("right")}),
+             UiPack("center", countDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("main")})},
+            {numberCellMap(), UiCellMap{"ui_gifticon", {"ui_gifticon_coin"}},
+             UiCellMap{"ui_dummy_common", {"dummy_common"}}, UiCellMap{"ui_other", {"x"}}});
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(shop), "ui_cells_test");
     }
 
@@ -138,32 +140,54 @@ protected:
 
 TEST_F(CommonUtilCellsTest, EachStyleShowsItsDigitsInItsOwnPartsAndCells)
 {
-    struct Case {
+    struct Case
+    {
         int style;
         int value;
         const char* animation;
         std::map<std::string, std::string> parts;
     };
     const Case cases[] = {
-        {0, 7, "num_set_right/num_2digit", {{"ui_num_w_1", "ui_num_28_w_7"}, {"ui_num_b_1", "ui_num_28_b_7"},
-                                            {"ui_num_w_2", "hidden"}}},
-        {11, 305, "num_set_right/num_gift", {{"ui_num_w_1", "ui_num_28_w_5"}, {"ui_num_w_2", "ui_num_28_w_0"},
-                                             {"ui_num_w_3", "ui_num_28_w_3"}, {"ui_num_w_4", "hidden"}}},
+        {0,
+         7,
+         "num_set_right/num_2digit",
+         {{"ui_num_w_1", "ui_num_28_w_7"}, {"ui_num_b_1", "ui_num_28_b_7"}, {"ui_num_w_2", "hidden"}}},
+        {11,
+         305,
+         "num_set_right/num_gift",
+         {{"ui_num_w_1", "ui_num_28_w_5"},
+          {"ui_num_w_2", "ui_num_28_w_0"},
+          {"ui_num_w_3", "ui_num_28_w_3"},
+          {"ui_num_w_4", "hidden"}}},
         // The page style draws its only digits with white cells in the black parts.
-        {20, 42, "num_set_right/num_page", {{"ui_num_b_1", "ui_num_28_w_2"}, {"ui_num_b_2", "ui_num_28_w_4"}}},
+        {20,
+         42,
+         "num_set_right/num_page",
+         {{"ui_num_b_1", "ui_num_28_w_2"}, {"ui_num_b_2", "ui_num_28_w_4"}}},
         // Digit count and position; type 5 takes the large cells.
-        {13, 42, "num_set_center/num_prepare_stage", {{"ui_num_w_2digit_1", "ui_num_56_w_2"},
-                                                      {"ui_num_w_2digit_2", "ui_num_56_w_4"},
-                                                      {"ui_num_b_2digit_1", "ui_num_56_b_2"},
-                                                      {"ui_num_w_1digit_1", "hidden"}}},
-        {15, 9, "num_set_center/num_mission", {{"ui_num_w_1digit_1", "ui_num_28_w_9"}, {"ui_num_w_2digit_1", "hidden"}}},
+        {13,
+         42,
+         "num_set_center/num_prepare_stage",
+         {{"ui_num_w_2digit_1", "ui_num_56_w_2"},
+          {"ui_num_w_2digit_2", "ui_num_56_w_4"},
+          {"ui_num_b_2digit_1", "ui_num_56_b_2"},
+          {"ui_num_w_1digit_1", "hidden"}}},
+        {15,
+         9,
+         "num_set_center/num_mission",
+         {{"ui_num_w_1digit_1", "ui_num_28_w_9"}, {"ui_num_w_2digit_1", "hidden"}}},
         // The lottery box count names its parts by position first.
-        {30, 42, "num_box_kuji/num_box_kuji", {{"ui_num_w_1digit_2", "ui_num_56_w_2"},
-                                               {"ui_num_w_2digit_2", "ui_num_56_w_4"}}},
-        {4, 1530, "num_set_time/num_time_clover", {{"ui_num_w_time_1", "ui_num_28_w_0"},
-                                                   {"ui_num_w_time_2", "ui_num_28_w_3"},
-                                                   {"ui_num_w_time_4", "ui_num_28_w_1"},
-                                                   {"ui_num_b_time_3", "ui_num_28_b_5"}}},
+        {30,
+         42,
+         "num_box_kuji/num_box_kuji",
+         {{"ui_num_w_1digit_2", "ui_num_56_w_2"}, {"ui_num_w_2digit_2", "ui_num_56_w_4"}}},
+        {4,
+         1530,
+         "num_set_time/num_time_clover",
+         {{"ui_num_w_time_1", "ui_num_28_w_0"},
+          {"ui_num_w_time_2", "ui_num_28_w_3"},
+          {"ui_num_w_time_4", "ui_num_28_w_1"},
+          {"ui_num_b_time_3", "ui_num_28_b_5"}}},
     };
     for (const Case& c : cases) {
         NumberSpriteCell* cell = CommonUtil::MakeNumberSpriteCell(c.style, c.value);
@@ -241,7 +265,8 @@ TEST_F(CommonUtilCellsTest, CenterAndStyleCellsOnAPlayersOwnParts)
 
 TEST_F(CommonUtilCellsTest, APriceTakesThePartOfItsDigitCount)
 {
-    struct Case {
+    struct Case
+    {
         const char* animation;
         int value;
         const char* part;
@@ -292,7 +317,8 @@ TEST_F(CommonUtilCellsTest, AReplacedSlotKeepsItsPartsAndHoldsOnlyTheNewCell)
     EXPECT_EQ(second->getParent(), slot);
     EXPECT_EQ(digits(second->getPlayer()), "45");
     EXPECT_EQ(slot->getPartSprite("ui_num_w_1")->getParent() != nullptr, true) << "its own parts stay";
-    EXPECT_EQ(CommonUtil::ReplacePlayerToNumberSpriteCell(player, "icon_1", 11, 1), nullptr) << "no nested player";
+    EXPECT_EQ(CommonUtil::ReplacePlayerToNumberSpriteCell(player, "icon_1", 11, 1), nullptr)
+        << "no nested player";
 }
 
 TEST_F(CommonUtilCellsTest, HiddenAndEmptiedParts)

@@ -46,6 +46,11 @@ class CommonUtilDownloadTest : public ::testing::Test
         server.on("/html.png", ScriptedReply(200, "<html>not here</html>", "text/html"));
         server.on("/gone.png", ScriptedReply(404, "missing"));
         server.on("/data.bin", ScriptedReply(200, "raw bytes", "application/octet-stream"));
+        server.on("/short.png", ScriptedReply(200, png.substr(0, png.size() - 6), "image/png"));
+        ScriptedReply cut(200, png, "image/png");
+        cut.dropAfterBytes = static_cast<long>(png.size() / 2);
+        server.on("/cut.png", cut);
+        server.on("/query.png", ScriptedReply(200, "<html/>", "text/html"));
     }
 
     std::string tmp(const std::string& name) const { return CommonPlatform::getTmpDirectoryPath() + name; }
@@ -81,6 +86,11 @@ TEST_F(CommonUtilDownloadTest, APictureUrlMapsToTheTemporaryDirectory)
     EXPECT_EQ(CommonUtil::urlToPath("csmsg12"), "");
     EXPECT_EQ(CommonUtil::urlToPath("bare.png"), tmp("bare.png"));
     EXPECT_EQ(CommonUtil::urlToPath(""), "");
+    // Outside names never name the directory itself or leave it.
+    EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/.."), "");
+    EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/."), "");
+    EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/a.png/"), "");
+    EXPECT_EQ(CommonUtil::urlToPath("https://cdn.test/b/..%2Fa.png"), tmp("..%2Fa.png")) << "no decoding";
 }
 
 TEST_F(CommonUtilDownloadTest, PicturesOfTheLocalServerLandInTheirFiles)
@@ -132,6 +142,21 @@ TEST_F(CommonUtilDownloadTest, APicturePathThatReceivesNoPngKeepsNoFile)
     const auto other = download({{server.url("/data.bin"), tmp("data.bin")}}, false);
     EXPECT_TRUE(other.value_or(false));
     EXPECT_EQ(readBytes(tmp("data.bin")), "raw bytes");
+}
+
+TEST_F(CommonUtilDownloadTest, ACutPictureKeepsNoFile)
+{
+    // Cut by the server (its length says the whole was sent) or in transfer (the length says more).
+    for (const char* name : {"/short.png", "/cut.png"}) {
+        const auto result = download({{server.url(name), tmp(std::string(name).substr(1))}}, false);
+        ASSERT_TRUE(result.has_value()) << name;
+        EXPECT_FALSE(*result) << name;
+        EXPECT_FALSE(fs::exists(tmp(std::string(name).substr(1)))) << name;
+    }
+    // A picture's name with a query after ".png" is checked too.
+    const auto query = download({{server.url("/query.png"), tmp("query.png?v=2")}}, false);
+    EXPECT_FALSE(query.value_or(true));
+    EXPECT_FALSE(fs::exists(tmp("query.png?v=2")));
 }
 
 TEST_F(CommonUtilDownloadTest, OneBatchAtATime)

@@ -35,9 +35,9 @@ using pomutest::UiCellMap;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-const std::vector<std::string> BADGES = {"ui_badge_rank_fes_1",  "ui_badge_rank_fes_2",  "ui_badge_rank_fes_3",
-                                         "ui_badge_rank_fes_10", "ui_badge_rank_fes_25", "ui_badge_rank_fes_50",
-                                         "ui_badge_rank_fes_99"};
+const std::vector<std::string> BADGES = {
+    "ui_badge_rank_fes_1",  "ui_badge_rank_fes_2",  "ui_badge_rank_fes_3", "ui_badge_rank_fes_10",
+    "ui_badge_rank_fes_25", "ui_badge_rank_fes_50", "ui_badge_rank_fes_99"};
 
 // Terms of the festival "fes" start at 1,000,000 and 2,000,000 ms; it ends at 9,000,000 ms.
 const char* const MASTER = R"({"masterVersion":"1","masterData":{
@@ -76,11 +76,13 @@ std::vector<UiPart> rankParts()
 
 std::vector<UiPart> giftCellParts()
 {
-    return {UiPart("ui_gifticon_dummy"), UiPart("num_gift"), UiPart("num_gift_1"), UiPart("ui_usericon_dummy")};
+    return {UiPart("ui_gifticon_dummy"), UiPart("num_gift"), UiPart("num_gift_1"),
+            UiPart("ui_usericon_dummy")};
 }
 
-class CommonUtilEventTest : public datatest::DataTestBase {
-protected:
+class CommonUtilEventTest : public datatest::DataTestBase
+{
+  protected:
     void SetUp() override
     {
         DataTestBase::SetUp();
@@ -121,11 +123,11 @@ protected:
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(numbers), "ui_num_all");
 
         std::vector<UiPart> parts = rankParts();
-        for (const char* part : {"ui_dialog_stage_fes-a", "ui_fes_txt_stage_a", "ui_dialog_stage_fes-b",
-                                 "ui_fes_txt_stage_b", "ui_dialog_stage_fes-c", "ui_fes_txt_stage_c",
-                                 "systemfont_txt", "ui_dummy_systemfont_2", "ui_fes_medal_base",
-                                 "ui_fes_txt_medal_n", "ui_dojo_belt", "certificate_1", "dojo_certificate_stamp_1",
-                                 "ui_deliverables_dummy_1", "craft_part"})
+        for (const char* part :
+             {"ui_dialog_stage_fes-a", "ui_fes_txt_stage_a", "ui_dialog_stage_fes-b", "ui_fes_txt_stage_b",
+              "ui_dialog_stage_fes-c", "ui_fes_txt_stage_c", "systemfont_txt", "ui_dummy_systemfont_2",
+              "ui_fes_medal_base", "ui_fes_txt_medal_n", "ui_dojo_belt", "certificate_1",
+              "dojo_certificate_stamp_1", "ui_deliverables_dummy_1", "craft_part"})
             parts.emplace_back(part);
         parts.emplace_back("ui_medal_0000", "null");
         for (const char* part : {"ui_fes_medal_base_get", "ui_fes_txt_medal_get"}) {
@@ -136,21 +138,24 @@ protected:
         const auto giftCell = [&parts](const std::string& name) {
             parts.emplace_back(name, "instance", 0, 0, 0, 0, "gift_cell/main");
         };
-        for (const char* name : {"set_gift_3-1", "set_gift_3-2", "set_gift_3-3", "set_gift_2-1", "set_gift_2-2",
-                                 "set_gift_1-1"})
+        for (const char* name :
+             {"set_gift_3-1", "set_gift_3-2", "set_gift_3-3", "set_gift_2-1", "set_gift_2-2", "set_gift_1-1"})
             giftCell(name);
         for (int rank = 1; rank <= 7; ++rank)
             for (int order = 1; order <= 5; ++order) {
-                giftCell("layout_set_gift_fes_set_gift_" + std::to_string(rank) + "_" + std::to_string(order));
+                giftCell("layout_set_gift_fes_set_gift_" + std::to_string(rank) + "_" +
+                         std::to_string(order));
                 giftCell("layout_set_gift_craft_" + std::to_string(rank) + "_" + std::to_string(order));
             }
         for (int i = 1; i <= 3; ++i) {
             giftCell("layout_set_gift_fes_set_gift_" + std::to_string(i));
-            parts.emplace_back("set_rank_set_rank_lucky_" + std::to_string(i), "instance", 0, 0, 0, 0, "rank/main");
+            parts.emplace_back("set_rank_set_rank_lucky_" + std::to_string(i), "instance", 0, 0, 0, 0,
+                               "rank/main");
             parts.emplace_back("ui_badge_rank_fes_lucky_" + std::to_string(i));
         }
         for (int rank : {1, 2, 3, 4, 8, 9, 10, 11, 20, 25})
-            parts.emplace_back("set_rank_set_rank_" + std::to_string(rank), "instance", 0, 0, 0, 0, "rank/main");
+            parts.emplace_back("set_rank_set_rank_" + std::to_string(rank), "instance", 0, 0, 0, 0,
+                               "rank/main");
 
         std::vector<UiPart> digits = pomutest::countDigitParts({"ui_num_w_", "ui_num_b_"});
         digits.emplace_back("ui_num_28_b_minus");
@@ -164,17 +169,16 @@ protected:
             stamps.push_back(std::string("dojo_certificate_stamp_") + two);
         }
         const std::string project = dir.file("ui/ui_event_test.ssbp");
-        pomutest::writeUiProject(project,
-                                 {UiPack("fes", parts, {UiAnime("main")}),
-                                  UiPack("rank", rankParts(), {UiAnime("main")}),
-                                  UiPack("rank_digits", digits, {UiAnime("main")}),
-                                  UiPack("gift_cell", giftCellParts(), {UiAnime("main")})},
-                                 {pomutest::numberCellMap(),
-                                  UiCellMap{"ui_gifticon", {"ui_gifticon_coin", "ui_gifticon_ruby"}},
-                                  UiCellMap{"ui_dojo_belt", belts}, UiCellMap{"ui_dojo_certificate", certificates},
-                                  UiCellMap{"ui_dojo_certificate_stamp", stamps},
-                                  UiCellMap{"ui_dummy_craft_cr", {"ui_craft_cr3", "ui_craft_cr3_glow"}},
-                                  UiCellMap{"ui_dummy_craft_it", {"ui_item2", "ui_selectitem_2"}}});
+        pomutest::writeUiProject(
+            project,
+            {UiPack("fes", parts, {UiAnime("main")}), UiPack("rank", rankParts(), {UiAnime("main")}),
+             UiPack("rank_digits", digits, {UiAnime("main")}),
+             UiPack("gift_cell", giftCellParts(), {UiAnime("main")})},
+            {pomutest::numberCellMap(), UiCellMap{"ui_gifticon", {"ui_gifticon_coin", "ui_gifticon_ruby"}},
+             UiCellMap{"ui_dojo_belt", belts}, UiCellMap{"ui_dojo_certificate", certificates},
+             UiCellMap{"ui_dojo_certificate_stamp", stamps},
+             UiCellMap{"ui_dummy_craft_cr", {"ui_craft_cr3", "ui_craft_cr3_glow"}},
+             UiCellMap{"ui_dummy_craft_it", {"ui_item2", "ui_selectitem_2"}}});
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(project), "ui_event_test");
     }
 
@@ -208,7 +212,8 @@ protected:
     static int rankNumber(AnimationPlayer* rank)
     {
         ss::Player* digits = rank->getInstancePlayer("num_rank_fes");
-        auto* cell = digits ? dynamic_cast<NumberSpriteCell*>(digits->getChildByName("NumberSprite")) : nullptr;
+        auto* cell =
+            digits ? dynamic_cast<NumberSpriteCell*>(digits->getChildByName("NumberSprite")) : nullptr;
         return cell ? cell->getShownNumber() : -1;
     }
     static AnimationPlayer* nested(AnimationPlayer* player, const std::string& part)
@@ -223,7 +228,8 @@ protected:
             return "";
         auto* amount =
             dynamic_cast<NumberSpriteCell*>(giftCell->getPartSprite("num_gift_1")->getChildByName("amount"));
-        return cell(giftCell, "ui_gifticon_dummy") + " x" + (amount ? std::to_string(amount->getShownNumber()) : "0");
+        return cell(giftCell, "ui_gifticon_dummy") + " x" +
+               (amount ? std::to_string(amount->getShownNumber()) : "0");
     }
     void addFrame(const std::string& name)
     {
@@ -241,16 +247,17 @@ protected:
 TEST_F(CommonUtilEventTest, RankBadgesByBandWithTheNumberOrTheMinusSign)
 {
     using Badges = std::set<std::string>;
-    struct Case {
+    struct Case
+    {
         int rank;
         Badges shown;
         bool numberShown;
         int number; // -1: no number cell
     };
     const Case cases[] = {
-        {2, {"ui_badge_rank_fes_2"}, false, -1},    {7, {"ui_badge_rank_fes_10"}, true, 7},
-        {11, {"ui_badge_rank_fes_25"}, true, 11},   {50, {"ui_badge_rank_fes_50"}, true, 50},
-        {51, {"ui_badge_rank_fes_99"}, true, 51},   {150, {}, true, 150},
+        {2, {"ui_badge_rank_fes_2"}, false, -1},  {7, {"ui_badge_rank_fes_10"}, true, 7},
+        {11, {"ui_badge_rank_fes_25"}, true, 11}, {50, {"ui_badge_rank_fes_50"}, true, 50},
+        {51, {"ui_badge_rank_fes_99"}, true, 51}, {150, {}, true, 150},
     };
     for (const Case& c : cases) {
         AnimationPlayer* rank = addPlayer("rank/main");
@@ -268,8 +275,8 @@ TEST_F(CommonUtilEventTest, RankBadgesByBandWithTheNumberOrTheMinusSign)
     CommonUtil::setFestRank(rank, 0);
     EXPECT_EQ(badges(rank), (Badges{"ui_badge_rank_fes_99"}));
     AnimationPlayer* digits = nested(rank, "num_rank_fes");
-    for (const char* part : {"ui_num_b_1digit_1", "ui_num_b_2digit_1", "ui_num_b_2digit_2", "ui_num_w_1digit_1",
-                             "ui_num_w_2digit_1", "ui_num_w_2digit_2"})
+    for (const char* part : {"ui_num_b_1digit_1", "ui_num_b_2digit_1", "ui_num_b_2digit_2",
+                             "ui_num_w_1digit_1", "ui_num_w_2digit_1", "ui_num_w_2digit_2"})
         EXPECT_FALSE(visible(digits, part)) << part;
     EXPECT_TRUE(visible(digits, "ui_num_28_b_minus"));
     EXPECT_TRUE(visible(digits, "ui_num_28_w_minus"));
@@ -297,7 +304,8 @@ TEST_F(CommonUtilEventTest, ARewardBandFillsTheGiftSetOfItsSizeAndNamesItsPlaces
     EXPECT_EQ(gift(player, "set_gift_2-2"), "ui_gifticon_ruby x50");
     for (const char* hidden : {"set_gift_3-1", "set_gift_3-2", "set_gift_3-3", "set_gift_1-1"})
         EXPECT_FALSE(visible(player, hidden)) << hidden;
-    auto* text = dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_txt")->getChildByName("ttflabel"));
+    auto* text =
+        dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_txt")->getChildByName("ttflabel"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "4-10");
     EXPECT_FLOAT_EQ(text->getTTFConfig().fontSize, 20);
@@ -328,7 +336,8 @@ TEST_F(CommonUtilEventTest, LuckyPlacesOfAPastTermShowTheirRanksAndOfTheCurrentT
     EXPECT_TRUE(visible(past, "set_rank_set_rank_lucky_2"));
     EXPECT_FALSE(visible(past, "set_rank_set_rank_lucky_3"));
     EXPECT_EQ(rankNumber(nested(past, "set_rank_set_rank_lucky_1")), 17);
-    EXPECT_EQ(badges(nested(past, "set_rank_set_rank_lucky_2")), (std::set<std::string>{"ui_badge_rank_fes_2"}));
+    EXPECT_EQ(badges(nested(past, "set_rank_set_rank_lucky_2")),
+              (std::set<std::string>{"ui_badge_rank_fes_2"}));
     EXPECT_FALSE(visible(past, "ui_badge_rank_fes_lucky_1"));
 
     AnimationPlayer* current = addPlayer("fes/main");
@@ -352,7 +361,8 @@ TEST_F(CommonUtilEventTest, PointRankingRewardsTakeTheWideSlotsFromThreeRewardsO
     EXPECT_TRUE(CommonUtil::setFestPointRankingReward(player, "fes", 5));
     EXPECT_EQ(gift(player, "set_gift_3-1"), "ui_gifticon_coin x1");
     EXPECT_EQ(gift(player, "set_gift_3-3"), "ui_gifticon_coin x3");
-    auto* text = dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_txt")->getChildByName("ttflabel"));
+    auto* text =
+        dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_txt")->getChildByName("ttflabel"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "9-20");
     EXPECT_FALSE(CommonUtil::setFestPointRankingReward(player, "other", 5));
@@ -366,7 +376,8 @@ TEST_F(CommonUtilEventTest, PointRankingRewardsTakeTheWideSlotsFromThreeRewardsO
     EXPECT_EQ(rankNumber(nested(player, "set_rank_set_rank_9")), 9);
     EXPECT_EQ(rankNumber(nested(player, "set_rank_set_rank_20")), 20);
     CommonUtil::setFestPointRankingRewardNormal(player, "fes", 2);
-    EXPECT_EQ(gift(player, "layout_set_gift_fes_set_gift_2_1"), "ui_gifticon_ruby x4") << "fewer rows: no shift";
+    EXPECT_EQ(gift(player, "layout_set_gift_fes_set_gift_2_1"), "ui_gifticon_ruby x4")
+        << "fewer rows: no shift";
 }
 
 TEST_F(CommonUtilEventTest, TheTopBandsTitleMedalIsMarkedWhenOwned)
@@ -401,8 +412,11 @@ TEST_F(CommonUtilEventTest, CraftRewardsOfTheTopPlacesTakeOneCellEach)
     AnimationPlayer* player = addPlayer("fes/main");
     CommonUtil::setCraftRankRewardNormal(player, 1, 2, "craft");
     for (int rank = 1; rank <= 3; ++rank)
-        EXPECT_EQ(gift(player, "layout_set_gift_craft_" + std::to_string(rank) + "_1"), "ui_gifticon_ruby x10") << rank;
-    EXPECT_EQ(gift(player, "layout_set_gift_craft_5_2"), "ui_gifticon_coin x20") << "places 11 to 25 are set 5";
+        EXPECT_EQ(gift(player, "layout_set_gift_craft_" + std::to_string(rank) + "_1"),
+                  "ui_gifticon_ruby x10")
+            << rank;
+    EXPECT_EQ(gift(player, "layout_set_gift_craft_5_2"), "ui_gifticon_coin x20")
+        << "places 11 to 25 are set 5";
     EXPECT_EQ(rankNumber(nested(player, "set_rank_set_rank_1")), -1) << "the first place shows a badge only";
     EXPECT_EQ(badges(nested(player, "set_rank_set_rank_1")), (std::set<std::string>{"ui_badge_rank_fes_1"}));
 }
@@ -410,17 +424,19 @@ TEST_F(CommonUtilEventTest, CraftRewardsOfTheTopPlacesTakeOneCellEach)
 TEST_F(CommonUtilEventTest, DojoBeltsCertificatesAndRounds)
 {
     AnimationPlayer* player = addPlayer("fes/main");
-    struct Case {
+    struct Case
+    {
         int rank;
         const char* belt;
         const char* certificate;
     };
-    for (const Case& c : {Case{-3, "ui_dojo_belt_01", "certificate_01"}, Case{0, "ui_dojo_belt_01", "certificate_01"},
-                          Case{1, "ui_dojo_belt_02", "certificate_01"}, Case{9, "ui_dojo_belt_02", "certificate_01"},
-                          Case{10, "ui_dojo_belt_02", "certificate_02"}, Case{29, "ui_dojo_belt_02", "certificate_03"},
-                          Case{30, "ui_dojo_belt_03", "certificate_04"}, Case{89, "ui_dojo_belt_08", "certificate_09"},
-                          Case{90, "ui_dojo_belt_09", "certificate_10"}, Case{95, "ui_dojo_belt_09", "certificate_10"},
-                          Case{400, "ui_dojo_belt_09", "certificate_10"}}) {
+    for (const Case& c :
+         {Case{-3, "ui_dojo_belt_01", "certificate_01"}, Case{0, "ui_dojo_belt_01", "certificate_01"},
+          Case{1, "ui_dojo_belt_02", "certificate_01"}, Case{9, "ui_dojo_belt_02", "certificate_01"},
+          Case{10, "ui_dojo_belt_02", "certificate_02"}, Case{29, "ui_dojo_belt_02", "certificate_03"},
+          Case{30, "ui_dojo_belt_03", "certificate_04"}, Case{89, "ui_dojo_belt_08", "certificate_09"},
+          Case{90, "ui_dojo_belt_09", "certificate_10"}, Case{95, "ui_dojo_belt_09", "certificate_10"},
+          Case{400, "ui_dojo_belt_09", "certificate_10"}}) {
         CommonUtil::setDojoBelt(player, c.rank);
         CommonUtil::setCertificate(player, c.rank);
         CommonUtil::setCertificateStamp(player, c.rank);

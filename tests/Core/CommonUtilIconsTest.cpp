@@ -49,15 +49,29 @@ using pomutest::UiCellMap;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-const char* const SMALL_ICONS[] = {
-    "ui_gifticon_clover", "ui_gifticon_clover_endless_30", "ui_gifticon_clover_endless_60", "ui_gifticon_item_a-1",
-    "ui_gifticon_item_a-4", "ui_gifticon_item_b-1", "ui_gifticon_item_b-3", "ui_gifticon_coin", "ui_gifticon_ruby",
-    "ui_gifticon_gachapo", "ui_gifticon_powerup-item", "ui_gifticon_scoreup_item_2", "ui_gifticon_key",
-    "ui_gifticon_clear_ticket", "ui_gifticon_ticket", "ui_gifticon_ticket_endless_30", "ui_gifticon_ticket_endless_60",
-    "ui_gifticon_eventpoint", "ui_gifticon_ga-item_a_1"};
+const char* const SMALL_ICONS[] = {"ui_gifticon_clover",
+                                   "ui_gifticon_clover_endless_30",
+                                   "ui_gifticon_clover_endless_60",
+                                   "ui_gifticon_item_a-1",
+                                   "ui_gifticon_item_a-4",
+                                   "ui_gifticon_item_b-1",
+                                   "ui_gifticon_item_b-3",
+                                   "ui_gifticon_coin",
+                                   "ui_gifticon_ruby",
+                                   "ui_gifticon_gachapo",
+                                   "ui_gifticon_powerup-item",
+                                   "ui_gifticon_scoreup_item_2",
+                                   "ui_gifticon_key",
+                                   "ui_gifticon_clear_ticket",
+                                   "ui_gifticon_ticket",
+                                   "ui_gifticon_ticket_endless_30",
+                                   "ui_gifticon_ticket_endless_60",
+                                   "ui_gifticon_eventpoint",
+                                   "ui_gifticon_ga-item_a_1"};
 
-class CommonUtilIconsTest : public ::testing::Test {
-protected:
+class CommonUtilIconsTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         et::resetEngine();
@@ -89,16 +103,17 @@ protected:
                                  {UiCellMap{"ch_dummy", {"ch_0000_r", "ch_0000_l"}}});
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData(characters), "ch_all");
 
-        std::vector<UiPart> profile = {UiPart("set_usericon_usericon_1", "instance", 0, 0, 0, 0, "usericon/main"),
-                                       UiPart("set_usericon_usericon_2", "instance", 0, 0, 0, 0, "usericon/main"),
-                                       UiPart("medal", "null"),
-                                       UiPart("ui_medal_dummy").withCell("ui_gifticon", "ui_gifticon_key"),
-                                       UiPart("systemfont_name"),
-                                       UiPart("systemfont_titlename"),
-                                       UiPart("ui_dummy_systemfont_title", "null", 0, 0, 60, 20),
-                                       UiPart("systemfont_name_1"),
-                                       UiPart("systemfont_name_2"),
-                                       UiPart("ui_dummy_systemfont_name1", "null", 0, 0, 80, 30)};
+        std::vector<UiPart> profile = {
+            UiPart("set_usericon_usericon_1", "instance", 0, 0, 0, 0, "usericon/main"),
+            UiPart("set_usericon_usericon_2", "instance", 0, 0, 0, 0, "usericon/main"),
+            UiPart("medal", "null"),
+            UiPart("ui_medal_dummy").withCell("ui_gifticon", "ui_gifticon_key"),
+            UiPart("systemfont_name"),
+            UiPart("systemfont_titlename"),
+            UiPart("ui_dummy_systemfont_title", "null", 0, 0, 60, 20),
+            UiPart("systemfont_name_1"),
+            UiPart("systemfont_name_2"),
+            UiPart("ui_dummy_systemfont_name1", "null", 0, 0, 80, 30)};
         for (int slot = 1; slot <= 3; ++slot) {
             profile.emplace_back("ch_dummy_" + std::to_string(slot));
             profile.emplace_back("ch_shadow_" + std::to_string(slot));
@@ -111,17 +126,20 @@ protected:
             icons,
             {UiPack("icon", {UiPart("icon").withCell("ui_gifticon", "ui_gifticon_key")}, {UiAnime("main")}),
              UiPack("gift",
-                    {UiPart("ui_gifticon_dummy").withCell("ui_gifticon", "ui_gifticon_key"), UiPart("num_gift"),
-                     UiPart("num_gift_1"), UiPart("ui_usericon_dummy").withCell("ui_gifticon", "ui_gifticon_key")},
+                    {UiPart("ui_gifticon_dummy").withCell("ui_gifticon", "ui_gifticon_key"),
+                     UiPart("num_gift"), UiPart("num_gift_1"),
+                     UiPart("ui_usericon_dummy").withCell("ui_gifticon", "ui_gifticon_key")},
                     {UiAnime("main")}),
              UiPack("profile", profile, {UiAnime("main")}),
-             UiPack("usericon", {UiPart("ui_usericon_dummy", "normal", 0, 0, 0, 0, "", 0)}, {UiAnime("main")}),
+             UiPack("usericon", {UiPart("ui_usericon_dummy", "normal", 0, 0, 0, 0, "", 0)},
+                    {UiAnime("main")}),
              UiPack("header",
                     {UiPart("mission_sub_null_1_2", "instance", 0, 0, 0, 0, "sub_normal/sub_normal"),
                      UiPart("mission_sub_null_2_1", "instance", 0, 0, 0, 0, "sub_goal/sub_goal"),
                      UiPart("ui_dummy_boss", "null"), UiPart("ui_dummy_boss_2", "null")},
                     {UiAnime("main")}),
-             UiPack("sub_normal", slotParts, {UiAnime("sub_normal"), UiAnime("sub_normal_change"), UiAnime("sub_clear")}),
+             UiPack("sub_normal", slotParts,
+                    {UiAnime("sub_normal"), UiAnime("sub_normal_change"), UiAnime("sub_clear")}),
              UiPack("sub_goal", slotParts, {UiAnime("sub_goal"), UiAnime("sub_goal_change")})},
             {UiCellMap{"ui_gifticon", {std::begin(SMALL_ICONS), std::end(SMALL_ICONS)}},
              UiCellMap{"ui_item_free_gifticon", {"ui_gifticon_item_a-1_15m", "ui_gifticon_item_b-3_1h"}},
@@ -129,8 +147,9 @@ protected:
                        {"ui_gifticon_l_item_a-1_15m", "ui_gifticon_l_clover", "ui_gifticon_clover",
                         "ui_gifticon_l_clover_endless_15", "ui_gifticon_l_clover_endless_60"}},
              UiCellMap{"ui_gifticon_clover_15min", {"ui_gifticon_clover_endless_15"}},
-             UiCellMap{"ui_sugoroku", {"ui_sugoroku_dice_normal_s", "ui_sugoroku_dice_sp_6_s",
-                                       "ui_icon_sugoroku_point", "ui_sugoroku_fanfare"}},
+             UiCellMap{"ui_sugoroku",
+                       {"ui_sugoroku_dice_normal_s", "ui_sugoroku_dice_sp_6_s", "ui_icon_sugoroku_point",
+                        "ui_sugoroku_fanfare"}},
              UiCellMap{"ui_pomukatu_ticket", {"ui_gifticon_pomukatu_ticket"}},
              UiCellMap{"ui_fes_bonusmax_drink", {"ui_gifticon_fes_bonusmax_drink"}},
              UiCellMap{"ui_user", {"ui_user_a"}}});
@@ -182,7 +201,8 @@ protected:
 
 TEST_F(CommonUtilIconsTest, CommodityIconsComeFromTheirCellMaps)
 {
-    struct Case {
+    struct Case
+    {
         int commodityId;
         bool endless;
         bool large;
@@ -231,12 +251,13 @@ TEST_F(CommonUtilIconsTest, CommodityIconsComeFromTheirCellMaps)
     };
     AnimationPlayer* player = addPlayer("icon/main");
     for (const Case& c : cases) {
-        const bool visible = CommonUtil::changeItemIcon(player, "icon", c.commodityId, 0, c.endless, false, c.large);
+        const bool visible =
+            CommonUtil::changeItemIcon(player, "icon", c.commodityId, 0, c.endless, false, c.large);
         const std::string expected = c.shown;
         EXPECT_EQ(visible, expected != "hidden") << c.commodityId;
         if (visible)
-            EXPECT_EQ(shows(player, "icon"), expected) << c.commodityId << " endless " << c.endless << " large "
-                                                       << c.large;
+            EXPECT_EQ(shows(player, "icon"), expected)
+                << c.commodityId << " endless " << c.endless << " large " << c.large;
         else
             EXPECT_EQ(shows(player, "icon"), "hidden") << c.commodityId;
     }
@@ -271,12 +292,14 @@ TEST_F(CommonUtilIconsTest, CharactersMedalsAndPicturesHangOnThePartByName)
 
     // Without an id (or a frame) the part counts as set and shows, with nothing in it.
     for (int commodityId : {801, 1501, 1502}) {
-        EXPECT_TRUE(CommonUtil::changeItemIcon(player, "icon", commodityId, 0, false, false, false)) << commodityId;
+        EXPECT_TRUE(CommonUtil::changeItemIcon(player, "icon", commodityId, 0, false, false, false))
+            << commodityId;
         EXPECT_NE(shows(player, "icon"), "hidden");
         for (const char* name : {"pomu", "medal", "picture"})
             EXPECT_EQ(child(player, "icon", name), nullptr) << commodityId;
     }
-    EXPECT_TRUE(CommonUtil::changeItemIcon(player, "icon", 1501, 4, false, false, false)) << "unknown medal frame";
+    EXPECT_TRUE(CommonUtil::changeItemIcon(player, "icon", 1501, 4, false, false, false))
+        << "unknown medal frame";
     EXPECT_EQ(child(player, "icon", "medal"), nullptr);
 
     EXPECT_TRUE(CommonUtil::changeItemIcon(player, "icon", 502, 0, false, false, false));
@@ -300,7 +323,8 @@ TEST_F(CommonUtilIconsTest, AGiftCellShowsItsIconAndKeepsOneAmountCell)
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->getShownNumber(), 5);
     EXPECT_EQ(amount->getPlayer()->getPlayAnimeName(), "num_set_right/num_gift");
-    EXPECT_EQ(shows(player, "ui_gifticon_dummy"), "ui_gifticon/ui_gifticon_clover_endless_30") << "endless icons";
+    EXPECT_EQ(shows(player, "ui_gifticon_dummy"), "ui_gifticon/ui_gifticon_clover_endless_30")
+        << "endless icons";
     CommonUtil::changeGiftIcon(player, 101, 12, 0);
     EXPECT_EQ(child(player, "num_gift_1", "amount"), amount) << "the same cell again";
     EXPECT_EQ(amount->getShownNumber(), 12);
@@ -362,14 +386,17 @@ TEST_F(CommonUtilIconsTest, AFriendWhosePictureFailsShowsTheProfilePictureAndHea
     addFrame("ui_usericon_0007.png");
     pomutest::TestHttpServer server;
     server.on("/friend.png", pomutest::ScriptedReply(404, "gone"));
-    FriendInfo::getInstance()->addFriendData("f1", "Friend", FriendInfo::FACEBOOK_FLG_ON, server.url("/friend.png"), 7,
-                                             1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
+    FriendInfo::getInstance()->addFriendData("f1", "Friend", FriendInfo::FACEBOOK_FLG_ON,
+                                             server.url("/friend.png"), 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, {}, 0, 0, 0);
     AnimationPlayer* player = addPlayer("profile/main");
     auto* theirs = static_cast<AnimationPlayer*>(player->getInstancePlayer("set_usericon_usericon_2"));
     std::vector<bool> results;
-    CommonUtil::setPicture(player, "f1", 7, 1, 0, "set_usericon_usericon_2", [&](bool ok) { results.push_back(ok); },
-                           FriendInfo::FACEBOOK_FLG_LOOK_UP, false);
-    EXPECT_NE(dynamic_cast<PictureIconSprite*>(theirs->getChildByName("user_icon")), nullptr) << "waiting for it";
+    CommonUtil::setPicture(
+        player, "f1", 7, 1, 0, "set_usericon_usericon_2", [&](bool ok) { results.push_back(ok); },
+        FriendInfo::FACEBOOK_FLG_LOOK_UP, false);
+    EXPECT_NE(dynamic_cast<PictureIconSprite*>(theirs->getChildByName("user_icon")), nullptr)
+        << "waiting for it";
     ASSERT_TRUE(pomutest::stepUntil([&] { return !results.empty(); }));
     et::stepFrames(3);
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -380,8 +407,9 @@ TEST_F(CommonUtilIconsTest, AFriendWhosePictureFailsShowsTheProfilePictureAndHea
 
     // Someone who is no friend never gets an outside picture, whatever the flag says.
     results.clear();
-    CommonUtil::setPicture(player, "stranger", 7, 1, 0, "set_usericon_usericon_2",
-                           [&](bool ok) { results.push_back(ok); }, FriendInfo::FACEBOOK_FLG_ON, false);
+    CommonUtil::setPicture(
+        player, "stranger", 7, 1, 0, "set_usericon_usericon_2", [&](bool ok) { results.push_back(ok); },
+        FriendInfo::FACEBOOK_FLG_ON, false);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(dynamic_cast<PictureIconSprite*>(theirs->getChildByName("user_icon")), nullptr);
     EXPECT_EQ(server.requestCount("/friend.png"), 1u);
@@ -390,7 +418,8 @@ TEST_F(CommonUtilIconsTest, AFriendWhosePictureFailsShowsTheProfilePictureAndHea
 TEST_F(CommonUtilIconsTest, NamesTitlesAndCompanions)
 {
     rapidjson::Document master;
-    master.Parse(R"({"MastTitle":[{"titleId":5,"titleName":"A title far too long to fit its narrow part","type":1,"target":0}],
+    master.Parse(
+        R"({"MastTitle":[{"titleId":5,"titleName":"A title far too long to fit its narrow part","type":1,"target":0}],
                      "MastPomu":[{"pomuId":8,"pomuName":"Pomu","productionName":"Second"}]})");
     GameInfo::getInstance()->AddTitleMastFromJson(master);
     PomuInfo::getInstance()->AddPomuMastFromJson(master);
@@ -433,7 +462,8 @@ TEST_F(CommonUtilIconsTest, NamesTitlesAndCompanions)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "Pomu");
     EXPECT_LE(name->getContentSize().width, 80);
-    auto* second = dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_name_2")->getChildren().at(0));
+    auto* second =
+        dynamic_cast<engine::Label*>(player->spriteOfPart("systemfont_name_2")->getChildren().at(0));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getString(), "Second");
     EXPECT_FLOAT_EQ(second->getTTFConfig().fontSize, 18);
@@ -451,6 +481,52 @@ TEST_F(CommonUtilIconsTest, NamesTitlesAndCompanions)
     EXPECT_NE(child(player, "ch_dummy_3", "pomu"), nullptr);
     EXPECT_NE(shows(player, "ch_shadow_3"), "hidden");
     EXPECT_EQ(player->spriteOfPart("ch_dummy_1")->getChildren().size(), 1u);
+}
+
+TEST_F(CommonUtilIconsTest, CoversHideWhatLiesBesideOrAboveTheLayout)
+{
+    for (const char* frame : {"ui_cover_l.png", "ui_cover_r.png", "ui_cover_t.png", "ui_cover_b.png"})
+        addFrame(frame);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size design = director->getDesignResolutionSize();
+    const engine::ResolutionPolicy policy = director->getResolutionPolicy();
+    const auto childAt = [](engine::Node* node, const engine::Vec2& anchor) -> engine::Node* {
+        for (engine::Node* child : node->getChildren())
+            if (child->getAnchorPoint() == anchor)
+                return child;
+        return nullptr;
+    };
+
+    // Wide: covers left and right of the layout, over everything.
+    director->setDesignResolutionSize(1000, 1334, policy);
+    engine::Node* wide = engine::Node::create();
+    CommonUtil::drawOutOfScreenMovie(wide);
+    EXPECT_TRUE(wide->getChildren().empty()) << "no gap above and below";
+    CommonUtil::drawOutOfScreen(wide);
+    ASSERT_EQ(wide->getChildren().size(), 2u);
+    engine::Node* left = childAt(wide, engine::Vec2(1, 0.5f));
+    engine::Node* right = childAt(wide, engine::Vec2(0, 0.5f));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->getPosition(), engine::Vec2(125, 2));
+    EXPECT_EQ(right->getPosition(), engine::Vec2(875, 2));
+    EXPECT_EQ(left->getLocalZOrder(), 1000);
+
+    // Tall: covers below and above.
+    director->setDesignResolutionSize(750, 1600, policy);
+    engine::Node* tall = engine::Node::create();
+    CommonUtil::drawOutOfScreen(tall);
+    EXPECT_TRUE(tall->getChildren().empty());
+    CommonUtil::drawOutOfScreenMovie(tall);
+    ASSERT_EQ(tall->getChildren().size(), 2u);
+    engine::Node* bottom = childAt(tall, engine::Vec2(0.5f, 1));
+    engine::Node* top = childAt(tall, engine::Vec2(0.5f, 0));
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(bottom->getPosition(), engine::Vec2(2, 133));
+    EXPECT_EQ(top->getPosition(), engine::Vec2(2, 133 + 1334));
+    EXPECT_EQ(top->getLocalZOrder(), 0);
+    director->setDesignResolutionSize(design.width, design.height, policy);
 }
 
 TEST_F(CommonUtilIconsTest, MissionSlotsHoldTheirTargetPieceAndCount)

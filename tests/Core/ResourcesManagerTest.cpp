@@ -121,9 +121,9 @@ TEST_F(ResourcesManagerTest, BossPictureByResourceIdAndMapKind)
 
     EXPECT_TRUE(endsWith(pathOf(resources->getBossTexture(42)), "boss/gi_99999_000.png")); // no row: 0
     EXPECT_TRUE(endsWith(pathOf(resources->getBossTexture(1)), "boss/gi_99999_007.png"));
-    GameManager::getInstance()->getGameData()->setMapType(1);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::EVENT);
     EXPECT_TRUE(endsWith(pathOf(resources->getBossTexture(1)), "boss/gi_99999_00007.png"));
-    GameManager::getInstance()->getGameData()->setMapType(3);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::DINNER);
     EXPECT_TRUE(endsWith(pathOf(resources->getBossTexture(2)), "boss/gi_99999_di005.png"));
 }
 

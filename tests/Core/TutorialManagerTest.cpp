@@ -252,9 +252,9 @@ TEST_F(TutorialManagerTest, EventAndBoardGameMapsPlayTheEventTutorials)
     GameData* game = GameManager::getInstance()->getGameData();
     game->setLastEventId("ev");
 
-    for (int mapType : {1, 4}) {
+    for (MapInfo::EMapType mapType : {MapInfo::EVENT, MapInfo::SUGOROKU}) {
         SCOPED_TRACE(mapType);
-        game->setMapType(mapType);
+        game->setLastMapType(mapType);
         HttpInfo::getInstance()->clearRequestQueue();
         tutorial->startTutorial(101); // no such event tutorial
         EXPECT_EQ(currentId(), 0);
@@ -275,7 +275,7 @@ TEST_F(TutorialManagerTest, EventAndBoardGameMapsPlayTheEventTutorials)
     }
 
     // Back on the normal map the normal tutorials and log serve again.
-    game->setMapType(0);
+    game->setLastMapType(MapInfo::NORMAL);
     HttpInfo::getInstance()->clearRequestQueue();
     tutorial->startTutorial(6);
     EXPECT_EQ(currentId(), 0);

@@ -245,7 +245,7 @@ TEST_F(DinnerInfoTest, PouchStagesAreFetchedOncePerPouchPeriod)
 TEST_F(DinnerInfoTest, TheGreatFlagOnTheDinnerMapAsksTheDinnerRecords)
 {
     GameManager* manager = GameManager::getInstance();
-    manager->getGameData()->setMapType(MapInfo::DINNER);
+    manager->getGameData()->setLastMapType(MapInfo::DINNER);
     // A dinner record carries its clear flag, never three stars: the great flag is never challengeable.
     dinner->addPlayerStageData(1001, 1, 1, 0);
     dinner->addPlayerStageData(1002, 1, 1, 0);

@@ -88,9 +88,9 @@ TEST_F(DojoInfoTest, PlayableOnceTheLastNormalStageIsClearedWhileTheSeasonLasts)
     nowMs -= DAY_MS;
 
     // On the event map the event stages' progress counts.
-    GameManager::getInstance()->getGameData()->setMapType(1);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::EVENT);
     EXPECT_EQ(dojo->getDojoPlayStatus("dojo"), DojoInfo::PLAY_STATUS_CLOSED);
-    GameManager::getInstance()->getGameData()->setMapType(0);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::NORMAL);
 
     // At the top rank the status is 3 whatever the map.
     GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());

@@ -204,7 +204,7 @@ TEST_F(EventInfoTest, SerialCountAndDrumPartyApplyToUnclearedStagesFrom21)
     EXPECT_EQ(events->getActiveEventDrumPartyData(31)->getEventId(), "dp");
 
     // On the event map the event stages' records count.
-    GameManager::getInstance()->getGameData()->setMapType(MapInfo::EVENT);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::EVENT);
     EXPECT_EQ(events->getActiveEventSerialCountData(30)->getEventId(), "sc");
     EventStageInfo::getInstance()->addPlayerStageData(31, 10, 1, 0);
     EXPECT_EQ(events->getActiveEventDrumPartyData(31), nullptr);

@@ -260,7 +260,7 @@ TEST_F(EventStageInfoTest, EventLayoutsAnswerAsANormalStagesLayout)
     EXPECT_EQ(stages->getMaxPomuIndex(1001), 3);
 
     // Played on the event map, the rows' positions draw from the play's lotted kinds as a normal stage's do.
-    GameManager::getInstance()->getGameData()->setMapType(MapInfo::EVENT);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::EVENT);
     StageInfo* lottery = StageInfo::getInstance();
     lottery->initPrepareData(1001);
     lottery->setLottedPomuId({5, 3, 8, 1});
@@ -310,7 +310,7 @@ TEST_F(EventStageInfoTest, TheGreatFlagOfAnEventStageOpensOnceItsMapHasEveryFlag
     records(1, nowMs - HOUR_MS);
     stages->applyValidEventId("ev");
     GameManager* manager = GameManager::getInstance();
-    manager->getGameData()->setMapType(MapInfo::EVENT);
+    manager->getGameData()->setLastMapType(MapInfo::EVENT);
     stages->addPlayerStageData(1001, 1, 3, 0);
     stages->addPlayerStageData(1002, 1, 4, 0);
     stages->addPlayerStageData(1003, 1, 2, 0);
@@ -318,7 +318,7 @@ TEST_F(EventStageInfoTest, TheGreatFlagOfAnEventStageOpensOnceItsMapHasEveryFlag
     stages->addPlayerStageData(1003, 1, 3, 0);
     EXPECT_TRUE(manager->isChallengeableGreatFlag(1001));
     EXPECT_FALSE(manager->isChallengeableGreatFlag(1010)); // not open: no stage row
-    manager->getGameData()->setMapType(MapInfo::NORMAL);
+    manager->getGameData()->setLastMapType(MapInfo::NORMAL);
     EXPECT_FALSE(manager->isChallengeableGreatFlag(1001)); // no normal stage of that id
 }
 

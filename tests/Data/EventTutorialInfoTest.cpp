@@ -81,7 +81,7 @@ TEST_F(EventTutorialInfoTest, ARunningEventsTutorialsWorkLikeNormalOnes)
     EXPECT_EQ(tutorials->GetTutorialMast(9), nullptr); // another event's tutorial
 
     // None on the festival map, even where a row matches.
-    GameManager::getInstance()->getGameData()->setMapType(MapInfo::FEST);
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::FEST);
     EXPECT_EQ(tutorials->getTutorialMast(3, 1001), nullptr);
 }
 

@@ -211,9 +211,9 @@ TEST_F(MasterTablesTest, EveryTableAnswersByItsKey)
     EXPECT_EQ(DinnerInfo::getInstance()->GetDinnerStageMast(7001)->moveCount, 20);
     // The dinner map plays the dinner holder's stage rows.
     GameData* game = GameManager::getInstance()->getGameData();
-    game->setMapType(MapInfo::DINNER);
+    game->setLastMapType(MapInfo::DINNER);
     EXPECT_EQ(GameManager::getInstance()->getStageMast(7001), DinnerInfo::getInstance()->GetDinnerStageMast(7001));
-    game->setMapType(MapInfo::NORMAL);
+    game->setLastMapType(MapInfo::NORMAL);
     EXPECT_EQ(GameManager::getInstance()->getStageMast(7001), nullptr);
     // Store rows of another platform never enter.
     EXPECT_EQ(PurchaseProductInfo::getInstance()->GetPackPurchaseProductMast(12)->size(), 1u);

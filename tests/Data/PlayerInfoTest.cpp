@@ -4,6 +4,7 @@
 #include "DataTestBase.h"
 
 #include "App/PlayerData.h"
+#include "App/BaseScene.h"
 #include "Data/GardeningInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
@@ -266,6 +267,7 @@ TEST_F(PlayerInfoTest, ASuspendedAccountOpensOneDialogThatLeadsToTheTitle)
         {nowMs + 10LL * 86'400'000, "LS_MSG_FORMAT_ACCOUNT_SUSPENSION_UNTIL"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         info->setPenaltyStatus(PlayerInfo::PENALTY_SUSPENDED, c.end);
         GameManager::getInstance()->setToken("token");
         EXPECT_EQ(info->checkLoginStatus(), 0);
@@ -276,9 +278,19 @@ TEST_F(PlayerInfoTest, ASuspendedAccountOpensOneDialogThatLeadsToTheTitle)
         EXPECT_EQ(dialog->getMessage(), c.message);
         EXPECT_EQ(info->checkLoginStatus(), 0) << "open already";
         EXPECT_EQ(BaseDialog::getDialogLayer()->getChildrenCount(), 1u) << "and nothing more opens";
+        constexpr int CLOSED_SCENE_TAG = 0x5e1f;
+        engine::Director::getInstance()->getRunningScene()->setTag(CLOSED_SCENE_TAG);
         dialog->close(E_RESULT_OK);
         ASSERT_TRUE(et::runUntil([] { return GameManager::getInstance()->getToken().empty(); }, 120,
                                  "the title was called"));
+        // The title replaces the scene; the next case opens its dialog there.
+        ASSERT_TRUE(et::runUntil(
+            [] {
+                BaseScene* layer = BaseScene::getRunningBaseScene();
+                return engine::Director::getInstance()->getRunningScene()->getTag() != CLOSED_SCENE_TAG && layer &&
+                       std::string(layer->getSceneName()) == "TitleScene";
+            },
+            240, "the title scene runs"));
         EXPECT_EQ(BaseDialog::getDialogLayer()->getChildByName(PlayerInfo::NOT_LOGIN_DIALOG_NAME), nullptr);
     }
 }

@@ -309,7 +309,7 @@ TEST_F(StageInfoTest, GameManagerAsksTheHolderOfThePlayedMapKind)
     EXPECT_EQ(manager->getTutorialTextMast(11, 3), nullptr);
 
     // Event stages live in a holder of their own: the normal rows never answer for them.
-    game->setMapType(MapInfo::EVENT);
+    game->setLastMapType(MapInfo::EVENT);
     EXPECT_EQ(manager->getStageMast(101), nullptr);
     EXPECT_EQ(manager->getStageSetMast(101), nullptr);
     EXPECT_TRUE(manager->getStageAddGimmickMast(102, 0).empty());

@@ -248,11 +248,12 @@ TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
         engine::testing::stepFrames(90);
         EXPECT_TRUE(done.seen.empty());
         EXPECT_EQ(server.requestCount("/handshake/handshake"), cases[i].sends);
-        EXPECT_EQ(scene->getChildren().size(), 1u) << "exactly one dialog";
+        EXPECT_EQ(BaseDialog::getDialogLayer()->getChildren().size(), 1u) << "exactly one dialog";
         ASSERT_NE(errorDialog(), nullptr);
         EXPECT_EQ(errorDialog()->getMessage(), cases[i].message);
         EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
-        ASSERT_TRUE(closeErrorDialog());
+        // The title the dialog leads to replaces the scene; the next case's dialog opens there.
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
         manager()->setToken("TOKEN-1");
     }
 }

@@ -232,7 +232,7 @@ protected:
         manager->setToken("T");
         manager->setMyPlayerData(std::make_unique<PlayerData>());
         manager->getGameData()->setLastEventId("E1");
-        manager->getGameData()->setMapType(MapInfo::SUGOROKU);
+        manager->getGameData()->setLastMapType(MapInfo::SUGOROKU);
         // Login-like replies must carry a session; a link reply its result.
         for (const char* path : {"/login/login", "/login/newPlayer", "/login/deleteAccount", "/login/linkProviderForce",
                                  "/login/unlinkProvider"})
@@ -305,7 +305,7 @@ TEST_F(HttpOperationsTest, RequestsWithoutTheirEventAnswerAtOnceWithNull)
          [](const HttpData::Callback& d) {
              HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7101, HttpInfo::DiscountFlag::OFF, 0);
          }},
-        {"board-game purchase off its map", [&] { manager->getGameData()->setMapType(MapInfo::NORMAL); },
+        {"board-game purchase off its map", [&] { manager->getGameData()->setLastMapType(MapInfo::NORMAL); },
          [](const HttpData::Callback& d) {
              HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7101, HttpInfo::DiscountFlag::OFF, 0);
          }},
@@ -320,7 +320,7 @@ TEST_F(HttpOperationsTest, RequestsWithoutTheirEventAnswerAtOnceWithNull)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         manager->getGameData()->setLastEventId("E1");
-        manager->getGameData()->setMapType(MapInfo::SUGOROKU);
+        manager->getGameData()->setLastMapType(MapInfo::SUGOROKU);
         if (c.setUp)
             c.setUp();
         int calls = 0;

@@ -6,12 +6,14 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "App/PomuDeckData.h"
 #include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
 #include "App/GameData.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/CraftInfo.h"
 #include "Data/FriendInfo.h"
+#include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -533,6 +535,114 @@ TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRef
     EXPECT_EQ(received[0]->getGiftboxSeq(), first);
     const GiftboxFailData* refused = manager()->getPlayerInfo()->getReceiveFailGiftData(second);
     ASSERT_NE(refused, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class HttpPlayerRepliesTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        GameManager::getInstance()->setToken("T");
+        GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
+    }
+    static GameManager* manager() { return GameManager::getInstance(); }
+    static PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
+
+    // Serves the reply on the path, runs the request to its completion.
+    void exchange(const char* path, const std::string& reply, const std::function<void(const HttpData::Callback&)>& call)
+    {
+        server.on(path, Reply(reply));
+        bool done = false;
+        call([&](HttpData*) { done = true; });
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        ASSERT_TRUE(done) << path;
+    }
+};
+
+TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
+{
+    engine::testing::CustomEventCapture events({EventName::EVENT_ADD_CLOVER_BY_TAPJOY, EventName::EVENT_UPDATE_USER_NAME,
+                                                EventName::EVENT_UPDATE_POMUKATU_TICKET});
+    struct Case {
+        const char* path;
+        std::string reply;
+        std::function<void(const HttpData::Callback&)> call;
+        std::function<bool()> stored;
+    };
+    const std::vector<Case> cases = {
+        {"/tapjoy/movieBonus", R"({"clover":4,"nextCloverRecoveryTime":1900000000000})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqTapjoyMovieBonus(0, d); },
+         [&] { return me()->getClover() == 4 && events.count(EventName::EVENT_ADD_CLOVER_BY_TAPJOY) == 1; }},
+        {"/tapjoy/movieBonus", R"({"clover":5,"giftBoxFlag":1})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqTapjoyMovieBonus(0, d); },
+         [&] { return me()->getClover() == 5 && events.count(EventName::EVENT_ADD_CLOVER_BY_TAPJOY) == 1; }},
+        {"/tapjoy/mapMovieBonus", R"({"commodityId":201,"amount":3})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapMovieBonus(0, d); },
+         [] { return manager()->getMapVideoCommodityId() == 201 && manager()->getMapVideoAmount() == 3; }},
+        {"/tapjoy/mapUnlockKeyMovieBonus", R"({"mapUnlockKey":{"mapId":4,"playerId":"","giftboxSeq":0}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlockKeyMovieBonus(0, d, 4); },
+         [] { return me()->getMapUnlockKeyCount(4) == 1; }},
+        {"/tapjoy/mapUnlockKeyMovieBonus", R"({"mapUnlockKey":{"mapId":4,"playerId":"","giftboxSeq":0}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlockKeyMovieBonus(1, d, 4); },
+         [] { return me()->getMapUnlockKeyCount(4) == 1; }},
+        {"/player/setUserName", R"({"userName":"Pomu","inviteDataList":[{"eventId":"I1","playerId":"p9","playerName":"Nao"}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetUserName(d, "Pomu"); },
+         [&] {
+             return me()->getUserName() == "Pomu" && events.count(EventName::EVENT_UPDATE_USER_NAME) == 1 &&
+                    manager()->getFriendInviteInfo()->getInvitedMeData("p9") != nullptr;
+         }},
+        {"/pomu/pomuDeckSave", R"({"pomuDeckList":[{"deckNo":1,"myPomuIdList":[3,4],"backgroundId":9}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqPomuDeckSave(d, 1, {3, 4}, 9); },
+         [] {
+             const PomuDeckData* deck = me()->getPomuDeckData(1);
+             return deck && deck->backgroundId == 9 && deck->pomuIdList == std::vector<int>({3, 4});
+         }},
+        {"/pomu/levelUpPomu", R"({"coin":40,"playerPomu":[{"pomuId":7,"level":3}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLevelUpPomu(d, 7, false); },
+         [] { return me()->getCoin() == 40 && me()->getPlayerPomuData(7) && me()->getPlayerPomuData(7)->level == 3; }},
+        {"/activity/getPomuActivityInfo", R"({"pomuActivityId":5,"ticketCount":9})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
+         [&] { return me()->getTicketCount() == 9 && events.count(EventName::EVENT_UPDATE_POMUKATU_TICKET) == 1; }},
+        {"/activity/getPomuActivityInfo", R"({"pomuActivityId":5,"ticketCount":9})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
+         [&] { return events.count(EventName::EVENT_UPDATE_POMUKATU_TICKET) == 1; }},
+        {"/mission/daily/lot", R"({"dailyMissionProgress":{"dailyMissionLotSeq":88,"dailyMissionId":3,"count":5}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] { return me()->getDailyMissionData().dailyMissionLotSeq == 88; }},
+        {"/mission/daily/lot", R"({"dinnerDailyMissionProgress":[{"dailyMissionLotSeq":91,"dailyMissionId":4}]})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLot(d); },
+         [] {
+             return me()->getDailyMissionData(true).dailyMissionLotSeq == 91 &&
+                    me()->getDailyMissionData().dailyMissionLotSeq == 88;
+         }},
+        {"/dinner/dinnerBuyCommodity", R"({"dinnerTicketCnt":6,"ruby":10,"freeRuby":5})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerBuyCommodity(d, 6000, false); },
+         [] { return me()->getDinnerTicket() == 6 && me()->getRuby() == 15 && me()->getFreeRuby() == 5; }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i) + " " + cases[i].path);
+        exchange(cases[i].path, cases[i].reply, cases[i].call);
+        EXPECT_TRUE(cases[i].stored());
+    }
+}
+
+TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseKeepsTheBoardItemsAndTheStopStage)
+{
+    manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager()->getGameData()->setLastEventId("S1");
+    exchange("/eventSugoroku/sugorokuBuyCommodity",
+             R"({"coin":70,"sugorokuItemList":[{"commodityId":7001,"amount":2}],"stopStageStatus":1})",
+             [](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7001, HttpInfo::DiscountFlag::OFF, 0);
+             });
+    const SugorokuData& board = manager()->getSugorokuInfo()->getSugorokuData();
+    ASSERT_NE(board.getSugorokuItemData(7001), nullptr);
+    EXPECT_EQ(board.getStopStageStatus(), 1);
+    EXPECT_EQ(me()->getCoin(), 70);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WndFixture.h"
 
+#include "App/PlayerData.h"
+#include "Data/MapInfo.h"
 #include "UI/LoadModalWnd.h"
 #include "engine/Label.h"
 #include "engine/RefPtr.h"
@@ -132,6 +134,30 @@ TEST_F(BaseDialogTest, PreventRepeatTapRunsTheActionOnceAndShowsTheOverlayForTwo
     EXPECT_FALSE(LoadModalWnd::isOpen());
     EXPECT_TRUE(dialog->isTapable());
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(BaseDialogTest, TheFriendLimitPartShowsOnlyWhenTheNextMapAllowsMoreFriends)
+{
+    rapidjson::Document master;
+    master.Parse(
+        R"({"MastMap": [{"mapId": 1, "maxGameFriendCount": 10}, {"mapId": 2, "maxGameFriendCount": 20},
+                                 {"mapId": 3, "maxGameFriendCount": 20}]})");
+    MapInfo::getInstance()->AddMapMastFromJson(master);
+    auto me = std::make_unique<PlayerData>();
+    PlayerData* player = me.get();
+    GameManager::getInstance()->setMyPlayerData(std::move(me));
+    TestDialog* dialog = TestDialog::create();
+    AnimationPlayer* main = dialog->getMainPlayer();
+    auto shown = [main] {
+        ss::PartState state;
+        return main->getPartState(state, "text_1") && state.visible;
+    };
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const auto& [map, visible] : cases) {
+        player->setCurrentMapId(map);
+        dialog->updateMaxFriendCountUpVisible(main, "text_1");
+        EXPECT_EQ(shown(), visible) << "on map " << map << (map == 3 ? ", the last map" : "");
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "WndFixture.h"
 
+#include "UI/MapHeaderUI.h"
+
+#include "Dialog/Shop/CloverBoughtEndlessDialog.h"
+
 #include "App/PlayerData.h"
 #include "Core/LocalizedManager.h"
 #include "Data/GachaInfo.h"
@@ -290,6 +294,55 @@ TEST_F(BaseWndShopTest, TheLineUpSearchWalksEveryCurrentLotteryInOrder)
     GachaSaleEventChecker::addGachaLineupList(found, [](const GachaLineupMast& m) { return m.pomuId >= 20; });
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[2]->pomuId, 20);
+}
+
+TEST_F(BaseWndShopTest, TheHeadersPlusButtonsOpenTheirShopsInTheStack)
+{
+    wnd->makeMapHeader(wnd->getMainPlayer());
+    MapHeaderUI* header = wnd->getMapHeader();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getLocalZOrder(), 3);
+    et::CustomEventCapture closes({"event_CoinShopClose", "event_RubyShopClose", "event_CloverShopClose"});
+
+    EventManager::dispatch("event_PlusCoinBtnTapped");
+    auto* coin = dynamic_cast<CoinShopDialog*>(wnd->getShopDialog());
+    ASSERT_NE(coin, nullptr);
+    EventManager::dispatch("event_PlusCloverBtnTapped");
+    EXPECT_EQ(wnd->getShopDialog(), coin) << "coin shops do not stack";
+    EventManager::dispatch("event_PlusRubyBtnTapped");
+    auto* ruby = dynamic_cast<RubyShopDialog*>(wnd->getShopDialog());
+    ASSERT_NE(ruby, nullptr) << "the ruby shop opens above the coin shop";
+    EventManager::dispatch("event_PlusRubyBtnTapped");
+    EXPECT_EQ(wnd->getShopDialog(), ruby) << "nothing above the ruby shop";
+
+    closeAndWait(ruby, E_RESULT_CANCEL);
+    closeAndWait(coin, E_RESULT_CANCEL);
+    EXPECT_EQ(closes.count("event_RubyShopClose"), 1);
+    EXPECT_EQ(closes.count("event_CoinShopClose"), 1);
+
+    // Unlimited clovers show the notice instead of the shop.
+    GameManager::getInstance()->getMyPlayerData()->setUnlimitedCloverEndTime(NOW + 3600000);
+    EventManager::dispatch("event_PlusCloverBtnTapped");
+    EXPECT_EQ(wnd->getShopDialog(), nullptr);
+    CloverBoughtEndlessDialog* endless = nullptr;
+    for (engine::Node* child : wnd->getChildren())
+        if ((endless = dynamic_cast<CloverBoughtEndlessDialog*>(child)))
+            break;
+    ASSERT_NE(endless, nullptr);
+    closeAndWait(endless, E_RESULT_OK);
+    EXPECT_EQ(closes.count("event_CloverShopClose"), 1);
+
+    // During a tutorial the buttons open nothing.
+    addTutorials(
+        R"({"MastTutorial": [{"tutorialId": 50101, "type": 0, "trigger": 1, "stage": 0, "nextId": 0}]})");
+    TutorialManager::getInstance()->startTutorial(50101);
+    EventManager::dispatch("event_PlusCoinBtnTapped");
+    EXPECT_EQ(wnd->getShopDialog(), nullptr);
+
+    wnd->removeMapHeader();
+    EXPECT_EQ(wnd->getMapHeader(), nullptr);
+    wnd->makeMapHeader();
+    EXPECT_EQ(wnd->getMapHeader()->getLocalZOrder(), 1001);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/GameServerTest.h"
 
+#include "App/BaseScene.h"
 #include "UI/CommonDialog.h"
 #include "support/MainLoopWait.h"
 
@@ -60,8 +61,9 @@ bool GameServerTest::stepUntil(const std::function<bool()>& predicate)
 
 CommonDialog* GameServerTest::errorDialog() const
 {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? running->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+    // Message dialogs lie on the running scene's dialog layer (the scene itself when it has none).
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
 }
 
 bool GameServerTest::closeErrorDialog()
@@ -71,6 +73,20 @@ bool GameServerTest::closeErrorDialog()
         return false;
     dialog->close(E_RESULT_OK);
     return true;
+}
+
+bool GameServerTest::closeErrorDialogAndWaitForTitle()
+{
+    // A mark on the scene being left: an address could come back for the new scene, a tag does not.
+    constexpr int LEFT_SCENE_TAG = 0x5e1f;
+    engine::Director::getInstance()->getRunningScene()->setTag(LEFT_SCENE_TAG);
+    if (!closeErrorDialog())
+        return false;
+    return stepUntil([] {
+        BaseScene* layer = BaseScene::getRunningBaseScene();
+        return engine::Director::getInstance()->getRunningScene()->getTag() != LEFT_SCENE_TAG && layer &&
+               std::string(layer->getSceneName()) == "TitleScene";
+    });
 }
 
 } // namespace pomutest

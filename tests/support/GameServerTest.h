@@ -36,6 +36,9 @@ protected:
     [[nodiscard]] CommonDialog* errorDialog() const;
     /// Closes the open message dialog (OK); false when none is open.
     bool closeErrorDialog();
+    /// Closes the open message dialog and runs frames until the title scene it leads to has replaced the
+    /// running one, so the next dialog opens on a scene that stays; false when none is open or past the limit.
+    [[nodiscard]] bool closeErrorDialogAndWaitForTitle();
 
     pomuserver::GameServer server;
     TempDir dir;

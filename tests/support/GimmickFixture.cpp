@@ -67,7 +67,7 @@ void GimmickFixture::resetPlay()
 {
     GameManager* gm = GameManager::getInstance();
     gm->setTurnedAround(0);
-    gm->getGameData()->setMapType(0);
+    gm->getGameData()->setLastMapType(MapInfo::NORMAL);
     gm->getGameData()->setLastEventId("");
     gm->getGameData()->setMissionPhase(1);
     gm->getGameData()->getGameRule().clearMissionData();

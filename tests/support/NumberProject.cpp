@@ -32,15 +32,16 @@ std::vector<UiPart> countDigitParts(const std::vector<std::string>& prefixes)
 
 void writeNumberProject(const std::string& path)
 {
-    writeUiProject(path,
-                   {UiPack("num_set_right", positionDigitParts({"ui_num_w_", "ui_num_b_"}),
-                           {UiAnime("num_2digit"), UiAnime("num_gift"), UiAnime("num_page")}),
-                    UiPack("num_set_center", countDigitParts({"ui_num_w_", "ui_num_b_"}),
-                           {UiAnime("num_prepare_stage"), UiAnime("num_mission")}),
-                    UiPack("num_set_time", positionDigitParts({"ui_num_w_time_", "ui_num_b_time_"}),
-                           {UiAnime("num_time_clover")}),
-                    UiPack("num_box_kuji", countDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("num_box_kuji")})},
-                   {numberCellMap()});
+    writeUiProject(
+        path,
+        {UiPack("num_set_right", positionDigitParts({"ui_num_w_", "ui_num_b_"}),
+                {UiAnime("num_2digit"), UiAnime("num_gift"), UiAnime("num_page")}),
+         UiPack("num_set_center", countDigitParts({"ui_num_w_", "ui_num_b_"}),
+                {UiAnime("num_prepare_stage"), UiAnime("num_mission")}),
+         UiPack("num_set_time", positionDigitParts({"ui_num_w_time_", "ui_num_b_time_"}),
+                {UiAnime("num_time_clover")}),
+         UiPack("num_box_kuji", countDigitParts({"ui_num_w_", "ui_num_b_"}), {UiAnime("num_box_kuji")})},
+        {numberCellMap()});
 }
 
 } // namespace pomutest

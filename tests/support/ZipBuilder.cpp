@@ -27,6 +27,29 @@ void writeZip(const std::string& path, const std::vector<ZipEntry>& entries, boo
         throw std::runtime_error("zipClose failed for " + path);
 }
 
+void writeZipWithSymlink(const std::string& path, const std::vector<ZipEntry>& entries, const std::string& linkName,
+                         const std::string& target)
+{
+    writeZip(path, entries);
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_ADDINZIP);
+    if (!zf)
+        throw std::runtime_error("cannot reopen " + path);
+    zip_fileinfo info{};
+    // A link as a Unix zip tool stores it: mode S_IFLNK in the high half of the external attributes,
+    // made by host 3 (Unix), the target as the data.
+    info.external_fa = 0120777UL << 16;
+    constexpr uLong MADE_BY_UNIX = (3UL << 8) | 20UL;
+    if (zipOpenNewFileInZip4_64(zf, linkName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS,
+                                DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, MADE_BY_UNIX, 0, 0) != ZIP_OK
+        || zipWriteInFileInZip(zf, target.data(), static_cast<unsigned>(target.size())) != ZIP_OK
+        || zipCloseFileInZip(zf) != ZIP_OK) {
+        zipClose(zf, nullptr);
+        throw std::runtime_error("cannot add the link " + linkName + " to " + path);
+    }
+    if (zipClose(zf, nullptr) != ZIP_OK)
+        throw std::runtime_error("zipClose failed for " + path);
+}
+
 void patchUncompressedSize(std::vector<unsigned char>& archive, const std::string& name, uint32_t claimed)
 {
     // Local headers ("PK\3\4") hold the size at 22 and the name at 30;

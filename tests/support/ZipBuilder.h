@@ -16,6 +16,10 @@ using ZipEntry = std::pair<std::string, std::string>;
 /// std::runtime_error when minizip fails.
 void writeZip(const std::string& path, const std::vector<ZipEntry>& entries, bool deflate = true);
 
+/// Writes the entries, then a Unix symbolic link entry `linkName` whose target is `target`.
+void writeZipWithSymlink(const std::string& path, const std::vector<ZipEntry>& entries, const std::string& linkName,
+                         const std::string& target);
+
 /// Makes every size field of the entry named `name` (local header and central
 /// directory) claim `claimed` uncompressed bytes. Throws when the entry is not found.
 void patchUncompressedSize(std::vector<unsigned char>& archive, const std::string& name, uint32_t claimed);

@@ -1,5 +1,15 @@
 #include "Dialog/Shop/RubyBoughtDialog.h"
 
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/PurchaseProductInfo.h"
+#include "UI/Player/AnimationPlayer.h"
+
+namespace {
+constexpr const char* LAYOUT = "dlg_ruby_mini_dlg_ruby_boug_1";
+}
+
 RubyBoughtDialog* RubyBoughtDialog::createWithPurchaseId(int purchaseId)
 {
     auto* dialog = new RubyBoughtDialog();
@@ -14,10 +24,18 @@ RubyBoughtDialog* RubyBoughtDialog::createWithPurchaseId(int purchaseId)
 bool RubyBoughtDialog::initWithPurchaseId(int purchaseId)
 {
     _purchaseId = purchaseId;
-    return BaseDialog::init();
+    const bool built = BaseDialog::init();
+    if (!built)
+        return false;
+    if (AnimationPlayer* layout = _mainPlayer ? _mainPlayer->playerOfPart(LAYOUT) : nullptr)
+        CommonUtil::SetNumberCellRight(
+            layout->playerOfPart("num_set_right_num_4digit_1"),
+            PurchaseProductInfo::getInstance()->getPurchaseProductTotalAmount(purchaseId), 4);
+    EventManager::dispatch(EventName::EVENT_PLAY_GET_RUBY);
+    return true;
 }
 
 void RubyBoughtDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.push_back({"dlg_ruby_mini_dlg_ruby_boug_1", "button_common_ok_1", static_cast<EResultCode>(0)});
+    settings.push_back({LAYOUT, "button_common_ok_1", E_RESULT_OK});
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Asks the player to review the game on its store page, with a do-not-ask-again check.
+// Asks the player to review the game on its store page, with a do-not-ask-again check
+// that is stored when the dialog closes.
 
-#include "UI/BaseDialog.h"
+#include "UI/NoTutorialBaseDialog.h"
 
 #include <string>
+#include <vector>
 
-class ReviewGuideDialog : public BaseDialog {
-public:
+class ReviewGuideDialog : public NoTutorialBaseDialog
+{
+  public:
     /// Node name on the dialog layer.
     static constexpr const char* NODE_NAME = "ReviewGuideDialog";
 
@@ -16,7 +19,21 @@ public:
     bool initWithUrl(const std::string& url);
 
     [[nodiscard]] const std::string& getUrl() const { return _url; }
+    /// The do-not-ask-again check.
+    [[nodiscard]] bool getNotDisp() const { return _notDisp; }
+    void setNotDisp(bool notDisp) { _notDisp = notDisp; }
 
-private:
+  protected:
+    ReviewGuideDialog() = default;
+    std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
+    std::string getDataKey() override { return "ui_menu_main"; }
+    std::string getSsaeName() override { return "anm_dlg_review"; }
+    std::string getMotionName() override { return "dlg_review"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override;
+    /// Stores the check under "ReviewGuideDisplay".
+    void closed() override;
+
+  private:
     std::string _url;
+    bool _notDisp = false;
 };

@@ -50,4 +50,6 @@ class DeleteLogInMove
     int moveTotal = 0;
     int bossFactorScore = 0;
     bool clearBonus = false;
+    /// The play's points up to and with this move: set when the play log takes the log.
+    int runningTotal = 0;
 };

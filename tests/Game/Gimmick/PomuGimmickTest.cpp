@@ -601,7 +601,7 @@ TEST_F(PomuGimmickTest, AnimationDataPrefersTheEventAndDinnerVariants)
         for (const char* key : {"gi_00401", c.available})
             if (*key != '\0')
                 files->addDataWithKey(key, ss::ProjectData::makePlaceholder(), "", "");
-        GameManager::getInstance()->getGameData()->setMapType(c.eventMap ? 1 : c.dinnerMap ? 3 : 0);
+        GameManager::getInstance()->getGameData()->setLastMapType(c.eventMap ? MapInfo::EVENT : c.dinnerMap ? MapInfo::DINNER : MapInfo::NORMAL);
         engine::RefPtr<PomuGimmick> g = PomuGimmick::createWithGimmickId(401);
         g->playAnime(PomuBase::WAIT, 1);
         EXPECT_EQ(g->getSsbpDataKey(), c.key) << c.available;

@@ -1,0 +1,22 @@
+#pragma once
+// Tells that a maintenance begins within minutes; closes with 0.
+
+#include "UI/NoTutorialBaseDialog.h"
+
+#include <string>
+#include <vector>
+
+class MaintenanceBeforeDialog : public NoTutorialBaseDialog
+{
+  public:
+    /// A new notice; null when init fails.
+    static MaintenanceBeforeDialog* create();
+
+  protected:
+    MaintenanceBeforeDialog() = default;
+    std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
+    std::string getDataKey() override { return "ui_menu_main"; }
+    std::string getSsaeName() override { return "anm_dlg_maintenance_before"; }
+    std::string getMotionName() override { return "dlg_maintenance_before"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override;
+};

@@ -1,0 +1,353 @@
+#include "host/DemoRun.h"
+
+#include "App/BaseScene.h"
+#include "App/DownloadWnd.h"
+#include "App/GameApplication.h"
+#include "App/GameManager.h"
+#include "App/ResourceDownload.h"
+#include "Core/RapidJsonConfig.h"
+#include "Data/GachaInfo.h"
+#include "Http/HttpInfo.h"
+#include "UI/BaseDialog.h"
+#include "UI/BaseWnd.h"
+#include "UI/CommonDialog.h"
+#include "Wnd/Gacha/GachaWnd.h"
+#include "server/GameServer.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
+#include "engine/anim/ResourceManager.h"
+#include "engine/network/HttpClient.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace pomuhost {
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw SampleError(path.string() + ": cannot be read");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+rapidjson::Document parseObject(const fs::path& path, const std::string& text)
+{
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError())
+        throw SampleError(path.string() + ": not valid JSON (" +
+                          rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
+                          std::to_string(document.GetErrorOffset()) + ")");
+    if (!document.IsObject())
+        throw SampleError(path.string() + ": not a JSON object");
+    return document;
+}
+
+std::string writeJson(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+// The files below `dir` zipped with their paths relative to it, in name order.
+std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    if (files.empty())
+        throw SampleError(dir.string() + ": an archive folder without files");
+    zipFile zf = zipOpen64(scratch.string().c_str(), APPEND_STATUS_CREATE);
+    if (!zf)
+        throw SampleError(scratch.string() + ": cannot make the archive");
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, dir).generic_string();
+        const std::string body = readFile(file);
+        zip_fileinfo info{};
+        if (zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
+            zipWriteInFileInZip(zf, body.data(), static_cast<unsigned>(body.size())) != ZIP_OK ||
+            zipCloseFileInZip(zf) != ZIP_OK) {
+            zipClose(zf, nullptr);
+            throw SampleError(file.string() + ": cannot be added to its archive");
+        }
+    }
+    if (zipClose(zf, nullptr) != ZIP_OK)
+        throw SampleError(scratch.string() + ": cannot finish the archive");
+    std::string bytes = readFile(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+} // namespace
+
+SampleData SampleData::load(const std::string& resourcesDir)
+{
+    const fs::path sample = fs::path(resourcesDir) / "sample";
+    if (!fs::is_directory(sample))
+        throw SampleError(sample.string() + ": no sample folder");
+    SampleData data;
+
+    const fs::path masterPath = sample / "master.json";
+    const rapidjson::Document master = parseObject(masterPath, readFile(masterPath));
+    const auto version = master.FindMember("masterVersion");
+    const auto tables = master.FindMember("masterData");
+    if (version == master.MemberEnd() || !version->value.IsString() || tables == master.MemberEnd() ||
+        !tables->value.IsObject())
+        throw SampleError(masterPath.string() +
+                          ": needs \"masterVersion\" (text) and \"masterData\" (object)");
+    data.masterVersion = version->value.GetString();
+    data.master = writeJson(master);
+
+    const fs::path playerPath = sample / "player.json";
+    const rapidjson::Document player = parseObject(playerPath, readFile(playerPath));
+    const auto playerId = player.FindMember("playerId");
+    if (playerId == player.MemberEnd() || !playerId->value.IsString() ||
+        playerId->value.GetStringLength() == 0)
+        throw SampleError(playerPath.string() + ": needs a \"playerId\"");
+    data.playerId = playerId->value.GetString();
+    data.player = writeJson(player);
+
+    const fs::path lineupPath = sample / "gacha_lineup.json";
+    const rapidjson::Document lineup = parseObject(lineupPath, readFile(lineupPath));
+    const auto lineups = lineup.FindMember("lineupList");
+    if (lineups == lineup.MemberEnd() || !lineups->value.IsArray())
+        throw SampleError(lineupPath.string() + ": needs a \"lineupList\" array");
+    data.gachaLineup = writeJson(lineup);
+    const fs::path listPath = sample / "resource_list.txt";
+    data.resourceList = readFile(listPath);
+    std::istringstream lines(data.resourceList);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty())
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream columns(line);
+        std::string field;
+        while (std::getline(columns, field, ','))
+            fields.push_back(field);
+        if (fields.size() != 6)
+            throw SampleError(listPath.string() + ":" + std::to_string(number) +
+                              ": needs six comma-separated fields");
+        const std::string& file = fields[3];
+        if (file.size() < 5 || file.substr(file.size() - 4) != ".zip")
+            throw SampleError(listPath.string() + ":" + std::to_string(number) + ": \"" + file +
+                              "\" is no .zip name");
+        const fs::path folder = sample / "archives" / file.substr(0, file.size() - 4);
+        if (!fs::is_directory(folder))
+            throw SampleError(folder.string() + ": the archive's folder is missing");
+        std::string bytes = zipDirectory(folder, fs::temp_directory_path() / ("pomu-sample-" + file));
+        std::vector<unsigned char> raw(bytes.begin(), bytes.end());
+        ResourceDownload::unscrambleHeader(raw); // the resource server keeps archives scrambled
+        data.archives[file] = std::string(raw.begin(), raw.end());
+    }
+    if (data.archives.empty())
+        throw SampleError(listPath.string() + ": lists no archive");
+    return data;
+}
+
+namespace {
+
+void scriptServer(pomuserver::GameServer& server, const SampleData& data)
+{
+    using pomuserver::Reply;
+    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":")" + data.masterVersion + R"("})"));
+    server.on("/master/getAllMasterData", Reply(data.master));
+    server.on("/login/newPlayer", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
+                                        R"(","userKey":"demo-user-key","playerData":)" + data.player + "}"));
+    server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
+                                    R"(","playerData":)" + data.player + "}"));
+    server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
+    server.serveFile(std::string("/resource") + ResourceDownload::RESOURCE_LIST_PATH, data.resourceList);
+    for (const auto& [file, bytes] : data.archives)
+        server.serveFile("/resource/" + file, bytes);
+}
+
+std::string runningSceneName()
+{
+    BaseScene* scene = BaseScene::getRunningBaseScene();
+    return scene ? scene->getSceneName() : "";
+}
+
+CommonDialog* messageDialog()
+{
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+}
+
+// Waits for every transfer to land before the server goes.
+void drainTransfers()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (engine::network::HttpClient::getInstance()->getPendingCount() > 0 &&
+           std::chrono::steady_clock::now() < until) {
+        engine::Director::getInstance()->mainLoop();
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
+
+int runStart(const DemoOptions& options)
+{
+    const auto print = [&](const std::string& line) {
+        if (options.print)
+            options.print(line);
+    };
+    SampleData data;
+    try {
+        data = SampleData::load(options.resourcesDir);
+    } catch (const SampleError& error) {
+        print(std::string("pomu_host: broken sample data: ") + error.what());
+        return 1;
+    }
+
+    pomuserver::GameServer server;
+    scriptServer(server, data);
+    print("pomu_host: local game server at " + server.baseUrl());
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(options.writableDir);
+    files->setSearchPaths({options.resourcesDir});
+    engine::network::HttpClient::getInstance()->setCookieFilename(options.writableDir + "/cookies.txt");
+    HttpInfo::setBootstrapUrl(server.baseUrl());
+    HttpInfo::setCaBundlePath(server.caBundlePath());
+    // Screens whose art is not shipped still open, take taps and close by their labels.
+    ss::setLenientMode(true);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(options.frameWidth, options.frameHeight);
+
+    int result = 1;
+    {
+        GameApplication app;
+        app.setPackagePath(options.resourcesDir);
+        app.applicationDidFinishLaunching();
+        std::string scene;
+        bool tapped = false;
+        // The legs of the walk after the first arrival on the map.
+        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, BACK_TO_MAP };
+        Leg leg = Leg::TO_MAP;
+        int shownPage = -1;
+        bool pagingLeft = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+        while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
+            director->mainLoop();
+            std::this_thread::yield();
+            const std::string now = runningSceneName();
+            if (now != scene) {
+                scene = now;
+                print("scene " + scene);
+                tapped = false;
+            }
+            BaseWnd* wnd =
+                BaseScene::getRunningBaseScene() ? BaseScene::getRunningBaseScene()->getWnd() : nullptr;
+            if (scene == "MapScene" && leg == Leg::TO_MAP) {
+                print("pomu_host: reached the map in " + std::to_string(director->getTotalFrames()) +
+                      " frames");
+                leg = Leg::LEAVING_MAP;
+            }
+            if (scene == "MapScene" && leg == Leg::BACK_TO_MAP) {
+                print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
+                      " frames");
+                result = 0;
+                break;
+            }
+            if (scene == "MapScene" && leg == Leg::LEAVING_MAP && wnd && wnd->isTapable()) {
+                // What the map's gacha button does: the line-up first, then the map leaves for the gacha.
+                print("open gacha");
+                wnd->setTapable(false);
+                engine::RefPtr<BaseWnd> map(wnd);
+                GachaInfo::getInstance()->reqGetGachaLineup(
+                    [map] { map->close(static_cast<EResultCode>(255)); });
+                leg = Leg::IN_GACHA;
+            }
+            if (CommonDialog* dialog = messageDialog()) {
+                if (dialog->isClosing())
+                    continue;
+                auto* download = scene == "DownloadScene"
+                                     ? dynamic_cast<DownloadWnd*>(BaseScene::getRunningBaseScene()->getWnd())
+                                     : nullptr;
+                if (download && dialog->getType() == CommonDialog::TYPE_OK_CANCEL) {
+                    print("confirm download " + std::to_string(download->getConfirmedMegabytes()) + " MB");
+                    dialog->close(E_RESULT_OK);
+                    continue;
+                }
+                print("pomu_host: the game showed a message: " + dialog->getTitle() + ": " +
+                      dialog->getMessage());
+                break;
+            }
+            if (scene == "TitleScene" && wnd && wnd->isTapable() && !tapped) {
+                const engine::Size size = director->getVisibleSize();
+                print("tap title");
+                engine::testing::touchBegin({size.width / 2.0f, size.height / 2.0f});
+                engine::testing::touchEnd({size.width / 2.0f, size.height / 2.0f});
+                tapped = true;
+            }
+            auto* gacha = scene == "GachaScene" ? dynamic_cast<GachaWnd*>(wnd) : nullptr;
+            if (gacha && leg == Leg::IN_GACHA && gacha->isTapable() && !gacha->isChangingPage() &&
+                gacha->getCurrentIndex() != shownPage) {
+                // Back to the first page with the left page button, then every page to the right, then back
+                // to the map.
+                shownPage = gacha->getCurrentIndex();
+                const int pages = static_cast<int>(gacha->getGachaDataList().size());
+                print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) +
+                      ": kind " + std::to_string(gacha->getGachaType()) + ", gacha " +
+                      std::to_string(gacha->getGachaId()));
+                if (shownPage == 0)
+                    pagingLeft = false;
+                if (pagingLeft && gacha->hasPrevPage()) {
+                    gacha->changeLeftGacha(-1);
+                } else if (gacha->hasNextPage()) {
+                    pagingLeft = false;
+                    gacha->changeRightGacha(-1);
+                } else {
+                    print("close gacha");
+                    gacha->closeIfTapable(E_RESULT_OK);
+                    leg = Leg::BACK_TO_MAP;
+                }
+            }
+        }
+        if (result != 0 && leg == Leg::TO_MAP && !messageDialog())
+            print("pomu_host: the map was not reached in " + std::to_string(options.timeoutSeconds) +
+                  " s (last scene " + scene + ")");
+        else if (result != 0 && !messageDialog())
+            print("pomu_host: the walk from the map to the gacha and back stopped in " + scene);
+        drainTransfers();
+        director->reset();
+        GameManager::deleteGameManager();
+    }
+    HttpInfo::setBootstrapUrl("");
+    HttpInfo::setCaBundlePath("");
+    engine::network::HttpClient::getInstance()->setCookieFilename("");
+    return result;
+}
+
+} // namespace pomuhost

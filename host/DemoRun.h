@@ -1,0 +1,61 @@
+#pragma once
+// The host's demo run ("pomu_host start"): the local game server started in
+// this process with the sample master data, player replies and resource
+// archives of Resources/sample, and the library booted as the app boots it,
+// walked from the splash through title, loading and resource download to the
+// map, one line per scene change; from the map on to the gacha window, whose
+// pages it turns one by one, and back to the map.
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace pomuhost {
+
+/// A sample file that is missing or cannot be used; the message names it and says why.
+class SampleError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What the server serves, read from the resources directory's "sample" folder.
+struct SampleData
+{
+    std::string masterVersion;
+    /// The all-master-data reply's members ("masterVersion", "masterData") as JSON text.
+    std::string master;
+    /// The player-data object of the demo account.
+    std::string player;
+    std::string playerId;
+    /// The resource list, one archive a line.
+    std::string resourceList;
+    /// The gacha line-up reply's members ("lineupList", "gachaBannerList") as JSON text.
+    std::string gachaLineup;
+    /// Archive file name -> its bytes as the resource server keeps them (first bytes scrambled).
+    std::map<std::string, std::string> archives;
+
+    /// Reads and checks every sample file; throws SampleError.
+    static SampleData load(const std::string& resourcesDir);
+};
+
+struct DemoOptions
+{
+    /// The resources directory (its "sample" folder feeds the server; the directory is the app package).
+    std::string resourcesDir;
+    /// The writable directory of the run.
+    std::string writableDir;
+    float frameWidth = 750.0f;
+    float frameHeight = 1334.0f;
+    /// Wall-clock bound of the walk, seconds.
+    int timeoutSeconds = 60;
+    /// Receives each line the run reports.
+    std::function<void(const std::string& line)> print;
+};
+
+/// Runs the walk; 0 when the map scene was reached and reached again from the gacha, 1 otherwise (the reason
+/// printed).
+int runStart(const DemoOptions& options);
+
+} // namespace pomuhost

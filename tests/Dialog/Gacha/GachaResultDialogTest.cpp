@@ -1,0 +1,104 @@
+// The lottery result dialogs of a character received outside the lottery: their motion by the
+// character's kind, only their close button, and the close event of the new and rolling results.
+
+#include "Dialog/Gacha/GachaResultActiveSkillDialog.h"
+#include "Dialog/Gacha/GachaResultNewDialog.h"
+#include "Dialog/Gacha/GachaResultRollingSkillDialog.h"
+
+#include "App/GameManager.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "UI/WndFixture.h"
+
+#include "engine/RefPtr.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace et = engine::testing;
+using pomutest::UiAnime;
+using pomutest::UiPack;
+using pomutest::UiPart;
+
+const char* const BUTTONS[] = {"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1",
+                               "button_common_close2_2", "button_skip_all_skip_all_1"};
+
+class GachaResultDialogTest : public uitest::WndFixture
+{
+  protected:
+    void SetUp() override
+    {
+        WndFixture::SetUp();
+        rapidjson::Document master;
+        master.Parse(R"({"masterVersion":"1","masterData":{"MastPomu":[
+            {"pomuId":1,"pomuName":"Aki","deliverFlag":2},{"pomuId":2,"pomuName":"Bun","deliverFlag":1}]}})");
+        ASSERT_TRUE(GameManager::getInstance()->setMaster(master));
+        std::vector<UiPart> buttons;
+        for (const char* button : BUTTONS)
+            buttons.emplace_back(button, "button", 0, 0);
+        std::vector<UiAnime> animations;
+        for (const char* name :
+             {"gacha_new_tapi", "gacha_new_pomu", "gacha_after_skillup_tapi", "gacha_after_skillup_pomu",
+              "gacha_after_rollingup_tapi", "gacha_after_rollingup_pomu"})
+            animations.emplace_back(name);
+        pomutest::writeUiProject("ui/ui_pmlist.ssbp", {UiPack("anm_gacha_after", buttons, animations)});
+    }
+
+    static std::vector<std::string> visibleButtons(BaseDialog* dialog)
+    {
+        std::vector<std::string> shown;
+        for (const char* button : BUTTONS)
+            if (dialog->getMainPlayer()->getPartSprite(button)->isVisible())
+                shown.push_back(button);
+        return shown;
+    }
+};
+
+TEST_F(GachaResultDialogTest, GiftBoxResultsShowTheCharactersKindAndOnlyTheirWayOut)
+{
+    using Buttons = std::vector<std::string>;
+    // Held: the dialogs outlive the frames in which the others open and close.
+    engine::RefPtr<GachaResultNewDialog> pomu(GachaResultNewDialog::createWithPomuIdForGiftbox(1));
+    ASSERT_NE(pomu, nullptr);
+    EXPECT_EQ(pomu->getKind(), GachaResultDialog::KIND_POMU);
+    EXPECT_EQ(pomu->getAnimationName(), "anm_gacha_after/gacha_new_pomu");
+    EXPECT_EQ(visibleButtons(pomu), (Buttons{"button_common_close2_2"}));
+    GachaResultNewDialog* tapi = GachaResultNewDialog::createWithPomuIdForGiftbox(2);
+    ASSERT_NE(tapi, nullptr);
+    EXPECT_EQ(tapi->getAnimationName(), "anm_gacha_after/gacha_new_tapi");
+
+    GachaResultActiveSkillDialog* active = GachaResultActiveSkillDialog::createWithPomuIdForGiftbox(2);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->getAnimationName(), "anm_gacha_after/gacha_after_skillup_tapi");
+    EXPECT_EQ(visibleButtons(active), (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1",
+                                               "button_common_close2_1", "button_common_close2_2"}))
+        << "only the skip button goes";
+
+    engine::RefPtr<GachaResultRollingSkillDialog> rolling(
+        GachaResultRollingSkillDialog::createWithPomuIdForGiftbox(1));
+    ASSERT_NE(rolling, nullptr);
+    EXPECT_EQ(rolling->getAnimationName(), "anm_gacha_after/gacha_after_rollingup_pomu");
+    EXPECT_EQ(visibleButtons(rolling), (Buttons{"button_common_close2_2"}));
+
+    // Closing the new and rolling results tells the screens behind them.
+    int closes = 0;
+    EventManager events;
+    events.addListener(EventName::EVENT_CLOSE_DIALOG_GACHA_RESULT,
+                       [&closes](engine::EventCustom*) { ++closes; });
+    std::vector<int> codes;
+    for (GachaResultDialog* dialog :
+         {static_cast<GachaResultDialog*>(pomu.get()), static_cast<GachaResultDialog*>(rolling.get())}) {
+        const size_t before = codes.size();
+        BaseDialog::openDialog(
+            dialog, [&codes](EResultCode code) { codes.push_back(code); }, 0);
+        settle(dialog);
+        tap(dialog->getMainPlayer(), "button_common_close2_2");
+        ASSERT_TRUE(et::runUntil([&] { return codes.size() > before; }, 60, "closed"));
+    }
+    EXPECT_EQ(codes, (std::vector<int>{E_RESULT_CANCEL, E_RESULT_CANCEL}));
+    EXPECT_EQ(closes, 2);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "host/DemoRun.h"
+
+#include "App/GameManager.h"
+#include "Data/GameInfo.h"
+#include "support/TempDir.h"
+
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DemoRunTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { engine::testing::resetEngine(); }
+    void TearDown() override
+    {
+        GameManager::deleteGameManager();
+        engine::testing::resetEngine();
+    }
+
+    int run(const std::string& resources)
+    {
+        pomuhost::DemoOptions options;
+        options.resourcesDir = resources;
+        options.writableDir = writable.path();
+        options.print = [this](const std::string& line) { lines.push_back(line); };
+        return pomuhost::runStart(options);
+    }
+    // The scenes the run entered, the cache-clearing scene between them left out.
+    [[nodiscard]] std::vector<std::string> scenes() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            if (line.rfind("scene ", 0) == 0 && line != "scene ClearTextureCacheScene")
+                out.push_back(line.substr(6));
+        }
+        return out;
+    }
+    // A copy of Resources/sample to break.
+    std::string copySamples()
+    {
+        fs::copy(pomutest::sourcePath("Resources/sample"), broken.file("sample"),
+                 fs::copy_options::recursive);
+        return broken.path();
+    }
+
+    pomutest::TempDir writable;
+    pomutest::TempDir broken;
+    std::vector<std::string> lines;
+};
+
+TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAndOnThroughTheGacha)
+{
+    ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
+    EXPECT_EQ(scenes(),
+              (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
+                                        "DownloadScene", "MapScene", "GachaScene", "MapScene"}));
+    // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
+    std::vector<std::string> pages;
+    for (const std::string& line : lines)
+        if (line.rfind("gacha page ", 0) == 0)
+            pages.push_back(line.substr(11));
+    EXPECT_EQ(pages, (std::vector<std::string>{"3/3: kind 3, gacha 41", "2/3: kind 1, gacha 11",
+                                               "1/3: kind 2, gacha 21", "2/3: kind 1, gacha 11",
+                                               "3/3: kind 3, gacha 41"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "confirm download 1 MB"), lines.end());
+    const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
+    EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";
+    EXPECT_TRUE(fs::exists(resources + "localized/en/sample.txt")) << "and the English one";
+}
+
+TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path&)> breakIt;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"truncated master",
+         [](const fs::path& s) { std::ofstream(s / "master.json") << R"({"masterVersion": )"; },
+         "master.json"},
+        {"master without tables",
+         [](const fs::path& s) { std::ofstream(s / "master.json") << R"({"masterVersion":"1"})"; },
+         "master.json"},
+        {"player without id", [](const fs::path& s) { std::ofstream(s / "player.json") << R"({"coin": 5})"; },
+         "player.json"},
+        {"short list line",
+         [](const fs::path& s) { std::ofstream(s / "resource_list.txt") << "1,0,0,x.zip\n"; },
+         "resource_list.txt"},
+        {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
+         "sample_en"},
+        {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"gacha line-up without its list",
+         [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
+         "gacha_lineup.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(broken.file("sample"));
+        const std::string resources = copySamples();
+        c.breakIt(fs::path(resources) / "sample");
+        lines.clear();
+        EXPECT_EQ(run(resources), 1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("broken sample data"), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(c.named), std::string::npos) << lines.back();
+        EXPECT_TRUE(scenes().empty()) << "nothing booted";
+    }
+}
+
+} // namespace
