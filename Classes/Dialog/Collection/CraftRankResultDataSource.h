@@ -20,7 +20,10 @@ class CraftRankResultDataSource : public _ListDataSource
     explicit CraftRankResultDataSource(int craftItemId) : _craftItemId(craftItemId) {}
 
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 120); }
+    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
+    {
+        return engine::Size(580, 120);
+    }
     std::string getDataKey() override { return "ui_menu_craft_wnd"; }
     std::string getAnmName() override { return "set_craft_ranking/set_craft_ranking"; }
     void getBtnVec(std::vector<std::string>& parts) override { parts.push_back(PROFILE_BUTTON); }

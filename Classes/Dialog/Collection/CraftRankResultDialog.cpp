@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const TAB_LAYERS[] = {"dlg_craft_tab_result_1", "dlg_craft_tab_result_2", "dlg_craft_tab_result_3"};
+const char* const TAB_LAYERS[] = {"dlg_craft_tab_result_1", "dlg_craft_tab_result_2",
+                                  "dlg_craft_tab_result_3"};
 constexpr int CRAFT_ITEM_COUNT = 3;
 
 } // namespace
@@ -65,7 +66,9 @@ bool CraftRankResultDialog::init()
     _eventManager.addProfileDialogEventListener([this](const std::string& playerId) {
         const CraftTeamPlayerData* summary = CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
         openDialogToFrontIfTapable(
-            [summary]() -> BaseDialog* { return ProfileOtherCraftDialog::createWithSimplePlayerData(summary); },
+            [summary]() -> BaseDialog* {
+                return ProfileOtherCraftDialog::createWithSimplePlayerData(summary);
+            },
             nullptr);
     });
     createTab();
@@ -86,7 +89,8 @@ void CraftRankResultDialog::createTab()
         const char* layer = TAB_LAYERS[item - 1];
         if (!tabs->spriteOfPart(layer))
             continue;
-        makeTab(getTabButtonName(item), layer, CraftRankResultTab::createWithPlayer(tabs->playerOfPart(layer), item));
+        makeTab(getTabButtonName(item), layer,
+                CraftRankResultTab::createWithPlayer(tabs->playerOfPart(layer), item));
     }
     changeTab(getTabButtonName(_myCraftItemId != 0 ? _myCraftItemId : 1));
 }

@@ -50,9 +50,11 @@ bool CraftRewardGetListDialog::initWithRank(int craftItemId, int rank)
 
     // Copies: the amounts shown are this dialog's, the holder keeps what the server sent.
     s_rewards.clear();
-    for (const CraftRewardData* reward : CraftInfo::getInstance()->getCraftGetRewardList(REWARD_TYPE_RANKING)) {
+    for (const CraftRewardData* reward :
+         CraftInfo::getInstance()->getCraftGetRewardList(REWARD_TYPE_RANKING)) {
         CraftRewardData shown;
-        shown.set(reward->getRewardType(), reward->getCommodityId(), reward->getParamId(), reward->getAmount());
+        shown.set(reward->getRewardType(), reward->getCommodityId(), reward->getParamId(),
+                  reward->getAmount());
         if (shown.getAmount() == 0 && shown.getCommodityId() == COMMODITY_MEDAL) {
             shown.setAmount(1);
             _medalNew = false;
@@ -63,8 +65,9 @@ bool CraftRewardGetListDialog::initWithRank(int craftItemId, int rank)
         s_rewards.push_back(shown);
     }
 
-    if (AnimationPlayer* panel =
-            _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr) {
+    if (AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART)
+                                     ? _mainPlayer->playerOfPart(LIST_PART)
+                                     : nullptr) {
         if (engine::Texture2D* texture = ResourcesManager::getInstance()->getCraftItTexture())
             panel->changeCellMapTexture("ui_dummy_craft_it", texture);
         if (panel->spriteOfPart("set_rank"))
@@ -91,8 +94,9 @@ void CraftRewardGetListDialog::opened()
 {
     UiListBaseDialog::opened();
     if (!_medalNew)
-        CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_CHANGE_RUBY"), getLocalizedString("LS_TEXT_CHANGE_RUBY"),
-                                        CommonDialog::TYPE_CLOSE, nullptr);
+        CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_CHANGE_RUBY"),
+                                        getLocalizedString("LS_TEXT_CHANGE_RUBY"), CommonDialog::TYPE_CLOSE,
+                                        nullptr);
     if (!_pictureNew)
         openDialogToFront(ProfilePictureRewardGetDialog::createWithPictureId(0, 0), nullptr);
 }

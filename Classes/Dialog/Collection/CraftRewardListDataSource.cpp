@@ -56,7 +56,8 @@ void CraftRewardListDataSource::playerSetting(AnimationPlayer* player, ssize_t i
         CommonUtil::changeItemIcon(player, "ui_gifticon_coin", commodity, param, true, false, false);
     }
     if (player->spriteOfPart("num_set_right_num_6digit_1"))
-        CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_6digit_1"), reward.getAmount(), 4);
+        CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_6digit_1"), reward.getAmount(),
+                                       4);
     if (commodity == COMMODITY_CLOVER)
         EventManager::dispatch(EventName::EVENT_UPDATE_CLOVER);
     else if (commodity == COMMODITY_COIN)

@@ -59,8 +59,9 @@ bool PmlistBgDetailDialog::initWithPomuId(int backgroundId, int pageMode)
             close(RESULT_NEXT_BG);
         });
         makeButton(_mainPlayer, "button_common_info", [this](AnimationPartSprite*) {
-            openDialogToFrontIfTapable([]() -> BaseDialog* { return OptionTutorialIndexDialog::createWithPage(HELP_PAGE); },
-                                       nullptr);
+            openDialogToFrontIfTapable(
+                []() -> BaseDialog* { return OptionTutorialIndexDialog::createWithPage(HELP_PAGE); },
+                nullptr);
         });
     }
     AnimationPlayer* layout = getLayoutPlayer();
@@ -78,7 +79,8 @@ bool PmlistBgDetailDialog::initWithPomuId(int backgroundId, int pageMode)
     } else if (const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(backgroundId)) {
         name = row->backgroundName;
     }
-    const float size = CommonUtil::checkFontSize(layout, name, NAME_SIZE, "ui_dummy_systemfont_bg-name", NAME_MIN_SIZE);
+    const float size =
+        CommonUtil::checkFontSize(layout, name, NAME_SIZE, "ui_dummy_systemfont_bg-name", NAME_MIN_SIZE);
     layout->setSystemText("systemfont_bg-name", name, size, NAME_COLOR);
 
     layout->setPartVisible("ui_badge_attendant-bg",
@@ -90,7 +92,9 @@ bool PmlistBgDetailDialog::initWithPomuId(int backgroundId, int pageMode)
 
 std::string PmlistBgDetailDialog::getOpenStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_in" : _pageMode == PAGE_MODE_FORWARD ? "forward_in" : "open";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_in"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_in"
+                                            : "open";
 }
 
 std::string PmlistBgDetailDialog::getOpenEndLabelName()
@@ -102,7 +106,9 @@ std::string PmlistBgDetailDialog::getOpenEndLabelName()
 
 std::string PmlistBgDetailDialog::getCloseStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_out" : _pageMode == PAGE_MODE_FORWARD ? "forward_out" : "close";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_out"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_out"
+                                            : "close";
 }
 
 std::string PmlistBgDetailDialog::getCloseEndLabelName()

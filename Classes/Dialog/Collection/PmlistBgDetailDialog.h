@@ -36,7 +36,10 @@ class PmlistBgDetailDialog : public PmlistBaseDialog
   protected:
     PmlistBgDetailDialog() = default;
     std::string getSsaeName() override { return "anm_dlg_pmlist_bg"; }
-    std::string getMotionName() override { return _backgroundId == 0 ? "dlg_pmlist_bg_default" : "dlg_pmlist_bg"; }
+    std::string getMotionName() override
+    {
+        return _backgroundId == 0 ? "dlg_pmlist_bg_default" : "dlg_pmlist_bg";
+    }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:

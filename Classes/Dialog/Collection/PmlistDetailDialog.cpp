@@ -63,7 +63,8 @@ bool PmlistDetailDialog::initWithPomuId(int pomuId, int pageMode)
             _priceCell = CommonUtil::SetNumberCellRight(layout->playerOfPart("num_set_right_num_6digit_1"), 0,
                                                         PRICE_STYLE);
         if (layout->spriteOfPart("num_shop_sale"))
-            _halfPriceCell = CommonUtil::SetNumberCellRight(layout->playerOfPart("num_shop_sale"), 0, PRICE_STYLE);
+            _halfPriceCell =
+                CommonUtil::SetNumberCellRight(layout->playerOfPart("num_shop_sale"), 0, PRICE_STYLE);
         layout->setPartVisible("num_set_right_num_6digit_1", !_halfPrice);
         layout->setPartVisible("num_shop_sale", _halfPrice);
         layout->setPartVisible("badge_icon_coin_half_3", _halfPrice);
@@ -155,10 +156,11 @@ engine::Node* PmlistDetailDialog::getTutorialFocusPart(int kind, EFocusAnime& /*
         return _mainPlayer ? _mainPlayer->spriteOfPart("button_common_close2_1_1") : nullptr;
     case TUTORIAL_FOCUS_LEVEL_UP:
         // The tutorial goes on once the dialog after the level-up has closed.
-        _eventManager.addOneTimeListener(EventName::EVENT_CLOSE_DIALOG_POMU_LEVEL_UP, [this](engine::EventCustom*) {
-            if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
-                playTutorial(step->tutorialId);
-        });
+        _eventManager.addOneTimeListener(
+            EventName::EVENT_CLOSE_DIALOG_POMU_LEVEL_UP, [this](engine::EventCustom*) {
+                if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
+                    playTutorial(step->tutorialId);
+            });
         return layout ? layout->spriteOfPart("button_pmlist_levelup_1") : nullptr;
     case TUTORIAL_FOCUS_FRAME:
         return _mainPlayer ? _mainPlayer->spriteOfPart("dlg_base_dlg_base_xl_1") : nullptr;

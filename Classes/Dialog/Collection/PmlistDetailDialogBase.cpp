@@ -78,8 +78,9 @@ bool PmlistDetailDialogBase::initWithPomuId(int pomuId)
     }
     if (layout) {
         makeButton(layout, "button_common_info_1", [this](AnimationPartSprite*) {
-            openDialogToFrontIfTapable([this]() -> BaseDialog* { return PmlistOriginDetailDialog::createWithPomuId(_pomuId); },
-                                       nullptr);
+            openDialogToFrontIfTapable(
+                [this]() -> BaseDialog* { return PmlistOriginDetailDialog::createWithPomuId(_pomuId); },
+                nullptr);
         });
         for (const char* part : {"button_garden_l", "button_garden_l_check"})
             makeButton(layout, part, [this](AnimationPartSprite*) {
@@ -167,7 +168,8 @@ void PmlistDetailDialogBase::updateScoreLevel(bool max)
     _levelCell = setNumberLeft("num_pomu_level_now", owned ? owned->level : 0, NUMBER_STYLE);
     const bool limitBroken = owned && owned->addLimitLevel > 0;
     if (limitBroken)
-        _levelLimitCell = setNumberLeft("num_pomu_level_limit-break", maxLv + owned->addLimitLevel, NUMBER_STYLE);
+        _levelLimitCell =
+            setNumberLeft("num_pomu_level_limit-break", maxLv + owned->addLimitLevel, NUMBER_STYLE);
     else
         setNumberLeft("num_pomu_level_max", maxLv, NUMBER_STYLE);
     layout->setPartVisible("num_pomu_level_limit-break", limitBroken);
@@ -218,11 +220,13 @@ void PmlistDetailDialogBase::updateAddScore(bool max)
     _baseScoreCell = setNumberLeft("num_pomu_score_org_1", base - bonus, NUMBER_STYLE);
     _bonusCell = setNumberLeft("num_pomu_score_plus_1", bonus, NUMBER_STYLE);
     const bool shown = bonus > 0;
-    for (const char* part : {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
+    for (const char* part :
+         {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
         layout->setPartVisible(part, shown);
 }
 
-void PmlistDetailDialogBase::initSkillPart(const PomuMast* row, const PlayerPomuData* owned, bool active, bool max)
+void PmlistDetailDialogBase::initSkillPart(const PomuMast* row, const PlayerPomuData* owned, bool active,
+                                           bool max)
 {
     AnimationPlayer* layout = getLayoutPlayer();
     if (!layout || !row)
@@ -258,11 +262,12 @@ void PmlistDetailDialogBase::initSkillPart(const PomuMast* row, const PlayerPomu
         if (counted) {
             // Two rows of one level share their required points: nothing is left to fill.
             const int span = next->requiredLevel - (current ? current->requiredLevel : 0);
-            fill = span > 0 ? static_cast<float>(points - (current ? current->requiredLevel : 0)) / span : 1.0f;
+            fill =
+                span > 0 ? static_cast<float>(points - (current ? current->requiredLevel : 0)) / span : 1.0f;
         }
         if (layout->getNullPartSprite(gaugePart)) {
-            if (GaugeSprite* gauge =
-                    GaugeSprite::createWithCell("ui_pmlist", "ui_pmlist", "ui_pmlist_guage", "ui_pmlist_guage_mask")) {
+            if (GaugeSprite* gauge = GaugeSprite::createWithCell("ui_pmlist", "ui_pmlist", "ui_pmlist_guage",
+                                                                 "ui_pmlist_guage_mask")) {
                 gauge->setGauge(fill);
                 layout->addChildNode(gaugePart, gauge, 0);
             }
@@ -283,15 +288,18 @@ void PmlistDetailDialogBase::initSkillPart(const PomuMast* row, const PlayerPomu
     const std::string first = lines.empty() ? "" : lines.front();
     const std::string firstPart = "systemfont" + suffix + "_1";
     const std::string restPart = "systemfont" + suffix + "_2";
-    putLabel(layout, firstPart, first,
-             CommonUtil::checkFontSize(layout, first, SKILL_NOTE_SIZE, "ui_dummy_" + firstPart, MIN_TEXT_SIZE));
+    putLabel(
+        layout, firstPart, first,
+        CommonUtil::checkFontSize(layout, first, SKILL_NOTE_SIZE, "ui_dummy_" + firstPart, MIN_TEXT_SIZE));
     putLabel(layout, restPart, rest,
              CommonUtil::checkFontSize(layout, rest, SKILL_NOTE_SIZE, "ui_dummy_" + restPart, MIN_TEXT_SIZE));
 }
 
 std::string PmlistDetailDialogBase::getOpenStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_in" : _pageMode == PAGE_MODE_FORWARD ? "forward_in" : "open";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_in"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_in"
+                                            : "open";
 }
 
 std::string PmlistDetailDialogBase::getOpenEndLabelName()
@@ -303,7 +311,9 @@ std::string PmlistDetailDialogBase::getOpenEndLabelName()
 
 std::string PmlistDetailDialogBase::getCloseStartLabelName()
 {
-    return _pageMode == PAGE_MODE_RETURN ? "return_out" : _pageMode == PAGE_MODE_FORWARD ? "forward_out" : "close";
+    return _pageMode == PAGE_MODE_RETURN    ? "return_out"
+           : _pageMode == PAGE_MODE_FORWARD ? "forward_out"
+                                            : "close";
 }
 
 std::string PmlistDetailDialogBase::getCloseEndLabelName()

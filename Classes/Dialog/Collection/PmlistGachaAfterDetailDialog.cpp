@@ -27,14 +27,15 @@ bool PmlistGachaAfterDetailDialog::initWithPomuId(int pomuId)
     _levelMax = s_storedLevelMax;
     if (_levelMax)
         redrawValues(true);
-    layout->makeCheckButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax, [this, layout](bool levelMax) {
-        if (!isTapable()) {
-            layout->checkButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax);
-            return;
-        }
-        _levelMax = levelMax;
-        s_storedLevelMax = levelMax;
-        redrawValues(levelMax);
-    });
+    layout->makeCheckButton(
+        "button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax, [this, layout](bool levelMax) {
+            if (!isTapable()) {
+                layout->checkButton("button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax);
+                return;
+            }
+            _levelMax = levelMax;
+            s_storedLevelMax = levelMax;
+            redrawValues(levelMax);
+        });
     return true;
 }

@@ -114,8 +114,8 @@ bool PmlistLevelUpConfirmDialog::initWithPomuId(int pomuId)
     makeButton(layout, "button_common_ok_1", [this, pomuId](AnimationPartSprite*) { doCoinCheck(pomuId); });
     layout->setPartVisible("num_pomu_level_new", false);
     layout->setPartVisible("num_set_right_num_6digit_1", !_halfPrice);
-    for (const char* part : {"badge_icon_coin_half_3", "ui_sale_correct_2", "num_set_right_num_6digit_2",
-                             "num_shop_sale"})
+    for (const char* part :
+         {"badge_icon_coin_half_3", "ui_sale_correct_2", "num_set_right_num_6digit_2", "num_shop_sale"})
         layout->setPartVisible(part, _halfPrice);
     if (_halfPrice) {
         numberIn(layout, "num_set_right_num_6digit_2", fullPrice, STYLE_AFTER, true);
@@ -183,7 +183,8 @@ void PmlistLevelUpConfirmDialog::onLevelUpReply(int pomuId, int price, HttpData*
             }
         }
         engine::RefPtr<PmlistLevelUpConfirmDialog> self(this);
-        GachaSaleEventChecker::showRequiredCoinUpdateMessageDialog([self] { self->close(RESULT_PRICE_CHANGED); });
+        GachaSaleEventChecker::showRequiredCoinUpdateMessageDialog(
+            [self] { self->close(RESULT_PRICE_CHANGED); });
         return;
     }
     if (code != 0) {

@@ -46,14 +46,16 @@ bool PmlistOriginDetailDialog::initWithPomuId(int pomuId)
     AnimationPlayer* page = _mainPlayer->playerOfPart("dlg_pmlist_2_dlg_pmlist_2_1");
     const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
     if (page->spriteOfPart("gacha_name_gacha_name_1"))
-        CommonUtil::setPomuName(page->playerOfPart("gacha_name_gacha_name_1"), row, "ui_dummy_systemfont_name1");
+        CommonUtil::setPomuName(page->playerOfPart("gacha_name_gacha_name_1"), row,
+                                "ui_dummy_systemfont_name1");
     const int pictureId = row && row->originalPomuId != 0 ? row->originalPomuId : pomuId;
     if (engine::Texture2D* picture = ResourcesManager::getInstance()->getOrgImgTexture(pictureId))
         page->changeCellMapTexture("ui_org_img_dummy", picture);
 
     const std::string profile = row ? row->originalProfile : "";
     float size = FONT_SIZE;
-    std::vector<std::string> lines = CommonUtil::SplitText(profile, size, page, "ui_dummy_systemfont_1", false);
+    std::vector<std::string> lines =
+        CommonUtil::SplitText(profile, size, page, "ui_dummy_systemfont_1", false);
     while (static_cast<int>(lines.size()) > MAX_LINES && size > MIN_FONT_SIZE) {
         size -= 1.0f;
         lines = CommonUtil::SplitText(profile, size, page, "ui_dummy_systemfont_1", false);

@@ -29,7 +29,8 @@ bool PowerUpConfirmDialog::initWithPomuId(int pomuId)
     if (!init())
         return false;
     const std::string part = getMotionName();
-    AnimationPlayer* layout = _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    AnimationPlayer* layout =
+        _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
     if (!layout)
         return true;
     if (layout->spriteOfPart("ch_anm_pmlist_wait_gacha_1")) {

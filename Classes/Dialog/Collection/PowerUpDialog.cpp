@@ -56,7 +56,8 @@ bool PowerUpDialog::init()
 engine::ui::TableView* PowerUpDialog::makeListLayer()
 {
     const std::string part = getMotionName();
-    AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    AnimationPlayer* panel =
+        _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
     if (!panel)
         return nullptr;
     return createListLayer(this, new PowerUpListSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);

@@ -45,7 +45,8 @@ void PowerUpListSource::playerSetting(AnimationPlayer* player, ssize_t idx)
         player->changeCellMapTexture("ch_dummy", texture);
     const std::string name = row ? row->pomuName : "";
     if (player->spriteOfPart("systemfont_name_1")) {
-        const float size = CommonUtil::checkFontSize(player, name, NAME_SIZE, "ui_dummy_systemfont_name1", NAME_MIN_SIZE);
+        const float size =
+            CommonUtil::checkFontSize(player, name, NAME_SIZE, "ui_dummy_systemfont_name1", NAME_MIN_SIZE);
         if (engine::Label* label = CommonUtil::MakeLabel(name, engine::Vec2(0, 0.5f), size, NAME_COLOR))
             player->addChildNode("systemfont_name_1", label, 0);
     }
@@ -55,8 +56,9 @@ void PowerUpListSource::playerSetting(AnimationPlayer* player, ssize_t idx)
     setSkillPanel(player, *row, *record, false, false, "_2");
 }
 
-void PowerUpListSource::setSkillPanel(AnimationPlayer* player, const PomuMast& row, const PlayerPomuData& record,
-                                      bool active, bool after, const std::string& suffix)
+void PowerUpListSource::setSkillPanel(AnimationPlayer* player, const PomuMast& row,
+                                      const PlayerPomuData& record, bool active, bool after,
+                                      const std::string& suffix)
 {
     if (!player)
         return;
@@ -90,14 +92,15 @@ void PowerUpListSource::setSkillPanel(AnimationPlayer* player, const PomuMast& r
         player->setPartCell(markPart, "ui_pmlist_txt", "ui_txt_guage_max");
         return;
     }
-    player->setPartCell(markPart, "ui_pmlist_txt", "ui_txt_guage_num_" + std::to_string(next->requiredLevel - points));
+    player->setPartCell(markPart, "ui_pmlist_txt",
+                        "ui_txt_guage_num_" + std::to_string(next->requiredLevel - points));
     const int base = current ? current->requiredLevel : 0;
     // Rows that share their required points leave nothing to fill: the gauge is full.
     const int span = next->requiredLevel - base;
     const float fill = span > 0 ? static_cast<float>(points - base) / static_cast<float>(span) : 1.0f;
     if (player->getNullPartSprite(gaugePart)) {
-        if (GaugeSprite* gauge =
-                GaugeSprite::createWithCell("ui_pmlist", "ui_pmlist", "ui_pmlist_guage", "ui_pmlist_guage_mask")) {
+        if (GaugeSprite* gauge = GaugeSprite::createWithCell("ui_pmlist", "ui_pmlist", "ui_pmlist_guage",
+                                                             "ui_pmlist_guage_mask")) {
             gauge->setGauge(fill);
             player->addChildNode(gaugePart, gauge, 0);
         }

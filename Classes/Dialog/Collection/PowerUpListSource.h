@@ -15,7 +15,10 @@ class PowerUpListSource : public _ListDataSource
     static constexpr const char* USE_BUTTON = "button_powerup_use_1";
 
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 120); }
+    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
+    {
+        return engine::Size(580, 120);
+    }
     std::string getDataKey() override { return "ui_pmlist"; }
     std::string getAnmName() override { return "set_powerup_pomu/set_powerup_pomu"; }
     void getBtnVec(std::vector<std::string>& parts) override { parts.push_back(USE_BUTTON); }

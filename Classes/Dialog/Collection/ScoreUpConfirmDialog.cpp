@@ -66,7 +66,8 @@ bool ScoreUpConfirmDialog::initWithPomuId(int pomuId, int commodityId)
             layout->addChildNode(part, label, 0);
     };
     const std::string namePart = getSystemFontPartNameForName();
-    putText(namePart, row->pomuName, CommonUtil::checkFontSize(layout, row->pomuName, NAME_SIZE, namePart, MIN_SIZE));
+    putText(namePart, row->pomuName,
+            CommonUtil::checkFontSize(layout, row->pomuName, NAME_SIZE, namePart, MIN_SIZE));
     putText(getSystemFontPartNameForProduction(), row->productionName, PRODUCTION_SIZE);
 
     // Only the level part of the score moves; the boosts carried by the score stay as they are.

@@ -105,7 +105,8 @@ engine::ui::TableView* ScoreUpListDialog::makeListLayer()
         _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
     if (!panel)
         return nullptr;
-    return createListLayer(this, new ScoreUpListDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
+    return createListLayer(this, new ScoreUpListDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
+                           panel);
 }
 
 void ScoreUpListDialog::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)

@@ -15,8 +15,9 @@
 namespace {
 
 const char* const COLOUR_LETTERS[] = {"a", "c", "b"};
-const char* const MESSAGE_PARTS[] = {"ui_garden_txt_confirm_ch", "ui_garden_txt_confirm_gift", "ui_garden_txt_shortage",
-                                     "ui_garden_txt_unqualified", "ui_garden_txt_ungained"};
+const char* const MESSAGE_PARTS[] = {"ui_garden_txt_confirm_ch", "ui_garden_txt_confirm_gift",
+                                     "ui_garden_txt_shortage", "ui_garden_txt_unqualified",
+                                     "ui_garden_txt_ungained"};
 
 AnimationPlayer* nested(AnimationPlayer* player, const std::string& part)
 {
@@ -85,8 +86,8 @@ bool GardenConfirmDialog::initWithPomuData(int pomuId, int lineNo, int stepNo)
         content->setPartVisible("ui_ga_mission_clear_" + own, own == colour);
     }
 
-    for (const char* part : {"set_ga_confirm_gift_item", "set_ga_confirm_gift_room", "set_ga_confirm_limit-break",
-                             "set_ga_confirm_scoreup"})
+    for (const char* part : {"set_ga_confirm_gift_item", "set_ga_confirm_gift_room",
+                             "set_ga_confirm_limit-break", "set_ga_confirm_scoreup"})
         content->setPartVisible(part, false);
     engine::Texture2D* figure = ResourcesManager::getInstance()->getPomuTexture(pomuId, false);
     if (row->commodityId == GardeningRule::COMMODITY_ROOM_BG) {
@@ -109,7 +110,8 @@ bool GardenConfirmDialog::initWithPomuData(int pomuId, int lineNo, int stepNo)
             limit->changeCellMapTexture("ch_dummy", figure);
     } else {
         content->setPartVisible("set_ga_confirm_gift_item", true);
-        if (AnimationPlayer* gift = nested(nested(content, "set_ga_confirm_gift_item"), "layout_set_gift_set_gift_3"))
+        if (AnimationPlayer* gift =
+                nested(nested(content, "set_ga_confirm_gift_item"), "layout_set_gift_set_gift_3"))
             CommonUtil::changeGiftIcon(gift, row->commodityId, row->amount, 0);
     }
 

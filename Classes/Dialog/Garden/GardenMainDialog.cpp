@@ -101,8 +101,8 @@ bool GardenMainDialog::initWithPomuId(int pomuId, int lineNo, int stepNo)
     if (!BaseDialog::init() || !_mainPlayer)
         return false;
     makeButton(_mainPlayer, "button_common_info", [this](AnimationPartSprite*) {
-        openDialogToFrontIfTapable([]() -> BaseDialog* { return OptionTutorialIndexDialog::createWithPage(HELP_PAGE); },
-                                   nullptr);
+        openDialogToFrontIfTapable(
+            []() -> BaseDialog* { return OptionTutorialIndexDialog::createWithPage(HELP_PAGE); }, nullptr);
     });
     if (_singleMode || (lineNo != 0 && stepNo != 0)) {
         _mainPlayer->setPartVisible("button_common_return", false);
@@ -137,7 +137,8 @@ bool GardenMainDialog::initWithPomuId(int pomuId, int lineNo, int stepNo)
     const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
     const std::string title =
         CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_GARDEN_NAME"), {row ? row->pomuName : ""});
-    const float size = CommonUtil::checkFontSize(_mainPlayer, title, TITLE_SIZE, "ui_dummy_systemfont", TITLE_MIN_SIZE);
+    const float size =
+        CommonUtil::checkFontSize(_mainPlayer, title, TITLE_SIZE, "ui_dummy_systemfont", TITLE_MIN_SIZE);
     _mainPlayer->setSystemText("systemfont_reward", title, size, TITLE_COLOR);
 
     if (_mainPlayer->spriteOfPart("ga_tree_frame")) {
@@ -242,7 +243,9 @@ void GardenMainDialog::returnOperation()
 
 std::string GardenMainDialog::getOpenStartLabelName()
 {
-    return _direction == DIRECTION_PREVIOUS ? "return_in" : _direction == DIRECTION_NEXT ? "forward_in" : "open";
+    return _direction == DIRECTION_PREVIOUS ? "return_in"
+           : _direction == DIRECTION_NEXT   ? "forward_in"
+                                            : "open";
 }
 
 std::string GardenMainDialog::getOpenEndLabelName()
@@ -254,7 +257,9 @@ std::string GardenMainDialog::getOpenEndLabelName()
 
 std::string GardenMainDialog::getCloseStartLabelName()
 {
-    return _direction == DIRECTION_PREVIOUS ? "return_out" : _direction == DIRECTION_NEXT ? "forward_out" : "close";
+    return _direction == DIRECTION_PREVIOUS ? "return_out"
+           : _direction == DIRECTION_NEXT   ? "forward_out"
+                                            : "close";
 }
 
 std::string GardenMainDialog::getCloseEndLabelName()

@@ -23,11 +23,10 @@ constexpr const char* DATA_KEY = "ui_garden";
 constexpr int TAG_STEPS = 5;
 
 // The marks a cell may show; rebuilt cells start with all hidden.
-const char* const MARK_PARTS[] = {"set_ga_obtain_gift_item",   "set_ga_obtain_gift_room",
-                                  "set_ga_obtain_limit-break", "set_ga_obtain_scoreup",
-                                  "set_ga_reward_gift_item",   "set_ga_reward_gift_room",
-                                  "set_ga_reward_limit-break", "set_ga_reward_scoreup",
-                                  "ui_ga_badge_ok"};
+const char* const MARK_PARTS[] = {
+    "set_ga_obtain_gift_item",   "set_ga_obtain_gift_room", "set_ga_obtain_limit-break",
+    "set_ga_obtain_scoreup",     "set_ga_reward_gift_item", "set_ga_reward_gift_room",
+    "set_ga_reward_limit-break", "set_ga_reward_scoreup",   "ui_ga_badge_ok"};
 
 std::string colourLetter(const GardeningTreeMast* row)
 {
@@ -100,8 +99,9 @@ const GardeningTreeMast* GardenScrollLayer::getGardeningTreeMast(int pomuId, int
     return GardeningRule::treeRow(pomuId, lineNo, stepNo);
 }
 
-const GardeningTreeMast* GardenScrollLayer::getGardeningTreeMast(const std::vector<const GardeningTreeMast*>& rows,
-                                                                 int lineNo, int stepNo)
+const GardeningTreeMast*
+GardenScrollLayer::getGardeningTreeMast(const std::vector<const GardeningTreeMast*>& rows, int lineNo,
+                                        int stepNo)
 {
     for (const GardeningTreeMast* row : rows)
         if (row && row->lineNo == lineNo && row->stepNo == stepNo)
@@ -111,8 +111,9 @@ const GardeningTreeMast* GardenScrollLayer::getGardeningTreeMast(const std::vect
 
 AnimationPlayer* GardenScrollLayer::getFlowerbedPlayer(int lineNo, int stepNo) const
 {
-    return _flowerbedNode ? dynamic_cast<AnimationPlayer*>(_flowerbedNode->getChildByTag(lineNo * TAG_STEPS + stepNo))
-                          : nullptr;
+    return _flowerbedNode
+               ? dynamic_cast<AnimationPlayer*>(_flowerbedNode->getChildByTag(lineNo * TAG_STEPS + stepNo))
+               : nullptr;
 }
 
 void GardenScrollLayer::setFlowerbed()
@@ -162,7 +163,9 @@ void GardenScrollLayer::addFlowerbed(const GardeningTreeMast& row, int lineNo, i
     if (!bed)
         return;
     const GardeningRule::State state = GardeningRule::stateOf(_pomuId, lineNo, stepNo);
-    const char* look = state == GardeningRule::State::GROWN ? "clear" : state == GardeningRule::State::OPEN ? "act" : "off";
+    const char* look = state == GardeningRule::State::GROWN  ? "clear"
+                       : state == GardeningRule::State::OPEN ? "act"
+                                                             : "off";
     bed->ss::Player::play(std::string("layout_set_ga_frower/") + look + "_" + colourLetter(&row), 1, 0);
     bed->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     bed->setPosition(cellPosition(lineNo, stepNo));
@@ -185,7 +188,8 @@ void GardenScrollLayer::addFlowerbed(const GardeningTreeMast& row, int lineNo, i
             false);
         if (SS5Menu* menu = bed->getMenu())
             menu->clipNode = _scrollView;
-        bed->setPartVisible("ui_ga_badge_ok", GardeningInfo::getInstance()->canGardening(_pomuId, lineNo, stepNo));
+        bed->setPartVisible("ui_ga_badge_ok",
+                            GardeningInfo::getInstance()->canGardening(_pomuId, lineNo, stepNo));
     }
 
     const std::string kind = grown ? "set_ga_obtain_" : "set_ga_reward_";
@@ -213,7 +217,8 @@ void GardenScrollLayer::addFlowerbed(const GardeningTreeMast& row, int lineNo, i
     } else {
         const std::string part = kind + "gift_item";
         bed->setPartVisible(part, true);
-        if (AnimationPlayer* gift = nested(nested(bed, part), grown ? "layout_set_gift" : "layout_set_gift_set_gift_3"))
+        if (AnimationPlayer* gift =
+                nested(nested(bed, part), grown ? "layout_set_gift" : "layout_set_gift_set_gift_3"))
             CommonUtil::changeGiftIcon(gift, row.commodityId, row.amount, 0);
     }
 }

@@ -40,8 +40,8 @@ class GardenScrollLayer : public engine::Layer, public engine::ui::ScrollViewDel
     /// The character's tree row of a cell, or null.
     [[nodiscard]] static const GardeningTreeMast* getGardeningTreeMast(int pomuId, int lineNo, int stepNo);
     /// The row of a cell in a list of rows, or null.
-    [[nodiscard]] static const GardeningTreeMast* getGardeningTreeMast(const std::vector<const GardeningTreeMast*>& rows,
-                                                                     int lineNo, int stepNo);
+    [[nodiscard]] static const GardeningTreeMast*
+    getGardeningTreeMast(const std::vector<const GardeningTreeMast*>& rows, int lineNo, int stepNo);
 
     /// Where a cell's centre sits in the flowerbed node.
     [[nodiscard]] static engine::Vec2 cellPosition(int lineNo, int stepNo);

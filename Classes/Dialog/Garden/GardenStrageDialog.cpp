@@ -32,8 +32,8 @@ constexpr int HELP_PAGE = 9;
 } // namespace
 
 const GardenStrageDialog::StockSlot GardenStrageDialog::STOCK_SLOTS[11] = {
-    {"set_item_a_1", 11}, {"set_item_b_1", 13}, {"set_item_c_1", 12}, {"set_item_a_2", 21},
-    {"set_item_b_2", 23}, {"set_item_c_2", 22}, {"set_item_a_3", 31}, {"set_item_b_3", 33},
+    {"set_item_a_1", 11}, {"set_item_b_1", 13},  {"set_item_c_1", 12}, {"set_item_a_2", 21},
+    {"set_item_b_2", 23}, {"set_item_c_2", 22},  {"set_item_a_3", 31}, {"set_item_b_3", 33},
     {"set_item_c_3", 32}, {"set_item_f_1", 101}, {"set_item_f_2", 102}};
 
 GardenStrageDialog* GardenStrageDialog::create()
@@ -59,7 +59,8 @@ void GardenStrageDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 
 AnimationPlayer* GardenStrageDialog::listPlayer()
 {
-    return _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    return _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART)
+                                                               : nullptr;
 }
 
 bool GardenStrageDialog::init()
@@ -84,7 +85,8 @@ bool GardenStrageDialog::init()
         if (id && id->asInt() == GardeningRule::TUTORIAL_ROOM_BG)
             close(E_RESULT_OK);
     });
-    _eventManager.addListener(EventManager::EVENT_TUTORIAL_COMPLETED, [this](engine::EventCustom*) { updateList(); });
+    _eventManager.addListener(EventManager::EVENT_TUTORIAL_COMPLETED,
+                              [this](engine::EventCustom*) { updateList(); });
     return true;
 }
 
@@ -93,7 +95,8 @@ engine::ui::TableView* GardenStrageDialog::makeListLayer()
     AnimationPlayer* panel = listPlayer();
     if (!panel)
         return nullptr;
-    return createListLayer(this, new GardeningPomuDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
+    return createListLayer(this, new GardeningPomuDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
+                           panel);
 }
 
 void GardenStrageDialog::setPomuList()
@@ -112,7 +115,8 @@ void GardenStrageDialog::setPomuList()
             continue;
         for (int line = 1; line <= GardeningInfo::FLOWERBED_MAX_LINE; ++line) {
             for (int step = 1; step <= GardeningInfo::FLOWERBED_MAX_STEP; ++step) {
-                const GardeningTreeMast* tree = garden->getGardeningTreeMast(pomu->gardeningTreeId, line, step);
+                const GardeningTreeMast* tree =
+                    garden->getGardeningTreeMast(pomu->gardeningTreeId, line, step);
                 if (!tree || GardeningRule::stateOf(pomu->pomuId, line, step) != GardeningRule::State::OPEN)
                     continue;
                 const GardeningMaterialGroupMast* group = GardeningRule::groupOf(tree);
@@ -126,8 +130,9 @@ void GardenStrageDialog::setPomuList()
 
 void GardenStrageDialog::setStrage()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart("garden_strage") ? _mainPlayer->playerOfPart("garden_strage") : nullptr;
+    AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart("garden_strage")
+                                 ? _mainPlayer->playerOfPart("garden_strage")
+                                 : nullptr;
     if (!panel)
         return;
     for (const StockSlot& slot : STOCK_SLOTS) {
@@ -136,8 +141,8 @@ void GardenStrageDialog::setStrage()
         AnimationPlayer* item = panel->playerOfPart(slot.part);
         UIManager::changeGardeningMaterialIcon(item, "ui_gifticon_dummy", slot.materialId);
         if (item->spriteOfPart("num_4digit"))
-            CommonUtil::SetNumberCellRight(item->playerOfPart("num_4digit"), GardeningRule::stockWithTutorial(slot.materialId),
-                                           4);
+            CommonUtil::SetNumberCellRight(item->playerOfPart("num_4digit"),
+                                           GardeningRule::stockWithTutorial(slot.materialId), 4);
     }
 }
 

@@ -35,7 +35,8 @@ std::string GardeningPomuDataSource::rewardText(const Row& row)
     if (!row.tree)
         return "";
     const CommodityInfo* commodities = GameManager::getInstance()->getCommodityInfo();
-    const CommodityMast* commodity = commodities ? commodities->GetCommodityMast(row.tree->commodityId) : nullptr;
+    const CommodityMast* commodity =
+        commodities ? commodities->GetCommodityMast(row.tree->commodityId) : nullptr;
     if (!commodity)
         return "";
     switch (row.tree->commodityId) {
@@ -72,7 +73,8 @@ void GardeningPomuDataSource::playerSetting(AnimationPlayer* player, ssize_t idx
         if (engine::Texture2D* picture = ResourcesManager::getInstance()->loadRoomBgTexture(row.pomuId))
             player->changeCellMapTexture("ui_dummy_ro", picture);
     } else if (item && row.tree) {
-        CommonUtil::changeItemIcon(player, "ui_gifticon_ruby", commodity, row.tree->paramId, true, false, false);
+        CommonUtil::changeItemIcon(player, "ui_gifticon_ruby", commodity, row.tree->paramId, true, false,
+                                   false);
     }
     player->setPartVisible("ui_gifticon_ruby", item);
     player->setPartVisible("ui_ga_icon_limit-break", limitBreak);

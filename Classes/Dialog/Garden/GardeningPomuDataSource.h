@@ -26,7 +26,10 @@ class GardeningPomuDataSource : public _ListDataSource
     [[nodiscard]] static std::vector<Row>& rows() { return s_rows; }
 
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 120); }
+    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
+    {
+        return engine::Size(580, 120);
+    }
     std::string getDataKey() override { return "ui_garden"; }
     std::string getAnmName() override { return "set_gardening_pomu/set_gardening_pomu"; }
     void getBtnVec(std::vector<std::string>& parts) override { parts.push_back(OPEN_BUTTON); }

@@ -79,7 +79,8 @@ bool GardeningResultBaseDialog::initWithPomuId(int pomuId)
     }
     for (AnimationPlayer* holder : {getLayoutPlayer(), _mainPlayer}) {
         if (holder && holder->spriteOfPart("gacha_name_gacha_name_1")) {
-            CommonUtil::setPomuName(holder->playerOfPart("gacha_name_gacha_name_1"), _row, "ui_dummy_systemfont_name1");
+            CommonUtil::setPomuName(holder->playerOfPart("gacha_name_gacha_name_1"), _row,
+                                    "ui_dummy_systemfont_name1");
             break;
         }
     }

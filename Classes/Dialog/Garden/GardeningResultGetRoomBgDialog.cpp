@@ -59,8 +59,8 @@ bool GardeningResultGetRoomBgDialog::initWithPomuId(int pomuId, int roomId)
                                   : nullptr;
     if (!layout)
         return true;
-    const float size =
-        CommonUtil::checkFontSize(layout, row->backgroundName, NAME_SIZE, "ui_dummy_systemfont_bg-name", NAME_MIN_SIZE);
+    const float size = CommonUtil::checkFontSize(layout, row->backgroundName, NAME_SIZE,
+                                                 "ui_dummy_systemfont_bg-name", NAME_MIN_SIZE);
     layout->setSystemText("systemfont_bg-name", row->backgroundName, size, NAME_COLOR);
     if (engine::Texture2D* room = ResourcesManager::getInstance()->loadRoomBgTexture(roomId))
         layout->changeCellMapTexture("ui_dummy_ro", room);

@@ -2,8 +2,8 @@
 
 #include "App/PlayerPomuData.h"
 
-GardeningResultScoreLevelLimitBreakDialog* GardeningResultScoreLevelLimitBreakDialog::createWithPomuId(int pomuId,
-                                                                                                     int amount)
+GardeningResultScoreLevelLimitBreakDialog*
+GardeningResultScoreLevelLimitBreakDialog::createWithPomuId(int pomuId, int amount)
 {
     auto* dialog = new GardeningResultScoreLevelLimitBreakDialog();
     if (!dialog->initWithPomuId(pomuId, amount)) {

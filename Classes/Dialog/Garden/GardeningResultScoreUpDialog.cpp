@@ -31,8 +31,9 @@ bool GardeningResultScoreUpDialog::initWithPomuId(int pomuId, int amount)
     setNumber("num_pomu_score_org_2", base);
     setNumber("num_pomu_score_plus_new", _record->bonusScore);
     setNumber("num_pomu_score_plus_2", _record->bonusScore);
-    hide({"num_pomu_score_plus_2", "num_pomu_level_new", "num_pomu_level_max_new", "num_pomu_level_limit-break_new",
-          "num_pomu_score_after", "num_pomu_score_sum_2_4digit", "num_pomu_score_sum_2"});
+    hide({"num_pomu_score_plus_2", "num_pomu_level_new", "num_pomu_level_max_new",
+          "num_pomu_level_limit-break_new", "num_pomu_score_after", "num_pomu_score_sum_2_4digit",
+          "num_pomu_score_sum_2"});
     return true;
 }
 

@@ -13,7 +13,8 @@
 const GardeningTreeMast* GardeningRule::treeRow(int pomuId, int lineNo, int stepNo)
 {
     const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
-    return row ? GardeningInfo::getInstance()->getGardeningTreeMast(row->gardeningTreeId, lineNo, stepNo) : nullptr;
+    return row ? GardeningInfo::getInstance()->getGardeningTreeMast(row->gardeningTreeId, lineNo, stepNo)
+               : nullptr;
 }
 
 const GardeningMaterialGroupMast* GardeningRule::groupOf(const GardeningTreeMast* row)

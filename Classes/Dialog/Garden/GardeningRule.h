@@ -26,8 +26,8 @@ class GardeningRule
     /// The cell's material group, or null.
     [[nodiscard]] static const GardeningMaterialGroupMast* groupOf(const GardeningTreeMast* row);
     [[nodiscard]] static bool isGrown(int pomuId, int lineNo, int stepNo);
-    /// The cell may be grown as far as the tree goes: (1, 1) when I own the character, any other cell once its
-    /// prerequisite (the step before on its line, or step 1 of the line before) is grown.
+    /// The cell may be grown as far as the tree goes: (1, 1) when I own the character, any other cell once
+    /// its prerequisite (the step before on its line, or step 1 of the line before) is grown.
     [[nodiscard]] static bool isQualified(int pomuId, int lineNo, int stepNo);
     [[nodiscard]] static State stateOf(int pomuId, int lineNo, int stepNo);
     /// True while the gardening tutorial is not completed.

@@ -1,6 +1,7 @@
 #include "Dialog/Reward/RewardBagGetListDialog.h"
 
-RewardBagGetListDialog* RewardBagGetListDialog::createWithRewardBagData(const std::vector<RewardBagData>& rewards)
+RewardBagGetListDialog*
+RewardBagGetListDialog::createWithRewardBagData(const std::vector<RewardBagData>& rewards)
 {
     auto* dialog = new RewardBagGetListDialog();
     if (!dialog->initWithRewardBagData(rewards)) {

@@ -38,7 +38,8 @@ class CraftRankResultDialogTest : public DialogTestBase
     static bool flare(CraftRankResultDialog* dialog, int craftItemId)
     {
         AnimationPlayer* tabs = nested(dialog->getMainPlayer(), "dlg_craft_cnt_result");
-        return visible(nested(tabs, dialog->getTabButtonName(craftItemId)), CraftRankResultDialog::FLARE_PART);
+        return visible(nested(tabs, dialog->getTabButtonName(craftItemId)),
+                       CraftRankResultDialog::FLARE_PART);
     }
     static CraftRankResultTab* tab(CraftRankResultDialog* dialog, int craftItemId)
     {
@@ -48,9 +49,10 @@ class CraftRankResultDialogTest : public DialogTestBase
     static void endCraftEventAMinuteAgo()
     {
         rapidjson::Document reply;
-        const std::string json = R"({"eventList":[{"eventId":"craft1","eventSubId":0,"type":18,"startDate":)" +
-                                 std::to_string(NOW - 86400000) + R"(,"endDate":)" + std::to_string(NOW - 60000) +
-                                 R"(,"reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":0}]})";
+        const std::string json =
+            R"({"eventList":[{"eventId":"craft1","eventSubId":0,"type":18,"startDate":)" +
+            std::to_string(NOW - 86400000) + R"(,"endDate":)" + std::to_string(NOW - 60000) +
+            R"(,"reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":0}]})";
         reply.Parse(json.c_str());
         ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(reply));
         ASSERT_TRUE(craft()->isAggregateTime());
@@ -153,13 +155,15 @@ TEST_F(CraftRewardGetListDialogTest, AMedalAndAPictureAlreadyOwnedShowAsOneWithT
     auto* dialog = CraftRewardGetListDialog::createWithRank(2, 4);
     ASSERT_NE(dialog, nullptr);
     BaseDialog::openDialog(dialog, nullptr, 0);
-    ASSERT_TRUE(et::runUntil([&] { return find<ProfilePictureRewardGetDialog>(dialog) != nullptr; }, 120, "notice"));
+    ASSERT_TRUE(
+        et::runUntil([&] { return find<ProfilePictureRewardGetDialog>(dialog) != nullptr; }, 120, "notice"));
     EXPECT_EQ(amounts(), (std::vector<int>{1, 1, 300})) << "ranking rewards only";
     EXPECT_FALSE(dialog->isMedalNew());
     EXPECT_FALSE(dialog->isPictureNew());
     EXPECT_EQ(messageShown(), "LS_MSG_CHANGE_RUBY");
     EXPECT_EQ(number(dialog->getDataSourcePlayer(ssize_t{2}), "num_set_right_num_6digit_1"), 300);
-    EXPECT_EQ(CraftInfo::getInstance()->getCraftGetRewardList(2).front()->getAmount(), 0) << "the holder's stays";
+    EXPECT_EQ(CraftInfo::getInstance()->getCraftGetRewardList(2).front()->getAmount(), 0)
+        << "the holder's stays";
 }
 
 TEST_F(CraftRewardGetListDialogTest, OpeningTheListTwiceShowsEachRewardOnceEachTime)

@@ -53,7 +53,8 @@ TEST_F(PmlistBgDetailDialogTest, ACharactersBackgroundShowsItsNameAndTheBadgeOnl
 TEST_F(PmlistBgDetailDialogTest, PagingClosesWith103Or104AndHelpOpensTheIndexAtPage10)
 {
     std::vector<int> codes;
-    auto* dialog = open(PmlistBgDetailDialog::createWithPomuId(1, PmlistBgDetailDialog::PAGE_MODE_FORWARD), &codes);
+    auto* dialog =
+        open(PmlistBgDetailDialog::createWithPomuId(1, PmlistBgDetailDialog::PAGE_MODE_FORWARD), &codes);
     EXPECT_EQ(dialog->getPageMode(), PmlistBgDetailDialog::PAGE_MODE_NONE);
     tap(dialog->getMainPlayer(), "button_common_info");
     auto* help = find<OptionTutorialIndexDialog>(dialog);

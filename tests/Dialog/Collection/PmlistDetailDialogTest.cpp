@@ -79,14 +79,16 @@ TEST_F(PmlistDetailDialogTest, TheBreakdownInParenthesesShowsOnlyWithABonus)
     EXPECT_EQ(number(lay, "num_score"), 140);
     EXPECT_EQ(number(lay, "num_pomu_score_org_1"), 120);
     EXPECT_EQ(number(lay, "num_pomu_score_plus_1"), 20);
-    for (const char* part : {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
+    for (const char* part :
+         {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
         EXPECT_TRUE(visible(lay, part)) << part;
     withBonus->close(E_RESULT_OK);
     ASSERT_TRUE(waitClosed(withBonus));
 
     own(1, 3);
     lay = layout(open(PmlistDetailDialog::createWithPomuId(1)));
-    for (const char* part : {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
+    for (const char* part :
+         {"num_pomu_score_org_1", "num_pomu_score_plus_1", "ui_pmlist_score_parentheses_1"})
         EXPECT_FALSE(visible(lay, part)) << part;
 }
 
@@ -166,7 +168,8 @@ TEST_F(PmlistDetailDialogTest, PreviousAndNextCloseWith103And104LeavingBySliding
 {
     own(1, 1);
     std::vector<int> codes;
-    auto* dialog = open(PmlistDetailDialog::createWithPomuId(1, PmlistDetailDialogBase::PAGE_MODE_RETURN), &codes);
+    auto* dialog =
+        open(PmlistDetailDialog::createWithPomuId(1, PmlistDetailDialogBase::PAGE_MODE_RETURN), &codes);
     EXPECT_EQ(dialog->getPageMode(), PmlistDetailDialogBase::PAGE_MODE_NONE) << "back to 0 once it slid in";
     EXPECT_TRUE(visible(dialog->getMainPlayer(), "button_common_forward"));
     tap(dialog->getMainPlayer(), "button_common_forward");
@@ -196,7 +199,8 @@ TEST_F(PmlistDetailDialogTest, TheBookDetailSaysWhenItHasClosedAndClosesForTutor
     own(1, 1);
     int closedEvents = 0;
     EventManager listeners;
-    listeners.addListener(EventName::EVENT_CLOSE_DIALOG_POMU_DETAIL, [&](engine::EventCustom*) { ++closedEvents; });
+    listeners.addListener(EventName::EVENT_CLOSE_DIALOG_POMU_DETAIL,
+                          [&](engine::EventCustom*) { ++closedEvents; });
     std::vector<int> codes;
     auto* dialog = open(PmlistDetailDialog::createWithPomuId(1), &codes);
     engine::Value tutorial(501);

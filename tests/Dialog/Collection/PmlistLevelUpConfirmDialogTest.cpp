@@ -25,9 +25,8 @@ class PmlistLevelUpTest : public DialogTestBase
     /// Opens the half-price level-up sale.
     static void openHalfPriceSale()
     {
-        GameManager::getInstance()->getGameInfo()->addSaleEventData(9, NOW - 1000, NOW + 3600000,
-                                                                    PmlistLevelUpConfirmDialog::SALE_TARGET_LEVEL_UP,
-                                                                    0, 0, "", 0);
+        GameManager::getInstance()->getGameInfo()->addSaleEventData(
+            9, NOW - 1000, NOW + 3600000, PmlistLevelUpConfirmDialog::SALE_TARGET_LEVEL_UP, 0, 0, "", 0);
     }
     /// The detail of a character with its level-up confirmation opened by the level-up button.
     PmlistLevelUpConfirmDialog* openConfirm(int pomuId)
@@ -45,8 +44,10 @@ class PmlistLevelUpTest : public DialogTestBase
     bool replied(PmlistLevelUpConfirmDialog* confirm)
     {
         engine::RefPtr<PmlistLevelUpConfirmDialog> held(confirm);
-        return stepUntil([&] { return server.requestCount(LEVEL_UP) > 0 && stepUntilIdle() &&
-                                      (confirm->isClosing() || confirm->isTapable() || !messageShown().empty()); });
+        return stepUntil([&] {
+            return server.requestCount(LEVEL_UP) > 0 && stepUntilIdle() &&
+                   (confirm->isClosing() || confirm->isTapable() || !messageShown().empty());
+        });
     }
     /// Closes the level-up dialog open on the detail.
     void closeLevelUpDialog()
@@ -134,8 +135,8 @@ TEST_F(PmlistLevelUpTest, AtHalfPriceAnOddPriceDropsItsHalfCoin)
     AnimationPlayer* box = confirm->getLayoutPlayer();
     EXPECT_EQ(number(box, "num_set_right_num_6digit_2"), 151);
     EXPECT_EQ(number(box, "num_shop_sale"), 75);
-    for (const char* part : {"badge_icon_coin_half_3", "ui_sale_correct_2", "num_set_right_num_6digit_2",
-                             "num_shop_sale"})
+    for (const char* part :
+         {"badge_icon_coin_half_3", "ui_sale_correct_2", "num_set_right_num_6digit_2", "num_shop_sale"})
         EXPECT_TRUE(visible(box, part)) << part;
     EXPECT_FALSE(visible(box, "num_set_right_num_6digit_1"));
     tapOk(confirm);
