@@ -5,6 +5,7 @@
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/JsonUtil.h"
 #include "Core/Platform/AppsFlyerUtil.h"
 #include "Core/Platform/FirebaseManager.h"
 #include "Core/TutorialManager.h"
@@ -195,10 +196,19 @@ void PmlistLevelUpConfirmDialog::onLevelUpReply(int pomuId, int price, HttpData*
     }
     AppsFlyerUtil::measurePomuLevelUpEvent();
     FirebaseManager::getInstance()->pomuLevelUpEvent();
+    // A reply that carries my character's row or my coin total has been stored by the server client
+    // already; only what it leaves out is worked out here, so nothing counts twice.
+    const rapidjson::Value& body = reply->getResponseJson();
+    const bool carriesCoin = JsonUtil::FindMember(body, "coin") != nullptr;
+    bool carriesPomu = false;
+    JsonUtil::Every(body, "playerPomu", [&carriesPomu, pomuId](const rapidjson::Value& row) {
+        carriesPomu = carriesPomu || JsonUtil::ExtractInt(row, "pomuId", 0) == pomuId;
+    });
     PlayerData* mine = me();
     const PlayerPomuData* owned = mine ? mine->getPlayerPomuData(pomuId) : nullptr;
-    if (mine && owned) {
+    if (mine && !carriesCoin)
         mine->setCoin(mine->getCoin() - price);
+    if (mine && owned && !carriesPomu) {
         PlayerPomuData record = *owned;
         ++record.level;
         mine->setPlayerPomuData(record);

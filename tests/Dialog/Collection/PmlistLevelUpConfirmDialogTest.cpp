@@ -119,6 +119,22 @@ TEST_F(PmlistLevelUpTest, ASuccessTakesThePriceAndTheLastLevelDisablesTheButton)
     EXPECT_FALSE(visible(lay, "num_coin"));
 }
 
+TEST_F(PmlistLevelUpTest, AReplyCarryingMyRowAndCoinTotalIsTakenAsItStandsWithoutCountingTwice)
+{
+    // The server's own figures: level 3 and 360 coins left (its price, not the one shown).
+    server.on(LEVEL_UP,
+              pomuserver::Reply(R"({"playerPomu":[{"pomuId":1,"level":3,"skillLevel":1}],"coin":360})", 0));
+    own(1, 2);
+    me()->setCoin(500);
+    auto* confirm = openConfirm(1);
+    ASSERT_NE(confirm, nullptr);
+    tapOk(confirm);
+    ASSERT_TRUE(replied(confirm));
+    ASSERT_TRUE(waitClosed(confirm));
+    EXPECT_EQ(me()->getPlayerPomuData(1)->level, 3);
+    EXPECT_EQ(me()->getCoin(), 360);
+}
+
 TEST_F(PmlistLevelUpTest, AtHalfPriceAnOddPriceDropsItsHalfCoin)
 {
     openHalfPriceSale();
