@@ -244,6 +244,45 @@ void writeCollectionProject()
                {UiPart("systemfont_bg-name"), UiPart("ui_dummy_systemfont_bg-name", "null", 0, 0, 120, 40)},
                10),
     };
+    // The save slots and the sort dialogs: buttons with their own content, each at a place of its own.
+    UiAnime buttonLooks("main", 4);
+    buttonLooks.labels = {{"normal", 0}, {"tap", 1}, {"disable", 2}, {"active", 3}};
+    const UiPart hitArea("_hit_area", "normal", -50, -30, 100, 60);
+    std::vector<UiPart> saveSlots;
+    for (int n = 1; n <= 3; ++n)
+        saveSlots.emplace_back("button_save_list_" + std::to_string(n), "instance", -240.0f + 120.0f * n,
+                               -300, 0, 0, "save_slot/main");
+    std::vector<UiPart> saveSlot = {hitArea, UiPart("ui_txt_save_nothing"), UiPart("reward_icon_room"),
+                                    UiPart("ro_0000_b"), UiPart("ro_0000_f")};
+    for (int k = 1; k <= 3; ++k)
+        saveSlot.emplace_back("set_pomu_save_" + std::to_string(k), "instance", 0, 0, 0, 0, "save_pomu/main");
+    std::vector<UiPart> sortList;
+    for (int n = 1; n <= 4; ++n)
+        sortList.emplace_back("button_sort_list_" + std::to_string(n), "instance", -360.0f + 120.0f * n, -200,
+                              0, 0, "sort_button/main");
+    sortList.emplace_back("button_filter_list_1", "instance", 0, -400, 0, 0, "sort_button/main");
+    packs.push_back(pack("anm_dlg_save_list_2",
+                         place.parts({"b:button_common_close2_1", "i:dlg_save_list_save=save_slots/main",
+                                      "i:dlg_save_list_load=save_slots/main"}),
+                         {UiAnime("save"), UiAnime("load")}));
+    packs.push_back(layout("save_slots", saveSlots, 10));
+    packs.push_back(UiPack("save_slot", saveSlot, {buttonLooks}));
+    packs.push_back(layout("save_pomu", {UiPart("ch_dummy"), UiPart("num_pomu_score")}, 10));
+    packs.push_back(pack(
+        "anm_dlg_save_confirm",
+        place.parts({"i:dlg_save_confirm_ask=save_confirm/main", "i:dlg_save_confirm_saved=save_confirm/main",
+                     "i:dlg_save_confirm_loaded=save_confirm/main"}),
+        {UiAnime("ask"), UiAnime("saved"), UiAnime("loaded")}));
+    packs.push_back(
+        layout("save_confirm", place.parts({"b:button_common_ok_1", "b:button_common_cancel_1"}), 10));
+    packs.push_back(pack("anm_dlg_sort_2",
+                         {UiPart("button_sort", "instance", 0, 500, 0, 0, "sort_button/main"),
+                          UiPart("dlg_sort_ch", "instance", 0, 0, 0, 0, "sort_list/main"),
+                          UiPart("dlg_sort_bg", "instance", 0, 0, 0, 0, "sort_list/main")},
+                         {UiAnime("dlg_sort_ch"), UiAnime("dlg_sort_bg")}));
+    packs.push_back(layout("sort_list", sortList, 10));
+    packs.push_back(UiPack(
+        "sort_button", {hitArea, UiPart("ui_systemfont_sort"), UiPart("ui_sortlist_point")}, {buttonLooks}));
     // Rows: their buttons sit at the row's right end.
     std::vector<UiPart> scoreRow = {rowButton("button_powerup_use_1")};
     for (const char* part : {"ch_dummy", "systemfont_name_1", "num_pomu_level_now", "num_pomu_level_max",
