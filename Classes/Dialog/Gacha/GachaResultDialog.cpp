@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "App/PlayerPomuData.h"
+#include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Data/PomuInfo.h"
 #include "Dialog/Collection/PmlistGachaAfterDetailDialog.h"
@@ -14,6 +15,8 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "UI/Player/GaugeSprite.h"
+#include "engine/RefPtr.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,6 +43,45 @@ void putPomu(AnimationPlayer* player, int pomuId)
                                 "ui_dummy_systemfont_name1");
 }
 
+constexpr int GAUGE_DELAY_FRAMES = 60;
+constexpr float GAUGE_SPEED = 0.033333335f;
+constexpr AudioManager::SE SE_LEVELUP_LOOP = 145;
+constexpr AudioManager::SE SE_LEVELUP = 146;
+
+// A player of the level-up text on the presentation's part.
+void playLevelUpText(AnimationPlayer* presentation, const char* part)
+{
+    if (AnimationPlayer* text = AnimationPlayer::create(GachaResultDialog::DATA_KEY)) {
+        text->ss::Player::play("eff_txt_levelup/eff_txt_levelup", 1, 0);
+        presentation->addChildNode(part, text, 0);
+    }
+}
+
+// The two skill gauges of a level-up presentation, with their level-up texts and sounds.
+void playGauges(AnimationPlayer* player, int pomuId, int skillLevel)
+{
+    const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
+    if (!pomu)
+        return;
+    engine::RefPtr<AnimationPlayer> held(player);
+    if (player->spriteOfPart("gacha_guage_skill"))
+        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_skill"), pomuId, skillLevel,
+                                                 pomu->activeSkillGrowthId, [held] {
+                                                     playLevelUpText(held.get(), "eff_txt_levelup_skill");
+                                                     AudioManager::getInstance()->playSE(SE_LEVELUP);
+                                                 });
+    if (player->spriteOfPart("gacha_guage_rolling"))
+        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_rolling"), pomuId, skillLevel,
+                                                 pomu->mapSkillGrowthId, [held] {
+                                                     AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
+                                                     playLevelUpText(held.get(), "eff_txt_levelup_rolling");
+                                                     AudioManager::getInstance()->playSE(SE_LEVELUP);
+                                                 });
+    CommonUtil::DelayFrame(
+        player, [] { AudioManager::getInstance()->playSE(SE_LEVELUP_LOOP, SE_LEVELUP_LOOP, true, true); },
+        GAUGE_DELAY_FRAMES);
+}
+
 // A presentation player of the results' file playing the animation once; null when it cannot play.
 AnimationPlayer* makePresentation(const std::string& animation, int pomuId)
 {
@@ -61,14 +103,14 @@ AnimationPlayer* makePresentation(const std::string& animation, int pomuId)
 
 // Plays the presentation on the node; its end (or, in a ten-draw, its skip-all button with 114) removes it
 // and calls the completion once.
-void present(engine::Node* parent, int z, const std::string& animation, int pomuId, bool skippable,
-             const GachaResultDialog::Completion& completion)
+AnimationPlayer* present(engine::Node* parent, int z, const std::string& animation, int pomuId, bool skippable,
+                         const GachaResultDialog::Completion& completion)
 {
     AnimationPlayer* player = parent ? makePresentation(animation, pomuId) : nullptr;
     if (!player) {
         if (completion)
             completion(E_RESULT_OK);
-        return;
+        return nullptr;
     }
     auto done = std::make_shared<bool>(false);
     auto finish = [done, completion](ss::Player* ended, EResultCode code) {
@@ -90,6 +132,7 @@ void present(engine::Node* parent, int z, const std::string& animation, int pomu
                            [player, finish](AnimationPartSprite*) { finish(player, GachaResultDialog::E_RESULT_SKIP_ALL); });
     }
     parent->addChild(player, z);
+    return player;
 }
 
 } // namespace
@@ -107,12 +150,70 @@ int GachaResultDialog::mySkillLevel(int pomuId)
     return record ? record->skillLevel : 0;
 }
 
-void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int kind, int pomuId, int /*skillLevel*/, bool serial,
+void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int kind, int pomuId, int skillLevel, bool serial,
                                          const Completion& completion)
 {
     const bool tapi = kind == KIND_TAPI;
-    present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId, serial,
-            completion);
+    // The loop of the gauges stops with the presentation.
+    auto done = [completion](EResultCode code) {
+        AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
+        if (completion)
+            completion(code);
+    };
+    AnimationPlayer* player =
+        present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId, serial,
+                done);
+    if (player)
+        playGauges(player, pomuId, skillLevel);
+}
+
+void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
+                                              const std::function<void()>& onRise)
+{
+    const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
+    if (!gauge || !pomu)
+        return;
+    PomuInfo* pomus = PomuInfo::getInstance();
+    const PomuSkillGrowthMast* before = pomus->getPomuSkillGrowthMast(growthId, skillLevel - 1);
+    const PomuSkillGrowthMast* after = pomus->getPomuSkillGrowthMast(growthId, skillLevel);
+    const PomuSkillGrowthMast* maxRow = pomus->getPomuSkillGrowthMast(growthId, pomu->maxSkillLv);
+    const PomuSkillGrowthMast* next = before ? pomus->getNextLevelSkillGrowthMast(before) : nullptr;
+    if (gauge->spriteOfPart("num_pomu_level_now"))
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_now"), before ? before->level : 0, 6);
+    if (gauge->spriteOfPart("num_pomu_level_max"))
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0, 6);
+    gauge->setPartVisible("num_pomu_level_after", false);
+    const int beforeRequired = before ? before->requiredLevel : 0;
+    const int nextRequired = next ? next->requiredLevel : 0;
+    GaugeSprite* bar = GaugeSprite::createWithCell(DATA_KEY, "ui_pmlist", "ui_gacha_guage", "ui_gacha_guage_mask");
+    if (bar) {
+        bar->setGauge(gaugeFill(skillLevel - 1, beforeRequired, nextRequired, next != nullptr));
+        gauge->removeChildNodeByName("ui_gacha_guage", "GaugeSprite");
+        gauge->addChildNodeByName("ui_gacha_guage", bar, 0, "GaugeSprite");
+    }
+    const bool rises = before && after && before->level < after->level;
+    if (rises && gauge->spriteOfPart("num_pomu_level_after"))
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_after"), after->level, 4);
+    const float target = gaugeFill(skillLevel, beforeRequired, nextRequired, next != nullptr);
+    engine::RefPtr<AnimationPlayer> held(gauge);
+    engine::RefPtr<GaugeSprite> heldBar(bar);
+    CommonUtil::DelayFrame(
+        gauge,
+        [held, heldBar, target, rises, onRise] {
+            auto ended = [held, rises, onRise](float) {
+                if (!rises)
+                    return;
+                held->setPartVisible("num_pomu_level_after", true);
+                held->setPartVisible("num_pomu_level_now", false);
+                if (onRise)
+                    onRise();
+            };
+            if (heldBar)
+                heldBar->setGauge(target, GAUGE_SPEED, ended);
+            else
+                ended(target);
+        },
+        GAUGE_DELAY_FRAMES);
 }
 
 void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int pomuId, int skillLevel, bool serial,
@@ -121,12 +222,19 @@ void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int pomuId, int skillLeve
     playSkillLevelUp(wnd, kindOfPomu(pomuId), pomuId, skillLevel, serial, completion);
 }
 
-void GachaResultDialog::playPowerUp(int pomuId, int /*skillLevel*/, const Completion& completion)
+void GachaResultDialog::playPowerUp(int pomuId, int skillLevel, const Completion& completion)
 {
     const bool pomu = kindOfPomu(pomuId) == KIND_POMU;
-    present(BaseDialog::getDialogLayer(), 0,
-            std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false,
-            completion);
+    auto done = [completion](EResultCode code) {
+        AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
+        if (completion)
+            completion(code);
+    };
+    AnimationPlayer* player =
+        present(BaseDialog::getDialogLayer(), 0,
+                std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false, done);
+    if (player)
+        playGauges(player, pomuId, skillLevel);
 }
 
 bool GachaResultDialog::initWithVariables(int kind, int pomuId, int skillLevel, bool serial)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class AnimationPlayer;
 class BaseWnd;
 
 class GachaResultDialog : public GachaBaseDialog
@@ -45,6 +46,10 @@ class GachaResultDialog : public GachaBaseDialog
     /// The share of a skill gauge (0..1) at a character level between two growth rows: full when the
     /// rows leave no span to fill (same required level, or no next row).
     [[nodiscard]] static float gaugeFill(int level, int beforeRequired, int nextRequired, bool hasNext);
+    /// The skill gauge of a level-up in the gauge player: from the level before towards the skill level L,
+    /// after 60 frames; onRise runs when the fill ends on a higher growth row.
+    static void playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
+                                      const std::function<void()>& onRise);
     /// The power-up presentation of the character on the dialog layer, then the completion.
     static void playPowerUp(int pomuId, int skillLevel, const Completion& completion);
 
