@@ -417,4 +417,78 @@ TEST_F(GachaWndDrawTest, ABoxSaleThatBeganSinceTheScreenOpenedMakesTheBoxConfirm
     EXPECT_EQ(server.requestCount("/commodity/buyBoxGacha"), 0u);
 }
 
+TEST_F(GachaWndDrawTest, ABoxCharacterAtItsMaximumTellsTheRubiesGivenInsteadAndEndsTheDraw)
+{
+    openGachas();
+    GachaWnd* wnd = openAt(61);
+    me().setGachaConsecutiveCount(3);
+    server.on("/commodity/buyBoxGacha", pomuserver::Reply(R"({"order":2,"pomuId":802,"returnRuby":50})"));
+    wnd->reqBuyBoxGacha(61, 1003, false);
+    CommonDialog* message = nullptr;
+    ASSERT_TRUE(et::runUntil([&] { return (message = find<CommonDialog>(wnd)) && message->isTapable(); }, 600,
+                             "the skill-level-max message"));
+    EXPECT_EQ(message->getTitle(), "LS_TEXT_SKILL_LEVEL_MAX");
+    EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr);
+    EXPECT_EQ(GachaInfo::getInstance()->getBoxGachaData(61, 2)->getStatus(), 1);
+    message->close(E_RESULT_OK);
+    // The draw ends as any other: tappable, nothing left over.
+    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<CommonDialog>(wnd); }, 600, "idle"));
+    EXPECT_EQ(me().getReturnRuby(), 0);
+    EXPECT_EQ(me().getGachaConsecutiveCount(), 0);
+}
+
+TEST_F(GachaWndDrawTest, ASpotlightDrawThatCannotBePaidStillConfirmsAndItsOkOpensTheRubyShop)
+{
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(51, 5, 1001) + "]");
+    fetchLineup({lineup(51, 5, "[" + row(951) + "]")});
+    me().setRuby(10, 0, 10);
+    GachaWnd* wnd = openAt(51);
+    wnd->doResourceCheck(51, false, false, false);
+    auto* confirm = waitFor<GachaConfirmDialog>(wnd);
+    ASSERT_NE(confirm, nullptr);
+    confirm->close(E_RESULT_OK);
+    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 0u);
+    EXPECT_EQ(server.requestCount("/commodity/buySpotlightGacha"), 0u);
+}
+
+TEST_F(GachaWndDrawTest, AStartGachaDrawAlwaysEndsInTheTermOverMessageAFreshLineupAndAReopen)
+{
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(71, 6, 1001) + "]");
+    fetchLineup({lineup(71, 6, "[" + row(971) + "]")});
+    std::vector<int> codes;
+    GachaWnd* wnd = openAt(71, &codes);
+    server.on("/commodity/buyStartGacha",
+              pomuserver::Reply(R"({"selectedPomuId":971,"gachaResultList":[{"resultIndex":0,"pomuId":971,"level":1,"skillLevel":1}]})"));
+    wnd->reqBuyStartGacha(71, 1001, 971);
+    auto* results = waitFor<GachaSerialResultDialog>(wnd);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->getMotionName(), "gacha_after_2_bi");
+    EXPECT_EQ(wnd->getRollLabel(), "anm_gacha_open/gacha_open_beginner");
+    EXPECT_EQ(me().getPlayerGachaCount(71), 1);
+    const size_t lineups = server.requestCount("/commodity/getGachaLineup");
+    results->close(E_RESULT_CANCEL);
+    CommonDialog* message = waitForMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getMessage(), "LS_MSG_NOT_GACHA_TERM");
+    message->close(E_RESULT_OK);
+    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
+    EXPECT_EQ(server.requestCount("/commodity/getGachaLineup"), lineups + 1) << "a fresh line-up first";
+}
+
+TEST_F(GachaWndDrawTest, TheTutorialPointsAtTheCoinDrawAndThenAtTheCloseButton)
+{
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(21, 2, 1002) + "]");
+    fetchLineup({lineup(21, 2, "[" + row(921) + "]")});
+    GachaWnd* wnd = openAt(21);
+    AnimationPlayer* coin = wnd->getGachaPlayer(21);
+    BaseWnd::EFocusAnime anime = BaseWnd::FOCUS_ANIME_LARGE;
+    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_COIN_DRAW, anime), coin->spriteOfPart("button_gacha_tapioca_1"));
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_MIDDLE);
+    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_CLOSE, anime), coin->spriteOfPart("button_pmlist_close_s"));
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
+    EXPECT_EQ(wnd->getTutorialFocusPart(4242, anime), nullptr);
+}
+
 } // namespace
