@@ -104,6 +104,7 @@ std::vector<UiPack> pagePacks()
         {"set_pmlist_pomu_event", "null"},
         {"set_gacha_gacha_7", "instance", 0, 0, 0, 0, "spot_glass/glass"},
         {"set_gacha_gacha_8", "instance", 0, 0, 0, 0, "spot_glass/glass"},
+        {"dlg_pmlist_skill_movie", "instance", 0, 0, 0, 0, "skill_movie/panel"},
         {"badge_icon_new", "null"}};
     for (const char* badge :
          {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
@@ -146,6 +147,8 @@ std::vector<UiPack> pagePacks()
             buttonPack("price_button", priceParts),
             windowPack("gachapoint", "counter", numberParts("num_set_right_num_%ddigit_1", 2, 3)),
             windowPack("spot_glass", "glass", {{"ui_gacha_img_1_under", "null"}}),
+            windowPack("skill_movie", "panel",
+                       {{"anc_movie", "null"}, {"ui_skill_movie_base", "null"}, {"ui_txt_skill_movie", "null"}}),
             UiPack("anm_gacha_main_inside", page, pageAnimes),
             windowPack("anm_gacha_main_inside_beginner", "main_beginner_2", start),
             windowPack("start_pickup", "wait",
