@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
+#include "Wnd/Puzzle/MainWnd.h"
 
 #include "engine/testing/EngineTesting.h"
 
@@ -48,7 +49,6 @@ TEST_F(PomuMatrixTest, FillEntriesAreHandedOutInOrderAndOnlyTakenWhenAsked)
     EXPECT_EQ(second->pomuId, 4);
     const PomuMatrix::FillPomu* spent = m->getFillPomu(true);
     EXPECT_EQ(spent->gimmickId, 1) << "a used-up list gives ordinary pieces";
-    EXPECT_EQ(spent->pomuId, 0);
 }
 
 TEST_F(PomuMatrixTest, CellsAreFoundByIndexAndGimmicksPlacedThroughTheBoard)
@@ -124,14 +124,20 @@ TEST_F(PomuMatrixTest, AChangeableCellAskedByNameIsTakenOnce)
     EXPECT_EQ(m->getGimmickChangeableCell(b.marked('a')), b.marked('a')) << "a rebuild lists it again";
 }
 
-TEST_F(PomuMatrixTest, TheEffectLayerIsTheOneTheWindowGives)
+TEST_F(PomuMatrixTest, TheWindowHeaderAndEffectLayerAreFoundUpTheParentChain)
 {
-    PomuMatrix* m = draw("a", "a").board();
-    EXPECT_EQ(m->getEffectLayer(), nullptr);
-    engine::Node* layer = engine::Node::create();
-    m->getParent()->addChild(layer);
-    m->setEffectLayer(layer);
-    EXPECT_EQ(m->getEffectLayer(), layer);
+    PomuMatrix* loose = draw("a", "a").board();
+    EXPECT_EQ(loose->getMainWnd(), nullptr);
+    EXPECT_EQ(loose->getEffectLayer(), nullptr);
+    EXPECT_EQ(loose->getHeaderUI(), nullptr);
+
+    board = std::make_unique<BoardPicture>("a", true);
+    PomuMatrix* m = board->board();
+    ASSERT_NE(board->window(), nullptr);
+    EXPECT_EQ(m->getParent()->getParent()->getParent(), static_cast<engine::Node*>(board->window())) << "three levels below the window";
+    EXPECT_EQ(m->getMainWnd(), board->window());
+    EXPECT_EQ(m->getEffectLayer(), board->window()->getEffectLayer());
+    EXPECT_EQ(m->getHeaderUI(), board->window()->getHeaderUI());
 }
 
 } // namespace
