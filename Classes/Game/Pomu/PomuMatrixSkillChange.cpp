@@ -246,6 +246,9 @@ void PomuMatrix::applySkillChangeDrumOrCoin(PomuCell* target, const Continuation
             return;
         }
         const int pomuId = tapped->getPomuId();
+        // The change takes over from the piece's reaction, which ends here.
+        if (tapped->isActiveSkillPlaying())
+            tapped->doSkillCallback();
         if (success)
             tapped->changeRandom([this] { applySkillCallback(); });
         else

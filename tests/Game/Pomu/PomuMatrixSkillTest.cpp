@@ -9,15 +9,20 @@
 #include "App/PlayerData.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuSkillManager.h"
 #include "Game/Pomu/ScoreCount.h"
+#include "Core/RapidJsonConfig.h"
+#include "Data/PomuInfo.h"
 #include "support/SkillPlay.h"
 #include "support/StagePlay.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 namespace et = engine::testing;
 using pomutest::SkillPlay;
@@ -68,6 +73,20 @@ void expectBoardWhole(const StagePlay& game)
         EXPECT_FALSE(p->isActiveSkillPlaying()) << c->getIndex().x << "," << c->getIndex().y;
         EXPECT_EQ(p->getPendingPomuId(), -1);
     }
+}
+
+// My record of character 1, given a skill of the type in the character tables (the target tests read it there).
+const PlayerPomuData* mine(int skillType)
+{
+    const std::string json = R"({"MastPomu": [{"pomuId": 1, "activeSkillId": 7001}],
+        "MastPomuSkill": [{"skillId": 7001, "type": )" + std::to_string(skillType) + "}]}";
+    rapidjson::Document rows;
+    rows.Parse(json.c_str());
+    PomuInfo::getInstance()->AddPomuMastFromJson(rows);
+    PomuInfo::getInstance()->AddPomuSkillMastFromJson(rows);
+    static PlayerPomuData record;
+    record.pomuId = 1;
+    return &record;
 }
 
 // --- the framework -------------------------------------------------------------------------------------------
@@ -158,7 +177,7 @@ TEST(PomuMatrixSkillTest, AScoreUpNeverMarksAPieceTwice)
     std::string marks;
     for (Pomu* a : piecesOf(game, 1))
         marks += std::to_string(a->getSkillScoreUpPomuId());
-    EXPECT_EQ(marks, "12211") << "the a in the board's order: (0,0) (1,0) (3,1) (4,3) (2,4)";
+    EXPECT_EQ(marks, "12211") << "the a in the board's order: (0,0) (1,0) (3,1) (4,3) (3,4)";
     // Skill 3 marks the tapped piece alone, with its own character.
     ASSERT_TRUE(skill.use(3, 4, game.cell(4, 0), 0));
     EXPECT_EQ(game.cell(4, 0)->getPomu()->getSkillScoreUpPomuId(), 4);
@@ -208,6 +227,440 @@ TEST(PomuMatrixSkillTest, TheCoinSkillPaysTenForEachListedPieceWhenApplied)
     ASSERT_TRUE(skill.use(501, 1, nullptr, 9));
     EXPECT_EQ(skill.result().effectValue, 50) << "no more than the five there are";
     expectBoardWhole(game);
+}
+
+// --- gather ----------------------------------------------------------------------------------------------------
+
+TEST(PomuMatrixSkillTest, GatherPullsTheNearestPiecesOfTheKindNextToTheCentre)
+{
+    StagePlay game(stage(R"(
+bcdeb
+cdaec
+dbcde
+ebcda
+acdeb
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    PomuCell* centre = game.cell(2, 1);
+    ASSERT_TRUE(PomuSkillManager::getInstance()->checkSkillTarget(game.board(), centre->getPomu(), mine(111)));
+    skill.charge();
+    ASSERT_TRUE(skill.fire(111, 1, centre, true, 3));
+    EXPECT_EQ(skill.result().effectTarget, centre);
+    // The a at distance 2 goes to the nearest cell beside the centre it can reach, the one at 5 to the next;
+    // the d and c they met take their places.
+    EXPECT_EQ(pomutest::picture(game), R"(
+bcdeb
+cdaec
+dbaae
+ebcdd
+ccdeb
+)") << "the model holds the new arrangement at once";
+    ASSERT_TRUE(skill.play({{PomuMatrix::SKILL_STEP_CENTRE, 1, 0, 5}, {PomuMatrix::SKILL_STEP_APPLY, 0, 0, 60}}));
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+    EXPECT_EQ(game.board()->getPomuGroup(centre)->getCells().size(), 3u) << "the centre's group grew to three";
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, GatherOfAnotherKindWithNoValidKindMovesNothing)
+{
+    // No other kind is on the board: skill 112 finds no kind to gather, gathers kind -1 and ends at the end step.
+    StagePlay game(stage(R"(
+aaaaa
+aaaaa
+aaaaa
+aaaaa
+aaaaa
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    PomuCell* centre = game.cell(0, 0);
+    EXPECT_FALSE(PomuSkillManager::getInstance()->checkSkillTarget(game.board(), centre->getPomu(), mine(112)))
+        << "the window would not take this target";
+    const std::string before = pomutest::picture(game);
+    ASSERT_TRUE(skill.use(112, 1, centre, 3));
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+    EXPECT_EQ(pomutest::picture(game), before);
+}
+
+// --- move front and back -------------------------------------------------------------------------------------
+
+TEST(PomuMatrixSkillTest, MoveFrontWalksThePiecesDownTheFlowPushingWhatTheyPassBack)
+{
+    StagePlay game(stage(R"(
+babcd
+cdeab
+dbcde
+bcdeb
+cdecb
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    // Count 1: the tapped a and one more walk to the front (the bottom line), each piece they pass one cell back.
+    ASSERT_TRUE(skill.use(101, 1, game.cell(1, 0), 1));
+    EXPECT_EQ(pomutest::picture(game), R"(
+bdbcd
+cbedb
+dccee
+bddcb
+caeab
+)");
+    expectBoardWhole(game);
+    ASSERT_TRUE(skill.use(102, 1, game.cell(1, 4), 0));
+    EXPECT_EQ(pomutest::picture(game), R"(
+babcd
+cdedb
+dbcee
+bcdcb
+cdeab
+)") << "count 0: the tapped piece alone walks back";
+}
+
+// --- move away -----------------------------------------------------------------------------------------------
+
+TEST(PomuMatrixSkillTest, MoveAwaySendsThePiecesOffWithoutADeletionAndRefills)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    const auto before = pomutest::pieces(game);
+    const int missions = play()->getMissionResidualCount(1, 1);
+    ASSERT_TRUE(skill.use(301, 1, game.cell(0, 0), 2));
+    // The tapped a and two more (of the four others) leave; the rest move up to the back and the refill enters.
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
+cdbcd
+dbeab
+bccde
+cddeb
+++ea+
+)");
+    EXPECT_EQ(play()->getMissionResidualCount(1, 1), missions) << "no mission counts a piece sent away";
+    EXPECT_EQ(play()->getScore(), 0);
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, MoveAwayEndsOnlyOnceEveryLeavingPieceIsGone)
+{
+    // The last piece's reaction ends first: the skill still waits for the others before it refills.
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(301, 1, game.cell(0, 0), true, 4));
+    std::vector<Pomu*> leaving = piecesOf(game, 1);
+    PomuMatrix::sortPomuList(leaving);
+    const std::vector<engine::RefPtr<Pomu>> keep(leaving.begin(), leaving.end());
+    EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_APPLY, 0, 10);
+    leaving.back()->doSkillCallback();
+    et::stepFrames(2);
+    EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_APPLYING);
+    EXPECT_EQ(skill.boardDoneCount(), 0) << "four pieces are still on their way";
+    ASSERT_TRUE(skill.play({}));
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+    for (const engine::RefPtr<Pomu>& p : keep)
+        EXPECT_EQ(p->getParent(), nullptr) << "left the board";
+    for (PomuCell* c : game.board()->getCellList())
+        EXPECT_NE(c->getPomu(), nullptr) << "refilled after the last removal";
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, AnEndStepBeforeTheApplyStepSendsThePiecesAwayAtOnce)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    const auto before = pomutest::pieces(game);
+    const std::vector<Pomu*> ownBefore = piecesOf(game, 1);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(303, 1, nullptr, true, 3));
+    ASSERT_EQ(skill.result().effectTargetList.size(), 3u);
+    ASSERT_TRUE(skill.play({}));
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
+aabcb
+cdeae
+dbcda
+bcde+
++dea+
+)") << "a d, a b and a c left at once, the rest moved up and the refill came";
+    for (Pomu* a : ownBefore)
+        EXPECT_EQ(a->getParent(), game.board()) << "character 1's own kind never leaves";
+}
+
+// --- change ------------------------------------------------------------------------------------------------------
+
+TEST(PomuMatrixSkillTest, ChangeMostTurnsPiecesOfTheMostNumerousOtherKindIntoTheCharacters)
+{
+    // Seven d, no more than five of any other kind but a: two of the d become a.
+    StagePlay game(stage(R"(
+aabcd
+cdeab
+dbcde
+bcdea
+cdedb
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    ASSERT_TRUE(skill.use(201, 1, nullptr, 2));
+    EXPECT_EQ(pomutest::picture(game), R"(
+aabcd
+cdeab
+abcae
+bcdea
+cdedb
+)");
+    EXPECT_EQ(piecesOf(game, 4).size(), 5u);
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, ASecondApplyStepReplaysTheChangeAndLeavesTheBoardWhole)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(203, 1, nullptr, true, 3));
+    ASSERT_EQ(skill.result().effectTargetList.size(), 3u);
+    ASSERT_TRUE(skill.play({{23, 0, 0, 3},
+                            {22, 0, 0, 3},
+                            {PomuMatrix::SKILL_STEP_APPLY, 0, 0, 4},
+                            {PomuMatrix::SKILL_STEP_APPLY, 0, 0, 60}}));
+    EXPECT_EQ(skill.boardDoneCount(), 1) << "the skill ended once";
+    for (PomuCell* c : skill.result().effectTargetList)
+        EXPECT_EQ(c->getPomu()->getPomuId(), 1);
+    EXPECT_EQ(piecesOf(game, 1).size(), 8u);
+    EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_FINISHED);
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, ChangeChainTurnsAChainFromTheTappedPieceIntoItsKind)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    PomuCell* tapped = game.cell(3, 1);
+    ASSERT_TRUE(PomuSkillManager::getInstance()->checkSkillTarget(game.board(), tapped->getPomu(), mine(202)));
+    ASSERT_TRUE(skill.use(202, 1, tapped, 2, true, 6));
+    const std::vector<PomuCell*>& chain = skill.result().effectTargetList;
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain.front(), tapped) << "the tapped cell first";
+    for (size_t i = 1; i < chain.size(); ++i) {
+        EXPECT_TRUE(chain[i - 1]->isNeighboring(chain[i]));
+        EXPECT_EQ(chain[i]->getPomu()->getPomuId(), 1);
+    }
+    EXPECT_EQ(pomutest::picture(game), R"(
+aabcd
+cdeab
+dbcaa
+bcdea
+cdeab
+)") << "the d and the e after the tapped a";
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, DrumOrCoinMakesASpecialPieceOrACoinWorthFive)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    et::CustomEventCapture events({"event_DeleteMission"});
+    ASSERT_TRUE(skill.use(211, 1, game.cell(3, 1), 0, true, 2));
+    EXPECT_TRUE(game.cell(3, 1)->getPomu()->isSuperPomu());
+    EXPECT_EQ(events.count("event_DeleteMission"), 1);
+    EXPECT_EQ(play()->getSkillCoin(), 0);
+
+    const auto before = pomutest::pieces(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(211, 1, game.cell(0, 0), false, 0));
+    EXPECT_EQ(play()->getSkillCoin(), 5) << "the coins come when the skill is applied";
+    ASSERT_TRUE(skill.play(SkillPlay::animation(2)));
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
+cabcd
+ddeVb
+bbcde
+ccdea
++deab
+)") << "the coin left and the refill came";
+    expectBoardWhole(game);
+}
+
+// --- delete ------------------------------------------------------------------------------------------------------
+
+// Two chocolates beside the a at (2, 2), one more away from it.
+const char* const CHOCOLATES = R"(
+abcde
+bGcdG
+cdaGe
+deabc
+eabcd
+)";
+
+TEST(PomuMatrixSkillTest, DeleteChocolatesDeletesTheChocolatesBesideTheTappedPiece)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 401, 3, 0).layout(1, CHOCOLATES);
+    StagePlay game(master, 1, LOTTED);
+    SkillPlay skill(game);
+    const auto before = pomutest::pieces(game);
+    ASSERT_TRUE(skill.use(402, 1, game.cell(2, 2), 0));
+    EXPECT_EQ(skill.result().effectTarget, game.cell(2, 2));
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
+abcde
+bdcdG
+ceabe
+daacc
+e+b+d
+)");
+    EXPECT_EQ(play()->getMissionResidualCount(401, 0), 1) << "the two deleted chocolates counted";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, TheChocolateSkillsEndWaitsForItsPendingDeletion)
+{
+    // The end step comes right after the apply step, before the delayed deletion: the skill ends only when
+    // the deletion's chain has run, so the board is handed back once.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 401, 3, 0).layout(1, CHOCOLATES);
+    StagePlay game(master, 1, LOTTED);
+    SkillPlay skill(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(402, 1, game.cell(2, 2), true, 0));
+    EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_APPLY, 0, 0);
+    EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_END, 0, 0);
+    EXPECT_EQ(skill.boardDoneCount(), 0) << "the deletion is still to come";
+    ASSERT_TRUE(skill.play({}));
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+    EXPECT_EQ(game.cell(1, 1)->getInnerGimmick(), nullptr);
+    EXPECT_EQ(play()->getMissionResidualCount(401, 0), 1);
+}
+
+TEST(PomuMatrixSkillTest, DeleteOneTakesAGimmickBesideTheTappedPiece)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 401, 3, 0).layout(1, CHOCOLATES);
+    StagePlay game(master, 1, LOTTED);
+    SkillPlay skill(game);
+    ASSERT_TRUE(skill.use(401, 1, game.cell(2, 2), 0));
+    PomuCell* hit = skill.result().effectTarget;
+    ASSERT_TRUE(hit == game.cell(1, 1) || hit == game.cell(3, 2)) << "one of the two beside it";
+    EXPECT_EQ(hit->getInnerGimmick(), nullptr);
+    EXPECT_EQ(play()->getMissionResidualCount(401, 0), 2);
+    EXPECT_NE(game.cell(4, 1)->getInnerGimmick(), nullptr) << "the one away from it stays";
+}
+
+TEST(PomuMatrixSkillTest, DeleteRandomHitsCountTargetsOtherThanTheTappedPieceAndScoresThem)
+{
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    SkillPlay skill(game);
+    const auto before = pomutest::pieces(game);
+    PomuCell* tapped = game.cell(0, 0);
+    Pomu* tappedPiece = tapped->getPomu();
+    skill.charge();
+    ASSERT_TRUE(skill.fire(451, 1, tapped, true, 3));
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_SKILL_APPLY);
+    ASSERT_TRUE(skill.play(SkillPlay::animation()));
+    EXPECT_EQ(tapped->getPomu(), tappedPiece) << "never the tapped piece";
+    // Three of the others went through the board's deletion (a d, a d and an e); their columns refilled.
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
+aabcd
+cdeab
+dbcea
+bceab
+cd+++
+)");
+    et::stepFrames(200);
+    EXPECT_GE(play()->getScore(), 150) << "the deleted pieces scored";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+}
+
+TEST(PomuMatrixSkillTest, ASkillThatClearsTheLastMissionWinsTheStage)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 401, 2, 0).layout(1, R"(
+abcde
+bGcdb
+cdaGe
+deabc
+eabcd
+)");
+    StagePlay game(master, 1, LOTTED);
+    SkillPlay skill(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(402, 1, game.cell(2, 2), true, 0));
+    ASSERT_TRUE(skill.play(SkillPlay::animation()));
+    ASSERT_EQ(game.window()->ends.size(), 1u);
+    EXPECT_EQ(game.window()->ends[0], PomuMatrix::END_CLEAR_BONUS) << "won, with the ten taps left";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_CLEAR);
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+}
+
+// --- refill skills ---------------------------------------------------------------------------------------------
+
+TEST(PomuMatrixSkillTest, FillFixForcesTheNextRefilledPiecesIntoTheCharactersKind)
+{
+    // Three b in a row: a tap refills three cells, all with character 5's e; two forced pieces are left.
+    StagePlay game(stage(R"(
+bbbcd
+cdeab
+dacde
+acdea
+cdeab
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    std::vector<std::pair<int, int>> counter;
+    EventManager events;
+    events.addPlaySkillFillPomuFixNumEventListener([&counter](int pomuId, int num, bool) { counter.emplace_back(pomuId, num); });
+    ASSERT_TRUE(skill.use(511, 5, nullptr, 5));
+    ASSERT_EQ(counter.size(), 1u);
+    EXPECT_EQ(counter.back(), std::make_pair(5, 5)) << "the header's counter at the skill's end";
+    const auto before = pomutest::pieces(game);
+    ASSERT_TRUE(game.move(0, 0));
+    int forced = 0;
+    for (PomuCell* c : game.board()->getCellList())
+        if (before.count(c->getPomu()) == 0) {
+            EXPECT_EQ(c->getPomu()->getPomuId(), 5);
+            ++forced;
+        }
+    EXPECT_EQ(forced, 3);
+    EXPECT_EQ(game.board()->getFillFixCount(), 2);
+    EXPECT_EQ(counter.back(), std::make_pair(5, 2));
+}
+
+TEST(PomuMatrixSkillTest, SpaceDropPopsFillEntriesIntoEmptyCellsOnce)
+{
+    StagePlay game(stage(R"(
+.abcd
+cdeab
+db.de
+bcdea
+cde.b
+)"),
+                   1, LOTTED);
+    SkillPlay skill(game);
+    ASSERT_TRUE(PomuSkillManager::getInstance()->checkSkillUse(game.board(), mine(521)));
+    const auto before = pomutest::pieces(game);
+    skill.charge();
+    ASSERT_TRUE(skill.fire(521, 1, nullptr, true, 2));
+    ASSERT_TRUE(skill.play({{PomuMatrix::SKILL_STEP_APPLY, 0, 0, 20}, {PomuMatrix::SKILL_STEP_APPLY, 0, 0, 40}}));
+    EXPECT_EQ(pomutest::picture(game, &before), R"(
++abcd
+cdeab
+db+de
+bcdea
+cde.b
+)") << "two of the three empty cells took a piece, once";
+    EXPECT_EQ(skill.boardDoneCount(), 1);
+    expectBoardWhole(game);
+}
+
+TEST(PomuMatrixSkillTest, ASkillWithNoTargetOnTheBoardEndsWithoutChangingIt)
+{
+    // No empty cell: the window would refuse the space drop; applied anyway, it pops nothing and ends.
+    StagePlay game(stage(FIVE_A), 1, LOTTED);
+    EXPECT_FALSE(PomuSkillManager::getInstance()->checkSkillUse(game.board(), mine(521)));
+    EXPECT_FALSE(PomuSkillManager::getInstance()->checkSkillUse(game.board(), mine(402)));
+    SkillPlay skill(game);
+    const std::string before = pomutest::picture(game);
+    ASSERT_TRUE(skill.use(521, 1, nullptr, 3));
+    ASSERT_TRUE(skill.use(402, 1, game.cell(0, 0), 0));
+    ASSERT_TRUE(skill.use(201, 1, nullptr, 0));
+    EXPECT_EQ(pomutest::picture(game), before);
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
 }
 
 } // namespace
