@@ -663,4 +663,37 @@ TEST(PomuMatrixSkillTest, ASkillWithNoTargetOnTheBoardEndsWithoutChangingIt)
     EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
 }
 
+TEST(PomuMatrixSkillTest, EveryOtherSkillTypeEndsOnceAndLeavesTheBoardWhole)
+{
+    struct Case {
+        SkillType type;
+        bool success;
+        int x, y;
+        int count;
+        size_t listed; ///< cells the operation returns for the window's effects
+    };
+    const Case cases[] = {
+        {5, true, -1, -1, 0, 0},  {6, true, -1, -1, 0, 0},   {102, true, 1, 4, 2, 0}, {113, true, -1, -1, 3, 0},
+        {114, true, 3, 1, 3, 0},  {114, false, 3, 1, 3, 0},  {204, true, -1, -1, 2, 3}, {302, true, 3, 1, 3, 0},
+        {304, true, 3, 1, 2, 2},  {401, false, 3, 1, 200, 0}, {402, false, 3, 1, 200, 0}, {999, true, -1, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("skill " + std::to_string(c.type) + (c.success ? "" : " failing"));
+        StagePlay game(stage(FIVE_A), 1, LOTTED);
+        SkillPlay skill(game);
+        skill.charge();
+        ASSERT_TRUE(skill.fire(c.type, 1, c.x < 0 ? nullptr : game.cell(c.x, c.y), c.success, c.count, c.count));
+        EXPECT_EQ(skill.result().effectTargetList.size(), c.listed);
+        ASSERT_TRUE(skill.play(SkillPlay::animation(3)));
+        EXPECT_EQ(skill.boardDoneCount(), 1);
+        EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+        EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_FINISHED);
+        for (PomuCell* cell : game.board()->getCellList())
+            EXPECT_NE(cell->getPomu(), nullptr) << "every cell filled again";
+        expectBoardWhole(game);
+        if (!c.success && c.type != 114)
+            EXPECT_EQ(GameManager::getInstance()->getScoreCount()->getPomuScore(1), 200) << "the consolation score";
+    }
+}
+
 } // namespace
