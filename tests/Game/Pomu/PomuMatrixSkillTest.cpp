@@ -650,10 +650,15 @@ cde.b
 
 TEST(PomuMatrixSkillTest, ASkillWithNoTargetOnTheBoardEndsWithoutChangingIt)
 {
-    // No empty cell: the window would refuse the space drop; applied anyway, it pops nothing and ends.
+    // No empty cell and no chocolate: the window would refuse the space drop and the chocolate skill (the latter
+    // with its reason, the stage has no gimmick it could delete); applied anyway, they change nothing and end.
     StagePlay game(stage(FIVE_A), 1, LOTTED);
-    EXPECT_FALSE(PomuSkillManager::getInstance()->checkSkillUse(game.board(), mine(521)));
-    EXPECT_FALSE(PomuSkillManager::getInstance()->checkSkillUse(game.board(), mine(402)));
+    const PomuSkillManager* rules = PomuSkillManager::getInstance();
+    EXPECT_FALSE(rules->checkSkillUse(game.board(), mine(521)));
+    EXPECT_FALSE(rules->checkSkillUse(game.board(), mine(402)));
+    UnusableSkillError why = SKILL_USABLE;
+    EXPECT_FALSE(rules->isUsableActiveSkill(7001, why));
+    EXPECT_EQ(why, SKILL_NO_DELETABLE_GIMMICK);
     SkillPlay skill(game);
     const std::string before = pomutest::picture(game);
     ASSERT_TRUE(skill.use(521, 1, nullptr, 3));
