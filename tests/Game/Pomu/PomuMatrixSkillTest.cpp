@@ -75,17 +75,19 @@ void expectBoardWhole(const StagePlay& game)
     }
 }
 
-// My record of character 1, given a skill of the type in the character tables (the target tests read it there).
-const PlayerPomuData* mine(int skillType)
+// My record of a character (1 unless said), given a skill of the type in the character tables (the target tests
+// read it there); skill id 7000 + the pomu id. The tables keep a character's first row, so once per character.
+const PlayerPomuData* mine(int skillType, int pomuId = 1)
 {
-    const std::string json = R"({"MastPomu": [{"pomuId": 1, "activeSkillId": 7001}],
-        "MastPomuSkill": [{"skillId": 7001, "type": )" + std::to_string(skillType) + "}]}";
+    const std::string id = std::to_string(7000 + pomuId);
+    const std::string json = R"({"MastPomu": [{"pomuId": )" + std::to_string(pomuId) + R"(, "activeSkillId": )" + id
+        + R"(}], "MastPomuSkill": [{"skillId": )" + id + R"(, "type": )" + std::to_string(skillType) + "}]}";
     rapidjson::Document rows;
     rows.Parse(json.c_str());
     PomuInfo::getInstance()->AddPomuMastFromJson(rows);
     PomuInfo::getInstance()->AddPomuSkillMastFromJson(rows);
     static PlayerPomuData record;
-    record.pomuId = 1;
+    record.pomuId = pomuId;
     return &record;
 }
 
@@ -654,8 +656,8 @@ TEST(PomuMatrixSkillTest, ASkillWithNoTargetOnTheBoardEndsWithoutChangingIt)
     // with its reason, the stage has no gimmick it could delete); applied anyway, they change nothing and end.
     StagePlay game(stage(FIVE_A), 1, LOTTED);
     const PomuSkillManager* rules = PomuSkillManager::getInstance();
-    EXPECT_FALSE(rules->checkSkillUse(game.board(), mine(521)));
     EXPECT_FALSE(rules->checkSkillUse(game.board(), mine(402)));
+    EXPECT_FALSE(rules->checkSkillUse(game.board(), mine(521, 2)));
     UnusableSkillError why = SKILL_USABLE;
     EXPECT_FALSE(rules->isUsableActiveSkill(7001, why));
     EXPECT_EQ(why, SKILL_NO_DELETABLE_GIMMICK);
