@@ -1,7 +1,7 @@
 // Desktop host: boots the library headlessly, the way the app boots it.
 //
 //   pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]
-//   pomu_host play [--stage ID] [--seed N] [--board] [--resources DIR]
+//   pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]
 //
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
         std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
                              "[--timeout SECONDS]\n"
-                             "       pomu_host play [--stage ID] [--seed N] [--board] [--resources DIR]\n");
+                             "       pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]\n");
         return 2;
     }
     RunDirectory writable(options.writablePath);

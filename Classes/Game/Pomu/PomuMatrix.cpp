@@ -1219,6 +1219,76 @@ std::vector<PomuCell*> PomuMatrix::getRocketCandyGimmickList() const
     return cellsWhose(_cellList, [](const PomuBase* g) { return g->isRocketCandy(); }, false);
 }
 
+std::vector<PomuCell*> PomuMatrix::getChocolateChipCookieGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isChocolateChipCookie(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getSconeBigGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isSconeBig(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getKaminariOkoshiGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isKaminariOkoshi(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getSweetsBalloonGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isSweetsBalloon(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getMacaronMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isMacaronMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getMacaronPortraitMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isMacaronPortraitMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getDrumMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isDrumMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getIceMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isIceMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getChocolatePortraitMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isChocolatePortraitMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getCaramelMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isCaramelMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getSoftCreamMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isSoftCreamMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getJellyMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isJellyMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getJellyPortraitMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isJellyPortraitMaker(); }, false);
+}
+
+std::vector<PomuCell*> PomuMatrix::getCoffeeJellyMakerGimmickList() const
+{
+    return cellsWhose(_cellList, [](const PomuBase* g) { return g->isCoffeeJellyMaker(); }, false);
+}
+
 // --- guides, flags and small steps -----------------------------------------------------------------------------
 
 void PomuMatrix::stopIdleHint()
@@ -1540,9 +1610,9 @@ void PomuMatrix::pomuOnTapped(PomuBase* piece)
                     _rainbowCellList.clear();
                 };
                 if (kind == 30007 || kind == 30008) {
-                    changeByRainbow(fire, pomuId, true);
+                    changeLineByRainbow(fire, pomuId);
                 } else if (kind == 30005) {
-                    changeByRainbow(fire, pomuId, false);
+                    changeCircleByRainbow(fire, pomuId);
                 } else {
                     if (kind == 30006)
                         dispatchPlain(EventName::EVENT_USE_BIGWAVE);
@@ -2173,10 +2243,10 @@ void PomuMatrix::postProcessingGimmick(const Continuation& fn)
     }
     setGimmickChangeableCellList();
     // Each pop plays only when its gimmick was set off in the move; the others end at once.
-    auto pops = [this, &done](const std::function<bool(const PomuGimmick*)>& kind) {
-        for (PomuCell* c : findMatrixList([](PomuCell* c) { return c->getInnerGimmick() != nullptr; })) {
+    auto pops = [this, &done](const std::vector<PomuCell*>& cells) {
+        for (PomuCell* c : cells) {
             PomuGimmick* g = c->getInnerGimmick();
-            if (!kind(g))
+            if (g == nullptr)
                 continue;
             if (auto* cookie = dynamic_cast<PomuGimmickChocolateChipCookie*>(g)) {
                 ++_postProcessWaitCount;
@@ -2198,21 +2268,21 @@ void PomuMatrix::postProcessingGimmick(const Continuation& fn)
             }
         }
     };
-    pops([](const PomuGimmick* g) { return g->isChocolateChipCookie(); });
-    pops([](const PomuGimmick* g) { return g->isSconeBig(); });
-    pops([](const PomuGimmick* g) { return g->isKaminariOkoshi(); });
-    pops([](const PomuGimmick* g) { return g->isSweetsBalloon(); });
-    pops([](const PomuGimmick* g) { return g->isMacaronMaker(); });
-    pops([](const PomuGimmick* g) { return g->isMacaronPortraitMaker(); });
-    pops([](const PomuGimmick* g) { return g->isDrumMaker(); });
-    pops([](const PomuGimmick* g) { return g->isIceMaker(); });
-    pops([](const PomuGimmick* g) { return g->isChocolatePortraitMaker(); });
-    pops([](const PomuGimmick* g) { return g->isCaramelMaker(); });
-    pops([](const PomuGimmick* g) { return g->isSoftCreamMaker(); });
+    pops(getChocolateChipCookieGimmickList());
+    pops(getSconeBigGimmickList());
+    pops(getKaminariOkoshiGimmickList());
+    pops(getSweetsBalloonGimmickList());
+    pops(getMacaronMakerGimmickList());
+    pops(getMacaronPortraitMakerGimmickList());
+    pops(getDrumMakerGimmickList());
+    pops(getIceMakerGimmickList());
+    pops(getChocolatePortraitMakerGimmickList());
+    pops(getCaramelMakerGimmickList());
+    pops(getSoftCreamMakerGimmickList());
     setOuterGimmickChangeableCellList();
-    pops([](const PomuGimmick* g) { return g->isJellyMaker(); });
-    pops([](const PomuGimmick* g) { return g->isJellyPortraitMaker(); });
-    pops([](const PomuGimmick* g) { return g->isCoffeeJellyMaker(); });
+    pops(getJellyMakerGimmickList());
+    pops(getJellyPortraitMakerGimmickList());
+    pops(getCoffeeJellyMakerGimmickList());
     done();
 }
 
@@ -2717,6 +2787,10 @@ void PomuMatrix::onCompletePomuTurnAround()
 }
 
 // --- rainbow changes -------------------------------------------------------------------------------------------
+
+void PomuMatrix::changeLineByRainbow(const Continuation& fn, int pomuId) { changeByRainbow(fn, pomuId, true); }
+
+void PomuMatrix::changeCircleByRainbow(const Continuation& fn, int pomuId) { changeByRainbow(fn, pomuId, false); }
 
 void PomuMatrix::changeByRainbow(const Continuation& fn, int pomuId, bool line)
 {

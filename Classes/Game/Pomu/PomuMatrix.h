@@ -304,6 +304,21 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] std::vector<PomuCell*> getCandyBoxGimmickList() const;
     [[nodiscard]] std::vector<PomuCell*> getSweetsBoxGimmickList() const;
     [[nodiscard]] std::vector<PomuCell*> getRocketCandyGimmickList() const;
+    /// The gimmicks that pop after a move, each kind in cell order (the post-process runs them in this order).
+    [[nodiscard]] std::vector<PomuCell*> getChocolateChipCookieGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSconeBigGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getKaminariOkoshiGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSweetsBalloonGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getMacaronMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getMacaronPortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getDrumMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getIceMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getChocolatePortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getCaramelMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getSoftCreamMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getJellyMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getJellyPortraitMakerGimmickList() const;
+    [[nodiscard]] std::vector<PomuCell*> getCoffeeJellyMakerGimmickList() const;
     [[nodiscard]] int getDangoCount() const;
     [[nodiscard]] int getMitarashiDangoCount() const;
 
@@ -392,6 +407,9 @@ class PomuMatrix : public engine::Node
     void pomuTurnAroundOnManual();
     void pomuTurnAround(const Continuation& fn);
     void onCompletePomuTurnAround();
+    /// Turns every ordinary piece of the kind into a line piece (its direction drawn) or a circle piece, then fn.
+    void changeLineByRainbow(const Continuation& fn, int pomuId);
+    void changeCircleByRainbow(const Continuation& fn, int pomuId);
     [[nodiscard]] bool isTurnSwitchGimmick(int* count) const;
     [[nodiscard]] bool isTurn() const;
 

@@ -190,5 +190,97 @@ TEST(PomuMatrixMoveTest, ASecondDeadEndWithinOneMoveFailsTheStage)
     EXPECT_EQ(game.kindAt(0, 0), 1) << "the rebuild laid a piece into the empty cell";
 }
 
+TEST(PomuMatrixMoveTest, AStageThatTurnsTurnsTheBoardAfterEveryMoveAndTellsTheWindow)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 1, 5).mission(1, 1, 30, 0).layout(1, PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    ASSERT_EQ(GameManager::getInstance()->getTurnedAround(), 0);
+    ASSERT_TRUE(game.move(0, 0));
+    EXPECT_NE(GameManager::getInstance()->getTurnedAround(), 0);
+    EXPECT_EQ(game.window()->turnsAuto, 1);
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+    for (PomuCell* c : game.board()->getCellList())
+        EXPECT_NE(c->getPomu(), nullptr) << "the refill after the turn filled every cell";
+    // Whatever group the turned board offers, the next move turns it back.
+    PomuCell* grouped = nullptr;
+    for (PomuCell* c : game.board()->getCellList())
+        if (grouped == nullptr && game.board()->getPomuGroup(c) != nullptr)
+            grouped = c;
+    ASSERT_NE(grouped, nullptr);
+    ASSERT_TRUE(game.move(grouped->getIndex().x, grouped->getIndex().y));
+    EXPECT_EQ(GameManager::getInstance()->getTurnedAround(), 0);
+    EXPECT_EQ(game.window()->turnsAuto, 2);
+}
+
+TEST(PomuMatrixMoveTest, AManualTurnOnTheLastTapUsesItAndFailsTheStage)
+{
+    StageMaster master;
+    master.stage(1, 1, 1, 0, 5).mission(1, 1, 30, 0).layout(1, PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(game.board()->isTurnable());
+    game.board()->pomuTurnAroundOnManual();
+    EXPECT_FALSE(game.board()->isTurnable()) << "the turn is a move";
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(play()->getUseTapCount(), 1);
+    EXPECT_NE(GameManager::getInstance()->getTurnedAround(), 0);
+    EXPECT_EQ(game.window()->turnsAuto, 0) << "the player turned it, not the stage";
+    ASSERT_EQ(game.window()->ends.size(), 1u);
+    EXPECT_EQ(game.window()->ends[0], PomuMatrix::END_FAILED_NO_TAP);
+}
+
+TEST(PomuMatrixMoveTest, AClearedPhaseWaitsForTheHeaderThenOpensTheNextPhase)
+{
+    // Phase 1 asks for the pair of a, phase 2 for thirty more.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 2, 0, 1).mission(1, 1, 30, 0, 2).layout(1, PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    ASSERT_EQ(play()->getMissionPhase(), 1);
+    et::CustomEventCapture events({"event_PuzzleHeaderMissionPhaseOK", "event_TapEnd"});
+    game.tap(0, 0);
+    int waitedInPhase1 = 0;
+    for (int frame = 0; frame < 3000 && game.status() != PomuMatrix::GAME_STATUS_WAIT; ++frame) {
+        et::stepFrames(1);
+        if (play()->getMissionPhase() == 1 && play()->checkPhaseClear())
+            ++waitedInPhase1;
+    }
+    ASSERT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+    EXPECT_GT(waitedInPhase1, 0) << "the cleared phase stayed open until the header's animation ended";
+    EXPECT_EQ(events.count("event_PuzzleHeaderMissionPhaseOK"), 1);
+    EXPECT_EQ(play()->getMissionPhase(), 2);
+    EXPECT_EQ(events.count("event_TapEnd"), 1) << "the move ended once, in the new phase";
+    EXPECT_TRUE(game.window()->ends.empty()) << "phase 2 is still open";
+    EXPECT_FALSE(play()->checkGameClear());
+}
+
+TEST(PomuMatrixMoveTest, ARainbowWithALinePieceTurnsItsColourIntoLinesAndSetsThemAllOff)
+{
+    // The rainbow and the vertical line touch; the rainbow's colour is a, three of which lie apart on the board.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+RVbcd
+cdeab
+dbcde
+bcdea
+cdeab
+)");
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    const int colour = game.cell(0, 0)->getPomu()->getPomuId();
+    ASSERT_EQ(game.kindAt(0, 0), 20000);
+    ASSERT_EQ(game.kindAt(1, 0), 10002);
+    std::vector<std::pair<PomuCell*, Pomu*>> ofColour;
+    for (PomuCell* c : game.board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getGimmickId() == 1 && c->getPomu()->getPomuId() == colour)
+            ofColour.emplace_back(c, c->getPomu());
+    ASSERT_EQ(ofColour.size(), 3u) << "colour " << colour;
+    ASSERT_TRUE(game.move(0, 0));
+    EXPECT_EQ(play()->getUseTapCount(), 1);
+    for (const auto& [cell, before] : ofColour)
+        EXPECT_NE(cell->getPomu(), before) << "(" << cell->getIndex().x << ", " << cell->getIndex().y
+                                           << ") was changed and set off";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+    EXPECT_GT(play()->getScore(), 0);
+}
+
 } // namespace
 
