@@ -278,4 +278,36 @@ TEST_F(MapWndNormalTest, AnUnlockWithTheKeysDeletesExactlyThatMapsKeysInOrder)
     EXPECT_EQ(me->getRuby(), 100) << "keys cost no rubies";
 }
 
+TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriendPath)
+{
+    const std::string video = MapUnlockDialog::watchVideoDummyPlayerId;
+    clearMapOne(1, R"(,"mapUnlockKeyList":[{"mapId":2,"playerId":")" + video +
+                       R"("},{"mapId":2,"playerId":"P-1"},{"mapId":2,"playerId":"F-9"}])");
+    server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(2);
+    CompUnlockDialog* complete = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    ASSERT_TRUE(stepUntil([complete] { return complete->isTapable(); }));
+    AnimationPlayer* layout = complete->getMainPlayer()->playerOfPart("dlg_maplock_2");
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        AnimationPartSprite* thank = layout->getButton("button_all_clover_thank_" + std::to_string(slot));
+        ASSERT_NE(thank, nullptr);
+        EXPECT_FALSE(thank->isEnabledButton()) << "the video, myself and a stranger cannot be thanked";
+        tap(layout, "button_all_clover_thank_" + std::to_string(slot));
+    }
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(server.requestCount("/friend/replyGift"), 0u);
+    AnimationPlayer* videoHolder = layout->playerOfPart("set_user_8_set_user_8");
+    ASSERT_NE(videoHolder, nullptr);
+    EXPECT_TRUE(visible(videoHolder, "ui_icon_video"));
+    EXPECT_FALSE(visible(videoHolder, "set_usericon_usericon_2"));
+    // Three keys: the bridge spends them.
+    tap(layout, "button_all_bridge_1");
+    ASSERT_TRUE(stepUntil([this] { return server.requestCount("/mapUnlock/mapUnlock") == 1; }));
+    EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), std::vector<int>{3});
+}
+
 } // namespace
