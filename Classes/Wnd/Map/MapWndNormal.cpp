@@ -50,7 +50,6 @@ constexpr float MISSION_START = 1067.0f;
 constexpr float AREA_OFFSET = 934.0f;
 constexpr int MAX_STAGE_SLOTS = 20;
 constexpr int TUTORIAL_FIRST_FLAGS = 301;
-constexpr int TUTORIAL_AREA_MISSION = 190101;
 constexpr int TUTORIAL_VIDEO_UNLOCK = 901;
 constexpr int TUTORIAL_AREA_MISSION_BUTTON = 2007;
 constexpr AudioManager::SE SE_BRIDGE = 7;
@@ -253,7 +252,7 @@ void MapWndNormal::initMap()
     for (auto& [areaId, record] : _areaPlayers)
         record->clear();
     _areaPlayers.clear();
-    _mapRows = MapInfo::getInstance()->getMapMastList(MapInfo::NORMAL);
+    _mapRows = MapInfo::getInstance()->getMapMastList(getMapType());
     _areaCount = static_cast<int>(_mapRows.size());
 
     _mapNode = engine::Node::create();
@@ -272,17 +271,55 @@ void MapWndNormal::initMap()
     updateFriendIconInfo();
 
     _firstAreas = true;
-    GameManager* manager = GameManager::getInstance();
-    const StageMast* last = manager->getStageMast(manager->getGameData()->getLastNormalStageId());
-    const int m = last ? last->mapId : 1;
-    const int below = MapInfo::getInstance()->GetMapMast(m - 1) ? m - 1 : BOTTOM_AREA;
-    const int above = MapInfo::getInstance()->GetMapMast(m + 1) && getAreaPlayers(m + 1) ? m + 1 : TOP_AREA;
+    const int m = lastPlayedArea();
     _loadedAreas.clear();
-    for (int area : {below, m, above}) {
+    std::vector<int> first = {BOTTOM_AREA, TOP_AREA};
+    if (m != 0) {
+        const int below = MapInfo::getInstance()->GetMapMast(m - 1) ? m - 1 : BOTTOM_AREA;
+        const int above = MapInfo::getInstance()->GetMapMast(m + 1) && getAreaPlayers(m + 1) ? m + 1 : TOP_AREA;
+        first = {below, m, above};
+    }
+    for (int area : first) {
         makeArea(area);
         _loadedAreas.push_back(area);
     }
     _firstAreas = false;
+}
+
+int MapWndNormal::lastPlayedArea() const
+{
+    GameManager* manager = GameManager::getInstance();
+    const StageMast* last = manager->getStageMast(manager->getGameData()->getLastNormalStageId());
+    return last ? last->mapId : 1;
+}
+
+std::string MapWndNormal::areaDataKey(int mapId) const
+{
+    return areaKey(mapId);
+}
+
+std::string MapWndNormal::areaMotion(int mapId) const
+{
+    return partName("layout_map_%03d/map_all", mapId);
+}
+
+bool MapWndNormal::isAreaUnlocked(int mapId) const
+{
+    const PlayerData* player = me();
+    return player && player->isUnlockedMap(mapId);
+}
+
+std::vector<int> MapWndNormal::stageIdsOf(int mapId) const
+{
+    std::vector<int> ids;
+    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId))
+        ids.push_back(stage->stageId);
+    return ids;
+}
+
+void MapWndNormal::storeScrollOffset(float offsetY)
+{
+    GameManager::getInstance()->setNormalMapScrollOffset(offsetY);
 }
 
 void MapWndNormal::placeMyIcon()
@@ -320,12 +357,12 @@ void MapWndNormal::scrollViewDidScroll(engine::ui::ScrollView* view)
 {
     if (!view || !_mapNode)
         return;
-    GameManager::getInstance()->setNormalMapScrollOffset(view->getContentOffset().y);
+    storeScrollOffset(view->getContentOffset().y);
     const float y = std::abs(view->getContainer()->getPositionY());
     refreshArea(y);
     for (int i = 0; i < _areaCount; ++i) {
         if (y < static_cast<float>(i) * AREA_HEIGHT + MISSION_START) {
-            setAreaMissionButton(i + 1);
+            setAreaMissionButton(areaIdOfNumber(i + 1));
             break;
         }
     }
@@ -334,11 +371,11 @@ void MapWndNormal::scrollViewDidScroll(engine::ui::ScrollView* view)
 void MapWndNormal::refreshArea(float y)
 {
     const int n = _areaCount;
-    std::vector<int> wanted = {n - 1, n, TOP_AREA};
+    std::vector<int> wanted = {areaIdOfNumber(std::max(0, n - 1)), areaIdOfNumber(n), TOP_AREA};
     if (n >= 2) {
         for (int j = 0; j <= n - 2; ++j) {
             if (y < STREAM_START + static_cast<float>(j) * AREA_HEIGHT) {
-                wanted = {j, j + 1, j + 2};
+                wanted = {areaIdOfNumber(j), areaIdOfNumber(j + 1), areaIdOfNumber(j + 2)};
                 break;
             }
         }
@@ -358,14 +395,15 @@ void MapWndNormal::refreshArea(float y)
 
 void MapWndNormal::makeArea(int mapId)
 {
-    const std::string path = partName("ma/ma_%03d.ssbp", mapId);
-    if (!_mapNode || !engine::FileUtils::getInstance()->isFileExist(path))
+    const std::string key = areaDataKey(mapId);
+    const std::string path = "ma/" + key + ".ssbp";
+    if (!_mapNode || !getAreaPlayers(mapId) || !engine::FileUtils::getInstance()->isFileExist(path))
         return;
     AnimationResourceManager::getInstance()->addData(path);
-    AnimationPlayer* area = AnimationPlayer::create(areaKey(mapId));
+    AnimationPlayer* area = AnimationPlayer::create(key);
     if (!area)
         return;
-    area->ss::Player::play(partName("layout_map_%03d/map_all", mapId), 0, 0);
+    area->ss::Player::play(areaMotion(mapId), 0, 0);
     _mapNode->addChild(area);
     mapPlayers* record = areaPlayersOf(mapId);
     record->areaPlayer = area;
@@ -379,22 +417,20 @@ void MapWndNormal::makeArea(int mapId)
         return;
     }
 
-    const float y = getMapPosition(mapId);
+    const float y = getMapPosition(areaNumberOf(mapId));
     area->setPositionY(y);
-    area->setLocalZOrder(-mapId);
+    area->setLocalZOrder(areaZ(mapId));
     AnimationPlayer* river = AnimationPlayer::create("ma_common");
-    river->ss::Player::play("river_sample_1/river", 0, 0);
+    river->ss::Player::play(riverMotion(), 0, 0);
     river->setPosition(0, y + 1249.0f);
     _mapNode->addChild(river, -1000);
     record->riverPlayer = river;
     engine::Node* buttons = engine::Node::create();
     buttons->setPosition(0, y - 56.0f);
-    _mapNode->addChild(buttons, 2 - mapId);
+    _mapNode->addChild(buttons, signNodeZ(mapId));
     record->stageButtonNode = buttons;
 
-    const PlayerData* player = me();
-    const int highest = player ? player->getUnlockedMapId() : 0;
-    if (mapId > highest) {
+    if (!isAreaUnlocked(mapId)) {
         AnimationPlayer* cloud = AnimationPlayer::create("ma_common");
         cloud->setPosition(0, y + 667.0f);
         _mapNode->addChild(cloud, 200);
@@ -402,7 +438,7 @@ void MapWndNormal::makeArea(int mapId)
         AnimationPlayer* sign = AnimationPlayer::create("ma_common");
         buttons->addChild(sign);
         record->signPlayer = sign;
-        if (mapId == highest + 1) {
+        if (isAreaUnlocked(mapId - 1)) {
             cloud->ss::Player::play("ma_cloud/cloud_wait1", 0, 0);
             if (isNextAreaWaiting())
                 makeMapUnlockButton(mapId);
@@ -412,7 +448,7 @@ void MapWndNormal::makeArea(int mapId)
             cloud->ss::Player::play("ma_cloud/cloud_wait2", 0, 0);
             sign->ss::Player::play("ma_arealock_sign/stop", 1, 0);
         }
-    } else if (mapId > 1) {
+    } else if (areaNumberOf(mapId) > 1) {
         if (engine::Sprite* bridge = AnimationPlayer::createSprite("ma_common", "ma_common", "ma_bridge"))
             buttons->addChild(bridge, 10);
     }
@@ -421,14 +457,14 @@ void MapWndNormal::makeArea(int mapId)
                                  !TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_FIRST_FLAGS);
     const bool greatFlag = isGreatFlagMode(mapId) && !tutorialPending;
     int slot = 0;
-    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId)) {
+    for (int stageId : stageIdsOf(mapId)) {
         ++slot;
-        AnimationPlayer* button = makeStageButton(stage->stageId, greatFlag);
+        AnimationPlayer* button = makeStageButton(stageId, greatFlag);
         if (!button)
             continue;
         area->setPartVisible(partName("dummy_button_stage_%d", slot), false);
         area->addChildNode(partName("button_stage_%d", slot), button, 0);
-        if (stage->stageId == _rainbowStage) {
+        if (stageId == _rainbowStage) {
             const engine::Vec2 at = _mapNode->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
             for (const char* motion : {"anm_stage_rainbow/stage_rainbow_wait", "anm_eff_stage_kira/rainbow"}) {
                 AnimationPlayer* icon = AnimationPlayer::create("ma_common");
@@ -449,8 +485,8 @@ void MapWndNormal::makeArea(int mapId)
 
 void MapWndNormal::releaseArea(int mapId)
 {
-    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId)) {
-        const auto found = _stageButtons.find(stage->stageId);
+    for (int stageId : stageIdsOf(mapId)) {
+        const auto found = _stageButtons.find(stageId);
         if (found == _stageButtons.end())
             continue;
         found->second->removeFromParentAndCleanup(true);
@@ -462,8 +498,8 @@ void MapWndNormal::releaseArea(int mapId)
         record->clear();
     }
     AnimationResourceManager* resources = AnimationResourceManager::getInstance();
-    if (resources->isDataKeyExists(areaKey(mapId)))
-        resources->removeData(areaKey(mapId));
+    if (dropsAreaData(mapId) && resources->isDataKeyExists(areaDataKey(mapId)))
+        resources->removeData(areaDataKey(mapId));
 }
 
 // --- the minimap ---
@@ -509,12 +545,11 @@ void MapWndNormal::onMinimapTapped()
 
 void MapWndNormal::setAreaMissionButton(int mapId)
 {
-    const PlayerData* player = me();
-    if (mapId == _missionArea || !player || !player->isUnlockedMap(mapId))
+    if (mapId == _missionArea || !isAreaUnlocked(mapId))
         return;
     const int previous = _missionArea;
     _missionArea = mapId;
-    if (!TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_AREA_MISSION)) {
+    if (!TutorialInfo::getInstance()->isCompletedTutorial(areaMissionTutorial())) {
         setUpMissionActButton();
         return;
     }
@@ -644,17 +679,16 @@ void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)
     }
     if (code != CODE_EARN_FLAGS || !_scrollView)
         return;
-    for (const StageMast* stage : GameManager::getInstance()->getStageMastList(mapId - 1)) {
-        if (getStageStarCount(stage->stageId) >= 3)
+    for (int stageId : stageIdsOf(mapId - 1)) {
+        if (getStageStarCount(stageId) >= 3)
             continue;
         const mapPlayers* area = getAreaPlayers(mapId - 1);
-        const AnimationPlayer* button = getStageButton(stage->stageId);
+        const AnimationPlayer* button = getStageButton(stageId);
         float y = 0;
         if (area && area->areaPlayer && button && button->getParent())
             y = area->areaPlayer->getPositionY() + button->getParent()->getPositionY();
         const engine::Vec2 offset(_scrollView->getContentOffset().x,
                                   engine::Director::getInstance()->getVisibleSize().height * 0.5f - y);
-        const int stageId = stage->stageId;
         scrollViewTo(_scrollView, offset, UNLOCK_SCROLL_SECONDS, whileAlive([this, stageId] { dispStageDialog(stageId); }));
         return;
     }
@@ -662,8 +696,7 @@ void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)
 
 void MapWndNormal::reqMapUnlock(int mapId, int unlockType, const Continuation& next)
 {
-    PlayerData* player = me();
-    if (!player || mapId <= player->getUnlockedMapId()) {
+    if (!me() || isAreaUnlocked(mapId)) {
         if (next)
             next();
         return;
@@ -671,30 +704,39 @@ void MapWndNormal::reqMapUnlock(int mapId, int unlockType, const Continuation& n
     setTapable(false);
     if (_unlockSign)
         makeButton(_unlockSign, _hitAreaPartName, [](AnimationPartSprite*) {});
-    HttpInfo::getInstance()->reqMapUnlock(
-        [this, alive = std::weak_ptr<bool>(getAliveHandle()), mapId, unlockType, next](HttpData* data) {
-            if (alive.expired())
-                return;
-            PlayerData* mine = me();
-            if (!data || data->systemResultCode != 0 || !mine) {
-                close(CLOSE_TITLE);
-                return;
-            }
-            if (unlockType == 3)
-                mine->deleteMapUnlockKeyByMapId(mapId);
-            if (unlockType == 2) {
-                mine->setRuby(mine->getRuby() - MapUnlockDialog::getUnlockPrice());
-                EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
-            }
-            mine->setUnlockedMapId(mapId);
-            mine->updateStageId();
-            if (std::find(std::begin(COMPANION_SLOT_MAPS), std::end(COMPANION_SLOT_MAPS), mapId) !=
-                std::end(COMPANION_SLOT_MAPS))
-                mine->expandMyPomuCount(mapId);
-            if (next)
-                next();
-        },
-        mapId, unlockType);
+    sendUnlock(mapId, unlockType,
+               [this, alive = std::weak_ptr<bool>(getAliveHandle()), mapId, unlockType, next](HttpData* data) {
+                   if (alive.expired())
+                       return;
+                   if (!data || data->systemResultCode != 0 || !me()) {
+                       close(CLOSE_TITLE);
+                       return;
+                   }
+                   applyUnlock(mapId, unlockType);
+                   if (next)
+                       next();
+               });
+}
+
+void MapWndNormal::sendUnlock(int mapId, int unlockType, const HttpData::Callback& callback)
+{
+    HttpInfo::getInstance()->reqMapUnlock(callback, mapId, unlockType);
+}
+
+void MapWndNormal::applyUnlock(int mapId, int unlockType)
+{
+    PlayerData* mine = me();
+    if (unlockType == 3)
+        mine->deleteMapUnlockKeyByMapId(mapId);
+    if (unlockType == 2) {
+        mine->setRuby(mine->getRuby() - MapUnlockDialog::getUnlockPrice());
+        EventManager::dispatch(EventName::EVENT_UPDATE_RUBY);
+    }
+    mine->setUnlockedMapId(mapId);
+    mine->updateStageId();
+    if (std::find(std::begin(COMPANION_SLOT_MAPS), std::end(COMPANION_SLOT_MAPS), mapId) !=
+        std::end(COMPANION_SLOT_MAPS))
+        mine->expandMyPomuCount(mapId);
 }
 
 void MapWndNormal::playUnlockAnimation(int mapId)
@@ -769,11 +811,15 @@ void MapWndNormal::onMapUnlocked(int mapId)
         _scrollView->setTouchEnabled(true);
     setTapable(false);
     _unlockSign = nullptr;
-    const PlayerData* player = me();
-    const int stageId = player ? player->getProgressStageId() : 0;
-    playStageButtonUnlock(stageId, whileAlive([this, mapId] {
+    playUnlockedStages(mapId, whileAlive([this, mapId] {
         setTapable(true);
         checkAndPlayMapUnlockTutorial(mapId);
         dispOtomoMission(false, false);
     }));
+}
+
+void MapWndNormal::playUnlockedStages(int /*mapId*/, const Continuation& done)
+{
+    const PlayerData* player = me();
+    playStageButtonUnlock(player ? player->getProgressStageId() : 0, done);
 }

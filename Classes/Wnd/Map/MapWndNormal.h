@@ -5,6 +5,7 @@
 // scrolls. The next locked area waits behind a cloud and a sign whose tap
 // opens the unlock dialogs; the area mission button follows the area in view.
 
+#include "Http/HttpData.h"
 #include "Wnd/Map/MapWnd.h"
 
 #include <vector>
@@ -78,15 +79,39 @@ class MapWndNormal : public MapWnd
   protected:
     MapWndNormal();
 
+    // What the area maps differ in (the dinner map answers its own): area ids by their number from the
+    // bottom (0 the bottom end), file names, depths, unlocks, stages and the request that unlocks.
+    [[nodiscard]] virtual int areaIdOfNumber(int number) const { return number; }
+    [[nodiscard]] virtual int areaNumberOf(int mapId) const { return mapId; }
+    [[nodiscard]] virtual std::string areaDataKey(int mapId) const;
+    [[nodiscard]] virtual std::string areaMotion(int mapId) const;
+    [[nodiscard]] virtual int areaZ(int mapId) const { return -mapId; }
+    [[nodiscard]] virtual int signNodeZ(int mapId) const { return 2 - mapId; }
+    [[nodiscard]] virtual const char* riverMotion() const { return "river_sample_1/river"; }
+    [[nodiscard]] virtual bool isAreaUnlocked(int mapId) const;
+    [[nodiscard]] virtual std::vector<int> stageIdsOf(int mapId) const;
+    /// The area of the stage last played on this map kind, 0 for none.
+    [[nodiscard]] virtual int lastPlayedArea() const;
+    /// Whether an area's animation data goes with the area (the dinner map keeps its end pieces').
+    [[nodiscard]] virtual bool dropsAreaData(int /*mapId*/) const { return true; }
+    [[nodiscard]] virtual int areaMissionTutorial() const { return 190101; }
+    virtual void storeScrollOffset(float offsetY);
+    /// Whether the next area's unlock is due: the stage after my cleared one exists and is locked.
+    [[nodiscard]] virtual bool isNextAreaWaiting() const;
+    /// The stage and area of my own icon after a create code.
+    virtual void placeMyIcon();
+    /// Sends the unlock request of an area.
+    virtual void sendUnlock(int mapId, int unlockType, const HttpData::Callback& callback);
+    /// My player after an accepted unlock.
+    virtual void applyUnlock(int mapId, int unlockType);
+    /// The stage buttons the unlock opened; done makes the map tappable again.
+    virtual void playUnlockedStages(int mapId, const Continuation& done);
+
   private:
     void initMap();
     /// The minimap button over the menu.
     void initButton();
     void onMinimapTapped();
-    /// The stage of my own icon and its area after a create code.
-    void placeMyIcon();
-    /// Whether the next area's unlock is due: the stage after my cleared one exists and is locked.
-    [[nodiscard]] bool isNextAreaWaiting() const;
     void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
     void setUpMissionActButton();
 
@@ -94,8 +119,11 @@ class MapWndNormal : public MapWnd
     engine::Node* _mapNode = nullptr;
     bool _firstAreas = false;
     int _missionArea = 0;
-    int _myIconStage = 0;
-    int _myIconArea = 0;
     AnimationPlayer* _unlockSign = nullptr;
     AnimationPlayer* _minimapButton = nullptr;
+
+  protected:
+    bool _firstAreasBuilding() const { return _firstAreas; }
+    int _myIconStage = 0;
+    int _myIconArea = 0;
 };
