@@ -7,6 +7,7 @@
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndNormal.h"
 
 namespace {
@@ -239,6 +240,8 @@ BaseWnd* MapScene::createWnd()
         return mapWndFactory()(_mapType, getCreateCode());
     if (_mapType == MapType::NORMAL)
         return MapWndNormal::createWithCode(getCreateCode());
+    if (_mapType == MapType::DINNER)
+        return MapWndDinner::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }

@@ -389,7 +389,11 @@ void MapBaseWnd::adjustMapScrollOffset()
     GameManager* manager = GameManager::getInstance();
     if (_createCode != 0 || manager->getMapScrollOffset() == 0.0f)
         manager->setMapScrollOffset(getLastStageIdScrollOffset().y);
-    _scrollView->setContentOffset(engine::Vec2(0, manager->getMapScrollOffset()), false);
+    // Within the map: a bouncing view would take an offset past its ends as it stands.
+    const float lowest =
+        std::min(0.0f, engine::Director::getInstance()->getVisibleSize().height - _scrollView->getContentSize().height);
+    const float offset = std::max(lowest, std::min(0.0f, manager->getMapScrollOffset()));
+    _scrollView->setContentOffset(engine::Vec2(0, offset), false);
     manager->setMapScrollOffset(_scrollView->getContentOffset().y);
 }
 

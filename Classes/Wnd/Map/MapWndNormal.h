@@ -61,9 +61,9 @@ class MapWndNormal : public MapWnd
     // --- unlocking the next area ---
 
     /// Opens the dialog that offers the ways to unlock the area.
-    void dispUnlockDialog(int mapId);
+    virtual void dispUnlockDialog(int mapId);
     /// The choice of an unlock dialog: 201 friends, 501 to 504 unlock by type, 505 earn flags first.
-    void onCloseMapUnlockDialog(int code, int mapId);
+    virtual void onCloseMapUnlockDialog(int code, int mapId);
     /// Sends the unlock; on success updates my player and runs the continuation, on failure closes with 901.
     void reqMapUnlock(int mapId, int unlockType, const Continuation& next);
     /// The bridge and cloud animation of a just unlocked area, then onMapUnlocked.

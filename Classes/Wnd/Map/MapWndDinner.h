@@ -1,0 +1,53 @@
+#pragma once
+// The dinner map: the same strip of areas as the main world, streamed and
+// unlocked the same way, with areas 100000 + n of their own files, the
+// dinner's own stage records, challenge stars for flags and the dinner's
+// unlock request.
+
+#include "Wnd/Map/MapWndNormal.h"
+
+class MapWndDinner : public MapWndNormal
+{
+  public:
+    /// Area ids are this base plus the area's number from the bottom.
+    static constexpr int DINNER_AREA_BASE = 100000;
+
+    /// A dinner map window of a create code; null when init fails.
+    static MapWndDinner* createWithCode(ECreateCode code);
+    ~MapWndDinner() override;
+
+    bool initWithCode(ECreateCode code) override;
+    [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::DINNER; }
+    [[nodiscard]] bool isGreatFlagMode(int /*mapId*/) override { return false; }
+    [[nodiscard]] bool isUnlockedStage(int stageId) override;
+    [[nodiscard]] int getStageStarCount(int stageId) override;
+    [[nodiscard]] std::string getStageButtonAnimeName(int action, int kind, std::map<std::string, int>& partStates,
+                                                      int shownStars, int stageStars, bool gogoPomu) override;
+    /// Dinner stages open by area: nothing to play for one stage.
+    void playStageButtonUnlock(int stageId, const Continuation& callback) override;
+    void setEnabledStageButtonAction(bool enabled) override;
+    void onCloseMapUnlockDialog(int code, int mapId) override;
+    void dispUnlockDialog(int mapId) override;
+
+  protected:
+    MapWndDinner();
+    [[nodiscard]] int areaIdOfNumber(int number) const override;
+    [[nodiscard]] int areaNumberOf(int mapId) const override;
+    [[nodiscard]] std::string areaDataKey(int mapId) const override;
+    [[nodiscard]] std::string areaMotion(int mapId) const override;
+    [[nodiscard]] int areaZ(int mapId) const override { return DINNER_AREA_BASE - mapId; }
+    [[nodiscard]] int signNodeZ(int mapId) const override { return DINNER_AREA_BASE + 2 - mapId; }
+    [[nodiscard]] const char* riverMotion() const override { return "river_sample_1/river_dinner"; }
+    [[nodiscard]] bool isAreaUnlocked(int mapId) const override;
+    [[nodiscard]] std::vector<int> stageIdsOf(int mapId) const override;
+    [[nodiscard]] int lastPlayedArea() const override;
+    [[nodiscard]] bool dropsAreaData(int mapId) const override;
+    [[nodiscard]] int areaMissionTutorial() const override { return 801; }
+    void storeScrollOffset(float offsetY) override;
+    [[nodiscard]] bool isNextAreaWaiting() const override;
+    void placeMyIcon() override;
+    void sendUnlock(int mapId, int unlockType, const HttpData::Callback& callback) override;
+    void applyUnlock(int mapId, int unlockType) override;
+    /// Every stage of the area opens; done runs after the last one's opening.
+    void playUnlockedStages(int mapId, const Continuation& done) override;
+};
