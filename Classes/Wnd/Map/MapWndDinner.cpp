@@ -10,9 +10,11 @@
 #include "Data/DinnerInfo.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
+#include "Dialog/Map/DinnerGetUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
+#include "Master/StageMast.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
@@ -198,6 +200,22 @@ void MapWndDinner::dispUnlockDialog(int mapId)
         return;
     }
     openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+}
+
+void MapWndDinner::dispGetUnlock(const Continuation& next)
+{
+    GameManager* manager = GameManager::getInstance();
+    const StageMast* last = manager->getStageMast(manager->getGameData()->getLastStageId());
+    if (!last || !dinner()->isStarCompleted(last->mapId)) {
+        if (next)
+            next();
+        return;
+    }
+    openDialogUnderHeader(DinnerGetUnlockDialog::create(), [this, next](EResultCode) {
+        setTapable(false);
+        if (next)
+            next();
+    });
 }
 
 void MapWndDinner::onCloseMapUnlockDialog(int code, int mapId)

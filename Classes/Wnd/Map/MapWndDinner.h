@@ -27,6 +27,8 @@ class MapWndDinner : public MapWndNormal
     void playStageButtonUnlock(int stageId, const Continuation& callback) override;
     void setEnabledStageButtonAction(bool enabled) override;
     void onCloseMapUnlockDialog(int code, int mapId) override;
+    /// After a play whose area's challenge stars are complete, tells the next area can be unlocked.
+    void dispGetUnlock(const Continuation& next) override;
     void dispUnlockDialog(int mapId) override;
 
   protected:

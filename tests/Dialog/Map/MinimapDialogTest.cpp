@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using maptest::MapWndTest;
@@ -59,7 +61,12 @@ class MinimapDialogTest : public MapWndTest
     /// A tap on the area button of a row, as the list reports it.
     static void touchRow(MinimapDialog* dialog, ssize_t idx)
     {
-        auto* cell = dynamic_cast<ListViewCell*>(dialog->getList()->cellAtIndex(idx));
+        // The row is brought into the list's view first, wherever the list opened.
+        engine::ui::TableView* list = dialog->getList();
+        const float overflow = std::max(0.0f, list->getContentSize().height - list->getViewSize().height);
+        for (float y = -overflow; y <= 0.0f && !list->cellAtIndex(idx); y += 10.0f)
+            list->setContentOffset(engine::Vec2(0, y), false);
+        auto* cell = dynamic_cast<ListViewCell*>(list->cellAtIndex(idx));
         ASSERT_NE(cell, nullptr) << idx;
         cell->setTouchedButton("button_minimap_area");
         dialog->tableCellTouched(dialog->getList(), cell);

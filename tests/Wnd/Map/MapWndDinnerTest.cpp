@@ -140,4 +140,14 @@ TEST_F(MapWndDinnerTest, DinnerButtonsShowTheirChallengeStarsUpToThree)
     }
 }
 
+TEST_F(MapWndDinnerTest, WithoutCompleteStarsThePlayedAreaShowsNoUnlockNotice)
+{
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    int done = 0;
+    map->dispGetUnlock([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(map->getOpenDialogCount(), 0);
+}
+
 } // namespace
