@@ -180,6 +180,40 @@ cdeab
     EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
 }
 
+TEST(PomuMatrixStepTest, AnAddedGimmickEntersTheRefillUpToItsLimitOnTheBoard)
+{
+    // Every entry rolls the chocolate (weight 100); two stand on the board, out of the way. A cell takes its
+    // refill from its front (y + 1), so the pair's columns move up and take two entries at y = 4.
+    struct Case {
+        int limit;
+        int after;
+    };
+    for (const Case& c : {Case{2, 2}, Case{3, 3}, Case{0, 4}}) {
+        SCOPED_TRACE(c.limit);
+        StageMaster master;
+        master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+aabcd
+cdeab
+dbcde
+bcdea
+cdeGG
+)");
+        master.addGimmick(1, 401, 100, c.limit);
+        StagePlay game(master, 1, {1, 2, 3, 4, 5});
+        auto chocolates = [&game] {
+            int n = 0;
+            for (PomuCell* cell : game.board()->getCellList())
+                n += cell->getInnerGimmick() != nullptr && cell->getInnerGimmick()->getGimmickId() == 401 ? 1 : 0;
+            return n;
+        };
+        ASSERT_EQ(chocolates(), 2);
+        ASSERT_TRUE(game.move(0, 0));
+        EXPECT_EQ(chocolates(), c.after);
+        for (int x : {0, 1})
+            EXPECT_NE(game.cell(x, 4)->getInner(), nullptr) << "entry at x = " << x;
+    }
+}
+
 TEST(PomuMatrixStepTest, APopcornDrawsEachTargetCellOnce)
 {
     // The line sets the popcorn off; the popcorn has one cell to throw at, the d. Three grains, one target.
