@@ -39,8 +39,8 @@ void putPomu(AnimationPlayer* player, int pomuId)
             own->setVisible(false);
     }
     if (player->spriteOfPart("gacha_name"))
-        CommonUtil::setPomuName(player->playerOfPart("gacha_name"), PomuInfo::getInstance()->GetPomuMast(pomuId),
-                                "ui_dummy_systemfont_name1");
+        CommonUtil::setPomuName(player->playerOfPart("gacha_name"),
+                                PomuInfo::getInstance()->GetPomuMast(pomuId), "ui_dummy_systemfont_name1");
 }
 
 constexpr int GAUGE_DELAY_FRAMES = 60;
@@ -65,18 +65,18 @@ void playGauges(AnimationPlayer* player, int pomuId, int skillLevel)
         return;
     engine::RefPtr<AnimationPlayer> held(player);
     if (player->spriteOfPart("gacha_guage_skill"))
-        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_skill"), pomuId, skillLevel,
-                                                 pomu->activeSkillGrowthId, [held] {
+        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_skill"), pomuId,
+                                                 skillLevel, pomu->activeSkillGrowthId, [held] {
                                                      playLevelUpText(held.get(), "eff_txt_levelup_skill");
                                                      AudioManager::getInstance()->playSE(SE_LEVELUP);
                                                  });
     if (player->spriteOfPart("gacha_guage_rolling"))
-        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_rolling"), pomuId, skillLevel,
-                                                 pomu->mapSkillGrowthId, [held] {
-                                                     AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
-                                                     playLevelUpText(held.get(), "eff_txt_levelup_rolling");
-                                                     AudioManager::getInstance()->playSE(SE_LEVELUP);
-                                                 });
+        GachaResultDialog::playSkillLevelUpGauge(
+            player->playerOfPart("gacha_guage_rolling"), pomuId, skillLevel, pomu->mapSkillGrowthId, [held] {
+                AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
+                playLevelUpText(held.get(), "eff_txt_levelup_rolling");
+                AudioManager::getInstance()->playSE(SE_LEVELUP);
+            });
     CommonUtil::DelayFrame(
         player, [] { AudioManager::getInstance()->playSE(SE_LEVELUP_LOOP, SE_LEVELUP_LOOP, true, true); },
         GAUGE_DELAY_FRAMES);
@@ -103,8 +103,8 @@ AnimationPlayer* makePresentation(const std::string& animation, int pomuId)
 
 // Plays the presentation on the node; its end (or, in a ten-draw, its skip-all button with 114) removes it
 // and calls the completion once.
-AnimationPlayer* present(engine::Node* parent, int z, const std::string& animation, int pomuId, bool skippable,
-                         const GachaResultDialog::Completion& completion)
+AnimationPlayer* present(engine::Node* parent, int z, const std::string& animation, int pomuId,
+                         bool skippable, const GachaResultDialog::Completion& completion)
 {
     AnimationPlayer* player = parent ? makePresentation(animation, pomuId) : nullptr;
     if (!player) {
@@ -128,8 +128,9 @@ AnimationPlayer* present(engine::Node* parent, int z, const std::string& animati
     player->setPlayEndCallback([finish](ss::Player* ended) { finish(ended, E_RESULT_OK); });
     if (skippable) {
         player->setPartVisible("button_skip_all_skip_all_1", true);
-        player->makeButton("button_skip_all_skip_all_1",
-                           [player, finish](AnimationPartSprite*) { finish(player, GachaResultDialog::E_RESULT_SKIP_ALL); });
+        player->makeButton("button_skip_all_skip_all_1", [player, finish](AnimationPartSprite*) {
+            finish(player, GachaResultDialog::E_RESULT_SKIP_ALL);
+        });
     }
     parent->addChild(player, z);
     return player;
@@ -161,14 +162,14 @@ void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int kind, int pomuId, int
             completion(code);
     };
     AnimationPlayer* player =
-        present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId, serial,
-                done);
+        present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId,
+                serial, done);
     if (player)
         playGauges(player, pomuId, skillLevel);
 }
 
-void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
-                                              const std::function<void()>& onRise)
+void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel,
+                                              int growthId, const std::function<void()>& onRise)
 {
     const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
     if (!gauge || !pomu)
@@ -179,13 +180,16 @@ void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId
     const PomuSkillGrowthMast* maxRow = pomus->getPomuSkillGrowthMast(growthId, pomu->maxSkillLv);
     const PomuSkillGrowthMast* next = before ? pomus->getNextLevelSkillGrowthMast(before) : nullptr;
     if (gauge->spriteOfPart("num_pomu_level_now"))
-        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_now"), before ? before->level : 0, 6);
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_now"), before ? before->level : 0,
+                                       6);
     if (gauge->spriteOfPart("num_pomu_level_max"))
-        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0, 6);
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0,
+                                       6);
     gauge->setPartVisible("num_pomu_level_after", false);
     const int beforeRequired = before ? before->requiredLevel : 0;
     const int nextRequired = next ? next->requiredLevel : 0;
-    GaugeSprite* bar = GaugeSprite::createWithCell(DATA_KEY, "ui_pmlist", "ui_gacha_guage", "ui_gacha_guage_mask");
+    GaugeSprite* bar =
+        GaugeSprite::createWithCell(DATA_KEY, "ui_pmlist", "ui_gacha_guage", "ui_gacha_guage_mask");
     if (bar) {
         bar->setGauge(gaugeFill(skillLevel - 1, beforeRequired, nextRequired, next != nullptr));
         gauge->removeChildNodeByName("ui_gacha_guage", "GaugeSprite");
@@ -230,9 +234,9 @@ void GachaResultDialog::playPowerUp(int pomuId, int skillLevel, const Completion
         if (completion)
             completion(code);
     };
-    AnimationPlayer* player =
-        present(BaseDialog::getDialogLayer(), 0,
-                std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false, done);
+    AnimationPlayer* player = present(
+        BaseDialog::getDialogLayer(), 0,
+        std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false, done);
     if (player)
         playGauges(player, pomuId, skillLevel);
 }
@@ -283,7 +287,8 @@ float GachaResultDialog::gaugeFill(int level, int beforeRequired, int nextRequir
 void GachaResultDialog::initSkill(const std::string& part, int skillId, int growthId, int skillLevel,
                                   int maxSkillLevel, bool /*mapSkill*/)
 {
-    AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    AnimationPlayer* panel =
+        _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
     if (!panel)
         return;
     PomuInfo* pomus = PomuInfo::getInstance();
@@ -296,7 +301,8 @@ void GachaResultDialog::initSkill(const std::string& part, int skillId, int grow
     if (panel->spriteOfPart("num_pomu_level_after"))
         CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_after"), row ? row->level : 0, 4);
     if (panel->spriteOfPart("num_pomu_level_max"))
-        CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0, 6);
+        CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0,
+                                       6);
     const std::string note = PomuInfo::convertSkillNote(skill, row, nullptr);
     std::vector<std::string> lines;
     size_t start = 0;
@@ -309,7 +315,8 @@ void GachaResultDialog::initSkill(const std::string& part, int skillId, int grow
     }
     const char* const targets[] = {"systemfont_1_1", "systemfont_1_2"};
     for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-        const float size = CommonUtil::checkFontSize(panel, lines[i], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
+        const float size =
+            CommonUtil::checkFontSize(panel, lines[i], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
         panel->setSystemText(targets[i], lines[i], size, color, 0, 1);
     }
 }

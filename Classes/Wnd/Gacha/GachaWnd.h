@@ -256,7 +256,8 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     /// The one-by-one presentation of the ten-draw's results, then the ten-result dialog.
     void openSerialGachaResultDialog(int gachaId);
     /// Presents one result row, then the next; after the last (or on skip all) the completion.
-    void openSerialGachaResultDialog(int gachaId, const GachaSerialData* row, const std::function<void()>& completion);
+    void openSerialGachaResultDialog(int gachaId, const GachaSerialData* row,
+                                     const std::function<void()>& completion);
     /// Ends a draw: 0 draws again, 1 goes back to idle (after the box bonus when the box is empty).
     void gachaResultFinish(EResultCode code, int gachaId, bool serial, bool usePoints);
     void setUpButtonTutorial(int step) override;

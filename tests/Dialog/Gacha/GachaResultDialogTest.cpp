@@ -8,9 +8,9 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerPomuData.h"
-#include "Data/GachaInfo.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/GachaInfo.h"
 #include "UI/WndFixture.h"
 
 #include "engine/RefPtr.h"
@@ -117,7 +117,8 @@ TEST_F(GachaResultDialogTest, DrawnResultsOfferAgainAndCloseForOneDrawAndNextAnd
         GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, &record, true));
     ASSERT_NE(ofTen, nullptr);
     EXPECT_EQ(visibleButtons(ofTen), (Buttons{"button_common_ok_1", "button_skip_all_skip_all_1"}));
-    EXPECT_EQ(GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, nullptr, false), nullptr)
+    EXPECT_EQ(GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, nullptr, false),
+              nullptr)
         << "no result of a character I do not have";
 
     engine::RefPtr<GachaResultRollingSkillDialog> rolling(
@@ -137,8 +138,8 @@ TEST_F(GachaResultDialogTest, ABoxResultOffersDrawAgainOnlyWhileTheBoxHasASlotLe
     engine::RefPtr<GachaResultRollingSkillDialog> left(
         GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(visibleButtons(left), (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1",
-                                             "button_common_close2_1"}));
+    EXPECT_EQ(visibleButtons(left),
+              (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1"}));
     gacha->updateBoxGachaData(61, 2, 2, 1);
     engine::RefPtr<GachaResultRollingSkillDialog> soldOut(
         GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
@@ -159,13 +160,14 @@ TEST_F(GachaResultDialogTest, TheSkillGaugeFillsBetweenItsRowsAndIsFullWhereThey
         float fill;
     };
     const Case cases[] = {
-        {3, 2, 4, true, 0.5f},  {2, 2, 4, true, 0.0f},  {4, 2, 4, true, 1.0f},
-        {3, 3, 3, true, 1.0f},  // two rows at one required level
-        {3, 2, 0, false, 1.0f}, // no row after the previous one
-        {1, 4, 2, true, 1.0f},  // rows out of order
+        {3, 2, 4, true, 0.5f},  {2, 2, 4, true, 0.0f},
+        {4, 2, 4, true, 1.0f},  {3, 3, 3, true, 1.0f}, // two rows at one required level
+        {3, 2, 0, false, 1.0f},                        // no row after the previous one
+        {1, 4, 2, true, 1.0f},                         // rows out of order
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext), c.fill)
+        EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext),
+                        c.fill)
             << c.level << " between " << c.beforeRequired << " and " << c.nextRequired;
 }
 

@@ -73,7 +73,8 @@ TEST_F(GachaWndRollTest, ASingleRollPlaysItsThreeStretchesWithTheLabelOfItsKind)
                                                  {21, "anm_gacha_open/gacha_open_tapi"},
                                                  {71, "anm_gacha_open/gacha_open_beginner"}};
     for (const auto& [gachaId, label] : cases) {
-        EXPECT_EQ(rollOnce([&](const std::function<void()>& done) { wnd->playRollGacha(gachaId, 911, done); }), 1);
+        EXPECT_EQ(
+            rollOnce([&](const std::function<void()>& done) { wnd->playRollGacha(gachaId, 911, done); }), 1);
         EXPECT_EQ(wnd->getRollLabel(), label);
         ASSERT_EQ(wnd->getRollRanges().size(), 3u) << label;
         EXPECT_EQ(wnd->getRollRanges()[0], std::make_pair(0, 208));
@@ -126,7 +127,8 @@ TEST_F(GachaWndRollTest, TheSkipButtonEndsARollOnce)
     ASSERT_NE(roll, nullptr);
     AnimationPlayer* skipper = nullptr;
     for (engine::Node* child : roll->getChildren())
-        if (auto* player = dynamic_cast<AnimationPlayer*>(child); player && player->getButton("button_dummy_dummy_all_1"))
+        if (auto* player = dynamic_cast<AnimationPlayer*>(child);
+            player && player->getButton("button_dummy_dummy_all_1"))
             skipper = player;
     ASSERT_NE(skipper, nullptr);
     tap(skipper, "button_dummy_dummy_all_1");
