@@ -6,6 +6,8 @@
 #include "support/GachaScreenTest.h"
 
 #include "App/PlayerPomuData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Data/GachaInfo.h"
 #include "Data/GachaSerialData.h"
@@ -504,6 +506,36 @@ TEST_F(GachaWndDrawTest, TheTutorialPointsAtTheCoinDrawAndThenAtTheCloseButton)
               coin->spriteOfPart("button_pmlist_close_s"));
     EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
     EXPECT_EQ(wnd->getTutorialFocusPart(4242, anime), nullptr);
+}
+
+TEST_F(GachaWndDrawTest, TheTutorialsFreeCoinDrawShowsTheCoinPriceOnceItsResultCloses)
+{
+    me().setPlayerGachaCount(0, 0);
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(21, 2, 1002) + "]");
+    fetchLineup({lineup(21, 2, "[" + row(921) + "]")});
+    GachaWnd* wnd = openAt(21);
+    AnimationPlayer* button = nested(wnd->getGachaPlayer(21), "button_gacha_tapioca_1");
+    EXPECT_EQ(shownNumber(button, "num_set_right_num_4digit_1"), 0) << "the tutorial's draw is free";
+    wnd->setUpButtonTutorial(GachaWnd::TUTORIAL_COIN_DRAW);
+    EventManager::dispatch(EventName::EVENT_CLOSE_DIALOG_GACHA_RESULT);
+    EXPECT_EQ(shownNumber(button, "num_set_right_num_4digit_1"), 300);
+}
+
+TEST_F(GachaWndDrawTest, ABeginnerDrawIsConfirmedBeforeItsPaymentIsTested)
+{
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(11, 1, 1001) + "," +
+              gachaRow(41, 4, 1001) + "]");
+    fetchLineup({lineup(11, 1, "[" + row(911) + "]"), lineup(41, 4, "[" + row(941) + "]")});
+    me().setRuby(10, 0, 10);
+    GachaWnd* wnd = openAt(11);
+    wnd->doResourceCheck(41, true, false, false);
+    auto* confirm = waitFor<GachaConfirmDialog>(wnd);
+    ASSERT_NE(confirm, nullptr) << "shown although the rubies do not pay";
+    EXPECT_EQ(wnd->getShopDialog(), nullptr);
+    confirm->close(E_RESULT_OK);
+    // Tested on OK: the shop, and no request.
+    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    EXPECT_EQ(server.requestCount("/commodity/buySerialGacha"), 0u);
 }
 
 } // namespace
