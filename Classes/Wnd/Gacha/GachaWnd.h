@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class AnimationPlayer;
@@ -416,6 +417,8 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     engine::RefPtr<engine::EventListenerAcceleration> _accelerationListener;
     engine::EventListenerCustom* _updatePickupListener = nullptr;
     bool _pagerButtonsMade = false;
+    /// Pages (by gacha id) whose pickup detail button is made.
+    std::unordered_set<int> _pickupDetailPages;
     std::string _rollLabel;
     std::vector<std::pair<int, int>> _rollRanges;
 };

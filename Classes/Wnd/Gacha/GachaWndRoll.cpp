@@ -385,8 +385,12 @@ void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int s
                             TEXT_COLOR);
     }
     page->setPartVisible("button_pmlist_pomu_detail_1", true);
-    makeButton(page, "button_pmlist_pomu_detail_1",
-               [this, pomuId](AnimationPartSprite*) { openPomuDetail(pomuId); });
+    // One button per page, for whichever character the cycle shows when it is tapped.
+    if (_pickupDetailPages.insert(page->getTag()).second)
+        makeButton(page, "button_pmlist_pomu_detail_1", [this](AnimationPartSprite*) {
+            if (_pickupLineupMast)
+                openPomuDetail(_pickupLineupMast->pomuId);
+        });
 
     const bool wait = label == "anm_gacha_pickup/wait";
     const bool fadeIn = label == "anm_gacha_pickup/fadein";
