@@ -16,6 +16,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "UI/Player/GaugeSprite.h"
+#include "engine/Label.h"
 #include "engine/RefPtr.h"
 
 #include <algorithm>
@@ -303,20 +304,74 @@ void GachaResultDialog::initSkill(const std::string& part, int skillId, int grow
     if (panel->spriteOfPart("num_pomu_level_max"))
         CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0,
                                        6);
-    const std::string note = PomuInfo::convertSkillNote(skill, row, nullptr);
-    std::vector<std::string> lines;
+    const std::vector<NoteLine> lines =
+        makeSkillNoteLines(skill, row, row ? pomus->getPrevLevelSkillGrowthMast(row) : nullptr);
+    const char* const targets[] = {"systemfont_1_1", "systemfont_1_2"};
+    const engine::Color3B changedColor(255, 94, 161);
+    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
+        const float size =
+            CommonUtil::checkFontSize(panel, lines[i].text, 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
+        panel->setSystemText(targets[i], lines[i].text, size, color, 0, 1);
+        AnimationPartSprite* holder = panel->spriteOfPart(targets[i]);
+        auto* label = holder ? dynamic_cast<engine::Label*>(holder->getChildByName("label")) : nullptr;
+        if (!label)
+            continue;
+        for (const auto& [first, count] : lines[i].changed)
+            for (int letter = first; letter < first + count; ++letter)
+                label->setLetterColor(letter, changedColor);
+    }
+}
+
+namespace {
+
+// Code points in the bytes of UTF-8 text (continuation bytes are not counted).
+int codePoints(const std::string& text, size_t from, size_t to)
+{
+    int count = 0;
+    for (size_t i = from; i < to && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+std::vector<GachaResultDialog::NoteLine>
+GachaResultDialog::makeSkillNoteLines(const PomuSkillMast* skill, const PomuSkillGrowthMast* row,
+                                      const PomuSkillGrowthMast* previous)
+{
+    PomuInfo::NotePositionMap positions;
+    const std::string note = PomuInfo::convertSkillNote(skill, row, &positions);
+    // The byte ranges of the numbers that changed from the previous level.
+    std::vector<std::pair<int, int>> changed;
+    if (row && previous) {
+        const std::pair<const char*, bool> fields[] = {
+            {PomuInfo::FIELD_EFFECT_VAL, row->effectVal != previous->effectVal},
+            {PomuInfo::FIELD_EFFECT_VAL2, row->effectVal2 != previous->effectVal2},
+            {PomuInfo::FIELD_PROBABILITY, row->probability != previous->probability}};
+        for (const auto& [field, differs] : fields) {
+            const auto at = positions.find(field);
+            if (differs && at != positions.end())
+                changed.push_back(at->second);
+        }
+    }
+    std::vector<NoteLine> lines;
     size_t start = 0;
     while (start <= note.size()) {
-        const size_t end = note.find('\n', start);
-        lines.push_back(note.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
+        const size_t end = std::min(note.find('\n', start), note.size());
+        NoteLine line;
+        line.text = note.substr(start, end - start);
+        for (const auto& [position, length] : changed) {
+            const auto from = static_cast<size_t>(position);
+            if (from < start || from >= end)
+                continue;
+            line.changed.emplace_back(codePoints(note, start, from),
+                                      codePoints(note, from, from + static_cast<size_t>(length)));
+        }
+        lines.push_back(std::move(line));
+        if (end == note.size())
             break;
         start = end + 1;
     }
-    const char* const targets[] = {"systemfont_1_1", "systemfont_1_2"};
-    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-        const float size =
-            CommonUtil::checkFontSize(panel, lines[i], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
-        panel->setSystemText(targets[i], lines[i], size, color, 0, 1);
-    }
+    return lines;
 }

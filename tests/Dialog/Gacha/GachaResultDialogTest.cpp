@@ -11,6 +11,8 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/GachaInfo.h"
+#include "Master/PomuSkillGrowthMast.h"
+#include "Master/PomuSkillMast.h"
 #include "UI/WndFixture.h"
 
 #include "engine/RefPtr.h"
@@ -169,6 +171,35 @@ TEST_F(GachaResultDialogTest, TheSkillGaugeFillsBetweenItsRowsAndIsFullWhereThey
         EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext),
                         c.fill)
             << c.level << " between " << c.beforeRequired << " and " << c.nextRequired;
+}
+
+TEST_F(GachaResultDialogTest, TheSkillNoteMarksTheNumbersThatChangedFromThePreviousLevelInTheirLine)
+{
+    PomuSkillMast skill;
+    skill.name = "Burst";
+    // "é" takes two bytes: positions are counted in letters.
+    skill.note = "Clears effect_val pieces\né probability% of the time, effect_val2 more";
+    PomuSkillGrowthMast previous;
+    previous.level = 1;
+    previous.effectVal = 3;
+    previous.probability = 40;
+    previous.effectVal2 = 2;
+    PomuSkillGrowthMast row = previous;
+    row.level = 2;
+    row.effectVal = 5;
+    row.probability = 60;
+
+    const auto lines = GachaResultDialog::makeSkillNoteLines(&skill, &row, &previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Clears 5 pieces");
+    EXPECT_EQ(lines[0].changed, (std::vector<std::pair<int, int>>{{7, 1}}));
+    EXPECT_EQ(lines[1].text, "é 60% of the time, 2 more");
+    EXPECT_EQ(lines[1].changed, (std::vector<std::pair<int, int>>{{2, 2}}))
+        << "the unchanged value stays plain";
+
+    const auto first = GachaResultDialog::makeSkillNoteLines(&skill, &row, nullptr);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[0].changed.empty() && first[1].changed.empty()) << "nothing to compare with";
 }
 
 } // namespace
