@@ -258,6 +258,8 @@ class PlayerData
     [[nodiscard]] const PlayerPomuData* getPlayerPomuData(int pomuId) const;
     /// Adds or replaces my record of a character.
     void setPlayerPomuData(const PlayerPomuData& data) { _pomus[data.pomuId] = data; }
+    /// My records by pomu id, in their stored order.
+    [[nodiscard]] const std::map<int, PlayerPomuData>& getPlayerPomuDataMap() const { return _pomus; }
     /// Adds a drawn character from one draw-result element, or updates my record of it.
     void addPlayerPomuData(const rapidjson::Value& row);
     /// My record of the index-th companion, or null past the companions.

@@ -289,6 +289,7 @@ void Pomu::doSkillCallback()
     std::function<void()> fn = std::move(_skillCallback);
     _skillCallback = nullptr;
     _callbackPending = false;
+    _activeSkillPlaying = false;
     if (fn)
         fn();
 }
@@ -327,6 +328,7 @@ void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> 
 {
     _skillCallback = std::move(fn);
     _callbackPending = true;
+    _activeSkillPlaying = true;
     const bool hasStep = isScoreUpSkill(type) || type == 2 || type == 101 || type == 102
         || (type >= 111 && type <= 113) || (type >= 201 && type <= 203) || type == 211
         || (type >= 301 && type <= 304) || type == 501;
@@ -1009,8 +1011,17 @@ void Pomu::setCharacterTexture(int pomuId, bool alternative)
 {
     if (_mainPlayer == nullptr)
         return;
-    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getPomuTexture(pomuId, alternative))
-        _mainPlayer->changeCellMapTexture(CH_DUMMY, texture);
+    auto known = std::find_if(_characterTextures.begin(), _characterTextures.end(), [&](const CharacterTexture& t) {
+        return t.pomuId == pomuId && t.alternative == alternative;
+    });
+    if (known == _characterTextures.end()) {
+        _characterTextures.push_back(
+            {pomuId, alternative,
+             engine::RefPtr<engine::Texture2D>(ResourcesManager::getInstance()->getPomuTexture(pomuId, alternative))});
+        known = _characterTextures.end() - 1;
+    }
+    if (known->texture != nullptr)
+        _mainPlayer->changeCellMapTexture(CH_DUMMY, known->texture.get());
 }
 
 std::string Pomu::facingLetter(EAnimeType type) const

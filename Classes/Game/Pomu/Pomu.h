@@ -2,7 +2,10 @@
 
 #include "Game/Pomu/PomuBase.h"
 
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
+
+#include <vector>
 
 /// The character piece: ordinary, Pomuling, special, combined special and item-target pieces, and the
 /// image-only pictures of characters in lists and headers.
@@ -68,6 +71,8 @@ class Pomu : public PomuBase
     void playActiveSkillMoveAnime(const engine::Vec2& position, EAnimeType type, int frames);
     /// Calls and empties the skill callback; nothing is pending afterwards.
     void doSkillCallback();
+    /// A skill reaction (playActiveSkillAnime) is under way on the piece.
+    [[nodiscard]] bool isActiveSkillPlaying() const { return _activeSkillPlaying; }
     /// An effect player at the main player's position, playing the animation for ever (loop) or once, after
     /// which it leaves its parent. The caller adds it. Null when it cannot be made.
     AnimationPlayer* makePlayer(const std::string& dataKey, const std::string& animation, bool loop);
@@ -146,8 +151,17 @@ class Pomu : public PomuBase
     void moveMainPlayer(const engine::Vec2& position, int frames, std::function<void()> fn);
 
     std::function<void()> _skillCallback;
+    bool _activeSkillPlaying = false;
     std::function<void()> _propellerCallback;
     std::string _mainDataKey;
     std::string _effectDataKey;
     bool _imageOnly = false;
+    // Character textures this piece has looked up (a miss as null): every animation change puts the texture
+    // back on its cells, and a lookup goes to the file system when the picture is not loaded.
+    struct CharacterTexture {
+        int pomuId;
+        bool alternative;
+        engine::RefPtr<engine::Texture2D> texture;
+    };
+    std::vector<CharacterTexture> _characterTextures;
 };
