@@ -123,6 +123,20 @@ class PlayerData
     /// Commodity 503's own counter.
     [[nodiscard]] int getGachaPoint() const { return _gachaPoint; }
     void setGachaPoint(int points) { _gachaPoint = points; }
+    /// Gacha points the last draw added.
+    [[nodiscard]] int getAddGachaPoint() const { return _addGachaPoint; }
+    void setAddGachaPoint(int points) { _addGachaPoint = points; }
+    /// Rubies the last multi or box draw gave back for characters already at their maximum, with that
+    /// draw's gacha and discount flag (the result dialogs price them by it).
+    void setReturnRuby(int rubies, int gachaId, bool discount)
+    {
+        _returnRuby = rubies;
+        _returnRubyGachaId = gachaId;
+        _returnRubyDiscount = discount;
+    }
+    [[nodiscard]] int getReturnRuby() const { return _returnRuby; }
+    [[nodiscard]] int getReturnRubyGachaId() const { return _returnRubyGachaId; }
+    [[nodiscard]] bool getReturnRubyDiscount() const { return _returnRubyDiscount; }
     /// Amounts held back for a purchase in preparation; headers show owned minus reserved.
     [[nodiscard]] int getReservedRuby() const { return _reservedRuby; }
     void setReservedRuby(int rubies) { _reservedRuby = rubies; }
@@ -367,6 +381,7 @@ class PlayerData
     [[nodiscard]] int getTicketCount() const { return _ticketCount; }
     void setTicketCount(int count) { _ticketCount = count; }
     [[nodiscard]] int64_t getPomuActivityExpireDate() const { return _pomuActivityExpireDate; }
+    void setPomuActivityExpireDate(int64_t date) { _pomuActivityExpireDate = date; }
 
   private:
     [[nodiscard]] bool isMapCompletedAt(int mapId, int minimum) const;
@@ -391,6 +406,10 @@ class PlayerData
     int _freeRuby = 0;
     int _coin = 0;
     int _gachaPoint = 0;
+    int _addGachaPoint = 0;
+    int _returnRuby = 0;
+    int _returnRubyGachaId = 0;
+    bool _returnRubyDiscount = false;
     int _reservedRuby = 0;
     int _reservedCoin = 0;
     int _overtakeCoin = 0;

@@ -161,6 +161,10 @@ class GachaInfo
 
     // --- Spotlight gacha ---
 
+    /// Set by the single-draw reply: the spotlight line-up had nothing left, so nothing was drawn.
+    [[nodiscard]] bool isSpotlightGachaEmpty() const { return _spotlightGachaEmpty; }
+    void setSpotlightGachaEmpty(bool empty) { _spotlightGachaEmpty = empty; }
+
     /// The gacha's progress, created empty when absent.
     [[nodiscard]] const SpotlightGachaDataList& getSpotlightGachaDataList(const int& gachaId);
     /// Sets the last entry of that number, or appends one.
@@ -181,6 +185,7 @@ class GachaInfo
     void clearSpotlightGachaDataList();
 
   private:
+    bool _spotlightGachaEmpty = false;
     // Open line-ups of a kind, ids descending.
     [[nodiscard]] std::vector<const GachaLineupData*> getOrderedActiveGachaList(int gachaType) const;
 

@@ -433,10 +433,13 @@ public:
     static void receivePomuActivity(const rapidjson::Value& reply);
     /// "unlimitedCloverEndTime", when present, into my player data.
     static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
-    /// A gacha draw: unless "isSpotlightGachaEmpty" is set, my characters of "playerPomu" and the totals.
+    /// A gacha draw: "isSpotlightGachaEmpty" into `GachaInfo`; unless it is set, my characters of "playerPomu",
+    /// the totals and "addGachaPoint" (0 when absent).
     static void receiveBuyGacha(const rapidjson::Value& reply);
-    /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
-    static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// A multi-draw or start draw: the results of "gachaResultList" (each also joins my characters), my
+    /// characters of "playerPomu", the totals, "addGachaPoint" and "returnRuby" (0 when absent) with the
+    /// request's gacha and discount flag.
+    static void receiveBuySerialGacha(const rapidjson::Value& reply, int gachaId, bool discount);
     /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
     /// "stopStageStatus"; the event-area missions come with the shared readers.
     static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);
@@ -454,12 +457,19 @@ public:
     /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then
     /// "event_UpdateUserName".
     static void receiveSetUserName(const rapidjson::Value& reply);
+    /// A gardening result: my characters of "playerPomu", then the grown cells ("pomuGardeningList"), the
+    /// materials ("gardeningMaterialList") and the room backgrounds ("pomuBackgroundList"), each replaced when
+    /// the reply carries it; then "event_GardeningResult".
+    static void receiveGardeningResult(const rapidjson::Value& reply);
     /// Each "pomuDeckList" row replaces that deck of mine.
     static void receivePomuDeckSave(const rapidjson::Value& reply);
     /// A purchase reply: my clovers ("clover"), rubies ("ruby" paid, "freeRuby" free), coins ("coin"), the
     /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
     /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".
     static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// A continue purchase of the clear campaign or the drum party: the event's rows of "eventList" (its
+    /// point, fever level and continue status), the purchase totals, then the continue event.
+    static void receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent);
     /// A commodity or ticket use reply: the item counts of "itemData"; then "event_UpdateItem".
     static void receiveUseCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
@@ -481,6 +491,17 @@ public:
     static void receiveConfigList(const rapidjson::Value& reply);
     /// A "stopInviteFlg" sets whether friend invites are enabled (1: stopped); a reply without it changes nothing.
     static void receiveStopInviteFlg(const rapidjson::Value& reply);
+    /// A "stageRewardEventList" replaces the stage reward events of `StageInfo` (rows "stageRewardEventSeq",
+    /// "targetMapType" (1 when absent), "startDate", "endDate", "rewardType", "commodityId", "timesCount").
+    static void receiveStageRewardEventList(const rapidjson::Value& reply);
+    /// Each "movieManagementList" row sets the video switches it names (non-zero: on); the others stay.
+    static void receiveMovieManagementList(const rapidjson::Value& reply);
+    /// A full player-data reply ("playerData"): the overtake notices are replaced from the reply, my player
+    /// data is rebuilt, my box and spotlight gacha progress are read, the stage overtake coins are added to
+    /// my coins, and the video and ads SDKs start with my player id.
+    static void receivePlayerData(const rapidjson::Value& reply);
+    /// A map unlock reply: the overtake notices are replaced from the reply.
+    static void receiveMapUnlock(const rapidjson::Value& reply);
 
     /// The bootstrap reply: API base URL ("apiUrl", required), resource base URL ("resourceUrl") and
     /// the store's product ids ("productIdList") for the price lookup.

@@ -11,6 +11,7 @@
 #include "Core/JsonUtil.h"
 #include "Core/Platform/AndroidUnConsumedItemInfo.h"
 #include "Core/Platform/IAPManager.h"
+#include "Data/EventInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
@@ -144,10 +145,7 @@ void HttpInfo::reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int
     enqueue(
         PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV, getProtocolName(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV),
         HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-        [](HttpData& data) {
-            receiveBuyCommodity(data.getResponseJson());
-            EventManager::dispatch(EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA);
-        },
+        [](HttpData& data) { receiveBuyContinue(data.getResponseJson(), EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA); },
         withCodes(SHOP_CHANGED_CODES, {10902}));
 }
 
@@ -156,11 +154,19 @@ void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int 
     enqueue(
         PROTOCOL_BUY_EVENT_CONTINUE_BONUS, getProtocolName(PROTOCOL_BUY_EVENT_CONTINUE_BONUS),
         HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-        [](HttpData& data) {
-            receiveBuyCommodity(data.getResponseJson());
-            EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
-        },
+        [](HttpData& data) { receiveBuyContinue(data.getResponseJson(), EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA); },
         withCodes(SHOP_CHANGED_CODES, {10902}));
+}
+
+void HttpInfo::receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent)
+{
+    // The event's new point, fever level and continue status come as its "eventList" rows; they are in
+    // place before the continue event tells the stage dialog to look.
+    if (JsonUtil::FindMember(reply, "eventList") &&
+        !GameManager::getInstance()->getEventInfo()->setEventListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "continue event list unusable");
+    receiveBuyCommodity(reply);
+    EventManager::dispatch(continueEvent);
 }
 
 void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
@@ -214,7 +220,8 @@ void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
-            true, [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
+            true,
+            [gachaId, discount](HttpData& data) { receiveBuySerialGacha(data.getResponseJson(), gachaId, discount); },
             withCodes(SHOP_CHANGED_CODES, {11002}));
 }
 
@@ -226,7 +233,7 @@ void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId,
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_START_GACHA, getProtocolName(PROTOCOL_BUY_START_GACHA), std::move(params), callback, true,
-            [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
+            [gachaId](HttpData& data) { receiveBuySerialGacha(data.getResponseJson(), gachaId, false); },
             withCodes(SHOP_CHANGED_CODES, {11002}));
 }
 
@@ -239,9 +246,11 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
                              .str();
     enqueue(
         PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
-        [](HttpData& data) {
+        [gachaId, discount](HttpData& data) {
             receiveBuyGacha(data.getResponseJson());
             GameManager::getInstance()->getGachaInfo()->setBoxGachaBonusRewardFromJson(data.getResponseJson());
+            if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+                me->setReturnRuby(JsonUtil::ExtractInt(data.getResponseJson(), "returnRuby", 0), gachaId, discount);
         },
         withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
 }
@@ -326,20 +335,32 @@ void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& call
 
 void HttpInfo::receiveBuyGacha(const rapidjson::Value& reply)
 {
+    GameManager* manager = GameManager::getInstance();
     // An emptied spotlight line-up sold nothing: the reply carries nothing else to store.
-    if (JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0)
+    const bool empty = JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0;
+    manager->getGachaInfo()->setSpotlightGachaEmpty(empty);
+    if (empty)
         return;
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
+    if (PlayerData* me = manager->getMyPlayerData())
+        me->setAddGachaPoint(JsonUtil::ExtractInt(reply, "addGachaPoint", 0));
 }
 
-void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
+void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply, int gachaId, bool discount)
 {
     GameManager* manager = GameManager::getInstance();
     if (JsonUtil::FindMember(reply, "gachaResultList") && !manager->getGachaInfo()->setGachaSerialDataListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha results unusable");
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
+    PlayerData* me = manager->getMyPlayerData();
+    if (!me)
+        return;
+    // Each drawn character joins my collection, or raises the one I have.
+    JsonUtil::Every(reply, "gachaResultList", [me](const rapidjson::Value& row) { me->addPlayerPomuData(row); });
+    me->setAddGachaPoint(JsonUtil::ExtractInt(reply, "addGachaPoint", 0));
+    me->setReturnRuby(JsonUtil::ExtractInt(reply, "returnRuby", 0), gachaId, discount);
 }
 
 void HttpInfo::receivePlayerPomu(const rapidjson::Value& reply)
