@@ -410,6 +410,9 @@ public:
     /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
     /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.
     static void receiveDojoStageResult(const rapidjson::Value& reply);
+    /// The festival point ranking reply: once it is known usable, the held point ranking is replaced by
+    /// "fesPointRankingList" and its players ("fesPlayerList").
+    static void receiveFestPointRanking(const rapidjson::Value& reply);
     /// The go-go info reply into `GogoPomuInfo`: counts and clear-keeping players.
     static void receiveGetGogoPomuInfo(const rapidjson::Value& reply);
     /// A "packSaleList" updates or adds each pack sale (a repeated reply does not pile them up).

@@ -1028,3 +1028,32 @@ TEST_F(HttpGardenRepliesTest, AGardeningResultReplacesTheGardenBeforeItsEvent)
 }
 
 } // namespace
+
+namespace {
+
+class HttpFestRepliesTest : public HttpPlayerRepliesTest {};
+
+TEST_F(HttpFestRepliesTest, AFestivalPointRankingComesWholeAndAnUnusableOneLeavesTheHeldOne)
+{
+    EventInfo* events = manager()->getEventInfo();
+    events->addFestPointRankingData("old", 1, 5);
+    exchange("/eventFes/fesPointRanking", R"({"fesPointRankingList":[{"playerId":"p2","rank":1,"fesPoint":70}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqFestPointRanking(d, "F1"); });
+    ASSERT_EQ(events->getFestPointRankingDataList().size(), 1u);
+    EXPECT_EQ(events->getFestPointRankingDataList()[0]->getPlayerId(), "p2");
+
+    for (const char* reply : {R"({"fesPointRankingList":[{"playerId":3,"rank":1,"fesPoint":70}]})",
+                              R"({"fesPointRankingList":[],"fesPlayerList":[{"userName":"x"}]})"}) {
+        SCOPED_TRACE(reply);
+        server.on("/eventFes/fesPointRanking", Reply(reply));
+        bool ran = false;
+        http()->reqFestPointRanking([&](HttpData*) { ran = true; }, "F1");
+        ASSERT_TRUE(stepUntil([&] { return ran || http()->isStopped(); }));
+        EXPECT_FALSE(ran);
+        ASSERT_EQ(events->getFestPointRankingDataList().size(), 1u);
+        EXPECT_EQ(events->getFestPointRankingDataList()[0]->getPlayerId(), "p2");
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+    }
+}
+
+} // namespace
