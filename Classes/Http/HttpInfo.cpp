@@ -580,6 +580,8 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
             productIds.emplace_back(text);
     });
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
+    // The store's owned but unconsumed purchases, for the purchase flow's recovery.
+    CommonPlatform::getUnConsumedItem();
 }
 
 std::vector<int> HttpInfo::getPomuIdList(const rapidjson::Value& json)

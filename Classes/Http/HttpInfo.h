@@ -219,9 +219,9 @@ public:
     void reqFailPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId,
                                     const std::string& message);
     void reqPendingPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId);
-    /// "/purchase/recoveryPurchaseForGoogle" with "purchaseList" (objects "productId", "receipt",
-    /// "signature"); the reader refills the recovery lines of `IAPManager` from "recoveryList". Every result
-    /// code reaches the completion.
+    /// "/purchase/recoveryPurchaseForGoogle" with "recoveryList" (objects "productId", "storeReceipt",
+    /// "signature", in the given order; no list when there is no purchase); the reader refills the recovery
+    /// lines of `IAPManager` from the reply's "recoveryList". Every result code reaches the completion.
     void reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
                                             const std::vector<const AndroidUnConsumedItemInfo*>& purchases);
     /// "/purchase/getPlayerPurchaseData".

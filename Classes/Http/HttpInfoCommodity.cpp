@@ -318,17 +318,18 @@ void HttpInfo::reqPendingPurchaseTransaction(const HttpData::Callback& callback,
 void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
                                                   const std::vector<const AndroidUnConsumedItemInfo*>& purchases)
 {
-    std::string params = HttpParams()
-                             .addObjects<const AndroidUnConsumedItemInfo*>(
-                                 "purchaseList", purchases,
-                                 [](HttpParams& item, const AndroidUnConsumedItemInfo* const& purchase) {
-                                     item.add("productId", purchase->getProductId())
-                                         .add("receipt", purchase->getReceipt())
-                                         .add("signature", purchase->getSignature());
-                                 })
-                             .str();
+    // Each owned purchase as its store record; no list at all when there is none.
+    HttpParams params;
+    if (!purchases.empty()) {
+        params.addObjects<const AndroidUnConsumedItemInfo*>(
+            "recoveryList", purchases, [](HttpParams& item, const AndroidUnConsumedItemInfo* const& purchase) {
+                item.add("productId", purchase->getProductId())
+                    .add("storeReceipt", purchase->getReceipt())
+                    .add("signature", purchase->getSignature());
+            });
+    }
     enqueue(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE, getProtocolName(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE),
-            std::move(params), callback, false,
+            params.str(), callback, false,
             [](HttpData& data) { receiveRecoveryPurchaseReciptForGoogle(data.getResponseJson()); },
             {LET_ALL_THROUGH});
 }
