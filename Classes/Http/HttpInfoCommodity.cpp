@@ -135,6 +135,7 @@ void HttpInfo::receiveSugorokuBuyCommodity(const rapidjson::Value& reply)
         board.clearSugorokuItemList();
         for (const auto& row : items->GetArray())
             board.addSugorokuItemData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        EventManager::dispatch(EventName::EVENT_UPDATE_SUGOROKU_ITEM);
     }
     if (JsonUtil::FindMember(reply, "stopStageStatus"))
         board.setStopStageStatus(JsonUtil::ExtractInt(reply, "stopStageStatus", board.getStopStageStatus()));

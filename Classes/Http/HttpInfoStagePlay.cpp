@@ -166,8 +166,19 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
         manager->getCraftInfo()->setTargetCraftItem(JsonUtil::ExtractInt(reply, "targetCraftItemId", 0),
                                                     JsonUtil::ExtractInt(reply, "targetCraftItemCount", 0));
     } else if (mapType == MapInfo::SUGOROKU) {
-        manager->getSugorokuInfo()->getSugorokuData().setStageClearStreak(
-            JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
+        const rapidjson::Value* boardRewards = JsonUtil::FindMember(reply, "sugorokuRewardList");
+        if (boardRewards && !boardRewards->IsArray())
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuRewardList is no array");
+        SugorokuData& board = manager->getSugorokuInfo()->getSugorokuData();
+        board.setStageClearStreak(JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
+        // What the play won on the board; the map moves it to the pending rewards once its dialogs close.
+        board.clearSugorokuRewardList_result();
+        if (boardRewards) {
+            for (const auto& row : boardRewards->GetArray())
+                board.addSugorokuRewardData_result(
+                    JsonUtil::ExtractInt(row, "rewardType", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                    JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        }
     } else if (mapType == MapInfo::FEST) {
         if (!events->updateFestResultFromJson(reply))
             throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");

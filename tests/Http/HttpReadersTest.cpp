@@ -654,6 +654,31 @@ TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseKeepsTheBoardItemsAndTheStopStag
     EXPECT_EQ(me()->getCoin(), 70);
 }
 
+TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseTellsTheBoardItsItemsAndABoardResultKeepsItsWinnings)
+{
+    manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager()->getGameData()->setLastEventId("S1");
+    engine::testing::CustomEventCapture events({EventName::EVENT_UPDATE_SUGOROKU_ITEM});
+    exchange("/eventSugoroku/sugorokuBuyCommodity", R"({"sugorokuItemList":[{"commodityId":7000,"amount":3}]})",
+             [](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7000, HttpInfo::DiscountFlag::OFF, 0);
+             });
+    EXPECT_EQ(events.count(EventName::EVENT_UPDATE_SUGOROKU_ITEM), 1);
+
+    StageResultParams result;
+    result.eventId = "S1";
+    exchange("/eventSugoroku/sugorokuStagePlayResult",
+             R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":7000,"paramId":0,"amount":2}]})",
+             [&](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::SUGOROKU, false, result);
+             });
+    const SugorokuData& board = manager()->getSugorokuInfo()->getSugorokuData();
+    EXPECT_EQ(board.getStageClearStreak(), 2);
+    ASSERT_EQ(board.getSugorokuRewardList_result().size(), 1u);
+    EXPECT_EQ(board.getSugorokuRewardList_result()[0]->getAmount(), 2);
+    EXPECT_TRUE(board.getSugorokuRewardList().empty()) << "pending only once the map has shown the play";
+}
+
 } // namespace
 
 namespace {
