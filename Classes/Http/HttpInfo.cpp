@@ -407,8 +407,10 @@ void HttpInfo::runSharedReaders(const HttpData& data)
     manager->getNoticeInfo()->setMaintenancePlanFromJson(reply);
     manager->getNoticeInfo()->setBadgeCountFromJson(reply);
     manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
-    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently.
-    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST)
+    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently, but
+    // the gift receipts, whose received gifts the box must keep until they are shown.
+    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST && data.protocolId != PROTOCOL_GET_GIFT &&
+        data.protocolId != PROTOCOL_GET_WEB_CHARGE_GIFT)
         manager->getPlayerInfo()->setGiftListFromJson(reply, false);
     manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
     receiveMissionProgress(reply);

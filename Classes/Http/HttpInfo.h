@@ -427,6 +427,9 @@ public:
     /// The gift receive reply: my new totals, then each requested gift not in "giftErrorList" is received and
     /// each row of it recorded as refused ("giftboxSeq", "errorCode", "intervalDate" 0 when absent).
     static void receiveGetGift(const rapidjson::Value& reply, const std::vector<uint64_t>& requested);
+    /// The web-charge gift reply: my new totals, then each row of "webChargeGiftList" (gift rows; "giftboxSeq"
+    /// required) joins the gift box and is received (received gifts add up until the gift list clears them).
+    static void receiveGetWebChargeGift(const rapidjson::Value& reply);
     /// The line-up reply: "lineupList" replaces the line-ups (each element names its gacha), "gachaBannerList"
     /// the gacha banners; then "event_UpdateGachaLineup".
     static void receiveGetGachaLineup(const rapidjson::Value& reply);

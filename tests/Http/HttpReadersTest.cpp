@@ -544,6 +544,44 @@ TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRef
     EXPECT_EQ(received[0]->getGiftboxSeq(), first);
     const GiftboxFailData* refused = manager()->getPlayerInfo()->getReceiveFailGiftData(second);
     ASSERT_NE(refused, nullptr);
+
+    // A receipt that also carries the box keeps the gift it received until the gift list has shown it.
+    const uint64_t third = gifts.size() > 2 ? gifts[2]->getGiftboxSeq() : first;
+    server.on("/giftbox/getGift", Reply(R"({"giftList":[{"giftboxSeq":9999}]})"));
+    done = false;
+    http()->reqGetGift([&](HttpData*) { done = true; }, {third}, 0);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_FALSE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
+    EXPECT_EQ(manager()->getPlayerInfo()->getGiftboxData(9999), nullptr);
+}
+
+TEST_F(HttpHolderRepliesTest, WebStoreGiftsAreReceivedAtOnce)
+{
+    PlayerData* me = manager()->getMyPlayerData();
+    server.on("/giftbox/getWebChargeGift",
+              Reply(R"({"ruby":50,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":50}]})"));
+    bool done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& received = manager()->getPlayerInfo()->getReceivedGiftList();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->getGiftboxSeq(), 77u);
+    EXPECT_EQ(received[0]->getNumber(), 50);
+    EXPECT_EQ(me->getPaidRuby(), 50);
+
+    // Nothing bought: nothing received; a row without its sequence is unusable.
+    manager()->getPlayerInfo()->clearReceivedGiftList();
+    server.on("/giftbox/getWebChargeGift", Reply("{}"));
+    done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_TRUE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
+    server.on("/giftbox/getWebChargeGift", Reply(R"({"webChargeGiftList":[{"commodityId":102}]})"));
+    done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
 }
 
 } // namespace
