@@ -123,20 +123,6 @@ class PlayerData
     /// Commodity 503's own counter.
     [[nodiscard]] int getGachaPoint() const { return _gachaPoint; }
     void setGachaPoint(int points) { _gachaPoint = points; }
-    /// Gacha points the last draw added.
-    [[nodiscard]] int getAddGachaPoint() const { return _addGachaPoint; }
-    void setAddGachaPoint(int points) { _addGachaPoint = points; }
-    /// Rubies the last multi or box draw gave back for characters already at their maximum, with that
-    /// draw's gacha and discount flag (the result dialogs price them by it).
-    void setReturnRuby(int rubies, int gachaId, bool discount)
-    {
-        _returnRuby = rubies;
-        _returnRubyGachaId = gachaId;
-        _returnRubyDiscount = discount;
-    }
-    [[nodiscard]] int getReturnRuby() const { return _returnRuby; }
-    [[nodiscard]] int getReturnRubyGachaId() const { return _returnRubyGachaId; }
-    [[nodiscard]] bool getReturnRubyDiscount() const { return _returnRubyDiscount; }
     /// Amounts held back for a purchase in preparation; headers show owned minus reserved.
     [[nodiscard]] int getReservedRuby() const { return _reservedRuby; }
     void setReservedRuby(int rubies) { _reservedRuby = rubies; }
@@ -272,6 +258,8 @@ class PlayerData
     [[nodiscard]] const PlayerPomuData* getPlayerPomuData(int pomuId) const;
     /// Adds or replaces my record of a character.
     void setPlayerPomuData(const PlayerPomuData& data) { _pomus[data.pomuId] = data; }
+    /// My records by pomu id, in their stored order.
+    [[nodiscard]] const std::map<int, PlayerPomuData>& getPlayerPomuDataMap() const { return _pomus; }
     /// Adds a drawn character from one draw-result element, or updates my record of it.
     void addPlayerPomuData(const rapidjson::Value& row);
     /// My record of the index-th companion, or null past the companions.
@@ -378,6 +366,21 @@ class PlayerData
     /// Draws in a row of the single-draw gacha flow, sent with each single draw.
     [[nodiscard]] int getGachaConsecutiveCount() const { return _gachaConsecutiveCount; }
     void setGachaConsecutiveCount(int count) { _gachaConsecutiveCount = count; }
+    /// Gacha points the last draw added (already in getGachaPoint).
+    [[nodiscard]] int getAddGachaPoint() const { return _addGachaPoint; }
+    void setAddGachaPoint(int points) { _addGachaPoint = points; }
+    /// Rubies given back for characters already at their maximum by the last ten or box draw, with that
+    /// draw's gacha and whether it was paid at the sale price.
+    [[nodiscard]] int getReturnRuby() const { return _returnRuby; }
+    void setReturnRuby(int rubies) { _returnRuby = rubies; }
+    [[nodiscard]] int getReturnRubyGachaId() const { return _returnRubyGachaId; }
+    [[nodiscard]] bool getReturnRubyDiscount() const { return _returnRubyDiscount; }
+    void setReturnRuby(int rubies, int gachaId, bool discount)
+    {
+        _returnRuby = rubies;
+        _returnRubyGachaId = gachaId;
+        _returnRubyDiscount = discount;
+    }
     [[nodiscard]] int getTicketCount() const { return _ticketCount; }
     void setTicketCount(int count) { _ticketCount = count; }
     [[nodiscard]] int64_t getPomuActivityExpireDate() const { return _pomuActivityExpireDate; }
@@ -406,10 +409,6 @@ class PlayerData
     int _freeRuby = 0;
     int _coin = 0;
     int _gachaPoint = 0;
-    int _addGachaPoint = 0;
-    int _returnRuby = 0;
-    int _returnRubyGachaId = 0;
-    bool _returnRubyDiscount = false;
     int _reservedRuby = 0;
     int _reservedCoin = 0;
     int _overtakeCoin = 0;
@@ -452,6 +451,10 @@ class PlayerData
     int64_t _nextRollingRecoveryTime = 0;
     int _pomuActivityId = 0;
     int _gachaConsecutiveCount = 0;
+    int _addGachaPoint = 0;
+    int _returnRuby = 0;
+    int _returnRubyGachaId = 0;
+    bool _returnRubyDiscount = false;
     int _ticketCount = 0;
     int64_t _pomuActivityExpireDate = 0;
 };

@@ -194,7 +194,7 @@ public:
     void reqGetGachaLineup(const HttpData::Callback& callback);
     /// "/commodity/buyGacha" with "gachaId", "commodityId", "consecutiveCount", "discountFlg", or
     /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay.
-    /// Through: the shop-change codes, 11002.
+    /// Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
     void reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
     /// "/commodity/buySerialGacha" with "gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId".
     void reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -443,9 +443,12 @@ public:
     /// the totals and "addGachaPoint" (0 when absent).
     static void receiveBuyGacha(const rapidjson::Value& reply);
     /// A multi-draw or start draw: the results of "gachaResultList" (each also joins my characters), my
-    /// characters of "playerPomu", the totals, "addGachaPoint" and "returnRuby" (0 when absent) with the
-    /// request's gacha and discount flag.
-    static void receiveBuySerialGacha(const rapidjson::Value& reply, int gachaId, bool discount);
+    /// characters of "playerPomu", the totals and "addGachaPoint".
+    static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// "addGachaPoint" (0 when absent) of a draw reply.
+    static void receiveAddGachaPoint(const rapidjson::Value& reply);
+    /// "returnRuby" (0 when absent) of a ten or box draw, with the draw's gacha and sale flag.
+    static void receiveReturnRuby(const rapidjson::Value& reply, int gachaId, bool discount);
     /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
     /// "stopStageStatus"; the event-area missions come with the shared readers.
     static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);
@@ -463,10 +466,6 @@ public:
     /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then
     /// "event_UpdateUserName".
     static void receiveSetUserName(const rapidjson::Value& reply);
-    /// A gardening result: my characters of "playerPomu", then the grown cells ("pomuGardeningList"), the
-    /// materials ("gardeningMaterialList") and the room backgrounds ("pomuBackgroundList"), each replaced when
-    /// the reply carries it; then "event_GardeningResult".
-    static void receiveGardeningResult(const rapidjson::Value& reply);
     /// Each "pomuDeckList" row replaces that deck of mine.
     static void receivePomuDeckSave(const rapidjson::Value& reply);
     /// A purchase reply: my clovers ("clover"), rubies ("ruby" paid, "freeRuby" free), coins ("coin"), the

@@ -197,7 +197,7 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
                 receiveBuyGacha(data.getResponseJson());
                 GameManager::getInstance()->getGachaInfo()->setGachaPlayerDataFromJson(data.getResponseJson());
             },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
         return;
     }
     std::string params = HttpParams()
@@ -207,7 +207,8 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
                              .addFlag("discountFlg", discount)
                              .str();
     enqueue(PROTOCOL_BUY_GACHA, getProtocolName(PROTOCOL_BUY_GACHA), std::move(params), callback, true,
-            [](HttpData& data) { receiveBuyGacha(data.getResponseJson()); }, withCodes(SHOP_CHANGED_CODES, {11002}));
+            [](HttpData& data) { receiveBuyGacha(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -222,8 +223,11 @@ void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId
                              .str();
     enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
             true,
-            [gachaId, discount](HttpData& data) { receiveBuySerialGacha(data.getResponseJson(), gachaId, discount); },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            [gachaId, discount](HttpData& data) {
+                receiveBuySerialGacha(data.getResponseJson());
+                receiveReturnRuby(data.getResponseJson(), gachaId, discount);
+            },
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId, int commodityId, int selectedPomuId)
@@ -234,8 +238,8 @@ void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId,
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_START_GACHA, getProtocolName(PROTOCOL_BUY_START_GACHA), std::move(params), callback, true,
-            [gachaId](HttpData& data) { receiveBuySerialGacha(data.getResponseJson(), gachaId, false); },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
@@ -249,9 +253,8 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
         PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
         [gachaId, discount](HttpData& data) {
             receiveBuyGacha(data.getResponseJson());
+            receiveReturnRuby(data.getResponseJson(), gachaId, discount);
             GameManager::getInstance()->getGachaInfo()->setBoxGachaBonusRewardFromJson(data.getResponseJson());
-            if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
-                me->setReturnRuby(JsonUtil::ExtractInt(data.getResponseJson(), "returnRuby", 0), gachaId, discount);
         },
         withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
 }
@@ -345,24 +348,32 @@ void HttpInfo::receiveBuyGacha(const rapidjson::Value& reply)
         return;
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
-    if (PlayerData* me = manager->getMyPlayerData())
+    receiveAddGachaPoint(reply);
+}
+
+void HttpInfo::receiveAddGachaPoint(const rapidjson::Value& reply)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
         me->setAddGachaPoint(JsonUtil::ExtractInt(reply, "addGachaPoint", 0));
 }
 
-void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply, int gachaId, bool discount)
+void HttpInfo::receiveReturnRuby(const rapidjson::Value& reply, int gachaId, bool discount)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        me->setReturnRuby(JsonUtil::ExtractInt(reply, "returnRuby", 0), gachaId, discount);
+}
+
+void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
 {
     GameManager* manager = GameManager::getInstance();
     if (JsonUtil::FindMember(reply, "gachaResultList") && !manager->getGachaInfo()->setGachaSerialDataListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha results unusable");
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
-    PlayerData* me = manager->getMyPlayerData();
-    if (!me)
-        return;
+    receiveAddGachaPoint(reply);
     // Each drawn character joins my collection, or raises the one I have.
-    JsonUtil::Every(reply, "gachaResultList", [me](const rapidjson::Value& row) { me->addPlayerPomuData(row); });
-    me->setAddGachaPoint(JsonUtil::ExtractInt(reply, "addGachaPoint", 0));
-    me->setReturnRuby(JsonUtil::ExtractInt(reply, "returnRuby", 0), gachaId, discount);
+    if (PlayerData* me = manager->getMyPlayerData())
+        JsonUtil::Every(reply, "gachaResultList", [me](const rapidjson::Value& row) { me->addPlayerPomuData(row); });
 }
 
 void HttpInfo::receivePlayerPomu(const rapidjson::Value& reply)

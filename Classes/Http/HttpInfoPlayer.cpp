@@ -31,6 +31,31 @@ constexpr int TUTORIAL_GARDENING = 401;
 // The activity period is over or changed: the activity screens ask again.
 constexpr int RESULT_ACTIVITY_CHANGED = 18000;
 
+// A gardening step changed my characters, my garden, my materials and my backgrounds; each list the reply
+// carries replaces the held one (a missing list leaves its holder as it was).
+void receiveGardeningResult(const rapidjson::Value& reply)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
+        JsonUtil::Every(reply, "playerPomu", [me](const rapidjson::Value& row) {
+            // The row names only what the step changed: the held record keeps the rest.
+            const PlayerPomuData* held = me->getPlayerPomuData(JsonUtil::ExtractInt(row, "pomuId", 0));
+            if (!held)
+                return;
+            PlayerPomuData record = *held;
+            record.set(row);
+            me->setPlayerPomuData(record);
+        });
+    }
+    GardeningInfo* garden = GameManager::getInstance()->getGardeningInfo();
+    if (garden && JsonUtil::FindMember(reply, "pomuGardeningList"))
+        garden->addPomuGardeningData(reply);
+    if (garden && JsonUtil::FindMember(reply, "gardeningMaterialList"))
+        garden->addGardeningMaterialData(reply);
+    if (garden && JsonUtil::FindMember(reply, "pomuBackgroundList"))
+        garden->addPomuBackgroundData(reply);
+    EventManager::dispatch(EventName::EVENT_GARDENING_RESULT);
+}
+
 int myPomuActivityId()
 {
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
@@ -234,20 +259,6 @@ void HttpInfo::reqGardeningResult(const HttpData::Callback& callback, int pomuId
                              .str();
     enqueue(PROTOCOL_GARDENING_RESULT, getProtocolName(PROTOCOL_GARDENING_RESULT), std::move(params), callback,
             true, [](HttpData& data) { receiveGardeningResult(data.getResponseJson()); });
-}
-
-void HttpInfo::receiveGardeningResult(const rapidjson::Value& reply)
-{
-    receivePlayerPomu(reply);
-    // Each list the reply carries replaces what the garden held.
-    GardeningInfo* gardens = GameManager::getInstance()->getGardeningInfo();
-    if (JsonUtil::FindMember(reply, "pomuGardeningList"))
-        gardens->addPomuGardeningData(reply);
-    if (JsonUtil::FindMember(reply, "gardeningMaterialList"))
-        gardens->addGardeningMaterialData(reply);
-    if (JsonUtil::FindMember(reply, "pomuBackgroundList"))
-        gardens->addPomuBackgroundData(reply);
-    EventManager::dispatch(EventName::EVENT_GARDENING_RESULT);
 }
 
 void HttpInfo::reqGetPomuActivityInfo(const HttpData::Callback& callback)

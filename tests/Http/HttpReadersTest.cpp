@@ -6,6 +6,7 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "App/PomuDeckData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -957,11 +958,11 @@ TEST_F(HttpDrawRepliesTest, AMultiDrawAddsItsCharactersAndKeepsTheRubiesGivenBac
     EXPECT_EQ(me()->getReturnRubyGachaId(), 5);
     EXPECT_TRUE(me()->getReturnRubyDiscount());
 
-    // A start draw gives none back unless it says so.
-    exchange("/commodity/buyStartGacha", R"({"gachaResultList":[]})",
-             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyStartGacha(d, 6, 1002, 41); });
-    EXPECT_EQ(me()->getReturnRuby(), 0);
-    EXPECT_EQ(me()->getReturnRubyGachaId(), 6);
+    // A start draw's characters join too; it added no points unless it says so.
+    exchange("/commodity/buyStartGacha",
+             R"({"gachaResultList":[{"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":43,"skillLevel":1,"boostTargetFlag":0}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyStartGacha(d, 6, 1002, 43); });
+    EXPECT_NE(me()->getPlayerPomuData(43), nullptr);
     EXPECT_EQ(me()->getAddGachaPoint(), 0);
 }
 
@@ -1072,6 +1073,10 @@ class HttpGardenRepliesTest : public HttpPlayerRepliesTest {};
 
 TEST_F(HttpGardenRepliesTest, AGardeningResultReplacesTheGardenBeforeItsEvent)
 {
+    PlayerPomuData held;
+    held.pomuId = 7;
+    held.level = 3;
+    me()->setPlayerPomuData(held);
     GardeningInfo* gardens = manager()->getGardeningInfo();
     gardens->addPomuGardeningData(9, 1, 1);
     gardens->updateGardeningMaterialData(5, 99);
