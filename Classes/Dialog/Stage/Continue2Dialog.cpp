@@ -117,14 +117,15 @@ void Continue2Dialog::setButton()
     };
     if (layout) {
         if (_discount) {
-            if (AnimationPlayer* button = layout->playerOfPart(sale)) {
+            if (layout->spriteOfPart(sale)) {
+                AnimationPlayer* button = layout->playerOfPart(sale);
                 CommonUtil::SetPriceCell(button, price, "num_set_right_num_%ddigit_big", 5);
                 CommonUtil::SetPriceCell(button, salePrice, "num_shop_sale_%ddigit_big", 5);
                 layout->setPartVisible(buy, false);
                 makeButton(layout, sale, buyTapped);
             }
-        } else if (AnimationPlayer* button = layout->playerOfPart(buy)) {
-            CommonUtil::SetPriceCell(button, price, "num_set_right_num_%ddigit_big", 5);
+        } else if (layout->spriteOfPart(buy)) {
+            CommonUtil::SetPriceCell(layout->playerOfPart(buy), price, "num_set_right_num_%ddigit_big", 5);
             layout->setPartVisible(sale, false);
             makeButton(layout, buy, buyTapped);
         }
@@ -232,10 +233,10 @@ void Continue2Dialog::setCloseButton()
 void Continue2Dialog::remind()
 {
     _reminded = true;
+    // The reminder's animation is the dialog's from now on: its close plays there too.
+    _animationName = _continuePeriod ? "anm_dlg_move_renewal_add/dlg_move_ask_cp" : "anm_dlg_move_renewal_add/dlg_move_ask";
     if (_mainPlayer)
-        _mainPlayer->play(_continuePeriod ? "anm_dlg_move_renewal_add/dlg_move_ask_cp"
-                                          : "anm_dlg_move_renewal_add/dlg_move_ask",
-                          "open", "opened");
+        _mainPlayer->play(_animationName, "open", "opened");
     setButton();
     setSaleShopBanner();
     setContinueCount();
