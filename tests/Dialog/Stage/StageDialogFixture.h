@@ -221,6 +221,8 @@ class StageDialogTest : public pomutest::GameServerTest
         std::string name;
         std::vector<std::string> animations;
         std::vector<std::string> layouts;
+        /// Parts of a fixed place and size beside the lenient ones.
+        std::vector<pomutest::UiPart> fixed = {};
     };
     /// A file of several lenient main animations (as writeDialogProject makes one).
     void writeLenientFile(const std::string& dataKey, const std::vector<LenientPack>& lenientPacks)
@@ -229,7 +231,7 @@ class StageDialogTest : public pomutest::GameServerTest
         using pomutest::UiPack;
         std::vector<UiPack> packs;
         for (const LenientPack& pack : lenientPacks) {
-            std::vector<pomutest::UiPart> parts;
+            std::vector<pomutest::UiPart> parts = pack.fixed;
             for (const std::string& layout : pack.layouts)
                 parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
             std::vector<UiAnime> animes;
