@@ -10,7 +10,9 @@
 #include "Data/CraftInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/SugorokuInfo.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Data/StageInfo.h"
 #include "Http/HttpParams.h"
 
@@ -135,6 +137,16 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
 {
     GameManager* manager = GameManager::getInstance();
     EventInfo* events = manager->getEventInfo();
+    // What the result dialog shows of every map kind: the high score, the report's own opening, the earnings.
+    manager->getNoticeInfo()->setHiScoreUpdateFlg(JsonUtil::ExtractInt(reply, "hiScoreUpdateFlg", 0) != 0);
+    manager->getScoreCount()->setScoreReportFlg(JsonUtil::ExtractInt(reply, "scoreReportFlg", 0) != 0);
+    StageInfo* stages = manager->getStageInfo();
+    stages->clearStageRewardList();
+    if (const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList"); rewards && rewards->IsArray()) {
+        for (const rapidjson::Value& row : rewards->GetArray())
+            if (row.IsObject())
+                stages->addStageReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+    }
     if (mapType == MapInfo::DOJO) {
         receiveDojoStageResult(reply);
         return;
