@@ -656,25 +656,27 @@ void ResultDialog::festScoreupBonusGauge(const std::function<void()>& then)
     const float from = tween->getPositionX();
     const int steps = std::max(1, static_cast<int>(CommonUtil::SecToFrame(FEST_GAUGE_SECONDS)));
     auto step = std::make_shared<std::function<void(int)>>();
+    std::weak_ptr<std::function<void(int)>> weakStep = step;
     std::weak_ptr<bool> alive = getAliveHandle();
-    *step = [this, alive, tween, from, points, steps, then, step](int i) {
+    // Each pending frame holds the step; the step holds itself only weakly.
+    *step = [this, alive, tween, from, points, steps, then, weakStep](int i) {
         if (alive.expired())
             return;
         tween->setPositionX(from + (static_cast<float>(points) - from) * static_cast<float>(i) / static_cast<float>(steps));
         if (i < steps) {
-            CommonUtil::DelayFrame(this, [step, i] { (*step)(i + 1); }, 1);
+            if (auto self = weakStep.lock())
+                CommonUtil::DelayFrame(this, [self, i] { (*self)(i + 1); }, 1);
             return;
         }
         _festBonusShown = points;
         UIManager::setScoreupBonusGauge(_mainPlayer ? _mainPlayer->playerOfPart(FEST_GAUGE_PART) : nullptr, points, true);
-        CommonUtil::Delay(this, [this, alive, tween, then, step] {
+        CommonUtil::Delay(this, [this, alive, tween, then] {
             if (alive.expired())
                 return;
             _festBonusTween = nullptr;
             if (then)
                 then();
             tween->removeFromParent();
-            *step = nullptr;
         }, FEST_GAUGE_HOLD_SECONDS);
     };
     (*step)(1);

@@ -198,8 +198,10 @@ void ResultReportDialog::fillGauge(GaugeSprite* gauge, float to, const std::func
 {
     engine::RefPtr<GaugeSprite> held(gauge);
     std::weak_ptr<bool> alive = getAliveHandle();
+    // Each pending frame holds the step; the step holds itself only weakly, so nothing outlives the dialog.
     auto tick = std::make_shared<std::function<void(float)>>();
-    *tick = [this, alive, held, to, step, done, tick](float f) {
+    std::weak_ptr<std::function<void(float)>> weakTick = tick;
+    *tick = [this, alive, held, to, step, done, weakTick](float f) {
         if (alive.expired())
             return;
         const float next = std::min(to, f + FILL_PER_FRAME);
@@ -208,15 +210,12 @@ void ResultReportDialog::fillGauge(GaugeSprite* gauge, float to, const std::func
         if (next >= to) {
             if (done)
                 done();
-            *tick = nullptr;
             return;
         }
         if (step)
             step(next);
-        CommonUtil::DelayFrame(this, [tick, next] {
-            if (*tick)
-                (*tick)(next);
-        }, 1);
+        if (auto self = weakTick.lock())
+            CommonUtil::DelayFrame(this, [self, next] { (*self)(next); }, 1);
     };
     (*tick)(0.0f);
 }
@@ -312,11 +311,12 @@ void ResultReportDialog::setCharacterButton(AnimationPlayer* row, int pomuId, bo
 {
     if (!row)
         return;
-    engine::RefPtr<AnimationPlayer> held(row);
-    makeButton(row, CHARACTER_BUTTON, [this, held, pomuId, refresh](AnimationPartSprite*) {
-        openPomuDetailDialog(pomuId, [this, held, pomuId, refresh](EResultCode) {
-            if (refresh)
-                setPomuInfo(held.get(), pomuId);
+    // The row owns its button: the button's action holds the row plainly, not a counted reference.
+    makeButton(row, CHARACTER_BUTTON, [this, row, pomuId, refresh](AnimationPartSprite*) {
+        std::weak_ptr<bool> alive = getAliveHandle();
+        openPomuDetailDialog(pomuId, [this, alive, row, pomuId, refresh](EResultCode) {
+            if (refresh && !alive.expired())
+                setPomuInfo(row, pomuId);
         });
     });
     if (AnimationPlayer* picture = row->playerOfPart(CHARACTER_BUTTON))
