@@ -1,5 +1,6 @@
 #include "StageDialogFixture.h"
 
+#include "App/EStagePlayResultType.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/NoticeInfo.h"
@@ -139,6 +140,23 @@ TEST_F(ResultDialogTest, AFailureEndsItsAnimationAfterASecondAndNeverCountsAsACl
         ASSERT_TRUE(waitClosed(dialog));
         EXPECT_EQ(codes.back(), ResultDialog::RESULT_RETRY);
     }
+}
+
+TEST_F(ResultDialogTest, TheStageResultReplyFeedsTheEarningsTheHighScoreNoticeAndTheReport)
+{
+    play(300);
+    server.on("/stagePlay/stagePlayResult",
+              pomuserver::Reply(R"({"hiScoreUpdateFlg": 1, "scoreReportFlg": 1,
+                                    "rewardList": [{"commodityId": 101, "amount": 2}, {"commodityId": 511, "amount": 40}]})"));
+    bool answered = false;
+    manager->reqSetPlayStageResult([&answered](HttpData*) { answered = true; }, E_STAGE_PLAY_RESULT_CLEAR);
+    ASSERT_TRUE(stepUntil([&] { return answered; }));
+    EXPECT_TRUE(manager->getNoticeInfo()->getHiScoreUpdateFlg());
+    EXPECT_TRUE(manager->getScoreCount()->isScoreReportFlg());
+    ResultDialog* dialog = openResult(101);
+    EXPECT_EQ(shownNumber(dialog->getLayout(), "num_3digit_2"), 2);
+    EXPECT_EQ(shownNumber(dialog->getLayout(), "num_3digit"), 40);
+    ASSERT_TRUE(stepUntil([&] { return front<ResultReportDialog>(dialogLayer) != nullptr; }));
 }
 
 TEST_F(ResultDialogTest, TheBackKeyReturnsToTheMap)
