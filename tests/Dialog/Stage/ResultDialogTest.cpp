@@ -34,7 +34,8 @@ class ResultDialogTest : public StageDialogTest
               {}},
              {"result_trial", {"clear_wait_trial", "failed_wait"}, {}},
              {"anm_dlg_result_report", {"dlg_result_report"}, {"dlg_stage_result_report"}}});
-        writeLenientFile("ui_rendition", {{"anm_overtake_high-score", {"overtake_high-score"}, {}}});
+        writeLenientFile("ui_rendition", {{"anm_overtake_high-score", {"overtake_high-score"},
+                                           {"badge_share_gift_badge_share_coin_2", "set_user_score_own"}}});
         events.addListener(EventName::EVENT_END_RESULT_DIALOG_ANIMATION, [this](engine::EventCustom*) { ++ends; });
         events.addGetRewardEventListener([this](bool clear) { rewards.push_back(clear); });
     }
@@ -103,6 +104,16 @@ TEST_F(ResultDialogTest, ANewHighScoreShowsItsNoticeBeforeTheChainEnds)
     answer(front<OvertakeHighScoreDialog>(dialogLayer), E_RESULT_OK);
     ASSERT_TRUE(stepUntil([&] { return ends == 1; }));
     EXPECT_EQ(dialog->getPlayedAnimations().back(), "result_pomugami/clear_wait3");
+}
+
+TEST_F(ResultDialogTest, TheHighScoreNoticeShowsMyScoreAndAShareGiftOf50)
+{
+    play(300);
+    engine::RefPtr<OvertakeHighScoreDialog> notice(OvertakeHighScoreDialog::create());
+    ASSERT_TRUE(notice);
+    AnimationPlayer* badge = notice->getMainPlayer()->playerOfPart("badge_share_gift_badge_share_coin_2");
+    EXPECT_EQ(shownNumber(badge, "num_set_right_num_2digit_1"), 50);
+    EXPECT_FALSE(visible(badge, "num_set_right_num_3digit_1"));
 }
 
 TEST_F(ResultDialogTest, TheEarningsShowCloversAndCoinsUpTo999)
