@@ -3,6 +3,7 @@
 #include "App/EStagePlayResultType.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/EventInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/StageInfo.h"
 #include "Dialog/Stage/OvertakeHighScoreDialog.h"
@@ -91,6 +92,44 @@ TEST_F(ResultDialogTest, TheClearChainFollowsTheStarsAndEndsWithItsEvent)
         dialog->close(ResultDialog::RESULT_CLOSE);
         ASSERT_TRUE(waitClosed(dialog));
     }
+}
+
+TEST_F(ResultDialogTest, OnAnEventMapTheThirdStarTakesTheEventLook)
+{
+    server.on("/event/eventStageScoreRanking", pomuserver::Reply(R"({"worldRank": 7})"));
+    manager->getGameData()->setLastEventId("ev1");
+    // The rule of stage 1's star scores, played on the event map.
+    play(300);
+    manager->getGameData()->setLastMapType(MapInfo::EVENT);
+    manager->getGameData()->setLastStageId(STAGE);
+    ResultDialog* dialog = openResult(101);
+    ASSERT_TRUE(stepUntil([&] { return ends > 0; }));
+    EXPECT_EQ(dialog->getPlayedAnimations(),
+              (std::vector<std::string>{"result_pomugami/clear_change_1", "result_pomugami/clear_change_2",
+                                        "result_pomugami/clear_change_3_ev", "result_pomugami/clear_wait3_ev"}));
+}
+
+TEST_F(ResultDialogTest, TheFestivalChainCountsTheBonusGaugeUpFrom480BelowAndSendsNoEndEvent)
+{
+    ss::ResourceManager::getInstance()->removeData("ui_menu_stage_02_fes");
+    writeLenientFile("ui_menu_stage_02_fes",
+                     {{"anm_dlg_result_fes", {"dlg_result_clear", "dlg_result_failed_renewal"}, {"dlg_clear_fes"}},
+                      {"result_pomugami_fes", {"clear_change_1", "clear_change_2", "clear_change_3", "clear_wait1",
+                                               "clear_wait2", "clear_wait3", "failed_wait"}, {}}});
+    rapidjson::Document bonus;
+    bonus.Parse((R"({"scoreBonusPoint": 1000, "scoreBonusPointCheckDate": )" + std::to_string(NOW) + "}").c_str());
+    manager->getEventInfo()->updateFestScoreBalloonBonus(bonus);
+    manager->getGameData()->setLastEventId("fes1");
+    play(200, MapInfo::FEST);
+    ResultDialog* dialog = openResult(101);
+    EXPECT_EQ(dialog->getFestBonusShown(), 1000 - 480);
+    ASSERT_TRUE(stepUntil([&] { return dialog->getPlayedAnimations().size() == 3; }));
+    EXPECT_EQ(dialog->getPlayedAnimations(),
+              (std::vector<std::string>{"result_pomugami_fes/clear_change_1", "result_pomugami_fes/clear_change_2",
+                                        "result_pomugami_fes/clear_wait2"}));
+    ASSERT_TRUE(stepUntil([&] { return dialog->getFestBonusShown() == 1000; }));
+    et::stepFrames(90);
+    EXPECT_EQ(ends, 0) << "the festival chain dispatches no end event";
 }
 
 TEST_F(ResultDialogTest, ANewHighScoreShowsItsNoticeBeforeTheChainEnds)
