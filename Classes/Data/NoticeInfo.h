@@ -192,14 +192,17 @@ class NoticeInfo
     /// without "loginBonus" changes nothing.
     void setLoginBonusFromJson(const rapidjson::Value& reply);
 
+    // --- Stage result ---
+
+    /// Whether the last stage result reply said my high score rose ("hiScoreUpdateFlg").
+    [[nodiscard]] bool getHiScoreUpdateFlag() const { return _hiScoreUpdateFlag; }
+    void setHiScoreUpdateFlag(bool flag) { _hiScoreUpdateFlag = flag; }
+
     // --- Overtakes ---
 
     void setScoreOvertakeData(int rank, const std::string& playerId, int score, int rewardCoin);
     /// The score overtake, or null.
     [[nodiscard]] const ScoreOvertakeData* getScoreOvertakeData() const { return _scoreOvertake.get(); }
-    /// The high-score flag of the last stage result reply ("hiScoreUpdateFlg").
-    void setHiScoreUpdateFlg(bool on) { _hiScoreUpdate = on; }
-    [[nodiscard]] bool getHiScoreUpdateFlg() const { return _hiScoreUpdate; }
     void addStageOvertakeData(int stageId, const std::string& playerId, int rewardCoin);
     void addStageOvertakeBragData(int stageId, const std::string& playerId, int rewardCoin);
     [[nodiscard]] const StageOvertakeDataList& getStageOvertakeDataList() const { return _stageOvertakes; }
@@ -326,8 +329,8 @@ class NoticeInfo
 
     LoginBonusDataList _loginBonuses;
     int _loginBonusGetFlag = 0;
+    bool _hiScoreUpdateFlag = false;
     std::unique_ptr<ScoreOvertakeData> _scoreOvertake;
-    bool _hiScoreUpdate = false;
     StageOvertakeDataList _stageOvertakes;
     StageOvertakeDataList _stageOvertakeBrags;
     std::map<int, std::unique_ptr<KotobukiShopData>> _kotobukiShops;

@@ -532,7 +532,7 @@ void ResultDialog::finishClearChain()
 
 void ResultDialog::pomugamiAnime(int stars)
 {
-    if (manager()->getNoticeInfo()->getHiScoreUpdateFlg())
+    if (manager()->getNoticeInfo()->getHiScoreUpdateFlag())
         enabledButtons(false);
     _pomugamiPlayer = AnimationPlayer::create(getDataKey());
     if (!_pomugamiPlayer || !_mainPlayer) {
@@ -576,7 +576,7 @@ void ResultDialog::pomugamiAnime(int stars)
 
 void ResultDialog::pomugamiAnimeFest(int stars)
 {
-    if (manager()->getEventInfo()->isFestRankUp() || manager()->getNoticeInfo()->getHiScoreUpdateFlg())
+    if (manager()->getEventInfo()->isFestRankUp() || manager()->getNoticeInfo()->getHiScoreUpdateFlag())
         enabledButtons(false);
     _pomugamiPlayer = AnimationPlayer::create(getDataKey());
     const auto ending = [this] {
@@ -612,7 +612,7 @@ void ResultDialog::pomugamiAnimeFest(int stars)
 
 void ResultDialog::overtakeHighScore(const std::function<void()>& then)
 {
-    if (!manager()->getNoticeInfo()->getHiScoreUpdateFlg()) {
+    if (!manager()->getNoticeInfo()->getHiScoreUpdateFlag()) {
         if (then)
             then();
         return;
@@ -793,8 +793,8 @@ void ResultDialog::setReportButton()
             openReport();
     });
     ScoreCount* tally = manager()->getScoreCount();
-    if (tally && tally->isScoreReportFlg()) {
-        tally->setScoreReportFlg(false);
+    if (tally && tally->getScoreReportFlag()) {
+        tally->setScoreReportFlag(false);
         CommonUtil::Delay(this, openReport, REPORT_WAIT_SECONDS);
     }
 }

@@ -42,8 +42,8 @@ class ResultDialogTest : public StageDialogTest
     }
     void TearDown() override
     {
-        manager->getNoticeInfo()->setHiScoreUpdateFlg(false);
-        manager->getScoreCount()->setScoreReportFlg(false);
+        manager->getNoticeInfo()->setHiScoreUpdateFlag(false);
+        manager->getScoreCount()->setScoreReportFlag(false);
         manager->getStageInfo()->clearStageRewardList();
         StageDialogTest::TearDown();
     }
@@ -134,7 +134,7 @@ TEST_F(ResultDialogTest, TheFestivalChainCountsTheBonusGaugeUpFrom480BelowAndSen
 
 TEST_F(ResultDialogTest, ANewHighScoreShowsItsNoticeBeforeTheChainEnds)
 {
-    manager->getNoticeInfo()->setHiScoreUpdateFlg(true);
+    manager->getNoticeInfo()->setHiScoreUpdateFlag(true);
     play(300);
     ResultDialog* dialog = openResult(101);
     ASSERT_TRUE(stepUntil([&] { return front<OvertakeHighScoreDialog>(dialogLayer) != nullptr; }));
@@ -201,8 +201,8 @@ TEST_F(ResultDialogTest, TheStageResultReplyFeedsTheEarningsTheHighScoreNoticeAn
     bool answered = false;
     manager->reqSetPlayStageResult([&answered](HttpData*) { answered = true; }, E_STAGE_PLAY_RESULT_CLEAR);
     ASSERT_TRUE(stepUntil([&] { return answered; }));
-    EXPECT_TRUE(manager->getNoticeInfo()->getHiScoreUpdateFlg());
-    EXPECT_TRUE(manager->getScoreCount()->isScoreReportFlg());
+    EXPECT_TRUE(manager->getNoticeInfo()->getHiScoreUpdateFlag());
+    EXPECT_TRUE(manager->getScoreCount()->getScoreReportFlag());
     ResultDialog* dialog = openResult(101);
     EXPECT_EQ(shownNumber(dialog->getLayout(), "num_3digit_2"), 2);
     EXPECT_EQ(shownNumber(dialog->getLayout(), "num_3digit"), 40);
@@ -220,12 +220,12 @@ TEST_F(ResultDialogTest, TheBackKeyReturnsToTheMap)
 
 TEST_F(ResultDialogTest, TheReportOpensByItselfWhenAskedAndItsCollectionButtonClosesBoth)
 {
-    manager->getScoreCount()->setScoreReportFlg(true);
+    manager->getScoreCount()->setScoreReportFlag(true);
     play(300);
     ResultDialog* dialog = openResult(101);
     ASSERT_TRUE(visible(dialog->getMainPlayer(), "button_result_report"));
     ASSERT_TRUE(stepUntil([&] { return front<ResultReportDialog>(dialogLayer) != nullptr; }));
-    EXPECT_FALSE(manager->getScoreCount()->isScoreReportFlg()) << "once";
+    EXPECT_FALSE(manager->getScoreCount()->getScoreReportFlag()) << "once";
     engine::RefPtr<ResultReportDialog> report(front<ResultReportDialog>(dialogLayer));
     ASSERT_TRUE(stepUntil([&] { return report->isTapable(); }));
     tap(report->getMainPlayer(), "button_pmlist");
