@@ -17,6 +17,7 @@
 #include "Data/TutorialInfo.h"
 #include "Master/TutorialMast.h"
 #include "Dialog/Friend/FriendDialog.h"
+#include "Dialog/Friend/RankingDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Dialog/Map/MinimapDialog.h"
@@ -65,6 +66,7 @@ constexpr EResultCode CLOSE_TITLE = static_cast<EResultCode>(901);
 constexpr EResultCode CLOSE_DINNER_MAP = static_cast<EResultCode>(408);
 constexpr EResultCode CLOSE_MINIMAP_SCROLL = static_cast<EResultCode>(507);
 constexpr int TUTORIAL_MINIMAP = 801;
+constexpr EResultCode CODE_FRIENDS_SEARCH = static_cast<EResultCode>(201);
 // Unlock dialog codes.
 constexpr int CODE_FRIENDS = 201;
 constexpr int CODE_FLAG_UNLOCK = 501;
@@ -152,8 +154,12 @@ bool MapWndNormal::initWithCode(ECreateCode code)
         return false;
     if (_footerPlayer) {
         makeButton(_footerPlayer, "button_all_foot_friend_1", [this](AnimationPartSprite*) {
-            if (_tapable)
-                openDialogToFront(FriendDialog::create(), nullptr);
+            if (!_tapable)
+                return;
+            openDialogToFront(RankingDialog::create(), [this](EResultCode code) {
+                if (code == CODE_FRIENDS_SEARCH)
+                    openDialogToFront(FriendDialog::create(), nullptr);
+            });
         });
         _footerPlayer->setPartVisible("button_all_foot_eventrank_1", false);
         _footerPlayer->setPartVisible("button_all_foot_friend_1", true);

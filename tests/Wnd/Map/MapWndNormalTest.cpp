@@ -5,6 +5,8 @@
 #include "Wnd/Map/MapWndNormal.h"
 
 #include "Core/EventName.h"
+#include "Dialog/Friend/FriendDialog.h"
+#include "Dialog/Friend/RankingDialog.h"
 #include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
@@ -308,6 +310,20 @@ TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriend
     tap(layout, "button_all_bridge_1");
     ASSERT_TRUE(stepUntil([this] { return server.requestCount("/mapUnlock/mapUnlock") == 1; }));
     EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), std::vector<int>{3});
+}
+
+TEST_F(MapWndNormalTest, TheFriendButtonOpensTheRankingWhoseSearchLeadsToTheFriends)
+{
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    tap(map->getFooterPlayer(), "button_all_foot_friend_1");
+    RankingDialog* ranking = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (ranking = front<RankingDialog>(map)) != nullptr; }));
+    answer(ranking, static_cast<EResultCode>(201));
+    FriendDialog* friends = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (friends = front<FriendDialog>(map)) != nullptr; }));
+    answer(friends, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
 }
 
 } // namespace
