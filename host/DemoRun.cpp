@@ -30,6 +30,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::string writeJson(const rapidjson::Value& value)
 }
 
 // The files below `dir` zipped with their paths relative to it, in name order.
-std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
+std::string zipDirectory(const fs::path& dir)
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -88,6 +89,22 @@ std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
     std::sort(files.begin(), files.end());
     if (files.empty())
         throw SampleError(dir.string() + ": an archive folder without files");
+    // A scratch file of this run's own: hosts and tests running side by side never share one.
+    std::string scratchName = (fs::temp_directory_path() / "pomu-sample-XXXXXX").string();
+    const int fd = mkstemp(scratchName.data());
+    if (fd < 0)
+        throw SampleError(scratchName + ": cannot make a scratch file");
+    close(fd);
+    const fs::path scratch = scratchName;
+    struct RemoveAtEnd
+    {
+        fs::path path;
+        ~RemoveAtEnd()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } removeAtEnd{scratch};
     zipFile zf = zipOpen64(scratch.string().c_str(), APPEND_STATUS_CREATE);
     if (!zf)
         throw SampleError(scratch.string() + ": cannot make the archive");
@@ -105,9 +122,7 @@ std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
     }
     if (zipClose(zf, nullptr) != ZIP_OK)
         throw SampleError(scratch.string() + ": cannot finish the archive");
-    std::string bytes = readFile(scratch);
-    fs::remove(scratch);
-    return bytes;
+    return readFile(scratch);
 }
 
 } // namespace
@@ -169,7 +184,7 @@ SampleData SampleData::load(const std::string& resourcesDir)
         const fs::path folder = sample / "archives" / file.substr(0, file.size() - 4);
         if (!fs::is_directory(folder))
             throw SampleError(folder.string() + ": the archive's folder is missing");
-        std::string bytes = zipDirectory(folder, fs::temp_directory_path() / ("pomu-sample-" + file));
+        std::string bytes = zipDirectory(folder);
         std::vector<unsigned char> raw(bytes.begin(), bytes.end());
         ResourceDownload::unscrambleHeader(raw); // the resource server keeps archives scrambled
         data.archives[file] = std::string(raw.begin(), raw.end());
