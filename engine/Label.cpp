@@ -101,10 +101,26 @@ void Label::setString(const std::string& text)
     if (text == _text)
         return;
     _text = text;
+    _letterColors.clear();
     updateContent();
 }
 
 int Label::getStringLength() const { return static_cast<int>(decodeUtf8(_text).size()); }
+
+void Label::setLetterColor(int index, const Color3B& color)
+{
+    if (index < 0 || index >= getStringLength())
+        return;
+    _letterColors[index] = color;
+}
+
+Color3B Label::getLetterColor(int index) const
+{
+    const auto found = _letterColors.find(index);
+    if (found != _letterColors.end())
+        return found->second;
+    return Color3B(_textColor.r, _textColor.g, _textColor.b);
+}
 
 void Label::setTTFConfig(const TTFConfig& config)
 {

@@ -12,6 +12,7 @@
 
 #include "engine/Node.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
 
     void setTextColor(const Color4B& color) { _textColor = color; }
     [[nodiscard]] const Color4B& getTextColor() const { return _textColor; }
+    /// Colours one letter (its code-point index in the text); a new text clears every letter colour.
+    void setLetterColor(int index, const Color3B& color);
+    /// The letter's own colour, else the text colour (also for an index outside the text).
+    [[nodiscard]] Color3B getLetterColor(int index) const;
 
     /// The box of the text in points; 0 leaves that side to the text.
     void setDimensions(float width, float height);
@@ -133,6 +138,7 @@ private:
     std::string _systemFontName;
     float _renderingFontSize = 12.0f;
     Color4B _textColor = Color4B::WHITE;
+    std::map<int, Color3B> _letterColors;
     Size _dimensions;
     float _maxLineWidth = 0;
     bool _breakWithoutSpace = false;

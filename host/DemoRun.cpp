@@ -289,17 +289,19 @@ int runStart(const DemoOptions& options)
                     [map] { map->close(static_cast<EResultCode>(255)); });
                 leg = Leg::IN_GACHA;
             }
+            auto* download = scene == "DownloadScene"
+                                 ? dynamic_cast<DownloadWnd*>(BaseScene::getRunningBaseScene()->getWnd())
+                                 : nullptr;
+            if (BaseDialog* question = download ? download->getConfirmDialog() : nullptr) {
+                if (question->isClosing())
+                    continue;
+                print("confirm download " + std::to_string(download->getConfirmedMegabytes()) + " MB");
+                question->close(E_RESULT_OK);
+                continue;
+            }
             if (CommonDialog* dialog = messageDialog()) {
                 if (dialog->isClosing())
                     continue;
-                auto* download = scene == "DownloadScene"
-                                     ? dynamic_cast<DownloadWnd*>(BaseScene::getRunningBaseScene()->getWnd())
-                                     : nullptr;
-                if (download && dialog->getType() == CommonDialog::TYPE_OK_CANCEL) {
-                    print("confirm download " + std::to_string(download->getConfirmedMegabytes()) + " MB");
-                    dialog->close(E_RESULT_OK);
-                    continue;
-                }
                 print("pomu_host: the game showed a message: " + dialog->getTitle() + ": " +
                       dialog->getMessage());
                 break;

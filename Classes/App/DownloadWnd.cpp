@@ -4,6 +4,7 @@
 #include "App/ResourceDownload.h"
 #include "Core/LocalizedManager.h"
 #include "Data/ConfigInfo.h"
+#include "Dialog/Stage/DownloadConfirmDialog.h"
 #include "Data/GameInfo.h"
 #include "Master/ResourceMast.h"
 #include "UI/CommonDialog.h"
@@ -83,14 +84,22 @@ void DownloadWnd::askToConfirm(int megabytes)
 {
     _state = State::CONFIRMING;
     _megabytes = megabytes;
+    auto answered = [this](EResultCode code) {
+        _confirm = nullptr;
+        if (code == E_RESULT_OK)
+            startDownload();
+        else
+            close(E_RESULT_CANCEL);
+    };
+    if (DownloadConfirmDialog* dialog = DownloadConfirmDialog::createWithMByte(megabytes)) {
+        _confirm = dialog;
+        openDialogToFront(dialog, answered);
+        return;
+    }
+    // Without its own dialog the question still has to be asked, or the download would wait for ever.
     CommonDialog::showMessageDialog(withNumber(getLocalizedString("LS_TEXT_FORMAT_DOWNLOAD"), megabytes),
                                     getLocalizedString("LS_TEXT_DOWNLOAD"), CommonDialog::TYPE_OK_CANCEL,
-                                    [this](EResultCode code) {
-                                        if (code == E_RESULT_OK)
-                                            startDownload();
-                                        else
-                                            close(E_RESULT_CANCEL);
-                                    });
+                                    answered);
 }
 
 void DownloadWnd::startDownload()

@@ -6,9 +6,11 @@
 // with what is still missing.
 
 #include "App/SceneWnd.h"
+#include "engine/RefPtr.h"
 
 #include <memory>
 
+class BaseDialog;
 class ResourceDownload;
 
 class DownloadWnd : public SceneWnd
@@ -27,6 +29,8 @@ class DownloadWnd : public SceneWnd
     [[nodiscard]] size_t getInstalledCount() const;
     /// Attempts started (1 for the first).
     [[nodiscard]] int getAttemptCount() const { return _attempts; }
+    /// The size question while it is open, or null.
+    [[nodiscard]] BaseDialog* getConfirmDialog() const { return _confirm.get(); }
 
   protected:
     DownloadWnd() = default;
@@ -41,4 +45,5 @@ class DownloadWnd : public SceneWnd
     int _megabytes = 0;
     int _attempts = 0;
     std::unique_ptr<ResourceDownload> _download;
+    engine::RefPtr<BaseDialog> _confirm;
 };

@@ -7,6 +7,7 @@
 #include "Data/MapInfo.h"
 #include "Master/MapMast.h"
 #include "UI/LoadModalWnd.h"
+#include "UI/LoadingDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "engine/Director.h"
@@ -137,10 +138,14 @@ void BaseDialog::openWithPreventRepeatTap(const std::function<void()>& action)
         return;
     setTapable(false);
     LoadModalWnd::open();
+    if (BaseWnd* overlay = LoadModalWnd::getLoadingDialog()) {
+        _repeatTapOverlay = overlay;
+        _repeatTapOverlayAlive = overlay->getAliveHandle();
+    }
     CommonUtil::Delay(
         this,
         [this] {
-            LoadModalWnd::close();
+            endPreventRepeatTap();
             setTapable(true);
         },
         PREVENT_REPEAT_SECONDS);
@@ -152,6 +157,24 @@ void BaseDialog::openWithPreventRepeatTap(const std::function<void()>& action)
                 copy();
         },
         PREVENT_REPEAT_ACTION_DELAY);
+}
+
+void BaseDialog::endPreventRepeatTap()
+{
+    BaseWnd* overlay = _repeatTapOverlay;
+    const bool alive = !_repeatTapOverlayAlive.expired();
+    _repeatTapOverlay = nullptr;
+    _repeatTapOverlayAlive.reset();
+    // Another scene's overlay counts other waits.
+    if (overlay && alive && LoadModalWnd::getLoadingDialog() == overlay)
+        LoadModalWnd::close();
+}
+
+void BaseDialog::onExit()
+{
+    // Its delayed steps die with it; the overlay it opened must not stay up for ever.
+    endPreventRepeatTap();
+    BasePurchaseWnd::onExit();
 }
 
 void BaseDialog::updateMaxFriendCountUpVisible(AnimationPlayer* player, const std::string& part)

@@ -9,6 +9,7 @@
 #include "UI/BasePurchaseWnd.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,17 @@ class BaseDialog : public BasePurchaseWnd
   protected:
     BaseDialog() = default;
     void closed() override;
+    /// A dialog that goes while its repeat-tap block runs still closes the overlay it opened.
+    void onExit() override;
     /// The player a setting names: the main player, or the nested player of its part.
     [[nodiscard]] AnimationPlayer* settingPlayer(const char* playerPart) const;
 
   private:
+    /// Closes the overlay of the repeat-tap block once, if that overlay is still the one shown.
+    void endPreventRepeatTap();
+
     bool _closed = false;
+    /// The overlay opened by openWithPreventRepeatTap while its two seconds run; null otherwise.
+    BaseWnd* _repeatTapOverlay = nullptr;
+    std::weak_ptr<bool> _repeatTapOverlayAlive;
 };

@@ -670,8 +670,17 @@ void BaseWnd::playMaintenanceNotice(int minutes, int64_t remainingMs)
     AnimationPlayer* banner = _noticePlayer->playerOfPart("notice_maintenance");
     engine::Label* label =
         CommonUtil::MakeLabel(message, engine::Vec2(0.5f, 0.5f), 30, MAINTENANCE_TEXT_COLOR);
-    if (banner && label)
-        banner->addChildNode("systemfont_maintennance", label, 0);
+    if (!banner || !label)
+        return;
+    banner->addChildNode("systemfont_maintennance", label, 0);
+    // The minutes stand out inside the message (their first occurrence, letter by letter).
+    const size_t at = minutesText.empty() ? std::string::npos : message.find(minutesText);
+    if (at == std::string::npos)
+        return;
+    const int first = CommonUtil::getCountUTF8String(message.substr(0, at));
+    const int count = CommonUtil::getCountUTF8String(minutesText);
+    for (int i = first; i < first + count; ++i)
+        label->setLetterColor(i, MAINTENANCE_MINUTES_COLOR);
 }
 
 void BaseWnd::controllShowAnnounce()

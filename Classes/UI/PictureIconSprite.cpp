@@ -51,7 +51,11 @@ void PictureIconSprite::setPicture(const FriendData* friendData, const Completio
             if (_textureKey.empty())
                 return;
             const auto* value = static_cast<const engine::Value*>(e->getUserData());
-            finish(value && value->asBool());
+            const bool success = value && value->asBool();
+            // The event names no picture: a success while this one is still missing is another icon's.
+            if (success && !engine::TextureCache::getInstance()->getTextureForKey(_textureKey))
+                return;
+            finish(success);
         });
     if (ResourcesManager::getInstance()->getExternalImage(url, false))
         finish(true);

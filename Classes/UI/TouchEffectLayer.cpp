@@ -33,7 +33,6 @@ bool TouchEffectLayer::init()
     if (!engine::Layer::init())
         return false;
     ClearTextureCacheScene::addSsbpDataRetain(SSBP_PATH, true);
-    ClearTextureCacheScene::addSsbpDataRetain(SSBP_PATH, true);
     AnimationResourceManager::getInstance()->addData(SSBP_PATH);
     for (AnimationPlayer*& player : _players) {
         player = AnimationPlayer::create("ui_tap_effect");

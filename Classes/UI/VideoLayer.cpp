@@ -1,6 +1,6 @@
 #include "UI/VideoLayer.h"
 
-#include "Core/AudioManager.h"
+#include "App/ConfigData.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/RefPtr.h"
@@ -56,7 +56,7 @@ void VideoLayer::play(const std::string& file, const EventCallback& callback, bo
     _player->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
     _player->setFullScreenEnabled(true);
     _player->setKeepAspectRatioEnabled(true);
-    _player->setVolume(AudioManager::getInstance()->getBgmVolume());
+    _player->setVolume(ConfigData::getInstance()->getBgmVolume());
     _callback = callback;
     _player->addEventListener(_callback);
     _player->setUserInputEnabled(skippable);

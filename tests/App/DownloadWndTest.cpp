@@ -1,4 +1,6 @@
 #include "App/DownloadWnd.h"
+#include "Dialog/Stage/DownloadConfirmDialog.h"
+#include "engine/Label.h"
 
 #include "App/PlayerData.h"
 #include "Core/Platform/CommonPlatform.h"
@@ -54,12 +56,27 @@ class DownloadWndTest : public apptest::ShellServerTest
         BaseScene* scene = BaseScene::getRunningBaseScene();
         return scene ? dynamic_cast<DownloadWnd*>(scene->getWnd()) : nullptr;
     }
-    /// Runs the loading until the download asks to confirm, and answers.
+    static bool hasText(const engine::Node* node, const std::string& text)
+    {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == text)
+            return true;
+        for (const engine::Node* child : node->getChildren()) {
+            if (hasText(child, text))
+                return true;
+        }
+        return false;
+    }
+    static BaseDialog* sizeQuestion() { return downloadWnd() ? downloadWnd()->getConfirmDialog() : nullptr; }
+    static bool waitForSizeQuestion()
+    {
+        return pomutest::stepUntil([] { return sizeQuestion() != nullptr; });
+    }
+    /// Runs the loading until the download asks to confirm.
     void loadUntilConfirm()
     {
         startLoading();
         ASSERT_TRUE(waitForScene("DownloadScene"));
-        ASSERT_TRUE(waitForMessage());
+        ASSERT_TRUE(waitForSizeQuestion());
     }
 
     std::string common;
@@ -75,10 +92,13 @@ TEST_F(DownloadWndTest, TheMissingArchivesAreSizedConfirmedInMegabytesUnpackedAn
     EXPECT_EQ(server.requestCount("/resource/ja.zip"), 0u);
     const int64_t bytes = static_cast<int64_t>(common.size() + english.size());
     EXPECT_EQ(downloadWnd()->getConfirmedMegabytes(), ResourceDownload::toMegabytes(bytes));
-    EXPECT_EQ(messageDialog()->getType(), CommonDialog::TYPE_OK_CANCEL);
+    ASSERT_NE(dynamic_cast<DownloadConfirmDialog*>(sizeQuestion()), nullptr);
+    EXPECT_EQ(messageDialog(), nullptr);
+    EXPECT_TRUE(hasText(sizeQuestion(), "LS_TEXT_FORMAT_DOWNLOAD"))
+        << "the question in the dialog's own text";
     EXPECT_TRUE(listedAsInstalled().empty());
 
-    messageDialog()->close(E_RESULT_OK);
+    sizeQuestion()->close(E_RESULT_OK);
     ASSERT_TRUE(waitForScene("MapScene"));
     EXPECT_EQ(installed("img/a.png"), std::string(700'000, 'a'));
     EXPECT_EQ(installed("localized/en/b.txt").size(), 600'000u);
@@ -93,7 +113,7 @@ TEST_F(DownloadWndTest, ATruncatedArchiveFailsIsRetriedAndIsNeverCountedHalfDone
 {
     serveArchive("en.zip", english.substr(0, english.size() / 2));
     loadUntilConfirm();
-    messageDialog()->close(E_RESULT_OK);
+    sizeQuestion()->close(E_RESULT_OK);
     ASSERT_TRUE(pomutest::stepUntil(
         [] { return downloadWnd() && downloadWnd()->getState() == DownloadWnd::State::FAILED; }));
     ASSERT_TRUE(waitForMessage());
@@ -106,10 +126,9 @@ TEST_F(DownloadWndTest, ATruncatedArchiveFailsIsRetriedAndIsNeverCountedHalfDone
     messageDialog()->close(E_RESULT_OK); // the retry: sizes again, then the confirmation
     ASSERT_TRUE(pomutest::stepUntil([] {
         return downloadWnd()->getAttemptCount() == 2 &&
-               downloadWnd()->getState() == DownloadWnd::State::CONFIRMING && messageDialog() &&
-               messageDialog()->getType() == CommonDialog::TYPE_OK_CANCEL;
+               downloadWnd()->getState() == DownloadWnd::State::CONFIRMING && sizeQuestion();
     }));
-    messageDialog()->close(E_RESULT_OK);
+    sizeQuestion()->close(E_RESULT_OK);
     ASSERT_TRUE(waitForScene("MapScene"));
     EXPECT_EQ(listedAsInstalled(), (std::vector<std::string>{"common.zip", "en.zip"}));
     EXPECT_EQ(server.requestCount("/resource/common.zip") - 1, 1u)
@@ -122,7 +141,7 @@ TEST_F(DownloadWndTest, ACutTransferOnATestServerNamesTheFailedFile)
     server.failNext("/resource/common.zip",
                     {pomuserver::Fault::TRUNCATED_TRANSFER, pomuserver::Fault::TRUNCATED_TRANSFER});
     loadUntilConfirm(); // the HEAD met no fault: faults are taken by the GETs that follow
-    messageDialog()->close(E_RESULT_OK);
+    sizeQuestion()->close(E_RESULT_OK);
     ASSERT_TRUE(pomutest::stepUntil(
         [] { return downloadWnd() && downloadWnd()->getState() == DownloadWnd::State::FAILED; }));
     ASSERT_TRUE(waitForMessage());
@@ -182,7 +201,7 @@ TEST_F(DownloadWndTest, AnUnscrambledOrForeignFileIsNoArchive)
 TEST_F(DownloadWndTest, DecliningGoesToTheMapAndTheDownloadIsOfferedAgainLater)
 {
     loadUntilConfirm();
-    messageDialog()->close(E_RESULT_CANCEL);
+    sizeQuestion()->close(E_RESULT_CANCEL);
     ASSERT_TRUE(waitForScene("MapScene"));
     EXPECT_TRUE(listedAsInstalled().empty());
     EXPECT_TRUE(GameManager::getInstance()->needsResourceDownload());

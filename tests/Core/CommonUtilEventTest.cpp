@@ -162,7 +162,7 @@ class CommonUtilEventTest : public datatest::DataTestBase
         digits.emplace_back("ui_num_28_w_minus");
         std::vector<std::string> belts, certificates, stamps;
         for (int i = 1; i <= 10; ++i) {
-            char two[8];
+            char two[16];
             std::snprintf(two, sizeof two, "%02d", i);
             belts.push_back(std::string("ui_dojo_belt_") + two);
             certificates.push_back(std::string("certificate_") + two);
@@ -265,8 +265,9 @@ TEST_F(CommonUtilEventTest, RankBadgesByBandWithTheNumberOrTheMinusSign)
         EXPECT_EQ(badges(rank), c.shown) << c.rank;
         EXPECT_EQ(visible(rank, "num_rank"), c.numberShown) << c.rank;
         EXPECT_EQ(rankNumber(rank), c.number) << c.rank;
-        if (c.number > 0)
+        if (c.number > 0) {
             EXPECT_FALSE(visible(nested(rank, "num_rank_fes"), "ui_num_28_w_minus")) << c.rank;
+        }
     }
 
     // Not ranked: the last band's badge and only the minus sign, also after a number was shown.

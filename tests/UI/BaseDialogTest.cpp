@@ -136,6 +136,38 @@ TEST_F(BaseDialogTest, PreventRepeatTapRunsTheActionOnceAndShowsTheOverlayForTwo
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(BaseDialogTest, ADialogThatGoesDuringTheRepeatTapBlockTakesOnlyItsOwnOverlayOpenWithIt)
+{
+    TestWnd* wnd = openWindow();
+    TestDialog* dialog = TestDialog::create();
+    wnd->openDialogToFront(dialog, nullptr);
+    settle(dialog);
+    LoadModalWnd::open(); // another wait, already running
+    int runs = 0;
+    dialog->openWithPreventRepeatTap([&] { ++runs; });
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), 2);
+    et::advanceTime(0.5);
+    EXPECT_EQ(runs, 1);
+    wnd->removeFromParent(); // the window goes under its dialog
+    et::stepFrames(2);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), 1) << "the other wait still holds the overlay";
+    et::advanceTime(2.0);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), 1);
+    LoadModalWnd::close();
+    EXPECT_FALSE(LoadModalWnd::isOpen()) << "nothing is left up";
+
+    // Alone, the overlay goes with the dialog at once instead of staying for ever.
+    TestWnd* second = openWindow();
+    TestDialog* alone = TestDialog::create();
+    second->openDialogToFront(alone, nullptr);
+    settle(alone);
+    alone->openWithPreventRepeatTap(nullptr);
+    EXPECT_TRUE(LoadModalWnd::isOpen());
+    second->removeFromParent();
+    et::stepFrames(2);
+    EXPECT_FALSE(LoadModalWnd::isOpen());
+}
+
 TEST_F(BaseDialogTest, TheFriendLimitPartShowsOnlyWhenTheNextMapAllowsMoreFriends)
 {
     rapidjson::Document master;

@@ -3,7 +3,12 @@
 #include "Data/AnnounceData.h"
 #include "Data/GameInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Core/LocalizedManager.h"
+#include "engine/Label.h"
 #include "engine/RefPtr.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace uitest {
 namespace {
@@ -81,6 +86,43 @@ TEST_F(BaseWndNoticeTest, TheCountdownShowsEachStepOnceFromTheMinutesFirstSeen)
     EXPECT_EQ(countdownFrom(45), (std::vector<int>{45, 30, 5, 3, 1}));
     EXPECT_EQ(countdownFrom(20), (std::vector<int>{20, 5, 3, 1}));
     EXPECT_EQ(countdownFrom(4), (std::vector<int>{5, 3, 1})) << "the fixed step value when first seen late";
+}
+
+TEST_F(BaseWndNoticeTest, TheBannerSaysTheMinutesInTheirOwnColour)
+{
+    std::filesystem::create_directories(writable.file("localized"));
+    std::ofstream(writable.file("localized/Localized_en"), std::ios::binary)
+        << "LS_TEXT_NOTICE_MAINTENANCE_MIN = \"%d min\";\n"
+           "LS_TEXT_NOTICE_MAINTENANCE = \"Maintenance in %s. 5 min warning ends.\";\n";
+    engine::FileUtils::getInstance()->setSearchPaths({writable.path()});
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH));
+    NoticeInfo::getInstance()->setMaintenanceNoticeTime(START);
+    clock = START - 5 * MINUTE;
+    et::advanceTime(1.1);
+    AnimationPlayer* banner = wnd->getNoticePlayer() ? wnd->getNoticePlayer()->playerOfPart("notice_maintenance")
+                                                     : nullptr;
+    ASSERT_NE(banner, nullptr);
+    AnimationPartSprite* holder = banner->spriteOfPart("systemfont_maintennance");
+    ASSERT_NE(holder, nullptr);
+    engine::Label* label = nullptr;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* found = dynamic_cast<engine::Label*>(child))
+            label = found;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Maintenance in 5 min. 5 min warning ends.");
+    EXPECT_EQ(label->getSystemFontSize(), 30);
+    const engine::Color3B text(124, 97, 74);
+    const engine::Color3B minutes(255, 81, 142);
+    const std::string shown = label->getString();
+    for (int i = 0; i < label->getStringLength(); ++i) {
+        const bool inMinutes = i >= 15 && i < 20; // "5 min", its first occurrence only
+        EXPECT_EQ(label->getLetterColor(i), inMinutes ? minutes : text) << "letter " << i << " '" << shown[i] << "'";
+    }
+    // Later tests of the process read their own texts.
+    std::ofstream(writable.file("localized/Localized_en"), std::ios::binary) << "LS_NONE = \"\";\n";
+    ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH));
+    engine::FileUtils::getInstance()->setSearchPaths({});
 }
 
 TEST_F(BaseWndNoticeTest, NoBannerWhileTheWindowIsUntappableAndItShowsAfterTheDialogCloses)

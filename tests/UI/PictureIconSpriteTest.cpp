@@ -1,7 +1,9 @@
 #include "UI/PictureIconSprite.h"
 
 #include "Core/CommonUtil.h"
+#include "Core/ResourcesManager.h"
 #include "Data/FriendData.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/RefPtr.h"
@@ -9,10 +11,15 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "engine/testing/EngineTesting.h"
+#include "support/ImageFixtures.h"
 #include "support/MainLoopWait.h"
+#include "support/TempDir.h"
+#include "support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -75,6 +82,53 @@ TEST_F(PictureIconSpriteTest, AFailedDownloadCompletesOnceWithFalseAndShowsNothi
     et::stepFrames(5);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(icon->getShownNode(), nullptr);
+}
+
+TEST_F(PictureIconSpriteTest, DownloadedPicturesWaitForTheirOwnDownloadAndSizeZeroClipsThem)
+{
+    pomutest::TempDir dir;
+    ASSERT_TRUE(pomutest::writeSolidPng(dir.file("p.png"), 32, 16, engine::Color4B(10, 20, 30, 255)));
+    std::ifstream in(dir.file("p.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pomutest::TestHttpServer server;
+    server.on("/fast.png", pomutest::ScriptedReply(200, png, "image/png"));
+    pomutest::ScriptedReply slow(200, png, "image/png");
+    slow.delay = std::chrono::milliseconds(400);
+    server.on("/slow.png", slow);
+
+    FriendData fastFriend;
+    fastFriend.setFacebookPictureUrl(server.url("/fast.png"));
+    FriendData slowFriend;
+    slowFriend.setFacebookPictureUrl(server.url("/slow.png"));
+    engine::RefPtr<PictureIconSprite> fast(PictureIconSprite::create());
+    engine::RefPtr<PictureIconSprite> clipped(PictureIconSprite::create());
+    std::vector<bool> fastResults;
+    std::vector<bool> slowResults;
+    fast->setPicture(&fastFriend, [&](bool ok) { fastResults.push_back(ok); });
+    clipped->setPicture(&slowFriend, [&](bool ok) { slowResults.push_back(ok); });
+    clipped->setDisplaySize(0);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return !fastResults.empty(); }));
+    EXPECT_EQ(fastResults, std::vector<bool>{true});
+    EXPECT_TRUE(slowResults.empty()) << "the other icon's download is not this one's";
+    EXPECT_EQ(clipped->getShownNode(), nullptr);
+    auto* sprite = dynamic_cast<engine::Sprite*>(fast->getShownNode());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 4.0f) << "128 over 32";
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 8.0f);
+
+    ASSERT_TRUE(pomutest::stepUntil([&] { return !slowResults.empty(); }));
+    et::stepFrames(3);
+    EXPECT_EQ(slowResults, std::vector<bool>{true});
+    auto* clip = dynamic_cast<engine::ClippingNode*>(clipped->getShownNode());
+    ASSERT_NE(clip, nullptr) << "size 0 clips the picture to the profile frame";
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(22, 22));
+    EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.0f);
+    EXPECT_FALSE(clip->isInverted());
+    ASSERT_EQ(clip->getChildrenCount(), 1u);
+    const engine::Node* inner = clip->getChildren().front();
+    EXPECT_FLOAT_EQ(inner->getScaleX(), ResourcesManager::PICTURE_SIZE.width / 32);
+    EXPECT_FLOAT_EQ(inner->getScaleY(), ResourcesManager::PICTURE_SIZE.height / 16);
+    EXPECT_EQ(fastResults.size(), 1u) << "the later event completes nothing twice";
 }
 
 TEST_F(PictureIconSpriteTest, ProfilePicturesOfAnUnknownKindAreEmpty)

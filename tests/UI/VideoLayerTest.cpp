@@ -1,5 +1,7 @@
 #include "UI/VideoLayer.h"
 
+#include "App/ConfigData.h"
+
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
@@ -24,7 +26,11 @@ class VideoLayerTest : public ::testing::Test
         layer = VideoLayer::create();
         scene->addChild(layer);
     }
-    void TearDown() override { et::resetEngine(); }
+    void TearDown() override
+    {
+        ConfigData::resetInstance();
+        et::resetEngine();
+    }
 
     void play(bool skippable)
     {
@@ -39,9 +45,11 @@ class VideoLayerTest : public ::testing::Test
 
 TEST_F(VideoLayerTest, TheVideoFillsTheScreenAndATapSkipsItOnlyWhenAllowed)
 {
+    ConfigData::getInstance()->setBgmVolume(0.25f);
     play(false);
     engine::ui::VideoPlayer* player = layer->getVideoPlayer();
     ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->getVolume(), 0.25f) << "the music volume of the settings";
     EXPECT_EQ(player->getFileName(), "movie/opening.mp4");
     EXPECT_EQ(player->getContentSize(), engine::Director::getInstance()->getVisibleSize());
     EXPECT_EQ(player->getPosition(), engine::Vec2(375, 667));

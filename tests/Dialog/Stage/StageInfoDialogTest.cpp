@@ -52,8 +52,9 @@ TEST_F(StageInfoDialogTest, WorldRanksBeyondTheShownRangeSayOutOfRank)
         AnimationPlayer* layout = dialog->getLayout();
         EXPECT_EQ(visible(layout, "ui_txt_num_rank_out"), c.out) << c.rank;
         EXPECT_EQ(visible(layout, "num_set_right_num_7digit_1"), !c.out) << c.rank;
-        if (!c.out)
+        if (!c.out) {
             EXPECT_EQ(shownNumber(layout, "num_set_right_num_7digit_1"), c.rank);
+        }
         dialog->close(E_RESULT_CANCEL);
         ASSERT_TRUE(waitClosed(dialog));
     }
