@@ -202,6 +202,31 @@ PomuGroup* largestGroup(const PomuMatrix* board)
     return best;
 }
 
+// The bare board's window: it keeps the board's end code and plays no end of its own (no result is sent).
+class BoardOnlyWnd : public MainWnd
+{
+  public:
+    static BoardOnlyWnd* create()
+    {
+        auto* wnd = new BoardOnlyWnd();
+        if (!wnd->init()) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    [[nodiscard]] EResultCode getEndCode() const { return _end; }
+
+  protected:
+    // The auto-player lays the board and readies it itself.
+    void opened() override {}
+    void onGameEnd(EResultCode code) override { _end = code; }
+
+  private:
+    EResultCode _end = E_RESULT_OK;
+};
+
 } // namespace
 
 std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
@@ -216,7 +241,7 @@ std::vector<int> sampleStageIds(const std::string& resources, std::string& error
 }
 
 struct AutoPlay::State {
-    engine::RefPtr<MainWnd> window;
+    engine::RefPtr<BoardOnlyWnd> window;
     PomuMatrix* board = nullptr;
     GameData* data = nullptr;
     std::unique_ptr<EventManager> events;
@@ -258,7 +283,7 @@ int AutoPlay::settle()
 
 bool AutoPlay::ended() const
 {
-    return _state != nullptr && _state->window != nullptr && _state->window->getStageResultCode() != 0;
+    return _state != nullptr && _state->window != nullptr && _state->window->getEndCode() != 0;
 }
 
 bool AutoPlay::start()
@@ -305,7 +330,7 @@ bool AutoPlay::start()
     gm->getScoreCount()->clear();
     _state->data = data;
 
-    _state->window = MainWnd::create();
+    _state->window = BoardOnlyWnd::create();
     if (_state->window == nullptr) {
         _result.error = "the puzzle window could not be made";
         return false;
@@ -412,7 +437,7 @@ PlayResult AutoPlay::finish()
         engine::testing::stepFrames(AFTER_END_FRAMES);
         _result.frames += AFTER_END_FRAMES;
         _result.finished = true;
-        _result.endCode = _state->window->getStageResultCode();
+        _result.endCode = _state->window->getEndCode();
         _result.score = _state->data->getScore();
         _result.flags = flagsOf(_state->data);
         mix(_digest, static_cast<uint64_t>(_result.endCode));

@@ -34,7 +34,7 @@ protected:
 TEST_F(PuzzleHeaderUITest, TheRunningHeaderKnowsWhichMissionsAreOpen)
 {
     EXPECT_EQ(PuzzleHeaderUI::getInstance(), nullptr);
-    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::create();
+    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::createWithPlayer(nullptr);
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(PuzzleHeaderUI::getInstance(), header.get());
     struct Case {
