@@ -1,6 +1,7 @@
 #include "support/StagePlay.h"
 
 #include "App/GameData.h"
+#include "App/GameLogData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/RapidJsonConfig.h"
@@ -221,7 +222,8 @@ void TestPuzzleWnd::playMoveBonusComplete(const PlayEndCallback& done)
 
 // --- the play ----------------------------------------------------------------------------------------------
 
-StagePlay::StagePlay(const StageMaster& master, int stageId, const std::vector<int>& lotted, uint32_t seed)
+StagePlay::StagePlay(const StageMaster& master, int stageId, const std::vector<int>& lotted, uint32_t seed,
+                     const std::vector<int>& items)
 {
     engine::testing::resetEngine();
     GameManager::deleteGameManager();
@@ -237,6 +239,8 @@ StagePlay::StagePlay(const StageMaster& master, int stageId, const std::vector<i
     StageInfo::getInstance()->setLottedPomuId(lotted);
     gm->getGameData()->gameStartInit(stageId);
     gm->getScoreCount()->clear();
+    for (int item : items)
+        gm->getGameLogData()->addItemUseLog(item);
     _scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(_scene);
     _window = TestPuzzleWnd::create();

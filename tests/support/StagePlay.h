@@ -86,8 +86,10 @@ protected:
 /// fresh scene and the board laid out and ready.
 class StagePlay {
 public:
-    /// `lotted` are the character ids dealt for the stage (the stage-play reply's list); `seed` seeds every draw.
-    StagePlay(const StageMaster& master, int stageId, const std::vector<int>& lotted, uint32_t seed = 1);
+    /// `lotted` are the character ids dealt for the stage (the stage-play reply's list); `seed` seeds every draw;
+    /// `items` are the commodity ids of the before-play items used, as the play log holds them.
+    StagePlay(const StageMaster& master, int stageId, const std::vector<int>& lotted, uint32_t seed = 1,
+              const std::vector<int>& items = {});
     ~StagePlay();
     StagePlay(const StagePlay&) = delete;
     StagePlay& operator=(const StagePlay&) = delete;

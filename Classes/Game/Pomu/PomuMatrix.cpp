@@ -4441,7 +4441,13 @@ void PomuMatrix::applyItemRainbowDrum(PomuBase* target, const Continuation& fn)
                 deletePomuGroup(keep.get(), fn);
             sparkle->removeFromParent();
         });
-        sparkle->ss::Player::play("ef_item_b3/item_b3", 1, 0);
+        if (!sparkle->ss::Player::play("ef_item_b3/item_b3", 1, 0)) {
+            // A sparkle that cannot play never ends: the drum must still fire.
+            sparkle->setPlayEndCallback(nullptr);
+            sparkle->removeFromParent();
+            if (last)
+                deletePomuGroup(keep.get(), fn);
+        }
     }
 }
 

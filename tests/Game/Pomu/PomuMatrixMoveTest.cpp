@@ -7,6 +7,7 @@
 #include "support/StagePlay.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ debcd
     ASSERT_TRUE(game.move(2, 0));
     EXPECT_EQ(game.kindAt(2, 0), 10002);
     EXPECT_EQ(play()->getMissionResidualCount(1, 1), 23) << "all seven count, the tapped one too";
+}
+
+TEST(PomuMatrixMoveTest, HoldingAPieceShowsItsGroupAndAReleaseAfterTheHighlightDeletesNothing)
+{
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, PAIR_BOARD);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    Pomu* held = game.cell(0, 0)->getPomu();
+    engine::RefPtr<PomuBase> keep(held);
+    held->onButtonSelected();
+    et::stepFrames(10);
+    EXPECT_FALSE(game.board()->isGroupSelected()) << "no highlight before 0.3 s";
+    et::stepFrames(20);
+    EXPECT_TRUE(game.board()->isGroupSelected()) << "the highlight after 0.3 s";
+    held->onButtonUnselected(nullptr);
+    held->onButtonTapped();
+    et::stepFrames(60);
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+    EXPECT_EQ(play()->getUseTapCount(), 0) << "holding only showed the preview";
+    EXPECT_EQ(game.cell(0, 0)->getPomu(), held);
+    EXPECT_FALSE(game.board()->isGroupSelected());
+    // The same piece tapped quickly deletes.
+    ASSERT_TRUE(game.move(0, 0));
+    EXPECT_EQ(play()->getUseTapCount(), 1);
+    EXPECT_NE(game.cell(0, 0)->getPomu(), held);
 }
 
 TEST(PomuMatrixMoveTest, ATapOnASpecialPieceFiresItsShape)
