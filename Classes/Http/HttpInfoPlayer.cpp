@@ -12,6 +12,7 @@
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
+#include "Data/GardeningInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomukatuInfo.h"
@@ -24,6 +25,31 @@ namespace {
 constexpr int TUTORIAL_GARDENING = 401;
 // The activity period is over or changed: the activity screens ask again.
 constexpr int RESULT_ACTIVITY_CHANGED = 18000;
+
+// A gardening step changed my characters, my garden, my materials and my backgrounds; each list the reply
+// carries replaces the held one (a missing list leaves its holder as it was).
+void receiveGardeningResult(const rapidjson::Value& reply)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
+        JsonUtil::Every(reply, "playerPomu", [me](const rapidjson::Value& row) {
+            // The row names only what the step changed: the held record keeps the rest.
+            const PlayerPomuData* held = me->getPlayerPomuData(JsonUtil::ExtractInt(row, "pomuId", 0));
+            if (!held)
+                return;
+            PlayerPomuData record = *held;
+            record.set(row);
+            me->setPlayerPomuData(record);
+        });
+    }
+    GardeningInfo* garden = GameManager::getInstance()->getGardeningInfo();
+    if (garden && JsonUtil::FindMember(reply, "pomuGardeningList"))
+        garden->addPomuGardeningData(reply);
+    if (garden && JsonUtil::FindMember(reply, "gardeningMaterialList"))
+        garden->addGardeningMaterialData(reply);
+    if (garden && JsonUtil::FindMember(reply, "pomuBackgroundList"))
+        garden->addPomuBackgroundData(reply);
+    EventManager::dispatch(EventName::EVENT_GARDENING_RESULT);
+}
 
 int myPomuActivityId()
 {
@@ -221,10 +247,7 @@ void HttpInfo::reqGardeningResult(const HttpData::Callback& callback, int pomuId
                              .add("tutorialId", inTutorial ? TUTORIAL_GARDENING : 0)
                              .str();
     enqueue(PROTOCOL_GARDENING_RESULT, getProtocolName(PROTOCOL_GARDENING_RESULT), std::move(params), callback,
-            true, [](HttpData& data) {
-                receivePlayerPomu(data.getResponseJson());
-                EventManager::dispatch(EventName::EVENT_GARDENING_RESULT);
-            });
+            true, [](HttpData& data) { receiveGardeningResult(data.getResponseJson()); });
 }
 
 void HttpInfo::reqGetPomuActivityInfo(const HttpData::Callback& callback)

@@ -10,5 +10,6 @@ class PmlistBaseDialog : public BaseDialog
 {
   protected:
     PmlistBaseDialog() = default;
+    std::string getSsbpPath() override { return "ui/ui_pmlist.ssbp"; }
     std::string getDataKey() override { return "ui_pmlist"; }
 };

@@ -2,6 +2,8 @@
 
 #include "UI/Player/AnimationPlayer.h"
 
+bool PmlistGachaAfterDetailDialog::s_storedLevelMax = false;
+
 PmlistGachaAfterDetailDialog* PmlistGachaAfterDetailDialog::createWithPomuId(int pomuId)
 {
     auto* dialog = new PmlistGachaAfterDetailDialog();
@@ -22,6 +24,9 @@ bool PmlistGachaAfterDetailDialog::initWithPomuId(int pomuId)
     if (!layout)
         return true;
     layout->setPartVisible("badge_event_boost_txt", false);
+    _levelMax = s_storedLevelMax;
+    if (_levelMax)
+        redrawValues(true);
     layout->makeCheckButton(
         "button_pmlist_lv_lv1", "button_pmlist_lv_max", _levelMax, [this, layout](bool levelMax) {
             if (!isTapable()) {
@@ -29,6 +34,8 @@ bool PmlistGachaAfterDetailDialog::initWithPomuId(int pomuId)
                 return;
             }
             _levelMax = levelMax;
+            s_storedLevelMax = levelMax;
+            redrawValues(levelMax);
         });
     return true;
 }

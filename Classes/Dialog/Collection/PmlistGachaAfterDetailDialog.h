@@ -1,6 +1,6 @@
 #pragma once
-// The detail dialog of a character I own, opened from the gacha screens, with a
-// level 1 / maximum level switch; no previous and next buttons, no event boost.
+// The detail dialog of a character from the gacha line-up, with a level 1 /
+// maximum level switch; no previous and next buttons, no event boost.
 
 #include "Dialog/Collection/PmlistDetailDialogBase.h"
 
@@ -12,11 +12,15 @@ class PmlistGachaAfterDetailDialog : public PmlistDetailDialogBase
     bool initWithPomuId(int pomuId) override;
     /// The switch: true shows the values at the maximum level.
     [[nodiscard]] bool getLevelMax() const { return _levelMax; }
+    /// The switch state the next dialog starts at: the last one chosen (false at start).
+    [[nodiscard]] static bool getStoredLevelMax() { return s_storedLevelMax; }
+    static void setStoredLevelMax(bool levelMax) { s_storedLevelMax = levelMax; }
 
   protected:
     PmlistGachaAfterDetailDialog() = default;
     std::string getMotionName() override { return "dlg_pmlist_1_gachaafter"; }
 
   private:
+    static bool s_storedLevelMax;
     bool _levelMax = false;
 };

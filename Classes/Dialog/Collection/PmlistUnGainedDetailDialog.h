@@ -11,6 +11,7 @@ class PmlistUnGainedDetailDialog : public PmlistDetailDialogBase
     static PmlistUnGainedDetailDialog* createWithPomuId(int pomuId, int pageMode);
     /// Page mode 0, both page buttons hidden.
     bool initWithPomuId(int pomuId) override;
+    /// Reached by paging: it slides in from the side of the page mode.
     virtual bool initWithPomuId(int pomuId, int pageMode);
 
   protected:

@@ -1,0 +1,24 @@
+#pragma once
+// Says that my companion set has been saved; OK closes with 0.
+
+#include "UI/NoTutorialBaseDialog.h"
+
+#include <string>
+#include <vector>
+
+class SaveConfirmSavedDialog : public NoTutorialBaseDialog
+{
+  public:
+    /// Null when the build fails.
+    static SaveConfirmSavedDialog* create();
+    /// The part of the main player holding the button.
+    [[nodiscard]] std::string getLayoutName() const { return "dlg_save_confirm_saved"; }
+
+  protected:
+    SaveConfirmSavedDialog() = default;
+    std::string getSsbpPath() override { return "ui/ui_pmlist.ssbp"; }
+    std::string getDataKey() override { return "ui_pmlist"; }
+    std::string getSsaeName() override { return "anm_dlg_save_confirm"; }
+    std::string getMotionName() override { return "saved"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override;
+};
