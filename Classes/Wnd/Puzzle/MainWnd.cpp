@@ -25,6 +25,8 @@
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
+#include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Data/SugorokuInfo.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
@@ -91,6 +93,9 @@ int stageBoardId()
 }
 
 } // namespace
+
+// Callbacks kept by the window's own nodes (effect players, the board, actions on the window) take the window
+// as a plain pointer: they go with it. Only request callbacks, which may outlive it, hold it.
 
 MainWnd* MainWnd::create()
 {
@@ -447,9 +452,8 @@ void MainWnd::opened()
             return;
         piece->setPosition(_effectLayer->convertToNodeSpace(_matrix->convertToWorldSpace(cell->getIndex().getPosition())));
         _effectLayer->addChild(piece);
-        engine::RefPtr<engine::Node> keep(piece);
         static_cast<Pomu*>(piece)->playStartEff(
-            [keep] { CommonUtil::DelayFrame(keep.get(), [keep] { keep->removeFromParent(); }, 10); });
+            [piece] { CommonUtil::DelayFrame(piece, [piece] { piece->removeFromParent(); }, 10); });
     });
     getEventManager().addAddMovesEventListener([this](int moves, int kind) {
         if (play()->getResidualTapCount() > 5)
@@ -528,9 +532,9 @@ void MainWnd::playMissionDetail()
         animation = great ? "anm_puzzle_mission/mission_boss_2" : "anm_puzzle_mission/mission_boss";
         dialog = great ? "dlg_puzzle_mission_boss_2" : "dlg_puzzle_mission_boss_1";
     }
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     playEffect(animation, [keep](engine::Node*) {
-        CommonUtil::DelayFrame(keep.get(), [] { MainWnd::playBGM(); }, 30);
+        CommonUtil::DelayFrame(keep, [] { MainWnd::playBGM(); }, 30);
         AudioManager::getInstance()->playVC(VC_START);
         PlayerData* me = GameManager::getInstance()->getMyPlayerData();
         const bool fullSkill = me != nullptr && me->getActiveSkillPoint() >= 100;
@@ -540,7 +544,7 @@ void MainWnd::playMissionDetail()
                 keep->_matrix->setMainWndReady();
         };
         if (fullSkill)
-            CommonUtil::DelayFrame(keep.get(), ready, 60);
+            CommonUtil::DelayFrame(keep, ready, 60);
         else
             ready();
     });
@@ -712,10 +716,10 @@ void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std
     player->setPosition(_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO)));
     _effectLayer->addChild(player, 0);
     player->setName(name);
-    engine::RefPtr<AnimationPlayer> keep(player);
+    AnimationPlayer* keep = player; // the layer owns it
     player->setPlayEndCallback([keep, onEnd](ss::Player*) {
         if (onEnd)
-            onEnd(keep.get());
+            onEnd(keep);
         keep->removeFromParent();
     });
     std::string shown = animation;
@@ -773,7 +777,7 @@ void MainWnd::playTapCountBonus(const PlayEndCallback& onEnd, bool second)
 
 void MainWnd::playSuperPomuBonus(const PlayEndCallback& onEnd)
 {
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     // The loop starts before the board goes on: an effect the board starts at once must not be replaced by it.
     playEffect("anm_result_clear/clear_pomugami_bonus_2", [keep, onEnd](engine::Node* player) {
         keep->playLoopEffect("anm_result_bonus/bonus_pomugami_act");
@@ -787,7 +791,7 @@ void MainWnd::playMoveBonus() { playEffect("anm_result_bonus/bonus_pomugami_loop
 
 void MainWnd::playMoveBonusComplete(const PlayEndCallback& done)
 {
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     playEffect("anm_result_bonus/bonus_pomugami_move_1", [keep, done](engine::Node* player) {
         keep->playLoopEffect("anm_result_bonus/bonus_pomugami_act");
         if (done)
@@ -818,7 +822,7 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
             header->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
         }
     }
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     CommonUtil::DelayFrame(
         this,
         [keep, badge, count, done] {
@@ -829,7 +833,7 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
                                  EventManager::dispatchAddScoreEvent(bonus, 0);
                                  if (keep->_headerUI != nullptr)
                                      keep->_headerUI->getStarForcibly();
-                                 CommonUtil::Delay(keep.get(), [done] {
+                                 CommonUtil::Delay(keep, [done] {
                                      if (done)
                                          done();
                                  }, 1.0f);
@@ -900,7 +904,7 @@ void MainWnd::playEventPointGet(int gimmickId, const engine::Vec2& position)
     if (!EventInfo::getInstance()->isPointEvent(play()->getLastEventId()))
         return;
     const int points = gimmickId - 910;
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
     (void)position;
 }
@@ -914,7 +918,7 @@ void MainWnd::playEventPointStageClear(const std::function<void()>& done)
             done();
         return;
     }
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     std::function<void()> next = done;
     PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     if (me != nullptr && me->getPlayerClearedStageData(data->getLastStageId()) == nullptr)
@@ -966,7 +970,7 @@ void MainWnd::addEventDramPartyPoint(int kind, const engine::Vec2& position)
     }
     drop->setPosition(position);
     _effectLayer->addChild(drop, 100);
-    engine::RefPtr<AnimationPlayer> keep(drop);
+    AnimationPlayer* keep = drop; // the layer owns it
     drop->setPlayEndCallback([keep](ss::Player*) {
         keep->setPlayEndCallback(nullptr);
         keep->removeFromParent();
@@ -1011,7 +1015,7 @@ void MainWnd::onGameEnd(EResultCode code)
         return;
     _ending = true;
     _gameEndCode = code;
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     const GameData* data = play();
     switch (static_cast<int>(code)) {
     case 110:
@@ -1087,12 +1091,44 @@ void MainWnd::checkAndDoContinue()
             noContinueFunc();
             return;
         }
-        engine::RefPtr<MainWnd> keep(this);
+        MainWnd* keep = this;
         openDialog(dialog, [keep](EResultCode result) { keep->onCloseContinueDialog(result); }, CONTINUE_DIALOG_Z,
                    this);
         return;
     }
+    if (data->isSugorokuMap() && SugorokuInfo::getInstance()->isStopStageMode()) {
+        openSugorokuSkipDialog();
+        return;
+    }
     noContinueFunc();
+}
+
+void MainWnd::openSugorokuSkipDialog()
+{
+    SugorokuSkipDialog* dialog = SugorokuSkipDialog::create();
+    if (dialog == nullptr) {
+        noContinueFunc();
+        return;
+    }
+    MainWnd* keep = this;
+    openDialogToFront(dialog, [keep](EResultCode result) {
+        if (static_cast<int>(result) != 0) {
+            keep->noContinueFunc();
+            return;
+        }
+        const CommodityMast* skip = CommodityInfo::getInstance()->GetCommodityMast(SugorokuSkipDialog::COMMODITY_STAGE_SKIP);
+        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        const int rubies = me != nullptr ? me->getRuby() : 0;
+        if (skip != nullptr && skip->price > rubies) {
+            // Both ways out of the shortage go on: rubies bought return to the skip question, anything else
+            // ends the play as a failure with its result sent.
+            RubyLackDialog::doRubyLack(keep, [keep] { keep->openSugorokuSkipDialog(); },
+                                       [keep] { keep->noContinueFunc(); });
+            return;
+        }
+        SugorokuInfo::getInstance()->setStageSkipRequest(true);
+        keep->noContinueFunc();
+    });
 }
 
 void MainWnd::onCloseContinueDialog(EResultCode code)
@@ -1114,10 +1150,12 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
         if (CommodityInfo::getInstance()->checkBuyCommodity(commodity, _continueDiscount)) {
             GameManager::getInstance()->reqBuyCommodity(
                 [keep](HttpData* reply) {
-                    // A purchase that ends without a reply (an event kind whose event is missing) bought
-                    // nothing: the offer comes again.
+                    // A purchase that ends without a reply (an event kind whose event is missing) cannot
+                    // continue this play: it ends as a failure, its result sent, back to the map.
                     if (reply == nullptr) {
-                        keep->checkAndDoContinue();
+                        if (keep->_headerUI != nullptr)
+                            keep->_headerUI->setLocalZOrder(HEADER_Z);
+                        keep->noContinueFunc();
                         return;
                     }
                     if (reply->systemResultCode == 10902) {
@@ -1162,7 +1200,7 @@ void MainWnd::onReceiveBuyCommodityResponse(HttpData* reply)
     data->addContinueCount();
     if (commodity == COMMODITY_CONTINUE)
         GameManager::getInstance()->incrementPlayerStageContinueCountIfNotCleared();
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     CommonUtil::DelayFrame(
         this,
         [keep] {
@@ -1188,7 +1226,7 @@ void MainWnd::onReceiveBuyCommodityResponse(HttpData* reply)
 
 void MainWnd::noContinueFunc()
 {
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     if (play()->usePowerDrink()) {
         playScoreUpItemEffect([keep] { keep->sendResultAndClose(static_cast<EResultCode>(112)); });
         return;
@@ -1198,7 +1236,7 @@ void MainWnd::noContinueFunc()
 
 void MainWnd::sendResultAndClose(EResultCode code)
 {
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     reqSetPlayStageResult(code, [keep, code] { keep->close(code); });
 }
 
@@ -1242,7 +1280,7 @@ void MainWnd::openPauseDialog()
     if (dialog == nullptr || _matrix == nullptr)
         return;
     _matrix->setGameStatus(PomuMatrix::GAME_STATUS_PAUSE);
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     openDialog(
         dialog,
         [keep](EResultCode result) {
@@ -1260,7 +1298,7 @@ void MainWnd::openPauseDialog()
 void MainWnd::openPauseGiveUpAskDialog(EResultCode code)
 {
     BaseDialog* dialog = createPauseGiveUpAskDialog();
-    engine::RefPtr<MainWnd> keep(this);
+    MainWnd* keep = this;
     auto giveUp = [keep, code] {
         if (keep->_matrix != nullptr)
             keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_STOP);

@@ -140,6 +140,8 @@ class MainWnd : public BasePurchaseWnd
     virtual void onGameEnd(EResultCode code);
     void gameStop(EResultCode code);
     void checkAndDoContinue();
+    /// The board-game stop stage's skip question once its continues are used up.
+    void openSugorokuSkipDialog();
     void noContinueFunc();
     void onCloseContinueDialog(EResultCode code);
     void onReceiveBuyCommodityResponse(HttpData* reply);

@@ -422,14 +422,20 @@ void PuzzleHeaderUI::playSkillAnime(int type, int value, const std::function<voi
     int rest = std::max(value, 0);
     for (int i = 1; i <= digits; ++i, rest /= 10)
         player->setPartCell(MastFormat::format("ski_num_%d", i), "sk_scoreup", MastFormat::format("p_%d", rest % 10));
-    engine::RefPtr<AnimationPlayer> keep(player);
-    player->setPlayEndCallback([keep, anim, onDone](ss::Player*) {
-        keep->setPlayEndCallback([keep](ss::Player*) { keep->removeFromParent(); });
+    // The player belongs to its parent; its callbacks hold no reference, so an unfinished play leaks nothing.
+    player->setPlayEndCallback([player, anim, onDone](ss::Player*) {
+        player->setPlayEndCallback([player](ss::Player*) { player->removeFromParent(); });
         if (onDone)
             onDone();
-        keep->play(anim, 58, LAST_FRAME, 1);
+        if (!player->play(anim, 58, LAST_FRAME, 1))
+            player->removeFromParent();
     });
-    player->play(anim, 0, 57, 1);
+    if (!player->play(anim, 0, 57, 1)) {
+        player->setPlayEndCallback(nullptr);
+        player->removeFromParent();
+        if (onDone)
+            onDone();
+    }
 }
 
 bool PuzzleHeaderUI::isMissionOK(int index) const
