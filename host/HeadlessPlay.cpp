@@ -1,4 +1,5 @@
 #include "HeadlessPlay.h"
+#include "WindowPlay.h"
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -653,6 +654,7 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
 {
     PlayOptions options;
     bool verbose = false;
+    bool window = false;
     options.resources = resources;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -678,14 +680,32 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
             options.board = true;
         } else if (arg == "--skills") {
             options.skills = true;
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--resources" && hasValue) {
             options.resources = args[++i];
         } else {
-            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--verbose] [--resources DIR]\n";
+            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
+                         "[--resources DIR]\n";
             return 2;
         }
+    }
+    if (window) {
+        WindowPlayResult played;
+        {
+            std::unique_ptr<QuietEngineLog> quiet;
+            if (!verbose)
+                quiet = std::make_unique<QuietEngineLog>(engine::FileUtils::getInstance()->getWritablePath() +
+                                                         "engine.log");
+            played = playStageInWindow(options.stageId, options.seed, options.resources, &std::cout);
+        }
+        if (!played.finished) {
+            std::cerr << "pomu_host play: " << played.error << "\n";
+            return 1;
+        }
+        return 0;
     }
     PlayResult result;
     {
