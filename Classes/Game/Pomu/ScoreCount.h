@@ -16,6 +16,9 @@ class ScoreCount
     void addBoostScore(int points) { _boostScore += points; }
     void setGoalPomuContinuous() { _goalPomuContinuous = true; }
     [[nodiscard]] bool isGoalPomuContinuous() const { return _goalPomuContinuous; }
+    /// Set from the stage result reply: the result dialog opens the score report by itself, then clears it.
+    void setScoreReportFlag(bool flag) { _scoreReportFlag = flag; }
+    [[nodiscard]] bool getScoreReportFlag() const { return _scoreReportFlag; }
     /// Points of a pomu id's pieces; 0 when absent.
     [[nodiscard]] int getPomuScore(int pomuId) const;
     [[nodiscard]] bool hasPomuScore(int pomuId) const { return _pomuScores.count(pomuId) != 0; }
@@ -34,4 +37,5 @@ class ScoreCount
     int _boostScore = 0;
     std::map<int, int> _goalScores;
     bool _goalPomuContinuous = false;
+    bool _scoreReportFlag = false;
 };
