@@ -215,6 +215,8 @@ bool MainWnd::init()
         _puzzleBgName = data->getLastEventId();
     } else if (data->isDinnerMap()) {
         _puzzleBgName = MastFormat::format("di%03d", mapId - 100000);
+    } else if (data->isSugorokuMap() && SugorokuInfo::getInstance()->isStopStageMode()) {
+        _puzzleBgName = "sugoroku";
     } else {
         _puzzleBgName = MastFormat::format("%03d", mapId);
     }
@@ -409,11 +411,15 @@ void MainWnd::setClearSugorokuCount()
     if (_puzzlePlayer == nullptr)
         return;
     const GameData* data = play();
-    const int streak = StageInfo::getInstance() != nullptr ? 0 : 0;
-    if (!data->isSugorokuMap() || streak <= 0) {
+    SugorokuInfo* sugoroku = SugorokuInfo::getInstance();
+    if (!data->isSugorokuMap() || sugoroku->isStopStageMode()) {
         _puzzlePlayer->setPartVisible("layout_puzzle_clear_sugoroku", false);
         return;
     }
+    const int streak = sugoroku->getSugorokuData().getStageClearStreak();
+    if (AnimationPlayer* part = _puzzlePlayer->playerOfPart("layout_puzzle_clear_sugoroku"))
+        CommonUtil::SetNumberCellRight(part->playerOfPart("num_set_right_sugoroku_num_clear"), streak, 5);
+    _puzzlePlayer->setPartVisible("layout_puzzle_clear_sugoroku", streak > 0);
 }
 
 void MainWnd::updateCraftItemCount()
