@@ -67,6 +67,7 @@ constexpr int SE_CLEAR = 9;
 constexpr int SE_FAILED = 10;
 constexpr int SE_CONTINUE = 74;
 constexpr int SE_SCOREUP = 78;
+constexpr int SE_GARDEN_DROP = 153;
 constexpr int ME_START = 2;
 constexpr int VC_START = 1;
 constexpr int SALE_TARGET_CONTINUE = 4;
@@ -74,6 +75,37 @@ constexpr int SALE_TARGET_ITEM = 6;
 constexpr int COMMODITY_CONTINUE = 201;
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
+
+// The drop animation of a gardening material id, null for an id without one.
+const char* gardeningDropName(int materialId)
+{
+    switch (materialId) {
+    case 11:
+        return "drop_a_1";
+    case 21:
+        return "drop_a_2";
+    case 31:
+        return "drop_a_3";
+    case 13:
+        return "drop_b_1";
+    case 23:
+        return "drop_b_2";
+    case 33:
+        return "drop_b_3";
+    case 12:
+        return "drop_c_1";
+    case 22:
+        return "drop_c_2";
+    case 32:
+        return "drop_c_3";
+    case 101:
+        return "drop_f_1";
+    case 102:
+        return "drop_f_2";
+    default:
+        return nullptr;
+    }
+}
 
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
 
@@ -295,6 +327,28 @@ bool MainWnd::init()
         screen->addChild(_matrix, MATRIX_Z);
     else
         addChild(_matrix, MATRIX_Z);
+
+    getEventManager().addGetGardeningMaterialDropEventListener([this](int x, int y) {
+        engine::RefPtr<MainWnd> keep(this);
+        const engine::Vec2 at(static_cast<float>(x), static_cast<float>(y));
+        GameManager::getInstance()->reqGetDropGardeningMaterial([keep, at](HttpData* reply) {
+            // No reply, or no valid material: nothing drops.
+            if (reply == nullptr || keep->getParent() == nullptr)
+                return;
+            const GameData* data = play();
+            const char* name = gardeningDropName(data->getDropGardeningMaterialId());
+            if (data->getDropGardeningMaterialId() < 1 || data->getDropGardeningMaterialCount() < 1 || name == nullptr)
+                return;
+            AnimationPlayer* drop = AnimationPlayer::create(PUZZLE_DATA);
+            if (drop == nullptr)
+                return;
+            drop->setPosition(at);
+            keep->_effectLayer->addChild(drop, 100);
+            drop->setPlayEndCallback([drop](ss::Player*) { drop->removeFromParent(); });
+            drop->play(MastFormat::format("anm_eff_garden_drop/%s", name), 0, LAST_FRAME, 1);
+            AudioManager::getInstance()->playSE(SE_GARDEN_DROP);
+        });
+    });
 
     if (screen != nullptr) {
         makeButton(screen, "button_puzzle_back", [](AnimationPartSprite*) {}, true, false);

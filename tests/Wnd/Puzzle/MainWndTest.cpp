@@ -12,6 +12,7 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "UI/BaseDialog.h"
+#include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/StagePlay.h"
@@ -286,6 +287,28 @@ TEST_F(MainWndTest, APurchaseThatEndsWithoutAReplyEndsThePlayAsAFailureOnTheMap)
     openDialog()->close(E_RESULT_OK);
     ASSERT_TRUE(waitScene("MapScene")) << "never stuck on the finished board";
     EXPECT_EQ(play()->getContinueCount(), 0) << "nothing was bought";
+}
+
+TEST_F(MainWndTest, AGardeningDropAsksTheServerAndDropsTheMaterialOfThePlay)
+{
+    server.on("/pomu/getDropGardeningMaterial", pomuserver::Reply("{}"));
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    auto dropShown = [this] {
+        for (engine::Node* child : wnd->getEffectLayer()->getChildren())
+            if (auto* p = dynamic_cast<AnimationPlayer*>(child); p != nullptr && p->getPlayAnimeName() ==
+                                                                                     "anm_eff_garden_drop/drop_a_1")
+                return true;
+        return false;
+    };
+    EventManager::dispatchGetGardeningMaterialDropEvent(100, 200);
+    ASSERT_TRUE(stepUntil([this] { return server.requestCount("/pomu/getDropGardeningMaterial") == 1; }));
+    et::stepFrames(5);
+    EXPECT_FALSE(dropShown()) << "no material of the play: nothing drops";
+
+    play()->setDropGardeningMaterial(11, 1);
+    EventManager::dispatchGetGardeningMaterialDropEvent(100, 200);
+    ASSERT_TRUE(stepUntil(dropShown));
 }
 
 } // namespace
