@@ -8,6 +8,10 @@
 
 #include "Core/AudioManager.h"
 #include "Data/BossInfo.h"
+#include "Data/EventData.h"
+#include "Data/EventInfo.h"
+#include "Dialog/Stage/EventDrumPartyTutoStageDialog.h"
+#include "UI/BaseDialog.h"
 #include "Master/BossMast.h"
 #include "Master/MastFormat.h"
 #include "UI/Player/AnimationPartSprite.h"
@@ -30,6 +34,8 @@ constexpr int BOSS_ID = 99999;
 // An end frame past every animation: the player stops at the last one.
 constexpr int LAST_FRAME = std::numeric_limits<int>::max();
 constexpr int SE_FLAG = 8;
+// Badges hang this far below the header part.
+constexpr float BADGE_Y = -667;
 constexpr int SE_MOVES = 74;
 constexpr const char* MOVE_PLUS_ANIME = "anm_puzzle_move/move_plus";
 
@@ -156,11 +162,47 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
     // Points of a move's score animation and the single bonus numbers reach the play here.
     _events.addAddScoreEventListener([this](int score, int effectType) { playAddScore(score, effectType); });
     _events.addAddMovesEventListener([this](int moves, int effectType) { playAddMove(moves, effectType); });
+    if (!data->isFestMap() && !data->isCraftMap() && !data->isDinnerMap())
+        makeDrumFeverBadge(wndPlayer);
     if (_headerPlayer != nullptr)
         _headerPlayer->animeResume(0);
     _instance = this;
     scheduleUpdate();
     return true;
+}
+
+void PuzzleHeaderUI::makeDrumFeverBadge(AnimationPlayer* wndPlayer)
+{
+    const GameData* data = play();
+    if (wndPlayer == nullptr || data->getIsTrialStage() || !(data->isNormalMap() || data->isDojoMap()))
+        return;
+    const EventData* party =
+        EventInfo::getInstance()->getActiveEventDrumPartyData(data->isDojoMap() ? 0 : data->getLastStageId());
+    if (party == nullptr)
+        return;
+    const int level = party->getMaxPoint();
+    _feverBadge = AnimationPlayer::create("ui_puzzle");
+    if (_feverBadge == nullptr)
+        return;
+    _feverBadge->setPosition(0, BADGE_Y);
+    wndPlayer->addChildNode("layout_header", _feverBadge, 0);
+    _feverBadge->play("anm_badge_dramfever/fever", 0, LAST_FRAME, 1);
+    for (int v = 0; v <= 5; ++v)
+        _feverBadge->setPartVisible(MastFormat::format("fever%d", v), v == level);
+    AnimationPlayer* shown = _feverBadge->playerOfPart(MastFormat::format("fever%d", level));
+    if (shown == nullptr)
+        return;
+    shown->makeButton(MastFormat::format("button_dramfever_info_fever_%d", level), [](AnimationPartSprite*) {
+        if (engine::Node* layer = BaseDialog::getDialogLayer())
+            if (EventDrumPartyTutoStageDialog* dialog = EventDrumPartyTutoStageDialog::create())
+                layer->addChild(dialog);
+    });
+    _drumPointCell =
+        CommonUtil::SetNumberCellRight(shown->playerOfPart("num_set_right_num_5digit_1"), data->getEventDramPartyPoint(), 4);
+    _events.addListener(EventName::EVENT_UPDATE_DRUM_PARTY_POINT, [this](engine::EventCustom*) {
+        if (_drumPointCell != nullptr)
+            _drumPointCell->setCountNumber(play()->getEventDramPartyPoint());
+    });
 }
 
 void PuzzleHeaderUI::setBossPanel(int bossId)

@@ -83,6 +83,8 @@ class PuzzleHeaderUI : public engine::Layer
     [[nodiscard]] int getScoreNumber() const { return _scoreNumber; }
     /// The gauge's value 0..1 (on the dinner map it never moves).
     [[nodiscard]] float getGaugeValue() const { return _gaugeValue; }
+    /// The drum-fever badge (null without a drum party).
+    [[nodiscard]] AnimationPlayer* getFeverBadge() const { return _feverBadge; }
     /// Flags announced so far.
     [[nodiscard]] int getShownFlagCount() const { return _shownFlagCount; }
     /// Flag numbers (1 to 5) that have a flag player, in order.
@@ -119,6 +121,8 @@ class PuzzleHeaderUI : public engine::Layer
     void playMoveAnime(const std::string& animation, int loop, int startFrame, int endFrame,
                        const std::function<void()>& onEnd);
     void setBossPanel(int bossId);
+    // The drum party's fever level badge with its point number (normal and dojo maps, while one runs).
+    void makeDrumFeverBadge(AnimationPlayer* wndPlayer);
     // A counted piece of a mission arrives.
     void arrive(int gimmickId, int pomuId, bool isMissionDec);
     // The mission plays OK; the all-done report follows its animation, else the phase check.
@@ -141,6 +145,8 @@ class PuzzleHeaderUI : public engine::Layer
     GaugeSprite* _gauge = nullptr;
     std::map<int, AnimationPlayer*> _flagPlayers;
     std::map<int, int> _bossIds;
+    AnimationPlayer* _feverBadge = nullptr;
+    NumberSpriteCell* _drumPointCell = nullptr;
     int _scoreNumber = 0;
     float _gaugeValue = 0;
     int _shownFlagCount = 0;

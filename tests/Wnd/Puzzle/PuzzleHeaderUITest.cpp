@@ -2,6 +2,8 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Data/EventInfo.h"
 
 #include "Core/EventManager.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -91,13 +93,14 @@ protected:
         et::resetEngine();
         GameManager::deleteGameManager();
     }
-    void startStage(const pomutest::StageMaster& master)
+    void startStage(const pomutest::StageMaster& master) { startStageId(master, 1); }
+    void startStageId(const pomutest::StageMaster& master, int stageId)
     {
         rapidjson::Document doc;
         const std::string text = master.json();
         doc.Parse(text.c_str());
         ASSERT_TRUE(GameManager::getInstance()->setMaster(doc));
-        play()->gameStartInit(1);
+        play()->gameStartInit(stageId);
         // Lenient art: the window's player has the header part and the flag players play.
         ss::setLenientMode(true);
         wndPlayer = AnimationPlayer::create("ui_puzzle");
@@ -157,6 +160,29 @@ TEST_F(PuzzleHeaderScoreTest, OnABossStageTheHeaderCountsTheHitPointsDownAndOnly
     EXPECT_EQ(header->getScoreNumber(), 0);
     EXPECT_EQ(play()->getScore(), 300) << "only the damage the boss could take";
     EXPECT_FLOAT_EQ(header->getGaugeValue(), 1.0f);
+}
+
+TEST_F(PuzzleHeaderScoreTest, ARunningDrumPartyShowsItsFeverBadgeOnTheNormalMapButNotOnATrialStage)
+{
+    constexpr int64_t NOW = 1'700'000'000'000;
+    GameManager::setDeviceClock([] { return NOW; });
+    const std::string events = R"({"eventList":[{"eventId":"dp","eventSubId":1,"type":34,"startDate":)" +
+                               std::to_string(NOW - 1000) + R"(,"endDate":)" + std::to_string(NOW + 86'400'000) +
+                               R"(,"reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":3}]})";
+    rapidjson::Document doc;
+    doc.Parse(events.c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(doc));
+    GameManager::getInstance()->setMyPlayerData(std::make_unique<PlayerData>());
+    pomutest::StageMaster master;
+    master.stage(31, 1, 10).mission(31, 1, 30, 0);
+    startStageId(master, 31);
+    EXPECT_NE(header->getFeverBadge(), nullptr) << "fever level 3 is shown";
+
+    header = nullptr;
+    play()->setIsTrialStage(true);
+    header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+    EXPECT_EQ(header->getFeverBadge(), nullptr) << "no badge on a trial stage";
+    GameManager::setDeviceClock(nullptr);
 }
 
 } // namespace
