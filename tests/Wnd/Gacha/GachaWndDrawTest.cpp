@@ -4,6 +4,7 @@
 // the ten-draw and its presentation, the box draw and its bonus.
 
 #include "support/GachaScreenTest.h"
+#include "support/MainLoopWait.h"
 
 #include "App/PlayerPomuData.h"
 #include "Core/EventManager.h"
@@ -38,6 +39,16 @@
 namespace {
 
 namespace et = engine::testing;
+
+// Draws go to the local server, so waits are bounded by time, not by a count of frames a busy machine
+// may run before the reply lands.
+bool untilServed(const std::function<bool()>& predicate, const char* what)
+{
+    if (pomutest::stepUntil(predicate))
+        return true;
+    std::fprintf(stderr, "never happened: %s\n", what);
+    return false;
+}
 using pomutest::GachaScreenTest;
 
 // The ruby gacha pays 50 (sale 30), the coin gacha 300, the box 70 (sale 60); 100 points make a point draw.
@@ -104,19 +115,16 @@ class GachaWndDrawTest : public GachaScreenTest
     template <typename T> T* waitFor(engine::Node* root, bool tappable = true)
     {
         T* found = nullptr;
-        EXPECT_TRUE(et::runUntil([&] { return (found = find<T>(root)) && (!tappable || found->isTapable()); },
-                                 600, "opened"));
+        EXPECT_TRUE(untilServed([&] { return (found = find<T>(root)) && (!tappable || found->isTapable()); }, "opened"));
         return found;
     }
     CommonDialog* waitForMessage()
     {
         CommonDialog* found = nullptr;
-        EXPECT_TRUE(et::runUntil(
-            [&] {
+        EXPECT_TRUE(untilServed([&] {
                 found = dynamic_cast<CommonDialog*>(dialogLayer->getChildByName(CommonDialog::NODE_NAME));
                 return found && found->isTapable();
-            },
-            600, "a message"));
+            }, "a message"));
         return found;
     }
     /// The body of the last request to the path.
@@ -165,7 +173,7 @@ TEST_F(GachaWndDrawTest, ASingleRubyDrawConfirmsTheSalePriceSendsOnceRollsShowsT
     EXPECT_FALSE(visible(layout, "num_set_ruby_num_set_2"));
 
     tap(layout, "button_common_ok_1");
-    ASSERT_TRUE(et::runUntil([&] { return server.requestCount("/commodity/buyGacha") == 1; }, 600, "sent"));
+    ASSERT_TRUE(untilServed([&] { return server.requestCount("/commodity/buyGacha") == 1; }, "sent"));
     EXPECT_FALSE(wnd->isTapable());
     EXPECT_EQ(GachaInfo::getInstance()->getGachaLineupFetchTime(), 0)
         << "the next line-up comes from the server";
@@ -189,15 +197,13 @@ TEST_F(GachaWndDrawTest, ASingleRubyDrawConfirmsTheSalePriceSendsOnceRollsShowsT
 
     tap(result->getMainPlayer(), "button_pmlist_gacha_again_1");
     GachaConfirmDialog* again = nullptr;
-    ASSERT_TRUE(et::runUntil(
-        [&] {
+    ASSERT_TRUE(untilServed([&] {
             return me().getGachaConsecutiveCount() == 1 && (again = find<GachaConfirmDialog>(wnd)) &&
                    again->isTapable();
-        },
-        600, "the confirm dialog again, one draw in a row"));
+        }, "the confirm dialog again, one draw in a row"));
     tap(nested(again->getMainPlayer(), "dlg_gacha_dlg_gacha_ruby_1"), "button_common_cancel_1");
     ASSERT_TRUE(
-        et::runUntil([&] { return wnd->isTapable() && !find<GachaConfirmDialog>(wnd); }, 600, "idle"));
+        untilServed([&] { return wnd->isTapable() && !find<GachaConfirmDialog>(wnd); }, "idle"));
     EXPECT_EQ(me().getGachaConsecutiveCount(), 0);
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 1u) << "a cancel sends nothing";
 }
@@ -208,7 +214,7 @@ TEST_F(GachaWndDrawTest, ADrawThatCannotBePaidOpensTheRubyShopAndSendsNothing)
     me().setRuby(10, 0, 10);
     GachaWnd* wnd = openAt(11);
     tap(wnd->getCurrentGachaPlayer(), "button_gacha_pomugami_1");
-    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
     EXPECT_NE(dynamic_cast<RubyShopDialog*>(wnd->getShopDialog()), nullptr);
     EXPECT_EQ(find<GachaConfirmDialog>(wnd), nullptr);
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 0u);
@@ -226,7 +232,7 @@ TEST_F(GachaWndDrawTest, ASaleThatBeganWhileTheScreenWasOpenShowsTheShopChangeIn
     EXPECT_EQ(message->getMessage(), "LS_MSG_SHOP_UPDATE");
     EXPECT_EQ(find<GachaConfirmDialog>(wnd), nullptr);
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
 }
 
@@ -247,7 +253,7 @@ TEST_F(GachaWndDrawTest, NothingLeftToDrawSaysSoAndHandsTheWindowBackWithoutARol
         EXPECT_TRUE(wnd->getRollRanges().empty());
         message->close(E_RESULT_OK);
         ASSERT_TRUE(
-            et::runUntil([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, 600, "gone"));
+            untilServed([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, "gone"));
     }
     // The box has its own code for an empty box.
     server.on("/commodity/buyBoxGacha", pomuserver::Reply("{}", 11101));
@@ -270,7 +276,7 @@ TEST_F(GachaWndDrawTest, AnEndedGachaSaysSoAndReopensTheScreen)
     EXPECT_EQ(message->getMessage(), "LS_MSG_NOT_GACHA_TERM");
     EXPECT_EQ(message->getTitle(), "LS_TEXT_NOT_GACHA_TERM");
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
 }
 
@@ -301,9 +307,7 @@ TEST_F(GachaWndDrawTest, ATenDrawSkippedOpensTheTenResultsAtOnceAndTellsTheRetur
                                   "returnRuby":100})"));
     wnd->reqBuySerialGacha(11, 1001, false, 0);
     AnimationPlayer* roll = nullptr;
-    ASSERT_TRUE(et::runUntil(
-        [&] { return (roll = dynamic_cast<AnimationPlayer*>(wnd->getChildByName("GachaRoll"))); }, 600,
-        "the ten-draw roll"));
+    ASSERT_TRUE(untilServed([&] { return (roll = dynamic_cast<AnimationPlayer*>(wnd->getChildByName("GachaRoll"))); }, "the ten-draw roll"));
     EXPECT_EQ(wnd->getRollLabel(), "anm_gacha_open_10/gacha_open_pomu_10");
     tap(roll, "button_skip_all_skip_all_1");
     auto* results = waitFor<GachaSerialResultDialog>(wnd, false);
@@ -312,7 +316,7 @@ TEST_F(GachaWndDrawTest, ATenDrawSkippedOpensTheTenResultsAtOnceAndTellsTheRetur
     EXPECT_FALSE(visible(results->getMainPlayer(), "ch_gacha_10_3"));
     CommonDialog* message = nullptr;
     ASSERT_TRUE(
-        et::runUntil([&] { return (message = find<CommonDialog>(wnd)); }, 600, "the returned rubies"));
+        untilServed([&] { return (message = find<CommonDialog>(wnd)); }, "the returned rubies"));
     EXPECT_EQ(message->getTitle(), "LS_TEXT_MAINTENANCE");
     EXPECT_EQ(me().getReturnRuby(), 0) << "told once";
 }
@@ -351,7 +355,7 @@ TEST_F(GachaWndDrawTest, AnEmptyTenDrawEndsWithATappableWindow)
     ASSERT_NE(results, nullptr);
     tap(results->getMainPlayer(), "button_common_close2_1");
     ASSERT_TRUE(
-        et::runUntil([&] { return wnd->isTapable() && !find<GachaSerialResultDialog>(wnd); }, 600, "idle"));
+        untilServed([&] { return wnd->isTapable() && !find<GachaSerialResultDialog>(wnd); }, "idle"));
 }
 
 TEST_F(GachaWndDrawTest, ReturnedRubiesShowTheUnitAndCountAndAFreeRowTheTotalAsOneUnit)
@@ -397,7 +401,7 @@ TEST_F(GachaWndDrawTest, ABoxDrawMarksItsSlotAndTheBonusFollowsTheLastSlot)
     ASSERT_NE(bonus, nullptr);
     tap(nested(bonus->getMainPlayer(), "dlg_gacha_box_bonus"), "button_common_ok_1");
     ASSERT_TRUE(
-        et::runUntil([&] { return wnd->isTapable() && !find<BoxGachaGetRewardDialog>(wnd); }, 600, "idle"));
+        untilServed([&] { return wnd->isTapable() && !find<BoxGachaGetRewardDialog>(wnd); }, "idle"));
     EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0) << "the bonus is handed out once";
 }
 
@@ -438,14 +442,13 @@ TEST_F(GachaWndDrawTest, ABoxCharacterAtItsMaximumTellsTheRubiesGivenInsteadAndE
     server.on("/commodity/buyBoxGacha", pomuserver::Reply(R"({"order":2,"pomuId":802,"returnRuby":50})"));
     wnd->reqBuyBoxGacha(61, 1003, false);
     CommonDialog* message = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (message = find<CommonDialog>(wnd)) && message->isTapable(); }, 600,
-                             "the skill-level-max message"));
+    ASSERT_TRUE(untilServed([&] { return (message = find<CommonDialog>(wnd)) && message->isTapable(); }, "the skill-level-max message"));
     EXPECT_EQ(message->getTitle(), "LS_TEXT_SKILL_LEVEL_MAX");
     EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr);
     EXPECT_EQ(GachaInfo::getInstance()->getBoxGachaData(61, 2)->getStatus(), 1);
     message->close(E_RESULT_OK);
     // The draw ends as any other: tappable, nothing left over.
-    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<CommonDialog>(wnd); }, 600, "idle"));
+    ASSERT_TRUE(untilServed([&] { return wnd->isTapable() && !find<CommonDialog>(wnd); }, "idle"));
     EXPECT_EQ(me().getReturnRuby(), 0);
     EXPECT_EQ(me().getGachaConsecutiveCount(), 0);
 }
@@ -460,7 +463,7 @@ TEST_F(GachaWndDrawTest, ASpotlightDrawThatCannotBePaidStillConfirmsAndItsOkOpen
     auto* confirm = waitFor<GachaConfirmDialog>(wnd);
     ASSERT_NE(confirm, nullptr);
     confirm->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 0u);
     EXPECT_EQ(server.requestCount("/commodity/buySpotlightGacha"), 0u);
 }
@@ -487,7 +490,7 @@ TEST_F(GachaWndDrawTest, AStartGachaDrawAlwaysEndsInTheTermOverMessageAFreshLine
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getMessage(), "LS_MSG_NOT_GACHA_TERM");
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
     EXPECT_EQ(server.requestCount("/commodity/getGachaLineup"), lineups + 1) << "a fresh line-up first";
 }
@@ -534,7 +537,7 @@ TEST_F(GachaWndDrawTest, ABeginnerDrawIsConfirmedBeforeItsPaymentIsTested)
     EXPECT_EQ(wnd->getShopDialog(), nullptr);
     confirm->close(E_RESULT_OK);
     // Tested on OK: the shop, and no request.
-    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
     EXPECT_EQ(server.requestCount("/commodity/buySerialGacha"), 0u);
 }
 
