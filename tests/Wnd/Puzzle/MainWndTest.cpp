@@ -7,6 +7,8 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Data/StageInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
@@ -50,7 +52,9 @@ const char* const CONTINUES = R"("MastCommodity": [
   {"commodityId": 201, "type": 2, "name": "continue", "number": 5, "priceType": 0, "price": 100,
    "discountPrice": 50, "saleTarget": 4, "note": ""},
   {"commodityId": 202, "type": 2, "name": "continue", "number": 5, "priceType": 0, "price": 150,
-   "discountPrice": 80, "saleTarget": 4, "note": ""}], )";
+   "discountPrice": 80, "saleTarget": 4, "note": ""},
+  {"commodityId": 7101, "type": 71, "name": "skip", "number": 1, "priceType": 0, "price": 50,
+   "discountPrice": 50, "saleTarget": 0, "note": ""}], )";
 
 const char* const RESULT_PATH = "/stagePlay/stagePlayResult";
 const char* const BUY_PATH = "/commodity/buyCommodity";
@@ -309,6 +313,39 @@ TEST_F(MainWndTest, AGardeningDropAsksTheServerAndDropsTheMaterialOfThePlay)
     play()->setDropGardeningMaterial(11, 1);
     EventManager::dispatchGetGardeningMaterialDropEvent(100, 200);
     ASSERT_TRUE(stepUntil(dropShown));
+}
+
+TEST_F(MainWndTest, ARubyShortageAtTheStopStageSkipStillEndsThePlayOnTheMap)
+{
+    server.on("/eventSugoroku/sugorokuStagePlayResult", pomuserver::Reply("{}"));
+    start(1, 30);
+    play()->setLastMapType(MapInfo::SUGOROKU);
+    play()->setLastStageId(1);
+    play()->addContinueCount();
+    play()->addContinueCount();
+    GameManager::getInstance()->getMyPlayerData()->setRuby(0, 0, 0);
+    ASSERT_TRUE(ready());
+    tap(0, 0);
+    // The stop stage's own stage rows are not in this master: the flag is raised once the move is taken.
+    SugorokuInfo::getInstance()->setStopStageMode(true);
+    ASSERT_TRUE(waitDialog()) << "no continue left at the stop stage: the skip question; scene " << sceneName()
+                              << ", end " << wnd->getGameEndCode() << ", results sent "
+                              << server.requestCount("/eventSugoroku/sugorokuStagePlayResult");
+    openDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(et::runUntil(
+        [this] {
+            if (sceneName() != "MainScene")
+                return true;
+            BaseDialog* d = openDialog();
+            return d != nullptr && d->isTapable() && dynamic_cast<SugorokuSkipDialog*>(d) == nullptr;
+        },
+        1200, "the ruby shop of the shortage"));
+    ASSERT_EQ(sceneName(), "MainScene") << "the shortage keeps the play until its shop closes";
+    openDialog()->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(waitScene("MapScene")) << "the shortage's way out ends the play";
+    EXPECT_EQ(server.requestCount("/eventSugoroku/sugorokuStagePlayResult"), 1u);
+    EXPECT_FALSE(SugorokuInfo::getInstance()->isStageSkipRequest());
+    SugorokuInfo::getInstance()->setStopStageMode(false);
 }
 
 } // namespace
