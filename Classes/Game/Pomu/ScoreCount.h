@@ -22,6 +22,8 @@ class ScoreCount
     /// Points of a pomu id's pieces; 0 when absent.
     [[nodiscard]] int getPomuScore(int pomuId) const;
     [[nodiscard]] bool hasPomuScore(int pomuId) const { return _pomuScores.count(pomuId) != 0; }
+    /// Points by pomu id, ascending id.
+    [[nodiscard]] const std::map<int, int>& getPomuScoreMap() const { return _pomuScores; }
     [[nodiscard]] int getOtherScore() const { return _otherScore; }
     [[nodiscard]] int getBoostScore() const { return _boostScore; }
     /// Sum of the goal scores (points).
