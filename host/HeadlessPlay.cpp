@@ -1,4 +1,5 @@
 #include "HeadlessPlay.h"
+#include "WindowPlay.h"
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -214,6 +215,31 @@ PomuGroup* largestGroup(const PomuMatrix* board)
     return best;
 }
 
+// The bare board's window: it keeps the board's end code and plays no end of its own (no result is sent).
+class BoardOnlyWnd : public MainWnd
+{
+  public:
+    static BoardOnlyWnd* create()
+    {
+        auto* wnd = new BoardOnlyWnd();
+        if (!wnd->init()) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    [[nodiscard]] EResultCode getEndCode() const { return _end; }
+
+  protected:
+    // The auto-player lays the board and readies it itself.
+    void opened() override {}
+    void onGameEnd(EResultCode code) override { _end = code; }
+
+  private:
+    EResultCode _end = E_RESULT_OK;
+};
+
 } // namespace
 
 std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
@@ -228,7 +254,7 @@ std::vector<int> sampleStageIds(const std::string& resources, std::string& error
 }
 
 struct AutoPlay::State {
-    engine::RefPtr<MainWnd> window;
+    engine::RefPtr<BoardOnlyWnd> window;
     PomuMatrix* board = nullptr;
     GameData* data = nullptr;
     std::unique_ptr<EventManager> events;
@@ -305,7 +331,7 @@ int AutoPlay::settle()
 
 bool AutoPlay::ended() const
 {
-    return _state != nullptr && _state->window != nullptr && _state->window->getStageResultCode() != 0;
+    return _state != nullptr && _state->window != nullptr && _state->window->getEndCode() != 0;
 }
 
 bool AutoPlay::start()
@@ -364,7 +390,7 @@ bool AutoPlay::start()
     gm->getScoreCount()->clear();
     _state->data = data;
 
-    _state->window = MainWnd::create();
+    _state->window = BoardOnlyWnd::create();
     if (_state->window == nullptr) {
         _result.error = "the puzzle window could not be made";
         return false;
@@ -558,7 +584,7 @@ PlayResult AutoPlay::finish()
         engine::testing::stepFrames(AFTER_END_FRAMES);
         _result.frames += AFTER_END_FRAMES;
         _result.finished = true;
-        _result.endCode = _state->window->getStageResultCode();
+        _result.endCode = _state->window->getEndCode();
         _result.score = _state->data->getScore();
         _result.flags = flagsOf(_state->data);
         mix(_digest, static_cast<uint64_t>(_result.endCode));
@@ -628,6 +654,7 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
 {
     PlayOptions options;
     bool verbose = false;
+    bool window = false;
     options.resources = resources;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -653,14 +680,32 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
             options.board = true;
         } else if (arg == "--skills") {
             options.skills = true;
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--resources" && hasValue) {
             options.resources = args[++i];
         } else {
-            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--verbose] [--resources DIR]\n";
+            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
+                         "[--resources DIR]\n";
             return 2;
         }
+    }
+    if (window) {
+        WindowPlayResult played;
+        {
+            std::unique_ptr<QuietEngineLog> quiet;
+            if (!verbose)
+                quiet = std::make_unique<QuietEngineLog>(engine::FileUtils::getInstance()->getWritablePath() +
+                                                         "engine.log");
+            played = playStageInWindow(options.stageId, options.seed, options.resources, &std::cout);
+        }
+        if (!played.finished) {
+            std::cerr << "pomu_host play: " << played.error << "\n";
+            return 1;
+        }
+        return 0;
     }
     PlayResult result;
     {
