@@ -28,15 +28,15 @@ public:
     explicit Board(bool withHoles)
     {
         engine::setRandomSeed(2024);
-        _board = PomuMatrix::create();
+        _board = PomuMatrix::createWithOnGameEndCallback(nullptr);
         _board->retain();
         for (int x = 0; x <= 8; ++x)
             for (int y = 0; y <= 8; ++y)
                 if (std::abs(x - y) <= 4)
                     _board->addCell(x, y);
-        _board->linkCells();
+        _board->constructCellLink();
         int i = 0;
-        for (PomuCell* c : _board->getCells()) {
+        for (PomuCell* c : _board->getCellList()) {
             if (!(withHoles && i++ % 3 == 0))
                 c->addPomu(nullptr, nullptr, nullptr, 1, engine::random() % 5 + 1);
         }
@@ -47,7 +47,7 @@ public:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    const std::vector<PomuCell*>& cells() const { return _board->getCells(); }
+    const std::vector<PomuCell*>& cells() const { return _board->getCellList(); }
 
 private:
     PomuMatrix* _board = nullptr;
@@ -105,14 +105,14 @@ void BM_BoardSetUp(benchmark::State& state)
     const int radius = static_cast<int>(state.range(0));
     size_t cells = 0;
     for (auto _ : state) {
-        PomuMatrix* board = PomuMatrix::create();
+        PomuMatrix* board = PomuMatrix::createWithOnGameEndCallback(nullptr);
         board->retain();
         for (int x = 0; x <= 2 * radius; ++x)
             for (int y = 0; y <= 2 * radius; ++y)
                 if (std::abs(x - y) <= radius)
                     board->addCell(x, y);
-        board->linkCells();
-        cells = board->getCells().size();
+        board->constructCellLink();
+        cells = board->getCellList().size();
         benchmark::DoNotOptimize(board->findMatrix(radius, radius));
         state.PauseTiming();
         board->release();

@@ -35,4 +35,6 @@ float rand_0_1()
     return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }
 
+std::mt19937 forkRandomEngine() { return std::mt19937(static_cast<uint32_t>(random())); }
+
 } // namespace engine

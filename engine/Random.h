@@ -21,5 +21,8 @@ int random(int min, int max);
 
 /// Uniform over [0, 1).
 float rand_0_1();
+/// A fresh generator of its own, seeded with one draw of the shared engine: a local shuffle that still
+/// replays with the shared seed.
+std::mt19937 forkRandomEngine();
 
 } // namespace engine

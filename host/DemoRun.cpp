@@ -4,9 +4,13 @@
 #include "App/DownloadWnd.h"
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "App/ResourceDownload.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GachaInfo.h"
+#include "Dialog/Gacha/GachaConfirmDialog.h"
+#include "Dialog/Gacha/GachaResultDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
@@ -186,6 +190,10 @@ void scriptServer(pomuserver::GameServer& server, const SampleData& data)
     server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
                                     R"(","playerData":)" + data.player + "}"));
     server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
+    // The demo's one ruby draw: a second copy of character 1 for the 50 free rubies the demo player has.
+    server.on("/commodity/buyGacha",
+              Reply(R"({"pomuId":1,"playerPomu":[{"pomuId":1,"level":3,"skillLevel":2,"myPomuIndex":0}],)"
+                    R"("ruby":0,"freeRuby":0,"gachaPoint":1,"addGachaPoint":1})"));
     server.serveFile(std::string("/resource") + ResourceDownload::RESOURCE_LIST_PATH, data.resourceList);
     for (const auto& [file, bytes] : data.archives)
         server.serveFile("/resource/" + file, bytes);
@@ -201,6 +209,19 @@ CommonDialog* messageDialog()
 {
     engine::Node* layer = BaseDialog::getDialogLayer();
     return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+}
+
+// The first node of the type in the tree, depth first, or null.
+template <typename T> T* findNode(engine::Node* root)
+{
+    if (!root)
+        return nullptr;
+    if (auto* hit = dynamic_cast<T*>(root))
+        return hit;
+    for (engine::Node* child : root->getChildren())
+        if (T* hit = findNode<T>(child))
+            return hit;
+    return nullptr;
 }
 
 // Waits for every transfer to land before the server goes.
@@ -253,7 +274,8 @@ int runStart(const DemoOptions& options)
         std::string scene;
         bool tapped = false;
         // The legs of the walk after the first arrival on the map.
-        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, BACK_TO_MAP };
+        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, DRAWING, BACK_TO_MAP };
+        bool drawn = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         bool pagingLeft = true;
@@ -314,17 +336,46 @@ int runStart(const DemoOptions& options)
                 tapped = true;
             }
             auto* gacha = scene == "GachaScene" ? dynamic_cast<GachaWnd*>(wnd) : nullptr;
+            if (gacha && leg == Leg::DRAWING) {
+                // The draw as a player makes it: OK on the confirm dialog, then the results closed.
+                if (auto* confirm = findNode<GachaConfirmDialog>(gacha); confirm && confirm->isTapable()) {
+                    print("confirm draw");
+                    confirm->close(E_RESULT_OK);
+                } else if (auto* shown = findNode<GachaResultDialog>(gacha); shown && shown->isTapable()) {
+                    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+                    const PlayerPomuData* record = me ? me->getPlayerPomuData(shown->getPomuId()) : nullptr;
+                    print("got character " + std::to_string(shown->getPomuId()) + " at skill level " +
+                          std::to_string(record ? record->skillLevel : 0) + "; rubies " +
+                          std::to_string(me ? me->getRuby() : 0) + ", coins " +
+                          std::to_string(me ? me->getCoin() : 0) + ", gacha points " +
+                          std::to_string(me ? me->getGachaPoint() : 0));
+                    shown->close(E_RESULT_CANCEL);
+                } else if (gacha->isTapable() && !findNode<BaseDialog>(gacha)) {
+                    leg = Leg::IN_GACHA;
+                    drawn = true;
+                    shownPage = -1;
+                }
+                continue;
+            }
             if (gacha && leg == Leg::IN_GACHA && gacha->isTapable() && !gacha->isChangingPage() &&
                 gacha->getCurrentIndex() != shownPage) {
-                // Back to the first page with the left page button, then every page to the right, then back
-                // to the map.
+                // Back to the first page with the left page button, then every page to the right (one ruby
+                // draw on the way), then back to the map.
+                const bool again = shownPage == -1 && drawn;
                 shownPage = gacha->getCurrentIndex();
                 const int pages = static_cast<int>(gacha->getGachaDataList().size());
-                print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) +
-                      ": kind " + std::to_string(gacha->getGachaType()) + ", gacha " +
-                      std::to_string(gacha->getGachaId()));
+                if (!again)
+                    print("gacha page " + std::to_string(shownPage + 1) + "/" + std::to_string(pages) +
+                          ": kind " + std::to_string(gacha->getGachaType()) + ", gacha " +
+                          std::to_string(gacha->getGachaId()));
                 if (shownPage == 0)
                     pagingLeft = false;
+                if (!pagingLeft && !drawn && gacha->getGachaType() == GACHA_TYPE_RUBY) {
+                    print("draw once on gacha " + std::to_string(gacha->getGachaId()));
+                    gacha->doResourceCheck(gacha->getGachaId(), false, false, false);
+                    leg = Leg::DRAWING;
+                    continue;
+                }
                 if (pagingLeft && gacha->hasPrevPage()) {
                     gacha->changeLeftGacha(-1);
                 } else if (gacha->hasNextPage()) {

@@ -1,6 +1,7 @@
 // Desktop host: boots the library headlessly, the way the app boots it.
 //
 //   pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]
+//   pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]
 //
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
@@ -8,8 +9,14 @@
 // gacha window (every page turned) and back to the map, printing each scene
 // change. Without --writable the run writes into a fresh temporary
 // directory, removed at exit, so a demo run never touches the user's files.
+//
+// "play" plays a sample stage of Resources/play headless with an auto-player,
+// printing each move and the end.
 
 #include "host/DemoRun.h"
+#include "host/HeadlessPlay.h"
+
+#include "engine/FileUtils.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #ifndef POMU_RESOURCES_DIR
 #define POMU_RESOURCES_DIR "Resources"
@@ -116,12 +124,22 @@ bool parse(int argc, char** argv, Options& out, std::string& why)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "play") == 0) {
+        RunDirectory writable("");
+        if (writable.path().empty()) {
+            std::fprintf(stderr, "pomu_host: no writable directory\n");
+            return 1;
+        }
+        engine::FileUtils::getInstance()->setWritablePath(writable.path());
+        return pomuhost::runPlayCommand(std::vector<std::string>(argv + 2, argv + argc), POMU_RESOURCES_DIR);
+    }
     Options options;
     std::string why;
     if (!parse(argc, argv, options, why)) {
         std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
         std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
-                             "[--timeout SECONDS]\n");
+                             "[--timeout SECONDS]\n"
+                             "       pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]\n");
         return 2;
     }
     RunDirectory writable(options.writablePath);

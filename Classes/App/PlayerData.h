@@ -366,6 +366,21 @@ class PlayerData
     /// Draws in a row of the single-draw gacha flow, sent with each single draw.
     [[nodiscard]] int getGachaConsecutiveCount() const { return _gachaConsecutiveCount; }
     void setGachaConsecutiveCount(int count) { _gachaConsecutiveCount = count; }
+    /// Gacha points the last draw added (already in getGachaPoint).
+    [[nodiscard]] int getAddGachaPoint() const { return _addGachaPoint; }
+    void setAddGachaPoint(int points) { _addGachaPoint = points; }
+    /// Rubies given back for characters already at their maximum by the last ten or box draw, with that
+    /// draw's gacha and whether it was paid at the sale price.
+    [[nodiscard]] int getReturnRuby() const { return _returnRuby; }
+    void setReturnRuby(int rubies) { _returnRuby = rubies; }
+    [[nodiscard]] int getReturnRubyGachaId() const { return _returnRubyGachaId; }
+    [[nodiscard]] bool getReturnRubyDiscount() const { return _returnRubyDiscount; }
+    void setReturnRuby(int rubies, int gachaId, bool discount)
+    {
+        _returnRuby = rubies;
+        _returnRubyGachaId = gachaId;
+        _returnRubyDiscount = discount;
+    }
     [[nodiscard]] int getTicketCount() const { return _ticketCount; }
     void setTicketCount(int count) { _ticketCount = count; }
     [[nodiscard]] int64_t getPomuActivityExpireDate() const { return _pomuActivityExpireDate; }
@@ -435,6 +450,10 @@ class PlayerData
     int64_t _nextRollingRecoveryTime = 0;
     int _pomuActivityId = 0;
     int _gachaConsecutiveCount = 0;
+    int _addGachaPoint = 0;
+    int _returnRuby = 0;
+    int _returnRubyGachaId = 0;
+    bool _returnRubyDiscount = false;
     int _ticketCount = 0;
     int64_t _pomuActivityExpireDate = 0;
 };

@@ -91,6 +91,11 @@ class GachaInfo
     void reqGetGachaLineup(const std::function<void()>& callback);
     /// Unix ms of the last accepted line-up fetch; 0 before the first.
     [[nodiscard]] int64_t getGachaLineupFetchTime() const { return _lineupFetchTime; }
+    /// 0 makes the next reqGetGachaLineup ask the server (a draw changes what is left to draw).
+    void setGachaLineupFetchTime(int64_t timeMs) { _lineupFetchTime = timeMs; }
+    /// Whether the last single draw's reply said the spotlight line-up had nothing left.
+    [[nodiscard]] bool isSpotlightGachaEmpty() const { return _spotlightGachaEmpty; }
+    void setSpotlightGachaEmpty(bool empty) { _spotlightGachaEmpty = empty; }
     /// Appends a line-up built from the values (times in Unix ms); the rows are copied.
     void addGachaLineup(const int& gachaId, const int& gachaType, const int64_t& beginDate,
                         const int64_t& endDate, const int64_t& expirationDate,
@@ -192,6 +197,7 @@ class GachaInfo
 
     GachaLineupDataList _lineups;
     int64_t _lineupFetchTime = 0;
+    bool _spotlightGachaEmpty = false;
     GachaSerialDataList _serials;
     std::map<int, BoxGachaDataList> _boxes;
     int _boxGachaId = -1;

@@ -389,8 +389,8 @@ void StageInfo::constructAddPomuIdsAtTap(int count)
         (wanted ? _addPomuIdsAtTap : others).push_back(id);
     }
     if (!isAdjustLottedPomu()) {
-        const int64_t seconds = GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000;
-        std::mt19937 shuffler(static_cast<std::mt19937::result_type>(seconds));
+        // A generator of its own seeded from the shared engine, so a seeded play deals the same kinds again.
+        std::mt19937 shuffler = engine::forkRandomEngine();
         std::shuffle(_addPomuIdsAtTap.begin(), _addPomuIdsAtTap.end(), shuffler);
         std::shuffle(others.begin(), others.end(), shuffler);
     }

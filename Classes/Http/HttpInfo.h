@@ -194,7 +194,7 @@ public:
     void reqGetGachaLineup(const HttpData::Callback& callback);
     /// "/commodity/buyGacha" with "gachaId", "commodityId", "consecutiveCount", "discountFlg", or
     /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay.
-    /// Through: the shop-change codes, 11002.
+    /// Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
     void reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
     /// "/commodity/buySerialGacha" with "gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId".
     void reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -437,6 +437,10 @@ public:
     static void receiveBuyGacha(const rapidjson::Value& reply);
     /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
     static void receiveBuySerialGacha(const rapidjson::Value& reply);
+    /// "addGachaPoint" (0 when absent) of a draw reply.
+    static void receiveAddGachaPoint(const rapidjson::Value& reply);
+    /// "returnRuby" (0 when absent) of a ten or box draw, with the draw's gacha and sale flag.
+    static void receiveReturnRuby(const rapidjson::Value& reply, int gachaId, bool discount);
     /// A board-game purchase: the totals, the board-game items ("sugorokuItemList", replaced) and
     /// "stopStageStatus"; the event-area missions come with the shared readers.
     static void receiveSugorokuBuyCommodity(const rapidjson::Value& reply);

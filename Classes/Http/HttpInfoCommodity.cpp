@@ -190,7 +190,7 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
                 receiveBuyGacha(data.getResponseJson());
                 GameManager::getInstance()->getGachaInfo()->setGachaPlayerDataFromJson(data.getResponseJson());
             },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
         return;
     }
     std::string params = HttpParams()
@@ -200,7 +200,8 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
                              .addFlag("discountFlg", discount)
                              .str();
     enqueue(PROTOCOL_BUY_GACHA, getProtocolName(PROTOCOL_BUY_GACHA), std::move(params), callback, true,
-            [](HttpData& data) { receiveBuyGacha(data.getResponseJson()); }, withCodes(SHOP_CHANGED_CODES, {11002}));
+            [](HttpData& data) { receiveBuyGacha(data.getResponseJson()); },
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -214,8 +215,12 @@ void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId
                              .add("selectedPomuId", selectedPomuId)
                              .str();
     enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
-            true, [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            true,
+            [gachaId, discount](HttpData& data) {
+                receiveBuySerialGacha(data.getResponseJson());
+                receiveReturnRuby(data.getResponseJson(), gachaId, discount);
+            },
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId, int commodityId, int selectedPomuId)
@@ -227,7 +232,7 @@ void HttpInfo::reqBuyStartGacha(const HttpData::Callback& callback, int gachaId,
                              .str();
     enqueue(PROTOCOL_BUY_START_GACHA, getProtocolName(PROTOCOL_BUY_START_GACHA), std::move(params), callback, true,
             [](HttpData& data) { receiveBuySerialGacha(data.getResponseJson()); },
-            withCodes(SHOP_CHANGED_CODES, {11002}));
+            withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
 }
 
 void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount)
@@ -239,8 +244,9 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
                              .str();
     enqueue(
         PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
-        [](HttpData& data) {
+        [gachaId, discount](HttpData& data) {
             receiveBuyGacha(data.getResponseJson());
+            receiveReturnRuby(data.getResponseJson(), gachaId, discount);
             GameManager::getInstance()->getGachaInfo()->setBoxGachaBonusRewardFromJson(data.getResponseJson());
         },
         withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
@@ -326,11 +332,27 @@ void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& call
 
 void HttpInfo::receiveBuyGacha(const rapidjson::Value& reply)
 {
+    GameManager* manager = GameManager::getInstance();
     // An emptied spotlight line-up sold nothing: the reply carries nothing else to store.
-    if (JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0)
+    const bool empty = JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0;
+    manager->getGachaInfo()->setSpotlightGachaEmpty(empty);
+    if (empty)
         return;
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
+    receiveAddGachaPoint(reply);
+}
+
+void HttpInfo::receiveAddGachaPoint(const rapidjson::Value& reply)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        me->setAddGachaPoint(JsonUtil::ExtractInt(reply, "addGachaPoint", 0));
+}
+
+void HttpInfo::receiveReturnRuby(const rapidjson::Value& reply, int gachaId, bool discount)
+{
+    if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        me->setReturnRuby(JsonUtil::ExtractInt(reply, "returnRuby", 0), gachaId, discount);
 }
 
 void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
@@ -340,6 +362,7 @@ void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
         throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha results unusable");
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
+    receiveAddGachaPoint(reply);
 }
 
 void HttpInfo::receivePlayerPomu(const rapidjson::Value& reply)

@@ -16,13 +16,16 @@ namespace pomubench {
 
 struct Comparison {
     std::string benchmark;   // the measured benchmark's name
-    std::string reference;   // a benchmark name, or empty for the 16.7 ms frame budget
+    std::string reference;   // a benchmark name, a fixed reference's name, or empty for the 16.7 ms frame budget
     std::string label;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<Comparison> comparisons) : _comparisons(std::move(comparisons)) {}
+    explicit RatioReporter(std::vector<Comparison> comparisons, std::map<std::string, double> fixed = {})
+        : _comparisons(std::move(comparisons)), _fixed(std::move(fixed))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -53,9 +56,13 @@ public:
             std::string refName = "16.7 ms frame";
             if (!c.reference.empty()) {
                 auto r = _nanoseconds.find(c.reference);
-                if (r == _nanoseconds.end())
+                auto f = _fixed.find(c.reference);
+                if (r != _nanoseconds.end())
+                    ref = r->second;
+                else if (f != _fixed.end())
+                    ref = f->second;
+                else
                     continue;
-                ref = r->second;
                 refName = c.reference;
             }
             auto reps = _medians.find(c.benchmark);
@@ -68,15 +75,18 @@ public:
 
 private:
     std::vector<Comparison> _comparisons;
+    std::map<std::string, double> _fixed;       // reference name -> nanoseconds known before the run
     std::map<std::string, double> _nanoseconds;
     std::map<std::string, int> _medians; // benchmark -> repetitions its figure is the median of
 };
 
-/// Runs the registered benchmarks and prints the comparisons.
-inline int runWithComparisons(int argc, char** argv, std::vector<Comparison> comparisons)
+/// Runs the registered benchmarks and prints the comparisons; `fixed` names references that are not benchmarks
+/// (in nanoseconds).
+inline int runWithComparisons(int argc, char** argv, std::vector<Comparison> comparisons,
+                              std::map<std::string, double> fixed = {})
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::move(comparisons));
+    RatioReporter reporter(std::move(comparisons), std::move(fixed));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

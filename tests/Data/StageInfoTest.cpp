@@ -163,11 +163,11 @@ TEST_F(StageInfoTest, SeededDrawsRepeat)
     };
     const std::vector<int> first = play();
     EXPECT_EQ(play(), first);
-    // Pinned: a change in the shared generator, the shuffles or the modulo shows here.
+    // Pinned: a change in the shared generator, the shuffles (drawn from it) or the modulo shows here.
     std::string digits;
     for (const int id : first)
         digits += std::to_string(id);
-    EXPECT_EQ(digits, "5383335358553355383553833535833855383358");
+    EXPECT_EQ(digits, "3833353388558853553833535885338885338535");
 }
 
 TEST_F(StageInfoTest, AdjustedPlayHoldsBackTheLastKindForItsFirstTenth)

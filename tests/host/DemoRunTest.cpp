@@ -70,6 +70,12 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAn
     EXPECT_EQ(pages, (std::vector<std::string>{"3/3: kind 3, gacha 41", "2/3: kind 1, gacha 11",
                                                "1/3: kind 2, gacha 21", "2/3: kind 1, gacha 11",
                                                "3/3: kind 3, gacha 41"}));
+    // One ruby draw on the way back: confirmed, a second copy of character 1 for the demo player's rubies.
+    const auto draw = std::find(lines.begin(), lines.end(), "draw once on gacha 11");
+    ASSERT_NE(draw, lines.end());
+    ASSERT_GE(std::distance(draw, lines.end()), 3);
+    EXPECT_EQ(*(draw + 1), "confirm draw");
+    EXPECT_EQ(*(draw + 2), "got character 1 at skill level 2; rubies 0, coins 3000, gacha points 1");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "confirm download 1 MB"), lines.end());
     const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
     EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";

@@ -5,6 +5,7 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/Puzzle/MainWnd.h"
 #include "UI/Player/AnimationPlayer.h"
 
 #include "engine/Director.h"
@@ -51,12 +52,20 @@ void BoardPicture::toIndex(int line, int column, int& x, int& y) const
     y = (r + c) / 2;
 }
 
-BoardPicture::BoardPicture(const std::string& picture)
+BoardPicture::BoardPicture(const std::string& picture, bool inWindow)
 {
     _scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(_scene);
-    _board = PomuMatrix::create();
-    _scene->addChild(_board);
+    if (inWindow) {
+        _window = MainWnd::create();
+        if (_window == nullptr)
+            throw std::logic_error("board picture: no puzzle window");
+        _scene->addChild(_window);
+        _board = _window->getMatrix();
+    } else {
+        _board = PomuMatrix::createWithOnGameEndCallback(nullptr);
+        _scene->addChild(_board);
+    }
 
     const std::vector<Spot> spots = parse(picture);
     // Columns shift so that the smallest r + c is 0, which puts the top left edge at y = 0.
@@ -72,7 +81,7 @@ BoardPicture::BoardPicture(const std::string& picture)
         toIndex(s.line, s.column, x, y);
         _cells.push_back(_board->addCell(x, y));
     }
-    _board->linkCells();
+    _board->constructCellLink();
     for (const Spot& s : spots) {
         if (isCell(s.ch)) {
             int x = 0, y = 0;
@@ -141,7 +150,7 @@ BoardPicture::~BoardPicture()
 {
     for (engine::Node* g : _goals)
         g->release();
-    _board->clearBoard();
+    _board->clearPomuCells();
 }
 
 PomuCell* BoardPicture::at(int x, int y) const { return _board->findMatrix(x, y); }

@@ -30,13 +30,16 @@ class Scene;
 class PomuCell;
 class PomuGimmickWallBase;
 class PomuMatrix;
+class MainWnd;
 
 namespace pomutest {
 
 class BoardPicture {
 public:
     /// Builds the board into a freshly run scene; the gimmick property table of the picture is installed.
-    explicit BoardPicture(const std::string& picture);
+    /// In a window the board is the puzzle window's own, three levels below it, so it finds the window's
+    /// header and effect layer.
+    explicit BoardPicture(const std::string& picture, bool inWindow = false);
     ~BoardPicture();
     BoardPicture(const BoardPicture&) = delete;
     BoardPicture& operator=(const BoardPicture&) = delete;
@@ -49,6 +52,8 @@ public:
     [[nodiscard]] std::vector<PomuCell*> allMarked(char mark) const;
     [[nodiscard]] const std::vector<PomuCell*>& cells() const { return _cells; }
     [[nodiscard]] PomuMatrix* board() const { return _board; }
+    /// The window holding the board, or null.
+    [[nodiscard]] MainWnd* window() const { return _window; }
     /// Pairs a warp out with the warp in it leads to.
     void pairWarp(PomuCell* warpOut, PomuCell* warpIn);
     /// Marks cells by letters drawn on the same layout.
@@ -79,6 +84,7 @@ private:
 
     engine::Scene* _scene = nullptr;
     PomuMatrix* _board = nullptr;
+    MainWnd* _window = nullptr;
     std::vector<PomuCell*> _cells;
     std::vector<std::pair<char, PomuCell*>> _marks;
     int _offset = 0;

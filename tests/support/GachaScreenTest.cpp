@@ -104,6 +104,7 @@ std::vector<UiPack> pagePacks()
         {"set_pmlist_pomu_event", "null"},
         {"set_gacha_gacha_7", "instance", 0, 0, 0, 0, "spot_glass/glass"},
         {"set_gacha_gacha_8", "instance", 0, 0, 0, 0, "spot_glass/glass"},
+        {"dlg_pmlist_skill_movie", "instance", 0, 0, 0, 0, "skill_movie/panel"},
         {"badge_icon_new", "null"}};
     for (const char* badge :
          {"anm_badge_pointget_1", "anm_badge_pointget_1-double", "anm_badge_pointget_1_triple",
@@ -146,6 +147,8 @@ std::vector<UiPack> pagePacks()
             buttonPack("price_button", priceParts),
             windowPack("gachapoint", "counter", numberParts("num_set_right_num_%ddigit_1", 2, 3)),
             windowPack("spot_glass", "glass", {{"ui_gacha_img_1_under", "null"}}),
+            windowPack("skill_movie", "panel",
+                       {{"anc_movie", "null"}, {"ui_skill_movie_base", "null"}, {"ui_txt_skill_movie", "null"}}),
             UiPack("anm_gacha_main_inside", page, pageAnimes),
             windowPack("anm_gacha_main_inside_beginner", "main_beginner_2", start),
             windowPack("start_pickup", "wait",
@@ -224,7 +227,33 @@ void writeCollectionProject(const std::string& path)
                    {{"button_sort_list_1", "instance", 375, 900, 0, 0, "sort_button/button"},
                     {"button_sort_list_2", "instance", 375, 750, 0, 0, "sort_button/button"},
                     {"button_sort_list_3", "instance", 375, 600, 0, 0, "sort_button/button"}}),
-        sizedButton("sort_button", 300, 80)};
+        sizedButton("sort_button", 300, 80),
+        // The draw's dialogs: the one-character results, the ruby and box confirm layouts and the box bonus.
+        UiPack("anm_gacha_after",
+               {{"button_common_ok_1", "button", 100, 200},
+                {"button_pmlist_gacha_again_1", "button", 250, 200},
+                {"button_common_close2_1", "button", 400, 200},
+                {"button_common_close2_2", "button", 550, 200},
+                {"button_skip_all_skip_all_1", "button", 650, 1200},
+                {"layout_gachapoint", "null"},
+                {"eff_txt_gachapo-get", "null"}},
+               {UiAnime("gacha_new_pomu"), UiAnime("gacha_new_tapi"), UiAnime("gacha_after_rollingup_pomu"),
+                UiAnime("gacha_after_rollingup_tapi")}),
+        UiPack("anm_dlg_gacha",
+               {{"dlg_gacha_dlg_gacha_ruby_1", "instance", 0, 0, 0, 0, "confirm_layout/layout"},
+                {"dlg_gacha_dlg_gacha_box_1", "instance", 0, 0, 0, 0, "confirm_layout/layout"}},
+               {UiAnime("dlg_gacha_ruby"), UiAnime("dlg_gacha_box")}),
+        windowPack("confirm_layout", "layout",
+                   {{"num_set_ruby_num_set_2_sale_1", "instance", 0, 200, 0, 0, "price_button/button"},
+                    {"num_set_ruby_num_set_2", "instance", 0, 200, 0, 0, "price_button/button"},
+                    {"button_common_ok_1", "button", 200, 400},
+                    {"button_common_cancel_1", "button", 500, 400}}),
+        windowPack("anm_dlg_gacha_box_bonus", "dlg_gacha_box_bonus",
+                   {{"dlg_gacha_box_bonus", "instance", 0, 0, 0, 0, "bonus_layout/layout"}}),
+        windowPack("bonus_layout", "layout",
+                   {{"button_common_ok_1", "button", 375, 400},
+                    {"layout_set_gift_box", "null"},
+                    {"layout_set_gift_box_pomu", "null"}})};
     for (UiPack& pack : pagePacks())
         packs.push_back(std::move(pack));
     writeUiProject(path, packs);

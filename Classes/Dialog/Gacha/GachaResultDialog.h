@@ -4,14 +4,15 @@
 // results of a character received outside the lottery use (gift box, rewards, purchases); the
 // lottery window's own flow builds on it.
 
-#include "UI/BaseDialog.h"
+#include "Dialog/Gacha/GachaBaseDialog.h"
 
 #include <functional>
 #include <string>
 
+class AnimationPlayer;
 class BaseWnd;
 
-class GachaResultDialog : public BaseDialog
+class GachaResultDialog : public GachaBaseDialog
 {
   public:
     using Completion = std::function<void(EResultCode)>;
@@ -35,9 +36,20 @@ class GachaResultDialog : public BaseDialog
     [[nodiscard]] static int mySkillLevel(int pomuId);
 
     /// The skill-level-up presentation of the character over the window (z 3); the completion gets 0
-    /// when it has played (at once, with 0, when it cannot play).
+    /// when it has played (at once, with 0, when it cannot play), or 114 from the skip-all button of a
+    /// ten-draw.
+    static void playSkillLevelUp(BaseWnd* wnd, int kind, int pomuId, int skillLevel, bool serial,
+                                 const Completion& completion);
+    /// The same for the character's own kind.
     static void playSkillLevelUp(BaseWnd* wnd, int pomuId, int skillLevel, bool serial,
                                  const Completion& completion);
+    /// The share of a skill gauge (0..1) at a character level between two growth rows: full when the
+    /// rows leave no span to fill (same required level, or no next row).
+    [[nodiscard]] static float gaugeFill(int level, int beforeRequired, int nextRequired, bool hasNext);
+    /// The skill gauge of a level-up in the gauge player: from the level before towards the skill level L,
+    /// after 60 frames; onRise runs when the fill ends on a higher growth row.
+    static void playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
+                                      const std::function<void()>& onRise);
     /// The power-up presentation of the character on the dialog layer, then the completion.
     static void playPowerUp(int pomuId, int skillLevel, const Completion& completion);
 
@@ -58,6 +70,12 @@ class GachaResultDialog : public BaseDialog
     [[nodiscard]] bool isTapiKind() const { return _kind == KIND_TAPI || _kind == KIND_BOX; }
     /// Hides the parts of the main player.
     void hideParts(std::initializer_list<const char*> parts);
+    /// The character's figure, name and detail button.
+    void showPomu();
+    /// The skill's name, levels and note in the nested player of the part: the growth row at the skill
+    /// level against the row at the character's highest skill level.
+    void initSkill(const std::string& part, int skillId, int growthId, int skillLevel, int maxSkillLevel,
+                   bool mapSkill);
 
     int _kind = KIND_POMU;
     int _pomuId = 0;

@@ -6,6 +6,10 @@
 class GachaResultRollingSkillDialog : public GachaResultDialog
 {
   public:
+    /// The lottery's result of the character at the skill level; null when it cannot build.
+    static GachaResultRollingSkillDialog* createWithVariables(int kind, int pomuId, int skillLevel, bool serial);
+    bool initWithVariables(int kind, int pomuId, int skillLevel, bool serial) override;
+    engine::Node* getTutorialFocusPart(int kind, EFocusAnime& focusAnime) override;
     /// The result of a character received outside the lottery; null when init fails.
     static GachaResultRollingSkillDialog* createWithPomuIdForGiftbox(int pomuId);
     /// Sets the dialog up for the character at its skill level with only its close button.

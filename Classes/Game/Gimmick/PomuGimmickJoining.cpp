@@ -183,7 +183,7 @@ bool PomuGimmickColorfulChocolate::isDeletable(const PomuCell*) const
     PomuMatrix* board = getMatrix();
     if (board == nullptr)
         return true;
-    const std::vector<PomuCell*>& cells = board->getCells();
+    const std::vector<PomuCell*>& cells = board->getCellList();
     if (std::none_of(cells.begin(), cells.end(), [this](const PomuCell* c) { return holdsPartner(c); }))
         return true;
     const std::vector<PomuCell*>& targeted = board->getTargetedCellList();

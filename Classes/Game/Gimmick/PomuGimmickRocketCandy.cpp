@@ -77,6 +77,7 @@ void PomuGimmickRocketCandy::deleteGimmick(std::function<void()> fn, int delayFr
 
 void PomuGimmickRocketCandy::initRocket(std::function<void()> fn)
 {
+    _launched = false;
     if (!_exploded) {
         if (fn)
             fn();

@@ -37,12 +37,17 @@ class PomuGimmickRocketCandy : public PomuGimmick
 
     [[nodiscard]] int getCount() const { return _count; }
     [[nodiscard]] bool isExploded() const { return _exploded; }
+    /// Set by the board when this move's hit sets the rocket off, before its line is scanned; cleared on
+    /// re-arming.
+    void setLaunched(bool launched) { _launched = launched; }
+    [[nodiscard]] bool isLaunched() const { return _launched; }
     [[nodiscard]] int getDirection() const { return getGimmickId() % 10; }
     [[nodiscard]] size_t getActionCount() const { return _actions.size(); }
 
   private:
     int _count = FULL_COUNT;
     bool _exploded = false;
+    bool _launched = false;
     std::vector<std::pair<PomuBase*, ActionRunner>> _actions;
 };
 

@@ -40,6 +40,8 @@ class PomuGimmickGulpColaIn : public PomuGimmick
     [[nodiscard]] bool isPossibleDelete(const PomuBase* piece) const;
     /// Counts one swallowed piece.
     void gulp() { ++_swallowed; }
+    /// Forgets what it swallowed: the board calls it at every tap.
+    void clearGulp() { _swallowed = 0; }
     [[nodiscard]] int getSwallowedCount() const { return _swallowed; }
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     void changePartCell(EAnimeType type) override;

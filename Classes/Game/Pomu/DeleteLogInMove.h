@@ -44,6 +44,10 @@ class DeleteLogInMove
     int detailScore = 0;
     int bonusScore = 0;
     // Filled by the board when it scores the move.
+    /// Bonus percent of a tap on several special pieces (at most 999) and the points it adds.
+    int combinationPercent = 0;
+    int combinationScore = 0;
+    /// Damaging moves in a row on the boss, and the boss combo's points.
     int hitCount = 0;
     int comboScore = 0;
     int drumPartyBonus = 0;

@@ -1009,8 +1009,17 @@ void Pomu::setCharacterTexture(int pomuId, bool alternative)
 {
     if (_mainPlayer == nullptr)
         return;
-    if (engine::Texture2D* texture = ResourcesManager::getInstance()->getPomuTexture(pomuId, alternative))
-        _mainPlayer->changeCellMapTexture(CH_DUMMY, texture);
+    auto known = std::find_if(_characterTextures.begin(), _characterTextures.end(), [&](const CharacterTexture& t) {
+        return t.pomuId == pomuId && t.alternative == alternative;
+    });
+    if (known == _characterTextures.end()) {
+        _characterTextures.push_back(
+            {pomuId, alternative,
+             engine::RefPtr<engine::Texture2D>(ResourcesManager::getInstance()->getPomuTexture(pomuId, alternative))});
+        known = _characterTextures.end() - 1;
+    }
+    if (known->texture != nullptr)
+        _mainPlayer->changeCellMapTexture(CH_DUMMY, known->texture.get());
 }
 
 std::string Pomu::facingLetter(EAnimeType type) const

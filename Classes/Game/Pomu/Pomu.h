@@ -2,7 +2,10 @@
 
 #include "Game/Pomu/PomuBase.h"
 
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
+
+#include <vector>
 
 /// The character piece: ordinary, Pomuling, special, combined special and item-target pieces, and the
 /// image-only pictures of characters in lists and headers.
@@ -150,4 +153,12 @@ class Pomu : public PomuBase
     std::string _mainDataKey;
     std::string _effectDataKey;
     bool _imageOnly = false;
+    // Character textures this piece has looked up (a miss as null): every animation change puts the texture
+    // back on its cells, and a lookup goes to the file system when the picture is not loaded.
+    struct CharacterTexture {
+        int pomuId;
+        bool alternative;
+        engine::RefPtr<engine::Texture2D> texture;
+    };
+    std::vector<CharacterTexture> _characterTextures;
 };

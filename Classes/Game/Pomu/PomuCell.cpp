@@ -32,8 +32,8 @@ bool contains(const std::vector<PomuCell*>& list, const PomuCell* c)
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-// Shuffles use a fresh generator seeded from the clock in whole seconds.
-std::mt19937 clockGenerator() { return std::mt19937(static_cast<uint32_t>(std::time(nullptr))); }
+// Shuffles use a fresh generator of their own, seeded from the shared engine so a seeded play replays.
+std::mt19937 clockGenerator() { return engine::forkRandomEngine(); }
 
 constexpr int SCONE_SMALL = 3901;
 

@@ -280,11 +280,11 @@ bool isLineKind(int id) { return id == 10002 || id == 10003; }
 
 bool isRocketKind(int id) { return id >= 2701 && id <= 2706; }
 
-// A rocket candy sweeps its line once its count has run out.
+// A rocket candy sweeps its line once its count has run out, or when the board has set it off.
 bool isLaunched(const PomuGimmick* g)
 {
     const auto* rocket = dynamic_cast<const PomuGimmickRocketCandy*>(g);
-    return rocket != nullptr && (rocket->isExploded() || rocket->getCount() < 1);
+    return rocket != nullptr && (rocket->isLaunched() || rocket->isExploded() || rocket->getCount() < 1);
 }
 
 } // namespace

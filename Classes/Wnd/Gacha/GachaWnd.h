@@ -7,6 +7,7 @@
 // falling figures). The draw itself runs from doResourceCheck. Main thread only.
 
 #include "Data/EGachaType.h"
+#include "Http/HttpData.h"
 #include "UI/BasePurchaseWnd.h"
 #include "UI/GachaSaleEventChecker.h"
 #include "engine/Event.h"
@@ -23,6 +24,7 @@
 class AnimationPlayer;
 class BaseDialog;
 class GachaLineupMast;
+class GachaSerialData;
 class NumberSpriteCell;
 class PomuMast;
 
@@ -227,17 +229,69 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     /// The glass and the figures of the characters still to be won, on a spotlight page.
     void setSpotlightPhysicsBodyPomu(AnimationPlayer* page, stGachaData* data);
 
-    // --- The draw and its presentations ---
+    // --- The draw ---
 
-    /// Starts or re-enters a draw of the gacha.
+    using ResultCompletion = std::function<void(EResultCode)>;
+    /// Result codes of the draw's replies.
+    static constexpr int RESULT_GACHA_TERM_OVER = 11002;
+    static constexpr int RESULT_GACHA_COMPLETE = 11103;
+    static constexpr int RESULT_GACHA_SOLD_OUT = 11001;
+    static constexpr int RESULT_BOX_GACHA_COMPLETE = 11101;
+    /// Tutorial steps of the first coin draw and of leaving the gacha.
+    static constexpr int TUTORIAL_COIN_DRAW = 5001;
+    static constexpr int TUTORIAL_CLOSE = 1001;
+    /// Local z of the roll players and presentations.
+    static constexpr int ROLL_Z_ORDER = 3;
+
+    /// Starts or re-enters a draw of the gacha: sale check, payability, then the confirm dialog or a shop.
     virtual void doResourceCheck(int gachaId, bool serial, bool usePoints, bool recheck);
-    /// The skill movie of a character (0: none).
-    virtual void setSkillMovie(int pomuId);
-    /// The skill panel of a character.
-    virtual void setSkillPart(const PomuMast* pomu, bool levelMax, AnimationPlayer* panel);
+    /// The draw requests by kind; the window is untappable until the reply has been handled.
+    void reqBuyGacha(int gachaId, int commodityId, bool discount);
+    void reqBuySerialGacha(int gachaId, int commodityId, bool discount, int selectedPomuId);
+    void reqBuyStartGacha(int gachaId, int commodityId, int selectedPomuId);
+    void reqBuyBoxGacha(int gachaId, int commodityId, bool discount);
+    /// The result dialogs of one drawn character; the completion gets the last dialog's close code.
+    void dispGachaResultDialog(int gachaId, bool serial, int pomuId, int skillLevel, bool boostFlag,
+                               const ResultCompletion& completion);
+    /// The one-by-one presentation of the ten-draw's results, then the ten-result dialog.
+    void openSerialGachaResultDialog(int gachaId);
+    /// Presents one result row, then the next; after the last (or on skip all) the completion.
+    void openSerialGachaResultDialog(int gachaId, const GachaSerialData* row, const std::function<void()>& completion);
+    /// Ends a draw: 0 draws again, 1 goes back to idle (after the box bonus when the box is empty).
+    void gachaResultFinish(EResultCode code, int gachaId, bool serial, bool usePoints);
+    void setUpButtonTutorial(int step) override;
+    engine::Node* getTutorialFocusPart(int step, EFocusAnime& focusAnime) override;
+
+    // --- Roll animations and page presentations ---
+
+    /// The single draw's roll; the completion runs at its end or on skip.
+    virtual void playRollGacha(int gachaId, int pomuId, const std::function<void()>& completion);
+    /// Adds the full-screen skip button to a roll player.
+    void makeSkipPlayer(AnimationPlayer* roll, const std::function<void(AnimationPlayer*)>& skip);
+    /// The ten-draw's roll; the completion gets true when it was skipped.
+    virtual void playRollSerialGacha(int gachaId, const std::function<void(bool)>& completion);
+    /// One character inside the ten-draw presentation; the completion gets true for skip all.
+    virtual void playRollGetPomu(int pomuId, const std::function<void(bool)>& completion);
+    /// The box draw's roll of the slot.
+    virtual void playRollBoxGacha(int boxId, int order, const std::function<void()>& completion);
     /// One step of the pickup cycle; the completion continues the cycle.
     virtual void playPickup(AnimationPlayer* page, const std::string& label, int startFrame, int endFrame,
                             int loop, const std::function<void()>& completion);
+    /// The skill panel of a character.
+    virtual void setSkillPart(const PomuMast* pomu, bool levelMax, AnimationPlayer* panel);
+    /// The skill movie of a character (0: none).
+    virtual void setSkillMovie(int pomuId);
+    /// Shows the movie panel of the kinds that have one (event and start pages).
+    void setMovieLayout(AnimationPlayer* page, EGachaType kind);
+    /// Builds the movie, or its still picture when the file is missing, in the movie panel.
+    void playerMovie(AnimationPlayer* panel);
+    int getPomuMaxScore(int& bonus, int& maxLevel, int pomuId) const;
+    int getPomuLv1Score(int& maxLevel, int pomuId) const;
+    [[nodiscard]] const std::string& getMoviePath() const { return _moviePath; }
+    [[nodiscard]] engine::ui::VideoPlayer* getMoviePlayer() const { return _moviePlayer; }
+    /// The label and the frame ranges (first, last) the last roll asked for, in order.
+    [[nodiscard]] const std::string& getRollLabel() const { return _rollLabel; }
+    [[nodiscard]] const std::vector<std::pair<int, int>>& getRollRanges() const { return _rollRanges; }
 
     // --- State, for the scene and tests ---
 
@@ -302,7 +356,34 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     [[nodiscard]] stGachaData* startGachaData() const;
     [[nodiscard]] AnimationPlayer* startGachaPlayer() const;
 
-    // Dialogs of the draw flow opened from a page; null until they are built.
+    // The draw's steps.
+    void openConfirmDialog(int gachaId, int commodityId, bool discount, bool serial, EGachaType kind,
+                           bool usePoints);
+    void onConfirmResult(EResultCode code, int gachaId, int commodityId, bool discount, bool serial,
+                         EGachaType kind, bool usePoints);
+    void openShortageShop(int priceType);
+    void resetConsecutiveCount();
+    /// The shop-change and suspension codes end in their own dialogs; any other reply runs the handler.
+    HttpData::Callback buyReply(const std::function<void(HttpData*)>& handler);
+    /// The codes every draw reply shares; true when the code was one of them (handled).
+    bool handleDrawCode(int code, bool boxDraw);
+    void showResultMessage(const char* message, const char* title, const std::function<void()>& onClose);
+    void onBuyGacha(HttpData* reply, int gachaId, int commodityId);
+    void onBuySerialGacha(HttpData* reply, int gachaId);
+    void onBuyStartGacha(HttpData* reply, int gachaId);
+    void onBuyBoxGacha(HttpData* reply, int gachaId);
+    void openSerialResult(int gachaId);
+    void afterBoxRoll(int gachaId, int pomuId);
+    void openBoxReward(const std::function<void()>& completion);
+    void termOver();
+    /// A roll player on the window's file, at the roll z order; null when it cannot be made.
+    AnimationPlayer* makeRollPlayer();
+    /// Plays frames of the roll player; the completion runs at their end (at once when it cannot play).
+    void playRollFrames(AnimationPlayer* roll, const std::string& label, int start, int end,
+                        const std::function<void()>& completion);
+    void startMovie(int skillId);
+
+    // Dialogs of the draw flow opened from a page.
     virtual BaseDialog* makeGachaPointLackDialog(int gachaId);
     virtual BaseDialog* makeBoxGachaInfoDialog();
     virtual BaseDialog* makeBeginnerRubySaleInfoDialog();
@@ -334,4 +415,6 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     engine::RefPtr<engine::EventListenerAcceleration> _accelerationListener;
     engine::EventListenerCustom* _updatePickupListener = nullptr;
     bool _pagerButtonsMade = false;
+    std::string _rollLabel;
+    std::vector<std::pair<int, int>> _rollRanges;
 };

@@ -1,11 +1,14 @@
-// The lottery result dialogs of a character received outside the lottery: their motion by the
-// character's kind, only their close button, and the close event of the new and rolling results.
+// The lottery result dialogs of a character: received outside the lottery, their motion by the
+// character's kind, only their close button, and the close event of the new and rolling results; drawn,
+// their buttons by single or ten draws and, for the box, by what the box has left; the skill gauge's fill.
 
 #include "Dialog/Gacha/GachaResultActiveSkillDialog.h"
 #include "Dialog/Gacha/GachaResultNewDialog.h"
 #include "Dialog/Gacha/GachaResultRollingSkillDialog.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerPomuData.h"
+#include "Data/GachaInfo.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "UI/WndFixture.h"
@@ -99,6 +102,71 @@ TEST_F(GachaResultDialogTest, GiftBoxResultsShowTheCharactersKindAndOnlyTheirWay
     }
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_CANCEL, E_RESULT_CANCEL}));
     EXPECT_EQ(closes, 2);
+}
+
+TEST_F(GachaResultDialogTest, DrawnResultsOfferAgainAndCloseForOneDrawAndNextAndSkipForTen)
+{
+    using Buttons = std::vector<std::string>;
+    PlayerPomuData record;
+    record.pomuId = 1;
+    engine::RefPtr<GachaResultNewDialog> single(
+        GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, &record, false));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(visibleButtons(single), (Buttons{"button_pmlist_gacha_again_1", "button_common_close2_1"}));
+    engine::RefPtr<GachaResultNewDialog> ofTen(
+        GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, &record, true));
+    ASSERT_NE(ofTen, nullptr);
+    EXPECT_EQ(visibleButtons(ofTen), (Buttons{"button_common_ok_1", "button_skip_all_skip_all_1"}));
+    EXPECT_EQ(GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, nullptr, false), nullptr)
+        << "no result of a character I do not have";
+
+    engine::RefPtr<GachaResultRollingSkillDialog> rolling(
+        GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_POMU, 1, 2, true));
+    ASSERT_NE(rolling, nullptr);
+    EXPECT_EQ(visibleButtons(rolling), (Buttons{"button_common_ok_1", "button_skip_all_skip_all_1"}));
+}
+
+TEST_F(GachaResultDialogTest, ABoxResultOffersDrawAgainOnlyWhileTheBoxHasASlotLeft)
+{
+    using Buttons = std::vector<std::string>;
+    GachaInfo* gacha = GachaInfo::getInstance();
+    gacha->clearBoxGachaDataList();
+    gacha->setBoxGachaId(61);
+    gacha->addBoxGachaData(61, 1, 1, 1);
+    gacha->addBoxGachaData(61, 2, 2, 0);
+    engine::RefPtr<GachaResultRollingSkillDialog> left(
+        GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(visibleButtons(left), (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1",
+                                             "button_common_close2_1"}));
+    gacha->updateBoxGachaData(61, 2, 2, 1);
+    engine::RefPtr<GachaResultRollingSkillDialog> soldOut(
+        GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
+    ASSERT_NE(soldOut, nullptr);
+    EXPECT_EQ(visibleButtons(soldOut), (Buttons{"button_common_ok_1", "button_common_close2_2"}));
+    gacha->clearBoxGachaDataList();
+    gacha->setBoxGachaId(-1);
+}
+
+TEST_F(GachaResultDialogTest, TheSkillGaugeFillsBetweenItsRowsAndIsFullWhereTheyLeaveNoSpan)
+{
+    struct Case
+    {
+        int level;
+        int beforeRequired;
+        int nextRequired;
+        bool hasNext;
+        float fill;
+    };
+    const Case cases[] = {
+        {3, 2, 4, true, 0.5f},  {2, 2, 4, true, 0.0f},  {4, 2, 4, true, 1.0f},
+        {3, 3, 3, true, 1.0f},  // two rows at one required level
+        {3, 2, 0, false, 1.0f}, // no row after the previous one
+        {1, 4, 2, true, 1.0f},  // rows out of order
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext), c.fill)
+            << c.level << " between " << c.beforeRequired << " and " << c.nextRequired;
 }
 
 } // namespace

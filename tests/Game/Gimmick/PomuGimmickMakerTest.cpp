@@ -86,7 +86,7 @@ class PomuGimmickMakerTest : public pomutest::GimmickBoardTest
     std::set<PomuCell*> cellsWith(int id) const
     {
         std::set<PomuCell*> out;
-        for (PomuCell* c : board->board()->getCells())
+        for (PomuCell* c : board->board()->getCellList())
             for (const PomuGimmick* g : {c->getInnerGimmick(), c->getOuterGimmick()})
                 if (g != nullptr && g->getGimmickId() == id)
                     out.insert(c);
@@ -162,7 +162,7 @@ TEST_F(PomuGimmickMakerTest, DuringATutorialTheSoftCreamMakerAimsAtItsFixedCells
     for (const PomuCellIndex& at : fixed)
         matrix->addCell(at.x, at.y);
     matrix->addCell(5, 5);
-    matrix->linkCells();
+    matrix->constructCellLink();
     PomuCell* home = matrix->findMatrix(5, 5);
     auto* maker = static_cast<PomuGimmickFillingMaker*>(PomuGimmick::createWithGimmickId(5365));
     home->addGimmick(maker);

@@ -49,15 +49,13 @@ protected:
         fixture = std::make_unique<GimmickFixture>();
         engine::setRandomSeed(9);
     }
-    // A board in a fresh scene with the effect layer beside it.
+    // A board in a puzzle window of a fresh scene, the effect layer the window's.
     void useBoard(const char* picture, const char* marks)
     {
         board.reset();
-        board = std::make_unique<BoardPicture>(picture);
+        board = std::make_unique<BoardPicture>(picture, true);
         board->setMarks(marks);
-        effects = engine::Node::create();
-        board->board()->getParent()->addChild(effects);
-        board->board()->setEffectLayer(effects);
+        effects = board->board()->getEffectLayer();
     }
     void TearDown() override
     {

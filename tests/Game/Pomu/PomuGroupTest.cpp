@@ -181,7 +181,8 @@ TEST_F(PomuGroupTest, TheFillVisitsDepthFirstAndTheDeletionFollowsItsOrder)
     for (int frame = 0; frame < 8; ++frame) {
         et::stepFrames(1);
         for (engine::Node* child : scores->getCurrentScoreAnime()->getChildren()) {
-            if (dynamic_cast<ScoreNumberSpriteCell*>(child) == nullptr || !seen.insert(child).second)
+            if (dynamic_cast<ScoreNumberSpriteCell*>(child) == nullptr
+                || child == scores->getCurrentScoreAnime()->getTotalNumber() || !seen.insert(child).second)
                 continue;
             PomuCell* nearest = nullptr;
             for (PomuCell* c : b.cells())
@@ -409,11 +410,13 @@ TEST_F(PomuGroupTest, EveryDeletedPieceScoresOnTheMovesScoreAnimation)
     g->setOnDeletedPomuCallback([&done] { ++done; });
     g->deletePomu(b.marked('t'), true, 10, false);
     et::stepFrames(1);
-    PuzzleScoreAnime* anime = scores->getCurrentScoreAnime();
+    // Held here: the animation leaves its layer once its total has gone to the play.
+    engine::RefPtr<PuzzleScoreAnime> anime(scores->getCurrentScoreAnime());
     ASSERT_NE(anime, nullptr);
-    ASSERT_FALSE(anime->getChildren().empty()) << "the tapped piece's number pops up at once";
+    ASSERT_GT(anime->getChildren().size(), 1u) << "the tapped piece's number pops up at once beside the total";
     ASSERT_TRUE(et::runUntil([&] { return done > 0 && anime->getArrivals() == 5; }, 400, "every number's arrival"));
     EXPECT_EQ(anime->getTotal(), points);
+    EXPECT_TRUE(anime->isCompleted()) << "the last arrival completes the move's total";
 }
 
 TEST_F(PomuGroupTest, APieceUnderADeletableCoverCompletesAfterBoth)

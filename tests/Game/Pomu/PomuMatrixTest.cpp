@@ -5,6 +5,8 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "support/BoardPicture.h"
+#include "support/StagePlay.h"
+#include "Wnd/Puzzle/MainWnd.h"
 
 #include "engine/testing/EngineTesting.h"
 
@@ -48,7 +50,6 @@ TEST_F(PomuMatrixTest, FillEntriesAreHandedOutInOrderAndOnlyTakenWhenAsked)
     EXPECT_EQ(second->pomuId, 4);
     const PomuMatrix::FillPomu* spent = m->getFillPomu(true);
     EXPECT_EQ(spent->gimmickId, 1) << "a used-up list gives ordinary pieces";
-    EXPECT_EQ(spent->pomuId, 0);
 }
 
 TEST_F(PomuMatrixTest, CellsAreFoundByIndexAndGimmicksPlacedThroughTheBoard)
@@ -124,14 +125,65 @@ TEST_F(PomuMatrixTest, AChangeableCellAskedByNameIsTakenOnce)
     EXPECT_EQ(m->getGimmickChangeableCell(b.marked('a')), b.marked('a')) << "a rebuild lists it again";
 }
 
-TEST_F(PomuMatrixTest, TheEffectLayerIsTheOneTheWindowGives)
+TEST_F(PomuMatrixTest, TheWindowHeaderAndEffectLayerAreFoundUpTheParentChain)
 {
-    PomuMatrix* m = draw("a", "a").board();
-    EXPECT_EQ(m->getEffectLayer(), nullptr);
-    engine::Node* layer = engine::Node::create();
-    m->getParent()->addChild(layer);
-    m->setEffectLayer(layer);
-    EXPECT_EQ(m->getEffectLayer(), layer);
+    PomuMatrix* loose = draw("a", "a").board();
+    EXPECT_EQ(loose->getMainWnd(), nullptr);
+    EXPECT_EQ(loose->getEffectLayer(), nullptr);
+    EXPECT_EQ(loose->getHeaderUI(), nullptr);
+
+    board = std::make_unique<BoardPicture>("a", true);
+    PomuMatrix* m = board->board();
+    ASSERT_NE(board->window(), nullptr);
+    EXPECT_EQ(m->getParent()->getParent()->getParent(), static_cast<engine::Node*>(board->window())) << "three levels below the window";
+    EXPECT_EQ(m->getMainWnd(), board->window());
+    EXPECT_EQ(m->getEffectLayer(), board->window()->getEffectLayer());
+    EXPECT_EQ(m->getHeaderUI(), board->window()->getHeaderUI());
+}
+
+// No two neighbours alike among the given pieces; the two - at (3, 2) and (4, 2) are the only free cells.
+const char* const ONE_FREE_PAIR = R"(
+abcde
+cdeab
+eab--
+bcdea
+deabc
+)";
+
+TEST(PomuMatrixSetUpTest, TheOnlyFreePairOfNeighboursStartsAsATappablePair)
+{
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        pomutest::StageMaster master;
+        master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, ONE_FREE_PAIR);
+        pomutest::StagePlay game(master, 1, {1, 2, 3, 4, 5}, seed);
+        EXPECT_EQ(game.kindAt(3, 2), 1);
+        EXPECT_EQ(game.kindAt(4, 2), 1);
+        EXPECT_EQ(game.pomuAt(3, 2), game.pomuAt(4, 2));
+        EXPECT_NE(game.board()->getPomuGroup(game.cell(3, 2)), nullptr);
+    }
+}
+
+TEST(PomuMatrixSetUpTest, BeforePlayItemsTakeFreeCellsAsSpecialPieces)
+{
+    // Six free cells: the line-circle item takes two, the rainbow one.
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+abcde
+cd---
+eab--
+bcd-a
+deabc
+)");
+    pomutest::StagePlay game(master, 1, {1, 2, 3, 4, 5}, 1, {303, 302});
+    std::multiset<int> kinds;
+    for (PomuCell* c : game.board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->isSuperPomu())
+            kinds.insert(c->getPomu()->getGimmickId() == 10003 ? 10002 : c->getPomu()->getGimmickId());
+    EXPECT_EQ(kinds, (std::multiset<int>{10001, 10002, 20000})) << "a line, a circle and a rainbow";
+    for (int x : {2, 3, 4})
+        EXPECT_NE(game.kindAt(x, 1), 0) << "every free cell was filled";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "App/GameManager.h"
+#include "Core/EventManager.h"
 #include "UI/Player/ScoreNumberSpriteCell.h"
 #include "Wnd/Puzzle/PuzzleScoreAnime.h"
 
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -12,6 +14,9 @@
 #include "engine/anim/ResourceManager.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace et = engine::testing;
 
@@ -56,25 +61,85 @@ TEST_F(PuzzleScoreAnimeManagerTest, WithoutAMoveInProgressNothingIsShown)
 TEST_F(PuzzleScoreAnimeManagerTest, ANumberPopsUpAfterItsDelayAndFliesToTheTotal)
 {
     scores->startScoreAnime(engine::Vec2(0, 600));
-    PuzzleScoreAnime* anime = scores->getCurrentScoreAnime();
+    engine::RefPtr<PuzzleScoreAnime> anime(scores->getCurrentScoreAnime());
     ASSERT_NE(anime, nullptr);
+    const int total = numbers(anime.get());
+    EXPECT_EQ(total, 1) << "the move's total stands at the gathering point";
     scores->playNormalScore(0, engine::Vec2(5, 5), 0);
     scores->playNormalScore(120, engine::Vec2(40, 80), 6);
     et::stepFrames(5);
-    EXPECT_EQ(numbers(anime), 0) << "nothing for 0 points, nothing before the delay";
+    EXPECT_EQ(numbers(anime.get()), total) << "nothing for 0 points, nothing before the delay";
     et::stepFrames(2);
-    ASSERT_EQ(numbers(anime), 1);
-    ASSERT_TRUE(et::runUntil([anime] { return anime->getArrivals() == 1; }, 300, "the number's arrival"));
+    ASSERT_EQ(numbers(anime.get()), total + 1);
+    ASSERT_TRUE(et::runUntil([&anime] { return anime->getArrivals() == 1; }, 300, "the number's arrival"));
     EXPECT_EQ(anime->getTotal(), 120);
-    et::stepFrames(1);
-    EXPECT_EQ(numbers(anime), 0) << "an arrived number goes";
-
+    EXPECT_TRUE(anime->isCompleted()) << "with no bonus waiting, the last arrival completes the move";
     scores->forciblyEndCountUp();
     EXPECT_EQ(anime->getArrivals(), 2) << "a cell without a number still counts as arrived";
     EXPECT_EQ(anime->getTotal(), 120);
 
     scores->clearScoreAnime();
     EXPECT_EQ(scores->getCurrentScoreAnime(), nullptr);
+}
+
+// The points of a move reach the play only through the final total, and the bonuses join it first.
+class PuzzleScoreAnimeTotalTest : public PuzzleScoreAnimeManagerTest {
+protected:
+    void SetUp() override
+    {
+        PuzzleScoreAnimeManagerTest::SetUp();
+        events.addAddScoreEventListener([this](int score, int type) { added.emplace_back(score, type); });
+    }
+    void TearDown() override
+    {
+        events.removeAllListener();
+        PuzzleScoreAnimeManagerTest::TearDown();
+    }
+    // Plays `n` numbers of `points` each a frame apart and runs until the move's total went out.
+    void playMove(int n, int points)
+    {
+        for (int i = 0; i < n; ++i)
+            scores->playNormalScore(points, engine::Vec2(10.0f * i, 0), i);
+        (void)et::runUntil([this] { return !added.empty(); }, 600, "the move's total");
+    }
+    EventManager events;
+    std::vector<std::pair<int, int>> added;
+};
+
+TEST_F(PuzzleScoreAnimeTotalTest, TheFinalTotalWithItsBonusesGoesToThePlayOnce)
+{
+    struct Case {
+        const char* what;
+        int pieces, points, pomukoroCount, pomukoroBonus, drumPercent, comboBonus, expected;
+    };
+    const Case cases[] = {
+        {"five pieces of 30, Pomukoro count 5, no bonus points", 5, 30, 5, 0, 0, 0, 150},
+        {"a 2-piece move with no Pomukoro bonus", 2, 40, 2, 0, 0, 0, 80},
+        {"the Pomukoro bonus joins the total", 3, 100, 3, 200, 0, 0, 500},
+        {"1,000 with a drum bonus of 25 percent", 4, 250, 4, 0, 25, 0, 1250},
+        {"the boss combo bonus joins last", 2, 50, 2, 0, 0, 40, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        added.clear();
+        scores->startScoreAnime(engine::Vec2(0, 600));
+        scores->playPomukoroBonus(c.pomukoroCount, c.pomukoroBonus, engine::Vec2(0, 300));
+        scores->playDrumBonus(c.drumPercent, engine::Vec2(0, 300));
+        if (c.comboBonus != 0)
+            scores->playComboBonus(2, c.comboBonus, engine::Vec2(0, 400));
+        playMove(c.pieces, c.points);
+        et::stepFrames(120);
+        ASSERT_EQ(added.size(), 1u) << "one total per move";
+        EXPECT_EQ(added[0].first, c.expected);
+        EXPECT_EQ(added[0].second, 0);
+    }
+}
+
+TEST_F(PuzzleScoreAnimeTotalTest, SingleBonusNumbersAddTheirPointsAtOnce)
+{
+    scores->playResidualTapBonus(500);
+    scores->playGoalJuicerBonus(1500, engine::Vec2(20, 20));
+    EXPECT_EQ(added, (std::vector<std::pair<int, int>>{{500, 0}, {1500, 0}}));
 }
 
 } // namespace

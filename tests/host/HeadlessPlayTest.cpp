@@ -1,0 +1,114 @@
+#include "HeadlessPlay.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using pomuhost::PlayOptions;
+using pomuhost::PlayResult;
+
+namespace {
+
+PlayOptions sample(int stageId, uint32_t seed)
+{
+    PlayOptions o;
+    o.stageId = stageId;
+    o.seed = seed;
+    o.resources = POMU_RESOURCES_DIR;
+    return o;
+}
+
+// The digest of the pinned play: any change in groups, refill, scoring or random use changes it.
+constexpr uint64_t PINNED_DIGEST = 9260553103691100952ull;
+
+TEST(HeadlessPlayTest, OneSeedPlaysTheSameStageTheSameWayMoveForMove)
+{
+    const PlayResult first = pomuhost::playStage(sample(103, 7), nullptr);
+    const PlayResult second = pomuhost::playStage(sample(103, 7), nullptr);
+    ASSERT_TRUE(first.finished) << first.error;
+    ASSERT_TRUE(second.finished) << second.error;
+    ASSERT_EQ(first.moves.size(), second.moves.size());
+    for (size_t i = 0; i < first.moves.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i + 1));
+        EXPECT_EQ(first.moves[i].x, second.moves[i].x);
+        EXPECT_EQ(first.moves[i].y, second.moves[i].y);
+        EXPECT_EQ(first.moves[i].board, second.moves[i].board);
+        EXPECT_EQ(first.moves[i].score, second.moves[i].score);
+    }
+    EXPECT_EQ(first.digest, second.digest);
+    EXPECT_EQ(first.endCode, second.endCode);
+
+    const PlayResult other = pomuhost::playStage(sample(103, 8), nullptr);
+    ASSERT_TRUE(other.finished) << other.error;
+    EXPECT_NE(other.digest, first.digest) << "another seed deals another play";
+}
+
+TEST(HeadlessPlayTest, ThePinnedPlayKeepsItsDigest)
+{
+    const PlayResult result = pomuhost::playStage(sample(101, 1), nullptr);
+    ASSERT_TRUE(result.finished) << result.error;
+    EXPECT_EQ(result.digest, PINNED_DIGEST) << "a change in the play's rules or its random draws";
+}
+
+TEST(HeadlessPlayTest, TwoHundredAutoPlayedMovesEndEveryMoveOnce)
+{
+    int moves = 0;
+    for (uint32_t seed = 1; moves < 200; ++seed) {
+        for (int stage : {101, 102, 103, 104, 105}) {
+            SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
+            const PlayResult r = pomuhost::playStage(sample(stage, seed), nullptr);
+            ASSERT_TRUE(r.finished) << r.error;
+            EXPECT_TRUE(r.endCode >= 110 && r.endCode <= 113) << r.endCode;
+            EXPECT_EQ(r.movesLeavingCompletions, 0) << "a completion was still waiting when the board took taps";
+            // Every move but the last reported its end; the last one may end the stage instead.
+            EXPECT_GE(r.tapEnds, static_cast<int>(r.moves.size()) - 1);
+            EXPECT_LE(r.tapEnds, static_cast<int>(r.moves.size()));
+            moves += static_cast<int>(r.moves.size());
+        }
+    }
+}
+
+TEST(HeadlessPlayTest, TheCommandPrintsEachMoveAndTheEnd)
+{
+    std::ostringstream out;
+    PlayOptions o = sample(101, 3);
+    o.board = true;
+    const PlayResult r = pomuhost::playStage(o, &out);
+    ASSERT_TRUE(r.finished) << r.error;
+    const std::string text = out.str();
+    EXPECT_NE(text.find("stage 101 (pieces), seed 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("move 1: tap ("), std::string::npos);
+    EXPECT_NE(text.find(", taps left "), std::string::npos);
+    EXPECT_NE(text.find(", missions left "), std::string::npos);
+    EXPECT_NE(text.find("end: "), std::string::npos);
+    EXPECT_NE(text.find(", code " + std::to_string(r.endCode) + ", score " + std::to_string(r.score)),
+              std::string::npos);
+}
+
+TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)
+{
+    const PlayResult unknown = pomuhost::playStage(sample(999, 1), nullptr);
+    EXPECT_FALSE(unknown.finished);
+    EXPECT_NE(unknown.error.find("no sample stage 999"), std::string::npos) << unknown.error;
+    EXPECT_EQ(pomuhost::runPlayCommand({"--stage", "999"}, POMU_RESOURCES_DIR), 1);
+    EXPECT_EQ(pomuhost::runPlayCommand({"--stage", "one"}, POMU_RESOURCES_DIR), 2);
+
+    pomutest::TempDir dir;
+    const std::string play = dir.file("play");
+    std::filesystem::create_directories(play);
+    std::ofstream(play + "/master.json") << "{ \"masterData\": { \"MastStage\": [ {";
+    const PlayResult broken = pomuhost::playStage([&] {
+        PlayOptions o = sample(101, 1);
+        o.resources = dir.path();
+        return o;
+    }(), nullptr);
+    EXPECT_FALSE(broken.finished);
+    EXPECT_NE(broken.error.find("not a valid JSON document"), std::string::npos) << broken.error;
+    EXPECT_EQ(pomuhost::runPlayCommand({"--resources", dir.path()}, POMU_RESOURCES_DIR), 1);
+}
+
+} // namespace
