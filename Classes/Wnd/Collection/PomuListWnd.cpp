@@ -114,8 +114,6 @@ PomuListWnd* PomuListWnd::createWithCode(ECreateCode code)
 
 PomuListWnd::~PomuListWnd()
 {
-    _manager.clearMyPomu();
-    _manager.clearManageData();
     // The holders go with the game manager, which may already be gone.
     if (PomuInfo* pomus = PomuInfo::getInstance()) {
         pomus->setEventBoostMode(false);
@@ -336,10 +334,10 @@ void PomuListWnd::setMyPomuDataToServer(const std::function<void()>& done)
     PlayerData* mine = me();
     if (!mine)
         return;
-    engine::RefPtr<PomuListWnd> self(this);
+    // The request queue may outlive the window: the completion holds only the alive handle.
     std::weak_ptr<bool> alive = getAliveHandle();
     mine->setMyPomuDataToServer(_manager.getMyPomuIdList(), GardeningInfo::getInstance()->getSettingBackgroundId(),
-                                [self, alive, done] {
+                                [alive, done] {
                                     if (!alive.expired() && done)
                                         done();
                                 },
@@ -794,14 +792,13 @@ void PomuListWnd::saveDeck(int slot)
 {
     if (slot < 1 || slot > PomuListSaveDataDialog::SLOT_NUM)
         return;
-    engine::RefPtr<PomuListWnd> self(this);
     std::weak_ptr<bool> alive = getAliveHandle();
     // Slot n is kept as deck n - 1, the number the server's deck rows carry, so it reads back in the same slot.
     HttpInfo::getInstance()->reqPomuDeckSave(
-        [self, alive](HttpData* data) {
+        [this, alive](HttpData* data) {
             if (!data || alive.expired())
                 return;
-            self->openDialogToFront(SaveConfirmSavedDialog::create(), nullptr);
+            openDialogToFront(SaveConfirmSavedDialog::create(), nullptr);
         },
         slot - 1, _manager.getMyPomuIdList(), GardeningInfo::getInstance()->getSettingBackgroundId());
 }
