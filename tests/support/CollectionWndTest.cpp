@@ -166,6 +166,10 @@ void writeProject()
         UiPack("flick_area", {{"_hit_area", "null", -360, -200, 720, 400}}, {buttonLooks()}),
         UiPack("sort_button", {{"_hit_area", "null", -50, -30, 100, 60}, {"ui_systemfont_sort"}}, {buttonLooks()})};
     writeUiProject("ui/ui_pmlist.ssbp", packs);
+    // Character images take touches on a 100 x 60 button centred on the character.
+    writeUiProject("ch_all.ssbp", {UiPack("layout_button_dummy", {UiPart("button_ch_dummy:ch_dummy_1", "button")},
+                                          {UiAnime("ch_dummy")})});
+    ss::ResourceManager::getInstance()->addData("ch_all.ssbp");
 }
 
 } // namespace

@@ -192,7 +192,11 @@ void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
 {
     _mainPlayEnd = std::move(fn);
     playAnime(type, loop ? 0 : 1);
-    makeButton();
+    // Collection images are dragged: a finger leaving the image must keep its touch, so the button is not
+    // rebuilt when the finger moves off it, as a board piece's is.
+    makeButtonWith([this](AnimationPartSprite*) { onButtonTapped(); },
+                   [this](AnimationPartSprite*) { onButtonSelected(); },
+                   [this](AnimationPartSprite* next) { onButtonUnselected(next); }, false);
 }
 
 // --- skill, coin, propeller and release effects --------------------------------------------------------------

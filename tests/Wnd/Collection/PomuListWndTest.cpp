@@ -369,3 +369,27 @@ TEST_F(PomuListWndTest, ABackgroundDraggedIntoTheRoomSetsItAndATapOpensItsDetail
 }
 
 } // namespace
+namespace {
+TEST_F(PomuListWndTest, DebugWhere)
+{
+    standard({1, 1}, {1});
+    PomuListWnd* wnd = openWnd();
+    Pomu* image = wnd->getPmlistBook()->getHalf(0)->getImages()[1].get();
+    AnimationPartSprite* b = image->getButtonSprite();
+    engine::Vec2 w = image->getParent()->convertToWorldSpace(image->getPosition());
+    printf("image world %f %f button %p\n", w.x, w.y, (void*)b);
+    if (b) {
+        engine::Rect r = b->getBoundingBox();
+        engine::Vec2 bw = b->convertToWorldSpace(engine::Vec2(0,0));
+        printf("button bbox %f %f %f %f world0 %f %f vis %d\n", r.origin.x, r.origin.y, r.size.width, r.size.height, bw.x, bw.y, b->isVisible());
+        AnimationPlayer* pl = b->getPlayer();
+        ss::PartState area;
+        printf("player %p area %d enabled %d running %d\n", (void*)pl, pl ? pl->getPartState(area, "_hit_area") : -1, b->buttonEnabled, b->isRunning());
+        if (pl) printf("w %f h %f anim %s key %s\n", area.width, area.height, pl->getPlayAnimeName().c_str(), pl->getDataKey().c_str());
+        for (engine::Node* n = b; n; n = n->getParent()) if (!n->isVisible()) printf("invisible ancestor\n");
+    }
+    _PomuBoxData* box = wnd->getMyPomuManager().getBox(0);
+    engine::Vec2 s = box->pomu->getParent()->convertToWorldSpace(box->pomu->getPosition());
+    printf("slot world %f %f\n", s.x, s.y);
+}
+}
