@@ -37,9 +37,11 @@ const engine::Vec2 CollectionWndTest::ROOM_AT{375, 1150};
 
 namespace {
 
-// The book sits at "inside" (375, 300); its halves 180 either side; cells 120 apart.
+// The book hangs below "inside" (375, 500): its halves 180 either side and 150 down, cells 120 apart; the room
+// line is at 470.
 constexpr float INSIDE_X = 375;
-constexpr float INSIDE_Y = 300;
+constexpr float INSIDE_Y = 500;
+constexpr float BOOK_DOWN = -150;
 const engine::Vec2 CELL_OFFSETS[4] = {{-60, 60}, {60, 60}, {-60, -60}, {60, -60}};
 
 UiAnime buttonLooks()
@@ -63,12 +65,12 @@ std::vector<UiPart> halfParts(const std::string& cellFormat, const std::vector<i
     return parts;
 }
 
-std::vector<UiPart> bookParts(const std::string& left, const std::string& right, const std::string& half)
+std::vector<UiPart> bookParts(const std::string& left, const std::string& right, const std::string& half,
+                              const std::string& flick = "flick_area/main")
 {
-    // The flick area lies under the cells, so a touch on a character reaches the character first.
-    return {UiPart("button_pmlist_book_area_flick_1", "instance", 0, 0, 0, 0, "flick_area/main"),
-            UiPart(left, "instance", -180, 0, 0, 0, half),
-            UiPart(right, "instance", 180, 0, 0, 0, half),
+    return {UiPart("button_pmlist_book_area_flick_1", "instance", 0, 0, 0, 0, flick),
+            UiPart(left, "instance", -180, BOOK_DOWN, 0, 0, half),
+            UiPart(right, "instance", 180, BOOK_DOWN, 0, 0, half),
             UiPart("button_pmlist_book_area_tap_1", "button", -340, -150),
             UiPart("button_pmlist_book_area_tap_2", "button", 340, -150),
             UiPart("anm_menu_arrow_menu_arrow_l", "null"),
@@ -122,9 +124,10 @@ void writeProject()
                                 {"num_pomu_score_double", "null"},
                                 {"num_pomu_score_double_4digit", "null"},
                                 {"ui_pmlist_pomubase_eventboost", "null"},
-                                {"button_score_up", "button", 40, -40},
-                                {"button_garden_s", "button", -40, -40},
-                                {"button_garden_s_check", "button", -40, -40}};
+                                // Small buttons in the cell's corners, clear of the character.
+                                {"button_score_up", "instance", 52, -52, 0, 0, "small_button/main"},
+                                {"button_garden_s", "instance", -52, -52, 0, 0, "small_button/main"},
+                                {"button_garden_s_check", "instance", -52, -52, 0, 0, "small_button/main"}};
     std::vector<UiPart> status = {{"systemfont", "null"},
                                   {"ui_dummy_systemfont", "null", 0, 0, 150, 30},
                                   {"num_pomu_score", "null"},
@@ -139,11 +142,12 @@ void writeProject()
     UiAnime flip("book_flip_turn", 10);
     UiAnime back("book_flip_return", 10);
     std::vector<UiPart> flipParts = bookParts("set_pmlist_book_l_1", "set_pmlist_book_r_1", "half/main");
-    flipParts.emplace_back("set_pmlist_book_l_2", "instance", -180, 0, 0, 0, "half/main");
-    flipParts.emplace_back("set_pmlist_book_r_2", "instance", 180, 0, 0, 0, "half/main");
-    std::vector<UiPart> bgFlipParts = bookParts("set_pmlist_book_bg_l_1", "set_pmlist_book_bg_r_1", "bghalf/main");
-    bgFlipParts.emplace_back("set_pmlist_book_bg_l_2", "instance", -180, 0, 0, 0, "bghalf/main");
-    bgFlipParts.emplace_back("set_pmlist_book_bg_r_2", "instance", 180, 0, 0, 0, "bghalf/main");
+    flipParts.emplace_back("set_pmlist_book_l_2", "instance", -180, BOOK_DOWN, 0, 0, "half/main");
+    flipParts.emplace_back("set_pmlist_book_r_2", "instance", 180, BOOK_DOWN, 0, 0, "half/main");
+    std::vector<UiPart> bgFlipParts =
+        bookParts("set_pmlist_book_bg_l_1", "set_pmlist_book_bg_r_1", "bghalf/main", "bg_flick_area/main");
+    bgFlipParts.emplace_back("set_pmlist_book_bg_l_2", "instance", -180, BOOK_DOWN, 0, 0, "bghalf/main");
+    bgFlipParts.emplace_back("set_pmlist_book_bg_r_2", "instance", 180, BOOK_DOWN, 0, 0, "bghalf/main");
     std::vector<UiPack> packs = {
         layout("anm_pmlist_main_2", main, "pmlist_main"),
         UiPack("anm_pmlist_main_inside", {{"set_pmlist_book_all", "null"}, {"set_pmlist_book_bg", "null"}},
@@ -151,7 +155,8 @@ void writeProject()
         layout("set_pmlist_book_ch",
                bookParts("set_pmlist_book_half_book_l", "set_pmlist_book_half_book_r", "half/main"), "book_ch"),
         layout("set_pmlist_book_bg",
-               bookParts("set_pmlist_book_half_bg_l", "set_pmlist_book_half_bg_r", "bghalf/main"), "book_bg"),
+               bookParts("set_pmlist_book_half_bg_l", "set_pmlist_book_half_bg_r", "bghalf/main", "bg_flick_area/main"),
+               "book_bg"),
         UiPack("anm_book_flip_2", flipParts, {flip, back}),
         UiPack("anm_book_flip_bg", bgFlipParts, {flip, back}),
         layout("half", halfParts("set_pomu_set_pomu_", {1, 2, 5, 6}, "cell/main")),
@@ -163,7 +168,11 @@ void writeProject()
         layout("status", status),
         layout("slider", {{"button_pmlist_page_page_1", "instance", 0, 0, 0, 0, "knob/main"}}),
         UiPack("knob", knob, {buttonLooks()}),
-        UiPack("flick_area", {{"_hit_area", "null", -360, -200, 720, 400}}, {buttonLooks()}),
+        UiPack("small_button", {{"_hit_area", "null", 0, 0, 20, 20}}, {buttonLooks()}),
+        // The character book's flick strip lies below the cells (its characters take their own touches); the
+        // background book's covers its cells, which have no touches of their own.
+        UiPack("flick_area", {{"_hit_area", "null", 0, -270, 720, 40}}, {buttonLooks()}),
+        UiPack("bg_flick_area", {{"_hit_area", "null", 0, -150, 720, 300}}, {buttonLooks()}),
         UiPack("sort_button", {{"_hit_area", "null", -50, -30, 100, 60}, {"ui_systemfont_sort"}}, {buttonLooks()})};
     writeUiProject("ui/ui_pmlist.ssbp", packs);
     // Character images take touches on a 100 x 60 button centred on the character.
@@ -293,14 +302,15 @@ void CollectionWndTest::drag(const engine::Vec2& a, const engine::Vec2& b, int64
         et::stepFrames(1);
     }
     et::touchEnd(b);
-    et::stepFrames(2);
+    // The set's animations play out before the next touch.
+    et::stepFrames(40);
 }
 
 engine::Vec2 CollectionWndTest::bookCellAt(int cell)
 {
     const float halfX = cell < 4 ? -180.0f : 180.0f;
     const engine::Vec2 offset = CELL_OFFSETS[cell % 4];
-    return {INSIDE_X + halfX + offset.x, INSIDE_Y + offset.y};
+    return {INSIDE_X + halfX + offset.x, INSIDE_Y + BOOK_DOWN + offset.y};
 }
 
 engine::Vec2 CollectionWndTest::bgCellAt(int cell) { return bookCellAt(cell); }

@@ -3,7 +3,7 @@
 // out like the game's scene layer (the window, the dialog node at z 200), a
 // test project of the collection file whose window, books, room formation and
 // page slider have placed parts (the room's slots at y 955, the book below
-// y 470, the room line at 500 - 30), lenient mode for every other animation,
+// the room line at 500 - 30), lenient mode for every other animation,
 // my player data and a set clock the tests step.
 
 #include "support/GameServerTest.h"

@@ -192,8 +192,15 @@ void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
 {
     _mainPlayEnd = std::move(fn);
     playAnime(type, loop ? 0 : 1);
-    // Collection images are dragged: a finger leaving the image must keep its touch, so the button is not
-    // rebuilt when the finger moves off it, as a board piece's is.
+    // Collection images are dragged: the touch on an image must live through its animations and the finger
+    // leaving it, so the button is made once and not rebuilt, as a board piece's is.
+    if (AnimationPartSprite* button = getButtonPlayer() != nullptr ? getButtonPlayer()->getButton(BUTTON_PART) : nullptr) {
+        button->onTouchBegan = _onTouchBegan;
+        button->onTouchMoved = _onTouchMoved;
+        button->onTouchEnded = _onTouchEnded;
+        button->onUnselectEnd = nullptr;
+        return;
+    }
     makeButtonWith([this](AnimationPartSprite*) { onButtonTapped(); },
                    [this](AnimationPartSprite*) { onButtonSelected(); },
                    [this](AnimationPartSprite* next) { onButtonUnselected(next); }, false);

@@ -1064,6 +1064,7 @@ void PomuListWnd::onMyPomuTouchMoved(Pomu* node, engine::Touch* touch)
 
 void PomuListWnd::onBgTouchBegan(int backgroundId, engine::Touch* touch)
 {
+
     if (_listMode != 1 || !isTapable() || !_bgDragInput || !touch)
         return;
     _touchStartTime = GameManager::getInstance()->getRealCurrentTimeInMillisec();
@@ -1099,6 +1100,7 @@ void PomuListWnd::onBgTouchMoved(int backgroundId, engine::Touch* touch)
 void PomuListWnd::onBgTouchEnded(int backgroundId, engine::Touch* touch)
 {
     (void)backgroundId;
+
     if (_pressedBgId != -1 && touch) {
         const int pressed = _pressedBgId;
         if (_bgListBook && _bgListBook->getBackgroundId(touch) == pressed) {
