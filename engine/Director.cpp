@@ -195,8 +195,6 @@ void Director::mainLoop(float dt)
     }
     if (_nextScene)
         applyNextScene();
-    if (_runningScene)
-        _runningScene->visit();
     AutoreleasePool::getInstance()->clear();
 }
 

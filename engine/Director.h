@@ -63,7 +63,8 @@ public:
     [[nodiscard]] Scene* getRunningScene() const { return _runningScene; }
     [[nodiscard]] size_t getSceneCount() const { return _scenes.size(); }
 
-    /// One frame: main-thread tasks, schedules, actions, scene change, visit, pool drain.
+    /// One frame: main-thread tasks, schedules, actions, scene change, pool drain. There is no screen, so
+    /// the frame draws nothing: nodes draw only into a render texture, between its begin and end.
     void mainLoop(float dt);
     /// One frame of one animation interval.
     void mainLoop();

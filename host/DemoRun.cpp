@@ -13,6 +13,7 @@
 #include "Data/GachaInfo.h"
 #include "Dialog/Gacha/GachaConfirmDialog.h"
 #include "Dialog/Gacha/GachaResultDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
@@ -33,6 +34,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -82,7 +84,7 @@ std::string writeJson(const rapidjson::Value& value)
 }
 
 // The files below `dir` zipped with their paths relative to it, in name order.
-std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
+std::string zipDirectory(const fs::path& dir)
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -92,6 +94,22 @@ std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
     std::sort(files.begin(), files.end());
     if (files.empty())
         throw SampleError(dir.string() + ": an archive folder without files");
+    // A scratch file of this run's own: hosts and tests running side by side never share one.
+    std::string scratchName = (fs::temp_directory_path() / "pomu-sample-XXXXXX").string();
+    const int fd = mkstemp(scratchName.data());
+    if (fd < 0)
+        throw SampleError(scratchName + ": cannot make a scratch file");
+    close(fd);
+    const fs::path scratch = scratchName;
+    struct RemoveAtEnd
+    {
+        fs::path path;
+        ~RemoveAtEnd()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } removeAtEnd{scratch};
     zipFile zf = zipOpen64(scratch.string().c_str(), APPEND_STATUS_CREATE);
     if (!zf)
         throw SampleError(scratch.string() + ": cannot make the archive");
@@ -109,9 +127,7 @@ std::string zipDirectory(const fs::path& dir, const fs::path& scratch)
     }
     if (zipClose(zf, nullptr) != ZIP_OK)
         throw SampleError(scratch.string() + ": cannot finish the archive");
-    std::string bytes = readFile(scratch);
-    fs::remove(scratch);
-    return bytes;
+    return readFile(scratch);
 }
 
 } // namespace
@@ -173,7 +189,7 @@ SampleData SampleData::load(const std::string& resourcesDir)
         const fs::path folder = sample / "archives" / file.substr(0, file.size() - 4);
         if (!fs::is_directory(folder))
             throw SampleError(folder.string() + ": the archive's folder is missing");
-        std::string bytes = zipDirectory(folder, fs::temp_directory_path() / ("pomu-sample-" + file));
+        std::string bytes = zipDirectory(folder);
         std::vector<unsigned char> raw(bytes.begin(), bytes.end());
         ResourceDownload::unscrambleHeader(raw); // the resource server keeps archives scrambled
         data.archives[file] = std::string(raw.begin(), raw.end());
@@ -206,6 +222,19 @@ void scriptServer(pomuserver::GameServer& server, const SampleData& data, Stored
     server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
                                     R"(","playerData":)" + data.player + "}"));
     server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
+    // The stage start dialog's ranking, the layout of the stage and the play itself.
+    server.on("/stagePlay/stageScoreRanking", Reply(R"({"worldRank":1})"));
+    server.on("/master/getStageMasterData", [](const pomuserver::ReceivedRequest& request) {
+        rapidjson::Document body;
+        body.Parse(request.body.c_str(), request.body.size());
+        int stageId = 0;
+        if (body.IsObject() && body.HasMember("stageId") && body["stageId"].IsInt())
+            stageId = body["stageId"].GetInt();
+        const std::string id = std::to_string(stageId);
+        return Reply(R"({"masterData":{"MastStageSet":[{"stageId":)" + id +
+                     R"(,"leftIndex":0,"rightIndex":0,"gimmickId":1,"phase":1}]}})");
+    });
+    server.on("/stagePlay/stagePlay", Reply(R"({"stagePlaySeq":1})"));
     // The demo's one ruby draw: a second copy of character 1 for the 50 free rubies the demo player has.
     server.on("/commodity/buyGacha",
               Reply(R"({"pomuId":1,"playerPomu":[{"pomuId":1,"level":3,"skillLevel":2,"myPomuIndex":0}],)"
@@ -314,10 +343,23 @@ int runStart(const DemoOptions& options)
         std::string scene;
         bool tapped = false;
         // The legs of the walk after the first arrival on the map.
-        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, DRAWING, BACK_TO_MAP, IN_BOOK, BOOK_CLOSING, BACK_FROM_BOOK };
+        enum class Leg {
+            TO_MAP,
+            LEAVING_MAP,
+            IN_GACHA,
+            DRAWING,
+            BACK_TO_MAP,
+            IN_BOOK,
+            BOOK_CLOSING,
+            BACK_FROM_BOOK,
+            IN_STAGE_DIALOG,
+            TO_PUZZLE
+        };
         bool drawn = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
+        int stageId = 0;
+        engine::RefPtr<StageInfoDialog> stageDialog;
         bool pagingLeft = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
         while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
@@ -345,8 +387,35 @@ int runStart(const DemoOptions& options)
                 leg = Leg::IN_BOOK;
                 continue;
             }
-            if (scene == "MapScene" && leg == Leg::BACK_FROM_BOOK) {
+            if (scene == "MapScene" && leg == Leg::BACK_FROM_BOOK && wnd && wnd->isTapable()) {
                 print("pomu_host: back on the map from the collection; the server holds the set " + stored.get());
+                // What a tap on the next stage of the map does: its start dialog, whose close code the map
+                // closes with when it leads elsewhere.
+                const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+                stageId = me ? me->getNextStageId(me->getClearedStageId()) : 0;
+                stageDialog = StageInfoDialog::createWithStageId(stageId);
+                if (!stageDialog) {
+                    print("pomu_host: stage " + std::to_string(stageId) + " has no start dialog");
+                    break;
+                }
+                print("open stage " + std::to_string(stageId));
+                engine::RefPtr<BaseWnd> map(wnd);
+                wnd->openDialogToFront(stageDialog.get(), [map](EResultCode code) {
+                    if (code != E_RESULT_CANCEL && code != 1 && code != 3)
+                        map->close(code);
+                });
+                leg = Leg::IN_STAGE_DIALOG;
+            }
+            if (leg == Leg::IN_STAGE_DIALOG && stageDialog && stageDialog->isTapable()) {
+                // What the play button does.
+                print("play stage " + std::to_string(stageId));
+                stageDialog->onTapPlayButton(stageId);
+                stageDialog = nullptr;
+                leg = Leg::TO_PUZZLE;
+            }
+            if (scene == "MainScene" && leg == Leg::TO_PUZZLE) {
+                print("pomu_host: the puzzle of stage " + std::to_string(stageId) + " began in " +
+                      std::to_string(director->getTotalFrames()) + " frames");
                 result = 0;
                 break;
             }
@@ -464,7 +533,8 @@ int runStart(const DemoOptions& options)
             print("pomu_host: the map was not reached in " + std::to_string(options.timeoutSeconds) +
                   " s (last scene " + scene + ")");
         else if (result != 0 && !messageDialog())
-            print("pomu_host: the walk from the map to the gacha and the collection and back stopped in " + scene);
+            print("pomu_host: the walk from the map to the gacha, the collection, back and into a stage stopped in " +
+                  scene);
         drainTransfers();
         director->reset();
         GameManager::deleteGameManager();

@@ -4,7 +4,8 @@
 // archives of Resources/sample, and the library booted as the app boots it,
 // walked from the splash through title, loading and resource download to the
 // map, one line per scene change; from the map on to the gacha window, whose
-// pages it turns one by one, and back to the map.
+// pages it turns one by one, back to the map, and into the next stage through
+// its start dialog's play button as far as the puzzle scene.
 
 #include <functional>
 #include <map>
@@ -54,8 +55,8 @@ struct DemoOptions
     std::function<void(const std::string& line)> print;
 };
 
-/// Runs the walk; 0 when the map scene was reached and reached again from the gacha, 1 otherwise (the reason
-/// printed).
+/// Runs the walk; 0 when the map scene was reached, reached again from the gacha and left for the puzzle
+/// scene by a stage play, 1 otherwise (the reason printed).
 int runStart(const DemoOptions& options);
 
 } // namespace pomuhost

@@ -1,4 +1,5 @@
 #include "HeadlessPlay.h"
+#include "WindowPlay.h"
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -6,6 +7,7 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
@@ -13,6 +15,9 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Game/Pomu/PomuSkillManager.h"
+#include "Master/PomuSkillGrowthMast.h"
+#include "Master/PomuSkillMast.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Master/StageMast.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -29,6 +34,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +52,13 @@ namespace {
 constexpr int MOVE_FRAME_LIMIT = 60 * 60;
 // Frames after the end code for the last score animations to reach the play.
 constexpr int AFTER_END_FRAMES = 240;
+// The shared skill gauge: full at 100, 2 points for each deleted companion piece.
+constexpr int FULL_GAUGE = 100;
+constexpr int CHARGE_PER_PIECE = 2;
+// The stand-in skill animation: the guide stops, the apply step with its spacing, the end.
+constexpr int SKILL_GUIDE_FRAMES = 5;
+constexpr int SKILL_APPLY_STEP = 4;
+constexpr int SKILL_ANIME_FRAMES = 90;
 
 struct Sample {
     int stageId = 0;
@@ -202,6 +215,31 @@ PomuGroup* largestGroup(const PomuMatrix* board)
     return best;
 }
 
+// The bare board's window: it keeps the board's end code and plays no end of its own (no result is sent).
+class BoardOnlyWnd : public MainWnd
+{
+  public:
+    static BoardOnlyWnd* create()
+    {
+        auto* wnd = new BoardOnlyWnd();
+        if (!wnd->init()) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    [[nodiscard]] EResultCode getEndCode() const { return _end; }
+
+  protected:
+    // The auto-player lays the board and readies it itself.
+    void opened() override {}
+    void onGameEnd(EResultCode code) override { _end = code; }
+
+  private:
+    EResultCode _end = E_RESULT_OK;
+};
+
 } // namespace
 
 std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
@@ -216,11 +254,46 @@ std::vector<int> sampleStageIds(const std::string& resources, std::string& error
 }
 
 struct AutoPlay::State {
-    engine::RefPtr<MainWnd> window;
+    engine::RefPtr<BoardOnlyWnd> window;
     PomuMatrix* board = nullptr;
     GameData* data = nullptr;
     std::unique_ptr<EventManager> events;
+    std::vector<int> companions;
 };
+
+namespace {
+
+PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
+
+// The master file's "companions": the pomu ids given to my player as owned companions.
+bool readCompanions(const rapidjson::Document& doc, std::vector<int>& ids, std::string& error)
+{
+    const auto it = doc.FindMember("companions");
+    if (it == doc.MemberEnd() || !it->value.IsArray() || it->value.Empty()) {
+        error = "--skills needs a \"companions\" list of pomu ids in the master file";
+        return false;
+    }
+    for (const auto& id : it->value.GetArray()) {
+        if (!id.IsInt()) {
+            error = "the companions must be pomu ids";
+            return false;
+        }
+        ids.push_back(id.GetInt());
+    }
+    return true;
+}
+
+// The first cell in the board's order whose piece the companion's skill takes as its target.
+PomuCell* skillTarget(const PomuMatrix* board, const PlayerPomuData* owner)
+{
+    for (PomuCell* c : board->getCellList())
+        if (c->getInner() != nullptr
+            && PomuSkillManager::getInstance()->checkSkillTarget(board, c->getInner(), owner))
+            return c;
+    return nullptr;
+}
+
+} // namespace
 
 AutoPlay::AutoPlay(PlayOptions options, std::ostream* out) : _options(std::move(options)), _out(out) {}
 
@@ -258,7 +331,7 @@ int AutoPlay::settle()
 
 bool AutoPlay::ended() const
 {
-    return _state != nullptr && _state->window != nullptr && _state->window->getStageResultCode() != 0;
+    return _state != nullptr && _state->window != nullptr && _state->window->getEndCode() != 0;
 }
 
 bool AutoPlay::start()
@@ -297,6 +370,18 @@ bool AutoPlay::start()
     director->runWithScene(scene);
 
     gm->setMyPlayerData(std::make_unique<PlayerData>());
+    if (_options.skills) {
+        if (!readCompanions(doc, _state->companions, _result.error))
+            return false;
+        for (int id : _state->companions) {
+            PlayerPomuData record;
+            record.pomuId = id;
+            record.linkSkillMast();
+            me()->setPlayerPomuData(record);
+        }
+        me()->setMyPomuData(_state->companions);
+        me()->setActiveSkillPoint(0);
+    }
     engine::setRandomSeed(_options.seed);
     StageInfo::getInstance()->initPrepareData(_options.stageId);
     StageInfo::getInstance()->setLottedPomuId(sample->lotted);
@@ -305,7 +390,7 @@ bool AutoPlay::start()
     gm->getScoreCount()->clear();
     _state->data = data;
 
-    _state->window = MainWnd::create();
+    _state->window = BoardOnlyWnd::create();
     if (_state->window == nullptr) {
         _result.error = "the puzzle window could not be made";
         return false;
@@ -333,6 +418,85 @@ bool AutoPlay::start()
     }
     _state->events = std::make_unique<EventManager>();
     _state->events->addListener(EventName::EVENT_TAP_END, [this](engine::EventCustom*) { ++_result.tapEnds; });
+    if (_options.skills) {
+        // The window's charge without its flying effect: each deleted companion piece adds its points.
+        _state->events->addChargeSkillEventListener([this](int pomuId, const engine::Vec2&) {
+            const std::vector<int>& ids = _state->companions;
+            const int points = me()->getActiveSkillPoint();
+            if (std::find(ids.begin(), ids.end(), pomuId) != ids.end() && points < FULL_GAUGE)
+                me()->setActiveSkillPoint(points + CHARGE_PER_PIECE);
+        });
+    }
+    return true;
+}
+
+bool AutoPlay::useSkillIfCharged(MoveRecord& move)
+{
+    PomuMatrix* board = _state->board;
+    if (me()->getActiveSkillPoint() < FULL_GAUGE)
+        return true;
+    const PomuSkillManager* rules = PomuSkillManager::getInstance();
+    for (size_t k = 0; k < _state->companions.size(); ++k) {
+        const PlayerPomuData* owner = me()->getPlayerPomuDataByIndex(static_cast<int>(k));
+        if (owner == nullptr || owner->activeSkill == nullptr || owner->skillGrowth == nullptr)
+            continue;
+        const int skillId = owner->activeSkill->skillId;
+        UnusableSkillError why = SKILL_USABLE;
+        if (!rules->isUsableActiveSkill(skillId, why) || !rules->checkSkillUse(board, owner))
+            continue;
+        PomuCell* target = nullptr;
+        if (PomuInfo::getInstance()->getNumSkillTarget(skillId) == 1 && (target = skillTarget(board, owner)) == nullptr)
+            continue;
+        // The window's flow: the gauge is spent, the roll made, the board takes the skill, and the skill's
+        // animation sends its steps; the board waits again once both parts have ended.
+        SkillRecord record;
+        record.pomuId = owner->pomuId;
+        record.skillType = PomuInfo::getInstance()->getActiveSkillType(skillId);
+        if (target != nullptr) {
+            record.x = target->getIndex().x;
+            record.y = target->getIndex().y;
+        }
+        me()->setActiveSkillPoint(0);
+        board->setGameStatus(PomuMatrix::GAME_STATUS_SKILL);
+        record.success = engine::random() % 100 < owner->skillGrowth->probability;
+        board->initPerTurn();
+        auto pending = std::make_shared<int>(2);
+        auto done = [board, pending] {
+            if (--*pending == 0 && board->getGameStatus() == PomuMatrix::GAME_STATUS_SKILL)
+                board->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+        };
+        board->applySkillOfType(record.skillType, owner->pomuId, target, record.success,
+                                static_cast<int>(owner->skillGrowth->effectVal),
+                                static_cast<int>(owner->skillGrowth->effectVal2), done);
+        EventManager::dispatchPlaySkillEffectEvent(11, 0, 0);
+        engine::testing::stepFrames(SKILL_GUIDE_FRAMES);
+        EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_APPLY, 1, SKILL_APPLY_STEP);
+        engine::testing::stepFrames(SKILL_ANIME_FRAMES);
+        EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_END, 0, 0);
+        done();
+        const int frames = settle();
+        if (frames < 0 || (*pending > 0 && !ended())) {
+            _result.error = "a skill of character " + std::to_string(owner->pomuId) + " never ended (board status "
+                + std::to_string(board->getGameStatus()) + ")";
+            return false;
+        }
+        _result.frames += SKILL_GUIDE_FRAMES + SKILL_ANIME_FRAMES + frames;
+        record.board = boardText(board, false);
+        mix(_digest, static_cast<uint64_t>(record.pomuId));
+        mix(_digest, static_cast<uint64_t>(record.skillType));
+        mix(_digest, record.board);
+        if (_out != nullptr) {
+            *_out << "skill: character " << record.pomuId << " (type " << record.skillType << ")";
+            if (target != nullptr)
+                *_out << " on (" << record.x << "," << record.y << ")";
+            *_out << (record.success ? "" : ", roll failed") << ", score " << _state->data->getScore()
+                  << ", missions left " << missionsLeft(_state->data) << std::endl;
+            if (_options.board)
+                *_out << boardText(board, true);
+        }
+        move.skills.push_back(record);
+        return true;
+    }
     return true;
 }
 
@@ -346,6 +510,15 @@ bool AutoPlay::playMove()
         _result.error = "the play had not ended after " + std::to_string(_options.maxMoves) + " moves";
         return false;
     }
+    MoveRecord move;
+    if (_options.skills) {
+        if (!useSkillIfCharged(move))
+            return false;
+        if (ended()) {
+            _result.moves.push_back(move);
+            return true;
+        }
+    }
     PomuGroup* group = largestGroup(board);
     if (group == nullptr || group->getCells().empty()) {
         _result.error = "the board waits for a tap but holds no group";
@@ -353,7 +526,6 @@ bool AutoPlay::playMove()
     }
     PomuCell* cell = group->getCells().front();
     PomuBase* piece = cell->getPomu();
-    MoveRecord move;
     move.x = cell->getIndex().x;
     move.y = cell->getIndex().y;
     move.groupSize = static_cast<int>(group->getCells().size());
@@ -412,7 +584,7 @@ PlayResult AutoPlay::finish()
         engine::testing::stepFrames(AFTER_END_FRAMES);
         _result.frames += AFTER_END_FRAMES;
         _result.finished = true;
-        _result.endCode = _state->window->getStageResultCode();
+        _result.endCode = _state->window->getEndCode();
         _result.score = _state->data->getScore();
         _result.flags = flagsOf(_state->data);
         mix(_digest, static_cast<uint64_t>(_result.endCode));
@@ -482,6 +654,7 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
 {
     PlayOptions options;
     bool verbose = false;
+    bool window = false;
     options.resources = resources;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -505,14 +678,34 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
             options.seed = static_cast<uint32_t>(seed);
         } else if (arg == "--board") {
             options.board = true;
+        } else if (arg == "--skills") {
+            options.skills = true;
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--resources" && hasValue) {
             options.resources = args[++i];
         } else {
-            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]\n";
+            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
+                         "[--resources DIR]\n";
             return 2;
         }
+    }
+    if (window) {
+        WindowPlayResult played;
+        {
+            std::unique_ptr<QuietEngineLog> quiet;
+            if (!verbose)
+                quiet = std::make_unique<QuietEngineLog>(engine::FileUtils::getInstance()->getWritablePath() +
+                                                         "engine.log");
+            played = playStageInWindow(options.stageId, options.seed, options.resources, &std::cout);
+        }
+        if (!played.finished) {
+            std::cerr << "pomu_host play: " << played.error << "\n";
+            return 1;
+        }
+        return 0;
     }
     PlayResult result;
     {

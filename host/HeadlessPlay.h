@@ -21,6 +21,21 @@ struct PlayOptions {
     std::string resources;
     /// A play that has not ended after this many moves is given up as hung.
     int maxMoves = 500;
+    /// The master file's companions play along: their deleted pieces charge the gauge, and a full gauge fires the
+    /// first companion skill the board can take before the next tap.
+    bool skills = false;
+};
+
+/// One companion skill fired before a move.
+struct SkillRecord {
+    int pomuId = 0;
+    int skillType = 0;
+    /// The target's cell, (-1, -1) for a skill without one.
+    int x = -1;
+    int y = -1;
+    bool success = true;
+    /// The board after the skill, as MoveRecord::board.
+    std::string board;
 };
 
 /// One accepted tap and what it came to once the board waited again.
@@ -35,6 +50,8 @@ struct MoveRecord {
     int missionsLeft = 0;
     /// The board after the move, one character pair per cell in the board's order.
     std::string board;
+    /// The skills fired before this move's tap.
+    std::vector<SkillRecord> skills;
 };
 
 struct PlayResult {
@@ -82,6 +99,9 @@ public:
 private:
     struct State;
     int settle();
+    /// Fires a companion skill when the gauge is full and one finds something on the board; false when a
+    /// skill never ended.
+    bool useSkillIfCharged(MoveRecord& move);
     PlayOptions _options;
     std::ostream* _out = nullptr;
     PlayResult _result;
@@ -99,7 +119,7 @@ private:
 /// when it is not null. Leaves the engine reset.
 [[nodiscard]] PlayResult playStage(const PlayOptions& options, std::ostream* out);
 
-/// The command `pomu_host play [--stage ID] [--seed N] [--board] [--verbose]`; the process exit code. Without
+/// The command `pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--verbose]`; the process exit code. Without
 /// --verbose the engine's diagnostics go to engine.log in the writable directory.
 int runPlayCommand(const std::vector<std::string>& args, const std::string& resources);
 

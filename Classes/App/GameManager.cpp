@@ -670,9 +670,7 @@ void GameManager::reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>&
 
 void GameManager::takePlayerData(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
-    if (playerData && playerData->IsObject())
-        setMyPlayerData(*playerData);
+    HttpInfo::receivePlayerData(reply);
     // The special event of the launch link: its state, and what it gave.
     _specialEventState = JsonUtil::ExtractInt(reply, "eventStatus", 0);
     clearSpecialEventRewardList();

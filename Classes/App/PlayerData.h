@@ -384,6 +384,7 @@ class PlayerData
     [[nodiscard]] int getTicketCount() const { return _ticketCount; }
     void setTicketCount(int count) { _ticketCount = count; }
     [[nodiscard]] int64_t getPomuActivityExpireDate() const { return _pomuActivityExpireDate; }
+    void setPomuActivityExpireDate(int64_t date) { _pomuActivityExpireDate = date; }
 
   private:
     [[nodiscard]] bool isMapCompletedAt(int mapId, int minimum) const;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class EventCraftConditionMast;
@@ -60,6 +61,14 @@ class CraftInfo
     virtual void setHelpPlayerCount(int value) { _helpPlayerCount = value; }
     [[nodiscard]] virtual int getHelpBoostValue() const { return _helpBoostValue; }
     virtual void setHelpBoostValue(int value) { _helpBoostValue = value; }
+    /// The target craft item number and count of the last craft stage result.
+    [[nodiscard]] int getTargetCraftItemId() const { return _targetCraftItemId; }
+    [[nodiscard]] int getTargetCraftItemCount() const { return _targetCraftItemCount; }
+    void setTargetCraftItem(int itemId, int count)
+    {
+        _targetCraftItemId = itemId;
+        _targetCraftItemCount = count;
+    }
 
     /// Deletes every master row and empties the tables.
     void clearAllMaster();
@@ -105,6 +114,10 @@ class CraftInfo
                             const std::vector<int>& myPomuIdList, int dinnerStageClearCount,
                             int totalChallengeStarCount, int deleteAccountFlag);
     [[nodiscard]] const CraftTeamPlayerData* getCraftTeamPlayer(const std::string& playerId) const;
+    [[nodiscard]] CraftTeamPlayerData* getCraftTeamPlayer(const std::string& playerId)
+    {
+        return const_cast<CraftTeamPlayerData*>(std::as_const(*this).getCraftTeamPlayer(playerId));
+    }
     [[nodiscard]] const std::unordered_map<std::string, std::unique_ptr<CraftTeamPlayerData>>&
     getCraftTeamPlayerMap() const
     {
@@ -181,6 +194,8 @@ class CraftInfo
     int _teamCraftCount = 0;
     int _helpPlayerCount = 0;
     int _helpBoostValue = 0;
+    int _targetCraftItemId = 0;
+    int _targetCraftItemCount = 0;
     std::unordered_map<std::string, std::unique_ptr<CraftTeamPlayerData>> _teamPlayers;
     std::vector<std::unique_ptr<CraftItemData>> _items;
     std::vector<std::unique_ptr<CraftData>> _rankings;

@@ -450,6 +450,10 @@ class EventInfo
                        const std::vector<int>& myPomuIdList, const int& dinnerStageClearCount,
                        const int& totalChallengeStarCount, const int& deleteAccountFlag);
     [[nodiscard]] const FriendData* getFestPlayer(const std::string& playerId) const;
+    [[nodiscard]] FriendData* getFestPlayer(const std::string& playerId)
+    {
+        return const_cast<FriendData*>(std::as_const(*this).getFestPlayer(playerId));
+    }
     /// One addFestPlayer per element of "fesPlayerList".
     void addFestPlayerFromJson(const rapidjson::Value& json);
     /// Updates the entry of the player, or appends one keeping the list in rank order; returns it.

@@ -192,6 +192,12 @@ class NoticeInfo
     /// without "loginBonus" changes nothing.
     void setLoginBonusFromJson(const rapidjson::Value& reply);
 
+    // --- Stage result ---
+
+    /// Whether the last stage result reply said my high score rose ("hiScoreUpdateFlg").
+    [[nodiscard]] bool getHiScoreUpdateFlag() const { return _hiScoreUpdateFlag; }
+    void setHiScoreUpdateFlag(bool flag) { _hiScoreUpdateFlag = flag; }
+
     // --- Overtakes ---
 
     void setScoreOvertakeData(int rank, const std::string& playerId, int score, int rewardCoin);
@@ -323,6 +329,7 @@ class NoticeInfo
 
     LoginBonusDataList _loginBonuses;
     int _loginBonusGetFlag = 0;
+    bool _hiScoreUpdateFlag = false;
     std::unique_ptr<ScoreOvertakeData> _scoreOvertake;
     StageOvertakeDataList _stageOvertakes;
     StageOvertakeDataList _stageOvertakeBrags;

@@ -7,6 +7,7 @@
 #include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/Platform/IronSourceManager.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/DailyMissionData.h"
@@ -17,7 +18,9 @@
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
+#include "Data/PomuInfo.h"
 #include "Data/PurchaseProductInfo.h"
+#include "Data/StageInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -404,8 +407,10 @@ void HttpInfo::runSharedReaders(const HttpData& data)
     manager->getNoticeInfo()->setMaintenancePlanFromJson(reply);
     manager->getNoticeInfo()->setBadgeCountFromJson(reply);
     manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
-    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently.
-    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST)
+    // The gift box list reads its own rows strictly; every other reply that carries gifts leniently, but
+    // the gift receipts, whose received gifts the box must keep until they are shown.
+    if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST && data.protocolId != PROTOCOL_GET_GIFT &&
+        data.protocolId != PROTOCOL_GET_WEB_CHARGE_GIFT)
         manager->getPlayerInfo()->setGiftListFromJson(reply, false);
     manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
     receiveMissionProgress(reply);
@@ -425,6 +430,61 @@ void HttpInfo::runSharedReaders(const HttpData& data)
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
     receiveGogoPomuMission(reply);
+    receiveStageRewardEventList(reply);
+    receiveMovieManagementList(reply);
+    if (const rapidjson::Value* flag = JsonUtil::FindMember(reply, "greeAdsRewardFlg"))
+        events->setGreeAdsRewardFlg(JsonUtil::ReadInt64(*flag, 0) != 0);
+    // The companion mission; a stage result keeps the shown state for the map to move from.
+    PomuInfo* pomus = manager->getPomuInfo();
+    if (JsonUtil::FindMember(reply, "otomoPomuMissionId") &&
+        !(data.protocolId >= PROTOCOL_STAGE_PLAY_RESULT && data.protocolId <= PROTOCOL_SUGOROKU_STAGE_PLAY_RESULT))
+        pomus->setOtomoPomuMissionFromJson(reply, false);
+    pomus->setOtomoPomuDelCountDoubleFromJson(reply);
+}
+
+void HttpInfo::receiveStageRewardEventList(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* list = JsonUtil::FindMember(reply, "stageRewardEventList");
+    if (!list)
+        return;
+    if (!list->IsArray()) {
+        engine::log("server client: malformed \"stageRewardEventList\" left as it was");
+        return;
+    }
+    StageInfo* stages = GameManager::getInstance()->getStageInfo();
+    stages->clearStageRewardEventDataMap();
+    for (const auto& row : list->GetArray()) {
+        if (!row.IsObject())
+            continue;
+        stages->addStageRewardEventData(
+            JsonUtil::ExtractInt64(row, "stageRewardEventSeq", 0), JsonUtil::ExtractInt(row, "targetMapType", 1),
+            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
+            JsonUtil::ExtractInt(row, "rewardType", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+            JsonUtil::ExtractInt(row, "timesCount", 0));
+    }
+}
+
+void HttpInfo::receiveMovieManagementList(const rapidjson::Value& reply)
+{
+    // Each switch a row names is set; the ones it leaves out keep their value.
+    IronSourceManager* ads = IronSourceManager::getInstance();
+    const std::pair<const char*, void (IronSourceManager::*)(bool)> switches[] = {
+        {"mapReward", &IronSourceManager::setIsMapReward},
+        {"dinnerMapReward", &IronSourceManager::setIsDinnerMapReward},
+        {"cloverReward", &IronSourceManager::setIsCloverReward},
+        {"itemReward", &IronSourceManager::setIsItemReward},
+        {"cloverAllPresent", &IronSourceManager::setIsCloverAllPresent},
+        {"mapUnlockKeyReward", &IronSourceManager::setIsMapUnlockKeyReward},
+        {"dinnerMapUnlockKeyReward", &IronSourceManager::setIsDinnerMapUnlockKeyReward},
+        {"craftHelpAllSend", &IronSourceManager::setIsCraftHelpAllSend},
+        {"sugorokuDiceReward", &IronSourceManager::setIsSugorokuReward},
+    };
+    JsonUtil::Every(reply, "movieManagementList", [ads, &switches](const rapidjson::Value& row) {
+        for (const auto& [key, set] : switches) {
+            if (const rapidjson::Value* value = JsonUtil::FindMember(row, key))
+                (ads->*set)(JsonUtil::ReadInt64(*value, 0) != 0);
+        }
+    });
 }
 
 void HttpInfo::receivePackSaleDataList(const rapidjson::Value& reply)
@@ -522,6 +582,8 @@ void HttpInfo::receiveGetServerUrl(const rapidjson::Value& reply)
             productIds.emplace_back(text);
     });
     CommonPlatform::setUpPurchasePriceInfo(productIds, nullptr);
+    // The store's owned but unconsumed purchases, for the purchase flow's recovery.
+    CommonPlatform::getUnConsumedItem();
 }
 
 std::vector<int> HttpInfo::getPomuIdList(const rapidjson::Value& json)

@@ -219,9 +219,9 @@ public:
     void reqFailPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId,
                                     const std::string& message);
     void reqPendingPurchaseTransaction(const HttpData::Callback& callback, const std::string& transactionId);
-    /// "/purchase/recoveryPurchaseForGoogle" with "purchaseList" (objects "productId", "receipt",
-    /// "signature"); the reader refills the recovery lines of `IAPManager` from "recoveryList". Every result
-    /// code reaches the completion.
+    /// "/purchase/recoveryPurchaseForGoogle" with "recoveryList" (objects "productId", "storeReceipt",
+    /// "signature", in the given order; no list when there is no purchase); the reader refills the recovery
+    /// lines of `IAPManager` from the reply's "recoveryList". Every result code reaches the completion.
     void reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
                                             const std::vector<const AndroidUnConsumedItemInfo*>& purchases);
     /// "/purchase/getPlayerPurchaseData".
@@ -410,6 +410,9 @@ public:
     /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
     /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.
     static void receiveDojoStageResult(const rapidjson::Value& reply);
+    /// The festival point ranking reply: once it is known usable, the held point ranking is replaced by
+    /// "fesPointRankingList" and its players ("fesPlayerList").
+    static void receiveFestPointRanking(const rapidjson::Value& reply);
     /// The go-go info reply into `GogoPomuInfo`: counts and clear-keeping players.
     static void receiveGetGogoPomuInfo(const rapidjson::Value& reply);
     /// A "packSaleList" updates or adds each pack sale (a repeated reply does not pile them up).
@@ -424,6 +427,9 @@ public:
     /// The gift receive reply: my new totals, then each requested gift not in "giftErrorList" is received and
     /// each row of it recorded as refused ("giftboxSeq", "errorCode", "intervalDate" 0 when absent).
     static void receiveGetGift(const rapidjson::Value& reply, const std::vector<uint64_t>& requested);
+    /// The web-charge gift reply: my new totals, then each row of "webChargeGiftList" (gift rows; "giftboxSeq"
+    /// required) joins the gift box and is received (received gifts add up until the gift list clears them).
+    static void receiveGetWebChargeGift(const rapidjson::Value& reply);
     /// The line-up reply: "lineupList" replaces the line-ups (each element names its gacha), "gachaBannerList"
     /// the gacha banners; then "event_UpdateGachaLineup".
     static void receiveGetGachaLineup(const rapidjson::Value& reply);
@@ -433,9 +439,11 @@ public:
     static void receivePomuActivity(const rapidjson::Value& reply);
     /// "unlimitedCloverEndTime", when present, into my player data.
     static void receiveUnlimitedCloverEndTime(const rapidjson::Value& reply);
-    /// A gacha draw: unless "isSpotlightGachaEmpty" is set, my characters of "playerPomu" and the totals.
+    /// A gacha draw: "isSpotlightGachaEmpty" into `GachaInfo`; unless it is set, my characters of "playerPomu",
+    /// the totals and "addGachaPoint" (0 when absent).
     static void receiveBuyGacha(const rapidjson::Value& reply);
-    /// A multi-draw or start draw: the results of "gachaResultList", my characters and the totals.
+    /// A multi-draw or start draw: the results of "gachaResultList" (each also joins my characters), my
+    /// characters of "playerPomu", the totals and "addGachaPoint".
     static void receiveBuySerialGacha(const rapidjson::Value& reply);
     /// "addGachaPoint" (0 when absent) of a draw reply.
     static void receiveAddGachaPoint(const rapidjson::Value& reply);
@@ -464,6 +472,9 @@ public:
     /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
     /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".
     static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// A continue purchase of the clear campaign or the drum party: the event's rows of "eventList" (its
+    /// point, fever level and continue status), the purchase totals, then the continue event.
+    static void receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent);
     /// A commodity or ticket use reply: the item counts of "itemData"; then "event_UpdateItem".
     static void receiveUseCommodity(const rapidjson::Value& reply);
     /// A link reply; throws HttpException DATA_LINK for an unknown "linkResult" before storing anything.
@@ -485,6 +496,17 @@ public:
     static void receiveConfigList(const rapidjson::Value& reply);
     /// A "stopInviteFlg" sets whether friend invites are enabled (1: stopped); a reply without it changes nothing.
     static void receiveStopInviteFlg(const rapidjson::Value& reply);
+    /// A "stageRewardEventList" replaces the stage reward events of `StageInfo` (rows "stageRewardEventSeq",
+    /// "targetMapType" (1 when absent), "startDate", "endDate", "rewardType", "commodityId", "timesCount").
+    static void receiveStageRewardEventList(const rapidjson::Value& reply);
+    /// Each "movieManagementList" row sets the video switches it names (non-zero: on); the others stay.
+    static void receiveMovieManagementList(const rapidjson::Value& reply);
+    /// A full player-data reply ("playerData"): the overtake notices are replaced from the reply, my player
+    /// data is rebuilt, my box and spotlight gacha progress are read, the stage overtake coins are added to
+    /// my coins, and the video and ads SDKs start with my player id.
+    static void receivePlayerData(const rapidjson::Value& reply);
+    /// A map unlock reply: the overtake notices are replaced from the reply.
+    static void receiveMapUnlock(const rapidjson::Value& reply);
 
     /// The bootstrap reply: API base URL ("apiUrl", required), resource base URL ("resourceUrl") and
     /// the store's product ids ("productIdList") for the price lookup.

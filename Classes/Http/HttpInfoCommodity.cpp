@@ -11,6 +11,7 @@
 #include "Core/JsonUtil.h"
 #include "Core/Platform/AndroidUnConsumedItemInfo.h"
 #include "Core/Platform/IAPManager.h"
+#include "Data/EventInfo.h"
 #include "Data/GachaInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
@@ -134,6 +135,7 @@ void HttpInfo::receiveSugorokuBuyCommodity(const rapidjson::Value& reply)
         board.clearSugorokuItemList();
         for (const auto& row : items->GetArray())
             board.addSugorokuItemData(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        EventManager::dispatch(EventName::EVENT_UPDATE_SUGOROKU_ITEM);
     }
     if (JsonUtil::FindMember(reply, "stopStageStatus"))
         board.setStopStageStatus(JsonUtil::ExtractInt(reply, "stopStageStatus", board.getStopStageStatus()));
@@ -144,10 +146,7 @@ void HttpInfo::reqBuyContinueDrumFeverLv(const HttpData::Callback& callback, int
     enqueue(
         PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV, getProtocolName(PROTOCOL_BUY_CONTINUE_DRUM_FEVER_LV),
         HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-        [](HttpData& data) {
-            receiveBuyCommodity(data.getResponseJson());
-            EventManager::dispatch(EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA);
-        },
+        [](HttpData& data) { receiveBuyContinue(data.getResponseJson(), EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA); },
         withCodes(SHOP_CHANGED_CODES, {10902}));
 }
 
@@ -156,11 +155,19 @@ void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int 
     enqueue(
         PROTOCOL_BUY_EVENT_CONTINUE_BONUS, getProtocolName(PROTOCOL_BUY_EVENT_CONTINUE_BONUS),
         HttpParams().add("commodityId", commodityId).add("buyStatus", buyStatus).str(), callback, true,
-        [](HttpData& data) {
-            receiveBuyCommodity(data.getResponseJson());
-            EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
-        },
+        [](HttpData& data) { receiveBuyContinue(data.getResponseJson(), EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA); },
         withCodes(SHOP_CHANGED_CODES, {10902}));
+}
+
+void HttpInfo::receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent)
+{
+    // The event's new point, fever level and continue status come as its "eventList" rows; they are in
+    // place before the continue event tells the stage dialog to look.
+    if (JsonUtil::FindMember(reply, "eventList") &&
+        !GameManager::getInstance()->getEventInfo()->setEventListFromJson(reply))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "continue event list unusable");
+    receiveBuyCommodity(reply);
+    EventManager::dispatch(continueEvent);
 }
 
 void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
@@ -315,17 +322,18 @@ void HttpInfo::reqPendingPurchaseTransaction(const HttpData::Callback& callback,
 void HttpInfo::reqRecoveryPurchaseReciptForGoogle(const HttpData::Callback& callback,
                                                   const std::vector<const AndroidUnConsumedItemInfo*>& purchases)
 {
-    std::string params = HttpParams()
-                             .addObjects<const AndroidUnConsumedItemInfo*>(
-                                 "purchaseList", purchases,
-                                 [](HttpParams& item, const AndroidUnConsumedItemInfo* const& purchase) {
-                                     item.add("productId", purchase->getProductId())
-                                         .add("receipt", purchase->getReceipt())
-                                         .add("signature", purchase->getSignature());
-                                 })
-                             .str();
+    // Each owned purchase as its store record; no list at all when there is none.
+    HttpParams params;
+    if (!purchases.empty()) {
+        params.addObjects<const AndroidUnConsumedItemInfo*>(
+            "recoveryList", purchases, [](HttpParams& item, const AndroidUnConsumedItemInfo* const& purchase) {
+                item.add("productId", purchase->getProductId())
+                    .add("storeReceipt", purchase->getReceipt())
+                    .add("signature", purchase->getSignature());
+            });
+    }
     enqueue(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE, getProtocolName(PROTOCOL_RECOVERY_PURCHASE_FOR_GOOGLE),
-            std::move(params), callback, false,
+            params.str(), callback, false,
             [](HttpData& data) { receiveRecoveryPurchaseReciptForGoogle(data.getResponseJson()); },
             {LET_ALL_THROUGH});
 }
@@ -363,6 +371,9 @@ void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
     receiveAddGachaPoint(reply);
+    // Each drawn character joins my collection, or raises the one I have.
+    if (PlayerData* me = manager->getMyPlayerData())
+        JsonUtil::Every(reply, "gachaResultList", [me](const rapidjson::Value& row) { me->addPlayerPomuData(row); });
 }
 
 void HttpInfo::receivePlayerPomu(const rapidjson::Value& reply)

@@ -11,6 +11,8 @@
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/GogoPomuInfo.h"
+#include "Data/RankingPlayerSummary.h"
+#include "Data/ReplyArray.h"
 #include "Data/SugorokuInfo.h"
 #include "Http/EventGetRewardData.h"
 #include "Http/HttpParams.h"
@@ -191,9 +193,25 @@ void HttpInfo::reqFestRanking(const HttpData::Callback& callback, const std::str
 void HttpInfo::reqFestPointRanking(const HttpData::Callback& callback, const std::string& eventId)
 {
     enqueue(PROTOCOL_FEST_POINT_RANKING, getProtocolName(PROTOCOL_FEST_POINT_RANKING), eventOnly(eventId),
-            callback, false, [](HttpData& data) {
-                require(events()->updateFestPointRankingFromJson(data.getResponseJson()), "fest point ranking");
-            });
+            callback, false, [](HttpData& data) { receiveFestPointRanking(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveFestPointRanking(const rapidjson::Value& reply)
+{
+    // The ranking comes whole, so the held one goes first; but only once the reply is known to be usable.
+    using Kind = ReplyArray::EKind;
+    bool usable = ReplyArray::check(reply, "fesPointRankingList",
+                                    {{"playerId", Kind::TEXT}, {"rank", Kind::INT}, {"fesPoint", Kind::INT}}) !=
+                  ReplyArray::EState::MALFORMED;
+    const ReplyArray::EState players = ReplyArray::check(reply, "fesPlayerList");
+    usable = usable && players != ReplyArray::EState::MALFORMED;
+    if (usable && players == ReplyArray::EState::ROWS) {
+        for (const auto& row : JsonUtil::FindMember(reply, "fesPlayerList")->GetArray())
+            usable = usable && RankingPlayerSummary::isValid(row);
+    }
+    require(usable, "fest point ranking");
+    events()->clearFestPointRankingData();
+    require(events()->updateFestPointRankingFromJson(reply), "fest point ranking");
 }
 
 void HttpInfo::reqGetPointReward(const HttpData::Callback& callback, const std::string& eventId,

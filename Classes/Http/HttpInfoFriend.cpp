@@ -167,5 +167,36 @@ void HttpInfo::receiveGetGift(const rapidjson::Value& reply, const std::vector<u
 
 void HttpInfo::reqGetWebChargeGift(const HttpData::Callback& callback)
 {
-    enqueue(PROTOCOL_GET_WEB_CHARGE_GIFT, getProtocolName(PROTOCOL_GET_WEB_CHARGE_GIFT), "{}", callback, true);
+    enqueue(PROTOCOL_GET_WEB_CHARGE_GIFT, getProtocolName(PROTOCOL_GET_WEB_CHARGE_GIFT), "{}", callback, true,
+            [](HttpData& data) { receiveGetWebChargeGift(data.getResponseJson()); });
+}
+
+void HttpInfo::receiveGetWebChargeGift(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* granted = JsonUtil::FindMember(reply, "webChargeGiftList");
+    if (granted && !granted->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "webChargeGiftList is no array");
+    if (granted) {
+        for (const auto& row : granted->GetArray()) {
+            if (!row.IsObject() || JsonUtil::ExtractUInt64(row, "giftboxSeq", 0) == 0)
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "web charge gift without its sequence");
+        }
+    }
+    receiveBuyCommodity(reply);
+    PlayerInfo* gifts = GameManager::getInstance()->getPlayerInfo();
+    if (!granted)
+        return;
+    // The web store's gifts are received at once: they join the box only to be shown as received.
+    for (const auto& row : granted->GetArray()) {
+        const uint64_t seq = JsonUtil::ExtractUInt64(row, "giftboxSeq", 0);
+        gifts->addGiftData(seq, JsonUtil::ExtractInt(row, "type", 0), JsonUtil::ExtractString(row, "sendPlayerId", ""),
+                           JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "pomuId", 0),
+                           JsonUtil::ExtractInt(row, "mapId", 0), JsonUtil::ExtractString(row, "displayName", ""),
+                           JsonUtil::ExtractInt(row, "pictureId", 0), JsonUtil::ExtractInt(row, "pictureIdFlg", 0),
+                           JsonUtil::ExtractInt(row, "titleId", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                           JsonUtil::ExtractInt(row, "number", 0), JsonUtil::ExtractInt64(row, "receiveDate", 0),
+                           JsonUtil::ExtractInt64(row, "limitDate", 0),
+                           JsonUtil::ExtractString(row, "giftboxMessage", ""));
+        gifts->addReceivedGiftData(seq);
+    }
 }

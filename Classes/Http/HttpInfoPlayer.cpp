@@ -4,14 +4,19 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
-#include "Core/LocalizedManager.h"
-#include "Core/JsonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/JsonUtil.h"
+#include "Core/LocalizedManager.h"
+#include "Core/Platform/IronSourceManager.h"
+#include "Core/Platform/TapjoyIntegration.h"
 #include "Data/BeginnerMissionInfo.h"
+#include "Data/CraftInfo.h"
+#include "Data/EventInfo.h"
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
+#include "Data/GachaInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
@@ -177,8 +182,14 @@ void HttpInfo::receiveSetUserName(const rapidjson::Value& reply)
         const std::string userName = name->GetString();
         if (PlayerData* me = manager->getMyPlayerData())
             me->setUserName(userName);
-        if (FriendData* mine = manager->getFriendInfo()->getFriendData(manager->getMyPlayerId()))
+        const std::string& myId = manager->getMyPlayerId();
+        if (FriendData* mine = manager->getFriendInfo()->getFriendData(myId))
             mine->setUserName(userName);
+        // My entries among the festival members and my crafting team show it too.
+        if (FriendData* member = manager->getEventInfo()->getFestPlayer(myId))
+            member->setUserName(userName);
+        if (CraftTeamPlayerData* member = manager->getCraftInfo()->getCraftTeamPlayer(myId))
+            member->setUserName(userName);
     }
     if (inviters) {
         // The players who invited me show my new name too: their list comes again whole.
@@ -281,6 +292,8 @@ void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
         return;
     if (JsonUtil::FindMember(reply, "pomuActivityId"))
         me->setPomuActivityId(JsonUtil::ExtractInt(reply, "pomuActivityId", me->getPomuActivityId()));
+    if (const rapidjson::Value* expire = JsonUtil::FindMember(reply, "pomuActivityExpireDate"))
+        me->setPomuActivityExpireDate(JsonUtil::ReadInt64(*expire, 0));
     if (JsonUtil::FindMember(reply, "ticketCount")) {
         const int tickets = JsonUtil::ExtractInt(reply, "ticketCount", me->getTicketCount());
         const bool changed = tickets != me->getTicketCount();
@@ -293,6 +306,33 @@ void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
 void HttpInfo::reqMapUnlock(const HttpData::Callback& callback, int mapId, int unlockType)
 {
     enqueue(PROTOCOL_MAP_UNLOCK, getProtocolName(PROTOCOL_MAP_UNLOCK),
-            HttpParams().add("mapId", mapId).add("unlockType", unlockType).str(), callback, true, nullptr,
-            SHOP_CHANGED_CODES);
+            HttpParams().add("mapId", mapId).add("unlockType", unlockType).str(), callback, true,
+            [](HttpData& data) { receiveMapUnlock(data.getResponseJson()); }, SHOP_CHANGED_CODES);
+}
+
+void HttpInfo::receiveMapUnlock(const rapidjson::Value& reply)
+{
+    NoticeInfo* notices = GameManager::getInstance()->getNoticeInfo();
+    notices->clearOverTakeData();
+    notices->addOverTakeDataFromJson(reply);
+}
+
+void HttpInfo::receivePlayerData(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
+    if (!playerData || !playerData->IsObject())
+        return;
+    GameManager* manager = GameManager::getInstance();
+    NoticeInfo* notices = manager->getNoticeInfo();
+    notices->clearOverTakeData();
+    notices->addOverTakeDataFromJson(reply);
+    PlayerData* me = manager->setMyPlayerData(*playerData);
+    // My box and spotlight gacha progress come beside it.
+    manager->getGachaInfo()->setGachaPlayerDataFromJson(reply);
+    // Friends I overtook on stages paid their coins with this reply.
+    me->setCoin(me->getCoin() + notices->getStageOvertakeTotalReward());
+    const std::string playerId = me->getPlayerId().empty() ? manager->getMyPlayerId() : me->getPlayerId();
+    TapjoyIntegration::init(playerId);
+    TapjoyIntegration::startSession();
+    IronSourceManager::getInstance()->init(me->getBillingStatus(), playerId);
 }

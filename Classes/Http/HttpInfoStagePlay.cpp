@@ -10,8 +10,11 @@
 #include "Data/CraftInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
-#include "Data/SugorokuInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpParams.h"
 
 namespace {
@@ -118,6 +121,18 @@ void HttpInfo::playStage(EProtocol protocol, MapInfo::EMapType mapType, const Ht
 
 void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
 {
+    // The lotted kinds are looked over before anything is stored: a bad list leaves the play as it was.
+    std::vector<int> lotted;
+    const rapidjson::Value* list = JsonUtil::FindMember(reply, "lottedList");
+    if (list) {
+        if (!list->IsArray())
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "lottedList is no array");
+        for (const auto& id : list->GetArray()) {
+            if (!id.IsInt())
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "lottedList holds no pomu id");
+            lotted.push_back(id.GetInt());
+        }
+    }
     StageInfo* stages = GameManager::getInstance()->getStageInfo();
     for (const char* key : {"stagePlaySeq", "eventStagePlaySeq", "dinnerStagePlaySeq"}) {
         if (JsonUtil::FindMember(reply, key)) {
@@ -127,6 +142,10 @@ void HttpInfo::receiveStagePlay(const rapidjson::Value& reply)
     }
     if (JsonUtil::FindMember(reply, "eventStageId"))
         stages->setCurrentStageId(JsonUtil::ExtractInt(reply, "eventStageId", stages->getCurrentStageId()));
+    // After the stage id: the mission rows of the stage played pick their kinds from the lotted list.
+    if (list)
+        stages->setLottedPomuId(lotted);
+    stages->setAdjustStatus(JsonUtil::ExtractInt(reply, "adjustStatus", 0) == 1);
     // Every play start says the festival balloon bonus; a reply without it has none.
     GameManager::getInstance()->getEventInfo()->updateFestScoreBalloonBonus(reply);
 }
@@ -135,29 +154,66 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
 {
     GameManager* manager = GameManager::getInstance();
     EventInfo* events = manager->getEventInfo();
+    // The parts a holder can refuse go first, so a refused reply has stored nothing.
+    const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
+    if (rewards && !rewards->IsArray())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "rewardList is no array");
     if (mapType == MapInfo::DOJO) {
         receiveDojoStageResult(reply);
-        return;
-    }
-    if (mapType == MapInfo::CRAFT) {
+    } else if (mapType == MapInfo::CRAFT) {
         if (!manager->getCraftInfo()->addCraftItemFromJson(reply))
             throw HttpException(HttpException::ErrCode::BAD_DATA, "craft result unusable");
-        return;
-    }
-    if (mapType == MapInfo::SUGOROKU) {
-        manager->getSugorokuInfo()->getSugorokuData().setStageClearStreak(
-            JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
-        return;
-    }
-    if (mapType == MapInfo::FEST) {
+        manager->getCraftInfo()->setTargetCraftItem(JsonUtil::ExtractInt(reply, "targetCraftItemId", 0),
+                                                    JsonUtil::ExtractInt(reply, "targetCraftItemCount", 0));
+    } else if (mapType == MapInfo::SUGOROKU) {
+        const rapidjson::Value* boardRewards = JsonUtil::FindMember(reply, "sugorokuRewardList");
+        if (boardRewards && !boardRewards->IsArray())
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuRewardList is no array");
+        SugorokuData& board = manager->getSugorokuInfo()->getSugorokuData();
+        board.setStageClearStreak(JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
+        // What the play won on the board; the map moves it to the pending rewards once its dialogs close.
+        board.clearSugorokuRewardList_result();
+        if (boardRewards) {
+            for (const auto& row : boardRewards->GetArray())
+                board.addSugorokuRewardData_result(
+                    JsonUtil::ExtractInt(row, "rewardType", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+                    JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+        }
+    } else if (mapType == MapInfo::FEST) {
         if (!events->updateFestResultFromJson(reply))
             throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
-        return;
+    } else if (mapType == MapInfo::NORMAL || mapType == MapInfo::NORMAL_OTHER) {
+        if (!events->setClearCpEventRewardListFromJson(reply) || !events->setMapPouchGetDataFromJson(reply))
+            throw HttpException(HttpException::ErrCode::BAD_DATA, "stage result unusable");
     }
-    if (mapType != MapInfo::NORMAL)
-        return;
-    if (!events->setClearCpEventRewardListFromJson(reply) || !events->setMapPouchGetDataFromJson(reply))
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "stage result unusable");
+
+    // What every map kind's result says: the high score, the score report, the play's rewards.
+    NoticeInfo* notices = manager->getNoticeInfo();
+    notices->setHiScoreUpdateFlag(JsonUtil::ExtractInt(reply, "hiScoreUpdateFlg", 0) != 0);
+    manager->getScoreCount()->setScoreReportFlag(JsonUtil::ExtractInt(reply, "scoreReportFlg", 0) != 0);
+    StageInfo* stages = manager->getStageInfo();
+    stages->clearStageRewardList();
+    if (rewards) {
+        for (const auto& row : rewards->GetArray())
+            stages->addStageReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+    }
+    // The pack sales the play opened, announced by the map; the dinner map has none.
+    if (mapType != MapInfo::DINNER) {
+        notices->clearPackSaleId();
+        JsonUtil::Every(reply, "packSaleList", [notices](const rapidjson::Value& row) {
+            const std::string id = JsonUtil::ExtractString(row, "packSaleId", "");
+            if (!id.empty())
+                notices->addPackSaleId(id);
+        });
+    }
+    // Friends overtaken on the normal and dinner maps replace the notices of the last result.
+    if (mapType == MapInfo::NORMAL || mapType == MapInfo::NORMAL_OTHER || mapType == MapInfo::DINNER) {
+        notices->clearOverTakeData();
+        notices->addOverTakeDataFromJson(reply);
+    }
+    // The map shows the companion mission moving from its old state to this one.
+    if (JsonUtil::FindMember(reply, "otomoPomuMissionId"))
+        manager->getPomuInfo()->setOtomoPomuMissionFromJson(reply, true);
 }
 
 void HttpInfo::reqStagePlay(const HttpData::Callback& callback, const StagePlayParams& params)

@@ -6,18 +6,23 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "App/PomuDeckData.h"
+#include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/Platform/IAPManager.h"
+#include "Core/Platform/IronSourceManager.h"
 #include "App/GameData.h"
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/CraftInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/FriendInviteInfo.h"
 #include "Data/GachaInfo.h"
+#include "Data/GardeningInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
+#include "Data/PomuInfo.h"
 #include "Data/PomukatuInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/DinnerInfo.h"
@@ -25,8 +30,12 @@
 #include "Data/GogoPomuInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/DrumPartyRankingData.h"
+#include "Data/EventData.h"
 #include "Data/EventInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/StageOvertakeData.h"
+#include "Data/StageRewardEventData.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Data/WorldRecordPlayerData.h"
 #include "UI/CommonDialog.h"
 #include "support/GameServerTest.h"
@@ -36,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -535,6 +545,44 @@ TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRef
     EXPECT_EQ(received[0]->getGiftboxSeq(), first);
     const GiftboxFailData* refused = manager()->getPlayerInfo()->getReceiveFailGiftData(second);
     ASSERT_NE(refused, nullptr);
+
+    // A receipt that also carries the box keeps the gift it received until the gift list has shown it.
+    const uint64_t third = gifts.size() > 2 ? gifts[2]->getGiftboxSeq() : first;
+    server.on("/giftbox/getGift", Reply(R"({"giftList":[{"giftboxSeq":9999}]})"));
+    done = false;
+    http()->reqGetGift([&](HttpData*) { done = true; }, {third}, 0);
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_FALSE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
+    EXPECT_EQ(manager()->getPlayerInfo()->getGiftboxData(9999), nullptr);
+}
+
+TEST_F(HttpHolderRepliesTest, WebStoreGiftsAreReceivedAtOnce)
+{
+    PlayerData* me = manager()->getMyPlayerData();
+    server.on("/giftbox/getWebChargeGift",
+              Reply(R"({"ruby":50,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":50}]})"));
+    bool done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    const auto& received = manager()->getPlayerInfo()->getReceivedGiftList();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->getGiftboxSeq(), 77u);
+    EXPECT_EQ(received[0]->getNumber(), 50);
+    EXPECT_EQ(me->getPaidRuby(), 50);
+
+    // Nothing bought: nothing received; a row without its sequence is unusable.
+    manager()->getPlayerInfo()->clearReceivedGiftList();
+    server.on("/giftbox/getWebChargeGift", Reply("{}"));
+    done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_TRUE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
+    server.on("/giftbox/getWebChargeGift", Reply(R"({"webChargeGiftList":[{"commodityId":102}]})"));
+    done = false;
+    http()->reqGetWebChargeGift([&](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(manager()->getPlayerInfo()->getReceivedGiftList().empty());
 }
 
 } // namespace
@@ -643,6 +691,437 @@ TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseKeepsTheBoardItemsAndTheStopStag
     ASSERT_NE(board.getSugorokuItemData(7001), nullptr);
     EXPECT_EQ(board.getStopStageStatus(), 1);
     EXPECT_EQ(me()->getCoin(), 70);
+}
+
+TEST_F(HttpPlayerRepliesTest, ABoardGamePurchaseTellsTheBoardItsItemsAndABoardResultKeepsItsWinnings)
+{
+    manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager()->getGameData()->setLastEventId("S1");
+    engine::testing::CustomEventCapture events({EventName::EVENT_UPDATE_SUGOROKU_ITEM});
+    exchange("/eventSugoroku/sugorokuBuyCommodity", R"({"sugorokuItemList":[{"commodityId":7000,"amount":3}]})",
+             [](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7000, HttpInfo::DiscountFlag::OFF, 0);
+             });
+    EXPECT_EQ(events.count(EventName::EVENT_UPDATE_SUGOROKU_ITEM), 1);
+
+    StageResultParams result;
+    result.eventId = "S1";
+    exchange("/eventSugoroku/sugorokuStagePlayResult",
+             R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":7000,"paramId":0,"amount":2}]})",
+             [&](const HttpData::Callback& d) {
+                 HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::SUGOROKU, false, result);
+             });
+    const SugorokuData& board = manager()->getSugorokuInfo()->getSugorokuData();
+    EXPECT_EQ(board.getStageClearStreak(), 2);
+    ASSERT_EQ(board.getSugorokuRewardList_result().size(), 1u);
+    EXPECT_EQ(board.getSugorokuRewardList_result()[0]->getAmount(), 2);
+    EXPECT_TRUE(board.getSugorokuRewardList().empty()) << "pending only once the map has shown the play";
+}
+
+} // namespace
+
+namespace {
+
+// The replies of a play: its start, its result on every map kind, and what any reply may carry about plays.
+class HttpPlayRepliesTest : public pomutest::GameServerTest {
+protected:
+    void SetUp() override
+    {
+        GameServerTest::SetUp();
+        manager()->setToken("T");
+        manager()->setMyPlayerData(std::make_unique<PlayerData>());
+        manager()->getGameData()->setLastEventId("E1");
+    }
+    void TearDown() override
+    {
+        resetVideoSwitches();
+        GameServerTest::TearDown();
+    }
+    static void resetVideoSwitches()
+    {
+        IronSourceManager* ads = IronSourceManager::getInstance();
+        ads->setIsMapReward(false);
+        ads->setIsCloverReward(false);
+        ads->setIsSugorokuReward(false);
+    }
+    static GameManager* manager() { return GameManager::getInstance(); }
+
+    // Serves the reply on the path and runs the request; true when its completion ran.
+    bool exchange(const char* path, const std::string& reply, const std::function<void(const HttpData::Callback&)>& call)
+    {
+        server.on(path, Reply(reply));
+        bool done = false;
+        call([&](HttpData*) { done = true; });
+        EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        return done;
+    }
+    bool play(const std::string& reply)
+    {
+        manager()->getStageInfo()->initPrepareData(10101);
+        StagePlayParams params;
+        params.stageId = 10101;
+        return exchange("/stagePlay/stagePlay", reply,
+                        [&](const HttpData::Callback& d) { HttpInfo::getInstance()->reqStagePlay(d, params); });
+    }
+};
+
+TEST_F(HttpPlayRepliesTest, AStagePlayReplyDealsTheLottedKindsAndTheAdjustStatus)
+{
+    ASSERT_TRUE(play(R"({"stagePlaySeq":5,"lottedList":[12,4,9],"adjustStatus":1})"));
+    StageInfo* stages = manager()->getStageInfo();
+    EXPECT_EQ(stages->getAppearPomuId(), std::vector<int>({12, 4, 9}));
+    EXPECT_EQ(stages->getPomuNum(), 3) << "no stage row: every lotted kind plays";
+    EXPECT_TRUE(stages->getAdjustStatus());
+
+    ASSERT_TRUE(play(R"({"stagePlaySeq":6,"lottedList":[7],"adjustStatus":0})"));
+    EXPECT_EQ(stages->getAppearPomuId(), std::vector<int>({7})) << "a new play starts from its own list";
+    EXPECT_FALSE(stages->getAdjustStatus());
+}
+
+TEST_F(HttpPlayRepliesTest, AStagePlayReplyWithAnUnusableLottedListStartsNoPlay)
+{
+    for (const char* reply : {R"({"stagePlaySeq":5,"lottedList":{"pomuId":3}})",
+                              R"({"stagePlaySeq":5,"lottedList":[3,"4"]})"}) {
+        SCOPED_TRACE(reply);
+        GameManager::deleteGameManager();
+        manager()->setToken("T");
+        EXPECT_FALSE(play(reply));
+        EXPECT_EQ(manager()->getStageInfo()->getStagePlaySeq(), -1) << "nothing of the reply is kept";
+        EXPECT_TRUE(manager()->getStageInfo()->getAppearPomuId().empty());
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+        ASSERT_TRUE(closeErrorDialog());
+    }
+}
+
+TEST_F(HttpPlayRepliesTest, EveryStageResultSetsTheHighScoreTheReportAndThePlaysRewards)
+{
+    struct Kind {
+        MapInfo::EMapType mapType;
+        const char* path;
+        bool packSales;
+        bool overtakes;
+    };
+    const std::vector<Kind> kinds = {
+        {MapInfo::NORMAL, "/stagePlay/stagePlayResult", true, true},
+        {MapInfo::EVENT, "/event/eventStagePlayResult", true, false},
+        {MapInfo::DINNER, "/dinner/dinnerStagePlayResult", false, true},
+        {MapInfo::FEST, "/eventFes/fesStagePlayResult", true, false},
+        {MapInfo::DOJO, "/eventDojo/dojoStagePlayResult", true, false},
+        {MapInfo::CRAFT, "/eventCraft/craftStagePlayResult", true, false},
+        {MapInfo::SUGOROKU, "/eventSugoroku/sugorokuStagePlayResult", true, false},
+    };
+    const std::string reply =
+        R"({"hiScoreUpdateFlg":1,"scoreReportFlg":1,)"
+        R"("rewardList":[{"commodityId":501,"amount":30},{"commodityId":301,"amount":1},{"commodityId":501,"amount":20}],)"
+        R"("packSaleList":[{"packSaleId":"S7","purchaseId":12,"startDate":1,"endDate":2,"limitCount":1}],)"
+        R"("stageOverTakeList":[{"stageId":10101,"playerId":"p2","rewardCoin":50}]})";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.path);
+        NoticeInfo* notices = manager()->getNoticeInfo();
+        StageInfo* stages = manager()->getStageInfo();
+        notices->setHiScoreUpdateFlag(false);
+        manager()->getScoreCount()->setScoreReportFlag(false);
+        stages->clearStageRewardList();
+        stages->addStageReward(999, 1);
+        notices->clearPackSaleId();
+        notices->addPackSaleId("OLD");
+        notices->clearOverTakeData();
+        notices->addStageOvertakeData(1, "old", 5);
+        StageResultParams result;
+        result.eventId = "E1";
+        ASSERT_TRUE(exchange(kind.path, reply, [&](const HttpData::Callback& d) {
+            HttpInfo::getInstance()->reqSetPlayStageResult(d, kind.mapType, false, result);
+        }));
+        EXPECT_TRUE(notices->getHiScoreUpdateFlag());
+        EXPECT_TRUE(manager()->getScoreCount()->getScoreReportFlag());
+        EXPECT_EQ(stages->getStageRewardList(), (std::map<int, int>{{301, 1}, {501, 50}}))
+            << "the last play's rewards only, one commodity's amounts added up";
+        EXPECT_EQ(notices->getPackSaleIdList(),
+                  kind.packSales ? std::vector<std::string>{"S7"} : std::vector<std::string>{"OLD"});
+        ASSERT_EQ(notices->getStageOvertakeDataList().size(), 1u);
+        EXPECT_EQ(notices->getStageOvertakeDataList()[0]->getRewardCoin(), kind.overtakes ? 50 : 5);
+    }
+
+    // A result without them clears the flags and the rewards of the play before.
+    ASSERT_TRUE(exchange("/stagePlay/stagePlayResult", "{}", [](const HttpData::Callback& d) {
+        HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::NORMAL, false, {});
+    }));
+    EXPECT_FALSE(manager()->getNoticeInfo()->getHiScoreUpdateFlag());
+    EXPECT_FALSE(manager()->getScoreCount()->getScoreReportFlag());
+    EXPECT_TRUE(manager()->getStageInfo()->getStageRewardList().empty());
+}
+
+TEST_F(HttpPlayRepliesTest, AnUnusableRewardListStoresNothingOfTheResult)
+{
+    manager()->getStageInfo()->addStageReward(501, 7);
+    EXPECT_FALSE(exchange("/stagePlay/stagePlayResult", R"({"hiScoreUpdateFlg":1,"rewardList":{"commodityId":501}})",
+                          [](const HttpData::Callback& d) {
+                              HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::NORMAL, false, {});
+                          }));
+    EXPECT_TRUE(http()->isStopped());
+    EXPECT_FALSE(manager()->getNoticeInfo()->getHiScoreUpdateFlag());
+    EXPECT_EQ(manager()->getStageInfo()->getStageRewardList(), (std::map<int, int>{{501, 7}}));
+}
+
+TEST_F(HttpPlayRepliesTest, ACraftResultKeepsItsTargetItem)
+{
+    StageResultParams result;
+    result.eventId = "E1";
+    ASSERT_TRUE(exchange("/eventCraft/craftStagePlayResult", R"({"targetCraftItemId":3,"targetCraftItemCount":12})",
+                         [&](const HttpData::Callback& d) {
+                             HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::CRAFT, false, result);
+                         }));
+    EXPECT_EQ(manager()->getCraftInfo()->getTargetCraftItemId(), 3);
+    EXPECT_EQ(manager()->getCraftInfo()->getTargetCraftItemCount(), 12);
+}
+
+TEST_F(HttpPlayRepliesTest, TheCompanionMissionOfAStageResultWaitsForTheMapToShowIt)
+{
+    const std::string mission = R"({"otomoPomuMissionId":8,"currentCount":3,"otomoPomuMissionEndDate":1900000000000})";
+    PomuInfo* pomus = manager()->getPomuInfo();
+    // Any other reply sets the shown mission and the latest one.
+    ASSERT_TRUE(exchange("/handshake/handshake", mission,
+                         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqHandshake(d, false, false); }));
+    EXPECT_EQ(pomus->getOtomoPomuMissionId(), 8);
+    EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 3);
+
+    ASSERT_TRUE(exchange("/stagePlay/stagePlayResult", R"({"otomoPomuMissionId":8,"currentCount":5})",
+                         [](const HttpData::Callback& d) {
+                             HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::NORMAL, false, {});
+                         }));
+    EXPECT_EQ(pomus->getOtomoPomuMissionCurrentCount(), 3) << "the map moves the gauge from the shown count";
+    EXPECT_EQ(pomus->getAfterOtomoPomuMissionCurrentCount(), 5);
+}
+
+TEST_F(HttpPlayRepliesTest, AnyReplyMayCarryStageRewardEventsVideoSwitchesAndTheAdsFlag)
+{
+    IronSourceManager::getInstance()->setIsCloverReward(true);
+    ASSERT_TRUE(exchange(
+        "/handshake/handshake",
+        R"({"stageRewardEventList":[{"stageRewardEventSeq":4,"startDate":0,"endDate":4102412400000,"rewardType":1,"commodityId":501,"timesCount":2}],)"
+        R"("movieManagementList":[{"mapReward":1,"sugorokuDiceReward":1}],"greeAdsRewardFlg":1,"otomoPomuDelCountDouble":1900000000000})",
+        [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqHandshake(d, false, false); }));
+    const StageRewardEventData* event = manager()->getStageInfo()->getValidStageRewardEventData();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->getStageRewardEventSeq(), 4);
+    EXPECT_EQ(event->getTargetMapType(), 1) << "a missing map kind is the normal map";
+    EXPECT_EQ(event->getTimesCount(), 2);
+    IronSourceManager* ads = IronSourceManager::getInstance();
+    EXPECT_TRUE(ads->getIsMapReward());
+    EXPECT_TRUE(ads->getIsSugorokuReward());
+    EXPECT_TRUE(ads->getIsCloverReward()) << "a switch the row leaves out keeps its value";
+    EXPECT_TRUE(manager()->getEventInfo()->getGreeAdsRewardFlg());
+    EXPECT_EQ(manager()->getPomuInfo()->getOtomoPomuDelCountDoubleDate(), 1'900'000'000'000);
+
+    // The next list replaces the events; a malformed one is left out and fails nothing.
+    ASSERT_TRUE(exchange("/handshake/handshake", R"({"stageRewardEventList":[],"greeAdsRewardFlg":0})",
+                         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqHandshake(d, false, false); }));
+    EXPECT_EQ(manager()->getStageInfo()->getValidStageRewardEventData(), nullptr);
+    EXPECT_FALSE(manager()->getEventInfo()->getGreeAdsRewardFlg());
+    ASSERT_TRUE(exchange("/handshake/handshake", R"({"stageRewardEventList":7,"movieManagementList":{"mapReward":0}})",
+                         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqHandshake(d, false, false); }));
+    EXPECT_TRUE(ads->getIsMapReward());
+}
+
+TEST_F(HttpPlayRepliesTest, AMapUnlockReplacesTheOvertakeNotices)
+{
+    NoticeInfo* notices = manager()->getNoticeInfo();
+    notices->addStageOvertakeData(1, "old", 5);
+    ASSERT_TRUE(exchange("/mapUnlock/mapUnlock",
+                         R"({"scoreOverTakeList":[{"rank":2,"playerId":"p3","score":900,"rewardCoin":10}]})",
+                         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlock(d, 4, 2); }));
+    EXPECT_TRUE(notices->getStageOvertakeDataList().empty());
+    ASSERT_NE(notices->getScoreOvertakeData(), nullptr);
+    EXPECT_EQ(notices->getScoreOvertakeData()->getRewardCoin(), 10);
+}
+
+} // namespace
+
+namespace {
+
+class HttpDrawRepliesTest : public HttpPlayerRepliesTest {};
+
+TEST_F(HttpDrawRepliesTest, AMultiDrawAddsItsCharactersAndKeepsTheRubiesGivenBack)
+{
+    exchange("/commodity/buySerialGacha",
+             R"({"coin":10,"addGachaPoint":3,"returnRuby":25,"gachaResultList":[)"
+             R"({"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":41,"skillLevel":1,"boostTargetFlag":0},)"
+             R"({"resultIndex":1,"myPomuIndex":0,"level":1,"pomuId":42,"skillLevel":2,"boostTargetFlag":1}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuySerialGacha(d, 5, 1001, true, 0, 0); });
+    ASSERT_NE(me()->getPlayerPomuData(41), nullptr);
+    ASSERT_NE(me()->getPlayerPomuData(42), nullptr);
+    EXPECT_EQ(me()->getPlayerPomuData(42)->skillLevel, 2);
+    EXPECT_EQ(manager()->getGachaInfo()->getGachaSerialDataList().size(), 2u);
+    EXPECT_EQ(me()->getAddGachaPoint(), 3);
+    EXPECT_EQ(me()->getReturnRuby(), 25);
+    EXPECT_EQ(me()->getReturnRubyGachaId(), 5);
+    EXPECT_TRUE(me()->getReturnRubyDiscount());
+
+    // A start draw's characters join too; it added no points unless it says so.
+    exchange("/commodity/buyStartGacha",
+             R"({"gachaResultList":[{"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":43,"skillLevel":1,"boostTargetFlag":0}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyStartGacha(d, 6, 1002, 43); });
+    EXPECT_NE(me()->getPlayerPomuData(43), nullptr);
+    EXPECT_EQ(me()->getAddGachaPoint(), 0);
+}
+
+TEST_F(HttpDrawRepliesTest, AnEmptiedSpotlightLineUpSoldNothing)
+{
+    exchange("/commodity/buyGacha", R"({"isSpotlightGachaEmpty":1,"coin":1,"playerPomu":[{"pomuId":7,"level":2}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyGacha(d, 1, 1001, false); });
+    EXPECT_TRUE(manager()->getGachaInfo()->isSpotlightGachaEmpty());
+    EXPECT_EQ(me()->getCoin(), 0);
+    EXPECT_EQ(me()->getPlayerPomuData(7), nullptr);
+
+    exchange("/commodity/buyGacha", R"({"coin":4,"addGachaPoint":1,"playerPomu":[{"pomuId":7,"level":2}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyGacha(d, 1, 1001, false); });
+    EXPECT_FALSE(manager()->getGachaInfo()->isSpotlightGachaEmpty());
+    EXPECT_EQ(me()->getCoin(), 4);
+    EXPECT_EQ(me()->getAddGachaPoint(), 1);
+    ASSERT_NE(me()->getPlayerPomuData(7), nullptr);
+}
+
+TEST_F(HttpDrawRepliesTest, AContinuePurchaseHasTheEventInPlaceBeforeItsEvent)
+{
+    const std::string reply =
+        R"({"ruby":3,"eventList":[{"eventId":"C1","eventSubId":1,"type":34,"startDate":1,"endDate":4102412400000,)"
+        R"("reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":4}]})";
+    struct Case {
+        const char* path;
+        const char* event;
+        std::function<void(const HttpData::Callback&)> call;
+    };
+    const std::vector<Case> cases = {
+        {"/commodity/buyContinueDrumFeverLv", EventName::EVENT_CONTINUE_DRUM_PARTY_EVENT_DATA,
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyContinueDrumFeverLv(d, 4010, 1); }},
+        {"/commodity/buyEventContinueBonus", EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA,
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyEventContinueBonus(d, 4000, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        GameManager::deleteGameManager();
+        manager()->setToken("T");
+        manager()->setMyPlayerData(std::make_unique<PlayerData>());
+        int feverAtEvent = -1;
+        EventManager listeners;
+        listeners.addListener(c.event, [&](engine::EventCustom*) {
+            const EventData* event = manager()->getEventInfo()->getEventData("C1", 34);
+            feverAtEvent = event ? event->getMaxPoint() : 0;
+        });
+        exchange(c.path, reply, c.call);
+        EXPECT_EQ(feverAtEvent, 4);
+        EXPECT_EQ(me()->getPaidRuby(), 3);
+    }
+}
+
+TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWithMyPlayerId)
+{
+    IronSourceManager::getInstance()->setInit(false);
+    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
+    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
+    server.on("/login/newPlayer",
+              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9",)"
+                    R"("playerData":{"playerId":"P9","coin":100,"billingStatus":1},)"
+                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":20}],)"
+                    R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}]})"));
+    manager()->getNoticeInfo()->addStageOvertakeData(1, "old", 999);
+    bool done = false;
+    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    ASSERT_TRUE(done);
+    ASSERT_NE(me(), nullptr);
+    EXPECT_EQ(me()->getCoin(), 150) << "the coins of the two stage overtakes, not of the old notice";
+    EXPECT_EQ(manager()->getNoticeInfo()->getStageOvertakeDataList().size(), 2u);
+    EXPECT_EQ(manager()->getGachaInfo()->getBoxGachaDataList(8).size(), 1u);
+    EXPECT_TRUE(IronSourceManager::getInstance()->getInit());
+    IronSourceManager::getInstance()->setInit(false);
+}
+
+} // namespace
+
+namespace {
+
+class HttpNameRepliesTest : public HttpPlayerRepliesTest {};
+
+TEST_F(HttpNameRepliesTest, ANewNameReachesMyFestivalAndCraftTeamEntries)
+{
+    manager()->setMyPlayerId("P1");
+    manager()->getEventInfo()->addFestPlayer("P1", "Old", 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
+    manager()->getCraftInfo()->addCraftTeamPlayer("P1", "Old", 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
+    manager()->getCraftInfo()->addCraftTeamPlayer("p2", "Other", 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
+    exchange("/player/setUserName", R"({"userName":"Pomu"})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetUserName(d, "Pomu"); });
+    EXPECT_EQ(manager()->getEventInfo()->getFestPlayer("P1")->getUserName(), "Pomu");
+    EXPECT_EQ(manager()->getCraftInfo()->getCraftTeamPlayer("P1")->getUserName(), "Pomu");
+    EXPECT_EQ(manager()->getCraftInfo()->getCraftTeamPlayer("p2")->getUserName(), "Other");
+}
+
+TEST_F(HttpNameRepliesTest, AnActivityReplyKeepsTheActivitysEnd)
+{
+    exchange("/activity/usePomuActivityTicket", R"({"pomuActivityId":5,"pomuActivityExpireDate":1900000000000})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqUsePomuActivityTicket(d, 1, 2, 3); });
+    EXPECT_EQ(me()->getPomuActivityExpireDate(), 1'900'000'000'000);
+    EXPECT_EQ(me()->getPomuActivityId(), 5);
+}
+
+} // namespace
+
+namespace {
+
+class HttpGardenRepliesTest : public HttpPlayerRepliesTest {};
+
+TEST_F(HttpGardenRepliesTest, AGardeningResultReplacesTheGardenBeforeItsEvent)
+{
+    PlayerPomuData held;
+    held.pomuId = 7;
+    held.level = 3;
+    me()->setPlayerPomuData(held);
+    GardeningInfo* gardens = manager()->getGardeningInfo();
+    gardens->addPomuGardeningData(9, 1, 1);
+    gardens->updateGardeningMaterialData(5, 99);
+    engine::testing::CustomEventCapture events({EventName::EVENT_GARDENING_RESULT});
+    exchange("/pomu/gardeningResult",
+             R"({"playerPomu":[{"pomuId":7,"level":4}],"pomuGardeningList":[{"pomuId":7,"lineNo":1,"stepNo":2}],)"
+             R"("gardeningMaterialList":[{"materialId":3,"materialCount":6}],)"
+             R"("pomuBackgroundList":[{"pomuId":7,"deckSetFlag":1,"getDate":1}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGardeningResult(d, 7, 1, 2); });
+    EXPECT_EQ(me()->getPlayerPomuData(7)->level, 4);
+    EXPECT_NE(gardens->getPomuGardeningData(7, 1, 2), nullptr);
+    EXPECT_EQ(gardens->getPomuGardeningData(9, 1, 1), nullptr) << "the grown cells come whole";
+    EXPECT_EQ(gardens->getGardeningMaterialCount(3), 6);
+    EXPECT_EQ(gardens->getGardeningMaterialCount(5), 0);
+    EXPECT_EQ(gardens->getSettingBackgroundId(), 7);
+    EXPECT_EQ(events.count(EventName::EVENT_GARDENING_RESULT), 1);
+}
+
+} // namespace
+
+namespace {
+
+class HttpFestRepliesTest : public HttpPlayerRepliesTest {};
+
+TEST_F(HttpFestRepliesTest, AFestivalPointRankingComesWholeAndAnUnusableOneLeavesTheHeldOne)
+{
+    EventInfo* events = manager()->getEventInfo();
+    events->addFestPointRankingData("old", 1, 5);
+    exchange("/eventFes/fesPointRanking", R"({"fesPointRankingList":[{"playerId":"p2","rank":1,"fesPoint":70}]})",
+             [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqFestPointRanking(d, "F1"); });
+    ASSERT_EQ(events->getFestPointRankingDataList().size(), 1u);
+    EXPECT_EQ(events->getFestPointRankingDataList()[0]->getPlayerId(), "p2");
+
+    for (const char* reply : {R"({"fesPointRankingList":[{"playerId":3,"rank":1,"fesPoint":70}]})",
+                              R"({"fesPointRankingList":[],"fesPlayerList":[{"userName":"x"}]})"}) {
+        SCOPED_TRACE(reply);
+        server.on("/eventFes/fesPointRanking", Reply(reply));
+        bool ran = false;
+        http()->reqFestPointRanking([&](HttpData*) { ran = true; }, "F1");
+        ASSERT_TRUE(stepUntil([&] { return ran || http()->isStopped(); }));
+        EXPECT_FALSE(ran);
+        ASSERT_EQ(events->getFestPointRankingDataList().size(), 1u);
+        EXPECT_EQ(events->getFestPointRankingDataList()[0]->getPlayerId(), "p2");
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ PlayOptions sample(int stageId, uint32_t seed)
 }
 
 // The digest of the pinned play: any change in groups, refill, scoring or random use changes it.
-constexpr uint64_t PINNED_DIGEST = 9260553103691100952ull;
+constexpr uint64_t PINNED_DIGEST = 15455339687414113451ull;
 
 TEST(HeadlessPlayTest, OneSeedPlaysTheSameStageTheSameWayMoveForMove)
 {
@@ -87,6 +87,45 @@ TEST(HeadlessPlayTest, TheCommandPrintsEachMoveAndTheEnd)
     EXPECT_NE(text.find("end: "), std::string::npos);
     EXPECT_NE(text.find(", code " + std::to_string(r.endCode) + ", score " + std::to_string(r.score)),
               std::string::npos);
+}
+
+TEST(HeadlessPlayTest, WithSkillsACompanionSkillFiresWhenTheGaugeIsFullAndThePlayShowsIt)
+{
+    std::ostringstream out;
+    PlayOptions o = sample(105, 1);
+    o.skills = true;
+    const PlayResult r = pomuhost::playStage(o, &out);
+    ASSERT_TRUE(r.finished) << r.error;
+    int skills = 0;
+    for (size_t i = 0; i < r.moves.size(); ++i)
+        for (const pomuhost::SkillRecord& s : r.moves[i].skills) {
+            ++skills;
+            EXPECT_NE(s.board, i > 0 ? r.moves[i - 1].board : std::string()) << "the skill changed the board";
+        }
+    EXPECT_GE(skills, 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("skill: character "), std::string::npos) << text;
+    EXPECT_EQ(r.movesLeavingCompletions, 0);
+
+    // Without the option no companion plays along, and the same seed plays as before.
+    const PlayResult plain = pomuhost::playStage(sample(105, 1), nullptr);
+    ASSERT_TRUE(plain.finished) << plain.error;
+    for (const pomuhost::MoveRecord& m : plain.moves)
+        EXPECT_TRUE(m.skills.empty());
+}
+
+TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
+{
+    for (uint32_t seed = 1; seed <= 3; ++seed)
+        for (int stage : {101, 102, 103, 104, 105}) {
+            SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
+            PlayOptions o = sample(stage, seed);
+            o.skills = true;
+            const PlayResult r = pomuhost::playStage(o, nullptr);
+            ASSERT_TRUE(r.finished) << r.error;
+            EXPECT_TRUE(r.endCode >= 110 && r.endCode <= 113) << r.endCode;
+            EXPECT_EQ(r.movesLeavingCompletions, 0);
+        }
 }
 
 TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)

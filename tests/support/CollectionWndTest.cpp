@@ -21,6 +21,7 @@
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
+#include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -178,7 +179,7 @@ void writeProject()
     // Character images take touches on a 100 x 60 button centred on the character.
     writeUiProject("ch_all.ssbp", {UiPack("layout_button_dummy", {UiPart("button_ch_dummy:ch_dummy_1", "button")},
                                           {UiAnime("ch_dummy")})});
-    ss::ResourceManager::getInstance()->addData("ch_all.ssbp");
+    EXPECT_EQ(ss::ResourceManager::getInstance()->addData("ch_all.ssbp"), "ch_all");
 }
 
 } // namespace

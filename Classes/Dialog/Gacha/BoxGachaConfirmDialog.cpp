@@ -24,7 +24,8 @@ bool BoxGachaConfirmDialog::initWithCommodity(int commodityId, bool discount)
     if (!BaseDialog::init() || !_mainPlayer)
         return false;
     const std::string layoutName = getLayoutName();
-    AnimationPlayer* layout = _mainPlayer->spriteOfPart(layoutName) ? _mainPlayer->playerOfPart(layoutName) : nullptr;
+    AnimationPlayer* layout =
+        _mainPlayer->spriteOfPart(layoutName) ? _mainPlayer->playerOfPart(layoutName) : nullptr;
     if (!layout)
         return true;
     const int price = _commodity ? _commodity->price : 0;
@@ -35,8 +36,8 @@ bool BoxGachaConfirmDialog::initWithCommodity(int commodityId, bool discount)
         CommonUtil::SetNumberCellSalePriceButton(layout->playerOfPart("num_set_ruby_num_set_2_sale_1"), price,
                                                  salePrice);
     else
-        CommonUtil::SetPriceCell(layout->playerOfPart("num_set_ruby_num_set_2"), price, "num_set_right_num_%ddigit_1",
-                                 4);
+        CommonUtil::SetPriceCell(layout->playerOfPart("num_set_ruby_num_set_2"), price,
+                                 "num_set_right_num_%ddigit_1", 4);
     if (engine::Texture2D* texture = ResourcesManager::getInstance()->getBoxGachaTexture())
         layout->changeCellMapTexture("ui_dummy_bx", texture);
     makeButton(layout, "button_common_ok_1", [this, discount](AnimationPartSprite*) {

@@ -26,8 +26,9 @@ bool BoxGachaGetRewardDialog::init()
     if (!BaseDialog::init())
         return false;
     const std::string layoutName = getLayoutName();
-    AnimationPlayer* layout =
-        _mainPlayer && _mainPlayer->spriteOfPart(layoutName) ? _mainPlayer->playerOfPart(layoutName) : nullptr;
+    AnimationPlayer* layout = _mainPlayer && _mainPlayer->spriteOfPart(layoutName)
+                                  ? _mainPlayer->playerOfPart(layoutName)
+                                  : nullptr;
     if (!layout)
         return true;
     GachaInfo* gacha = GachaInfo::getInstance();

@@ -22,8 +22,9 @@ bool BoxGachaInfoDialog::init()
     if (!BaseDialog::init())
         return false;
     const std::string layoutName = getLayoutName();
-    AnimationPlayer* layout =
-        _mainPlayer && _mainPlayer->spriteOfPart(layoutName) ? _mainPlayer->playerOfPart(layoutName) : nullptr;
+    AnimationPlayer* layout = _mainPlayer && _mainPlayer->spriteOfPart(layoutName)
+                                  ? _mainPlayer->playerOfPart(layoutName)
+                                  : nullptr;
     AnimationPartSprite* area = layout ? layout->spriteOfPart("scroll_area") : nullptr;
     if (!area)
         return true;

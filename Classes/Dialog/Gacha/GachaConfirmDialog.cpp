@@ -54,8 +54,8 @@ std::string withLetter(const char* pattern, char letter)
 
 } // namespace
 
-void GachaConfirmDialog::namesFor(bool startGacha, int priceType, bool serial, int gachaId, std::string& motion,
-                                  std::string& layout)
+void GachaConfirmDialog::namesFor(bool startGacha, int priceType, bool serial, int gachaId,
+                                  std::string& motion, std::string& layout)
 {
     motion.clear();
     layout.clear();
@@ -76,7 +76,8 @@ void GachaConfirmDialog::namesFor(bool startGacha, int priceType, bool serial, i
         }
         return;
     case PRICE_TYPE_SPOTLIGHT: {
-        const bool first = GachaInfo::getInstance()->getSpotlightGachaType(gachaId) == GachaInfo::SPOTLIGHT_GACHA_FIRST;
+        const bool first =
+            GachaInfo::getInstance()->getSpotlightGachaType(gachaId) == GachaInfo::SPOTLIGHT_GACHA_FIRST;
         motion = first ? "dlg_gacha_spotlight_a_ruby" : "dlg_gacha_spotlight_b_ruby";
         layout = first ? "dlg_gacha_dlg_spotlight_a" : "dlg_gacha_dlg_spotlight_b";
         return;
@@ -101,7 +102,8 @@ void GachaConfirmDialog::namesFor(bool startGacha, int priceType, bool serial, i
     }
 }
 
-GachaConfirmDialog* GachaConfirmDialog::createWithCommodity(int commodityId, bool discount, bool serial, int gachaId)
+GachaConfirmDialog* GachaConfirmDialog::createWithCommodity(int commodityId, bool discount, bool serial,
+                                                            int gachaId)
 {
     auto* dialog = new GachaConfirmDialog();
     if (!dialog->initWithCommodity(commodityId, discount, serial, gachaId)) {
@@ -112,7 +114,8 @@ GachaConfirmDialog* GachaConfirmDialog::createWithCommodity(int commodityId, boo
     return dialog;
 }
 
-GachaConfirmDialog* GachaConfirmDialog::createWithStartGacha(int commodityId, bool discount, int gachaId, int pomuId)
+GachaConfirmDialog* GachaConfirmDialog::createWithStartGacha(int commodityId, bool discount, int gachaId,
+                                                             int pomuId)
 {
     auto* dialog = new GachaConfirmDialog();
     if (!dialog->initWithStartGacha(commodityId, discount, gachaId, pomuId)) {
@@ -156,15 +159,17 @@ bool GachaConfirmDialog::build(int commodityId, bool discount)
         int bonus = 0;
         int maxLevel = 0;
         const int score = PomuInfo::getInstance()->getPomuMaxScore(bonus, maxLevel, _pomuId);
-        CommonUtil::SetNumberCellCenter(nested(nested(layout, "badge_max_score"), "num_badge_max_score"), score, 6);
+        CommonUtil::SetNumberCellCenter(nested(nested(layout, "badge_max_score"), "num_badge_max_score"),
+                                        score, 6);
         const int pomuId = _pomuId;
         makeButton(layout, "button_pmlist_pomu_detail_1", [this, pomuId](AnimationPartSprite*) {
             if (!isTapable())
                 return;
             const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-            BaseDialog* detail = me && me->getPlayerPomuData(pomuId)
-                                     ? static_cast<BaseDialog*>(PmlistGachaAfterDetailDialog::createWithPomuId(pomuId))
-                                     : PmlistGachaUnGainedDetailDialog::createWithPomuId(pomuId, 0);
+            BaseDialog* detail =
+                me && me->getPlayerPomuData(pomuId)
+                    ? static_cast<BaseDialog*>(PmlistGachaAfterDetailDialog::createWithPomuId(pomuId))
+                    : PmlistGachaUnGainedDetailDialog::createWithPomuId(pomuId, 0);
             BaseDialog::openDialog(detail, nullptr, 0);
         });
         CommonUtil::changePomuCell(layout, _pomuId);
@@ -184,8 +189,8 @@ bool GachaConfirmDialog::build(int commodityId, bool discount)
         layout->setPartVisible("num_set_ruby_num_set_2_sale_1", discount);
         layout->setPartVisible("num_set_ruby_num_set_2", !discount);
         if (discount)
-            CommonUtil::SetNumberCellSalePriceButton(nested(layout, "num_set_ruby_num_set_2_sale_1"), price * times,
-                                                     salePrice * times);
+            CommonUtil::SetNumberCellSalePriceButton(nested(layout, "num_set_ruby_num_set_2_sale_1"),
+                                                     price * times, salePrice * times);
         else
             CommonUtil::SetPriceCell(nested(layout, "num_set_ruby_num_set_2"), price * times,
                                      "num_set_right_num_%ddigit_1", 4);
@@ -199,12 +204,15 @@ bool GachaConfirmDialog::build(int commodityId, bool discount)
         layout->setPartVisible("num_set_coin_num_set_2_sale_1", discount);
         layout->setPartVisible("num_set_coin_num_set_2", !discount);
         if (discount)
-            CommonUtil::SetNumberCellSalePriceButton(nested(layout, "num_set_coin_num_set_2_sale_1"), price, salePrice);
+            CommonUtil::SetNumberCellSalePriceButton(nested(layout, "num_set_coin_num_set_2_sale_1"), price,
+                                                     salePrice);
         else
-            CommonUtil::SetPriceCell(nested(layout, "num_set_coin_num_set_2"), price, "num_set_right_num_%ddigit_1", 4);
+            CommonUtil::SetPriceCell(nested(layout, "num_set_coin_num_set_2"), price,
+                                     "num_set_right_num_%ddigit_1", 4);
         break;
     case PRICE_TYPE_GACHA_POINT:
-        CommonUtil::SetPriceCell(nested(layout, "num_set_gachapo_num_set_1"), price, "num_set_right_num_%ddigit_1", 4);
+        CommonUtil::SetPriceCell(nested(layout, "num_set_gachapo_num_set_1"), price,
+                                 "num_set_right_num_%ddigit_1", 4);
         break;
     default:
         // A price the dialog has no layout for offers no buttons.
@@ -220,9 +228,10 @@ void GachaConfirmDialog::showRubies(AnimationPlayer* layout)
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     if (!layout || !me)
         return;
-    layout->setSystemText("ui_systemfont_1", CommonUtil::separate(me->getFreeRuby()), RUBY_TEXT_SIZE, TEXT_COLOR);
-    layout->setSystemText("ui_systemfont_2", CommonUtil::separate(me->getRuby() - me->getFreeRuby()), RUBY_TEXT_SIZE,
+    layout->setSystemText("ui_systemfont_1", CommonUtil::separate(me->getFreeRuby()), RUBY_TEXT_SIZE,
                           TEXT_COLOR);
+    layout->setSystemText("ui_systemfont_2", CommonUtil::separate(me->getRuby() - me->getFreeRuby()),
+                          RUBY_TEXT_SIZE, TEXT_COLOR);
 }
 
 engine::Node* GachaConfirmDialog::getTutorialFocusPart(int /*kind*/, EFocusAnime& focusAnime)

@@ -15,7 +15,7 @@ GachaResultActiveSkillDialog* GachaResultActiveSkillDialog::createWithPomuIdForG
 }
 
 GachaResultActiveSkillDialog* GachaResultActiveSkillDialog::createWithVariables(int kind, int pomuId,
-                                                                               int skillLevel, bool serial)
+                                                                                int skillLevel, bool serial)
 {
     auto* dialog = new GachaResultActiveSkillDialog();
     if (!dialog->initWithVariables(kind, pomuId, skillLevel, serial)) {
@@ -32,8 +32,8 @@ bool GachaResultActiveSkillDialog::initWithVariables(int kind, int pomuId, int s
         return false;
     const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
     if (pomu)
-        initSkill("gacha_after_skillup", pomu->activeSkillId, pomu->activeSkillGrowthId, skillLevel, pomu->maxSkillLv,
-                  false);
+        initSkill("gacha_after_skillup", pomu->activeSkillId, pomu->activeSkillGrowthId, skillLevel,
+                  pomu->maxSkillLv, false);
     if (!serial)
         hideParts({"button_skip_all_skip_all_1"});
     return true;

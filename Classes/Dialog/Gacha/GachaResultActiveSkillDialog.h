@@ -7,7 +7,8 @@ class GachaResultActiveSkillDialog : public GachaResultDialog
 {
   public:
     /// The lottery's result of the character at the skill level; null when it cannot build.
-    static GachaResultActiveSkillDialog* createWithVariables(int kind, int pomuId, int skillLevel, bool serial);
+    static GachaResultActiveSkillDialog* createWithVariables(int kind, int pomuId, int skillLevel,
+                                                             bool serial);
     bool initWithVariables(int kind, int pomuId, int skillLevel, bool serial) override;
     /// Tappable only: the points counted with the level-up already.
     void opened() override { setTapable(true); }

@@ -16,6 +16,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "UI/Player/GaugeSprite.h"
+#include "engine/Label.h"
 #include "engine/RefPtr.h"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ void putPomu(AnimationPlayer* player, int pomuId)
             own->setVisible(false);
     }
     if (player->spriteOfPart("gacha_name"))
-        CommonUtil::setPomuName(player->playerOfPart("gacha_name"), PomuInfo::getInstance()->GetPomuMast(pomuId),
-                                "ui_dummy_systemfont_name1");
+        CommonUtil::setPomuName(player->playerOfPart("gacha_name"),
+                                PomuInfo::getInstance()->GetPomuMast(pomuId), "ui_dummy_systemfont_name1");
 }
 
 constexpr int GAUGE_DELAY_FRAMES = 60;
@@ -65,18 +66,18 @@ void playGauges(AnimationPlayer* player, int pomuId, int skillLevel)
         return;
     engine::RefPtr<AnimationPlayer> held(player);
     if (player->spriteOfPart("gacha_guage_skill"))
-        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_skill"), pomuId, skillLevel,
-                                                 pomu->activeSkillGrowthId, [held] {
+        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_skill"), pomuId,
+                                                 skillLevel, pomu->activeSkillGrowthId, [held] {
                                                      playLevelUpText(held.get(), "eff_txt_levelup_skill");
                                                      AudioManager::getInstance()->playSE(SE_LEVELUP);
                                                  });
     if (player->spriteOfPart("gacha_guage_rolling"))
-        GachaResultDialog::playSkillLevelUpGauge(player->playerOfPart("gacha_guage_rolling"), pomuId, skillLevel,
-                                                 pomu->mapSkillGrowthId, [held] {
-                                                     AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
-                                                     playLevelUpText(held.get(), "eff_txt_levelup_rolling");
-                                                     AudioManager::getInstance()->playSE(SE_LEVELUP);
-                                                 });
+        GachaResultDialog::playSkillLevelUpGauge(
+            player->playerOfPart("gacha_guage_rolling"), pomuId, skillLevel, pomu->mapSkillGrowthId, [held] {
+                AudioManager::getInstance()->stopSEByTag(SE_LEVELUP_LOOP);
+                playLevelUpText(held.get(), "eff_txt_levelup_rolling");
+                AudioManager::getInstance()->playSE(SE_LEVELUP);
+            });
     CommonUtil::DelayFrame(
         player, [] { AudioManager::getInstance()->playSE(SE_LEVELUP_LOOP, SE_LEVELUP_LOOP, true, true); },
         GAUGE_DELAY_FRAMES);
@@ -103,8 +104,8 @@ AnimationPlayer* makePresentation(const std::string& animation, int pomuId)
 
 // Plays the presentation on the node; its end (or, in a ten-draw, its skip-all button with 114) removes it
 // and calls the completion once.
-AnimationPlayer* present(engine::Node* parent, int z, const std::string& animation, int pomuId, bool skippable,
-                         const GachaResultDialog::Completion& completion)
+AnimationPlayer* present(engine::Node* parent, int z, const std::string& animation, int pomuId,
+                         bool skippable, const GachaResultDialog::Completion& completion)
 {
     AnimationPlayer* player = parent ? makePresentation(animation, pomuId) : nullptr;
     if (!player) {
@@ -128,8 +129,9 @@ AnimationPlayer* present(engine::Node* parent, int z, const std::string& animati
     player->setPlayEndCallback([finish](ss::Player* ended) { finish(ended, E_RESULT_OK); });
     if (skippable) {
         player->setPartVisible("button_skip_all_skip_all_1", true);
-        player->makeButton("button_skip_all_skip_all_1",
-                           [player, finish](AnimationPartSprite*) { finish(player, GachaResultDialog::E_RESULT_SKIP_ALL); });
+        player->makeButton("button_skip_all_skip_all_1", [player, finish](AnimationPartSprite*) {
+            finish(player, GachaResultDialog::E_RESULT_SKIP_ALL);
+        });
     }
     parent->addChild(player, z);
     return player;
@@ -161,14 +163,14 @@ void GachaResultDialog::playSkillLevelUp(BaseWnd* wnd, int kind, int pomuId, int
             completion(code);
     };
     AnimationPlayer* player =
-        present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId, serial,
-                done);
+        present(wnd, 3, std::string(SSAE_NAME) + (tapi ? "/gacha_get_tapi" : "/gacha_get_pomu"), pomuId,
+                serial, done);
     if (player)
         playGauges(player, pomuId, skillLevel);
 }
 
-void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
-                                              const std::function<void()>& onRise)
+void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel,
+                                              int growthId, const std::function<void()>& onRise)
 {
     const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
     if (!gauge || !pomu)
@@ -179,13 +181,16 @@ void GachaResultDialog::playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId
     const PomuSkillGrowthMast* maxRow = pomus->getPomuSkillGrowthMast(growthId, pomu->maxSkillLv);
     const PomuSkillGrowthMast* next = before ? pomus->getNextLevelSkillGrowthMast(before) : nullptr;
     if (gauge->spriteOfPart("num_pomu_level_now"))
-        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_now"), before ? before->level : 0, 6);
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_now"), before ? before->level : 0,
+                                       6);
     if (gauge->spriteOfPart("num_pomu_level_max"))
-        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0, 6);
+        CommonUtil::SetNumberCellRight(gauge->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0,
+                                       6);
     gauge->setPartVisible("num_pomu_level_after", false);
     const int beforeRequired = before ? before->requiredLevel : 0;
     const int nextRequired = next ? next->requiredLevel : 0;
-    GaugeSprite* bar = GaugeSprite::createWithCell(DATA_KEY, "ui_pmlist", "ui_gacha_guage", "ui_gacha_guage_mask");
+    GaugeSprite* bar =
+        GaugeSprite::createWithCell(DATA_KEY, "ui_pmlist", "ui_gacha_guage", "ui_gacha_guage_mask");
     if (bar) {
         bar->setGauge(gaugeFill(skillLevel - 1, beforeRequired, nextRequired, next != nullptr));
         gauge->removeChildNodeByName("ui_gacha_guage", "GaugeSprite");
@@ -230,9 +235,9 @@ void GachaResultDialog::playPowerUp(int pomuId, int skillLevel, const Completion
         if (completion)
             completion(code);
     };
-    AnimationPlayer* player =
-        present(BaseDialog::getDialogLayer(), 0,
-                std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false, done);
+    AnimationPlayer* player = present(
+        BaseDialog::getDialogLayer(), 0,
+        std::string(SSAE_NAME) + (pomu ? "/gacha_powerup_pomu" : "/gacha_powerup_tapi"), pomuId, false, done);
     if (player)
         playGauges(player, pomuId, skillLevel);
 }
@@ -283,7 +288,8 @@ float GachaResultDialog::gaugeFill(int level, int beforeRequired, int nextRequir
 void GachaResultDialog::initSkill(const std::string& part, int skillId, int growthId, int skillLevel,
                                   int maxSkillLevel, bool /*mapSkill*/)
 {
-    AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    AnimationPlayer* panel =
+        _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
     if (!panel)
         return;
     PomuInfo* pomus = PomuInfo::getInstance();
@@ -296,20 +302,76 @@ void GachaResultDialog::initSkill(const std::string& part, int skillId, int grow
     if (panel->spriteOfPart("num_pomu_level_after"))
         CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_after"), row ? row->level : 0, 4);
     if (panel->spriteOfPart("num_pomu_level_max"))
-        CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0, 6);
-    const std::string note = PomuInfo::convertSkillNote(skill, row, nullptr);
-    std::vector<std::string> lines;
+        CommonUtil::SetNumberCellRight(panel->playerOfPart("num_pomu_level_max"), maxRow ? maxRow->level : 0,
+                                       6);
+    const std::vector<NoteLine> lines =
+        makeSkillNoteLines(skill, row, row ? pomus->getPrevLevelSkillGrowthMast(row) : nullptr);
+    const char* const targets[] = {"systemfont_1_1", "systemfont_1_2"};
+    const engine::Color3B changedColor(255, 94, 161);
+    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
+        const float size =
+            CommonUtil::checkFontSize(panel, lines[i].text, 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
+        panel->setSystemText(targets[i], lines[i].text, size, color, 0, 1);
+        AnimationPartSprite* holder = panel->spriteOfPart(targets[i]);
+        auto* label = holder ? dynamic_cast<engine::Label*>(holder->getChildByName("label")) : nullptr;
+        if (!label)
+            continue;
+        for (const auto& [first, count] : lines[i].changed)
+            for (int letter = first; letter < first + count; ++letter)
+                label->setLetterColor(letter, changedColor);
+    }
+}
+
+namespace {
+
+// Code points in the bytes of UTF-8 text (continuation bytes are not counted).
+int codePoints(const std::string& text, size_t from, size_t to)
+{
+    int count = 0;
+    for (size_t i = from; i < to && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+std::vector<GachaResultDialog::NoteLine>
+GachaResultDialog::makeSkillNoteLines(const PomuSkillMast* skill, const PomuSkillGrowthMast* row,
+                                      const PomuSkillGrowthMast* previous)
+{
+    PomuInfo::NotePositionMap positions;
+    const std::string note = PomuInfo::convertSkillNote(skill, row, &positions);
+    // The byte ranges of the numbers that changed from the previous level.
+    std::vector<std::pair<int, int>> changed;
+    if (row && previous) {
+        const std::pair<const char*, bool> fields[] = {
+            {PomuInfo::FIELD_EFFECT_VAL, row->effectVal != previous->effectVal},
+            {PomuInfo::FIELD_EFFECT_VAL2, row->effectVal2 != previous->effectVal2},
+            {PomuInfo::FIELD_PROBABILITY, row->probability != previous->probability}};
+        for (const auto& [field, differs] : fields) {
+            const auto at = positions.find(field);
+            if (differs && at != positions.end())
+                changed.push_back(at->second);
+        }
+    }
+    std::vector<NoteLine> lines;
     size_t start = 0;
     while (start <= note.size()) {
-        const size_t end = note.find('\n', start);
-        lines.push_back(note.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
+        const size_t end = std::min(note.find('\n', start), note.size());
+        NoteLine line;
+        line.text = note.substr(start, end - start);
+        for (const auto& [position, length] : changed) {
+            const auto from = static_cast<size_t>(position);
+            if (from < start || from >= end)
+                continue;
+            line.changed.emplace_back(codePoints(note, start, from),
+                                      codePoints(note, from, from + static_cast<size_t>(length)));
+        }
+        lines.push_back(std::move(line));
+        if (end == note.size())
             break;
         start = end + 1;
     }
-    const char* const targets[] = {"systemfont_1_1", "systemfont_1_2"};
-    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-        const float size = CommonUtil::checkFontSize(panel, lines[i], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
-        panel->setSystemText(targets[i], lines[i], size, color, 0, 1);
-    }
+    return lines;
 }

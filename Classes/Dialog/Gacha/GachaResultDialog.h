@@ -8,8 +8,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class AnimationPlayer;
+class PomuSkillGrowthMast;
+class PomuSkillMast;
 class BaseWnd;
 
 class GachaResultDialog : public GachaBaseDialog
@@ -50,6 +54,18 @@ class GachaResultDialog : public GachaBaseDialog
     /// after 60 frames; onRise runs when the fill ends on a higher growth row.
     static void playSkillLevelUpGauge(AnimationPlayer* gauge, int pomuId, int skillLevel, int growthId,
                                       const std::function<void()>& onRise);
+    /// One line of a skill note, with the letters of values that changed from the previous level.
+    struct NoteLine
+    {
+        std::string text;
+        /// (first letter, letter count) in code points of the line.
+        std::vector<std::pair<int, int>> changed;
+    };
+    /// The note of the skill at the growth row split into lines; a number whose field (effect value,
+    /// second effect value, probability) differs from the previous row's is marked as changed.
+    [[nodiscard]] static std::vector<NoteLine> makeSkillNoteLines(const PomuSkillMast* skill,
+                                                                  const PomuSkillGrowthMast* row,
+                                                                  const PomuSkillGrowthMast* previous);
     /// The power-up presentation of the character on the dialog layer, then the completion.
     static void playPowerUp(int pomuId, int skillLevel, const Completion& completion);
 

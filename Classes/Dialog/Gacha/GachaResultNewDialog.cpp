@@ -17,7 +17,8 @@ GachaResultNewDialog* GachaResultNewDialog::createWithPomuIdForGiftbox(int pomuI
     return dialog;
 }
 
-GachaResultNewDialog* GachaResultNewDialog::createWithVariables(int kind, const PlayerPomuData* record, bool serial)
+GachaResultNewDialog* GachaResultNewDialog::createWithVariables(int kind, const PlayerPomuData* record,
+                                                                bool serial)
 {
     auto* dialog = new GachaResultNewDialog();
     if (!dialog->initWithVariables(kind, record, serial)) {

@@ -19,7 +19,7 @@ GachaResultRollingSkillDialog* GachaResultRollingSkillDialog::createWithPomuIdFo
 }
 
 GachaResultRollingSkillDialog* GachaResultRollingSkillDialog::createWithVariables(int kind, int pomuId,
-                                                                                 int skillLevel, bool serial)
+                                                                                  int skillLevel, bool serial)
 {
     auto* dialog = new GachaResultRollingSkillDialog();
     if (!dialog->initWithVariables(kind, pomuId, skillLevel, serial)) {
@@ -52,7 +52,8 @@ bool GachaResultRollingSkillDialog::initWithVariables(int kind, int pomuId, int 
         initGachaPoint();
     }
     if (const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId))
-        initSkill("gacha_after_rollingup", pomu->mapSkillId, pomu->mapSkillGrowthId, skillLevel, pomu->maxSkillLv, true);
+        initSkill("gacha_after_rollingup", pomu->mapSkillId, pomu->mapSkillGrowthId, skillLevel,
+                  pomu->maxSkillLv, true);
     return true;
 }
 

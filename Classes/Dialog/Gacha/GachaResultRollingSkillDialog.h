@@ -7,7 +7,8 @@ class GachaResultRollingSkillDialog : public GachaResultDialog
 {
   public:
     /// The lottery's result of the character at the skill level; null when it cannot build.
-    static GachaResultRollingSkillDialog* createWithVariables(int kind, int pomuId, int skillLevel, bool serial);
+    static GachaResultRollingSkillDialog* createWithVariables(int kind, int pomuId, int skillLevel,
+                                                              bool serial);
     bool initWithVariables(int kind, int pomuId, int skillLevel, bool serial) override;
     engine::Node* getTutorialFocusPart(int kind, EFocusAnime& focusAnime) override;
     /// The result of a character received outside the lottery; null when init fails.

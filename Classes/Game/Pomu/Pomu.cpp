@@ -300,6 +300,7 @@ void Pomu::doSkillCallback()
     std::function<void()> fn = std::move(_skillCallback);
     _skillCallback = nullptr;
     _callbackPending = false;
+    _activeSkillPlaying = false;
     if (fn)
         fn();
 }
@@ -338,6 +339,7 @@ void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> 
 {
     _skillCallback = std::move(fn);
     _callbackPending = true;
+    _activeSkillPlaying = true;
     const bool hasStep = isScoreUpSkill(type) || type == 2 || type == 101 || type == 102
         || (type >= 111 && type <= 113) || (type >= 201 && type <= 203) || type == 211
         || (type >= 301 && type <= 304) || type == 501;

@@ -71,6 +71,8 @@ class Pomu : public PomuBase
     void playActiveSkillMoveAnime(const engine::Vec2& position, EAnimeType type, int frames);
     /// Calls and empties the skill callback; nothing is pending afterwards.
     void doSkillCallback();
+    /// A skill reaction (playActiveSkillAnime) is under way on the piece.
+    [[nodiscard]] bool isActiveSkillPlaying() const { return _activeSkillPlaying; }
     /// An effect player at the main player's position, playing the animation for ever (loop) or once, after
     /// which it leaves its parent. The caller adds it. Null when it cannot be made.
     AnimationPlayer* makePlayer(const std::string& dataKey, const std::string& animation, bool loop);
@@ -149,6 +151,7 @@ class Pomu : public PomuBase
     void moveMainPlayer(const engine::Vec2& position, int frames, std::function<void()> fn);
 
     std::function<void()> _skillCallback;
+    bool _activeSkillPlaying = false;
     std::function<void()> _propellerCallback;
     std::string _mainDataKey;
     std::string _effectDataKey;

@@ -181,6 +181,92 @@ class PomuMatrix : public engine::Node
     /// piece of another character.
     [[nodiscard]] bool checkSkillTargetChangeChain(const PomuCell* cell, int pomuId) const;
 
+    // --- skills on the board ---
+    /// The effect steps of the window's skill animation the board itself reacts to (type of "event_PlaySkillEffect").
+    static constexpr int SKILL_STEP_APPLY = 1;
+    static constexpr int SKILL_STEP_CENTRE = 2;
+    static constexpr int SKILL_STEP_END = 999;
+    /// A skill's listener of the effect steps: type, subType, step (frames between pieces where it is used).
+    using SkillEffectListener = std::function<void(int, int, int)>;
+    /// What a skill operation hands back for the window's effects.
+    struct SkillApplyResult {
+        /// False when the skill type has no board part (done then ran at once).
+        bool applied = false;
+        PomuCell* effectTarget = nullptr;
+        std::vector<PomuCell*> effectTargetList;
+        /// Coins a coin skill won.
+        int effectValue = 0;
+    };
+    /// The window's table: the board operation of the skill type. effectVal and effectVal2 are the growth row's
+    /// values truncated; success is the window's roll; done runs once when the board's part of the skill ends.
+    SkillApplyResult applySkillOfType(SkillType type, int pomuId, PomuCell* target, bool success, int effectVal,
+                                      int effectVal2, const Continuation& done);
+    /// Listens to the effect steps for the skill in progress, which starts in `status`.
+    void initApplySkill(const SkillEffectListener& listener, ESkillStatus status);
+    /// A skill's board change is made or shown (any status but waiting).
+    [[nodiscard]] bool isSkillApplied() const { return _skillStatus != SKILL_STATUS_WAIT; }
+    /// The change without animation, run by an end step that finds the skill still waiting.
+    void setApplySkillForceFunc(const Continuation& fn) { _skillForceFunc = fn; }
+    void applySkillForce();
+    /// Run once when the skill ends.
+    void setApplySkillCallback(const Continuation& fn) { _skillCallback = fn; }
+    /// Ends the skill: no further step reaches the board, the callback runs, the status is finished.
+    void applySkillCallback();
+    /// The common reactions to a step: 999 ends or forces the skill, 11 stops the selectable guide.
+    void playSkillAnimeCommon(int type);
+    /// The same over listed pieces: 21-23 rest, 31 glow, 41-43 the thirds rest; others as the list-less form.
+    void playSkillAnimeCommon(int type, const std::vector<Pomu*>& pieces);
+    /// Left to right on the screen (larger x - y first); pieces of one screen column keep no order.
+    static void sortPomuList(std::vector<Pomu*>& pieces);
+    static void sortPomuBaseList(std::vector<PomuBase*>& pieces);
+    /// Every piece the predicate accepts (all without one) leaves the selectable guide.
+    void stopSelectableGuide(const PomuPredicate& predicate);
+    [[nodiscard]] int getFillFixPomuId() const { return _fillFixPomuId; }
+
+    // Score, coin and move skills (1 to 6, 11, 501, and the consolation score of a failed roll).
+    void applySkillBaseScoreUp(int pomuId, const Continuation& done);
+    void applySkillBaseScoreUpAll(int pomuId, const Continuation& done);
+    void applySkillBaseScoreUpNeighbor(PomuCell* target, const Continuation& done);
+    void applySkillBaseScoreUpOne(PomuCell* target, const Continuation& done);
+    void applySkillBaseScoreUpSpecialPomu(int pomuId, SkillType type, const Continuation& done);
+    void applySkillMoveUp(int pomuId, const Continuation& done, int moves);
+    void applySkillFailureScoreUp(int pomuId, const Continuation& done, int score);
+    /// The coins won: 10 for each listed piece, added to the play at once.
+    int applySkillGetCoin(int pomuId, const Continuation& done, int count);
+    // Move-front and move-back skills (101, 102).
+    void applySkillMoveFront(PomuCell* target, const Continuation& done, int count);
+    void applySkillMoveBack(PomuCell* target, const Continuation& done, int count);
+    // Gather skills (111 to 114).
+    void applySkillGatherPomu(PomuCell* centre, const Continuation& done, int count);
+    void applySkillGatherPomu(PomuCell* centre, const Continuation& done, int count, int kind);
+    /// The core: the sources are walked in order towards the cells nearest the centre.
+    void applySkillGatherPomu(PomuCell* centre, const Continuation& done, int count,
+                              const std::vector<PomuCell*>& sources, int kind);
+    void applySkillGatherPomuOther(PomuCell* centre, const Continuation& done, int count);
+    /// The centre it picked, or null when no cell qualifies.
+    PomuCell* applySkillGatherPomuRandom(int pomuId, const Continuation& done, int count);
+    void applySkillGatherRandomPomu(PomuCell* centre, const Continuation& done, int count);
+    // Change skills (201 to 204, 211); the list forms return the cells that change.
+    void applySkillChangeMostPomu(int pomuId, const Continuation& done, int count);
+    std::vector<PomuCell*> applySkillChangeChain(PomuCell* target, const Continuation& done, int count);
+    std::vector<PomuCell*> applySkillIncrease(int pomuId, const Continuation& done, int count);
+    std::vector<PomuCell*> applySkillChangeChainRandom(int pomuId, const Continuation& done, int count);
+    void applySkillChangeDrumOrCoin(PomuCell* target, const Continuation& done, bool success);
+    // Move-away skills (301 to 304); the list forms return the leaving pieces' cells in departure order.
+    void applySkillMoveAway(PomuCell* target, const Continuation& done, int count);
+    void applySkillMoveAwayNeighbor(PomuCell* target, const Continuation& done, int count);
+    std::vector<PomuCell*> applySkillMoveAwayExcept(int pomuId, const Continuation& done, int count);
+    std::vector<PomuCell*> applySkillMoveAwayChain(PomuCell* target, const Continuation& done, int count);
+    /// The move-away skills' end: the guide stops, the board refills and runs its clear check, then done.
+    void applySkillMoveAwayCallback(const Continuation& done);
+    // Delete skills (451, 401, 402); 401 returns its target's cell, 402 the tapped cell.
+    void applySkillDeleteRandom(int pomuId, PomuCell* target, const Continuation& done, int count);
+    PomuCell* applySkillDeleteNeighborOne(PomuCell* target, const Continuation& done);
+    PomuCell* applySkillDeleteNeighborGimmickChocolate(PomuCell* target, const Continuation& done);
+    // Refill skills (511, 521).
+    void applySkillFillPomuFix(int pomuId, const Continuation& done, int count);
+    void applySkillSpaceDropPomu(int pomuId, const Continuation& done, int count);
+
     // --- parent chain ---
     [[nodiscard]] MainWnd* getMainWnd() const;
     [[nodiscard]] PuzzleHeaderUI* getHeaderUI() const;
@@ -451,6 +537,16 @@ class PomuMatrix : public engine::Node
     // Handbell.
     void handbellContinuation(const Continuation& fn);
     void handbellRemoveGimmick(PomuGimmick* gimmick, const Continuation& fn);
+    // Skills.
+    std::vector<Pomu*> markScoreUp(const std::function<bool(const Pomu*)>& accept, int mark);
+    void playScoreUpMarked(SkillType skill, std::vector<Pomu*> marked);
+    [[nodiscard]] std::vector<Pomu*> deletableNormalPomuList(int pomuId) const;
+    void playChangeReactions(SkillType skill, const std::vector<Pomu*>& pieces);
+    void applySkillMoveFrontBack(PomuCell* target, const Continuation& done, int count, bool front);
+    void playMoveAway(SkillType skill, const std::vector<Pomu*>& leaving, Pomu* tapped);
+    /// A leaving piece's reaction ended: its removal is posted; the last removal to run ends the skill.
+    void onCompleteSkillMoveAway(Pomu* piece, const std::shared_ptr<int>& remaining);
+    void deleteSkillTarget(PomuGimmick* gimmick, bool rocketStep);
 
     // Fields, in the order the board's state is described.
     bool _fillGuideDisabled = false;

@@ -16,9 +16,14 @@ class ScoreCount
     void addBoostScore(int points) { _boostScore += points; }
     void setGoalPomuContinuous() { _goalPomuContinuous = true; }
     [[nodiscard]] bool isGoalPomuContinuous() const { return _goalPomuContinuous; }
+    /// Set from the stage result reply: the result dialog opens the score report by itself, then clears it.
+    void setScoreReportFlag(bool flag) { _scoreReportFlag = flag; }
+    [[nodiscard]] bool getScoreReportFlag() const { return _scoreReportFlag; }
     /// Points of a pomu id's pieces; 0 when absent.
     [[nodiscard]] int getPomuScore(int pomuId) const;
     [[nodiscard]] bool hasPomuScore(int pomuId) const { return _pomuScores.count(pomuId) != 0; }
+    /// Points by pomu id, ascending id.
+    [[nodiscard]] const std::map<int, int>& getPomuScoreMap() const { return _pomuScores; }
     [[nodiscard]] int getOtherScore() const { return _otherScore; }
     [[nodiscard]] int getBoostScore() const { return _boostScore; }
     /// Sum of the goal scores (points).
@@ -34,4 +39,5 @@ class ScoreCount
     int _boostScore = 0;
     std::map<int, int> _goalScores;
     bool _goalPomuContinuous = false;
+    bool _scoreReportFlag = false;
 };

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class AnimationPlayer;
@@ -256,7 +257,8 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     /// The one-by-one presentation of the ten-draw's results, then the ten-result dialog.
     void openSerialGachaResultDialog(int gachaId);
     /// Presents one result row, then the next; after the last (or on skip all) the completion.
-    void openSerialGachaResultDialog(int gachaId, const GachaSerialData* row, const std::function<void()>& completion);
+    void openSerialGachaResultDialog(int gachaId, const GachaSerialData* row,
+                                     const std::function<void()>& completion);
     /// Ends a draw: 0 draws again, 1 goes back to idle (after the box bonus when the box is empty).
     void gachaResultFinish(EResultCode code, int gachaId, bool serial, bool usePoints);
     void setUpButtonTutorial(int step) override;
@@ -415,6 +417,8 @@ class GachaWnd : public BasePurchaseWnd, public GachaSaleEventChecker, public en
     engine::RefPtr<engine::EventListenerAcceleration> _accelerationListener;
     engine::EventListenerCustom* _updatePickupListener = nullptr;
     bool _pagerButtonsMade = false;
+    /// Pages (by gacha id) whose pickup detail button is made.
+    std::unordered_set<int> _pickupDetailPages;
     std::string _rollLabel;
     std::vector<std::pair<int, int>> _rollRanges;
 };

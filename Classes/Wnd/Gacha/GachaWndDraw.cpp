@@ -109,31 +109,31 @@ void GachaWnd::doResourceCheck(int gachaId, bool serial, bool usePoints, bool re
     const int commodityId = paying->commodityId;
     const int priceType = paying->priceType;
     std::weak_ptr<bool> alive = getAliveHandle();
-    doProcWithEventCheck(this, wasOpen, isOpen,
-                         [this, alive, gachaId, commodityId, priceType, discount, serial, usePoints, recheck, kind] {
-                             if (alive.expired())
-                                 return;
-                             // The beginner gacha is confirmed first and its payment tested on OK.
-                             const bool firstPass = !recheck && kind == GACHA_TYPE_BEGINNER;
-                             if (firstPass ||
-                                 CommodityInfo::getInstance()->checkBuyGacha(commodityId, discount, serial)) {
-                                 openConfirmDialog(gachaId, commodityId, discount, serial, kind, usePoints);
-                                 return;
-                             }
-                             resetConsecutiveCount();
-                             if (kind == GACHA_TYPE_SPOTLIGHT) {
-                                 // The spotlight draw shows what it costs; its OK leads to the ruby shop.
-                                 openDialog(
-                                     GachaConfirmDialog::createWithCommodity(commodityId, discount, serial, gachaId),
-                                     [this, alive](EResultCode code) {
-                                         if (!alive.expired() && code == E_RESULT_OK)
-                                             openShortageShop(0);
-                                     },
-                                     getZOrderForOpenShopDialog(), getDstForOpenShopDialog());
-                                 return;
-                             }
-                             openShortageShop(priceType);
-                         });
+    doProcWithEventCheck(
+        this, wasOpen, isOpen,
+        [this, alive, gachaId, commodityId, priceType, discount, serial, usePoints, recheck, kind] {
+            if (alive.expired())
+                return;
+            // The beginner gacha is confirmed first and its payment tested on OK.
+            const bool firstPass = !recheck && kind == GACHA_TYPE_BEGINNER;
+            if (firstPass || CommodityInfo::getInstance()->checkBuyGacha(commodityId, discount, serial)) {
+                openConfirmDialog(gachaId, commodityId, discount, serial, kind, usePoints);
+                return;
+            }
+            resetConsecutiveCount();
+            if (kind == GACHA_TYPE_SPOTLIGHT) {
+                // The spotlight draw shows what it costs; its OK leads to the ruby shop.
+                openDialog(
+                    GachaConfirmDialog::createWithCommodity(commodityId, discount, serial, gachaId),
+                    [this, alive](EResultCode code) {
+                        if (!alive.expired() && code == E_RESULT_OK)
+                            openShortageShop(0);
+                    },
+                    getZOrderForOpenShopDialog(), getDstForOpenShopDialog());
+                return;
+            }
+            openShortageShop(priceType);
+        });
 }
 
 void GachaWnd::openShortageShop(int priceType)
@@ -239,8 +239,8 @@ void GachaWnd::reqBuyGacha(int gachaId, int commodityId, bool discount)
     GachaInfo::getInstance()->setGachaLineupFetchTime(0);
     setTapable(false);
     HttpInfo::getInstance()->reqBuyGacha(
-        buyReply([this, gachaId, commodityId](HttpData* reply) { onBuyGacha(reply, gachaId, commodityId); }), gachaId,
-        commodityId, discount);
+        buyReply([this, gachaId, commodityId](HttpData* reply) { onBuyGacha(reply, gachaId, commodityId); }),
+        gachaId, commodityId, discount);
 }
 
 void GachaWnd::reqBuySerialGacha(int gachaId, int commodityId, bool discount, int selectedPomuId)
@@ -248,8 +248,8 @@ void GachaWnd::reqBuySerialGacha(int gachaId, int commodityId, bool discount, in
     GachaInfo::getInstance()->setGachaLineupFetchTime(0);
     setTapable(false);
     HttpInfo::getInstance()->reqBuySerialGacha(
-        buyReply([this, gachaId](HttpData* reply) { onBuySerialGacha(reply, gachaId); }), gachaId, commodityId,
-        discount, 0, selectedPomuId);
+        buyReply([this, gachaId](HttpData* reply) { onBuySerialGacha(reply, gachaId); }), gachaId,
+        commodityId, discount, 0, selectedPomuId);
 }
 
 void GachaWnd::reqBuyStartGacha(int gachaId, int commodityId, int selectedPomuId)
@@ -273,8 +273,8 @@ void GachaWnd::reqBuyBoxGacha(int gachaId, int commodityId, bool discount)
 void GachaWnd::showResultMessage(const char* message, const char* title, const std::function<void()>& onClose)
 {
     std::weak_ptr<bool> alive = getAliveHandle();
-    CommonDialog::showMessageDialog(getLocalizedString(message), getLocalizedString(title), CommonDialog::TYPE_CLOSE,
-                                    [alive, onClose](EResultCode) {
+    CommonDialog::showMessageDialog(getLocalizedString(message), getLocalizedString(title),
+                                    CommonDialog::TYPE_CLOSE, [alive, onClose](EResultCode) {
                                         if (!alive.expired() && onClose)
                                             onClose();
                                     });
@@ -285,7 +285,8 @@ bool GachaWnd::handleDrawCode(int code, bool boxDraw)
     if (code == 0)
         return false;
     if (code == RESULT_GACHA_TERM_OVER) {
-        showResultMessage("LS_MSG_NOT_GACHA_TERM", "LS_TEXT_NOT_GACHA_TERM", [this] { close(E_RESULT_REOPEN); });
+        showResultMessage("LS_MSG_NOT_GACHA_TERM", "LS_TEXT_NOT_GACHA_TERM",
+                          [this] { close(E_RESULT_REOPEN); });
         return true;
     }
     const bool complete = boxDraw ? code == RESULT_BOX_GACHA_COMPLETE
@@ -299,8 +300,8 @@ bool GachaWnd::handleDrawCode(int code, bool boxDraw)
     const int kindCode = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
     const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
                                 std::to_string(kindCode) + "-" + std::to_string(code) + ")";
-    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"), CommonDialog::TYPE_CLOSE,
-                                    nullptr);
+    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"),
+                                    CommonDialog::TYPE_CLOSE, nullptr);
     resetConsecutiveCount();
     setTapable(true);
     return true;
@@ -331,12 +332,12 @@ void GachaWnd::onBuyGacha(HttpData* reply, int gachaId, int commodityId)
             setSpotlightPhysicsBodyPomu(getGachaPlayer(gachaId), getGachaData(gachaId));
         const PlayerData* mine = me();
         const PlayerPomuData* record = mine ? mine->getPlayerPomuData(pomuId) : nullptr;
-        dispGachaResultDialog(gachaId, false, pomuId, record ? record->skillLevel : 1,
-                              record && record->boostTargetFlag, [this, alive, gachaId, commodityId](EResultCode code) {
-                                  if (!alive.expired())
-                                      gachaResultFinish(code, gachaId, false,
-                                                        commodityId == GACHA_POINT_COMMODITY_ID);
-                              });
+        dispGachaResultDialog(
+            gachaId, false, pomuId, record ? record->skillLevel : 1, record && record->boostTargetFlag,
+            [this, alive, gachaId, commodityId](EResultCode code) {
+                if (!alive.expired())
+                    gachaResultFinish(code, gachaId, false, commodityId == GACHA_POINT_COMMODITY_ID);
+            });
     });
 }
 
@@ -384,7 +385,8 @@ void GachaWnd::onBuyBoxGacha(HttpData* reply, int gachaId)
     GachaInfo* gacha = GachaInfo::getInstance();
     // A draw that names no slot of this box, or no character, cannot be shown as one.
     const BoxGachaPlayerData* slot = gacha->getBoxGachaData(gachaId, order);
-    if (!JsonUtil::FindMember(json, "order") || !JsonUtil::FindMember(json, "pomuId") || !slot || pomuId <= 0) {
+    if (!JsonUtil::FindMember(json, "order") || !JsonUtil::FindMember(json, "pomuId") || !slot ||
+        pomuId <= 0) {
         handleDrawCode(-1, true);
         return;
     }
@@ -441,8 +443,8 @@ void GachaWnd::afterBoxRoll(int gachaId, int pomuId)
         return;
     }
     const PlayerPomuData* record = player ? player->getPlayerPomuData(pomuId) : nullptr;
-    dispGachaResultDialog(gachaId, false, pomuId, record ? record->skillLevel : 1, record && record->boostTargetFlag,
-                          [this, alive, gachaId](EResultCode code) {
+    dispGachaResultDialog(gachaId, false, pomuId, record ? record->skillLevel : 1,
+                          record && record->boostTargetFlag, [this, alive, gachaId](EResultCode code) {
                               if (!alive.expired())
                                   gachaResultFinish(code, gachaId, false, false);
                           });
@@ -479,7 +481,8 @@ void GachaWnd::dispGachaResultDialog(int gachaId, bool serial, int pomuId, int s
     }
     const PomuMast* pomu = PomuInfo::getInstance()->GetPomuMast(pomuId);
     PomuInfo* pomus = PomuInfo::getInstance();
-    const PomuSkillGrowthMast* now = pomu ? pomus->getPomuSkillGrowthMast(pomu->activeSkillGrowthId, skillLevel) : nullptr;
+    const PomuSkillGrowthMast* now =
+        pomu ? pomus->getPomuSkillGrowthMast(pomu->activeSkillGrowthId, skillLevel) : nullptr;
     const PomuSkillGrowthMast* before =
         pomu ? pomus->getPomuSkillGrowthMast(pomu->activeSkillGrowthId, skillLevel - 1) : nullptr;
     const bool activeRose = now && (!before || now->level > before->level);
@@ -569,25 +572,26 @@ void GachaWnd::openSerialGachaResultDialog(int gachaId, const GachaSerialData* r
     const bool boost = row->getBoostTargetFlag();
     setTapable(false);
     std::weak_ptr<bool> alive = getAliveHandle();
-    playRollGetPomu(pomuId, [this, alive, gachaId, pomuId, skillLevel, boost, next, completion](bool skipAll) {
-        if (alive.expired())
-            return;
-        if (skipAll) {
-            openSerialResult(gachaId);
-            return;
-        }
-        dispGachaResultDialog(gachaId, true, pomuId, skillLevel, boost,
-                              [this, alive, gachaId, next, completion](EResultCode code) {
-                                  if (alive.expired())
-                                      return;
-                                  if (code == GachaResultDialog::E_RESULT_SKIP_ALL) {
-                                      openSerialResult(gachaId);
-                                      return;
-                                  }
-                                  setTapable(false);
-                                  openSerialGachaResultDialog(gachaId, next, completion);
-                              });
-    });
+    playRollGetPomu(pomuId,
+                    [this, alive, gachaId, pomuId, skillLevel, boost, next, completion](bool skipAll) {
+                        if (alive.expired())
+                            return;
+                        if (skipAll) {
+                            openSerialResult(gachaId);
+                            return;
+                        }
+                        dispGachaResultDialog(gachaId, true, pomuId, skillLevel, boost,
+                                              [this, alive, gachaId, next, completion](EResultCode code) {
+                                                  if (alive.expired())
+                                                      return;
+                                                  if (code == GachaResultDialog::E_RESULT_SKIP_ALL) {
+                                                      openSerialResult(gachaId);
+                                                      return;
+                                                  }
+                                                  setTapable(false);
+                                                  openSerialGachaResultDialog(gachaId, next, completion);
+                                              });
+                    });
 }
 
 // --- End of a draw ---

@@ -66,7 +66,8 @@ char slotLetter(int slot)
 std::string eventLabel(const char* pattern, int gachaId)
 {
     char text[128];
-    std::snprintf(text, sizeof text, pattern, slotLetter(GachaInfo::getInstance()->getEventGachaType(gachaId)));
+    std::snprintf(text, sizeof text, pattern,
+                  slotLetter(GachaInfo::getInstance()->getEventGachaType(gachaId)));
     return text;
 }
 
@@ -246,7 +247,8 @@ void GachaWnd::playRollSerialGacha(int gachaId, const std::function<void(bool)>&
         removeRoll(player);
     };
     roll->setPlayEndCallback([roll, finish](ss::Player*) { finish(roll, false); });
-    roll->makeButton("button_skip_all_skip_all_1", [roll, finish](AnimationPartSprite*) { finish(roll, true); });
+    roll->makeButton("button_skip_all_skip_all_1",
+                     [roll, finish](AnimationPartSprite*) { finish(roll, true); });
 }
 
 void GachaWnd::playRollGetPomu(int pomuId, const std::function<void(bool)>& completion)
@@ -283,7 +285,8 @@ void GachaWnd::playRollGetPomu(int pomuId, const std::function<void(bool)>& comp
             completion(skipAll);
         removeRoll(player);
     };
-    roll->makeButton("button_skip_all_skip_all_1", [roll, finish](AnimationPartSprite*) { finish(roll, true); });
+    roll->makeButton("button_skip_all_skip_all_1",
+                     [roll, finish](AnimationPartSprite*) { finish(roll, true); });
     // The second half starts on the first half's last frame.
     playRollFrames(roll, label, 0, 113, [this, roll, label, pomuId, done, finish] {
         if (*done)
@@ -338,8 +341,8 @@ void GachaWnd::playRollBoxGacha(int boxId, int order, const std::function<void()
 
 // --- Pickup cycle ---
 
-void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int startFrame, int endFrame, int loop,
-                          const std::function<void()>& completion)
+void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int startFrame, int endFrame,
+                          int loop, const std::function<void()>& completion)
 {
     if (!page)
         return;
@@ -356,8 +359,9 @@ void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int s
     const int badge = _pickupLineupMast->badgeFlg;
     const stGachaData* data = getGachaData(_pickupLineupMast->gachaId);
     GachaInfo* gacha = GachaInfo::getInstance();
-    const SpotlightGachaPlayerData* spot =
-        data && data->gachaType == GACHA_TYPE_SPOTLIGHT ? gacha->getSpotlightGachaData(data->gachaId, pomuId) : nullptr;
+    const SpotlightGachaPlayerData* spot = data && data->gachaType == GACHA_TYPE_SPOTLIGHT
+                                               ? gacha->getSpotlightGachaData(data->gachaId, pomuId)
+                                               : nullptr;
     const bool earned = spot && spot->getStatus() > 0;
     pickup->setPartVisible("anm_pmlist_ch_wait_gacha_1", !earned);
     pickup->setPartVisible("anm_pmlist_ch_wait_gacha_2", earned);
@@ -370,15 +374,23 @@ void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int s
     const int deliver = pomu ? pomu->deliverFlag : 0;
     pickup->setPartVisible("ui_badge_gacha_1", deliver == 2);
     pickup->setPartVisible("ui_badge_gacha_2", deliver == 1);
-    pickup->changeAllPlayerCellMapTexture("ch_dummy", ResourcesManager::getInstance()->getPomuTexture(pomuId, false));
+    pickup->changeAllPlayerCellMapTexture("ch_dummy",
+                                          ResourcesManager::getInstance()->getPomuTexture(pomuId, false));
     if (AnimationPlayer* name = nested(pickup, "gacha_name_gacha_name_1")) {
         const std::string pomuName = pomu ? pomu->pomuName : std::string();
-        const float size = CommonUtil::checkFontSize(name, pomuName, 30.0f, "ui_dummy_systemfont_name1", 10.0f);
+        const float size =
+            CommonUtil::checkFontSize(name, pomuName, 30.0f, "ui_dummy_systemfont_name1", 10.0f);
         name->setSystemText("systemfont_name_1", pomuName, size, TEXT_COLOR);
-        name->setSystemText("systemfont_name_2", pomu ? pomu->productionName : std::string(), 16.0f, TEXT_COLOR);
+        name->setSystemText("systemfont_name_2", pomu ? pomu->productionName : std::string(), 16.0f,
+                            TEXT_COLOR);
     }
     page->setPartVisible("button_pmlist_pomu_detail_1", true);
-    makeButton(page, "button_pmlist_pomu_detail_1", [this, pomuId](AnimationPartSprite*) { openPomuDetail(pomuId); });
+    // One button per page, for whichever character the cycle shows when it is tapped.
+    if (_pickupDetailPages.insert(page->getTag()).second)
+        makeButton(page, "button_pmlist_pomu_detail_1", [this](AnimationPartSprite*) {
+            if (_pickupLineupMast)
+                openPomuDetail(_pickupLineupMast->pomuId);
+        });
 
     const bool wait = label == "anm_gacha_pickup/wait";
     const bool fadeIn = label == "anm_gacha_pickup/fadein";
@@ -391,7 +403,8 @@ void GachaWnd::playPickup(AnimationPlayer* page, const std::string& label, int s
             return;
         // Fade in, wait (five times, or for ever with a single entry), fade out, then the next entry.
         if (fadeIn) {
-            playPickup(page, "anm_gacha_pickup/wait", 0, 59, entries >= 2 ? PICKUP_WAIT_LOOPS : 0, completion);
+            playPickup(page, "anm_gacha_pickup/wait", 0, 59, entries >= 2 ? PICKUP_WAIT_LOOPS : 0,
+                       completion);
             return;
         }
         if (wait) {
@@ -420,7 +433,8 @@ void GachaWnd::setSkillPart(const PomuMast* pomu, bool levelMax, AnimationPlayer
     if (!pomu || !panel)
         return;
     PomuInfo* pomus = PomuInfo::getInstance();
-    const PomuSkillGrowthMast* maxRow = pomus->getPomuSkillGrowthMast(pomu->activeSkillGrowthId, pomu->maxSkillLv);
+    const PomuSkillGrowthMast* maxRow =
+        pomus->getPomuSkillGrowthMast(pomu->activeSkillGrowthId, pomu->maxSkillLv);
     const PomuSkillGrowthMast* shown = nullptr;
     if (levelMax) {
         shown = maxRow;
@@ -436,7 +450,7 @@ void GachaWnd::setSkillPart(const PomuMast* pomu, bool levelMax, AnimationPlayer
                            numbered("ui_txt_guage_num_%d", shown ? shown->requiredLevel - 1 : 0));
         panel->removeChildNodeByName("ui_pmlist_guage_1", "GaugeSprite");
         if (GaugeSprite* gauge = GaugeSprite::createWithCell(PMLIST_DATA_KEY, "ui_pmlist", "ui_pmlist_guage",
-                                                                    "ui_pmlist_guage_mask")) {
+                                                             "ui_pmlist_guage_mask")) {
             gauge->setGauge(0.0f);
             panel->addChildNodeByName("ui_pmlist_guage_1", gauge, 0, "GaugeSprite");
         }
@@ -447,7 +461,8 @@ void GachaWnd::setSkillPart(const PomuMast* pomu, bool levelMax, AnimationPlayer
     const std::vector<std::string> lines =
         CommonUtil::SplitText(PomuInfo::convertSkillNote(skill, shown, nullptr), false);
     if (!lines.empty()) {
-        const float size = CommonUtil::checkFontSize(panel, lines[0], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
+        const float size =
+            CommonUtil::checkFontSize(panel, lines[0], 22.0f, "ui_dummy_systemfont_1_1", 10.0f);
         panel->setSystemText("systemfont_1_1", lines[0], size, TEXT_COLOR);
     }
     if (lines.size() > 1) {

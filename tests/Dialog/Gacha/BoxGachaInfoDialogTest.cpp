@@ -48,9 +48,10 @@ class BoxGachaInfoDialogTest : public uitest::WndFixture
             layout.emplace_back("scroll_area", "null", 0, 0, width, height);
         pomutest::writeUiProject(
             "ui/ui_pmlist.ssbp",
-            {pomutest::windowPack("anm_dlg_pmlist_info_box", "dlg_pmlist_info_box",
-                                  {{"button_common_close2_1", "button", 680, 100},
-                                   {"dlg_pmlist_info_box", "instance", 0, 0, 0, 0, "info_box_layout/layout"}}),
+            {pomutest::windowPack(
+                 "anm_dlg_pmlist_info_box", "dlg_pmlist_info_box",
+                 {{"button_common_close2_1", "button", 680, 100},
+                  {"dlg_pmlist_info_box", "instance", 0, 0, 0, 0, "info_box_layout/layout"}}),
              pomutest::windowPack("info_box_layout", "layout", layout),
              UiPack("set_pmlist_info_box", {UiPart("text", "null")}, {UiAnime("set_info_box")})});
     }

@@ -8,9 +8,11 @@
 
 #include "App/GameManager.h"
 #include "App/PlayerPomuData.h"
-#include "Data/GachaInfo.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/GachaInfo.h"
+#include "Master/PomuSkillGrowthMast.h"
+#include "Master/PomuSkillMast.h"
 #include "UI/WndFixture.h"
 
 #include "engine/RefPtr.h"
@@ -117,7 +119,8 @@ TEST_F(GachaResultDialogTest, DrawnResultsOfferAgainAndCloseForOneDrawAndNextAnd
         GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, &record, true));
     ASSERT_NE(ofTen, nullptr);
     EXPECT_EQ(visibleButtons(ofTen), (Buttons{"button_common_ok_1", "button_skip_all_skip_all_1"}));
-    EXPECT_EQ(GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, nullptr, false), nullptr)
+    EXPECT_EQ(GachaResultNewDialog::createWithVariables(GachaResultDialog::KIND_POMU, nullptr, false),
+              nullptr)
         << "no result of a character I do not have";
 
     engine::RefPtr<GachaResultRollingSkillDialog> rolling(
@@ -137,8 +140,8 @@ TEST_F(GachaResultDialogTest, ABoxResultOffersDrawAgainOnlyWhileTheBoxHasASlotLe
     engine::RefPtr<GachaResultRollingSkillDialog> left(
         GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(visibleButtons(left), (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1",
-                                             "button_common_close2_1"}));
+    EXPECT_EQ(visibleButtons(left),
+              (Buttons{"button_common_ok_1", "button_pmlist_gacha_again_1", "button_common_close2_1"}));
     gacha->updateBoxGachaData(61, 2, 2, 1);
     engine::RefPtr<GachaResultRollingSkillDialog> soldOut(
         GachaResultRollingSkillDialog::createWithVariables(GachaResultDialog::KIND_BOX, 1, 2, false));
@@ -159,14 +162,44 @@ TEST_F(GachaResultDialogTest, TheSkillGaugeFillsBetweenItsRowsAndIsFullWhereThey
         float fill;
     };
     const Case cases[] = {
-        {3, 2, 4, true, 0.5f},  {2, 2, 4, true, 0.0f},  {4, 2, 4, true, 1.0f},
-        {3, 3, 3, true, 1.0f},  // two rows at one required level
-        {3, 2, 0, false, 1.0f}, // no row after the previous one
-        {1, 4, 2, true, 1.0f},  // rows out of order
+        {3, 2, 4, true, 0.5f},  {2, 2, 4, true, 0.0f},
+        {4, 2, 4, true, 1.0f},  {3, 3, 3, true, 1.0f}, // two rows at one required level
+        {3, 2, 0, false, 1.0f},                        // no row after the previous one
+        {1, 4, 2, true, 1.0f},                         // rows out of order
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext), c.fill)
+        EXPECT_FLOAT_EQ(GachaResultDialog::gaugeFill(c.level, c.beforeRequired, c.nextRequired, c.hasNext),
+                        c.fill)
             << c.level << " between " << c.beforeRequired << " and " << c.nextRequired;
+}
+
+TEST_F(GachaResultDialogTest, TheSkillNoteMarksTheNumbersThatChangedFromThePreviousLevelInTheirLine)
+{
+    PomuSkillMast skill;
+    skill.name = "Burst";
+    // "é" takes two bytes: positions are counted in letters.
+    skill.note = "Clears effect_val pieces\né probability% of the time, effect_val2 more";
+    PomuSkillGrowthMast previous;
+    previous.level = 1;
+    previous.effectVal = 3;
+    previous.probability = 40;
+    previous.effectVal2 = 2;
+    PomuSkillGrowthMast row = previous;
+    row.level = 2;
+    row.effectVal = 5;
+    row.probability = 60;
+
+    const auto lines = GachaResultDialog::makeSkillNoteLines(&skill, &row, &previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Clears 5 pieces");
+    EXPECT_EQ(lines[0].changed, (std::vector<std::pair<int, int>>{{7, 1}}));
+    EXPECT_EQ(lines[1].text, "é 60% of the time, 2 more");
+    EXPECT_EQ(lines[1].changed, (std::vector<std::pair<int, int>>{{2, 2}}))
+        << "the unchanged value stays plain";
+
+    const auto first = GachaResultDialog::makeSkillNoteLines(&skill, &row, nullptr);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[0].changed.empty() && first[1].changed.empty()) << "nothing to compare with";
 }
 
 } // namespace

@@ -83,7 +83,7 @@ class GardenMainDialogTest : public DialogTestBase
     template <typename T> T* waitResult(GardenMainDialog* garden)
     {
         T* result = nullptr;
-        EXPECT_TRUE(et::runUntil([&] { return (result = find<T>(garden)) != nullptr; }, 300, "result"));
+        EXPECT_TRUE(stepUntil([&] { return (result = find<T>(garden)) != nullptr; })) << "no result dialog";
         if (result)
             settle(result);
         return result;

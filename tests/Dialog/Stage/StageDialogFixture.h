@@ -215,6 +215,40 @@ class StageDialogTest : public pomutest::GameServerTest
                     animation.placeholder = true;
     }
 
+    /// One lenient main animation of a file: its animations and the layout parts it holds.
+    struct LenientPack
+    {
+        std::string name;
+        std::vector<std::string> animations;
+        std::vector<std::string> layouts;
+        /// Parts of a fixed place and size beside the lenient ones.
+        std::vector<pomutest::UiPart> fixed = {};
+    };
+    /// A file of several lenient main animations (as writeDialogProject makes one).
+    void writeLenientFile(const std::string& dataKey, const std::vector<LenientPack>& lenientPacks)
+    {
+        using pomutest::UiAnime;
+        using pomutest::UiPack;
+        std::vector<UiPack> packs;
+        for (const LenientPack& pack : lenientPacks) {
+            std::vector<pomutest::UiPart> parts = pack.fixed;
+            for (const std::string& layout : pack.layouts)
+                parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
+            std::vector<UiAnime> animes;
+            for (const std::string& animation : pack.animations)
+                animes.emplace_back(animation);
+            packs.emplace_back(pack.name, parts, animes);
+        }
+        packs.emplace_back("lenient", std::vector<pomutest::UiPart>{}, std::vector<UiAnime>{UiAnime("lenient")});
+        const std::string path = dir.file("ui/" + dataKey + ".ssbp");
+        pomutest::writeUiProject(path, packs);
+        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
+        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = true;
+    }
+
     /// Rebuilds my player from the members given (the stage list and the id are added).
     void setPlayer(const std::string& members)
     {

@@ -7,6 +7,11 @@
 #include "Data/SugorokuInfo.h"
 #include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/CraftInfo.h"
+#include "Dialog/Map/CraftStageInfoDialog.h"
+#include "Dialog/Stage/DojoStageInfoDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/FestStageInfoDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
@@ -171,6 +176,57 @@ TEST_F(StageInfoDialogPlayTest, AFestivalTermEndLeadsToTheMapWithItsMessage)
     answer(message(), E_RESULT_OK);
     ASSERT_TRUE(stepUntil([&] { return engine::Director::getInstance()->getRunningScene() != before; }));
     EXPECT_TRUE(codes.empty()) << "never the puzzle";
+}
+
+TEST_F(StageInfoDialogPlayTest, ADojoPlaySendsStageZeroAndGoesToThePuzzleWithoutAMissionChange)
+{
+    constexpr const char* DOJO_PLAY = "/eventDojo/dojoStagePlay";
+    constexpr int PLAY_WAIT = StageInfoDialog::PLAY_ACCEPTED_WAIT_FRAMES;
+    manager->getGameData()->setLastMapType(MapInfo::DOJO);
+    manager->getGameData()->setLastEventId("dojo1");
+    server.on(DOJO_PLAY, pomuserver::Reply(R"({"eventStagePlaySeq": 5})"));
+    DojoStageInfoDialog* dialog = DojoStageInfoDialog::createWithStageId(1);
+    ASSERT_TRUE(open(dialog));
+    // The accepted play disables the headers' plus buttons: the 50 frames count from there.
+    EventManager events;
+    bool accepted = false;
+    events.addListener(EventName::EVENT_PLUS_BTN_DISABLE, [&accepted](engine::EventCustom*) { accepted = true; });
+    dialog->onTapPlayButton(1);
+    ASSERT_TRUE(stepUntil([&] { return accepted; }));
+    EXPECT_EQ(lastBody(DOJO_PLAY)["stageId"].GetInt(), 0);
+    et::stepFrames(PLAY_WAIT - 2);
+    EXPECT_FALSE(dialog->isClosing());
+    et::stepFrames(4);
+    EXPECT_TRUE(dialog->isClosing() || !codes.empty()) << "no mission change delays it";
+    ASSERT_TRUE(waitClosed(dialog));
+    EXPECT_EQ(codes.back(), StageInfoDialog::RESULT_PLAY);
+}
+
+TEST_F(StageInfoDialogPlayTest, ACraftPlayResentAfterTheMaintenanceQuestionAsksTheSlotAgain)
+{
+    constexpr const char* CRAFT_PLAY = "/eventCraft/craftStagePlay";
+    manager->getGameData()->setLastMapType(MapInfo::CRAFT);
+    manager->getGameData()->setLastEventId("craft1");
+    std::atomic<int> sends{0};
+    server.on(CRAFT_PLAY, [&sends](const pomuserver::ReceivedRequest&) {
+        if (sends++ == 0)
+            return pomuserver::Reply(R"({"stageMaintenanceStatus": 2, "stageMaintenanceMessage": "soon"})");
+        return pomuserver::Reply(R"({"eventStagePlaySeq": 6})");
+    });
+    CraftInfo* craft = manager->getCraftInfo();
+    craft->setGimmickSlotPos(0);
+    CraftStageInfoDialog* dialog = CraftStageInfoDialog::createWithStageId(1);
+    ASSERT_TRUE(open(dialog));
+    dialog->onTapPlayButton(1);
+    ASSERT_TRUE(stepUntil([&] { return front<CommonDialog>(dialog) != nullptr; }));
+    EXPECT_EQ(lastBody(CRAFT_PLAY)["stageId"].GetInt(), 1) << "the item of the first slot";
+    craft->setGimmickSlotPos(2);
+    answer(front<CommonDialog>(dialog), E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([&] { return server.handledCount(CRAFT_PLAY) == 2; }));
+    EXPECT_EQ(lastBody(CRAFT_PLAY)["stageId"].GetInt(), 3) << "the slot chosen now";
+    EXPECT_EQ(lastBody(CRAFT_PLAY)["forcePlayFlg"].GetInt(), 1);
+    ASSERT_TRUE(waitClosed(dialog));
+    EXPECT_EQ(codes.back(), StageInfoDialog::RESULT_PLAY);
 }
 
 TEST_F(StageInfoDialogPlayTest, AnEventPlayWithoutAnEventIdReleasesTheDialogAndTellsWhy)

@@ -132,6 +132,88 @@ TEST(PomuMatrixStepTest, ARainbowDrumSetsOffEveryPieceOfItsKindAndEndsOnceThough
     EXPECT_EQ(play()->getMissionResidualCount(1, 1), 25) << "every a counts for the mission";
 }
 
+TEST(PomuMatrixStepTest, ATaiyakiSwimsOneCellAgainstTheFlowAndKnocksOutWhatStoodThere)
+{
+    // The pair at the top goes; the taiyaki at (2, 3) swims back to (2, 2), whose e is knocked out.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+aabcd
+cdeab
+deaab
+bc-ea
+cdeab
+)");
+    master.set(1, 5180, 2, 3);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    ASSERT_NE(game.cell(2, 3)->getInnerGimmick(), nullptr);
+    PomuBase* taiyaki = game.cell(2, 3)->getInnerGimmick();
+    Pomu* knocked = game.cell(2, 2)->getPomu();
+    ASSERT_NE(knocked, nullptr);
+    ASSERT_TRUE(game.move(0, 0));
+    EXPECT_EQ(game.cell(2, 2)->getInnerGimmick(), taiyaki);
+    EXPECT_EQ(game.cell(2, 3)->getInnerGimmick(), nullptr);
+    EXPECT_NE(game.cell(2, 3)->getPomu(), nullptr) << "the refill took the taiyaki's old cell";
+    for (PomuCell* c : game.board()->getCellList())
+        EXPECT_NE(c->getPomu(), knocked) << "the knocked-out piece left the board";
+}
+
+TEST(PomuMatrixStepTest, APropellerPomulingPieceFliesOnePlaceAlongTheFlow)
+{
+    StageMaster master;
+    // A Pomuling piece comes only with its mission.
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).mission(1, 21, 1, 2).layout(1, R"(
+aabcd
+cd-ab
+deaab
+bcdea
+cdeab
+)");
+    master.set(1, 21, 2, 1, 2);
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    Pomu* propeller = game.cell(2, 1)->getPomu();
+    ASSERT_NE(propeller, nullptr);
+    ASSERT_EQ(propeller->getGimmickId(), 21);
+    Pomu* ahead = game.cell(2, 2)->getPomu();
+    ASSERT_TRUE(game.move(0, 0));
+    EXPECT_EQ(game.cell(2, 2)->getPomu(), propeller);
+    EXPECT_EQ(game.cell(2, 1)->getPomu(), ahead) << "the piece it passed took its place";
+    EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+}
+
+TEST(PomuMatrixStepTest, AnAddedGimmickEntersTheRefillUpToItsLimitOnTheBoard)
+{
+    // Every entry rolls the chocolate (weight 100); two stand on the board, out of the way. A cell takes its
+    // refill from its front (y + 1), so the pair's columns move up and take two entries at y = 4.
+    struct Case {
+        int limit;
+        int after;
+    };
+    for (const Case& c : {Case{2, 2}, Case{3, 3}, Case{0, 4}}) {
+        SCOPED_TRACE(c.limit);
+        StageMaster master;
+        master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, R"(
+aabcd
+cdeab
+dbcde
+bcdea
+cdeGG
+)");
+        master.addGimmick(1, 401, 100, c.limit);
+        StagePlay game(master, 1, {1, 2, 3, 4, 5});
+        auto chocolates = [&game] {
+            int n = 0;
+            for (PomuCell* cell : game.board()->getCellList())
+                n += cell->getInnerGimmick() != nullptr && cell->getInnerGimmick()->getGimmickId() == 401 ? 1 : 0;
+            return n;
+        };
+        ASSERT_EQ(chocolates(), 2);
+        ASSERT_TRUE(game.move(0, 0));
+        EXPECT_EQ(chocolates(), c.after);
+        for (int x : {0, 1})
+            EXPECT_NE(game.cell(x, 4)->getInner(), nullptr) << "entry at x = " << x;
+    }
+}
+
 TEST(PomuMatrixStepTest, APopcornDrawsEachTargetCellOnce)
 {
     // The line sets the popcorn off; the popcorn has one cell to throw at, the d. Three grains, one target.

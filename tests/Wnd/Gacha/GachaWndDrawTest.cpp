@@ -4,8 +4,11 @@
 // the ten-draw and its presentation, the box draw and its bonus.
 
 #include "support/GachaScreenTest.h"
+#include "support/MainLoopWait.h"
 
 #include "App/PlayerPomuData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Data/GachaInfo.h"
 #include "Data/GachaSerialData.h"
@@ -36,6 +39,16 @@
 namespace {
 
 namespace et = engine::testing;
+
+// Draws go to the local server, so waits are bounded by time, not by a count of frames a busy machine
+// may run before the reply lands.
+bool untilServed(const std::function<bool()>& predicate, const char* what)
+{
+    if (pomutest::stepUntil(predicate))
+        return true;
+    std::fprintf(stderr, "never happened: %s\n", what);
+    return false;
+}
 using pomutest::GachaScreenTest;
 
 // The ruby gacha pays 50 (sale 30), the coin gacha 300, the box 70 (sale 60); 100 points make a point draw.
@@ -64,12 +77,14 @@ class GachaWndDrawTest : public GachaScreenTest
         me().setCoin(1000);
     }
 
-    /// The ruby gacha 11, the event gacha 31 (paid with the free row 1004) and the box gacha 61 with two slots.
+    /// The ruby gacha 11, the event gacha 31 (paid with the free row 1004) and the box gacha 61 with two
+    /// slots.
     void openGachas()
     {
-        setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(11, 1, 1001) + "," +
-                  gachaRow(31, 3, 1004) + "," + gachaRow(61, 11, 1003) + "]" +
-                  R"(,"MastBoxGachaLineup":[{"gachaId":61,"order":1,"pomuId":801},{"gachaId":61,"order":2,"pomuId":802}])");
+        setMaster(
+            std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(11, 1, 1001) + "," +
+            gachaRow(31, 3, 1004) + "," + gachaRow(61, 11, 1003) + "]" +
+            R"(,"MastBoxGachaLineup":[{"gachaId":61,"order":1,"pomuId":801},{"gachaId":61,"order":2,"pomuId":802}])");
         fetchLineup({lineup(11, 1, "[" + row(901, 1) + "]"), lineup(31, 3, "[" + row(931, 2) + "]"),
                      lineup(61, 11, "[]")});
     }
@@ -100,19 +115,16 @@ class GachaWndDrawTest : public GachaScreenTest
     template <typename T> T* waitFor(engine::Node* root, bool tappable = true)
     {
         T* found = nullptr;
-        EXPECT_TRUE(et::runUntil([&] { return (found = find<T>(root)) && (!tappable || found->isTapable()); }, 600,
-                                 "opened"));
+        EXPECT_TRUE(untilServed([&] { return (found = find<T>(root)) && (!tappable || found->isTapable()); }, "opened"));
         return found;
     }
     CommonDialog* waitForMessage()
     {
         CommonDialog* found = nullptr;
-        EXPECT_TRUE(et::runUntil(
-            [&] {
+        EXPECT_TRUE(untilServed([&] {
                 found = dynamic_cast<CommonDialog*>(dialogLayer->getChildByName(CommonDialog::NODE_NAME));
                 return found && found->isTapable();
-            },
-            600, "a message"));
+            }, "a message"));
         return found;
     }
     /// The body of the last request to the path.
@@ -133,8 +145,8 @@ class GachaWndDrawTest : public GachaScreenTest
     }
     static std::string drawnPomu(int pomuId, int skillLevel)
     {
-        return "{\"pomuId\":" + std::to_string(pomuId) + ",\"level\":1,\"skillLevel\":" +
-               std::to_string(skillLevel) + "}";
+        return "{\"pomuId\":" + std::to_string(pomuId) +
+               ",\"level\":1,\"skillLevel\":" + std::to_string(skillLevel) + "}";
     }
 };
 
@@ -161,9 +173,10 @@ TEST_F(GachaWndDrawTest, ASingleRubyDrawConfirmsTheSalePriceSendsOnceRollsShowsT
     EXPECT_FALSE(visible(layout, "num_set_ruby_num_set_2"));
 
     tap(layout, "button_common_ok_1");
-    ASSERT_TRUE(et::runUntil([&] { return server.requestCount("/commodity/buyGacha") == 1; }, 600, "sent"));
+    ASSERT_TRUE(untilServed([&] { return server.requestCount("/commodity/buyGacha") == 1; }, "sent"));
     EXPECT_FALSE(wnd->isTapable());
-    EXPECT_EQ(GachaInfo::getInstance()->getGachaLineupFetchTime(), 0) << "the next line-up comes from the server";
+    EXPECT_EQ(GachaInfo::getInstance()->getGachaLineupFetchTime(), 0)
+        << "the next line-up comes from the server";
     const rapidjson::Document body = lastBody("/commodity/buyGacha");
     EXPECT_EQ(body["gachaId"].GetInt(), 11);
     EXPECT_EQ(body["commodityId"].GetInt(), 1001);
@@ -184,14 +197,13 @@ TEST_F(GachaWndDrawTest, ASingleRubyDrawConfirmsTheSalePriceSendsOnceRollsShowsT
 
     tap(result->getMainPlayer(), "button_pmlist_gacha_again_1");
     GachaConfirmDialog* again = nullptr;
-    ASSERT_TRUE(et::runUntil(
-        [&] {
+    ASSERT_TRUE(untilServed([&] {
             return me().getGachaConsecutiveCount() == 1 && (again = find<GachaConfirmDialog>(wnd)) &&
                    again->isTapable();
-        },
-        600, "the confirm dialog again, one draw in a row"));
+        }, "the confirm dialog again, one draw in a row"));
     tap(nested(again->getMainPlayer(), "dlg_gacha_dlg_gacha_ruby_1"), "button_common_cancel_1");
-    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<GachaConfirmDialog>(wnd); }, 600, "idle"));
+    ASSERT_TRUE(
+        untilServed([&] { return wnd->isTapable() && !find<GachaConfirmDialog>(wnd); }, "idle"));
     EXPECT_EQ(me().getGachaConsecutiveCount(), 0);
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 1u) << "a cancel sends nothing";
 }
@@ -202,7 +214,7 @@ TEST_F(GachaWndDrawTest, ADrawThatCannotBePaidOpensTheRubyShopAndSendsNothing)
     me().setRuby(10, 0, 10);
     GachaWnd* wnd = openAt(11);
     tap(wnd->getCurrentGachaPlayer(), "button_gacha_pomugami_1");
-    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
     EXPECT_NE(dynamic_cast<RubyShopDialog*>(wnd->getShopDialog()), nullptr);
     EXPECT_EQ(find<GachaConfirmDialog>(wnd), nullptr);
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 0u);
@@ -220,7 +232,7 @@ TEST_F(GachaWndDrawTest, ASaleThatBeganWhileTheScreenWasOpenShowsTheShopChangeIn
     EXPECT_EQ(message->getMessage(), "LS_MSG_SHOP_UPDATE");
     EXPECT_EQ(find<GachaConfirmDialog>(wnd), nullptr);
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
 }
 
@@ -240,7 +252,8 @@ TEST_F(GachaWndDrawTest, NothingLeftToDrawSaysSoAndHandsTheWindowBackWithoutARol
         EXPECT_TRUE(wnd->isTapable());
         EXPECT_TRUE(wnd->getRollRanges().empty());
         message->close(E_RESULT_OK);
-        ASSERT_TRUE(et::runUntil([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, 600, "gone"));
+        ASSERT_TRUE(
+            untilServed([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, "gone"));
     }
     // The box has its own code for an empty box.
     server.on("/commodity/buyBoxGacha", pomuserver::Reply("{}", 11101));
@@ -263,7 +276,7 @@ TEST_F(GachaWndDrawTest, AnEndedGachaSaysSoAndReopensTheScreen)
     EXPECT_EQ(message->getMessage(), "LS_MSG_NOT_GACHA_TERM");
     EXPECT_EQ(message->getTitle(), "LS_TEXT_NOT_GACHA_TERM");
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
 }
 
@@ -287,14 +300,14 @@ TEST_F(GachaWndDrawTest, ATenDrawSkippedOpensTheTenResultsAtOnceAndTellsTheRetur
 {
     openGachas();
     GachaWnd* wnd = openAt(11);
-    server.on("/commodity/buySerialGacha",
-              pomuserver::Reply(R"({"gachaResultList":[{"resultIndex":0,"pomuId":901,"level":1,"skillLevel":1},
+    server.on(
+        "/commodity/buySerialGacha",
+        pomuserver::Reply(R"({"gachaResultList":[{"resultIndex":0,"pomuId":901,"level":1,"skillLevel":1},
                                                        {"resultIndex":1,"pomuId":902,"level":1,"skillLevel":1}],
                                   "returnRuby":100})"));
     wnd->reqBuySerialGacha(11, 1001, false, 0);
     AnimationPlayer* roll = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (roll = dynamic_cast<AnimationPlayer*>(wnd->getChildByName("GachaRoll"))); },
-                             600, "the ten-draw roll"));
+    ASSERT_TRUE(untilServed([&] { return (roll = dynamic_cast<AnimationPlayer*>(wnd->getChildByName("GachaRoll"))); }, "the ten-draw roll"));
     EXPECT_EQ(wnd->getRollLabel(), "anm_gacha_open_10/gacha_open_pomu_10");
     tap(roll, "button_skip_all_skip_all_1");
     auto* results = waitFor<GachaSerialResultDialog>(wnd, false);
@@ -302,7 +315,8 @@ TEST_F(GachaWndDrawTest, ATenDrawSkippedOpensTheTenResultsAtOnceAndTellsTheRetur
     EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr) << "no one-by-one presentation";
     EXPECT_FALSE(visible(results->getMainPlayer(), "ch_gacha_10_3"));
     CommonDialog* message = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (message = find<CommonDialog>(wnd)); }, 600, "the returned rubies"));
+    ASSERT_TRUE(
+        untilServed([&] { return (message = find<CommonDialog>(wnd)); }, "the returned rubies"));
     EXPECT_EQ(message->getTitle(), "LS_TEXT_MAINTENANCE");
     EXPECT_EQ(me().getReturnRuby(), 0) << "told once";
 }
@@ -340,7 +354,8 @@ TEST_F(GachaWndDrawTest, AnEmptyTenDrawEndsWithATappableWindow)
     auto* results = waitFor<GachaSerialResultDialog>(wnd);
     ASSERT_NE(results, nullptr);
     tap(results->getMainPlayer(), "button_common_close2_1");
-    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<GachaSerialResultDialog>(wnd); }, 600, "idle"));
+    ASSERT_TRUE(
+        untilServed([&] { return wnd->isTapable() && !find<GachaSerialResultDialog>(wnd); }, "idle"));
 }
 
 TEST_F(GachaWndDrawTest, ReturnedRubiesShowTheUnitAndCountAndAFreeRowTheTotalAsOneUnit)
@@ -368,8 +383,9 @@ TEST_F(GachaWndDrawTest, ABoxDrawMarksItsSlotAndTheBonusFollowsTheLastSlot)
     GachaWnd* wnd = openAt(61);
     ASSERT_EQ(gacha->getBoxGachaId(), 61);
     gacha->updateBoxGachaData(61, 801, 1, 1);
-    server.on("/commodity/buyBoxGacha",
-              pomuserver::Reply(R"({"order":2,"pomuId":802,"playerPomu":[{"pomuId":802,"level":1,"skillLevel":1}],
+    server.on(
+        "/commodity/buyBoxGacha",
+        pomuserver::Reply(R"({"order":2,"pomuId":802,"playerPomu":[{"pomuId":802,"level":1,"skillLevel":1}],
                                   "bonusRewardList":[{"commodityId":1,"paramId":0,"amount":5}]})"));
     tap(wnd->getCurrentGachaPlayer(), "button_gacha_pomugami_1");
     auto* confirm = waitFor<BoxGachaConfirmDialog>(wnd);
@@ -384,7 +400,8 @@ TEST_F(GachaWndDrawTest, ABoxDrawMarksItsSlotAndTheBonusFollowsTheLastSlot)
     auto* bonus = waitFor<BoxGachaGetRewardDialog>(wnd);
     ASSERT_NE(bonus, nullptr);
     tap(nested(bonus->getMainPlayer(), "dlg_gacha_box_bonus"), "button_common_ok_1");
-    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<BoxGachaGetRewardDialog>(wnd); }, 600, "idle"));
+    ASSERT_TRUE(
+        untilServed([&] { return wnd->isTapable() && !find<BoxGachaGetRewardDialog>(wnd); }, "idle"));
     EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0) << "the bonus is handed out once";
 }
 
@@ -425,14 +442,13 @@ TEST_F(GachaWndDrawTest, ABoxCharacterAtItsMaximumTellsTheRubiesGivenInsteadAndE
     server.on("/commodity/buyBoxGacha", pomuserver::Reply(R"({"order":2,"pomuId":802,"returnRuby":50})"));
     wnd->reqBuyBoxGacha(61, 1003, false);
     CommonDialog* message = nullptr;
-    ASSERT_TRUE(et::runUntil([&] { return (message = find<CommonDialog>(wnd)) && message->isTapable(); }, 600,
-                             "the skill-level-max message"));
+    ASSERT_TRUE(untilServed([&] { return (message = find<CommonDialog>(wnd)) && message->isTapable(); }, "the skill-level-max message"));
     EXPECT_EQ(message->getTitle(), "LS_TEXT_SKILL_LEVEL_MAX");
     EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr);
     EXPECT_EQ(GachaInfo::getInstance()->getBoxGachaData(61, 2)->getStatus(), 1);
     message->close(E_RESULT_OK);
     // The draw ends as any other: tappable, nothing left over.
-    ASSERT_TRUE(et::runUntil([&] { return wnd->isTapable() && !find<CommonDialog>(wnd); }, 600, "idle"));
+    ASSERT_TRUE(untilServed([&] { return wnd->isTapable() && !find<CommonDialog>(wnd); }, "idle"));
     EXPECT_EQ(me().getReturnRuby(), 0);
     EXPECT_EQ(me().getGachaConsecutiveCount(), 0);
 }
@@ -447,7 +463,7 @@ TEST_F(GachaWndDrawTest, ASpotlightDrawThatCannotBePaidStillConfirmsAndItsOkOpen
     auto* confirm = waitFor<GachaConfirmDialog>(wnd);
     ASSERT_NE(confirm, nullptr);
     confirm->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return wnd->getShopDialog() != nullptr; }, 600, "the ruby shop"));
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
     EXPECT_EQ(server.requestCount("/commodity/buyGacha"), 0u);
     EXPECT_EQ(server.requestCount("/commodity/buySpotlightGacha"), 0u);
 }
@@ -458,8 +474,10 @@ TEST_F(GachaWndDrawTest, AStartGachaDrawAlwaysEndsInTheTermOverMessageAFreshLine
     fetchLineup({lineup(71, 6, "[" + row(971) + "]")});
     std::vector<int> codes;
     GachaWnd* wnd = openAt(71, &codes);
-    server.on("/commodity/buyStartGacha",
-              pomuserver::Reply(R"({"selectedPomuId":971,"gachaResultList":[{"resultIndex":0,"pomuId":971,"level":1,"skillLevel":1}]})"));
+    server.on(
+        "/commodity/buyStartGacha",
+        pomuserver::Reply(
+            R"({"selectedPomuId":971,"gachaResultList":[{"resultIndex":0,"pomuId":971,"level":1,"skillLevel":1}]})"));
     wnd->reqBuyStartGacha(71, 1001, 971);
     auto* results = waitFor<GachaSerialResultDialog>(wnd);
     ASSERT_NE(results, nullptr);
@@ -472,7 +490,7 @@ TEST_F(GachaWndDrawTest, AStartGachaDrawAlwaysEndsInTheTermOverMessageAFreshLine
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getMessage(), "LS_MSG_NOT_GACHA_TERM");
     message->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil([&] { return !codes.empty(); }, 600, "closed"));
+    ASSERT_TRUE(untilServed([&] { return !codes.empty(); }, "closed"));
     EXPECT_EQ(codes, (std::vector<int>{E_RESULT_REOPEN}));
     EXPECT_EQ(server.requestCount("/commodity/getGachaLineup"), lineups + 1) << "a fresh line-up first";
 }
@@ -484,11 +502,43 @@ TEST_F(GachaWndDrawTest, TheTutorialPointsAtTheCoinDrawAndThenAtTheCloseButton)
     GachaWnd* wnd = openAt(21);
     AnimationPlayer* coin = wnd->getGachaPlayer(21);
     BaseWnd::EFocusAnime anime = BaseWnd::FOCUS_ANIME_LARGE;
-    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_COIN_DRAW, anime), coin->spriteOfPart("button_gacha_tapioca_1"));
+    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_COIN_DRAW, anime),
+              coin->spriteOfPart("button_gacha_tapioca_1"));
     EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_MIDDLE);
-    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_CLOSE, anime), coin->spriteOfPart("button_pmlist_close_s"));
+    EXPECT_EQ(wnd->getTutorialFocusPart(GachaWnd::TUTORIAL_CLOSE, anime),
+              coin->spriteOfPart("button_pmlist_close_s"));
     EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
     EXPECT_EQ(wnd->getTutorialFocusPart(4242, anime), nullptr);
+}
+
+TEST_F(GachaWndDrawTest, TheTutorialsFreeCoinDrawShowsTheCoinPriceOnceItsResultCloses)
+{
+    me().setPlayerGachaCount(0, 0);
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(21, 2, 1002) + "]");
+    fetchLineup({lineup(21, 2, "[" + row(921) + "]")});
+    GachaWnd* wnd = openAt(21);
+    AnimationPlayer* button = nested(wnd->getGachaPlayer(21), "button_gacha_tapioca_1");
+    EXPECT_EQ(shownNumber(button, "num_set_right_num_4digit_1"), 0) << "the tutorial's draw is free";
+    wnd->setUpButtonTutorial(GachaWnd::TUTORIAL_COIN_DRAW);
+    EventManager::dispatch(EventName::EVENT_CLOSE_DIALOG_GACHA_RESULT);
+    EXPECT_EQ(shownNumber(button, "num_set_right_num_4digit_1"), 300);
+}
+
+TEST_F(GachaWndDrawTest, ABeginnerDrawIsConfirmedBeforeItsPaymentIsTested)
+{
+    setMaster(std::string(COMMODITIES) + ",\"MastGacha\":[" + gachaRow(11, 1, 1001) + "," +
+              gachaRow(41, 4, 1001) + "]");
+    fetchLineup({lineup(11, 1, "[" + row(911) + "]"), lineup(41, 4, "[" + row(941) + "]")});
+    me().setRuby(10, 0, 10);
+    GachaWnd* wnd = openAt(11);
+    wnd->doResourceCheck(41, true, false, false);
+    auto* confirm = waitFor<GachaConfirmDialog>(wnd);
+    ASSERT_NE(confirm, nullptr) << "shown although the rubies do not pay";
+    EXPECT_EQ(wnd->getShopDialog(), nullptr);
+    confirm->close(E_RESULT_OK);
+    // Tested on OK: the shop, and no request.
+    ASSERT_TRUE(untilServed([&] { return wnd->getShopDialog() != nullptr; }, "the ruby shop"));
+    EXPECT_EQ(server.requestCount("/commodity/buySerialGacha"), 0u);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/GachaScreenTest.h"
 
 #include "Data/GachaInfo.h"
+#include "Dialog/Collection/PmlistGachaUnGainedDetailDialog.h"
+#include "Master/GachaLineupMast.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Gacha/GachaWnd.h"
@@ -73,7 +75,8 @@ TEST_F(GachaWndRollTest, ASingleRollPlaysItsThreeStretchesWithTheLabelOfItsKind)
                                                  {21, "anm_gacha_open/gacha_open_tapi"},
                                                  {71, "anm_gacha_open/gacha_open_beginner"}};
     for (const auto& [gachaId, label] : cases) {
-        EXPECT_EQ(rollOnce([&](const std::function<void()>& done) { wnd->playRollGacha(gachaId, 911, done); }), 1);
+        EXPECT_EQ(
+            rollOnce([&](const std::function<void()>& done) { wnd->playRollGacha(gachaId, 911, done); }), 1);
         EXPECT_EQ(wnd->getRollLabel(), label);
         ASSERT_EQ(wnd->getRollRanges().size(), 3u) << label;
         EXPECT_EQ(wnd->getRollRanges()[0], std::make_pair(0, 208));
@@ -126,7 +129,8 @@ TEST_F(GachaWndRollTest, TheSkipButtonEndsARollOnce)
     ASSERT_NE(roll, nullptr);
     AnimationPlayer* skipper = nullptr;
     for (engine::Node* child : roll->getChildren())
-        if (auto* player = dynamic_cast<AnimationPlayer*>(child); player && player->getButton("button_dummy_dummy_all_1"))
+        if (auto* player = dynamic_cast<AnimationPlayer*>(child);
+            player && player->getButton("button_dummy_dummy_all_1"))
             skipper = player;
     ASSERT_NE(skipper, nullptr);
     tap(skipper, "button_dummy_dummy_all_1");
@@ -164,6 +168,29 @@ TEST_F(GachaWndRollTest, AnEventPageShowsItsSkillMovieOrTheStillPictureWithoutTh
     wnd->visibleMovie(false);
     EXPECT_FALSE(movie->isVisible());
     EXPECT_FALSE(movie->isPlaying());
+}
+
+TEST_F(GachaWndRollTest, ThePickupCycleShowsItsCharacterAndItsDetailButtonOpensThatCharacter)
+{
+    openGachas({{11, 1}});
+    GachaWnd* wnd = openGachaWnd();
+    ASSERT_NE(wnd->getPickupLineupMast(), nullptr);
+    EXPECT_EQ(wnd->getPickupLineupMast()->pomuId, 911);
+    AnimationPlayer* page = wnd->getCurrentGachaPlayer();
+    EXPECT_TRUE(visible(page, "anm_gacha_pickup_wait_1"));
+    // Some cycles later the same single button still opens the shown character.
+    et::stepFrames(200);
+    tap(page, "button_pmlist_pomu_detail_1");
+    PmlistGachaUnGainedDetailDialog* detail = nullptr;
+    ASSERT_TRUE(et::runUntil(
+        [&] {
+            for (engine::Node* child : wnd->getMainPlayer()->getChildren())
+                if ((detail = dynamic_cast<PmlistGachaUnGainedDetailDialog*>(child)))
+                    return true;
+            return false;
+        },
+        120, "the detail dialog"));
+    EXPECT_EQ(detail->getPomuId(), 911);
 }
 
 } // namespace

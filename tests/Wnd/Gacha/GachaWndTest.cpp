@@ -836,7 +836,7 @@ TEST_F(GachaWndTest, BannerPicturesLandInTheDownloadDirectoryAndNoWhereElse)
     GachaWnd* wnd = openGachaWnd();
     const std::string directory = CommonPlatform::getTmpDirectoryPath();
     EXPECT_TRUE(pomutest::stepUntil([&] { return pictures.requestCount("/bn_21.png") == 1; }));
-    EXPECT_TRUE(et::runUntil([] { return !LoadModalWnd::isOpen(); }, 300, "the downloads ended"));
+    EXPECT_TRUE(pomutest::stepUntil([] { return !LoadModalWnd::isOpen(); })) << "the downloads never ended";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     EXPECT_TRUE(files->isFileExist(directory + "bn_11.png"));
     EXPECT_FALSE(files->isFileExist(directory + "bn_21.png")) << "a download that is no picture is not kept";

@@ -42,7 +42,7 @@ protected:
     pomutest::TempDir dir;
 };
 
-TEST_F(HttpInfoJvmTest, EachOperationWritesItsSentAndReceivedLinesAndTheBootstrapItsProducts)
+TEST_F(HttpInfoJvmTest, EachOperationWritesItsSentAndReceivedLinesAndTheBootstrapItsProductsAndTheUnconsumedPurchases)
 {
     server.setProductIdList({"ruby_100", "pack_7"});
     GameManager::getInstance()->setToken("SECRET-TOKEN");
@@ -53,6 +53,7 @@ TEST_F(HttpInfoJvmTest, EachOperationWritesItsSentAndReceivedLinesAndTheBootstra
     EXPECT_EQ(calls(), "setCrashlyticsLogString(Protocol,/login/getServerUrl)\n"
                        "setCrashlyticsLogString(ProtocolReceive,/login/getServerUrl)\n"
                        "setUpPurchasePriceInfo([ruby_100|pack_7])\n"
+                       "getUnConsumedItem()\n"
                        "setCrashlyticsLogString(Protocol,/handshake/handshake)\n"
                        "setCrashlyticsLogString(ProtocolReceive,/handshake/handshake)");
 }

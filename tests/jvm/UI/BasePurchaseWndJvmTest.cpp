@@ -65,10 +65,10 @@ class Ledger
             rapidjson::Document body;
             body.Parse(request.body.c_str());
             std::string list;
-            if (body.IsObject() && body.HasMember("purchaseList") && body["purchaseList"].IsArray()) {
-                for (const auto& item : body["purchaseList"].GetArray()) {
+            if (body.IsObject() && body.HasMember("recoveryList") && body["recoveryList"].IsArray()) {
+                for (const auto& item : body["recoveryList"].GetArray()) {
                     const std::string productId = item["productId"].GetString();
-                    const std::string receipt = item["receipt"].GetString();
+                    const std::string receipt = item["storeReceipt"].GetString();
                     int status = credit(receipt) ? 1 : 0;
                     if (refusedProducts.count(productId))
                         status = 2;
