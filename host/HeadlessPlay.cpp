@@ -1,4 +1,5 @@
 #include "HeadlessPlay.h"
+#include "WindowPlay.h"
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -214,6 +215,31 @@ PomuGroup* largestGroup(const PomuMatrix* board)
     return best;
 }
 
+// The bare board's window: it keeps the board's end code and plays no end of its own (no result is sent).
+class BoardOnlyWnd : public MainWnd
+{
+  public:
+    static BoardOnlyWnd* create()
+    {
+        auto* wnd = new BoardOnlyWnd();
+        if (!wnd->init()) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    [[nodiscard]] EResultCode getEndCode() const { return _end; }
+
+  protected:
+    // The auto-player lays the board and readies it itself.
+    void opened() override {}
+    void onGameEnd(EResultCode code) override { _end = code; }
+
+  private:
+    EResultCode _end = E_RESULT_OK;
+};
+
 } // namespace
 
 std::vector<int> sampleStageIds(const std::string& resources, std::string& error)
@@ -228,7 +254,7 @@ std::vector<int> sampleStageIds(const std::string& resources, std::string& error
 }
 
 struct AutoPlay::State {
-    engine::RefPtr<MainWnd> window;
+    engine::RefPtr<BoardOnlyWnd> window;
     PomuMatrix* board = nullptr;
     GameData* data = nullptr;
     std::unique_ptr<EventManager> events;
@@ -305,7 +331,7 @@ int AutoPlay::settle()
 
 bool AutoPlay::ended() const
 {
-    return _state != nullptr && _state->window != nullptr && _state->window->getStageResultCode() != 0;
+    return _state != nullptr && _state->window != nullptr && _state->window->getEndCode() != 0;
 }
 
 bool AutoPlay::start()
@@ -364,7 +390,7 @@ bool AutoPlay::start()
     gm->getScoreCount()->clear();
     _state->data = data;
 
-    _state->window = MainWnd::create();
+    _state->window = BoardOnlyWnd::create();
     if (_state->window == nullptr) {
         _result.error = "the puzzle window could not be made";
         return false;
@@ -558,7 +584,7 @@ PlayResult AutoPlay::finish()
         engine::testing::stepFrames(AFTER_END_FRAMES);
         _result.frames += AFTER_END_FRAMES;
         _result.finished = true;
-        _result.endCode = _state->window->getStageResultCode();
+        _result.endCode = _state->window->getEndCode();
         _result.score = _state->data->getScore();
         _result.flags = flagsOf(_state->data);
         mix(_digest, static_cast<uint64_t>(_result.endCode));
@@ -590,44 +616,31 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
     return play.finish();
 }
 
-namespace {
-
-// The engine's diagnostics (placeholders for art that is not shipped) go to a file in the run directory while
-// the play prints its moves; they come back for the play's own messages.
-class QuietEngineLog
+QuietEngineLog::QuietEngineLog(const std::string& path)
 {
-  public:
-    explicit QuietEngineLog(const std::string& path)
-    {
-        std::fflush(stderr);
-        _saved = dup(2);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (_saved >= 0 && fd >= 0)
-            dup2(fd, 2);
-        if (fd >= 0)
-            close(fd);
-    }
-    ~QuietEngineLog()
-    {
-        std::fflush(stderr);
-        if (_saved >= 0) {
-            dup2(_saved, 2);
-            close(_saved);
-        }
-    }
-    QuietEngineLog(const QuietEngineLog&) = delete;
-    QuietEngineLog& operator=(const QuietEngineLog&) = delete;
+    std::fflush(stderr);
+    _saved = dup(2);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (_saved >= 0 && fd >= 0)
+        dup2(fd, 2);
+    if (fd >= 0)
+        close(fd);
+}
 
-  private:
-    int _saved = -1;
-};
-
-} // namespace
+QuietEngineLog::~QuietEngineLog()
+{
+    std::fflush(stderr);
+    if (_saved >= 0) {
+        dup2(_saved, 2);
+        close(_saved);
+    }
+}
 
 int runPlayCommand(const std::vector<std::string>& args, const std::string& resources)
 {
     PlayOptions options;
     bool verbose = false;
+    bool window = false;
     options.resources = resources;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -653,14 +666,32 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
             options.board = true;
         } else if (arg == "--skills") {
             options.skills = true;
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--resources" && hasValue) {
             options.resources = args[++i];
         } else {
-            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--verbose] [--resources DIR]\n";
+            std::cerr << "usage: pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
+                         "[--resources DIR]\n";
             return 2;
         }
+    }
+    if (window) {
+        WindowPlayResult played;
+        {
+            std::unique_ptr<QuietEngineLog> quiet;
+            if (!verbose)
+                quiet = std::make_unique<QuietEngineLog>(engine::FileUtils::getInstance()->getWritablePath() +
+                                                         "engine.log");
+            played = playStageInWindow(options.stageId, options.seed, options.resources, &std::cout);
+        }
+        if (!played.finished) {
+            std::cerr << "pomu_host play: " << played.error << "\n";
+            return 1;
+        }
+        return 0;
     }
     PlayResult result;
     {

@@ -1,19 +1,20 @@
 // Desktop host: boots the library headlessly, the way the app boots it.
 //
 //   pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]
-//   pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]
+//   pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--skills] [--resources DIR]
 //
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
 // splash through title, loading and resource download to the map (printing
 // the create code it opened with, its buttons and its badges, then scrolling
-// it end to end with the areas built at each step), through its
-// gacha button to the gacha window (every page turned) and back to the map,
-// printing each scene change. Without --writable the run writes into a fresh temporary
+// it end to end with the areas built at each step), through its gacha button
+// to the gacha window (every page turned, one draw) and back to the map, then
+// into the next stage's start dialog and its play, printing each step; it ends
+// as the puzzle scene begins. Without --writable the run writes into a fresh temporary
 // directory, removed at exit, so a demo run never touches the user's files.
 //
 // "play" plays a sample stage of Resources/play headless with an auto-player,
-// printing each move and the end.
+// printing each move and the end; --skills fires the companions' skills.
 
 #include "host/DemoRun.h"
 #include "host/HeadlessPlay.h"
@@ -141,7 +142,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
         std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
                              "[--timeout SECONDS]\n"
-                             "       pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--resources DIR]\n");
+                             "       pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--skills] "
+                             "[--resources DIR]\n");
         return 2;
     }
     RunDirectory writable(options.writablePath);

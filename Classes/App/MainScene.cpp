@@ -2,7 +2,7 @@
 
 #include "App/ClearTextureCacheScene.h"
 #include "App/GameManager.h"
-#include "App/SceneWnd.h"
+#include "Wnd/Puzzle/MainWnd.h"
 
 namespace {
 
@@ -58,13 +58,17 @@ engine::Scene* MainScene::createScene(ECreateCode code)
 
 BaseWnd* MainScene::createWnd()
 {
-    return SceneWnd::create("ui/ui_puzzle.ssbp", "anm_puzzle", "puzzle", getCreateCode());
+    return MainWnd::create();
 }
 
 void MainScene::onWndClosed(EResultCode code)
 {
     const StageResultReader& reader = stageResultReader();
-    const int stageResult = reader ? reader(getWnd()) : 0;
+    int stageResult = 0;
+    if (reader)
+        stageResult = reader(getWnd());
+    else if (const auto* wnd = dynamic_cast<const MainWnd*>(getWnd()))
+        stageResult = wnd->getStageResultCode();
     const Next next = getNextScene(code, stageResult);
     GameManager* manager = GameManager::getInstance();
     if (next.scene == ClearTextureCacheScene::TITLE) {

@@ -23,7 +23,7 @@ PlayOptions sample(int stageId, uint32_t seed)
 }
 
 // The digest of the pinned play: any change in groups, refill, scoring or random use changes it.
-constexpr uint64_t PINNED_DIGEST = 9260553103691100952ull;
+constexpr uint64_t PINNED_DIGEST = 15455339687414113451ull;
 
 TEST(HeadlessPlayTest, OneSeedPlaysTheSameStageTheSameWayMoveForMove)
 {

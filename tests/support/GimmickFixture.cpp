@@ -60,7 +60,7 @@ void GimmickFixture::setOpenMissions(const std::vector<int>& gimmickIds)
     for (int id : gimmickIds)
         rule.addMissionData({id, 0, FULL_COUNT, 0, 1});
     play()->resetMissionCount();
-    _header = PuzzleHeaderUI::create();
+    _header = PuzzleHeaderUI::createWithPlayer(nullptr);
 }
 
 void GimmickFixture::resetPlay()

@@ -76,11 +76,10 @@ public:
     int lightAlarms = 0;
 
 protected:
-    void onGameEnd(EResultCode code) override
-    {
-        MainWnd::onGameEnd(code);
-        ends.push_back(code);
-    }
+    // The test lays the board and readies it itself: the window's start chain does not run.
+    void opened() override {}
+    // The board's end only: the window's end chain (continues, the result request) is not played here.
+    void onGameEnd(EResultCode code) override { ends.push_back(code); }
 };
 
 /// One play of a stage: the master set, the lotted kinds dealt, the play state started, the window open in a

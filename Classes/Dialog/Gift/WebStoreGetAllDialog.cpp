@@ -1,5 +1,6 @@
 #include "Dialog/Gift/WebStoreGetAllDialog.h"
 
+#include "Data/PlayerInfo.h"
 #include "UI/Player/AnimationPlayer.h"
 
 namespace {
@@ -15,6 +16,29 @@ WebStoreGetAllDialog* WebStoreGetAllDialog::create()
     }
     dialog->autorelease();
     return dialog;
+}
+
+void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::function<void()>& completion)
+{
+    std::weak_ptr<bool> alive = opener->getAliveHandle();
+    PlayerInfo::getInstance()->reqGetWebChargeGift([opener, alive, completion](HttpData*) {
+        if (alive.expired())
+            return;
+        BaseWnd* notice = nullptr;
+        if (PlayerInfo::getInstance()->getReceivedGiftList().empty())
+            notice = WebStoreNothingDialog::create();
+        else
+            notice = WebStoreGetAllDialog::create();
+        if (!notice) {
+            if (completion)
+                completion();
+            return;
+        }
+        opener->openDialogToFront(notice, [completion](EResultCode) {
+            if (completion)
+                completion();
+        });
+    });
 }
 
 bool WebStoreGetAllDialog::init()

@@ -4,6 +4,7 @@
 
 #include "UI/BaseDialog.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ class WebStoreGetAllDialog : public BaseDialog
   public:
     /// A new dialog; null when init fails.
     static WebStoreGetAllDialog* create();
+    /// Asks the server for the web-store gifts and tells what came (or that nothing did) in front of the
+    /// opener; the completion runs when that notice closes, or at once when none can be made. Nothing
+    /// happens when the opener is gone by the time the reply lands.
+    static void receiveWebChargeGift(BaseWnd* opener, const std::function<void()>& completion);
     bool init() override;
 
   protected:

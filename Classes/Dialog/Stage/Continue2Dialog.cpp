@@ -157,25 +157,7 @@ void Continue2Dialog::updateWebStoreButton()
 
 void Continue2Dialog::reqGetWebChargeGift(const std::function<void()>& completion)
 {
-    std::weak_ptr<bool> alive = getAliveHandle();
-    PlayerInfo::getInstance()->reqGetWebChargeGift([this, alive, completion](HttpData*) {
-        if (alive.expired())
-            return;
-        BaseWnd* notice = nullptr;
-        if (PlayerInfo::getInstance()->getReceivedGiftList().empty())
-            notice = WebStoreNothingDialog::create();
-        else
-            notice = WebStoreGetAllDialog::create();
-        if (!notice) {
-            if (completion)
-                completion();
-            return;
-        }
-        openDialogToFront(notice, [completion](EResultCode) {
-            if (completion)
-                completion();
-        });
-    });
+    WebStoreGetAllDialog::receiveWebChargeGift(this, completion);
 }
 
 void Continue2Dialog::setStageConfirmationButton()

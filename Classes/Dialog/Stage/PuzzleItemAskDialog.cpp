@@ -96,25 +96,7 @@ void PuzzleItemAskDialog::updateWebStoreButton()
 
 void PuzzleItemAskDialog::reqGetWebChargeGift(const std::function<void()>& completion)
 {
-    std::weak_ptr<bool> alive = getAliveHandle();
-    PlayerInfo::getInstance()->reqGetWebChargeGift([this, alive, completion](HttpData*) {
-        if (alive.expired())
-            return;
-        BaseWnd* notice = nullptr;
-        if (PlayerInfo::getInstance()->getReceivedGiftList().empty())
-            notice = WebStoreNothingDialog::create();
-        else
-            notice = WebStoreGetAllDialog::create();
-        if (!notice) {
-            if (completion)
-                completion();
-            return;
-        }
-        openDialogToFront(notice, [completion](EResultCode) {
-            if (completion)
-                completion();
-        });
-    });
+    WebStoreGetAllDialog::receiveWebChargeGift(this, completion);
 }
 
 void PuzzleItemAskDialog::getButtonSettings(std::vector<ButtonResult>& settings)

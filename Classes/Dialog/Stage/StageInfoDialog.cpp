@@ -29,6 +29,7 @@
 #include "Data/FreeItemInfo.h"
 #include "Dialog/Event/ClearCPTutorialPageDialog.h"
 #include "Dialog/Event/GogoPomuRewardDialog.h"
+#include "Dialog/Stage/StageRecordHolder.h"
 #include "Master/CommodityMast.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
@@ -273,29 +274,9 @@ bool StageInfoDialog::isStageCleared(int stageId) const
     return me && me->getPlayerClearedStageData(stageId) != nullptr;
 }
 
-int StageInfoDialog::getProgressStageId() const
-{
-    GameManager* manager = GameManager::getInstance();
-    const GameData* game = manager->getGameData();
-    if (game->isEventMap())
-        return manager->getEventStageInfo()->getProgressStageId();
-    if (game->isDinnerMap())
-        return manager->getDinnerInfo()->getProgressStageId();
-    const PlayerData* me = manager->getMyPlayerData();
-    return me ? me->getProgressStageId() : 0;
-}
+int StageInfoDialog::getProgressStageId() const { return stagerecords::progressStageId(); }
 
-int StageInfoDialog::getHolderClearedStageId() const
-{
-    GameManager* manager = GameManager::getInstance();
-    const GameData* game = manager->getGameData();
-    if (game->isEventMap())
-        return manager->getEventStageInfo()->getClearedStageId();
-    if (game->isDinnerMap())
-        return manager->getDinnerInfo()->getClearedStageId();
-    const PlayerData* me = manager->getMyPlayerData();
-    return me ? me->getClearedStageId() : 0;
-}
+int StageInfoDialog::getHolderClearedStageId() const { return stagerecords::clearedStageId(); }
 
 bool StageInfoDialog::loadSsbp(const std::string& path)
 {

@@ -555,10 +555,12 @@ int PomuMatrix::disableCountGimmick(const PomuGimmick* gimmick)
 
 MainWnd* PomuMatrix::getMainWnd() const
 {
+    // The window's screen hangs in a part of the window's own player, so the window is a few levels up.
     engine::Node* n = getParent();
-    for (int i = 0; i < 2 && n != nullptr; ++i)
-        n = n->getParent();
-    return dynamic_cast<MainWnd*>(n);
+    for (int i = 0; i < 6 && n != nullptr; ++i, n = n->getParent())
+        if (auto* wnd = dynamic_cast<MainWnd*>(n))
+            return wnd;
+    return nullptr;
 }
 
 PuzzleHeaderUI* PomuMatrix::getHeaderUI() const

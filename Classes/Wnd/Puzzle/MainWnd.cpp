@@ -1,17 +1,133 @@
 #include "Wnd/Puzzle/MainWnd.h"
 
+#include "App/GameData.h"
+#include "App/GameLogData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
+#include "Core/Platform/AppsFlyerUtil.h"
+#include "Core/Platform/FirebaseManager.h"
+#include "Core/ResourcesManager.h"
+#include "Core/TutorialManager.h"
+#include "Data/CommodityInfo.h"
+#include "Data/EventInfo.h"
+#include "Data/GameInfo.h"
+#include "Data/GimmickInfo.h"
+#include "Data/StageInfo.h"
+#include "Dialog/Shop/CloverBoughtEndlessDialog.h"
+#include "Dialog/Shop/CloverShopDialog.h"
+#include "Dialog/Shop/CoinShopDialog.h"
+#include "Dialog/Shop/DinnerTicketBuyDialog.h"
+#include "Dialog/Shop/RubyShopDialog.h"
+#include "Dialog/Stage/EventEndDialog.h"
+#include "Dialog/Stage/RubyLackDialog.h"
+#include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Data/SugorokuInfo.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBase.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/ScoreCount.h"
+#include "Data/EventData.h"
+#include "Master/EventMast.h"
+#include "UI/Player/AnimationResourceManager.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Http/HttpData.h"
+#include "Master/CommodityMast.h"
+#include "Master/MastFormat.h"
+#include "Master/StageMast.h"
+#include "Master/TutorialMast.h"
+#include "UI/CommonDialog.h"
+#include "UI/MapHeaderMiniUI.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
+#include "engine/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-constexpr int EFFECT_LAYER_Z = 4;
-constexpr int MATRIX_Z = 2;
+// An end frame past every animation: the player stops at the last one.
+constexpr int LAST_FRAME = std::numeric_limits<int>::max();
+constexpr const char* PUZZLE_DATA = "ui_puzzle";
+constexpr const char* LIGHT_PART = "eff_light_eff_light_skill_1";
+constexpr int SE_CLEAR = 9;
+constexpr int SE_FAILED = 10;
+constexpr int SE_CONTINUE = 74;
+constexpr int SE_SCOREUP = 78;
+constexpr int SE_GARDEN_DROP = 153;
+constexpr int ME_START = 2;
+constexpr int VC_START = 1;
+constexpr int SALE_TARGET_CONTINUE = 4;
+constexpr int SALE_TARGET_ITEM = 6;
+constexpr int COMMODITY_CONTINUE = 201;
+
+GameData* play() { return GameManager::getInstance()->getGameData(); }
+
+// The drop animation of a gardening material id, null for an id without one.
+const char* gardeningDropName(int materialId)
+{
+    switch (materialId) {
+    case 11:
+        return "drop_a_1";
+    case 21:
+        return "drop_a_2";
+    case 31:
+        return "drop_a_3";
+    case 13:
+        return "drop_b_1";
+    case 23:
+        return "drop_b_2";
+    case 33:
+        return "drop_b_3";
+    case 12:
+        return "drop_c_1";
+    case 22:
+        return "drop_c_2";
+    case 32:
+        return "drop_c_3";
+    case 101:
+        return "drop_f_1";
+    case 102:
+        return "drop_f_2";
+    default:
+        return nullptr;
+    }
+}
+
+int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
+
+// The board-size suffix of the screen layout by the stage row's boardId.
+const char* boardSuffix(int boardId)
+{
+    static const char* const SUFFIXES[] = {"25", "34", "43", "52", "61"};
+    if (boardId < 1 || boardId > 5)
+        return SUFFIXES[0];
+    return SUFFIXES[boardId - 1];
+}
+
+int stageBoardId()
+{
+    const StageMast* stage = play()->getStageMast();
+    return stage != nullptr ? stage->boardId : 1;
+}
 
 } // namespace
+
+// Callbacks kept by the window's own nodes (effect players, the board, actions on the window) take the window
+// as a plain pointer: they go with it. Only request callbacks, which may outlive it, hold it.
 
 MainWnd* MainWnd::create()
 {
@@ -28,53 +144,1239 @@ MainWnd::~MainWnd()
 {
     // The score animations must not outlive the layer they are drawn on.
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(nullptr);
+    if (!_puzzleBgName.empty())
+        ResourcesManager::getInstance()->unloadPuzzleBgTexture(_puzzleBgName);
 }
 
 bool MainWnd::init()
 {
     if (!BaseWnd::init())
         return false;
+    GameData* data = play();
+    _itemSaleOpen = GameInfo::getInstance()->getOpenSaleEventData(SALE_TARGET_ITEM) != nullptr;
+    for (int index = 0; index < 3; ++index)
+        _freeItemFlags[index] = false;
+
+    // The shop "+" buttons of the currency header.
+    getEventManager().addListener(EventName::EVENT_PLUS_RUBY_BTN_TAPPED, [this](engine::EventCustom*) {
+        openShopDialog([] { return static_cast<BaseDialog*>(getRubyShopDialog()); }, nullptr, true);
+    });
+    getEventManager().addListener(EventName::EVENT_PLUS_COIN_BTN_TAPPED, [this](engine::EventCustom*) {
+        openShopDialog([] { return static_cast<BaseDialog*>(CoinShopDialog::create()); }, nullptr, false);
+    });
+    getEventManager().addListener(EventName::EVENT_PLUS_CLOVER_BTN_TAPPED, [this](engine::EventCustom*) {
+        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        if (me != nullptr && me->isCloverUnlimited()) {
+            if (BaseDialog* dialog = CloverBoughtEndlessDialog::create())
+                openDialogToFront(dialog, nullptr);
+            return;
+        }
+        openShopDialog([] { return static_cast<BaseDialog*>(CloverShopDialog::create()); }, nullptr, false);
+    });
+    getEventManager().addListener(EventName::EVENT_PLUS_DINNER_TICKET_BTN_TAPPED, [this](engine::EventCustom*) {
+        DinnerTicketBuyDialog::buyDinnerTicket(this, [] {}, [] {});
+    });
+
     _effectLayer = engine::Node::create();
     addChild(_effectLayer, EFFECT_LAYER_Z);
     _textEffectLayer = engine::Node::create();
     addChild(_textEffectLayer, EFFECT_LAYER_Z);
-    _headerUI = PuzzleHeaderUI::create();
+
+    initPlayer(PUZZLE_DATA, "anm_layout_fade", "layout_fade");
+    _puzzlePlayer = AnimationPlayer::create(PUZZLE_DATA);
+    if (_puzzlePlayer != nullptr) {
+        _puzzlePlayer->play(std::string("layout_ch+bg/ch_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
+        AnimationPartSprite* layout = getMainPlayer() != nullptr ? getMainPlayer()->getNullPartSprite("layout") : nullptr;
+        if (layout != nullptr)
+            layout->addChild(_puzzlePlayer, 0);
+        else
+            addChild(_puzzlePlayer);
+    }
+    AnimationPlayer* screen = _puzzlePlayer;
+
+    if (screen != nullptr) {
+        if (!EventInfo::getInstance()->isPointEvent(data->getLastEventId()))
+            if (AnimationPlayer* points = screen->playerOfPart("layout_puzzle_eventpoint"))
+                points->setVisible(false);
+        if (AnimationPlayer* craft = screen->playerOfPart("anm_eff_point_craft")) {
+            if (data->isCraftMap())
+                updateCraftItemCount();
+            else
+                craft->setVisible(false);
+        }
+    }
+    int clearCp = -1;
+    if (data->isNormalMap() && !data->getIsTrialStage()) {
+        const EventData* serial = EventInfo::getInstance()->getActiveEventSerialCountData(data->getLastStageId());
+        clearCp = serial != nullptr ? serial->getPoint() : 0;
+    }
+    setClearCpCount(clearCp, false);
+    setClearSugorokuCount();
+    getEventManager().addListener(EventName::EVENT_UPDATE_GAME_CRAFT_ITEM_COUNT,
+                                  [this](engine::EventCustom*) { updateCraftItemCount(); });
+
+    if (screen != nullptr) {
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_1-%d", 1, 1);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_2-%d", 1, 2);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_3-%d", 1, 3);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_4_%d", 1, 3);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_4-%d", 4, 4);
+        for (int n = 5; n <= 14; ++n) {
+            const std::string format = MastFormat::format("ui_puzzle_ch_dummy_%d-%%d", n);
+            CommonUtil::HideParts(screen, format.c_str(), 1, n % 2 == 0 ? 4 : 5);
+        }
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_15-%d", 1, 3);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_16-%d", 1, 2);
+        CommonUtil::HideParts(screen, "ui_puzzle_ch_dummy_17-%d", 1, 1);
+    }
+
+    _headerUI = PuzzleHeaderUI::createWithPlayer(screen);
     if (_headerUI == nullptr)
         return false;
-    addChild(_headerUI);
+    addChild(_headerUI, HEADER_Z);
+
+    // The background sheet of the map kind.
+    const StageMast* stage = data->getStageMast();
+    const int mapId = stage != nullptr ? stage->mapId : 0;
+    if (data->isCraftMap()) {
+        _puzzleBgName = "craft";
+    } else if (data->isFestMap()) {
+        const EventMast* row = EventInfo::getInstance()->GetEventMast(data->getLastEventId());
+        _puzzleBgName = row != nullptr ? row->extraId : std::string();
+    } else if (data->isEventMap()) {
+        _puzzleBgName = data->getLastEventId();
+    } else if (data->isDinnerMap()) {
+        _puzzleBgName = MastFormat::format("di%03d", mapId - 100000);
+    } else if (data->isSugorokuMap() && SugorokuInfo::getInstance()->isStopStageMode()) {
+        _puzzleBgName = "sugoroku";
+    } else {
+        _puzzleBgName = MastFormat::format("%03d", mapId);
+    }
+    if (!_puzzleBgName.empty()) {
+        ResourcesManager::getInstance()->loadPuzzleBgTexture(_puzzleBgName);
+        const std::string frame = "ui_puzzle_bg_" + _puzzleBgName + ".png";
+        if (screen != nullptr && engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) != nullptr) {
+            CommonUtil::ChangeRefEmpty(screen, "ui_puzzle_bg_001", "ui_dummy_common");
+            if (engine::Sprite* bg = engine::Sprite::createWithSpriteFrameName(frame))
+                screen->addChildNode("ui_puzzle_bg_001", bg, 0);
+        }
+    }
+
+    buildFooter();
+    getEventManager().addListener(EventName::EVENT_FOTTER_TAPIOKA_STOP, [this](engine::EventCustom*) {
+        const int mode = play()->getTurnMode();
+        if (_turnPlayer == nullptr)
+            return;
+        if (mode == 1) {
+            _turnPlayer->play(MastFormat::format("set_turn_auto/auto_stop_%s", sideSuffix(false)), 0, LAST_FRAME, 1);
+        } else if (mode == 0) {
+            _turnPlayer->removeButtonAll();
+            _turnPlayer->play(MastFormat::format("set_turn_switch/switch_stop_%s", sideSuffix(false)), 0, LAST_FRAME,
+                              1);
+            _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+        }
+    });
+
+    // Pause: the button and a trip to the background.
+    auto pause = [this] {
+        if (canOpenPause())
+            openPauseDialog();
+    };
+    if (screen != nullptr) {
+        makeButton(screen, "button_puzzle_stop_button_p_1", [pause](AnimationPartSprite*) { pause(); }, true, false);
+        if (GimmickInfo::getInstance()->getGimmickTutorialList().empty())
+            screen->setPartVisible("button_puzzle_info", false);
+        if (AnimationPlayer* arrow = AnimationPlayer::create(PUZZLE_DATA)) {
+            arrow->play(std::string("layout_arrow/arrow_r_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
+            arrow->setName("arrow");
+            screen->addChild(arrow, 1);
+        }
+    }
+    getEventManager().addListener(EventName::EVENT_ENTER_BACKGROUND, [pause](engine::EventCustom*) { pause(); });
+    getEventManager().addListener(EventName::EVENT_ENTER_FOREGROUND, [this](engine::EventCustom*) {
+        for (AnimationPlayer* p : {_footerPlayer, _turnPlayer, _puzzlePlayer, _effectPlayer})
+            if (p != nullptr)
+                p->releaseAllShaderProgramState();
+        if (_matrix != nullptr)
+            _matrix->releaseAllShaderProgramState();
+    });
+    getEventManager().addListener(EventName::EVENT_USE_BIGWAVE, [this](engine::EventCustom*) {
+        playEffect("ef_puzzle_item", "ef_use_item_over_rainbow_2/over_rainbowdouble_2",
+                   [this](engine::Node*) { clearEffectPlayer(); });
+    });
+    getEventManager().addDeleteMissionEventListener(
+        [this](int gimmickId, int, int, const engine::Vec2& position, bool) {
+            if (gimmickId >= 911 && gimmickId <= 915)
+                playEventPointGet(gimmickId, position);
+            if ((gimmickId >= 10001 && gimmickId <= 10003) || gimmickId == 20000)
+                playEventDramPartyPointGet(gimmickId, position, false);
+        });
+    getEventManager().addDeleteRemainingDramPartyEventListener(
+        [this](int gimmickId, int, int, const engine::Vec2& position, bool) {
+            playEventDramPartyPointGet(gimmickId, position, true);
+        });
+    stopEventPoint(true);
+
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(_effectLayer);
-    engine::Node* layout = engine::Node::create();
-    addChild(layout);
-    engine::Node* screen = engine::Node::create();
-    layout->addChild(screen);
+
     _matrix = PomuMatrix::createWithOnGameEndCallback([this](EResultCode code) { onGameEnd(code); });
     if (_matrix == nullptr)
         return false;
     _matrix->setName("Matrix");
-    screen->addChild(_matrix, MATRIX_Z);
+    if (screen != nullptr)
+        screen->addChild(_matrix, MATRIX_Z);
+    else
+        addChild(_matrix, MATRIX_Z);
+
+    getEventManager().addGetGardeningMaterialDropEventListener([this](int x, int y) {
+        engine::RefPtr<MainWnd> keep(this);
+        const engine::Vec2 at(static_cast<float>(x), static_cast<float>(y));
+        GameManager::getInstance()->reqGetDropGardeningMaterial([keep, at](HttpData* reply) {
+            // No reply, or no valid material: nothing drops.
+            if (reply == nullptr || keep->getParent() == nullptr)
+                return;
+            const GameData* data = play();
+            const char* name = gardeningDropName(data->getDropGardeningMaterialId());
+            if (data->getDropGardeningMaterialId() < 1 || data->getDropGardeningMaterialCount() < 1 || name == nullptr)
+                return;
+            AnimationPlayer* drop = AnimationPlayer::create(PUZZLE_DATA);
+            if (drop == nullptr)
+                return;
+            drop->setPosition(at);
+            keep->_effectLayer->addChild(drop, 100);
+            drop->setPlayEndCallback([drop](ss::Player*) { drop->removeFromParent(); });
+            drop->play(MastFormat::format("anm_eff_garden_drop/%s", name), 0, LAST_FRAME, 1);
+            AudioManager::getInstance()->playSE(SE_GARDEN_DROP);
+        });
+    });
+
+    if (screen != nullptr) {
+        makeButton(screen, "button_puzzle_back", [](AnimationPartSprite*) {}, true, false);
+        screen->setPartVisible("button_puzzle_back", false);
+    }
+    getEventManager().addListener(EventName::EVENT_STAGE_CONFIRMATION, [this](engine::EventCustom* event) {
+        if (_puzzlePlayer == nullptr)
+            return;
+        const bool* shown = event != nullptr ? static_cast<const bool*>(event->getUserData()) : nullptr;
+        _puzzlePlayer->setPartVisible("button_puzzle_back", shown != nullptr && *shown);
+    });
     return true;
+}
+
+void MainWnd::buildFooter()
+{
+    _turnPlayer = nullptr;
+    if (_puzzlePlayer == nullptr)
+        return;
+    _footerPlayer = _puzzlePlayer->playerOfPart("layout_footer_layout_footer_1");
+    if (_footerPlayer == nullptr)
+        return;
+    _footerPlayer->setPartVisible("ch_set_skillbutton_active_3", false);
+    const int mode = play()->getTurnMode();
+    if (mode == 0 || mode == 1) {
+        const bool manual = mode == 0;
+        _puzzlePlayer->playInstanceAnime("layout_footer_layout_footer_1",
+                                         manual ? "layout_footer/layout_footer_switch" : "layout_footer/layout_footer_auto",
+                                         0, 0, 1, false, false);
+        const char* holder = manual ? "set_turn_switch_switch_stop_l" : "set_turn_auto_auto_stop_l";
+        if (AnimationPlayer* stop = _footerPlayer->playerOfPart(holder)) {
+            if (manual) {
+                stop->setPartVisible("button_turn_button_turn_1", false);
+                CommonUtil::HideParts(stop, "ui_turn_img_b_%d", 1, 4);
+            } else {
+                stop->setPartVisible("ui_turn_auto", false);
+                CommonUtil::HideParts(stop, "ui_turn_img_a_%d", 1, 2);
+            }
+        }
+        _turnPlayer = AnimationPlayer::create(PUZZLE_DATA);
+        if (_turnPlayer != nullptr)
+            _footerPlayer->addChildNode(holder, _turnPlayer, 0);
+        playFooterTapiokaWait();
+        return;
+    }
+    _puzzlePlayer->playInstanceAnime("layout_footer_layout_footer_1", "layout_footer/layout_footer_normal", 0, 59, 1,
+                                     false, false);
+}
+
+const char* MainWnd::sideSuffix(bool other)
+{
+    const bool turned = (GameManager::getInstance()->getTurnedAround() != 0);
+    return turned != other ? "l" : "r";
+}
+
+void MainWnd::playFooterTapiokaWait()
+{
+    if (_turnPlayer == nullptr)
+        return;
+    const int mode = play()->getTurnMode();
+    if (mode == 0) {
+        _turnPlayer->setPlayEndCallback(nullptr);
+        _turnPlayer->play(MastFormat::format("set_turn_switch/switch_wait_%s", sideSuffix(false)), 0, LAST_FRAME, 0);
+        _turnPlayer->makeButton("button_turn_button_turn_1", [this](AnimationPartSprite*) { turnFlagManual(); }, true,
+                                false);
+    } else if (mode == 1) {
+        _turnPlayer->setPlayEndCallback(nullptr);
+        _turnPlayer->play(MastFormat::format("set_turn_auto/auto_wait_%s", sideSuffix(false)), 0, LAST_FRAME, 0);
+    }
+}
+
+void MainWnd::turnFlagAuto()
+{
+    if (_turnPlayer == nullptr)
+        return;
+    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+    _turnPlayer->play(MastFormat::format("set_turn_auto/auto_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+}
+
+void MainWnd::turnFlagManual()
+{
+    if (_matrix == nullptr || !_matrix->isTurnable())
+        return;
+    _matrix->pomuTurnAroundOnManual();
+    if (_turnPlayer == nullptr)
+        return;
+    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+    _turnPlayer->removeButtonAll();
+    _turnPlayer->play(MastFormat::format("set_turn_switch/switch_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+    _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+}
+
+void MainWnd::setClearCpCount(int count, bool cleared)
+{
+    _clearCpCount = count;
+    if (_puzzlePlayer == nullptr)
+        return;
+    _puzzlePlayer->setPartVisible("layout_puzzle_clearcp_count", !cleared);
+    _puzzlePlayer->setPartVisible("layout_puzzle_clearcp_count_cl", cleared);
+    AnimationPlayer* shown =
+        _puzzlePlayer->playerOfPart(cleared ? "layout_puzzle_clearcp_count_cl" : "layout_puzzle_clearcp_count");
+    if (shown == nullptr)
+        return;
+    if (count < 1) {
+        shown->setVisible(false);
+        return;
+    }
+    shown->setVisible(true);
+    CommonUtil::SetNumberCellCenter(shown->playerOfPart("num_set_center_clearcp"), std::min(count, 999), 5);
+}
+
+void MainWnd::setClearSugorokuCount()
+{
+    if (_puzzlePlayer == nullptr)
+        return;
+    const GameData* data = play();
+    SugorokuInfo* sugoroku = SugorokuInfo::getInstance();
+    if (!data->isSugorokuMap() || sugoroku->isStopStageMode()) {
+        _puzzlePlayer->setPartVisible("layout_puzzle_clear_sugoroku", false);
+        return;
+    }
+    const int streak = sugoroku->getSugorokuData().getStageClearStreak();
+    if (AnimationPlayer* part = _puzzlePlayer->playerOfPart("layout_puzzle_clear_sugoroku"))
+        CommonUtil::SetNumberCellRight(part->playerOfPart("num_set_right_sugoroku_num_clear"), streak, 5);
+    _puzzlePlayer->setPartVisible("layout_puzzle_clear_sugoroku", streak > 0);
+}
+
+void MainWnd::updateCraftItemCount()
+{
+    if (_puzzlePlayer == nullptr)
+        return;
+    const int now = play()->getEventPoint();
+    const int old = _pointCountCell != nullptr ? _pointShown : 0;
+    if (_pointCountCell != nullptr) {
+        _pointCountCell->removeFromParent();
+        _pointCountCell = nullptr;
+    }
+    _puzzlePlayer->playInstanceAnime("anm_eff_point_craft",
+                                     old < now ? "anm_eff_point_craft/eventpoint_get" : "anm_eff_point_craft/eventpoint_wait",
+                                     0, LAST_FRAME, 1, false, false);
+    AnimationPlayer* craft = _puzzlePlayer->playerOfPart("anm_eff_point_craft");
+    AnimationPlayer* nested = craft != nullptr ? craft->playerOfPart("layout_puzzle_craftpoint_craft_1") : nullptr;
+    if (nested != nullptr)
+        _pointCountCell = CommonUtil::SetNumberCellRight(nested->playerOfPart("num_set_right_num_3digit_1"), now, 4);
+    _pointShown = now;
+}
+
+// --- start ---------------------------------------------------------------------------------------------
+
+void MainWnd::opened()
+{
+    scheduleUpdate();
+    getEventManager().addAppearPomulingPomuEventListener([this](int pomuId, int x, int y) {
+        if (_matrix == nullptr)
+            return;
+        PomuCell* cell = _matrix->findMatrix(x, y);
+        if (cell == nullptr)
+            return;
+        engine::Node* piece = Pomu::createWithPomuIdForImageOnly(pomuId, 11);
+        if (piece == nullptr)
+            return;
+        piece->setPosition(_effectLayer->convertToNodeSpace(_matrix->convertToWorldSpace(cell->getIndex().getPosition())));
+        _effectLayer->addChild(piece);
+        static_cast<Pomu*>(piece)->playStartEff(
+            [piece] { CommonUtil::DelayFrame(piece, [piece] { piece->removeFromParent(); }, 10); });
+    });
+    getEventManager().addAddMovesEventListener([this](int moves, int kind) {
+        if (play()->getResidualTapCount() > 5)
+            clearLightEffect();
+        else
+            playLightAlarm();
+        if (kind != 2 && kind != 4)
+            playAddMoves(moves, nullptr);
+    });
+    GameManager* gm = GameManager::getInstance();
+    GameData* data = play();
+    const TutorialMast* start = data->isDojoMap() ? nullptr : gm->getStageStartTutorial(data->getLastStageId());
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    const bool autoSkipped = start != nullptr && tutorial->isAutoSkipTutorial(start->tutorialId);
+    if (tutorial->isPlaying()) {
+        playBGM();
+        _matrix->initStageSet([this] {
+            if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
+                playTutorial(step->tutorialId);
+        });
+        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
+            _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
+            setTapable(false);
+            playGameStart([this] { playMissionDetail(); });
+        });
+        return;
+    }
+    if (start != nullptr && !autoSkipped && !gm->isCompletedTutorial(start->tutorialId) && !data->isDojoMap() &&
+        !data->isFestMap()) {
+        playBGM();
+        const int startId = start->tutorialId;
+        _matrix->initStageSet([this, startId] { startTutorial(startId); });
+        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
+            _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
+            setTapable(false);
+            playGameStart([this] { playMissionDetail(); });
+        });
+        return;
+    }
+    startNormal();
+}
+
+void MainWnd::startNormal()
+{
+    _matrix->initStageSet([this] {
+        setTapable(false);
+        playGameStart([this] { playMissionDetail(); });
+    });
+}
+
+void MainWnd::playGameStart(const std::function<void()>& continuation)
+{
+    AudioManager::getInstance()->playME(ME_START);
+    const int drinks = play()->useMovePlus3Count();
+    if (drinks > 0) {
+        const int moves = 3 * drinks;
+        EventManager::dispatchAddMovesEvent(moves, 2);
+        playAddMoves(moves, continuation);
+        return;
+    }
+    if (continuation)
+        continuation();
+}
+
+void MainWnd::playMissionDetail()
+{
+    GameData* data = play();
+    const bool boss = data->getGameRule().hasBossMission();
+    const bool great = data->getGreadFlagChallenge() == 1;
+    std::string animation = "anm_puzzle_mission/mission_normal";
+    std::string dialog = "dlg_puzzle_mission_normal_1";
+    if (boss && data->isDinnerMap()) {
+        animation = great ? "anm_puzzle_mission/mission_boss_2_di" : "anm_puzzle_mission/mission_boss_di";
+        dialog = great ? "dlg_puzzle_mission_boss_2_di" : "dlg_puzzle_mission_boss_di";
+    } else if (boss) {
+        animation = great ? "anm_puzzle_mission/mission_boss_2" : "anm_puzzle_mission/mission_boss";
+        dialog = great ? "dlg_puzzle_mission_boss_2" : "dlg_puzzle_mission_boss_1";
+    }
+    MainWnd* keep = this;
+    playEffect(animation, [keep](engine::Node*) {
+        CommonUtil::DelayFrame(keep, [] { MainWnd::playBGM(); }, 30);
+        AudioManager::getInstance()->playVC(VC_START);
+        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        const bool fullSkill = me != nullptr && me->getActiveSkillPoint() >= 100;
+        auto ready = [keep] {
+            keep->setTapable(true);
+            if (keep->_matrix != nullptr)
+                keep->_matrix->setMainWndReady();
+        };
+        if (fullSkill)
+            CommonUtil::DelayFrame(keep, ready, 60);
+        else
+            ready();
+    });
+    if (_effectPlayer == nullptr)
+        return;
+    if (AnimationPlayer* part = _effectPlayer->playerOfPart(dialog)) {
+        _effectPlayer->setPartVisible(dialog, true);
+        CommonUtil::HideParts(part, "sub_normal_%d", 1, 4);
+    }
+}
+
+void MainWnd::playBGM()
+{
+    AudioManager* audio = AudioManager::getInstance();
+    audio->uncacheAll();
+    const GameData* data = play();
+    AudioManager::BGM bgm = 3;
+    if (data->isCraftMap()) {
+        bgm = 7;
+    } else if (data->isFestMap()) {
+        bgm = 8;
+    } else if (data->isDojoMap()) {
+        bgm = 6;
+    } else if (data->isSugorokuMap()) {
+        bgm = 9;
+    } else {
+        AudioManager::BGM first = 0, second = 0;
+        if (data->isEventMap() && EventInfo::getInstance()->getEventBgm(first, second, data->getLastEventId(), true)) {
+            if (second != 0) {
+                audio->preload(second, [first, second](bool) {
+                    AudioManager::getInstance()->changeBgm(first, false);
+                    AudioManager::getInstance()->setNextBgm(second, true);
+                });
+                return;
+            }
+            audio->changeBgm(first, true);
+            return;
+        }
+        if (data->getGameRule().hasPomulingPomuType())
+            bgm = 4;
+        else if (data->getGameRule().hasBossMission())
+            bgm = 5;
+    }
+    audio->playBgm(bgm, true);
+}
+
+// --- layout helpers ------------------------------------------------------------------------------------
+
+void MainWnd::setMatrixZOrderOnUI()
+{
+    if (_matrix == nullptr || _puzzlePlayer == nullptr)
+        return;
+    AnimationPartSprite* footer = _puzzlePlayer->spriteOfPart("layout_footer_layout_footer_1");
+    _matrix->setLocalZOrder(footer != nullptr ? footer->getLocalZOrder() + 1 : MATRIX_Z);
+}
+
+void MainWnd::resetMatrixZOrder()
+{
+    if (_matrix != nullptr)
+        _matrix->setLocalZOrder(MATRIX_Z);
+}
+
+int MainWnd::getZOrderUnderMatrix() const { return (_matrix != nullptr ? _matrix->getLocalZOrder() : MATRIX_Z) - 1; }
+
+int MainWnd::getZOrderOverMatrix() const { return (_matrix != nullptr ? _matrix->getLocalZOrder() : MATRIX_Z) + 1; }
+
+MapHeaderMiniUI* MainWnd::showMapHeaderMiniUI()
+{
+    if (_mapHeaderMiniUI == nullptr) {
+        _mapHeaderMiniUI = MapHeaderMiniUI::create();
+        if (_mapHeaderMiniUI != nullptr)
+            addChild(_mapHeaderMiniUI, 1001);
+    }
+    return _mapHeaderMiniUI;
+}
+
+void MainWnd::removeMapHeaderMiniUI()
+{
+    if (_mapHeaderMiniUI != nullptr)
+        _mapHeaderMiniUI->removeFromParent();
+    _mapHeaderMiniUI = nullptr;
+}
+
+bool MainWnd::checkHasWnd()
+{
+    return checkHasWndInChildren(this) || (_puzzlePlayer != nullptr && checkHasWndInChildren(_puzzlePlayer));
+}
+
+bool MainWnd::getAndroidBackKeyDisable()
+{
+    if (_matrix == nullptr)
+        return true;
+    const int status = _matrix->getGameStatus();
+    return !((status == PomuMatrix::GAME_STATUS_TUTORIAL || status == PomuMatrix::GAME_STATUS_WAIT) &&
+             !_matrix->isDeletePending());
+}
+
+void MainWnd::onAndroidBackKeyReleased() { openPauseDialog(); }
+
+bool MainWnd::canOpenPause() const
+{
+    if (!isTapable() || _matrix == nullptr || _matrix->isDeletePending())
+        return false;
+    const int status = _matrix->getGameStatus();
+    return status == PomuMatrix::GAME_STATUS_TUTORIAL || status == PomuMatrix::GAME_STATUS_WAIT;
+}
+
+// --- effects -------------------------------------------------------------------------------------------
+
+void MainWnd::playEffect(const std::string& data, const std::string& animation, const PlayEndCallback& onEnd, int loop,
+                         int startFrame, int endFrame)
+{
+    clearEffectPlayer();
+    AnimationPlayer* player = AnimationPlayer::create(data);
+    if (player == nullptr) {
+        if (onEnd)
+            onEnd(nullptr);
+        return;
+    }
+    _effectLayer->addChild(player);
+    CommonUtil::AdjustDialogYforIPhoneX(this, player);
+    player->setPlayEndCallback([onEnd](ss::Player* p) {
+        if (onEnd)
+            onEnd(static_cast<AnimationPlayer*>(p));
+    });
+    _effectPlayer = player;
+    if (!player->play(animation, startFrame, frameEnd(endFrame), loop)) {
+        // An animation that cannot play ends at once, so the chain behind it goes on.
+        player->setPlayEndCallback(nullptr);
+        if (onEnd)
+            onEnd(player);
+    }
+}
+
+void MainWnd::playEffect(const std::string& animation, const PlayEndCallback& onEnd)
+{
+    playEffect(PUZZLE_DATA, animation, onEnd);
+}
+
+void MainWnd::playLoopEffect(const std::string& animation) { playEffect(PUZZLE_DATA, animation, nullptr, 0); }
+
+void MainWnd::clearEffectPlayer()
+{
+    if (_effectPlayer == nullptr)
+        return;
+    // The end callback may be the one running: the player goes with the next frame's pool, not now.
+    engine::RefPtr<AnimationPlayer> keep(_effectPlayer);
+    _effectPlayer->setPlayEndCallback(nullptr);
+    _effectPlayer->removeFromParent();
+    _effectPlayer = nullptr;
+    keep->autorelease();
+    keep->retain();
+}
+
+void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std::string& animation,
+                             const PlayEndCallback& onEnd, int loop, const std::string& name)
+{
+    if (piece == nullptr) {
+        if (onEnd)
+            onEnd(nullptr);
+        return;
+    }
+    AnimationPlayer* player = AnimationPlayer::create(data);
+    if (player == nullptr) {
+        if (onEnd)
+            onEnd(nullptr);
+        return;
+    }
+    player->setPosition(_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO)));
+    _effectLayer->addChild(player, 0);
+    player->setName(name);
+    AnimationPlayer* keep = player; // the layer owns it
+    player->setPlayEndCallback([keep, onEnd](ss::Player*) {
+        if (onEnd)
+            onEnd(keep);
+        keep->removeFromParent();
+    });
+    std::string shown = animation;
+    if (!player->isAnimeExist(animation))
+        shown += (GameManager::getInstance()->getTurnedAround() != 0) ? "_l" : "_r";
+    player->play(shown, 0, LAST_FRAME, loop);
+}
+
+void MainWnd::playAddMoves(int moves, const std::function<void()>& onEnd)
+{
+    playEffect("anm_eff_move_plus/eff_move_plus", [onEnd](engine::Node*) {
+        if (onEnd)
+            onEnd();
+    });
+    if (_effectPlayer == nullptr)
+        return;
+    _effectPlayer->setPartCell("ui_num_w_dummy", "ui_num", MastFormat::format("ui_num_56_w_%d", moves));
+    _effectPlayer->setPartCell("ui_num_b_dummy", "ui_num", MastFormat::format("ui_num_56_b_%d", moves));
+}
+
+void MainWnd::playLightAlarm()
+{
+    if (_puzzlePlayer == nullptr)
+        return;
+    AnimationPartSprite* part = _puzzlePlayer->spriteOfPart(LIGHT_PART);
+    if (part == nullptr)
+        return;
+    if (part->getChildByName("eff_light_move") == nullptr) {
+        if (AnimationPlayer* light = AnimationPlayer::create(PUZZLE_DATA)) {
+            light->play("eff_light/eff_light_move", 0, LAST_FRAME, 0);
+            light->setName("eff_light_move");
+            part->addChild(light, 0);
+        }
+    }
+    _puzzlePlayer->setPartVisible(LIGHT_PART, true);
+}
+
+void MainWnd::clearLightEffect()
+{
+    if (_puzzlePlayer == nullptr)
+        return;
+    if (AnimationPartSprite* part = _puzzlePlayer->spriteOfPart(LIGHT_PART))
+        part->removeAllChildren();
+}
+
+void MainWnd::playTapCountBonus(const PlayEndCallback& onEnd, bool second)
+{
+    if (second) {
+        playEffect("anm_result_bonus/bonus_pomugami_move_2", onEnd);
+        return;
+    }
+    playEffect("anm_result_clear/clear_pomugami_bonus_1", onEnd);
+    gameStop(static_cast<EResultCode>(110));
 }
 
 void MainWnd::playSuperPomuBonus(const PlayEndCallback& onEnd)
 {
-    if (onEnd)
-        onEnd(nullptr);
+    MainWnd* keep = this;
+    // The loop starts before the board goes on: an effect the board starts at once must not be replaced by it.
+    playEffect("anm_result_clear/clear_pomugami_bonus_2", [keep, onEnd](engine::Node* player) {
+        keep->playLoopEffect("anm_result_bonus/bonus_pomugami_act");
+        if (onEnd)
+            onEnd(player);
+    });
+    gameStop(static_cast<EResultCode>(110));
 }
 
-void MainWnd::playTapCountBonus(const PlayEndCallback& onEnd, bool)
-{
-    if (onEnd)
-        onEnd(nullptr);
-}
+void MainWnd::playMoveBonus() { playEffect("anm_result_bonus/bonus_pomugami_loop", nullptr); }
 
 void MainWnd::playMoveBonusComplete(const PlayEndCallback& done)
 {
-    if (done)
-        done(nullptr);
+    MainWnd* keep = this;
+    playEffect("anm_result_bonus/bonus_pomugami_move_1", [keep, done](engine::Node* player) {
+        keep->playLoopEffect("anm_result_bonus/bonus_pomugami_act");
+        if (done)
+            done(player);
+    });
 }
 
 void MainWnd::playClearCpEffect(int, const std::function<void()>& fn)
 {
     if (fn)
         fn();
+}
+
+void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
+{
+    GameData* data = play();
+    const int count = data->usePowerDrinkCount();
+    if (count < 1 || !data->usePowerDrink()) {
+        if (done)
+            done();
+        return;
+    }
+    const int badge = std::min(count, 2);
+    if (_puzzlePlayer != nullptr) {
+        if (AnimationPlayer* header = _puzzlePlayer->playerOfPart("layout_header")) {
+            header->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
+            header->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
+            header->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
+        }
+    }
+    MainWnd* keep = this;
+    CommonUtil::DelayFrame(
+        this,
+        [keep, badge, count, done] {
+            AudioManager::getInstance()->playSE(SE_SCOREUP);
+            keep->playEffect(MastFormat::format("anm_eff_scoreup/eff_scoreup_%d", badge),
+                             [keep, count, done](engine::Node*) {
+                                 const int bonus = static_cast<int>(count * 0.1 * play()->getScore());
+                                 EventManager::dispatchAddScoreEvent(bonus, 0);
+                                 if (keep->_headerUI != nullptr)
+                                     keep->_headerUI->getStarForcibly();
+                                 CommonUtil::Delay(keep, [done] {
+                                     if (done)
+                                         done();
+                                 }, 1.0f);
+                                 GameManager::getInstance()->getScoreCount()->addBoostScore(bonus);
+                             });
+        },
+        10);
+}
+
+void MainWnd::setClearCpCountUp()
+{
+    const GameData* data = play();
+    if (!data->isNormalMap() || data->getIsTrialStage())
+        return;
+    const EventData* serial = EventInfo::getInstance()->getActiveEventSerialCountData(data->getLastStageId());
+    if (serial != nullptr)
+        setClearCpCount(serial->getPoint() + 1, true);
+}
+
+// --- event points --------------------------------------------------------------------------------------
+
+void MainWnd::playEventPoint(const std::string& animation, int points, const std::function<void()>& onEnd)
+{
+    GameData* data = play();
+    if (!EventInfo::getInstance()->isPointEvent(data->getLastEventId())) {
+        if (onEnd)
+            onEnd();
+        return;
+    }
+    data->addEventPoint(points);
+    const int old = _pointCountCell != nullptr ? _pointShown : 0;
+    if (_pointCountCell != nullptr) {
+        _pointCountCell->removeFromParent();
+        _pointCountCell = nullptr;
+    }
+    _pointShown = old + points;
+    if (_puzzlePlayer == nullptr) {
+        if (onEnd)
+            onEnd();
+        return;
+    }
+    _puzzlePlayer->setInstanceAnimePlayEndCallback("layout_puzzle_eventpoint", [onEnd](ss::Player*) {
+        if (onEnd)
+            onEnd();
+    });
+    AnimationPlayer* part =
+        _puzzlePlayer->playInstanceAnime("layout_puzzle_eventpoint", animation, 0, LAST_FRAME, 1, false, false);
+    if (part == nullptr) {
+        if (onEnd)
+            onEnd();
+        return;
+    }
+    part->resetPartCell();
+    if (AnimationPlayer* nested = part->playerOfPart("layout_puzzle_eventpoint")) {
+        _pointCountCell = CommonUtil::SetNumberCellRight(nested->playerOfPart("num_set_right_num_3digit_1"), old, 4);
+        if (_pointCountCell != nullptr)
+            _pointCountCell->setCountNumber(old + points);
+    }
+}
+
+void MainWnd::stopEventPoint(bool wait)
+{
+    playEventPoint(wait ? "anm_eff_point/eventpoint_wait" : "anm_eff_point/eventpoint_dark", 0, nullptr);
+}
+
+void MainWnd::playEventPointGet(int gimmickId, const engine::Vec2& position)
+{
+    if (!EventInfo::getInstance()->isPointEvent(play()->getLastEventId()))
+        return;
+    const int points = gimmickId - 910;
+    MainWnd* keep = this;
+    playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
+    (void)position;
+}
+
+void MainWnd::playEventPointStageClear(const std::function<void()>& done)
+{
+    GameData* data = play();
+    const EventData* event = EventInfo::getInstance()->getEventData(data->getLastEventId(), 4);
+    if (event == nullptr) {
+        if (done)
+            done();
+        return;
+    }
+    MainWnd* keep = this;
+    std::function<void()> next = done;
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (me != nullptr && me->getPlayerClearedStageData(data->getLastStageId()) == nullptr)
+        next = [keep, done] { keep->playEventPoint("anm_eff_point/bonus_firstclear", 30, done); };
+    if (const EventData::ExtInfo* ext = event->getExtInfo(data->getLastStageId())) {
+        const int v = ext->getValue();
+        playEventPoint("anm_eff_point/bonus_clrear_boost", data->getEventPoint() * (v - 1), next);
+        if (_puzzlePlayer != nullptr)
+            if (AnimationPlayer* part = _puzzlePlayer->playerOfPart("layout_puzzle_eventpoint"))
+                part->setPartCell("ui_event_puzzle_txt_clear2", "ui_event_txt",
+                                  MastFormat::format("ui_event_puzzle_txt_clear_%d", v));
+        return;
+    }
+    playEventPoint("anm_eff_point/bonus_clrear", data->getEventPoint(), next);
+}
+
+int MainWnd::dramPartyPointOf(int kind)
+{
+    switch (kind) {
+    case 10001:
+        return 3;
+    case 10002:
+        return 1;
+    case 10003:
+        return 2;
+    case 20000:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void MainWnd::playEventDramPartyPointGet(int kind, const engine::Vec2& position, bool remaining)
+{
+    const GameData* data = play();
+    if (!data->getDrumPartyFlag())
+        return;
+    if (remaining || !data->isClearProcessingStarted())
+        addEventDramPartyPoint(kind, position);
+}
+
+void MainWnd::addEventDramPartyPoint(int kind, const engine::Vec2& position)
+{
+    play()->addEventDramPartyPoint(dramPartyPointOf(kind));
+    AnimationPlayer* drop = AnimationPlayer::create(PUZZLE_DATA);
+    if (drop == nullptr) {
+        EventManager::dispatch(EventName::EVENT_UPDATE_DRUM_PARTY_POINT);
+        return;
+    }
+    drop->setPosition(position);
+    _effectLayer->addChild(drop, 100);
+    AnimationPlayer* keep = drop; // the layer owns it
+    drop->setPlayEndCallback([keep](ss::Player*) {
+        keep->setPlayEndCallback(nullptr);
+        keep->removeFromParent();
+        EventManager::dispatch(EventName::EVENT_UPDATE_DRUM_PARTY_POINT);
+    });
+    drop->play("anm_eff_drampoint_drop/drop", 0, LAST_FRAME, 1);
+}
+
+// --- the end of the play -------------------------------------------------------------------------------
+
+EStagePlayResultType MainWnd::convertResultType(EResultCode code)
+{
+    switch (static_cast<int>(code)) {
+    case 105:
+    case 106:
+    case 601:
+        return static_cast<EStagePlayResultType>(2);
+    case 108:
+        return static_cast<EStagePlayResultType>(3);
+    case 110:
+    case 111:
+        return static_cast<EStagePlayResultType>(1);
+    default:
+        return static_cast<EStagePlayResultType>(0);
+    }
+}
+
+int MainWnd::getContinueLimit()
+{
+    const GameData* data = play();
+    if (data->isFestMap() || data->isCraftMap())
+        return 1;
+    if (EventInfo::getInstance()->isEventContinuePeriod())
+        return 4;
+    return 2;
+}
+
+void MainWnd::onGameEnd(EResultCode code)
+{
+    // The board reports its end once; a second end (or a tap that reaches it) changes nothing.
+    if (_ending)
+        return;
+    _ending = true;
+    _gameEndCode = code;
+    MainWnd* keep = this;
+    const GameData* data = play();
+    switch (static_cast<int>(code)) {
+    case 110:
+    case 111: {
+        const bool cleared = static_cast<int>(code) == 110;
+        const bool item = data->usePowerDrink() || EventInfo::getInstance()->isPointEvent(data->getLastEventId()) ||
+                          EventInfo::getInstance()->isScoreBonusPoint();
+        const std::string animation = !cleared ? "anm_result_bonus/bonus_pomugami_fadeout"
+                                      : item   ? "anm_result_clear/clear_pomugami_item"
+                                               : "anm_result_clear/clear_pomugami";
+        playEffect(animation, [keep, code](engine::Node*) {
+            keep->playScoreUpItemEffect([keep, code] {
+                keep->playEventPointStageClear([keep, code] { keep->sendResultAndClose(code); });
+            });
+        });
+        gameStop(code);
+        return;
+    }
+    case 112:
+        AnimationResourceManager::getInstance()->addData("ui/ui_menu_trade.ssbp");
+        playEffect("ui_menu_trade", "anm_result_failed_renewal/failed", [keep](engine::Node*) {
+            keep->clearEffectPlayer();
+            keep->checkAndDoContinue();
+        });
+        gameStop(code);
+        return;
+    case 113:
+        playEffect("anm_result_failed/failed_pomugami_appear", [keep](engine::Node*) {
+            keep->playLoopEffect("anm_result_failed/failed_pomugami_loop");
+            keep->noContinueFunc();
+        });
+        gameStop(static_cast<EResultCode>(112));
+        return;
+    default:
+        gameStop(code);
+    }
+}
+
+void MainWnd::gameStop(EResultCode code)
+{
+    if (static_cast<int>(code) == 110) {
+        AudioManager::getInstance()->playSE(SE_CLEAR);
+        setClearCpCountUp();
+    } else if (static_cast<int>(code) == 112) {
+        AudioManager::getInstance()->playSE(SE_FAILED);
+    }
+    clearLightEffect();
+}
+
+BaseDialog* MainWnd::createContinueDialog(bool discount)
+{
+    // The offer's message dialog: OK buys (0), cancel declines (1). The continue offer dialogs replace it.
+    const CommodityMast* row = CommodityInfo::getInstance()->GetCommodityMast(play()->getContinueCommodityId());
+    const int price = row == nullptr ? 0 : discount ? row->discountPrice : row->price;
+    const std::string message = std::string(getLocalizedString("LS_MSG_CONTINUE")) + " " + std::to_string(price);
+    return CommonDialog::createWithMessage(message, "", CommonDialog::TYPE_OK_CANCEL);
+}
+
+BaseDialog* MainWnd::createPauseDialog() { return nullptr; }
+
+BaseDialog* MainWnd::createPauseGiveUpAskDialog() { return nullptr; }
+
+void MainWnd::checkAndDoContinue()
+{
+    GameData* data = play();
+    if (data->getContinueCount() < getContinueLimit()) {
+        if (_headerUI != nullptr)
+            _headerUI->setLocalZOrder(HEADER_OFFER_Z);
+        _continueDiscount = GameInfo::getInstance()->getOpenSaleEventData(SALE_TARGET_CONTINUE) != nullptr;
+        showMapHeaderMiniUI();
+        BaseDialog* dialog = createContinueDialog(_continueDiscount);
+        if (dialog == nullptr) {
+            noContinueFunc();
+            return;
+        }
+        MainWnd* keep = this;
+        openDialog(dialog, [keep](EResultCode result) { keep->onCloseContinueDialog(result); }, CONTINUE_DIALOG_Z,
+                   this);
+        return;
+    }
+    if (data->isSugorokuMap() && SugorokuInfo::getInstance()->isStopStageMode()) {
+        openSugorokuSkipDialog();
+        return;
+    }
+    noContinueFunc();
+}
+
+void MainWnd::openSugorokuSkipDialog()
+{
+    SugorokuSkipDialog* dialog = SugorokuSkipDialog::create();
+    if (dialog == nullptr) {
+        noContinueFunc();
+        return;
+    }
+    MainWnd* keep = this;
+    openDialogToFront(dialog, [keep](EResultCode result) {
+        if (static_cast<int>(result) != 0) {
+            keep->noContinueFunc();
+            return;
+        }
+        const CommodityMast* skip = CommodityInfo::getInstance()->GetCommodityMast(SugorokuSkipDialog::COMMODITY_STAGE_SKIP);
+        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        const int rubies = me != nullptr ? me->getRuby() : 0;
+        if (skip != nullptr && skip->price > rubies) {
+            // Both ways out of the shortage go on: rubies bought return to the skip question, anything else
+            // ends the play as a failure with its result sent.
+            RubyLackDialog::doRubyLack(keep, [keep] { keep->openSugorokuSkipDialog(); },
+                                       [keep] { keep->noContinueFunc(); });
+            return;
+        }
+        SugorokuInfo::getInstance()->setStageSkipRequest(true);
+        keep->noContinueFunc();
+    });
+}
+
+void MainWnd::onCloseContinueDialog(EResultCode code)
+{
+    engine::RefPtr<MainWnd> keep(this);
+    switch (static_cast<int>(code)) {
+    case 10:
+        removeMapHeaderMiniUI();
+        checkAndDoContinue();
+        return;
+    case 1:
+        if (_headerUI != nullptr)
+            _headerUI->setLocalZOrder(HEADER_Z);
+        noContinueFunc();
+        removeMapHeaderMiniUI();
+        return;
+    case 0: {
+        const int commodity = play()->getContinueCommodityId();
+        if (CommodityInfo::getInstance()->checkBuyCommodity(commodity, _continueDiscount)) {
+            GameManager::getInstance()->reqBuyCommodity(
+                [keep](HttpData* reply) {
+                    // A purchase that ends without a reply (an event kind whose event is missing) cannot
+                    // continue this play: it ends as a failure, its result sent, back to the map.
+                    if (reply == nullptr) {
+                        if (keep->_headerUI != nullptr)
+                            keep->_headerUI->setLocalZOrder(HEADER_Z);
+                        keep->noContinueFunc();
+                        return;
+                    }
+                    if (reply->systemResultCode == 10902) {
+                        EventEndDialog::showErrorMessage();
+                        return;
+                    }
+                    keep->receiveBuyAnyHandler(
+                        reply,
+                        [keep](HttpData* bought) {
+                            if (keep->_headerUI != nullptr)
+                                keep->_headerUI->setLocalZOrder(HEADER_Z);
+                            keep->onReceiveBuyCommodityResponse(bought);
+                        },
+                        [keep] { keep->checkAndDoContinue(); });
+                },
+                commodity, _continueDiscount);
+        } else {
+            RubyLackDialog::doRubyLack(this, [keep] { keep->checkAndDoContinue(); },
+                                       [keep] { keep->checkAndDoContinue(); });
+        }
+        removeMapHeaderMiniUI();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void MainWnd::onReceiveBuyCommodityResponse(HttpData* reply)
+{
+    GameData* data = play();
+    const int commodity = data->getContinueCommodityId();
+    AppsFlyerUtil::measureCommodityEvent(commodity);
+    FirebaseManager::getInstance()->commodityEvent(commodity);
+    int addMoves = 0;
+    if (reply != nullptr) {
+        const rapidjson::Document& json = reply->getResponseJson();
+        if (json.IsObject() && json.HasMember("continueAddMove") && json["continueAddMove"].IsInt())
+            addMoves = json["continueAddMove"].GetInt();
+    }
+    data->addTapLimit(addMoves);
+    data->addContinueCount();
+    if (commodity == COMMODITY_CONTINUE)
+        GameManager::getInstance()->incrementPlayerStageContinueCountIfNotCleared();
+    MainWnd* keep = this;
+    CommonUtil::DelayFrame(
+        this,
+        [keep] {
+            if (play()->getResidualTapCount() < 6)
+                keep->playLightAlarm();
+            if (keep->_headerUI != nullptr)
+                keep->_headerUI->stopMoveAnime();
+            AudioManager::getInstance()->playSE(SE_CONTINUE);
+        },
+        30);
+    playEffect("anm_result_failed/failed_pomugami_restart", [keep](engine::Node*) {
+        keep->clearEffectPlayer();
+        // The play goes on: the next end is a new one.
+        keep->_ending = false;
+        keep->_gameEndCode = E_RESULT_OK;
+        if (keep->_matrix != nullptr)
+            keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+        if (keep->_headerUI != nullptr)
+            keep->_headerUI->continueGame();
+    });
+    playFooterTapiokaWait();
+}
+
+void MainWnd::noContinueFunc()
+{
+    MainWnd* keep = this;
+    if (play()->usePowerDrink()) {
+        playScoreUpItemEffect([keep] { keep->sendResultAndClose(static_cast<EResultCode>(112)); });
+        return;
+    }
+    sendResultAndClose(static_cast<EResultCode>(112));
+}
+
+void MainWnd::sendResultAndClose(EResultCode code)
+{
+    MainWnd* keep = this;
+    reqSetPlayStageResult(code, [keep, code] { keep->close(code); });
+}
+
+void MainWnd::reqSetPlayStageResult(EResultCode code, const std::function<void()>& continuation)
+{
+    engine::RefPtr<MainWnd> keep(this);
+    GameManager::getInstance()->reqSetPlayStageResult(
+        [keep, code, continuation](HttpData* reply) {
+            // A result that ends without a reply (a play with no stage play sequence) was not recorded: the
+            // window leaves for the map through the error path rather than stay on a finished board.
+            if (reply == nullptr) {
+                keep->_stageResultCode = static_cast<EResultCode>(103);
+                if (keep->_matrix != nullptr)
+                    keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_STOP);
+                keep->close(static_cast<EResultCode>(112));
+                return;
+            }
+            const int result = reply->systemResultCode;
+            if (result == 10902) {
+                EventEndDialog::showErrorMessage();
+                return;
+            }
+            if (result == 12002 || result == 12003) {
+                keep->_stageResultCode = static_cast<EResultCode>(109);
+            } else if (static_cast<int>(code) == 110 || static_cast<int>(code) == 111) {
+                keep->_stageResultCode = static_cast<EResultCode>(GameManager::getInstance()->updatePlayStageResult());
+            } else if (play()->isDojoMap()) {
+                keep->_stageResultCode = static_cast<EResultCode>(111);
+            } else {
+                keep->_stageResultCode = E_RESULT_OK;
+            }
+            if (continuation)
+                continuation();
+        },
+        convertResultType(code));
+}
+
+void MainWnd::openPauseDialog()
+{
+    BaseDialog* dialog = createPauseDialog();
+    if (dialog == nullptr || _matrix == nullptr)
+        return;
+    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_PAUSE);
+    MainWnd* keep = this;
+    openDialog(
+        dialog,
+        [keep](EResultCode result) {
+            const int r = static_cast<int>(result);
+            if (r == 105 || r == 106 || r == 107) {
+                keep->openPauseGiveUpAskDialog(result);
+                return;
+            }
+            if (r == 109 && keep->_matrix != nullptr)
+                keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+        },
+        PAUSE_DIALOG_Z, this);
+}
+
+void MainWnd::openPauseGiveUpAskDialog(EResultCode code)
+{
+    BaseDialog* dialog = createPauseGiveUpAskDialog();
+    MainWnd* keep = this;
+    auto giveUp = [keep, code] {
+        if (keep->_matrix != nullptr)
+            keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_STOP);
+        keep->sendResultAndClose(code);
+    };
+    if (dialog == nullptr) {
+        giveUp();
+        return;
+    }
+    openDialog(
+        dialog,
+        [keep, giveUp](EResultCode result) {
+            if (static_cast<int>(result) == 1) {
+                keep->openPauseDialog();
+                return;
+            }
+            if (static_cast<int>(result) == 0)
+                giveUp();
+        },
+        PAUSE_DIALOG_Z, this);
 }

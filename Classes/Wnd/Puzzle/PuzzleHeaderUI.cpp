@@ -6,20 +6,47 @@
 #include "Core/EventName.h"
 #include "Core/TutorialManager.h"
 
+#include "Core/AudioManager.h"
+#include "Data/BossInfo.h"
+#include "Data/EventData.h"
+#include "Data/EventInfo.h"
+#include "Dialog/Stage/EventDrumPartyTutoStageDialog.h"
+#include "UI/BaseDialog.h"
+#include "Master/BossMast.h"
+#include "Master/MastFormat.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/GaugeSprite.h"
+#include "UI/Player/NumberSpriteCell.h"
+
+#include "engine/Label.h"
+#include "engine/RefPtr.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 PuzzleHeaderUI* PuzzleHeaderUI::_instance = nullptr;
 
 namespace {
 
+constexpr int BOSS_ID = 99999;
+// An end frame past every animation: the player stops at the last one.
+constexpr int LAST_FRAME = std::numeric_limits<int>::max();
+constexpr int SE_FLAG = 8;
+// Badges hang this far below the header part.
+constexpr float BADGE_Y = -667;
+constexpr int SE_MOVES = 74;
+constexpr const char* MOVE_PLUS_ANIME = "anm_puzzle_move/move_plus";
+
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 
 } // namespace
 
-PuzzleHeaderUI* PuzzleHeaderUI::create()
+PuzzleHeaderUI* PuzzleHeaderUI::createWithPlayer(AnimationPlayer* wndPlayer)
 {
     auto* header = new PuzzleHeaderUI();
-    if (!header->init()) {
+    if (!header->initWithPlayer(wndPlayer)) {
         delete header;
         return nullptr;
     }
@@ -34,22 +61,98 @@ PuzzleHeaderUI::~PuzzleHeaderUI()
         _instance = nullptr;
 }
 
-bool PuzzleHeaderUI::init()
+void PuzzleHeaderUI::onExit()
 {
-    if (!engine::Node::init())
+    unscheduleUpdate();
+    engine::Layer::onExit();
+}
+
+namespace {
+
+// The header layout animation by map kind and stage, as "layout_header_..." with the mission count.
+std::string headerLayout(const GameData* data)
+{
+    const size_t missions = data->getGameRule().getMissionDataList().size();
+    if (data->isFestMap())
+        return MastFormat::format("layout_header_fes/layout_header_fes_%zu", missions);
+    if (!data->isCraftMap() && data->getGameRule().hasBossMission())
+        return data->getGreadFlagChallenge() == 1 ? "layout_header_boss_2/layout_header_boss_2_1"
+                                                   : "layout_header_boss/layout_header_boss";
+    if (data->isDinnerMap())
+        return MastFormat::format("layout_header_dinner/layout_header_dinner_%zu", missions);
+    return MastFormat::format("layout_header_normal/layout_header_normal_%zu", missions);
+}
+
+int firstBossId(const GameData* data)
+{
+    for (const GameRuleMissionData& m : data->getGameRule().getMissionDataList())
+        if (m.gimmickId == BOSS_ID)
+            return m.bossId;
+    return 0;
+}
+
+} // namespace
+
+bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
+{
+    if (!engine::Layer::init())
         return false;
-    const GameData* data = play();
+    GameData* data = play();
+    const bool boss = data->getGameRule().hasBossMission();
+    const bool greatFlag = data->getGreadFlagChallenge() == 1;
+    if (wndPlayer != nullptr)
+        _headerPlayer = wndPlayer->playInstanceAnime("layout_header", headerLayout(data), 0, 0, 1, false, false);
+    if (_headerPlayer != nullptr) {
+        CommonUtil::HideParts(_headerPlayer, "eff_flag_get_flag_%d_get_1", 1, 3);
+        CommonUtil::HideParts(_headerPlayer, "eff_flag_fes_get_flag_%d_get_1", 1, 3);
+        if (boss) {
+            const char* panelPart = greatFlag ? "sub_boss" : "ui_puzzle_header_bossbase";
+            if (!greatFlag) {
+                _headerPlayer->getNullPartSprite("ui_puzzle_header_bossbase");
+                _headerPlayer->setPartVisible("ui_puzzel_boss_dummy", false);
+            }
+            _bossPlayer = AnimationPlayer::create("ui_puzzle");
+            if (_bossPlayer != nullptr) {
+                _bossPlayer->play(greatFlag ? "anm_sub_boss_2/anm_sub_boss_active_1" : "anm_sub_boss/anm_sub_boss_active",
+                                  0);
+                _headerPlayer->addChildNode(panelPart, _bossPlayer, 0);
+            }
+        }
+    }
     for (const GameRuleMissionData& m : data->getGameRule().getMissionDataList()) {
+        if (m.gimmickId == BOSS_ID)
+            _bossIds[m.phase] = m.bossId;
         _missionAnimeTypes.push_back(m.phase > data->getMissionPhase() ? LOCK : ACTIVE);
         _missionCounts.push_back(m.count);
     }
+    stopMoveAnime();
+    // The score gauge and number.
+    _gauge = GaugeSprite::createWithCell("ui_puzzle", "ui_puzzle", boss ? "ui_score_bar2" : "ui_score_bar",
+                                         "ui_score_bar_mask");
+    if (_gauge != nullptr) {
+        _gauge->setInverted(boss);
+        if (_headerPlayer != nullptr) {
+            if (boss && greatFlag)
+                _headerPlayer->addChildNode("score_bar", _gauge, 0);
+            else
+                CommonUtil::ReplaceRef(_headerPlayer, "ui_score_bar", _gauge);
+        }
+    }
+    if (_headerPlayer != nullptr)
+        _scoreCell = CommonUtil::SetNumberCellRight(_headerPlayer->playerOfPart("num_score_header"), 0, 4);
+    if (boss)
+        setBossPanel(firstBossId(data));
+    else if (!data->isDinnerMap())
+        makeFlagPlayers();
     _tapCount = data->getResidualTapCount();
     _events.addDeleteMissionEventListener(
         [this](int gimmickId, int pomuId, int, const engine::Vec2&, bool isMissionDec) {
             if (TutorialManager::getInstance()->isPlaying())
                 return;
-            const bool boss = gimmickId == 99999;
-            if (!boss && !isMissionOngoing(gimmickId, pomuId))
+            const bool isBoss = gimmickId == BOSS_ID;
+            if (!isBoss && !isMissionOngoing(gimmickId, pomuId))
+                return;
+            if (gimmickId >= 30001 && gimmickId <= 30008 && gimmickId != 30004)
                 return;
             // The count lands when the piece's picture reaches the mission.
             CommonUtil::DelayFrame(
@@ -57,15 +160,324 @@ bool PuzzleHeaderUI::init()
                 MISSION_FLIGHT_FRAMES);
         });
     // Points of a move's score animation and the single bonus numbers reach the play here.
-    _events.addAddScoreEventListener([](int score, int) { play()->addScore(score); });
-    _events.addAddMovesEventListener([this](int moves, int effectType) {
-        if (effectType < 2 || effectType > 4)
-            return;
+    _events.addAddScoreEventListener([this](int score, int effectType) { playAddScore(score, effectType); });
+    _events.addAddMovesEventListener([this](int moves, int effectType) { playAddMove(moves, effectType); });
+    if (!data->isFestMap() && !data->isCraftMap() && !data->isDinnerMap())
+        makeDrumFeverBadge(wndPlayer);
+    if (_headerPlayer != nullptr)
+        _headerPlayer->animeResume(0);
+    _instance = this;
+    scheduleUpdate();
+    return true;
+}
+
+void PuzzleHeaderUI::makeDrumFeverBadge(AnimationPlayer* wndPlayer)
+{
+    const GameData* data = play();
+    if (wndPlayer == nullptr || data->getIsTrialStage() || !(data->isNormalMap() || data->isDojoMap()))
+        return;
+    const EventData* party =
+        EventInfo::getInstance()->getActiveEventDrumPartyData(data->isDojoMap() ? 0 : data->getLastStageId());
+    if (party == nullptr)
+        return;
+    const int level = party->getMaxPoint();
+    _feverBadge = AnimationPlayer::create("ui_puzzle");
+    if (_feverBadge == nullptr)
+        return;
+    _feverBadge->setPosition(0, BADGE_Y);
+    wndPlayer->addChildNode("layout_header", _feverBadge, 0);
+    _feverBadge->play("anm_badge_dramfever/fever", 0, LAST_FRAME, 1);
+    for (int v = 0; v <= 5; ++v)
+        _feverBadge->setPartVisible(MastFormat::format("fever%d", v), v == level);
+    AnimationPlayer* shown = _feverBadge->playerOfPart(MastFormat::format("fever%d", level));
+    if (shown == nullptr)
+        return;
+    shown->makeButton(MastFormat::format("button_dramfever_info_fever_%d", level), [](AnimationPartSprite*) {
+        if (engine::Node* layer = BaseDialog::getDialogLayer())
+            if (EventDrumPartyTutoStageDialog* dialog = EventDrumPartyTutoStageDialog::create())
+                layer->addChild(dialog);
+    });
+    _drumPointCell =
+        CommonUtil::SetNumberCellRight(shown->playerOfPart("num_set_right_num_5digit_1"), data->getEventDramPartyPoint(), 4);
+    _events.addListener(EventName::EVENT_UPDATE_DRUM_PARTY_POINT, [this](engine::EventCustom*) {
+        if (_drumPointCell != nullptr)
+            _drumPointCell->setCountNumber(play()->getEventDramPartyPoint());
+    });
+}
+
+void PuzzleHeaderUI::setBossPanel(int bossId)
+{
+    const BossMast* row = BossInfo::getInstance()->GetBossMast(bossId);
+    _scoreNumber = row != nullptr ? row->hitPoint : 0;
+    if (_scoreCell != nullptr)
+        _scoreCell->setNumber(_scoreNumber);
+    _bossMoveCount = row != nullptr ? row->moveFreq : 0;
+    if (_headerPlayer != nullptr)
+        _bossMoveCell = CommonUtil::SetNumberCellCenter(_headerPlayer->playerOfPart("num_set_center_num_boss_move_1"),
+                                                        _bossMoveCount, 4);
+    const std::string name = row != nullptr ? row->bossName : std::string();
+    if (_headerPlayer != nullptr && !name.empty()) {
+        if (AnimationPartSprite* part = _headerPlayer->spriteOfPart("systemfont")) {
+            const float size = CommonUtil::checkFontSize(name, 14, 220, 10);
+            if (engine::Label* label =
+                    CommonUtil::MakeLabel(name, engine::Vec2(0.5f, 0.5f), size, engine::Color3B(249, 126, 45)))
+                part->addChild(label);
+        }
+    }
+}
+
+void PuzzleHeaderUI::makeFlagPlayers()
+{
+    const GameData* data = play();
+    const std::vector<int>& t = data->getGameRule().getStarScores();
+    if (t.empty() || t.back() <= 0 || _headerPlayer == nullptr)
+        return;
+    for (size_t n = 0; n < t.size() && n < 4; ++n) {
+        int flag = static_cast<int>(n) + 1;
+        if (n == 3)
+            flag = data->getRainbowlagChallenge() == 1 ? 5 : 4;
+        std::string stop;
+        if (flag == 5)
+            stop = "eff_flag_get/flag_4_rainbow_stop";
+        else if (flag == 4)
+            stop = "eff_flag_get/flag_4_hign_stop";
+        else if (flag == 3)
+            stop = data->isFestMap()    ? "eff_flag_fes_get/flag_3_stop"
+                   : data->isEventMap() ? "eff_flag_get/flag_3_ev_stop"
+                                        : "eff_flag_get/flag_3_stop";
+        else
+            stop = MastFormat::format(data->isFestMap() ? "eff_flag_fes_get/flag_%d_stop" : "eff_flag_get/flag_%d_stop",
+                                      flag);
+        AnimationPlayer* player = AnimationPlayer::create("ui_puzzle");
+        if (player == nullptr)
+            continue;
+        const float x = FLAG_ORIGIN_X + static_cast<float>(t[n]) * FLAG_TRACK_LENGTH / static_cast<float>(t.back()) * 0.9f;
+        player->setPosition(x, FLAG_ORIGIN_Y);
+        _headerPlayer->addChild(player, 35);
+        player->play(stop, 0, LAST_FRAME, 1);
+        _flagPlayers[flag] = player;
+    }
+}
+
+std::vector<int> PuzzleHeaderUI::getFlagNumbers() const
+{
+    std::vector<int> flags;
+    for (const auto& [flag, player] : _flagPlayers)
+        flags.push_back(flag);
+    return flags;
+}
+
+void PuzzleHeaderUI::playAddScore(int score, int effectType)
+{
+    if (effectType == 0) {
+        addScore(score);
+        return;
+    }
+    if (effectType == 1)
+        playSkillAnime(1, score, [this, score] { addScore(score); });
+}
+
+void PuzzleHeaderUI::addScore(int points)
+{
+    if (points == 0)
+        return;
+    GameData* data = play();
+    const int target = data->getTargetScore();
+    if (data->getGameRule().hasBossMission()) {
+        // Only the damage the boss can still take counts.
+        const int hp = _scoreNumber;
+        _scoreNumber = std::max(hp - points, 0);
+        if (_scoreCell != nullptr)
+            _scoreCell->setCountNumber(_scoreNumber);
+        const int score = data->addScore(std::min(points, hp));
+        int before = 0;
+        if (data->getMissionPhase() >= 2) {
+            auto it = _bossIds.find(1);
+            const BossMast* first = it != _bossIds.end() ? BossInfo::getInstance()->GetBossMast(it->second) : nullptr;
+            before = first != nullptr ? first->hitPoint : 0;
+        }
+        setGauge(target > 0 ? static_cast<float>(score - before) / static_cast<float>(target) : 0.0f);
+        return;
+    }
+    const int score = data->addScore(points);
+    _scoreNumber = std::min(score, SCORE_NUMBER_MAX);
+    if (_scoreCell != nullptr)
+        _scoreCell->setCountNumber(_scoreNumber);
+    announceFlags(score);
+    float gauge = target > 0 ? static_cast<float>(score) * 0.9f / static_cast<float>(target) : 0.0f;
+    const std::vector<int>& t = data->getGameRule().getStarScores();
+    if (_starForced && !t.empty() && score < t.front() && target > 0)
+        gauge = static_cast<float>(t.front() + points) * 0.9f / static_cast<float>(target);
+    if (!data->isDinnerMap())
+        setGauge(gauge);
+}
+
+void PuzzleHeaderUI::announceFlags(int score)
+{
+    const GameData* data = play();
+    const int earned = data->getStarNum(score);
+    bool played = false;
+    while (_shownFlagCount < earned) {
+        ++_shownFlagCount;
+        auto it = _flagPlayers.find(_shownFlagCount);
+        if (it == _flagPlayers.end())
+            continue;
+        const int c = _shownFlagCount;
+        std::string get;
+        if (c == 5)
+            get = "eff_flag_get/flag_4_rainbow_get";
+        else if (c == 4)
+            get = "eff_flag_get/flag_4_high_get";
+        else if (c == 3)
+            get = data->isFestMap()    ? "eff_flag_fes_get/flag_3_get"
+                  : data->isEventMap() ? "eff_flag_get/flag_3_ev_get"
+                                       : "eff_flag_get/flag_3_get";
+        else
+            get = MastFormat::format(data->isFestMap() ? "eff_flag_fes_get/flag_%d_get" : "eff_flag_get/flag_%d_get", c);
+        it->second->play(get, 0, LAST_FRAME, 1);
+        played = true;
+    }
+    if (played)
+        AudioManager::getInstance()->playSE(SE_FLAG);
+}
+
+void PuzzleHeaderUI::setGauge(float value)
+{
+    _gaugeValue = std::clamp(value, 0.0f, 1.0f);
+    if (_gauge != nullptr)
+        _gauge->setGauge(_gaugeValue);
+}
+
+void PuzzleHeaderUI::setTapCount(int taps)
+{
+    _tapCount = taps;
+    if (_movesCell != nullptr)
+        _movesCell->setNumber(taps);
+}
+
+void PuzzleHeaderUI::setBossMoveCount(int count)
+{
+    _bossMoveCount = count;
+    if (_bossMoveCell != nullptr)
+        _bossMoveCell->setNumber(count);
+}
+
+void PuzzleHeaderUI::playMoveAnime(const std::string& animation, int loop, int startFrame, int endFrame,
+                                   const std::function<void()>& onEnd)
+{
+    _tapCount = play()->getResidualTapCount();
+    if (_movesCell != nullptr) {
+        _movesCell->removeFromParent();
+        _movesCell = nullptr;
+    }
+    AnimationPlayer* part = _headerPlayer != nullptr ? _headerPlayer->playerOfPart("anm_puzzle_move_move_stop_1")
+                                                     : nullptr;
+    if (part == nullptr) {
+        if (onEnd)
+            onEnd();
+        return;
+    }
+    part->setPlayEndCallback([onEnd](ss::Player*) {
+        if (onEnd)
+            onEnd();
+    });
+    _headerPlayer->playInstanceAnime("anm_puzzle_move_move_stop_1", animation, startFrame,
+                                     endFrame < 0 ? LAST_FRAME : endFrame, loop, false, false);
+    _movesCell = CommonUtil::SetNumberCellCenter(part->playerOfPart("num_set_center_num_moves_1"), _tapCount, 5);
+    part->animeResume(startFrame);
+}
+
+void PuzzleHeaderUI::stopMoveAnime()
+{
+    _moveAnime = MOVE_STOP;
+    playMoveAnime("anm_puzzle_move/move_stop", 1, 0, -1, nullptr);
+}
+
+void PuzzleHeaderUI::playMoveAlarm()
+{
+    _moveAnime = MOVE_ALARM;
+    playMoveAnime("anm_puzzle_move/move_alarm", 0, 0, -1, nullptr);
+}
+
+void PuzzleHeaderUI::playMoveBonus()
+{
+    _moveAnime = MOVE_BONUS;
+    playMoveAnime("anm_puzzle_move/move_bonus", 1, 0, -1, nullptr);
+}
+
+void PuzzleHeaderUI::playAddMove(int moves, int effectType)
+{
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    auto settle = [keep] {
+        if (play()->getResidualTapCount() > 5)
+            keep->stopMoveAnime();
+        else
+            keep->playMoveAlarm();
+    };
+    if (effectType == 2 || effectType == 3) {
+        // The limit grows with the first half of the move-plus animation; its second half shows the new count.
+        play()->addTapLimit(moves);
+        playMoveAnime(MOVE_PLUS_ANIME, 1, 0, 25, [keep, settle] {
+            AudioManager::getInstance()->playSE(SE_MOVES);
+            keep->playMoveAnime(MOVE_PLUS_ANIME, 1, 26, -1, settle);
+        });
+        return;
+    }
+    if (effectType == 4) {
         play()->addTapLimit(moves);
         _tapCount = play()->getResidualTapCount();
+        playSkillAnime(4, moves, [settle] {
+            AudioManager::getInstance()->playSE(SE_MOVES);
+            settle();
+        });
+    }
+}
+
+void PuzzleHeaderUI::continueGame()
+{
+    if (play()->getResidualTapCount() < 6)
+        playMoveAlarm();
+    checkPhaseAndDispatchEvent();
+}
+
+int PuzzleHeaderUI::digitCount(int value)
+{
+    // log10 has no digit count for 0 (or below): such a value shows one digit.
+    if (value <= 0)
+        return 1;
+    return static_cast<int>(std::log10(static_cast<double>(value))) + 1;
+}
+
+void PuzzleHeaderUI::playSkillAnime(int type, int value, const std::function<void()>& onDone)
+{
+    engine::Node* parent = getParent() != nullptr ? getParent() : this;
+    AnimationPlayer* player = AnimationPlayer::create("sk_common");
+    const int digits = digitCount(value);
+    if (player == nullptr) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    parent->addChild(player, 4);
+    const std::string anim =
+        MastFormat::format(type == 1 ? "sk_num_score/num_%ddigit" : "sk_num_tekazu/num_%ddigit", digits);
+    int rest = std::max(value, 0);
+    for (int i = 1; i <= digits; ++i, rest /= 10)
+        player->setPartCell(MastFormat::format("ski_num_%d", i), "sk_scoreup", MastFormat::format("p_%d", rest % 10));
+    // The player belongs to its parent; its callbacks hold no reference, so an unfinished play leaks nothing.
+    player->setPlayEndCallback([player, anim, onDone](ss::Player*) {
+        player->setPlayEndCallback([player](ss::Player*) { player->removeFromParent(); });
+        if (onDone)
+            onDone();
+        if (!player->play(anim, 58, LAST_FRAME, 1))
+            player->removeFromParent();
     });
-    _instance = this;
-    return true;
+    if (!player->play(anim, 0, 57, 1)) {
+        player->setPlayEndCallback(nullptr);
+        player->removeFromParent();
+        if (onDone)
+            onDone();
+    }
 }
 
 bool PuzzleHeaderUI::isMissionOK(int index) const

@@ -2,16 +2,21 @@
 
 #include "Core/EventManager.h"
 
-#include "engine/Node.h"
+#include "engine/Layer.h"
 
 #include <functional>
+#include <map>
 #include <vector>
+
+class AnimationPlayer;
+class GaugeSprite;
+class NumberSpriteCell;
 
 /// The puzzle window's header: the stage missions with their counts, the moves left, the boss's move count and
 /// the play's score. It counts the deleted pieces that reach their mission and reports to the board when a
 /// phase's missions, or all of them, are done. The running header is the one created last; pieces ask it
 /// whether their kind is still wanted and put their notices on it.
-class PuzzleHeaderUI : public engine::Node
+class PuzzleHeaderUI : public engine::Layer
 {
   public:
     /// Animation state of one mission.
@@ -28,9 +33,18 @@ class PuzzleHeaderUI : public engine::Node
     /// Frames of the dead-end texts.
     static constexpr int TEXT_FRAMES = 60;
 
-    /// A header for the missions of the play in progress; it becomes the running header.
-    static PuzzleHeaderUI* create();
+    /// Where the header draws its score number.
+    static constexpr int SCORE_NUMBER_MAX = 999'999'999;
+    /// The flag track: origin (header player points) and length.
+    static constexpr float FLAG_ORIGIN_X = 119;
+    static constexpr float FLAG_ORIGIN_Y = -105;
+    static constexpr float FLAG_TRACK_LENGTH = 228;
+
+    /// A header for the missions of the play in progress, drawn in the window player's part "layout_header"
+    /// (null: no art); it becomes the running header. Null when initialisation fails.
+    static PuzzleHeaderUI* createWithPlayer(AnimationPlayer* wndPlayer);
     ~PuzzleHeaderUI() override;
+    virtual bool initWithPlayer(AnimationPlayer* wndPlayer);
 
     /// The running header, or null when no puzzle window is open.
     [[nodiscard]] static PuzzleHeaderUI* getInstance() { return _instance; }
@@ -49,15 +63,36 @@ class PuzzleHeaderUI : public engine::Node
     [[nodiscard]] EMissionAnimeType getMissionAnimeType(int index) const;
 
     /// The moves number, set at once.
-    void setTapCount(int taps) { _tapCount = taps; }
+    void setTapCount(int taps);
     [[nodiscard]] int getTapCount() const { return _tapCount; }
     /// The boss's move-count number, set at once.
-    void setBossMoveCount(int count) { _bossMoveCount = count; }
+    void setBossMoveCount(int count);
     [[nodiscard]] int getBossMoveCount() const { return _bossMoveCount; }
-    void playMoveAlarm() { _moveAnime = MOVE_ALARM; }
-    void stopMoveAnime() { _moveAnime = MOVE_STOP; }
-    void playMoveBonus() { _moveAnime = MOVE_BONUS; }
+    void playMoveAlarm();
+    void stopMoveAnime();
+    void playMoveBonus();
     [[nodiscard]] EMoveAnimeType getMoveAnime() const { return _moveAnime; }
+    /// After a bought continue: the alarm when fewer than 6 moves are left, then the phase check.
+    void continueGame();
+
+    /// Points reach the play: effect type 0 at once, 1 after the large score number; others ignored.
+    void playAddScore(int score, int effectType);
+    /// Moves given by items (2), the clear campaign and gimmicks (3) or skills (4); others ignored.
+    void playAddMove(int moves, int effectType);
+    /// The score number's value: the play's score (capped) or, on a boss stage, the boss's hit points left.
+    [[nodiscard]] int getScoreNumber() const { return _scoreNumber; }
+    /// The gauge's value 0..1 (on the dinner map it never moves).
+    [[nodiscard]] float getGaugeValue() const { return _gaugeValue; }
+    /// The drum-fever badge (null without a drum party).
+    [[nodiscard]] AnimationPlayer* getFeverBadge() const { return _feverBadge; }
+    /// Flags announced so far.
+    [[nodiscard]] int getShownFlagCount() const { return _shownFlagCount; }
+    /// Flag numbers (1 to 5) that have a flag player, in order.
+    [[nodiscard]] std::vector<int> getFlagNumbers() const;
+    /// The large number of a skill's score (type 1) or moves (others); onDone at its frame 57, which must be set.
+    void playSkillAnime(int type, int value, const std::function<void()>& onDone);
+    /// Digits of a number as the large skill number shows it (a value of 0 or less has one).
+    [[nodiscard]] static int digitCount(int value);
 
     /// Grants the first flag at a win whose score is below the first threshold.
     void getStarForcibly();
@@ -74,9 +109,20 @@ class PuzzleHeaderUI : public engine::Node
     void goalPomulingPomu(int gimmickId, int pomuId);
 
   protected:
-    bool init() override;
+    PuzzleHeaderUI() = default;
+    void onExit() override;
 
   private:
+    void addScore(int points);
+    // Announces flags up to the count the score earns.
+    void announceFlags(int score);
+    void setGauge(float value);
+    void makeFlagPlayers();
+    void playMoveAnime(const std::string& animation, int loop, int startFrame, int endFrame,
+                       const std::function<void()>& onEnd);
+    void setBossPanel(int bossId);
+    // The drum party's fever level badge with its point number (normal and dojo maps, while one runs).
+    void makeDrumFeverBadge(AnimationPlayer* wndPlayer);
     // A counted piece of a mission arrives.
     void arrive(int gimmickId, int pomuId, bool isMissionDec);
     // The mission plays OK; the all-done report follows its animation, else the phase check.
@@ -91,6 +137,19 @@ class PuzzleHeaderUI : public engine::Node
     EventManager _events;
     int _tapCount = 0;
     int _bossMoveCount = 0;
+    AnimationPlayer* _headerPlayer = nullptr;
+    AnimationPlayer* _bossPlayer = nullptr;
+    NumberSpriteCell* _scoreCell = nullptr;
+    NumberSpriteCell* _movesCell = nullptr;
+    NumberSpriteCell* _bossMoveCell = nullptr;
+    GaugeSprite* _gauge = nullptr;
+    std::map<int, AnimationPlayer*> _flagPlayers;
+    std::map<int, int> _bossIds;
+    AnimationPlayer* _feverBadge = nullptr;
+    NumberSpriteCell* _drumPointCell = nullptr;
+    int _scoreNumber = 0;
+    float _gaugeValue = 0;
+    int _shownFlagCount = 0;
     EMoveAnimeType _moveAnime = MOVE_STOP;
     bool _starForced = false;
     int _shuffleTexts = 0;

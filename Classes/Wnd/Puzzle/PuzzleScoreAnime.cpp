@@ -68,6 +68,7 @@ void PuzzleScoreAnime::playNormalScore(int points, const engine::Vec2& pos, int 
 {
     if (points == 0 || _completed)
         return;
+    _pendingPoints += points;
     CommonUtil::DelayFrame(
         this,
         [this, points, pos, delayFrames] {
@@ -102,11 +103,34 @@ void PuzzleScoreAnime::playNormalScore(int points, const engine::Vec2& pos, int 
 
 void PuzzleScoreAnime::forciblyEndCountUp() { ++_arrivals; }
 
+int PuzzleScoreAnime::flushTotal()
+{
+    if (_completed)
+        return 0;
+    // The same sum the animation would reach: every number, then the Pomukoro, drum and combo bonuses.
+    int total = _total + _pendingPoints;
+    if (_pomukoroWaiting)
+        total += _pomukoroBonus;
+    if (_drumBonus != 0)
+        total = static_cast<int>((static_cast<double>(_drumBonus) / 100.0 + 1.0) * total);
+    if (_comboWaiting)
+        total += _comboBonus;
+    _completed = true;
+    _total = total;
+    _pendingPoints = 0;
+    _pomukoroWaiting = false;
+    _drumBonus = 0;
+    _comboWaiting = false;
+    EventManager::dispatchAddScoreEvent(total, 0);
+    return total;
+}
+
 void PuzzleScoreAnime::arrive(engine::Node* number, int points, int key)
 {
     if (_completed)
         return;
     _flying.erase(std::remove(_flying.begin(), _flying.end(), number), _flying.end());
+    _pendingPoints -= points;
     const int before = _arrivals;
     _arrivals = before + 1;
     if (_pomukoroNumber != nullptr && before > 0 && _pomukoroCount > 0)

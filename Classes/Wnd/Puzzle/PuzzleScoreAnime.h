@@ -27,6 +27,12 @@ class PuzzleScoreAnime : public engine::Node
     void playComboBonus(int count, int bonus, const engine::Vec2& pos);
     /// Counts one more arrival for a deleted cell that shows no number.
     void forciblyEndCountUp();
+    /// Ends the animation at once: the move's whole total (numbers still waiting or in flight, and the
+    /// bonuses still to fly in) goes to the play's score as the final total would; nothing once completed.
+    /// Returns the points added.
+    int flushTotal();
+    /// Points of numbers given but not yet arrived.
+    [[nodiscard]] int getPendingPoints() const { return _pendingPoints; }
 
     [[nodiscard]] const engine::Vec2& getToPos() const { return _toPos; }
     /// Numbers that reached the gathering point (and cells counted without one).
@@ -63,6 +69,7 @@ class PuzzleScoreAnime : public engine::Node
     int _comboBonus = 0;
     bool _comboWaiting = false;
     int _total = 0;
+    int _pendingPoints = 0;
     bool _completed = false;
     std::set<int> _soundKeys;
 };

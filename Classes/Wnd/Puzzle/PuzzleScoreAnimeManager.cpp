@@ -24,9 +24,12 @@ PuzzleScoreAnimeManager* PuzzleScoreAnimeManager::getInstance()
 
 void PuzzleScoreAnimeManager::setPlayAnimeLayer(engine::Node* node)
 {
-    clearScoreAnime();
-    if (_animeLayer != nullptr)
+    // A layer change ends a play (or starts one): what is left on the old layer belongs to no play.
+    _current = nullptr;
+    if (_animeLayer != nullptr) {
+        _animeLayer->removeAllChildren();
         _animeLayer->removeFromParent();
+    }
     _animeLayer = nullptr;
     if (node == nullptr)
         return;
@@ -77,9 +80,18 @@ void PuzzleScoreAnimeManager::forciblyEndCountUp()
 
 void PuzzleScoreAnimeManager::clearScoreAnime()
 {
-    _current = nullptr;
-    if (_animeLayer != nullptr)
+    // A move whose animation has not reached its final total still owns its points: they go to the play's
+    // score before the numbers leave, so a play's score is always the sum of its moves.
+    if (_current != nullptr)
+        _current->flushTotal();
+    if (_animeLayer != nullptr) {
+        const std::vector<engine::Node*> children(_animeLayer->getChildren().begin(), _animeLayer->getChildren().end());
+        for (engine::Node* child : children)
+            if (auto* anime = dynamic_cast<PuzzleScoreAnime*>(child))
+                anime->flushTotal();
         _animeLayer->removeAllChildren();
+    }
+    _current = nullptr;
 }
 
 void PuzzleScoreAnimeManager::playAllsScoreAnime(int score, const engine::Vec2& pos)

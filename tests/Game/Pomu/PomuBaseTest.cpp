@@ -493,7 +493,7 @@ TEST_F(PomuBaseTest, TapNoticesGoOnTheRunningHeader)
     Pomu* p = b.at(0, 0)->getPomu();
     p->playPomuTapNotice(10002);
     et::stepFrames(1);
-    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::create();
+    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::createWithPlayer(nullptr);
     b.board()->getParent()->addChild(header.get());
     EXPECT_TRUE(header->getChildren().empty());
     p->playPomuTapNotice(10002);

@@ -474,7 +474,7 @@ TEST_F(PomuGroupTest, TheGuideOfASpecialGroupPutsItsNoticeOnTheRunningHeader)
     EXPECT_EQ(g->getNotice(), nullptr) << "no header, no notice";
     g->stopPomuGuide();
 
-    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::create();
+    engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::createWithPlayer(nullptr);
     b.board()->getParent()->addChild(header.get());
     g->playPomuGuide();
     ASSERT_NE(g->getNotice(), nullptr);

@@ -135,7 +135,7 @@ TEST_F(PomuMatrixTest, TheWindowHeaderAndEffectLayerAreFoundUpTheParentChain)
     board = std::make_unique<BoardPicture>("a", true);
     PomuMatrix* m = board->board();
     ASSERT_NE(board->window(), nullptr);
-    EXPECT_EQ(m->getParent()->getParent()->getParent(), static_cast<engine::Node*>(board->window())) << "three levels below the window";
+    EXPECT_EQ(m->getParent(), static_cast<engine::Node*>(board->window()->getPuzzlePlayer())) << "on the window's screen";
     EXPECT_EQ(m->getMainWnd(), board->window());
     EXPECT_EQ(m->getEffectLayer(), board->window()->getEffectLayer());
     EXPECT_EQ(m->getHeaderUI(), board->window()->getHeaderUI());

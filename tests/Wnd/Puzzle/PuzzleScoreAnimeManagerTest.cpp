@@ -142,4 +142,48 @@ TEST_F(PuzzleScoreAnimeTotalTest, SingleBonusNumbersAddTheirPointsAtOnce)
     EXPECT_EQ(added, (std::vector<std::pair<int, int>>{{500, 0}, {1500, 0}}));
 }
 
+TEST_F(PuzzleScoreAnimeTotalTest, ANewTapBeforeTheTotalFinishesKeepsEveryPointOfTheUnfinishedMove)
+{
+    struct Case {
+        const char* what;
+        int framesBeforeClear, pomukoroBonus, drumPercent, expected;
+    };
+    // Four numbers of 100, given 0, 10, 20 and 30 frames late, a Pomukoro bonus and a drum bonus.
+    const Case cases[] = {
+        {"cleared before any number popped up", 0, 50, 0, 450},
+        {"cleared with numbers in flight and one still to come", 25, 50, 0, 450},
+        {"cleared when every number arrived and the bonuses still fly", -1, 0, 20, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        added.clear();
+        scores->startScoreAnime(engine::Vec2(0, 600));
+        scores->playPomukoroBonus(4, c.pomukoroBonus, engine::Vec2(0, 300));
+        scores->playDrumBonus(c.drumPercent, engine::Vec2(0, 300));
+        for (int i = 0; i < 4; ++i)
+            scores->playNormalScore(100, engine::Vec2(10.0f * i, 0), 10 * i);
+        if (c.framesBeforeClear >= 0)
+            et::stepFrames(c.framesBeforeClear);
+        else
+            ASSERT_TRUE(et::runUntil([this] { return scores->getCurrentScoreAnime()->getArrivals() == 4; }, 300,
+                                     "every number's arrival"));
+        ASSERT_TRUE(added.empty()) << "the move had not ended";
+        scores->clearScoreAnime();
+        ASSERT_EQ(added.size(), 1u) << "the unfinished move's total goes to the play at the clear";
+        EXPECT_EQ(added[0], std::make_pair(c.expected, 0));
+        et::stepFrames(200);
+        EXPECT_EQ(added.size(), 1u) << "late numbers of a cleared move add nothing more";
+    }
+}
+
+TEST_F(PuzzleScoreAnimeTotalTest, AClearAfterTheTotalWentOutAddsNothing)
+{
+    scores->startScoreAnime(engine::Vec2(0, 600));
+    playMove(2, 60);
+    ASSERT_EQ(added.size(), 1u);
+    scores->clearScoreAnime();
+    EXPECT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].first, 120);
+}
+
 } // namespace
