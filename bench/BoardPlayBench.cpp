@@ -18,7 +18,6 @@
 
 #include "support/RatioReporter.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -152,34 +151,6 @@ void BM_LongestFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-// The engine's diagnostics (placeholders for art that is not shipped) go to a file, not between the figures.
-class QuietStderr
-{
-  public:
-    explicit QuietStderr(const std::string& path)
-    {
-        std::fflush(stderr);
-        _saved = dup(2);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (_saved >= 0 && fd >= 0)
-            dup2(fd, 2);
-        if (fd >= 0)
-            close(fd);
-    }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        if (_saved >= 0) {
-            dup2(_saved, 2);
-            close(_saved);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-  private:
-    int _saved = -1;
-};
 
 } // namespace
 
@@ -199,7 +170,7 @@ int main(int argc, char** argv)
     }
     int code = 0;
     {
-        QuietStderr quiet(pattern + "/engine.log");
+        pomuhost::QuietEngineLog quiet(pattern + "/engine.log");
         const Survey shown = survey();
         if (!shown.ok || shown.moves == 0) {
             code = 1;

@@ -7,6 +7,8 @@
 #include "App/PlayerData.h"
 #include "App/PlayerPomuData.h"
 #include "App/ResourceDownload.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GachaInfo.h"
 #include "Dialog/Gacha/GachaConfirmDialog.h"
@@ -16,10 +18,12 @@
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
 #include "UI/CommonDialog.h"
+#include "Wnd/Collection/PomuListWnd.h"
 #include "Wnd/Gacha/GachaWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/RefPtr.h"
 #include "engine/anim/ResourceManager.h"
@@ -39,6 +43,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -196,7 +201,18 @@ SampleData SampleData::load(const std::string& resourcesDir)
 
 namespace {
 
-void scriptServer(pomuserver::GameServer& server, const SampleData& data)
+// The companion set the server holds, as the collection last sent it.
+struct StoredSet {
+    std::mutex mutex;
+    std::string ids = "[]";
+    std::string get()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return ids;
+    }
+};
+
+void scriptServer(pomuserver::GameServer& server, const SampleData& data, StoredSet& stored)
 {
     using pomuserver::Reply;
     server.on("/master/getMasterVersion", Reply(R"({"masterVersion":")" + data.masterVersion + R"("})"));
@@ -223,6 +239,29 @@ void scriptServer(pomuserver::GameServer& server, const SampleData& data)
     server.on("/commodity/buyGacha",
               Reply(R"({"pomuId":1,"playerPomu":[{"pomuId":1,"level":3,"skillLevel":2,"myPomuIndex":0}],)"
                     R"("ruby":0,"freeRuby":0,"gachaPoint":1,"addGachaPoint":1})"));
+    // The collection's close: the server keeps the line-up and answers with my characters in their new slots.
+    server.on("/pomu/setMyPomu", [&stored](const pomuserver::ReceivedRequest& request) {
+        rapidjson::Document body;
+        body.Parse(request.body.c_str());
+        std::vector<int> ids;
+        const auto list = body.IsObject() ? body.FindMember("myPomuIdList") : body.MemberEnd();
+        if (body.IsObject() && list != body.MemberEnd() && list->value.IsArray())
+            for (const auto& id : list->value.GetArray())
+                if (id.IsInt())
+                    ids.push_back(id.GetInt());
+        std::string text;
+        std::string rows;
+        for (size_t n = 0; n < ids.size(); ++n) {
+            text += (n ? "," : "") + std::to_string(ids[n]);
+            rows += (n ? "," : "") + std::string(R"({"pomuId":)") + std::to_string(ids[n]) +
+                    R"(,"level":3,"skillLevel":2,"myPomuIndex":)" + std::to_string(n) + "}";
+        }
+        {
+            std::lock_guard<std::mutex> lock(stored.mutex);
+            stored.ids = "[" + text + "]";
+        }
+        return pomuserver::Reply(R"({"playerPomu":[)" + rows + R"(],"myPomuIdList":[)" + text + "]}");
+    });
     server.serveFile(std::string("/resource") + ResourceDownload::RESOURCE_LIST_PATH, data.resourceList);
     for (const auto& [file, bytes] : data.archives)
         server.serveFile("/resource/" + file, bytes);
@@ -281,7 +320,8 @@ int runStart(const DemoOptions& options)
     }
 
     pomuserver::GameServer server;
-    scriptServer(server, data);
+    StoredSet stored;
+    scriptServer(server, data, stored);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -303,7 +343,18 @@ int runStart(const DemoOptions& options)
         std::string scene;
         bool tapped = false;
         // The legs of the walk after the first arrival on the map.
-        enum class Leg { TO_MAP, LEAVING_MAP, IN_GACHA, DRAWING, BACK_TO_MAP, IN_STAGE_DIALOG, TO_PUZZLE };
+        enum class Leg {
+            TO_MAP,
+            LEAVING_MAP,
+            IN_GACHA,
+            DRAWING,
+            BACK_TO_MAP,
+            IN_BOOK,
+            BOOK_CLOSING,
+            BACK_FROM_BOOK,
+            IN_STAGE_DIALOG,
+            TO_PUZZLE
+        };
         bool drawn = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
@@ -330,6 +381,14 @@ int runStart(const DemoOptions& options)
             if (scene == "MapScene" && leg == Leg::BACK_TO_MAP && wnd && wnd->isTapable()) {
                 print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
                       " frames");
+                // What the map's collection button does: the map leaves for the collection.
+                print("open collection");
+                wnd->close(static_cast<EResultCode>(254));
+                leg = Leg::IN_BOOK;
+                continue;
+            }
+            if (scene == "MapScene" && leg == Leg::BACK_FROM_BOOK && wnd && wnd->isTapable()) {
+                print("pomu_host: back on the map from the collection; the server holds the set " + stored.get());
                 // What a tap on the next stage of the map does: its start dialog, whose close code the map
                 // closes with when it leads elsewhere.
                 const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
@@ -360,6 +419,30 @@ int runStart(const DemoOptions& options)
                 result = 0;
                 break;
             }
+            auto* book = scene == "PomuListScene" ? dynamic_cast<PomuListWnd*>(wnd) : nullptr;
+            if (book && leg == Leg::IN_BOOK && book->isTapable() && !findNode<BaseDialog>(book)) {
+                // A drag of the last companion out of every slot, as a finger makes it: the set is one shorter.
+                MyPomuManager& set = book->getMyPomuManager();
+                const std::vector<int> before = set.getMyPomuIdList();
+                std::string shown;
+                for (int id : before)
+                    shown += (shown.empty() ? "" : ",") + std::to_string(id);
+                print("collection: companions [" + shown + "] in " + std::to_string(set.getCapacity()) +
+                      " slot(s), " + std::to_string(book->getPomuList().size()) + " characters in the book");
+                if (before.size() > 1) {
+                    engine::Touch away(0, engine::Vec2(375.0f, -500.0f));
+                    set.onMyPomuTouchBegan(set.getMyPomu(before.back()));
+                    set.onMyPomuTouchMoved(&away);
+                    set.onMyPomuTouchEnded();
+                    print("drag companion " + std::to_string(before.back()) + " out of the set");
+                }
+                print("close collection");
+                book->closeProc(E_RESULT_OK);
+                leg = Leg::BOOK_CLOSING;
+                continue;
+            }
+            if (scene == "MapScene" && leg == Leg::BOOK_CLOSING)
+                leg = Leg::BACK_FROM_BOOK;
             if (scene == "MapScene" && leg == Leg::LEAVING_MAP && wnd && wnd->isTapable()) {
                 // What the map's gacha button does: the line-up first, then the map leaves for the gacha.
                 print("open gacha");
@@ -450,7 +533,8 @@ int runStart(const DemoOptions& options)
             print("pomu_host: the map was not reached in " + std::to_string(options.timeoutSeconds) +
                   " s (last scene " + scene + ")");
         else if (result != 0 && !messageDialog())
-            print("pomu_host: the walk from the map to the gacha, back and into a stage stopped in " + scene);
+            print("pomu_host: the walk from the map to the gacha, the collection, back and into a stage stopped in " +
+                  scene);
         drainTransfers();
         director->reset();
         GameManager::deleteGameManager();

@@ -616,39 +616,25 @@ PlayResult playStage(const PlayOptions& options, std::ostream* out)
     return play.finish();
 }
 
-namespace {
-
-// The engine's diagnostics (placeholders for art that is not shipped) go to a file in the run directory while
-// the play prints its moves; they come back for the play's own messages.
-class QuietEngineLog
+QuietEngineLog::QuietEngineLog(const std::string& path)
 {
-  public:
-    explicit QuietEngineLog(const std::string& path)
-    {
-        std::fflush(stderr);
-        _saved = dup(2);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (_saved >= 0 && fd >= 0)
-            dup2(fd, 2);
-        if (fd >= 0)
-            close(fd);
-    }
-    ~QuietEngineLog()
-    {
-        std::fflush(stderr);
-        if (_saved >= 0) {
-            dup2(_saved, 2);
-            close(_saved);
-        }
-    }
-    QuietEngineLog(const QuietEngineLog&) = delete;
-    QuietEngineLog& operator=(const QuietEngineLog&) = delete;
+    std::fflush(stderr);
+    _saved = dup(2);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (_saved >= 0 && fd >= 0)
+        dup2(fd, 2);
+    if (fd >= 0)
+        close(fd);
+}
 
-  private:
-    int _saved = -1;
-};
-
-} // namespace
+QuietEngineLog::~QuietEngineLog()
+{
+    std::fflush(stderr);
+    if (_saved >= 0) {
+        dup2(_saved, 2);
+        close(_saved);
+    }
+}
 
 int runPlayCommand(const std::vector<std::string>& args, const std::string& resources)
 {

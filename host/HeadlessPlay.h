@@ -112,6 +112,20 @@ private:
     std::unique_ptr<State> _state;
 };
 
+/// While it lives, the engine's diagnostics (placeholders for art that is not shipped) go to a file instead of
+/// standard error, so they do not come between a play's own lines.
+class QuietEngineLog
+{
+  public:
+    explicit QuietEngineLog(const std::string& path);
+    ~QuietEngineLog();
+    QuietEngineLog(const QuietEngineLog&) = delete;
+    QuietEngineLog& operator=(const QuietEngineLog&) = delete;
+
+  private:
+    int _saved = -1;
+};
+
 /// The sample stages' ids in the master file, or an empty list with the reason in `error`.
 [[nodiscard]] std::vector<int> sampleStageIds(const std::string& resources, std::string& error);
 

@@ -2,7 +2,7 @@
 
 #include "App/ClearTextureCacheScene.h"
 #include "App/GameManager.h"
-#include "App/SceneWnd.h"
+#include "Wnd/Collection/PomuListWnd.h"
 
 engine::Scene* PomuListScene::createScene(ECreateCode code)
 {
@@ -17,7 +17,7 @@ engine::Scene* PomuListScene::createScene(ECreateCode code)
 
 BaseWnd* PomuListScene::createWnd()
 {
-    return SceneWnd::create("ui/ui_pmlist.ssbp", "anm_pmlist", "pmlist", getCreateCode());
+    return PomuListWnd::createWithCode(getCreateCode());
 }
 
 void PomuListScene::onWndClosed(EResultCode code)

@@ -22,12 +22,12 @@ using pomutest::UiCellMap;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-std::vector<UiPart> PartPlacer::parts(const std::vector<std::string>& specs)
+std::vector<UiPart> PartPlacer::parts(const std::vector<std::string>& entries)
 {
     std::vector<UiPart> out;
-    for (const std::string& spec : specs) {
-        const std::string kind = spec.size() > 2 && spec[1] == ':' ? spec.substr(0, 1) : "";
-        const std::string rest = kind.empty() ? spec : spec.substr(2);
+    for (const std::string& entry : entries) {
+        const std::string kind = entry.size() > 2 && entry[1] == ':' ? entry.substr(0, 1) : "";
+        const std::string rest = kind.empty() ? entry : entry.substr(2);
         if (kind == "b") {
             // Seven buttons a row, 110 x 80 apart, each with its own place in the whole file.
             const int slot = _next++;

@@ -32,7 +32,7 @@ namespace et = engine::testing;
 class PartPlacer
 {
   public:
-    std::vector<pomutest::UiPart> parts(const std::vector<std::string>& specs);
+    std::vector<pomutest::UiPart> parts(const std::vector<std::string>& entries);
 
   private:
     int _next = 0;

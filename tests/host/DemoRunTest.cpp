@@ -56,12 +56,13 @@ class DemoRunTest : public ::testing::Test
     std::vector<std::string> lines;
 };
 
-TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAndOnThroughTheGachaIntoAStage)
+TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTheGachaAndTheCollectionIntoAStage)
 {
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
-                                        "DownloadScene", "MapScene", "GachaScene", "MapScene", "MainScene"}));
+                                        "DownloadScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "MapScene", "MainScene"}));
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -77,6 +78,11 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadAn
     EXPECT_EQ(*(draw + 1), "confirm draw");
     EXPECT_EQ(*(draw + 2), "got character 1 at skill level 2; rubies 0, coins 3000, gacha points 1");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "confirm download 1 MB"), lines.end());
+    // The collection: the second companion dragged out, and the shorter set is what the server holds.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "drag companion 2 out of the set"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "pomu_host: back on the map from the collection; the server holds the set [1]"),
+              lines.end());
     // Back on the map, the next stage after my cleared ones starts through its start dialog.
     const auto opened = std::find(lines.begin(), lines.end(), "open stage 8");
     ASSERT_NE(opened, lines.end()) << ::testing::PrintToString(lines);

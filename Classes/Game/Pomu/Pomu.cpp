@@ -192,7 +192,18 @@ void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
 {
     _mainPlayEnd = std::move(fn);
     playAnime(type, loop ? 0 : 1);
-    makeButton();
+    // Collection images are dragged: the touch on an image must live through its animations and the finger
+    // leaving it, so the button is made once and not rebuilt, as a board piece's is.
+    if (AnimationPartSprite* button = getButtonPlayer() != nullptr ? getButtonPlayer()->getButton(BUTTON_PART) : nullptr) {
+        button->onTouchBegan = _onTouchBegan;
+        button->onTouchMoved = _onTouchMoved;
+        button->onTouchEnded = _onTouchEnded;
+        button->onUnselectEnd = nullptr;
+        return;
+    }
+    makeButtonWith([this](AnimationPartSprite*) { onButtonTapped(); },
+                   [this](AnimationPartSprite*) { onButtonSelected(); },
+                   [this](AnimationPartSprite* next) { onButtonUnselected(next); }, false);
 }
 
 // --- skill, coin, propeller and release effects --------------------------------------------------------------

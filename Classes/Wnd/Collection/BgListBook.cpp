@@ -1,0 +1,284 @@
+#include "Wnd/Collection/BgListBook.h"
+
+#include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/ResourcesManager.h"
+#include "Core/UserDefaultKey.h"
+#include "Data/GardeningInfo.h"
+#include "Data/PomuBackgroundData.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "Wnd/Collection/PomuListWnd.h"
+
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Scheduler.h"
+
+#include <cstdio>
+
+namespace {
+
+std::vector<engine::Rect>& hitRects()
+{
+    static std::vector<engine::Rect> rects;
+    return rects;
+}
+
+std::string numbered(const char* format, int n)
+{
+    char name[96];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
+{
+    return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
+}
+
+} // namespace
+
+BgListBookHalf::BgListBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int start) : _player(half), _wnd(wnd)
+{
+    if (!half || !wnd)
+        return;
+    const auto& list = wnd->getBgList();
+    const int inUse = GardeningInfo::getInstance()->getSettingBackgroundId();
+    for (int i = 0; i < 4; ++i) {
+        const std::string part = numbered("set_pmlist_bg_%d", i + 1);
+        AnimationPlayer* cell = nestedOf(half, part);
+        if (!cell)
+            continue;
+        const size_t index = static_cast<size_t>(start + i);
+        if (start + i < 0 || index >= list.size()) {
+            half->setPartVisible(part, false);
+            cell->setPartVisible("ui_badge_attendant-bg", false);
+            cell->setPartVisible("ui_badge_new_2", false);
+            continue;
+        }
+        const int id = list[index]->getPomuId();
+        if (engine::Texture2D* room = ResourcesManager::getInstance()->loadRoomBgTexture(id))
+            cell->changeCellMapTexture("ui_dummy_ro", room);
+        cell->setPartVisible("ui_badge_attendant-bg", id == inUse);
+        cell->setPartVisible("ui_badge_new_2", false);
+        if (!wnd->isBgSeen(id)) {
+            cell->setPartVisible("ui_badge_new_2", true);
+            UserDefaultKey::displayNewlyBg(id);
+        }
+    }
+}
+
+BgListBook* BgListBook::createWithPlayer(AnimationPlayer* target, PomuListWnd* wnd)
+{
+    auto* book = new BgListBook();
+    if (!book->initWithPlayer(target, wnd)) {
+        delete book;
+        return nullptr;
+    }
+    book->autorelease();
+    return book;
+}
+
+BgListBook::~BgListBook() { dropPage(); }
+
+bool BgListBook::initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd)
+{
+    if (!target || !wnd || !engine::Node::init())
+        return false;
+    setData(target->getDataKey());
+    _target = target;
+    _wnd = wnd;
+    setPageNum();
+    _page = 0;
+    make();
+    return true;
+}
+
+void BgListBook::initWithPage(int page)
+{
+    _page = page;
+    make();
+}
+
+void BgListBook::make() { make(_page, _page, "set_pmlist_book_bg/book_bg", nullptr); }
+
+void BgListBook::dropPage()
+{
+    _buttons.clear();
+    if (_pagePlayer) {
+        _pagePlayer->setPlayEndCallback(nullptr);
+        _pagePlayer->removeFromParent();
+        _pagePlayer = nullptr;
+    }
+    clear();
+}
+
+void BgListBook::make(int a, int b, const std::string& animation, const std::function<void()>& fn)
+{
+    dropPage();
+    _pagePlayer = AnimationPlayer::create("ui_pmlist");
+    if (!_pagePlayer)
+        return;
+    std::weak_ptr<bool> alive = _wnd->getAliveHandle();
+    if (fn)
+        _pagePlayer->setPlayEndCallback([alive, fn](ss::Player*) {
+            engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, fn] {
+                if (!alive.expired())
+                    fn();
+            });
+        });
+    _pagePlayer->play(animation, 1, 0);
+    _pagePlayer->animePause();
+    _target->addChild(_pagePlayer);
+    int shown = a + 1;
+    if (a == b) {
+        _halves[0] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_half_bg_l"),
+                                                      a * PAGE_ENTRIES);
+        _halves[1] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_half_bg_r"),
+                                                      a * PAGE_ENTRIES + 4);
+    } else {
+        _halves[0] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_bg_l_2"),
+                                                      b * PAGE_ENTRIES);
+        _halves[1] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_bg_r_2"),
+                                                      b * PAGE_ENTRIES + 4);
+        _halves[2] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_bg_l_1"),
+                                                      a * PAGE_ENTRIES);
+        _halves[3] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_bg_r_1"),
+                                                      a * PAGE_ENTRIES + 4);
+        for (int k = 1; k <= 2; ++k) {
+            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_now_%d", k), "ui_dummy_common");
+            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_max_%d", k), "ui_dummy_common");
+        }
+        shown = b == _page ? a + 1 : b + 1;
+    }
+    _wnd->setPage(shown, true);
+    if (AnimationPartSprite* flick = _pagePlayer->makeButton("button_pmlist_book_area_flick_1", nullptr)) {
+        // A touch that starts on no background does nothing at all.
+        flick->onTouchBegan = [this, alive](engine::Touch* touch, engine::Event*) {
+            if (alive.expired())
+                return;
+            _pressedId = getBackgroundId(touch);
+            if (_pressedId != -1)
+                _wnd->onBgTouchBegan(_pressedId, touch);
+        };
+        flick->onTouchMoved = [this, alive](engine::Touch* touch, engine::Event*) {
+            if (!alive.expired() && _pressedId != -1)
+                _wnd->onBgTouchMoved(_pressedId, touch);
+        };
+        flick->onTouchEnded = [this, alive](engine::Touch* touch, engine::Event*) {
+            if (!alive.expired() && _pressedId != -1)
+                _wnd->onBgTouchEnded(_pressedId, touch);
+        };
+        _buttons.push_back(flick);
+    }
+    const bool left = _page > 0;
+    const bool right = _page < _pageCount - 1;
+    _pagePlayer->setPartVisible("anm_menu_arrow_menu_arrow_l", left);
+    _pagePlayer->setPartVisible("anm_menu_arrow_menu_arrow_r", right);
+    if (left) {
+        if (AnimationPartSprite* tap = _pagePlayer->makeButton("button_pmlist_book_area_tap_1", [this, alive](AnimationPartSprite*) {
+                if (!alive.expired())
+                    gotoPrevPage();
+            }))
+            _buttons.push_back(tap);
+    }
+    if (right) {
+        if (AnimationPartSprite* tap = _pagePlayer->makeButton("button_pmlist_book_area_tap_2", [this, alive](AnimationPartSprite*) {
+                if (!alive.expired())
+                    gotoNextPage();
+            }))
+            _buttons.push_back(tap);
+    }
+    _pagePlayer->animeResume();
+}
+
+void BgListBook::flipPage(engine::Touch* touch)
+{
+    if (!touch || isFlipping())
+        return;
+    const float dx = touch->getStartLocation().x - touch->getLocation().x;
+    if (dx > FLICK_DISTANCE && _page < _pageCount - 1)
+        gotoNextPage();
+    else if (dx < -FLICK_DISTANCE && _page > 0)
+        gotoPrevPage();
+}
+
+void BgListBook::gotoNextPage()
+{
+    if (_page >= _pageCount - 1)
+        return;
+    AudioManager::getInstance()->playSE(SE_FLIP);
+    const int old = _page++;
+    make(old, old + 1, "anm_book_flip_bg/book_flip_turn", [this] { make(); });
+    _wnd->setSliderValue(_page + 1);
+}
+
+void BgListBook::gotoPrevPage()
+{
+    if (_page <= 0)
+        return;
+    AudioManager::getInstance()->playSE(SE_FLIP);
+    const int old = _page--;
+    make(old - 1, old, "anm_book_flip_bg/book_flip_return", [this] { make(); });
+    _wnd->setSliderValue(_page + 1);
+}
+
+void BgListBook::gotoPageRapid(int page)
+{
+    page = std::min(std::max(page, 0), _pageCount - 1);
+    if (page == _page)
+        return;
+    AudioManager::getInstance()->playSE(SE_FLIP);
+    const int old = _page;
+    _page = page;
+    if (page == old + 1)
+        make(page - 1, page, "anm_book_flip_bg/book_flip_turn", [this] { make(); });
+    else if (page == old - 1)
+        make(page, page + 1, "anm_book_flip_bg/book_flip_return", [this] { make(); });
+    else
+        make();
+}
+
+void BgListBook::setPageNum() { _pageCount = _wnd->getPageCount(1); }
+
+void BgListBook::clear()
+{
+    for (auto& half : _halves)
+        half.reset();
+}
+
+void BgListBook::setVisible(bool visible)
+{
+    AnimationPlayer::setVisible(visible);
+    if (_pagePlayer)
+        _pagePlayer->setVisible(visible);
+}
+
+void BgListBook::resetHitRects() { hitRects().clear(); }
+
+int BgListBook::getBackgroundId(engine::Touch* touch) { return touch ? getBackgroundId(touch->getLocation()) : -1; }
+
+int BgListBook::getBackgroundId(const engine::Vec2& location)
+{
+    std::vector<engine::Rect>& rects = hitRects();
+    if (rects.empty() && _halves[0] && _halves[1] && !isFlipping()) {
+        for (int h = 0; h < 2; ++h) {
+            AnimationPlayer* half = _halves[h]->getPlayer();
+            for (int i = 1; i <= 4; ++i) {
+                engine::Node* cell = half ? half->spriteOfPart(numbered("set_pmlist_bg_%d", i)) : nullptr;
+                if (!cell)
+                    continue;
+                const engine::Vec2 at = cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition())
+                                                          : cell->getPosition();
+                rects.emplace_back(at.x - CELL_HIT_SIZE / 2, at.y - CELL_HIT_SIZE / 2, CELL_HIT_SIZE, CELL_HIT_SIZE);
+            }
+        }
+    }
+    const auto& list = _wnd->getBgList();
+    for (size_t k = 0; k < rects.size(); ++k) {
+        if (!rects[k].containsPoint(location))
+            continue;
+        const size_t index = static_cast<size_t>(_page * PAGE_ENTRIES) + k;
+        return index < list.size() ? list[index]->getPomuId() : -1;
+    }
+    return -1;
+}

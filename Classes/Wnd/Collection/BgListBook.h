@@ -1,0 +1,84 @@
+#pragma once
+// The background book of the collection window: my room backgrounds, eight to
+// a double page. A tap opens a background's detail; a drag up into the room
+// view makes it the room. Pages are 0-based and start at 0 every visit. Main
+// thread only.
+
+#include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/SS5Menu.h"
+
+#include "engine/RefPtr.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AnimationPartSprite;
+class PomuListWnd;
+
+namespace engine {
+class Touch;
+}
+
+/// Four background cells: entries start .. start + 3 of the window's background list.
+class BgListBookHalf
+{
+  public:
+    BgListBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int start);
+    [[nodiscard]] AnimationPlayer* getPlayer() const { return _player; }
+
+  private:
+    AnimationPlayer* _player = nullptr;
+    PomuListWnd* _wnd = nullptr;
+    std::vector<AnimationPartSprite*> _buttons;
+};
+
+class BgListBook : public AnimationPlayer
+{
+  public:
+    static constexpr int PAGE_ENTRIES = 8;
+    static constexpr float FLICK_DISTANCE = 100.0f;
+    static constexpr int SE_FLIP = 102;
+    /// Side of a cell's hit square (points).
+    static constexpr float CELL_HIT_SIZE = 110.0f;
+
+    /// Null when the book cannot be made.
+    static BgListBook* createWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
+    ~BgListBook() override;
+    bool initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
+    void initWithPage(int page);
+    void make();
+    void make(int a, int b, const std::string& animation, const std::function<void()>& fn);
+    void flipPage(engine::Touch* touch);
+    void gotoNextPage();
+    void gotoPrevPage();
+    void gotoPageRapid(int page);
+    void setPageNum();
+    void clear();
+    void setVisible(bool visible) override;
+    /// The background under the world point, or -1.
+    [[nodiscard]] int getBackgroundId(const engine::Vec2& location);
+    [[nodiscard]] int getBackgroundId(engine::Touch* touch);
+
+    [[nodiscard]] int getCurrentPage() const { return _page; }
+    [[nodiscard]] int getPageCount() const { return _pageCount; }
+    [[nodiscard]] AnimationPlayer* getPagePlayer() const { return _pagePlayer.get(); }
+    [[nodiscard]] bool isFlipping() const { return _halves[2] != nullptr; }
+    [[nodiscard]] BgListBookHalf* getHalf(int index) const { return _halves[index].get(); }
+    /// The hit squares are kept for the rest of the run; a test with another layout forgets them.
+    static void resetHitRects();
+
+  private:
+    BgListBook() = default;
+    void dropPage();
+
+    AnimationPlayer* _target = nullptr;
+    engine::RefPtr<AnimationPlayer> _pagePlayer;
+    PomuListWnd* _wnd = nullptr;
+    std::unique_ptr<BgListBookHalf> _halves[4];
+    int _page = 0;
+    int _pageCount = 1;
+    std::vector<AnimationPartSprite*> _buttons;
+    int _pressedId = -1;
+};
