@@ -7,6 +7,8 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/EventInfo.h"
+#include "Data/EventReplies.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Dialog/Stage/Continue2Dialog.h"
@@ -79,6 +81,7 @@ protected:
     }
     void TearDown() override
     {
+        EventInfo::getInstance()->clearEventDataList();
         for (const char* key : {"ui_menu_trade", "ui_menu_sugoroku", "ui_pause_01_normal", "ui_pause_04_craft"})
             ss::ResourceManager::getInstance()->removeData(key);
         events.removeAllListener();
@@ -607,6 +610,31 @@ TEST_F(MainWndTest, RestartFromThePauseMenuStartsTheStageAnewWithoutSendingAResu
     }));
     EXPECT_EQ(sceneName(), "MainScene") << "a new play of the stage";
     EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+}
+
+TEST_F(MainWndTest, WithACampaignAtStakeGivingUpRemindsFirstAndRestartIsLocked)
+{
+    const int stage = 21; // the first stage a clear campaign counts
+    start(10, 30, stage);
+    rapidjson::Document events;
+    events.Parse(datatest::eventList({datatest::eventElement("sc", 1, 21, 0, 4102444800000, ",\"point\":2")}).c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(events));
+    ASSERT_TRUE(ready());
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    et::stepFrames(30);
+    EXPECT_EQ(wnd->getResultCode(), E_RESULT_OK) << "a running campaign locks the restart";
+    EXPECT_EQ(openDialog(), pause);
+    tapButton(layoutOf(pause), "button_dlg_pose_giveup_1");
+    auto* remind = waitFor<PauseGiveUpAsk2Dialog>("the give-up reminder");
+    ASSERT_NE(remind, nullptr) << "the campaign would be lost: the reminder asks";
+    tapButton(remind->getMainPlayer(), "button_pause_remind_give_up");
+    ASSERT_TRUE(waitScene("MapScene"));
+    EXPECT_EQ(resultField("playResultType"), 2);
+    EXPECT_EQ(resultField("stageId"), stage);
+    EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), 107);
 }
 
 } // namespace
