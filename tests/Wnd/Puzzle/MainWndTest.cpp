@@ -9,6 +9,7 @@
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
 #include "Data/EventReplies.h"
+#include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Dialog/Stage/Continue2Dialog.h"
@@ -635,6 +636,39 @@ TEST_F(MainWndTest, WithACampaignAtStakeGivingUpRemindsFirstAndRestartIsLocked)
     EXPECT_EQ(resultField("playResultType"), 2);
     EXPECT_EQ(resultField("stageId"), stage);
     EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), 107);
+}
+
+TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAnew)
+{
+    start(10, 30);
+    GameManager* gm = GameManager::getInstance();
+    gm->getMyPlayerData()->updateStageId();
+    ASSERT_EQ(gm->getMyPlayerData()->getProgressStageId(), play()->getLastStageId());
+    gm->getPomuInfo()->setOtomoPomuMissionEndDate(4102444800000);
+    ASSERT_TRUE(ready());
+    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    auto* remind = waitFor<StartOverDialog>("the start-over reminder");
+    ASSERT_NE(remind, nullptr) << "the mission's progress would be lost";
+    tapButton(remind->getMainPlayer(), "button_pause_remind_back");
+    pause = waitFor<PauseDialog>("the pause menu again");
+    ASSERT_NE(pause, nullptr) << "back goes to the pause menu";
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    remind = waitFor<StartOverDialog>("the start-over reminder");
+    ASSERT_NE(remind, nullptr);
+    tapButton(remind->getMainPlayer(), "button_pause_remind_start_over");
+    ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
+    EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
+    ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
+        BaseScene* now = BaseScene::getRunningBaseScene();
+        return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+    }));
+    EXPECT_EQ(sceneName(), "MainScene");
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+    gm->getPomuInfo()->setOtomoPomuMissionEndDate(0);
 }
 
 } // namespace
