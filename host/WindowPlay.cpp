@@ -14,7 +14,10 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
+#include "Dialog/Stage/Continue2Dialog.h"
 #include "UI/BaseDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
 
@@ -82,6 +85,24 @@ BaseDialog* openDialogOf(MainWnd* wnd)
         if (auto* dialog = dynamic_cast<BaseDialog*>(child); dialog != nullptr && !dialog->isClosing())
             return dialog;
     return nullptr;
+}
+
+// Declines an offer: the continue offer through its own close button (it may remind first, so the tap
+// repeats each frame until the offer goes); any other dialog, and an offer whose art has no button, closes
+// with the decline code.
+void declineOffer(BaseDialog* dialog)
+{
+    if (auto* offer = dynamic_cast<Continue2Dialog*>(dialog)) {
+        AnimationPlayer* layout = offer->getMainPlayer() != nullptr
+                                      ? offer->getMainPlayer()->playerOfPart(offer->getLayoutName())
+                                      : nullptr;
+        AnimationPartSprite* close = layout != nullptr ? layout->spriteOfPart("button_common_close") : nullptr;
+        if (close != nullptr && close->getPlayer() != nullptr) {
+            close->activateButton();
+            return;
+        }
+    }
+    dialog->close(E_RESULT_CANCEL);
 }
 
 PomuBase* largestGroupPiece(const PomuMatrix* board)
@@ -155,6 +176,7 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
                  << " taps\n";
         const auto deadline = std::chrono::steady_clock::now() + PLAY_TIMEOUT;
         bool waitedForTap = false;
+        const BaseDialog* declined = nullptr;
         while (std::chrono::steady_clock::now() < deadline) {
             BaseScene* now = BaseScene::getRunningBaseScene();
             if (now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene") {
@@ -166,8 +188,12 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
             PomuMatrix* board = wnd->getMatrix();
             if (BaseDialog* dialog = openDialogOf(wnd.get())) {
                 // The auto-player buys nothing: every offer is declined.
-                if (dialog->isTapable())
-                    dialog->close(E_RESULT_CANCEL);
+                if (dialog->isTapable()) {
+                    if (out != nullptr && dialog != declined && dynamic_cast<Continue2Dialog*>(dialog) != nullptr)
+                        *out << "continue offer " << data->getContinueCommodityId() << ": declined\n";
+                    declined = dialog;
+                    declineOffer(dialog);
+                }
             } else if (!wnd->isClosing() && wnd->isTapable() && board != nullptr &&
                        board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT) {
                 if (waitedForTap && out != nullptr)

@@ -23,7 +23,11 @@
 #include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Shop/DinnerTicketBuyDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "Dialog/Stage/Continue2Dialog.h"
+#include "Dialog/Stage/ContinueDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
+#include "Dialog/Stage/PauseDialog.h"
+#include "Dialog/Stage/RemindDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Data/SugorokuInfo.h"
@@ -1127,16 +1131,27 @@ void MainWnd::gameStop(EResultCode code)
 
 BaseDialog* MainWnd::createContinueDialog(bool discount)
 {
-    // The offer's message dialog: OK buys (0), cancel declines (1). The continue offer dialogs replace it.
-    const CommodityMast* row = CommodityInfo::getInstance()->GetCommodityMast(play()->getContinueCommodityId());
-    const int price = row == nullptr ? 0 : discount ? row->discountPrice : row->price;
-    const std::string message = std::string(getLocalizedString("LS_MSG_CONTINUE")) + " " + std::to_string(price);
-    return CommonDialog::createWithMessage(message, "", CommonDialog::TYPE_OK_CANCEL);
+    if (play()->isSugorokuMap()) {
+        if (SugorokuInfo::getInstance()->isStopStageMode())
+            return SugorokuStopStageContinueDialog::createWithDiscountFlg(discount);
+        return SugorokuContinueDialog::createWithDiscountFlg(discount);
+    }
+    return Continue2Dialog::createWithDiscountFlg(discount);
 }
 
-BaseDialog* MainWnd::createPauseDialog() { return nullptr; }
+BaseDialog* MainWnd::createPauseDialog() { return PauseDialog::create(); }
 
-BaseDialog* MainWnd::createPauseGiveUpAskDialog() { return nullptr; }
+BaseDialog* MainWnd::createPauseGiveUpAskDialog()
+{
+    // Rewards that giving up would lose are shown before the question.
+    if (RemindDialog::checkReward())
+        return PauseGiveUpAsk2Dialog::create();
+    return PauseGiveUpAskDialog::create();
+}
+
+BaseDialog* MainWnd::createStartOverDialog() { return StartOverDialog::create(); }
+
+BaseDialog* MainWnd::createRetryStageInfoDialog() { return nullptr; }
 
 void MainWnd::checkAndDoContinue()
 {
@@ -1349,6 +1364,10 @@ void MainWnd::openPauseDialog()
                 keep->openPauseGiveUpAskDialog(result);
                 return;
             }
+            if (r == 108) {
+                keep->openStartOverDialog();
+                return;
+            }
             if (r == 109 && keep->_matrix != nullptr)
                 keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
         },
@@ -1379,4 +1398,68 @@ void MainWnd::openPauseGiveUpAskDialog(EResultCode code)
                 giveUp();
         },
         PAUSE_DIALOG_Z, this);
+}
+
+void MainWnd::openStartOverDialog()
+{
+    if (!RemindDialog::checkReward()) {
+        openStageInfoDialog();
+        return;
+    }
+    BaseDialog* dialog = createStartOverDialog();
+    if (dialog == nullptr) {
+        openStageInfoDialog();
+        return;
+    }
+    MainWnd* keep = this;
+    openDialog(
+        dialog,
+        [keep](EResultCode result) {
+            if (static_cast<int>(result) == 0)
+                keep->openStageInfoDialog();
+            else
+                keep->openPauseDialog();
+        },
+        PAUSE_DIALOG_Z, this);
+}
+
+void MainWnd::openStageInfoDialog()
+{
+    MainWnd* keep = this;
+    auto newPlay = [keep] {
+        if (keep->_matrix != nullptr)
+            keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_STOP);
+        keep->close(static_cast<EResultCode>(108));
+    };
+    BaseDialog* dialog = createRetryStageInfoDialog();
+    if (dialog == nullptr) {
+        // Without a retry dialog the restart is taken as accepted: the puzzle scene starts the stage anew.
+        newPlay();
+        return;
+    }
+    makeMapHeader();
+    openDialogToFront(dialog, [keep, newPlay](EResultCode result) {
+        keep->removeMapHeader();
+        switch (static_cast<int>(result)) {
+        case 1:
+            keep->openPauseDialog();
+            return;
+        case 10:
+            keep->openStageInfoDialog();
+            return;
+        case 251:
+            newPlay();
+            return;
+        case 253:
+            keep->close(static_cast<EResultCode>(253));
+            return;
+        case 601:
+            if (keep->_matrix != nullptr)
+                keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_STOP);
+            keep->sendResultAndClose(static_cast<EResultCode>(601));
+            return;
+        default:
+            return;
+        }
+    });
 }

@@ -132,6 +132,9 @@ class MainWnd : public BasePurchaseWnd
     [[nodiscard]] static int getContinueLimit();
     void openPauseDialog();
     void openPauseGiveUpAskDialog(EResultCode code);
+    /// Restart: the start-over reminder when rewards are at stake, then the stage's retry dialog.
+    void openStartOverDialog();
+    void openStageInfoDialog();
 
   protected:
     MainWnd() = default;
@@ -152,6 +155,9 @@ class MainWnd : public BasePurchaseWnd
     /// The pause menu and the give-up question.
     virtual BaseDialog* createPauseDialog();
     virtual BaseDialog* createPauseGiveUpAskDialog();
+    virtual BaseDialog* createStartOverDialog();
+    /// The retry dialog of the map kind; none yet, and then a restart starts the stage anew at once.
+    virtual BaseDialog* createRetryStageInfoDialog();
     void playGameStart(const std::function<void()>& continuation);
 
   private:

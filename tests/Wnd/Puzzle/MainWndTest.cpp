@@ -6,8 +6,15 @@
 #include "App/MainScene.h"
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/EventInfo.h"
+#include "Data/EventReplies.h"
+#include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
+#include "Dialog/Stage/Continue2Dialog.h"
+#include "Dialog/Stage/ContinueDialog.h"
+#include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -18,10 +25,12 @@
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/StagePlay.h"
+#include "support/UiProject.h"
 
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
+#include "engine/anim/ProjectData.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -73,6 +82,9 @@ protected:
     }
     void TearDown() override
     {
+        EventInfo::getInstance()->clearEventDataList();
+        for (const char* key : {"ui_menu_trade", "ui_menu_sugoroku", "ui_pause_01_normal", "ui_pause_04_craft"})
+            ss::ResourceManager::getInstance()->removeData(key);
         events.removeAllListener();
         ss::setLenientMode(false);
         GameServerTest::TearDown();
@@ -99,6 +111,17 @@ protected:
         StageInfo::getInstance()->setStagePlaySeq(77);
         play()->gameStartInit(stageId);
         gm->getScoreCount()->clear();
+        // Leaving the puzzle scene drops the animation files, so each play writes its dialogs' anew.
+        writeDialogFile("ui_menu_trade", {{"anm_dlg_move_renewal", {"dlg_move_ask"}, {"dlg_move_dlg_move_ask_1"}},
+                                          {"anm_dlg_move", {"dlg_move_ask"}, {"dlg_move_dlg_move_ask_1"}},
+                                          {"anm_dlg_pause_remind", {"dlg_pause_give_up", "dlg_pause_start_over"},
+                                           {"dlg_pause_remind_give_up", "dlg_pause_remind_start_over"}}});
+        writeDialogFile("ui_menu_sugoroku",
+                        {{"anm_dlg_sugoroku_continue", {"continue"}, {"dlg_sugoroku_continue"}}});
+        writeDialogFile("ui_pause_01_normal", {{"anm_dlg_pause", {"dlg_pause", "dlg_pause_giveup"},
+                                                {"dlg_pose_dialog_pause", "dlg_pause_dlg_pause_giveup_1"}}});
+        writeDialogFile("ui_pause_04_craft", {{"anm_dlg_pause_craft", {"dlg_pause"}, {"dlg_pause_craft_dlg_pause_1"}},
+                                              {"anm_dlg_pause", {"dlg_pause_giveup"}, {"dlg_pause_dlg_pause_giveup_1"}}});
         engine::Director::getInstance()->runWithScene(MainScene::createScene(E_CREATE_DEFAULT));
         et::stepFrames(1);
         wnd = dynamic_cast<MainWnd*>(BaseScene::getRunningBaseScene()->getWnd());
@@ -142,16 +165,109 @@ protected:
         });
     }
     // The value of a member of the last stage result request's body.
-    int resultField(const std::string& member) const
+    int resultField(const std::string& member, const std::string& path = RESULT_PATH) const
     {
+        int value = -1;
         for (const auto& request : server.requests())
-            if (request.path == RESULT_PATH) {
+            if (request.path == path) {
                 rapidjson::Document body;
                 body.Parse(request.body.c_str());
-                if (body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt())
-                    return body[member.c_str()].GetInt();
+                value = body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt()
+                            ? body[member.c_str()].GetInt()
+                            : -1;
             }
-        return -1;
+        return value;
+    }
+
+    // A dialog's file whose main animations make their parts on first lookup; the layout parts named hold
+    // players whose own parts can be buttons.
+    struct DialogPack {
+        std::string name;
+        std::vector<std::string> animations;
+        std::vector<std::string> layouts;
+    };
+    void writeDialogFile(const std::string& dataKey, const std::vector<DialogPack>& dialogPacks)
+    {
+        std::vector<pomutest::UiPack> packs;
+        for (const DialogPack& pack : dialogPacks) {
+            std::vector<pomutest::UiPart> parts;
+            for (const std::string& layout : pack.layouts)
+                parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
+            std::vector<pomutest::UiAnime> animes;
+            for (const std::string& animation : pack.animations)
+                animes.emplace_back(animation);
+            packs.emplace_back(pack.name, parts, animes);
+        }
+        packs.emplace_back("lenient", std::vector<pomutest::UiPart>{},
+                           std::vector<pomutest::UiAnime>{pomutest::UiAnime("lenient")});
+        const std::string path = dir.file(dataKey + ".ssbp");
+        pomutest::writeUiProject(path, packs);
+        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+        resources->removeData(dataKey);
+        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
+        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = true;
+    }
+    // Taps a button part of a dialog's player through the touch dispatcher, after moving it to a place of
+    // its own (placeholder parts all sit at their player's origin).
+    void tapButton(AnimationPlayer* player, const std::string& part)
+    {
+        ASSERT_NE(player, nullptr) << part;
+        AnimationPartSprite* sprite = player->spriteOfPart(part);
+        ASSERT_NE(sprite, nullptr) << part;
+        const engine::Vec2 world(300.0f, 500.0f);
+        const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+        player->movePart(part, world.x - here.x, world.y - here.y);
+        et::stepFrames(1);
+        ASSERT_NE(sprite->getPlayer(), nullptr) << part << " is no button";
+        const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
+        et::touchBegin(at);
+        et::touchEnd(at);
+        player->movePartClear(part);
+        et::stepFrames(1);
+    }
+    // The open dialog of a class, once it takes taps (its buttons act a little after it opened).
+    template <typename T> static T* findIn(engine::Node* node)
+    {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* dialog = dynamic_cast<T*>(child); dialog != nullptr && !dialog->isClosing())
+                return dialog;
+            if (T* inner = findIn<T>(child))
+                return inner;
+        }
+        return nullptr;
+    }
+    template <typename T> T* waitFor(const char* what) const
+    {
+        auto found = [] {
+            engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+            return scene == nullptr ? nullptr : findIn<T>(scene);
+        };
+        if (!et::runUntil([&found] { return found() != nullptr && found()->isTapable(); }, 1200, what))
+            return nullptr;
+        et::stepFrames(30);
+        return found();
+    }
+    static AnimationPlayer* layoutOf(BaseDialog* dialog, const std::string& layout)
+    {
+        return dialog == nullptr ? nullptr : dialog->getMainPlayer()->playerOfPart(layout);
+    }
+    template <typename T> static AnimationPlayer* layoutOf(T* dialog)
+    {
+        return dialog == nullptr ? nullptr : dialog->getMainPlayer()->playerOfPart(dialog->getLayoutName());
+    }
+    // Taps the pause button of the screen.
+    void tapPause() const
+    {
+        AnimationPlayer* screen = wnd->getPuzzlePlayer();
+        ASSERT_NE(screen, nullptr);
+        AnimationPartSprite* button = screen->spriteOfPart("button_puzzle_stop_button_p_1");
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->convertToWorldSpaceAR(engine::Vec2(0, 0));
+        et::touchBegin(at);
+        et::touchEnd(at);
+        et::stepFrames(1);
     }
 
     MainWnd* wnd = nullptr;
@@ -346,6 +462,213 @@ TEST_F(MainWndTest, ARubyShortageAtTheStopStageSkipStillEndsThePlayOnTheMap)
     EXPECT_EQ(server.requestCount("/eventSugoroku/sugorokuStagePlayResult"), 1u);
     EXPECT_FALSE(SugorokuInfo::getInstance()->isStageSkipRequest());
     SugorokuInfo::getInstance()->setStopStageMode(false);
+}
+
+TEST_F(MainWndTest, TheContinueOfferBuysWithItsRubyButtonAndDeclinesWithItsCloseButton)
+{
+    {
+        SCOPED_TRACE("buy");
+        start(1, 30);
+        ASSERT_TRUE(ready());
+        tap(0, 0);
+        auto* offer = waitFor<Continue2Dialog>("the continue offer");
+        ASSERT_NE(offer, nullptr);
+        tapButton(layoutOf(offer), "button_num_ruby_change");
+        ASSERT_TRUE(ready()) << "the bought continue resumes the play";
+        EXPECT_EQ(server.requestCount(BUY_PATH), 1u);
+        EXPECT_EQ(play()->getContinueCount(), 1);
+        EXPECT_EQ(play()->getResidualTapCount(), 5);
+        EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+    }
+    {
+        SCOPED_TRACE("decline");
+        const size_t bought = server.requestCount(BUY_PATH);
+        start(1, 30);
+        ASSERT_TRUE(ready());
+        tap(0, 0);
+        auto* offer = waitFor<Continue2Dialog>("the continue offer");
+        ASSERT_NE(offer, nullptr);
+        tapButton(layoutOf(offer), "button_common_close");
+        ASSERT_TRUE(waitScene("MapScene")) << "nothing to lose: the first close ends the play";
+        EXPECT_EQ(server.requestCount(BUY_PATH), bought);
+        EXPECT_EQ(server.requestCount(RESULT_PATH), 1u);
+        EXPECT_EQ(resultField("playResultType"), 0);
+        EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), 103);
+    }
+}
+
+TEST_F(MainWndTest, TheBoardGameOffersItsOwnContinueAndTheStopStageDeclineSetsTheSkipFlag)
+{
+    server.on("/eventSugoroku/sugorokuStagePlayResult", pomuserver::Reply("{}"));
+    start(1, 30);
+    play()->setLastMapType(MapInfo::SUGOROKU);
+    play()->setLastStageId(1);
+    ASSERT_TRUE(ready());
+    tap(0, 0);
+    SugorokuInfo::getInstance()->setStopStageMode(true);
+    auto* offer = waitFor<SugorokuStopStageContinueDialog>("the stop stage's continue offer");
+    ASSERT_NE(offer, nullptr) << "at the stop stage its own offer";
+    tapButton(layoutOf(offer), "button_common_cancel_2");
+    auto* skip = waitFor<SugorokuSkipDialog>("the skip question");
+    ASSERT_NE(skip, nullptr);
+    skip->close(E_RESULT_OK);
+    ASSERT_TRUE(waitScene("MapScene")) << "the skip taken: the play ends as a failure";
+    EXPECT_TRUE(SugorokuInfo::getInstance()->isStageSkipRequest()) << "the map skips the stop square";
+    EXPECT_EQ(server.requestCount("/eventSugoroku/sugorokuStagePlayResult"), 1u);
+    SugorokuInfo::getInstance()->setStageSkipRequest(false);
+    SugorokuInfo::getInstance()->setStopStageMode(false);
+
+    start(1, 30);
+    play()->setLastMapType(MapInfo::SUGOROKU);
+    play()->setLastStageId(1);
+    ASSERT_TRUE(ready());
+    tap(0, 0);
+    auto* other = waitFor<SugorokuContinueDialog>("the board game's continue offer");
+    ASSERT_NE(other, nullptr) << "on another square the board game's offer";
+    tapButton(layoutOf(other), "button_common_cancel_1");
+    ASSERT_TRUE(waitScene("MapScene"));
+    EXPECT_FALSE(SugorokuInfo::getInstance()->isStageSkipRequest());
+}
+
+TEST_F(MainWndTest, PauseThenGiveUpSendsTheGiveUpResultAndClosesWithTheMapKindsCode)
+{
+    struct Case {
+        MapInfo::EMapType kind;
+        const char* pauseLayout;
+        const char* resultPath;
+        int resultType;
+        int createCode;
+    };
+    const char* const craftResult = "/eventCraft/craftStagePlayResult";
+    server.on(craftResult, pomuserver::Reply("{}"));
+    const Case cases[] = {{MapInfo::NORMAL, "dlg_pose_dialog_pause", RESULT_PATH, 2, 107},
+                          {MapInfo::CRAFT, "dlg_pause_craft_dlg_pause_1", craftResult, 0, 113}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pauseLayout);
+        const size_t sent = server.requestCount(c.resultPath);
+        start(10, 30);
+        play()->setLastMapType(c.kind);
+        ASSERT_TRUE(ready());
+        tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+        auto* pause = waitFor<PauseDialog>("the pause menu");
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+        EXPECT_EQ(pause->getLayoutName(), c.pauseLayout);
+        tapButton(layoutOf(pause), "button_dlg_pose_giveup_1");
+        auto* ask = waitFor<PauseGiveUpAskDialog>("the give-up question");
+        ASSERT_NE(ask, nullptr) << "no reward at stake: the plain question";
+        tapButton(layoutOf(ask, "dlg_pause_dlg_pause_giveup_1"), "button_common_cancel_1");
+        pause = waitFor<PauseDialog>("the pause menu again");
+        ASSERT_NE(pause, nullptr) << "cancel goes back to the pause menu";
+        tapButton(layoutOf(pause), "button_dlg_pose_giveup_1");
+        ask = waitFor<PauseGiveUpAskDialog>("the give-up question");
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(server.requestCount(c.resultPath), sent);
+        tapButton(layoutOf(ask, "dlg_pause_dlg_pause_giveup_1"), "button_common_ok_1");
+        ASSERT_TRUE(waitScene("MapScene"));
+        EXPECT_EQ(server.requestCount(c.resultPath), sent + 1);
+        EXPECT_EQ(resultField("playResultType", c.resultPath), c.resultType);
+        EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), c.createCode);
+    }
+}
+
+TEST_F(MainWndTest, TheBackKeyAndTheBackgroundPauseAndTheBackKeyResumes)
+{
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    EventManager::dispatch(EventName::EVENT_ENTER_BACKGROUND);
+    auto* pause = waitFor<PauseDialog>("the pause menu of a trip to the background");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+    et::pressBack();
+    ASSERT_TRUE(ready()) << "the back key on the menu resumes the board";
+    et::stepFrames(30);
+    EXPECT_EQ(openDialog(), nullptr);
+
+    et::pressBack();
+    pause = waitFor<PauseDialog>("the pause menu of the back key");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_start_1");
+    ASSERT_TRUE(ready()) << "resume";
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+}
+
+TEST_F(MainWndTest, RestartFromThePauseMenuStartsTheStageAnewWithoutSendingAResult)
+{
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
+    EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_STOP);
+    ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
+        BaseScene* now = BaseScene::getRunningBaseScene();
+        return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+    }));
+    EXPECT_EQ(sceneName(), "MainScene") << "a new play of the stage";
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+}
+
+TEST_F(MainWndTest, WithACampaignAtStakeGivingUpRemindsFirstAndRestartIsLocked)
+{
+    const int stage = 21; // the first stage a clear campaign counts
+    start(10, 30, stage);
+    rapidjson::Document events;
+    events.Parse(datatest::eventList({datatest::eventElement("sc", 1, 21, 0, 4102444800000, ",\"point\":2")}).c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(events));
+    ASSERT_TRUE(ready());
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    et::stepFrames(30);
+    EXPECT_EQ(wnd->getResultCode(), E_RESULT_OK) << "a running campaign locks the restart";
+    EXPECT_EQ(openDialog(), pause);
+    tapButton(layoutOf(pause), "button_dlg_pose_giveup_1");
+    auto* remind = waitFor<PauseGiveUpAsk2Dialog>("the give-up reminder");
+    ASSERT_NE(remind, nullptr) << "the campaign would be lost: the reminder asks";
+    tapButton(remind->getMainPlayer(), "button_pause_remind_give_up");
+    ASSERT_TRUE(waitScene("MapScene"));
+    EXPECT_EQ(resultField("playResultType"), 2);
+    EXPECT_EQ(resultField("stageId"), stage);
+    EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), 107);
+}
+
+TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAnew)
+{
+    start(10, 30);
+    GameManager* gm = GameManager::getInstance();
+    gm->getMyPlayerData()->updateStageId();
+    ASSERT_EQ(gm->getMyPlayerData()->getProgressStageId(), play()->getLastStageId());
+    gm->getPomuInfo()->setOtomoPomuMissionEndDate(4102444800000);
+    ASSERT_TRUE(ready());
+    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    auto* remind = waitFor<StartOverDialog>("the start-over reminder");
+    ASSERT_NE(remind, nullptr) << "the mission's progress would be lost";
+    tapButton(remind->getMainPlayer(), "button_pause_remind_back");
+    pause = waitFor<PauseDialog>("the pause menu again");
+    ASSERT_NE(pause, nullptr) << "back goes to the pause menu";
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    remind = waitFor<StartOverDialog>("the start-over reminder");
+    ASSERT_NE(remind, nullptr);
+    tapButton(remind->getMainPlayer(), "button_pause_remind_start_over");
+    ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
+    EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
+    ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
+        BaseScene* now = BaseScene::getRunningBaseScene();
+        return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+    }));
+    EXPECT_EQ(sceneName(), "MainScene");
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+    gm->getPomuInfo()->setOtomoPomuMissionEndDate(0);
 }
 
 } // namespace
