@@ -25,10 +25,15 @@
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Stage/Continue2Dialog.h"
 #include "Dialog/Stage/ContinueDialog.h"
+#include "Dialog/Stage/CraftRetryStageInfoDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
+#include "Dialog/Stage/FestRetryStageInfoDialog.h"
 #include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Stage/RemindDialog.h"
+#include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
+#include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
+#include "Dialog/Stage/TrialRetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Data/SugorokuInfo.h"
 #include "Game/Pomu/Pomu.h"
@@ -1151,7 +1156,19 @@ BaseDialog* MainWnd::createPauseGiveUpAskDialog()
 
 BaseDialog* MainWnd::createStartOverDialog() { return StartOverDialog::create(); }
 
-BaseDialog* MainWnd::createRetryStageInfoDialog() { return nullptr; }
+BaseDialog* MainWnd::createRetryStageInfoDialog()
+{
+    const GameData* data = play();
+    if (data->isFestMap())
+        return FestRetryStageInfoDialog::create();
+    if (data->isCraftMap())
+        return CraftRetryStageInfoDialog::create();
+    if (data->getIsTrialStage())
+        return TrialRetryStageInfoDialog::create();
+    if (data->isSugorokuMap())
+        return SugorokuRetryStageInfoDialog::create();
+    return RetryStageInfoDialog::create();
+}
 
 void MainWnd::checkAndDoContinue()
 {
@@ -1433,8 +1450,8 @@ void MainWnd::openStageInfoDialog()
     };
     BaseDialog* dialog = createRetryStageInfoDialog();
     if (dialog == nullptr) {
-        // Without a retry dialog the restart is taken as accepted: the puzzle scene starts the stage anew.
-        newPlay();
+        // A restart that cannot ask for the new play leaves this one untouched.
+        openPauseDialog();
         return;
     }
     makeMapHeader();
