@@ -15,6 +15,7 @@
 #include "Dialog/Stage/Continue2Dialog.h"
 #include "Dialog/Stage/ContinueDialog.h"
 #include "Dialog/Stage/PauseDialog.h"
+#include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -67,6 +68,7 @@ const char* const CONTINUES = R"("MastCommodity": [
 
 const char* const RESULT_PATH = "/stagePlay/stagePlayResult";
 const char* const BUY_PATH = "/commodity/buyCommodity";
+const char* const PLAY_PATH = "/stagePlay/stagePlay";
 
 // A stage played in the real puzzle scene, against the local game server, with lenient art.
 class MainWndTest : public pomutest::GameServerTest {
@@ -78,12 +80,14 @@ protected:
         ss::setLenientMode(true);
         server.on(RESULT_PATH, pomuserver::Reply("{}"));
         server.on(BUY_PATH, pomuserver::Reply(R"({"continueAddMove": 5})"));
+        server.on(PLAY_PATH, pomuserver::Reply(R"({"stagePlaySeq": 78})"));
         events.addAddScoreEventListener([this](int score, int) { added.push_back(score); });
     }
     void TearDown() override
     {
         EventInfo::getInstance()->clearEventDataList();
-        for (const char* key : {"ui_menu_trade", "ui_menu_sugoroku", "ui_pause_01_normal", "ui_pause_04_craft"})
+        for (const char* key : {"ui_menu_trade", "ui_menu_sugoroku", "ui_pause_01_normal", "ui_pause_04_craft",
+                                "ui_menu_stage_01_normal"})
             ss::ResourceManager::getInstance()->removeData(key);
         events.removeAllListener();
         ss::setLenientMode(false);
@@ -104,6 +108,7 @@ protected:
         ASSERT_TRUE(gm->setMaster(doc));
         auto me = std::make_unique<PlayerData>();
         me->setRuby(1000, 0, 1000);
+        me->setClover(5);
         gm->setMyPlayerData(std::move(me));
         engine::setRandomSeed(1);
         StageInfo::getInstance()->initPrepareData(stageId);
@@ -122,6 +127,7 @@ protected:
                                                 {"dlg_pose_dialog_pause", "dlg_pause_dlg_pause_giveup_1"}}});
         writeDialogFile("ui_pause_04_craft", {{"anm_dlg_pause_craft", {"dlg_pause"}, {"dlg_pause_craft_dlg_pause_1"}},
                                               {"anm_dlg_pause", {"dlg_pause_giveup"}, {"dlg_pause_dlg_pause_giveup_1"}}});
+        writeDialogFile("ui_menu_stage_01_normal", {{"anm_dlg_prepare", {"dlg_prepare_normal"}, {"dlg_prepare_normal"}}});
         engine::Director::getInstance()->runWithScene(MainScene::createScene(E_CREATE_DEFAULT));
         et::stepFrames(1);
         wnd = dynamic_cast<MainWnd*>(BaseScene::getRunningBaseScene()->getWnd());
@@ -593,7 +599,7 @@ TEST_F(MainWndTest, TheBackKeyAndTheBackgroundPauseAndTheBackKeyResumes)
     EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
 }
 
-TEST_F(MainWndTest, RestartFromThePauseMenuStartsTheStageAnewWithoutSendingAResult)
+TEST_F(MainWndTest, RestartOpensTheRetryDialogWhosePlayReportsTheAbandonedPlayAndStartsTheStageAnew)
 {
     start(10, 30);
     ASSERT_TRUE(ready());
@@ -602,15 +608,59 @@ TEST_F(MainWndTest, RestartFromThePauseMenuStartsTheStageAnewWithoutSendingAResu
     auto* pause = waitFor<PauseDialog>("the pause menu");
     ASSERT_NE(pause, nullptr);
     tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    auto* retry = waitFor<RetryStageInfoDialog>("the retry dialog");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->getStageId(), 1);
+    EXPECT_NE(wnd->getMapHeader(), nullptr) << "the map header shows the purse over the dialog";
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+    EXPECT_EQ(server.requestCount("/stagePlay/stageScoreRanking"), 0u) << "a restart shows no ranking";
+
+    tapButton(retry->getMainPlayer(), "button_all_play_1");
     ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
     EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
     EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_STOP);
+    // The dialog reported the abandoned play as a restart before it asked for the new one.
+    ASSERT_EQ(server.requestCount(RESULT_PATH), 1u);
+    EXPECT_EQ(resultField("playResultType"), 3);
+    EXPECT_EQ(resultField("stagePlaySeq"), 77);
+    ASSERT_EQ(server.requestCount(PLAY_PATH), 1u);
+    const auto& sent = server.requests();
+    const auto order = [&sent](const char* path) {
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (sent[i].path == path)
+                return i;
+        return sent.size();
+    };
+    EXPECT_LT(order(RESULT_PATH), order(PLAY_PATH));
     ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
         BaseScene* now = BaseScene::getRunningBaseScene();
         return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
     }));
     EXPECT_EQ(sceneName(), "MainScene") << "a new play of the stage";
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 1u) << "the window sends no result of its own";
+    EXPECT_EQ(StageInfo::getInstance()->getStagePlaySeq(), 78);
+}
+
+TEST_F(MainWndTest, ClosingTheRetryDialogGoesBackToThePauseMenuAndThePlayGoesOn)
+{
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
+    auto* pause = waitFor<PauseDialog>("the pause menu");
+    ASSERT_NE(pause, nullptr);
+    tapButton(layoutOf(pause), "button_dlg_pose_restart_1");
+    auto* retry = waitFor<RetryStageInfoDialog>("the retry dialog");
+    ASSERT_NE(retry, nullptr);
+    tapButton(retry->getLayout(), "button_common_close_1");
+    pause = waitFor<PauseDialog>("the pause menu again");
+    ASSERT_NE(pause, nullptr) << "closing the retry dialog goes back to the pause menu";
+    EXPECT_EQ(wnd->getMapHeader(), nullptr);
+    EXPECT_EQ(wnd->getResultCode(), E_RESULT_OK);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+    tapButton(layoutOf(pause), "button_dlg_pose_start_1");
+    ASSERT_TRUE(ready()) << "resume";
     EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+    EXPECT_EQ(server.requestCount(PLAY_PATH), 0u);
 }
 
 TEST_F(MainWndTest, WithACampaignAtStakeGivingUpRemindsFirstAndRestartIsLocked)
@@ -660,6 +710,9 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
     remind = waitFor<StartOverDialog>("the start-over reminder");
     ASSERT_NE(remind, nullptr);
     tapButton(remind->getMainPlayer(), "button_pause_remind_start_over");
+    auto* retry = waitFor<RetryStageInfoDialog>("the retry dialog");
+    ASSERT_NE(retry, nullptr) << "starting over asks for the new play";
+    tapButton(retry->getMainPlayer(), "button_all_play_1");
     ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
     EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
     ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
@@ -667,7 +720,8 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
         return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
     }));
     EXPECT_EQ(sceneName(), "MainScene");
-    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 1u) << "only the retry dialog's report of the abandoned play";
+    EXPECT_EQ(resultField("playResultType"), 3);
     gm->getPomuInfo()->setOtomoPomuMissionEndDate(0);
 }
 
