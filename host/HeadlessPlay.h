@@ -133,7 +133,7 @@ class QuietEngineLog
 /// when it is not null. Leaves the engine reset.
 [[nodiscard]] PlayResult playStage(const PlayOptions& options, std::ostream* out);
 
-/// The command `pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--verbose]`; the process exit code. Without
+/// The command `pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose]`; the process exit code. Without
 /// --verbose the engine's diagnostics go to engine.log in the writable directory.
 int runPlayCommand(const std::vector<std::string>& args, const std::string& resources);
 

@@ -1,7 +1,7 @@
 // Desktop host: boots the library headlessly, the way the app boots it.
 //
 //   pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]
-//   pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--skills] [--resources DIR]
+//   pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] [--resources DIR]
 //
 // "start" (also what no command means) starts the local game server in this
 // process with the sample data of Resources/sample and walks the game from the
@@ -14,7 +14,9 @@
 // directory, removed at exit, so a demo run never touches the user's files.
 //
 // "play" plays a sample stage of Resources/play headless with an auto-player,
-// printing each move and the end; --skills fires the companions' skills.
+// printing each move and the end; --skills fires the companions' skills, --window
+// plays it in the puzzle window against an in-process game server and prints
+// the result sent, the close code and the scene it leads to.
 
 #include "host/DemoRun.h"
 #include "host/HeadlessPlay.h"
@@ -142,7 +144,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
         std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
                              "[--timeout SECONDS]\n"
-                             "       pomu_host play [--stage ID] [--seed N] [--board] [--verbose] [--skills] "
+                             "       pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
                              "[--resources DIR]\n");
         return 2;
     }
