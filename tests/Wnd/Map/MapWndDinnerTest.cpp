@@ -3,11 +3,13 @@
 
 #include "Wnd/Map/MapWndDinner.h"
 
+#include "Core/LocalizedManager.h"
 #include "Data/DinnerInfo.h"
 #include "Dialog/Map/DinnerCompUnlockDialog.h"
 #include "Dialog/Map/DinnerFlagUnlockDialog.h"
 #include "Dialog/Map/DinnerMapUnlockDialog.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
+#include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "Wnd/Map/MapWndFixture.h"
 
@@ -303,6 +305,39 @@ TEST_F(MapWndDinnerTest, CompleteStarsOrThreeMaterialsOpenTheDinnerCompleteDialo
         ASSERT_TRUE(stepUntilIdle());
         server.clearRecords();
     }
+}
+
+TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerCompleteDialogAndPassesOnItsCode)
+{
+    clearFirstArea(1, 2);
+    const char* const bonus = "/tapjoy/dinnerMapUnlockKeyMovieBonus";
+    server.on(bonus, pomuserver::Reply("{}"));
+    server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(BASE + 2);
+    DinnerMapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    // The video's material has reached the store by the time the grant's reply is read.
+    DinnerInfo::getInstance()->addMapUnlockMaterial(BASE + 2, 3);
+    LoadModalWnd::open();
+    dialog->afterPlayVideo(false, BASE + 2);
+    et::advanceTime(0.6);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_VIDEO_AD_ERROR"));
+    answer(message(), E_RESULT_OK);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(intsSent(bonus, "movieStatus"), std::vector<int>{0});
+    EXPECT_EQ(intsSent(bonus, "mapId"), std::vector<int>{BASE + 2});
+    EXPECT_EQ(server.requestCount("/tapjoy/mapUnlockKeyMovieBonus"), 0u);
+    DinnerCompUnlockDialog* complete = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (complete = front<DinnerCompUnlockDialog>(dialogLayer)) != nullptr; }));
+    ASSERT_TRUE(stepUntil([complete] { return complete->isTapable(); }));
+    tap(complete->getMainPlayer()->playerOfPart("dlg_maplock_2"), "button_all_bridge_1");
+    ASSERT_TRUE(stepUntil([] { return DinnerInfo::getInstance()->isUnlockedMap(BASE + 2); }));
+    EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "unlockType"), std::vector<int>{3}) << "the dialog passed on 503";
 }
 
 } // namespace
