@@ -47,7 +47,8 @@ bool DinnerCompUnlockDialog::initWithMapId(int mapId)
                 holder->setPartVisible("ui_icon_video", true);
             } else {
                 holder->setPartCell("set_usericon_usericon_2", "ui_usericon", "ui_usericon_pomugami");
-                holder->setSystemText("systemfont", getLocalizedString("LS_TEXT_POMUGAMI_NAME"), NAME_SIZE, WHITE);
+                holder->setSystemText("systemfont", getLocalizedString("LS_TEXT_POMUGAMI_NAME"), NAME_SIZE,
+                                      WHITE);
             }
         }
         // Materials have no giver to thank.
