@@ -6,6 +6,7 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "UI/UIManager.h"
+#include "support/PartTouch.h"
 #include "support/MainLoopWait.h"
 
 #include "engine/Director.h"
@@ -525,32 +526,14 @@ bool DialogTestBase::waitClosed(BaseWnd* wnd)
     return et::runUntil([wnd] { return wnd->getParent() == nullptr; }, 120, "closed");
 }
 
-void DialogTestBase::tap(AnimationPlayer* player, const std::string& part)
-{
-    ASSERT_NE(player, nullptr) << part;
-    AnimationPartSprite* button = player->spriteOfPart(part);
-    ASSERT_NE(button, nullptr) << part;
-    AnimationPlayer* inner = button->getPlayer();
-    ss::PartState area;
-    engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(0, 0));
-    if (inner && inner->getPartState(area, "_hit_area")) {
-        ss::CustomSprite* hit = inner->getPartSprite("_hit_area");
-        at = hit->convertToWorldSpace(engine::Vec2(area.width / 2, area.height / 2));
-    }
-    et::touchBegin(at);
-    et::touchEnd(at);
-}
+void DialogTestBase::tap(AnimationPlayer* player, const std::string& part) { pomutest::tapPart(player, part); }
 
 AnimationPlayer* DialogTestBase::nested(AnimationPlayer* player, const std::string& part)
 {
-    return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
+    return pomutest::nestedPlayer(player, part);
 }
 
-bool DialogTestBase::visible(AnimationPlayer* player, const std::string& part)
-{
-    ss::PartState state;
-    return player && player->getPartState(state, part) && state.visible;
-}
+bool DialogTestBase::visible(AnimationPlayer* player, const std::string& part) { return pomutest::partVisible(player, part); }
 
 int DialogTestBase::number(AnimationPlayer* player, const std::string& part)
 {

@@ -21,6 +21,7 @@
 #include "engine/UserDefault.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
+#include "support/PartTouch.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 #include "support/UiProject.h"
@@ -232,15 +233,7 @@ class WndFixture : public ::testing::Test
         et::touchEnd(centerOf(button));
     }
     static void tap(AnimationPlayer* player, const std::string& part) { tap(player->spriteOfPart(part)); }
-    static engine::Vec2 centerOf(AnimationPartSprite* button)
-    {
-        AnimationPlayer* nested = button->getPlayer();
-        ss::PartState area;
-        if (!nested || !nested->getPartState(area, "_hit_area"))
-            return button->convertToWorldSpace(engine::Vec2(0, 0));
-        ss::CustomSprite* hit = nested->getPartSprite("_hit_area");
-        return hit->convertToWorldSpace(engine::Vec2(area.width / 2, area.height / 2));
-    }
+    static engine::Vec2 centerOf(AnimationPartSprite* button) { return pomutest::buttonHitPoint(button); }
 
     pomutest::TempDir writable;
     std::unique_ptr<pomutest::SoundLog> sounds;

@@ -1,4 +1,5 @@
 #include "support/CollectionWndTest.h"
+#include "support/PartTouch.h"
 
 #include "App/GameManager.h"
 #include "App/PlayerPomuData.h"
@@ -316,32 +317,14 @@ engine::Vec2 CollectionWndTest::bookCellAt(int cell)
 
 engine::Vec2 CollectionWndTest::bgCellAt(int cell) { return bookCellAt(cell); }
 
-void CollectionWndTest::tap(AnimationPlayer* player, const std::string& part)
-{
-    ASSERT_NE(player, nullptr) << part;
-    AnimationPartSprite* button = player->spriteOfPart(part);
-    ASSERT_NE(button, nullptr) << part;
-    AnimationPlayer* inner = button->getPlayer();
-    ss::PartState area;
-    engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(0, 0));
-    if (inner && inner->getPartState(area, "_hit_area")) {
-        ss::CustomSprite* hit = inner->getPartSprite("_hit_area");
-        at = hit->convertToWorldSpace(engine::Vec2(area.width / 2, area.height / 2));
-    }
-    et::touchBegin(at);
-    et::touchEnd(at);
-}
+void CollectionWndTest::tap(AnimationPlayer* player, const std::string& part) { pomutest::tapPart(player, part); }
 
 AnimationPlayer* CollectionWndTest::nested(AnimationPlayer* player, const std::string& part)
 {
-    return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
+    return pomutest::nestedPlayer(player, part);
 }
 
-bool CollectionWndTest::visible(AnimationPlayer* player, const std::string& part)
-{
-    ss::PartState state;
-    return player && player->getPartState(state, part) && state.visible;
-}
+bool CollectionWndTest::visible(AnimationPlayer* player, const std::string& part) { return pomutest::partVisible(player, part); }
 
 bool CollectionWndTest::waitClosed(PomuListWnd* wnd)
 {

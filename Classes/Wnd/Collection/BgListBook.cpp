@@ -1,6 +1,5 @@
 #include "Wnd/Collection/BgListBook.h"
 
-#include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/ResourcesManager.h"
 #include "Core/UserDefaultKey.h"
@@ -170,72 +169,8 @@ void BgListBook::make(int a, int b, const std::string& animation, const std::fun
         };
         _buttons.push_back(flick);
     }
-    const bool left = _page > 0;
-    const bool right = _page < _pageCount - 1;
-    _pagePlayer->setPartVisible("anm_menu_arrow_menu_arrow_l", left);
-    _pagePlayer->setPartVisible("anm_menu_arrow_menu_arrow_r", right);
-    if (left) {
-        if (AnimationPartSprite* tap = _pagePlayer->makeButton("button_pmlist_book_area_tap_1", [this, alive](AnimationPartSprite*) {
-                if (!alive.expired())
-                    gotoPrevPage();
-            }))
-            _buttons.push_back(tap);
-    }
-    if (right) {
-        if (AnimationPartSprite* tap = _pagePlayer->makeButton("button_pmlist_book_area_tap_2", [this, alive](AnimationPartSprite*) {
-                if (!alive.expired())
-                    gotoNextPage();
-            }))
-            _buttons.push_back(tap);
-    }
+    makePageArrows(alive);
     _pagePlayer->animeResume();
-}
-
-void BgListBook::flipPage(engine::Touch* touch)
-{
-    if (!touch || isFlipping())
-        return;
-    const float dx = touch->getStartLocation().x - touch->getLocation().x;
-    if (dx > FLICK_DISTANCE && _page < _pageCount - 1)
-        gotoNextPage();
-    else if (dx < -FLICK_DISTANCE && _page > 0)
-        gotoPrevPage();
-}
-
-void BgListBook::gotoNextPage()
-{
-    if (_page >= _pageCount - 1)
-        return;
-    AudioManager::getInstance()->playSE(SE_FLIP);
-    const int old = _page++;
-    make(old, old + 1, "anm_book_flip_bg/book_flip_turn", [this] { make(); });
-    _wnd->setSliderValue(_page + 1);
-}
-
-void BgListBook::gotoPrevPage()
-{
-    if (_page <= 0)
-        return;
-    AudioManager::getInstance()->playSE(SE_FLIP);
-    const int old = _page--;
-    make(old - 1, old, "anm_book_flip_bg/book_flip_return", [this] { make(); });
-    _wnd->setSliderValue(_page + 1);
-}
-
-void BgListBook::gotoPageRapid(int page)
-{
-    page = std::min(std::max(page, 0), _pageCount - 1);
-    if (page == _page)
-        return;
-    AudioManager::getInstance()->playSE(SE_FLIP);
-    const int old = _page;
-    _page = page;
-    if (page == old + 1)
-        make(page - 1, page, "anm_book_flip_bg/book_flip_turn", [this] { make(); });
-    else if (page == old - 1)
-        make(page, page + 1, "anm_book_flip_bg/book_flip_return", [this] { make(); });
-    else
-        make();
 }
 
 void BgListBook::setPageNum() { _pageCount = _wnd->getPageCount(1); }
@@ -244,13 +179,6 @@ void BgListBook::clear()
 {
     for (auto& half : _halves)
         half.reset();
-}
-
-void BgListBook::setVisible(bool visible)
-{
-    AnimationPlayer::setVisible(visible);
-    if (_pagePlayer)
-        _pagePlayer->setVisible(visible);
 }
 
 void BgListBook::resetHitRects() { hitRects().clear(); }

@@ -5,6 +5,7 @@
 // thread only.
 
 #include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Collection/CollectionBook.h"
 #include "UI/Player/SS5Menu.h"
 
 #include "engine/RefPtr.h"
@@ -34,12 +35,9 @@ class BgListBookHalf
     std::vector<AnimationPartSprite*> _buttons;
 };
 
-class BgListBook : public AnimationPlayer
+class BgListBook : public CollectionBook
 {
   public:
-    static constexpr int PAGE_ENTRIES = 8;
-    static constexpr float FLICK_DISTANCE = 100.0f;
-    static constexpr int SE_FLIP = 102;
     /// Side of a cell's hit square (points).
     static constexpr float CELL_HIT_SIZE = 110.0f;
 
@@ -48,37 +46,23 @@ class BgListBook : public AnimationPlayer
     ~BgListBook() override;
     bool initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
     void initWithPage(int page);
-    void make();
-    void make(int a, int b, const std::string& animation, const std::function<void()>& fn);
-    void flipPage(engine::Touch* touch);
-    void gotoNextPage();
-    void gotoPrevPage();
-    void gotoPageRapid(int page);
+    void make() override;
+    void make(int a, int b, const std::string& animation, const std::function<void()>& fn) override;
     void setPageNum();
     void clear();
-    void setVisible(bool visible) override;
     /// The background under the world point, or -1.
     [[nodiscard]] int getBackgroundId(const engine::Vec2& location);
     [[nodiscard]] int getBackgroundId(engine::Touch* touch);
 
-    [[nodiscard]] int getCurrentPage() const { return _page; }
-    [[nodiscard]] int getPageCount() const { return _pageCount; }
-    [[nodiscard]] AnimationPlayer* getPagePlayer() const { return _pagePlayer.get(); }
-    [[nodiscard]] bool isFlipping() const { return _halves[2] != nullptr; }
+    [[nodiscard]] bool isFlipping() const override { return _halves[2] != nullptr; }
     [[nodiscard]] BgListBookHalf* getHalf(int index) const { return _halves[index].get(); }
     /// The hit squares are kept for the rest of the run; a test with another layout forgets them.
     static void resetHitRects();
 
   private:
-    BgListBook() = default;
+    BgListBook() : CollectionBook("anm_book_flip_bg") {}
     void dropPage();
 
-    AnimationPlayer* _target = nullptr;
-    engine::RefPtr<AnimationPlayer> _pagePlayer;
-    PomuListWnd* _wnd = nullptr;
     std::unique_ptr<BgListBookHalf> _halves[4];
-    int _page = 0;
-    int _pageCount = 1;
-    std::vector<AnimationPartSprite*> _buttons;
     int _pressedId = -1;
 };

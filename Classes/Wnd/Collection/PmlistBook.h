@@ -5,6 +5,7 @@
 // 0-based here. Main thread only.
 
 #include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Collection/CollectionBook.h"
 #include "UI/Player/SS5Menu.h"
 
 #include "engine/RefPtr.h"
@@ -49,50 +50,28 @@ class PmlistBookHalf
     std::vector<AnimationPartSprite*> _buttons;
 };
 
-class PmlistBook : public AnimationPlayer
+class PmlistBook : public CollectionBook
 {
   public:
-    /// Entries of a double page.
-    static constexpr int PAGE_ENTRIES = 8;
-    /// Sideways travel (points) a flick needs to turn the page.
-    static constexpr float FLICK_DISTANCE = 100.0f;
-    static constexpr int SE_FLIP = 102;
-
     /// Null when the book cannot be made.
     static PmlistBook* createWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
     ~PmlistBook() override;
     bool initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
     void initWithPage(int page);
-    /// The resting current page.
-    void make();
-    /// A page between a and b (a == b: resting) playing the animation, fn at its end.
-    void make(int a, int b, const std::string& animation, const std::function<void()>& fn);
-    void flipPage(engine::Touch* touch);
-    void gotoNextPage();
-    void gotoPrevPage();
-    void gotoPageRapid(int page);
+    void make() override;
+    void make(int a, int b, const std::string& animation, const std::function<void()>& fn) override;
     /// Page count from the window's character list.
     void setPageNum();
     void clear();
     void enabledLevelUpButton(bool enabled);
-    void setVisible(bool visible) override;
 
-    [[nodiscard]] int getCurrentPage() const { return _page; }
-    [[nodiscard]] int getPageCount() const { return _pageCount; }
-    [[nodiscard]] AnimationPlayer* getPagePlayer() const { return _pagePlayer.get(); }
-    [[nodiscard]] bool isFlipping() const { return _halves[2] != nullptr; }
+    [[nodiscard]] bool isFlipping() const override { return _halves[2] != nullptr; }
     [[nodiscard]] PmlistBookHalf* getHalf(int index) const { return _halves[index].get(); }
     [[nodiscard]] const std::vector<AnimationPartSprite*>& getButtonList() const { return _buttons; }
 
   private:
-    PmlistBook() = default;
+    PmlistBook() : CollectionBook("anm_book_flip_2") {}
     void dropPage();
 
-    AnimationPlayer* _target = nullptr;
-    engine::RefPtr<AnimationPlayer> _pagePlayer;
-    PomuListWnd* _wnd = nullptr;
     std::unique_ptr<PmlistBookHalf> _halves[4];
-    int _page = 0;
-    int _pageCount = 1;
-    std::vector<AnimationPartSprite*> _buttons;
 };

@@ -1,0 +1,43 @@
+#include "support/PartTouch.h"
+
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace pomutest {
+
+engine::Vec2 buttonHitPoint(AnimationPartSprite* button)
+{
+    AnimationPlayer* inner = button->getPlayer();
+    ss::PartState area;
+    if (!inner || !inner->getPartState(area, "_hit_area"))
+        return button->convertToWorldSpace(engine::Vec2(0, 0));
+    ss::CustomSprite* hit = inner->getPartSprite("_hit_area");
+    return hit->convertToWorldSpace(engine::Vec2(area.width / 2, area.height / 2));
+}
+
+void tapPart(AnimationPlayer* player, const std::string& part)
+{
+    ASSERT_NE(player, nullptr) << part;
+    AnimationPartSprite* button = player->spriteOfPart(part);
+    ASSERT_NE(button, nullptr) << part;
+    const engine::Vec2 at = buttonHitPoint(button);
+    engine::testing::touchBegin(at);
+    engine::testing::touchEnd(at);
+}
+
+AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part)
+{
+    return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
+}
+
+bool partVisible(AnimationPlayer* player, const std::string& part)
+{
+    ss::PartState state;
+    return player && player->getPartState(state, part) && state.visible;
+}
+
+} // namespace pomutest
