@@ -11,9 +11,11 @@
 #include "Core/Platform/AppsFlyerUtil.h"
 #include "Core/Platform/FirebaseManager.h"
 #include "Core/Platform/IronSourceManager.h"
+#include "Data/DinnerInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Friend/MaintenanceBeforeDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
+#include "Dialog/Map/DinnerCompUnlockDialog.h"
 #include "Dialog/Map/MovieUnlockDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/CommonDialog.h"
@@ -129,11 +131,16 @@ void BeginnerMapUnlockDialog::grantVideoKey(int mapId)
         motion->setPartVisible("video_disable", false);
         motion->enabledButton("button_unlock_video", false);
         self->displayMapUnlockKeyInfo();
+        const auto closeWith = [self](EResultCode code) { self->close(code); };
+        if (onDinnerMap()) {
+            if (DinnerInfo::getInstance()->isMapUnlockMaterialCompleted(mapId))
+                BaseDialog::openDialog(DinnerCompUnlockDialog::createWithMapId(mapId), closeWith, 0);
+            return;
+        }
         const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
         if (!me || !me->isMapUnlockKeyCompleted(mapId))
             return;
-        BaseDialog::openDialog(CompUnlockDialog::createWithMapId(mapId),
-                               [self](EResultCode code) { self->close(code); }, 0);
+        BaseDialog::openDialog(CompUnlockDialog::createWithMapId(mapId), closeWith, 0);
     };
     if (onDinnerMap())
         HttpInfo::getInstance()->reqDinnerMapUnlockKeyMovieBonus(MOVIE_GRANT, onReply, mapId);

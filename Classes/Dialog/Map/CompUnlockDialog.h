@@ -17,7 +17,7 @@ class CompUnlockDialog : public BaseDialog
 
   protected:
     CompUnlockDialog() = default;
-    bool initWithMapId(int mapId);
+    virtual bool initWithMapId(int mapId);
     std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
     std::string getDataKey() override { return "ui_menu_main"; }
     std::string getSsaeName() override { return "anm_dlg_maplock"; }

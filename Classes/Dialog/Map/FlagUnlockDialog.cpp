@@ -21,10 +21,14 @@ bool FlagUnlockDialog::initWithMapId(int mapId)
     _mapId = mapId;
     if (!init())
         return false;
-    AnimationPlayer* motion = getMainPlayer() ? getMainPlayer()->playerOfPart("dlg_maplock_stage") : nullptr;
-    CommonUtil::SetNumberSpriteCell(commonutil::nestedPlayer(motion, "num_flag_num_flag_1"), 7,
-                                    MapUnlockDialog::getFlagValue(mapId - 1));
+    AnimationPlayer* motion = getMainPlayer() ? getMainPlayer()->playerOfPart(getMotionName()) : nullptr;
+    CommonUtil::SetNumberSpriteCell(commonutil::nestedPlayer(motion, "num_flag_num_flag_1"), 7, getFlagValue());
     return true;
+}
+
+int FlagUnlockDialog::getFlagValue() const
+{
+    return MapUnlockDialog::getFlagValue(_mapId - 1);
 }
 
 void FlagUnlockDialog::getButtonSettings(std::vector<ButtonResult>& settings)

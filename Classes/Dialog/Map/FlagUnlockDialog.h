@@ -14,7 +14,9 @@ class FlagUnlockDialog : public BaseDialog
 
   protected:
     FlagUnlockDialog() = default;
-    bool initWithMapId(int mapId);
+    virtual bool initWithMapId(int mapId);
+    /// The flags shown: the area before's count x 100 + the count it needs.
+    [[nodiscard]] virtual int getFlagValue() const;
     std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
     std::string getDataKey() override { return "ui_menu_main"; }
     std::string getSsaeName() override { return "anm_dlg_maplock"; }

@@ -9,8 +9,9 @@
 #include "Core/EventName.h"
 #include "Data/DinnerInfo.h"
 #include "Dialog/Friend/FriendDialog.h"
-#include "Dialog/Map/CompUnlockDialog.h"
+#include "Dialog/Map/DinnerCompUnlockDialog.h"
 #include "Dialog/Map/DinnerGetUnlockDialog.h"
+#include "Dialog/Map/DinnerMapUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -194,12 +195,11 @@ void MapWndDinner::setEnabledStageButtonAction(bool enabled)
 void MapWndDinner::dispUnlockDialog(int mapId)
 {
     const auto onClose = [this, mapId](EResultCode code) { onCloseMapUnlockDialog(static_cast<int>(code), mapId); };
-    // The dinner's own looks of these dialogs are not built yet; the main world's stand in.
     if (dinner()->isStarCompleted(mapId - 1) || dinner()->isMapUnlockMaterialCompleted(mapId)) {
-        openDialogUnderHeader(CompUnlockDialog::createWithMapId(mapId), onClose);
+        openDialogUnderHeader(DinnerCompUnlockDialog::createWithMapId(mapId), onClose);
         return;
     }
-    openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+    openDialogUnderHeader(DinnerMapUnlockDialog::createWithMapId(mapId), onClose);
 }
 
 void MapWndDinner::dispGetUnlock(const Continuation& next)

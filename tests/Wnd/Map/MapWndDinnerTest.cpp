@@ -3,7 +3,13 @@
 
 #include "Wnd/Map/MapWndDinner.h"
 
+#include "Core/LocalizedManager.h"
 #include "Data/DinnerInfo.h"
+#include "Dialog/Map/DinnerCompUnlockDialog.h"
+#include "Dialog/Map/DinnerFlagUnlockDialog.h"
+#include "Dialog/Map/DinnerMapUnlockDialog.h"
+#include "Dialog/Map/RubyUnlockDialog.h"
+#include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "Wnd/Map/MapWndFixture.h"
 
@@ -29,6 +35,11 @@ class MapWndDinnerTest : public MapWndTest
         for (int n = 1; n <= N; ++n)
             maps += R"(,{"mapId":)" + std::to_string(BASE + n) + R"(,"mapType":3})";
         master.insert(master.find(R"({"mapId":1,"mapType":0})"), maps.substr(1) + ",");
+        // Two dinner stages in the first area, one in the second.
+        const std::string data = R"("masterData":{)";
+        master.insert(master.find(data) + data.size(),
+                      R"("MastDinnerStage":[{"stageId":1001,"mapId":100001},{"stageId":1002,"mapId":100001},
+                          {"stageId":1003,"mapId":100002}],)");
         this->master.Parse(master.c_str());
         ASSERT_FALSE(this->master.HasParseError());
         ASSERT_TRUE(manager->setMaster(this->master));
@@ -48,6 +59,38 @@ class MapWndDinnerTest : public MapWndTest
     }
 
     static int idOf(int number) { return number == 0 ? 0 : BASE + number; }
+
+    /// Both stages of the first area cleared, with `open` star challenges left on the second, and `materials`
+    /// unlock materials for the second area.
+    static void clearFirstArea(int open, int materials)
+    {
+        DinnerInfo* dinner = DinnerInfo::getInstance();
+        dinner->clearPlayerStageDataList();
+        dinner->clearStageStarChallengeMissionProgressMap();
+        dinner->clearMapUnlockMaterialMap();
+        dinner->setUnlockedMapId(BASE + 1);
+        dinner->addPlayerStageData(1001, 500, 3, 0);
+        dinner->addPlayerStageData(1002, 500, 3, 0);
+        for (int id = 1; id <= open; ++id)
+            dinner->addStageStarChallengeMissionProgress(1002, id);
+        if (materials > 0)
+            dinner->addMapUnlockMaterial(BASE + 2, materials);
+        dinner->updateStageId();
+    }
+
+    /// Waits for the second area's sign to take its button, then taps it.
+    void tapSign(MapWndDinner* map)
+    {
+        ASSERT_TRUE(stepUntil([map] {
+            AnimationPlayer* sign = map->getUnlockSign();
+            AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
+            return button && button->onTap;
+        }));
+        const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
+        et::touchBegin(at);
+        et::touchEnd(at);
+        et::stepFrames(1);
+    }
 };
 
 TEST_F(MapWndDinnerTest, AFirstVisitOpensAtTheBottomWithItsFirstAreas)
@@ -148,6 +191,153 @@ TEST_F(MapWndDinnerTest, WithoutCompleteStarsThePlayedAreaShowsNoUnlockNotice)
     map->dispGetUnlock([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(map->getOpenDialogCount(), 0);
+}
+
+TEST_F(MapWndDinnerTest, TheSignOpensTheDinnerUnlockDialogWithItsMaterialsAndItsStarsWay)
+{
+    clearFirstArea(1, 1);
+    server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapSign(map));
+    DinnerMapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
+    EXPECT_EQ(dialog->getMapId(), BASE + 2);
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    AnimationPlayer* layout = dialog->getMainPlayer()->playerOfPart("dlg_maplock_dinner");
+    ASSERT_NE(layout, nullptr);
+    // One material: one slot shown, with the video icon.
+    EXPECT_TRUE(visible(layout, "effect_1"));
+    EXPECT_TRUE(visible(layout, "maplock_key_key_on_1_1"));
+    EXPECT_FALSE(visible(layout, "effect_2"));
+    EXPECT_FALSE(visible(layout, "maplock_key_key_on_1_2"));
+    AnimationPlayer* slot = commonutil::nestedPlayer(layout, "maplock_key_key_on_1_1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(visible(slot, "ui_icon_video_1"));
+    EXPECT_FALSE(visible(slot, "set_usericon_usericon_2"));
+    // Five of six challenges done on the area below, which offers three per stage.
+    EXPECT_EQ(DinnerMapUnlockDialog::getDinnerFlagValue(BASE + 1), 506);
+
+    tap(layout, "button_all_unlock_stage_dinner");
+    DinnerFlagUnlockDialog* stars = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (stars = front<DinnerFlagUnlockDialog>(dialog)) != nullptr; }));
+    EXPECT_EQ(stars->getMapId(), BASE + 2);
+    answer(stars, E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; })) << "earning stars closes it";
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(server.requestCount("/dinner/dinnerMapUnlock"), 0u) << "earning stars unlocks nothing";
+    EXPECT_FALSE(DinnerInfo::getInstance()->isUnlockedMap(BASE + 2));
+}
+
+TEST_F(MapWndDinnerTest, TheDinnerDialogsRubyWayUnlocksByTheDinnerRequest)
+{
+    clearFirstArea(1, 0);
+    server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(BASE + 2);
+    DinnerMapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    AnimationPlayer* layout = dialog->getMainPlayer()->playerOfPart("dlg_maplock_dinner");
+    EXPECT_FALSE(visible(layout, "effect_1")) << "no materials yet";
+    tap(layout, "button_num_ruby_change_2");
+    RubyUnlockDialog* ruby = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (ruby = front<RubyUnlockDialog>(dialog)) != nullptr; }));
+    answer(ruby, E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([] { return DinnerInfo::getInstance()->isUnlockedMap(BASE + 2); }));
+    EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "mapId"), std::vector<int>{BASE + 2});
+    EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "unlockType"), std::vector<int>{2});
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+    EXPECT_EQ(me->getRuby(), 40);
+}
+
+TEST_F(MapWndDinnerTest, CompleteStarsOrThreeMaterialsOpenTheDinnerCompleteDialogWhoseBridgeChoosesTheWay)
+{
+    struct Case
+    {
+        const char* what;
+        int open;
+        int materials;
+        bool complete;
+        int code;
+    };
+    const Case cases[] = {
+        {"stars complete, one material", 0, 1, true, 501},
+        {"three materials", 2, 3, true, 503},
+        {"neither", 1, 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFirstArea(c.open, c.materials);
+        MapWndDinner* map = openDinner();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapSign(map));
+        ASSERT_TRUE(stepUntil([map] { return map->getOpenDialogCount() > 0; }));
+        auto* complete = front<DinnerCompUnlockDialog>(map->getMapPlayer());
+        EXPECT_EQ(complete != nullptr, c.complete);
+        EXPECT_EQ(front<DinnerMapUnlockDialog>(map->getMapPlayer()) != nullptr, !c.complete);
+        if (complete) {
+            EXPECT_EQ(complete->getMapId(), BASE + 2);
+            ASSERT_TRUE(stepUntil([complete] { return complete->isTapable(); }));
+            AnimationPlayer* layout = complete->getMainPlayer()->playerOfPart("dlg_maplock_2");
+            for (int slot = 1; slot <= 3; ++slot) {
+                SCOPED_TRACE(slot);
+                AnimationPlayer* holder = layout->playerOfPart("set_user_8_set_user_" + std::to_string(slot + 7));
+                ASSERT_NE(holder, nullptr);
+                // A material's slot shows the video icon in place of the guide character.
+                EXPECT_EQ(visible(holder, "set_usericon_usericon_2"), slot > c.materials);
+                if (slot <= c.materials)
+                    EXPECT_TRUE(visible(holder, "ui_icon_video"));
+                AnimationPartSprite* thank = layout->getButton("button_all_clover_thank_" + std::to_string(slot));
+                ASSERT_NE(thank, nullptr);
+                EXPECT_FALSE(thank->isEnabledButton()) << "a material has nobody to thank";
+            }
+            server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
+            tap(layout, "button_all_bridge_1");
+            ASSERT_TRUE(stepUntil([&] { return server.requestCount("/dinner/dinnerMapUnlock") == 1; }));
+            EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "unlockType"), std::vector<int>{c.code - 500});
+            EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+        }
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+        server.clearRecords();
+    }
+}
+
+TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerCompleteDialogAndPassesOnItsCode)
+{
+    clearFirstArea(1, 2);
+    const char* const bonus = "/tapjoy/dinnerMapUnlockKeyMovieBonus";
+    server.on(bonus, pomuserver::Reply("{}"));
+    server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(BASE + 2);
+    DinnerMapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    // The video's material has reached the store by the time the grant's reply is read.
+    DinnerInfo::getInstance()->addMapUnlockMaterial(BASE + 2, 3);
+    LoadModalWnd::open();
+    dialog->afterPlayVideo(false, BASE + 2);
+    et::advanceTime(0.6);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_VIDEO_AD_ERROR"));
+    answer(message(), E_RESULT_OK);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(intsSent(bonus, "movieStatus"), std::vector<int>{0});
+    EXPECT_EQ(intsSent(bonus, "mapId"), std::vector<int>{BASE + 2});
+    EXPECT_EQ(server.requestCount("/tapjoy/mapUnlockKeyMovieBonus"), 0u);
+    DinnerCompUnlockDialog* complete = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (complete = front<DinnerCompUnlockDialog>(dialogLayer)) != nullptr; }));
+    ASSERT_TRUE(stepUntil([complete] { return complete->isTapable(); }));
+    tap(complete->getMainPlayer()->playerOfPart("dlg_maplock_2"), "button_all_bridge_1");
+    ASSERT_TRUE(stepUntil([] { return DinnerInfo::getInstance()->isUnlockedMap(BASE + 2); }));
+    EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "unlockType"), std::vector<int>{3}) << "the dialog passed on 503";
 }
 
 } // namespace

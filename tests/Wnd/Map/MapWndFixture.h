@@ -216,13 +216,14 @@ class MapWndTest : public pomutest::GameServerTest
         std::vector<UiPart> unlockLayouts;
         for (const char* layout :
              {"dlg_maplock_1", "dlg_maplock_2", "dlg_maplock_s_dlg_maplock_cost_1", "dlg_maplock_stage",
-              "dlg_maplock_beginner"})
+              "dlg_maplock_beginner", "dlg_maplock_dinner", "dlg_maplock_dinner_stage"})
             unlockLayouts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
         const std::vector<UiPack> packs = {
             UiPack("map", parts, {UiAnime("map")}),
             UiPack("anm_dlg_maplock", unlockLayouts,
                    {UiAnime("dlg_maplock_1"), UiAnime("dlg_maplock_2"), UiAnime("dlg_maplock_cost"),
-                    UiAnime("dlg_maplock_stage"), UiAnime("dlg_maplock_beginner")}),
+                    UiAnime("dlg_maplock_stage"), UiAnime("dlg_maplock_beginner"), UiAnime("dlg_maplock_dinner"),
+                    UiAnime("dlg_maplock_dinner_stage")}),
             // The minimap's layout: a list area of 460 x 600 and its two buttons.
             UiPack("anm_minimap", {{"minimap_minimap_1", "instance", 0, 0, 0, 0, "minimap_layout/layout"}},
                    {UiAnime("minimap"), UiAnime("minimap_button")}),
