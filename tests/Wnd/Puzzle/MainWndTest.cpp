@@ -25,6 +25,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
+#include "support/MainLoopWait.h"
 #include "support/StagePlay.h"
 #include "support/UiProject.h"
 
@@ -46,6 +47,16 @@ namespace et = engine::testing;
 using pomutest::StageMaster;
 
 namespace {
+
+// The play talks to the local server, so waits are bounded by time, not by a count of frames a busy machine
+// may run before a reply lands.
+bool untilServed(const std::function<bool()>& predicate, const char* what)
+{
+    if (pomutest::stepUntil(predicate))
+        return true;
+    std::fprintf(stderr, "never happened: %s\n", what);
+    return false;
+}
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 
@@ -136,8 +147,7 @@ protected:
     [[nodiscard]] PomuMatrix* board() const { return wnd->getMatrix(); }
     bool ready() const
     {
-        return et::runUntil([this] { return board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT; }, 600,
-                            "the board taking taps");
+        return untilServed([this] { return board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT; }, "the board taking taps");
     }
     void tap(int x, int y) const
     {
@@ -160,8 +170,7 @@ protected:
     }
     bool waitDialog() const
     {
-        return et::runUntil([this] { return openDialog() != nullptr && openDialog()->isTapable(); }, 1200,
-                            "a dialog over the window");
+        return untilServed([this] { return openDialog() != nullptr && openDialog()->isTapable(); }, "a dialog over the window");
     }
     static std::string sceneName() { return BaseScene::getRunningBaseScene()->getSceneName(); }
     bool waitScene(const std::string& name) const
@@ -250,7 +259,7 @@ protected:
             engine::Node* scene = engine::Director::getInstance()->getRunningScene();
             return scene == nullptr ? nullptr : findIn<T>(scene);
         };
-        if (!et::runUntil([&found] { return found() != nullptr && found()->isTapable(); }, 1200, what))
+        if (!untilServed([&found] { return found() != nullptr && found()->isTapable(); }, what))
             return nullptr;
         et::stepFrames(30);
         return found();
@@ -287,12 +296,10 @@ TEST_F(MainWndTest, OpeningLaysTheBoardPlaysTheMissionIntroAndOnlyThenTakesTaps)
     ASSERT_NE(wnd->getHeaderUI(), nullptr);
     EXPECT_EQ(wnd->getHeaderUI(), PuzzleHeaderUI::getInstance());
     EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_NONE) << "the board starts when the window opened";
-    ASSERT_TRUE(et::runUntil(
-        [this] {
+    ASSERT_TRUE(untilServed([this] {
             return wnd->getEffectPlayer() != nullptr &&
                    wnd->getEffectPlayer()->getPlayAnimeName() == "anm_puzzle_mission/mission_normal";
-        },
-        300, "the mission intro"));
+        }, "the mission intro"));
     ASSERT_NE(board()->findMatrix(0, 0)->getInner(), nullptr) << "the intro plays over the laid board";
     EXPECT_FALSE(wnd->isTapable());
     EXPECT_NE(board()->getGameStatus(), PomuMatrix::GAME_STATUS_WAIT) << "the board waits for the window too";
@@ -313,7 +320,7 @@ TEST_F(MainWndTest, AScoredMoveReachesTheHeaderOnceWithExactlyItsTotal)
     start(10, 30);
     ASSERT_TRUE(ready());
     tap(0, 0);
-    ASSERT_TRUE(et::runUntil([this] { return !added.empty(); }, 600, "the move's total"));
+    ASSERT_TRUE(untilServed([this] { return !added.empty(); }, "the move's total"));
     ASSERT_TRUE(ready());
     et::stepFrames(120);
     ASSERT_EQ(added.size(), 1u) << "one total for the move";
@@ -360,7 +367,7 @@ TEST_F(MainWndTest, AClearSendsResultTypeOneAfterTheClearChainAndASecondTapDoesN
     start(10, 2);
     ASSERT_TRUE(ready());
     tap(0, 0);
-    ASSERT_TRUE(et::runUntil([this] { return wnd->getGameEndCode() != E_RESULT_OK; }, 1200, "the stage end"));
+    ASSERT_TRUE(untilServed([this] { return wnd->getGameEndCode() != E_RESULT_OK; }, "the stage end"));
     EXPECT_EQ(wnd->getGameEndCode(), static_cast<EResultCode>(111)) << "taps were left";
     const int taps = play()->getUseTapCount();
     EXPECT_EQ(server.requestCount(RESULT_PATH), 0u) << "the result waits for the clear chain";
@@ -454,14 +461,12 @@ TEST_F(MainWndTest, ARubyShortageAtTheStopStageSkipStillEndsThePlayOnTheMap)
                               << ", end " << wnd->getGameEndCode() << ", results sent "
                               << server.requestCount("/eventSugoroku/sugorokuStagePlayResult");
     openDialog()->close(E_RESULT_OK);
-    ASSERT_TRUE(et::runUntil(
-        [this] {
+    ASSERT_TRUE(untilServed([this] {
             if (sceneName() != "MainScene")
                 return true;
             BaseDialog* d = openDialog();
             return d != nullptr && d->isTapable() && dynamic_cast<SugorokuSkipDialog*>(d) == nullptr;
-        },
-        1200, "the ruby shop of the shortage"));
+        }, "the ruby shop of the shortage"));
     ASSERT_EQ(sceneName(), "MainScene") << "the shortage keeps the play until its shop closes";
     openDialog()->close(E_RESULT_CANCEL);
     ASSERT_TRUE(waitScene("MapScene")) << "the shortage's way out ends the play";
@@ -616,7 +621,7 @@ TEST_F(MainWndTest, RestartOpensTheRetryDialogWhosePlayReportsTheAbandonedPlayAn
     EXPECT_EQ(server.requestCount("/stagePlay/stageScoreRanking"), 0u) << "a restart shows no ranking";
 
     tapButton(retry->getMainPlayer(), "button_all_play_1");
-    ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
+    ASSERT_TRUE(untilServed([this] { return wnd->getResultCode() != E_RESULT_OK; }, "the close"));
     EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
     EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_STOP);
     // The dialog reported the abandoned play as a restart before it asked for the new one.
@@ -713,7 +718,7 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
     auto* retry = waitFor<RetryStageInfoDialog>("the retry dialog");
     ASSERT_NE(retry, nullptr) << "starting over asks for the new play";
     tapButton(retry->getMainPlayer(), "button_all_play_1");
-    ASSERT_TRUE(et::runUntil([this] { return wnd->getResultCode() != E_RESULT_OK; }, 600, "the close"));
+    ASSERT_TRUE(untilServed([this] { return wnd->getResultCode() != E_RESULT_OK; }, "the close"));
     EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
     ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
         BaseScene* now = BaseScene::getRunningBaseScene();
