@@ -1,6 +1,7 @@
 #include "Wnd/Collection/BgListBook.h"
 
 #include "Core/CommonUtil.h"
+#include "Core/CommonUtilParts.h"
 #include "Core/ResourcesManager.h"
 #include "Core/UserDefaultKey.h"
 #include "Data/GardeningInfo.h"
@@ -8,9 +9,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "Wnd/Collection/PomuListWnd.h"
 
-#include "engine/Director.h"
 #include "engine/Event.h"
-#include "engine/Scheduler.h"
 
 #include <cstdio>
 
@@ -20,13 +19,6 @@ std::vector<engine::Rect>& hitRects()
 {
     static std::vector<engine::Rect> rects;
     return rects;
-}
-
-std::string numbered(const char* format, int n)
-{
-    char name[96];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
 }
 
 AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
@@ -43,7 +35,7 @@ BgListBookHalf::BgListBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int star
     const auto& list = wnd->getBgList();
     const int inUse = GardeningInfo::getInstance()->getSettingBackgroundId();
     for (int i = 0; i < 4; ++i) {
-        const std::string part = numbered("set_pmlist_bg_%d", i + 1);
+        const std::string part = commonutil::partName("set_pmlist_bg_%d", i + 1);
         AnimationPlayer* cell = nestedOf(half, part);
         if (!cell)
             continue;
@@ -92,42 +84,14 @@ bool BgListBook::initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd)
     return true;
 }
 
-void BgListBook::initWithPage(int page)
-{
-    _page = page;
-    make();
-}
-
 void BgListBook::make() { make(_page, _page, "set_pmlist_book_bg/book_bg", nullptr); }
-
-void BgListBook::dropPage()
-{
-    _buttons.clear();
-    if (_pagePlayer) {
-        _pagePlayer->setPlayEndCallback(nullptr);
-        _pagePlayer->removeFromParent();
-        _pagePlayer = nullptr;
-    }
-    clear();
-}
 
 void BgListBook::make(int a, int b, const std::string& animation, const std::function<void()>& fn)
 {
     dropPage();
-    _pagePlayer = AnimationPlayer::create("ui_pmlist");
-    if (!_pagePlayer)
+    if (!openPagePlayer(animation, fn))
         return;
     std::weak_ptr<bool> alive = _wnd->getAliveHandle();
-    if (fn)
-        _pagePlayer->setPlayEndCallback([alive, fn](ss::Player*) {
-            engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, fn] {
-                if (!alive.expired())
-                    fn();
-            });
-        });
-    _pagePlayer->play(animation, 1, 0);
-    _pagePlayer->animePause();
-    _target->addChild(_pagePlayer);
     int shown = a + 1;
     if (a == b) {
         _halves[0] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_half_bg_l"),
@@ -143,10 +107,7 @@ void BgListBook::make(int a, int b, const std::string& animation, const std::fun
                                                       a * PAGE_ENTRIES);
         _halves[3] = std::make_unique<BgListBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_bg_r_1"),
                                                       a * PAGE_ENTRIES + 4);
-        for (int k = 1; k <= 2; ++k) {
-            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_now_%d", k), "ui_dummy_common");
-            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_max_%d", k), "ui_dummy_common");
-        }
+        blankTurnNumbers();
         shown = b == _page ? a + 1 : b + 1;
     }
     _wnd->setPage(shown, true);
@@ -192,7 +153,7 @@ int BgListBook::getBackgroundId(const engine::Vec2& location)
         for (int h = 0; h < 2; ++h) {
             AnimationPlayer* half = _halves[h]->getPlayer();
             for (int i = 1; i <= 4; ++i) {
-                engine::Node* cell = half ? half->spriteOfPart(numbered("set_pmlist_bg_%d", i)) : nullptr;
+                engine::Node* cell = half ? half->spriteOfPart(commonutil::partName("set_pmlist_bg_%d", i)) : nullptr;
                 if (!cell)
                     continue;
                 const engine::Vec2 at = cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition())

@@ -45,11 +45,10 @@ class BgListBook : public CollectionBook
     static BgListBook* createWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
     ~BgListBook() override;
     bool initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
-    void initWithPage(int page);
     void make() override;
     void make(int a, int b, const std::string& animation, const std::function<void()>& fn) override;
     void setPageNum();
-    void clear();
+    void clear() override;
     /// The background under the world point, or -1.
     [[nodiscard]] int getBackgroundId(const engine::Vec2& location);
     [[nodiscard]] int getBackgroundId(engine::Touch* touch);
@@ -61,7 +60,6 @@ class BgListBook : public CollectionBook
 
   private:
     BgListBook() : CollectionBook("anm_book_flip_bg") {}
-    void dropPage();
 
     std::unique_ptr<BgListBookHalf> _halves[4];
     int _pressedId = -1;

@@ -1,12 +1,60 @@
 #include "Wnd/Collection/CollectionBook.h"
 
 #include "Core/AudioManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/CommonUtilParts.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "Wnd/Collection/PomuListWnd.h"
 
+#include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
+
+void CollectionBook::initWithPage(int page)
+{
+    _page = page;
+    make();
+}
+
+void CollectionBook::dropPage()
+{
+    _buttons.clear();
+    if (_pagePlayer) {
+        _pagePlayer->setPlayEndCallback(nullptr);
+        _pagePlayer->removeFromParent();
+        _pagePlayer = nullptr;
+    }
+    clear();
+}
+
+bool CollectionBook::openPagePlayer(const std::string& animation, const std::function<void()>& fn)
+{
+    _pagePlayer = AnimationPlayer::create("ui_pmlist");
+    if (!_pagePlayer)
+        return false;
+    std::weak_ptr<bool> alive = _wnd->getAliveHandle();
+    if (fn)
+        _pagePlayer->setPlayEndCallback([alive, fn](ss::Player*) {
+            engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, fn] {
+                if (!alive.expired())
+                    fn();
+            });
+        });
+    _pagePlayer->play(animation, 1, 0);
+    _pagePlayer->animePause();
+    _target->addChild(_pagePlayer);
+    return true;
+}
+
+void CollectionBook::blankTurnNumbers()
+{
+    for (int k = 1; k <= 2; ++k) {
+        CommonUtil::ChangeRefEmpty(_pagePlayer, commonutil::partName("ui_num_w_now_%d", k), "ui_dummy_common");
+        CommonUtil::ChangeRefEmpty(_pagePlayer, commonutil::partName("ui_num_w_max_%d", k), "ui_dummy_common");
+    }
+}
 
 void CollectionBook::makePageArrows(const std::weak_ptr<bool>& alive)
 {

@@ -38,6 +38,10 @@ class CollectionBook : public AnimationPlayer
     /// True while a page turn shows.
     [[nodiscard]] virtual bool isFlipping() const = 0;
 
+    /// Shows the page, resting.
+    void initWithPage(int page);
+    /// Forgets the entry halves of the page shown.
+    virtual void clear() = 0;
     void flipPage(engine::Touch* touch);
     void gotoNextPage();
     void gotoPrevPage();
@@ -51,6 +55,14 @@ class CollectionBook : public AnimationPlayer
   protected:
     /// The page-turn animations are "<file>/book_flip_turn" and "<file>/book_flip_return".
     explicit CollectionBook(std::string flipFile) : _flipFile(std::move(flipFile)) {}
+    /// Drops the page player shown, its buttons and its halves.
+    void dropPage();
+    /// Puts a new page player on the target playing the animation held at its first frame; fn runs at the
+    /// next frame after its end (the end rebuilds the page, which drops this player). False when it cannot be
+    /// made.
+    bool openPagePlayer(const std::string& animation, const std::function<void()>& fn);
+    /// During a turn the page counts show nothing.
+    void blankTurnNumbers();
     /// The side arrows of the resting page: shown where a page lies that way, each a button turning to it.
     void makePageArrows(const std::weak_ptr<bool>& alive);
 

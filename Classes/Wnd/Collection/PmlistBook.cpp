@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
+#include "Core/CommonUtilParts.h"
 #include "Core/EventManager.h"
 #include "Core/UserDefaultKey.h"
 #include "Data/EventInfo.h"
@@ -13,9 +14,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "Wnd/Collection/PomuListWnd.h"
 
-#include "engine/Director.h"
 #include "engine/Event.h"
-#include "engine/Scheduler.h"
 
 #include <cstdio>
 
@@ -26,13 +25,6 @@ constexpr float IMAGE_SCALE = 0.88f;
 constexpr int GARDEN_TUTORIAL_ID = 401;
 const auto OWNED_ANIME = static_cast<PomuBase::EAnimeType>(48);
 const auto UNOWNED_ANIME = static_cast<PomuBase::EAnimeType>(49);
-
-std::string numbered(const char* format, int n)
-{
-    char name[96];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
 {
@@ -58,7 +50,7 @@ PmlistBookHalf::PmlistBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int star
     if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
         me->updateFestScoreUpPomuIdList();
     for (int i = 0; i < 4; ++i) {
-        AnimationPlayer* cell = nestedOf(half, numbered("set_pomu_set_pomu_%d", CELL_NUMBERS[i]));
+        AnimationPlayer* cell = nestedOf(half, commonutil::partName("set_pomu_set_pomu_%d", CELL_NUMBERS[i]));
         if (cell)
             makeCell(cell, start + i, interactive);
     }
@@ -201,44 +193,15 @@ bool PmlistBook::initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd)
     return true;
 }
 
-void PmlistBook::initWithPage(int page)
-{
-    _page = page;
-    make();
-}
-
 void PmlistBook::make() { make(_page, _page, "set_pmlist_book_ch/book_ch", nullptr); }
-
-void PmlistBook::dropPage()
-{
-    _buttons.clear();
-    if (_pagePlayer) {
-        _pagePlayer->setPlayEndCallback(nullptr);
-        _pagePlayer->removeFromParent();
-        _pagePlayer = nullptr;
-    }
-    clear();
-}
 
 void PmlistBook::make(int a, int b, const std::string& animation, const std::function<void()>& fn)
 {
     _wnd->getMyPomuManager().clearManageData();
     dropPage();
-    _pagePlayer = AnimationPlayer::create("ui_pmlist");
-    if (!_pagePlayer)
+    if (!openPagePlayer(animation, fn))
         return;
     std::weak_ptr<bool> alive = _wnd->getAliveHandle();
-    if (fn)
-        _pagePlayer->setPlayEndCallback([alive, fn](ss::Player*) {
-            // The end of a flip rebuilds the page, which drops this player: run it at the next frame.
-            engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, fn] {
-                if (!alive.expired())
-                    fn();
-            });
-        });
-    _pagePlayer->play(animation, 1, 0);
-    _pagePlayer->animePause();
-    _target->addChild(_pagePlayer);
     int shown = a + 1;
     if (a == b) {
         _halves[0] = std::make_unique<PmlistBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_half_book_l"),
@@ -254,10 +217,7 @@ void PmlistBook::make(int a, int b, const std::string& animation, const std::fun
                                                       a * PAGE_ENTRIES, false);
         _halves[3] = std::make_unique<PmlistBookHalf>(_wnd, _pagePlayer->playerOfPart("set_pmlist_book_r_1"),
                                                       a * PAGE_ENTRIES + 4, false);
-        for (int k = 1; k <= 2; ++k) {
-            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_now_%d", k), "ui_dummy_common");
-            CommonUtil::ChangeRefEmpty(_pagePlayer, numbered("ui_num_w_max_%d", k), "ui_dummy_common");
-        }
+        blankTurnNumbers();
         shown = b == _page ? a + 1 : b + 1;
     }
     _wnd->setPage(shown, true);

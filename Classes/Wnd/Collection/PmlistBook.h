@@ -57,12 +57,11 @@ class PmlistBook : public CollectionBook
     static PmlistBook* createWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
     ~PmlistBook() override;
     bool initWithPlayer(AnimationPlayer* target, PomuListWnd* wnd);
-    void initWithPage(int page);
     void make() override;
     void make(int a, int b, const std::string& animation, const std::function<void()>& fn) override;
     /// Page count from the window's character list.
     void setPageNum();
-    void clear();
+    void clear() override;
     void enabledLevelUpButton(bool enabled);
 
     [[nodiscard]] bool isFlipping() const override { return _halves[2] != nullptr; }
@@ -71,7 +70,6 @@ class PmlistBook : public CollectionBook
 
   private:
     PmlistBook() : CollectionBook("anm_book_flip_2") {}
-    void dropPage();
 
     std::unique_ptr<PmlistBookHalf> _halves[4];
 };

@@ -7,6 +7,7 @@
 #include "App/PomuDeckData.h"
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
+#include "Core/CommonUtilParts.h"
 #include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Core/ResourcesManager.h"
@@ -66,13 +67,6 @@ constexpr float SORT_TEXT_SIZE = 18.0f;
 const char* const DATA_KEY = "ui_pmlist";
 const char* const SSBP = "ui/ui_pmlist.ssbp";
 const char* const KNOB = "button_pmlist_page_page_1";
-
-std::string numbered(const char* format, int n)
-{
-    char name[96];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
 {
@@ -367,8 +361,8 @@ void PomuListWnd::opened()
     if (tutorial->isPlayingMyPomuExpandTutorial() && mine && _formationPlayer) {
         const int n = mine->getMyPomuCount();
         std::weak_ptr<bool> alive = getAliveHandle();
-        if (AnimationPlayer* unlock = nestedOf(_formationPlayer, numbered("eff_pomuunlock_%d", n))) {
-            _formationPlayer->setPartVisible(numbered("eff_pomuunlock_%d", n), true);
+        if (AnimationPlayer* unlock = nestedOf(_formationPlayer, commonutil::partName("eff_pomuunlock_%d", n))) {
+            _formationPlayer->setPartVisible(commonutil::partName("eff_pomuunlock_%d", n), true);
             unlock->setPlayEndCallback([this, alive, n](ss::Player*) {
                 if (!alive.expired())
                     finishOtomoExpand(n);
@@ -378,7 +372,7 @@ void PomuListWnd::opened()
             finishOtomoExpand(n);
         }
         AudioManager::getInstance()->playSE(101);
-        _formationPlayer->setPartVisible(numbered("ui_otomolock_img_%d", n), false);
+        _formationPlayer->setPartVisible(commonutil::partName("ui_otomolock_img_%d", n), false);
         return;
     }
     setTapable(true);
@@ -405,13 +399,13 @@ void PomuListWnd::finishOtomoExpand(int n)
 {
     if (!_formationPlayer)
         return;
-    const std::string status = numbered("set_status_%d", n);
+    const std::string status = commonutil::partName("set_status_%d", n);
     _formationPlayer->setPartVisible(status, true);
     if (AnimationPlayer* box = nestedOf(_formationPlayer, status)) {
         for (const char* part : {"num_pomu_score_double", "num_pomu_score_mini", "badge_score_double", "button_score_up"})
             box->setPartVisible(part, false);
     }
-    _formationPlayer->setPartVisible(numbered("eff_pomuset_%d", n), true);
+    _formationPlayer->setPartVisible(commonutil::partName("eff_pomuset_%d", n), true);
     setTapable(true);
     if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
         playTutorial(step->tutorialId);
@@ -611,7 +605,7 @@ void PomuListWnd::setSortText()
     AnimationPlayer* button = nestedOf(_mainPlayer, "button_sort");
     if (!button)
         return;
-    const std::string key = numbered(_listMode == 0 ? "LS_TEXT_POMU_SORT_%d" : "LS_TEXT_BG_SORT_%d",
+    const std::string key = commonutil::partName(_listMode == 0 ? "LS_TEXT_POMU_SORT_%d" : "LS_TEXT_BG_SORT_%d",
                                      _listMode == 0 ? _sortId : _bgSortId);
     button->setSystemText("ui_systemfont_sort", getLocalizedString(key.c_str()), SORT_TEXT_SIZE, SORT_TEXT_COLOR);
 }
@@ -856,7 +850,7 @@ void PomuListWnd::changeRoomBg()
 {
     if (!_formationPlayer)
         return;
-    const std::string path = numbered("room/ro_%04d.png", GardeningInfo::getInstance()->getSettingBackgroundId());
+    const std::string path = commonutil::partName("room/ro_%04d.png", GardeningInfo::getInstance()->getSettingBackgroundId());
     _roomTexture = engine::TextureCache::getInstance()->addImage(path);
     if (_roomTexture)
         _formationPlayer->changeCellMapTexture("ui_dummy_ro", _roomTexture);
@@ -885,15 +879,15 @@ void PomuListWnd::makeOtomoArea()
     _formationPlayer->setPartVisible("ui_otomolock_img_2", shown < 2);
     _formationPlayer->setPartVisible("ui_otomolock_img_3", shown < 3);
     for (int i = shown + 1; i <= 3; ++i) {
-        _formationPlayer->setPartVisible(numbered("eff_pomuset_%d", i), false);
-        _formationPlayer->setPartVisible(numbered("set_status_%d", i), false);
+        _formationPlayer->setPartVisible(commonutil::partName("eff_pomuset_%d", i), false);
+        _formationPlayer->setPartVisible(commonutil::partName("set_status_%d", i), false);
     }
     for (int i = 1; i <= capacity; ++i) {
         Pomu* node = makeMyPomuImg(PomuInfo::POMU_ID_INVALID);
-        _formationPlayer->addChildNode(numbered("scale_%d", i), node, SLOT_Z);
-        _manager.addMyPomuBox(node, _formationPlayer->playerOfPart(numbered("scale_%d", i)),
-                              _formationPlayer->playerOfPart(numbered("set_status_%d", i)),
-                              _formationPlayer->playerOfPart(numbered("eff_pomuset_%d", i)));
+        _formationPlayer->addChildNode(commonutil::partName("scale_%d", i), node, SLOT_Z);
+        _manager.addMyPomuBox(node, _formationPlayer->playerOfPart(commonutil::partName("scale_%d", i)),
+                              _formationPlayer->playerOfPart(commonutil::partName("set_status_%d", i)),
+                              _formationPlayer->playerOfPart(commonutil::partName("eff_pomuset_%d", i)));
     }
     _manager.clearMyPomuBadge();
     if (mine) {
@@ -1197,7 +1191,7 @@ void PomuListWnd::playDragGuide(int kind)
         int i = 1;
         while (i <= 8 && !(mine && mine->getPlayerPomuData(i)))
             ++i;
-        animation = i > 4 ? numbered("anm_info_drag/pmlist_drag_r_%d", i - 4) : numbered("anm_info_drag/pmlist_drag_l_%d", i);
+        animation = i > 4 ? commonutil::partName("anm_info_drag/pmlist_drag_r_%d", i - 4) : commonutil::partName("anm_info_drag/pmlist_drag_l_%d", i);
         _pomuDragInput = true;
         event = EventName::EVENT_CHANGE_MY_POMU;
     } else {
