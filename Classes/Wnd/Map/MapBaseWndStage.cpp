@@ -15,6 +15,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/UIManager.h"
 
+#include "Wnd/Map/ScrollOffsetTo.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -38,36 +39,6 @@ constexpr float SCROLL_REST_SECONDS = 0.5f;
 // Height of one area of a scrolling map and the margin above the last one (pixels).
 constexpr float AREA_HEIGHT = 1334.0f;
 constexpr float TOP_MARGIN = 400.0f;
-
-/// Moves a scroll view's content offset from where it is to a target, so the view tells its delegate at
-/// every step as a drag would.
-class ScrollOffsetTo : public engine::ActionInterval
-{
-  public:
-    static ScrollOffsetTo* create(float seconds, const engine::Vec2& offset)
-    {
-        auto* action = new ScrollOffsetTo();
-        action->initWithDuration(seconds);
-        action->_end = offset;
-        action->autorelease();
-        return action;
-    }
-    void startWithTarget(engine::Node* target) override
-    {
-        engine::ActionInterval::startWithTarget(target);
-        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(target))
-            _start = view->getContentOffset();
-    }
-    void update(float t) override
-    {
-        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(getTarget()))
-            view->setContentOffset(_start + (_end - _start) * t, false);
-    }
-
-  private:
-    engine::Vec2 _start;
-    engine::Vec2 _end;
-};
 
 /// The digits of a stage number, units first; 0 has one digit.
 std::vector<int> digitsOf(int number)

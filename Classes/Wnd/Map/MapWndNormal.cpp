@@ -29,6 +29,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Map/ScrollOffsetTo.h"
 
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -85,40 +86,11 @@ std::string areaKey(int mapId)
     return partName("ma_%03d", mapId);
 }
 
-/// Moves a scroll view's offset to a target over a time, as a drag would.
-class ScrollTo : public engine::ActionInterval
-{
-  public:
-    static ScrollTo* create(float seconds, const engine::Vec2& offset)
-    {
-        auto* action = new ScrollTo();
-        action->initWithDuration(seconds);
-        action->_end = offset;
-        action->autorelease();
-        return action;
-    }
-    void startWithTarget(engine::Node* target) override
-    {
-        engine::ActionInterval::startWithTarget(target);
-        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(target))
-            _start = view->getContentOffset();
-    }
-    void update(float t) override
-    {
-        if (auto* view = dynamic_cast<engine::ui::ScrollView*>(getTarget()))
-            view->setContentOffset(_start + (_end - _start) * t, false);
-    }
-
-  private:
-    engine::Vec2 _start;
-    engine::Vec2 _end;
-};
-
 void scrollViewTo(engine::ui::ScrollView* view, const engine::Vec2& offset, float seconds,
                   const std::function<void()>& then)
 {
     view->runAction(engine::Sequence::create(
-        {engine::EaseInOut::create(ScrollTo::create(seconds, offset), EASE_RATE), engine::CallFunc::create(then)}));
+        {engine::EaseInOut::create(ScrollOffsetTo::create(seconds, offset), EASE_RATE), engine::CallFunc::create(then)}));
 }
 
 } // namespace
