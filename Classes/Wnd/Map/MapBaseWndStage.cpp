@@ -14,8 +14,8 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/UIManager.h"
-
 #include "Wnd/Map/ScrollOffsetTo.h"
+
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
