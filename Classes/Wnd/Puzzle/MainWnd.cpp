@@ -35,6 +35,7 @@
 #include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
 #include "Dialog/Stage/TrialRetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Dialog/Tutorial/GimmickTutorialIndexDialog.h"
 #include "Data/SugorokuInfo.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
@@ -295,6 +296,9 @@ bool MainWnd::init()
         makeButton(screen, "button_puzzle_stop_button_p_1", [pause](AnimationPartSprite*) { pause(); }, true, false);
         if (GimmickInfo::getInstance()->getGimmickTutorialList().empty())
             screen->setPartVisible("button_puzzle_info", false);
+        else
+            makeButton(screen, "button_puzzle_info", [this](AnimationPartSprite*) { openGimmickTutorialIndex(); },
+                       true, false);
         if (AnimationPlayer* arrow = AnimationPlayer::create(PUZZLE_DATA)) {
             arrow->play(std::string("layout_arrow/arrow_r_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
             arrow->setName("arrow");
@@ -712,6 +716,24 @@ bool MainWnd::getAndroidBackKeyDisable()
 }
 
 void MainWnd::onAndroidBackKeyReleased() { openPauseDialog(); }
+
+void MainWnd::openGimmickTutorialIndex()
+{
+    if (!canOpenPause())
+        return;
+    GimmickTutorialIndexDialog* dialog = GimmickTutorialIndexDialog::create();
+    if (dialog == nullptr)
+        return;
+    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_PAUSE);
+    MainWnd* keep = this;
+    openDialog(
+        dialog,
+        [keep](EResultCode) {
+            if (keep->_matrix != nullptr)
+                keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+        },
+        PAUSE_DIALOG_Z, this);
+}
 
 bool MainWnd::canOpenPause() const
 {

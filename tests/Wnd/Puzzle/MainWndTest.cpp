@@ -17,6 +17,7 @@
 #include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Dialog/Tutorial/GimmickTutorialIndexDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
@@ -26,6 +27,7 @@
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
+#include "support/PartTouch.h"
 #include "support/StagePlay.h"
 #include "support/UiProject.h"
 
@@ -106,10 +108,12 @@ protected:
     }
 
     // Loads the stage (and the continue rows), deals kinds 1 to 5 and runs the puzzle scene.
-    void start(int moves, int missionCount, int stageId = 1)
+    void start(int moves, int missionCount, int stageId = 1, const std::function<void(StageMaster&)>& rows = {})
     {
         StageMaster master;
         master.stage(stageId, 1, moves, 2, 5).mission(stageId, 1, missionCount, 0).layout(stageId, PAIR_BOARD);
+        if (rows)
+            rows(master);
         std::string text = master.json();
         const std::string key = "\"masterData\": {";
         text.insert(text.find(key) + key.size(), CONTINUES);
@@ -731,3 +735,32 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
 }
 
 } // namespace
+
+TEST_F(MainWndTest, TheInfoButtonOpensTheGimmickHelpOverAPausedBoardAndItsCloseResumes)
+{
+    start(10, 30, 1, [](StageMaster& m) { m.set(1, 401, 4, 4); });
+    ASSERT_TRUE(ready());
+    AnimationPlayer* screen = wnd->getPuzzlePlayer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(pomutest::partVisible(screen, "button_puzzle_info")) << "the stage has a gimmick with help";
+    tapButton(screen, "button_puzzle_info");
+    auto* index = waitFor<GimmickTutorialIndexDialog>("the gimmick help index");
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+    EXPECT_EQ(index->getParent(), wnd);
+    EXPECT_EQ(index->getLocalZOrder(), MainWnd::PAUSE_DIALOG_Z);
+    tapButton(index->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(ready()) << "closing the help resumes the board";
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+}
+
+TEST_F(MainWndTest, WithoutGimmickHelpTheInfoButtonIsHiddenAndTheHelpTakesTheBackKeyInATutorial)
+{
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    ASSERT_NE(wnd->getPuzzlePlayer(), nullptr);
+    EXPECT_FALSE(pomutest::partVisible(wnd->getPuzzlePlayer(), "button_puzzle_info"));
+    engine::RefPtr<GimmickTutorialIndexDialog> index = GimmickTutorialIndexDialog::create();
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->ignoreTutorialCheckOnAndroidBackKey());
+}
