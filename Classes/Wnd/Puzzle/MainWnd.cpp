@@ -906,12 +906,10 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
         return;
     }
     const int badge = std::min(count, 2);
-    if (_puzzlePlayer != nullptr) {
-        if (AnimationPlayer* header = _puzzlePlayer->playerOfPart("layout_header")) {
-            header->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
-            header->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
-            header->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
-        }
+    if (AnimationPlayer* shown = _headerUI != nullptr ? _headerUI->getScoreUpBadge() : nullptr) {
+        shown->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
+        shown->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
+        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
     }
     MainWnd* keep = this;
     CommonUtil::DelayFrame(

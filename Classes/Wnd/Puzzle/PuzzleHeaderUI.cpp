@@ -8,9 +8,13 @@
 
 #include "Core/AudioManager.h"
 #include "Data/BossInfo.h"
+#include "Data/CraftInfo.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventData.h"
 #include "Data/EventInfo.h"
+#include "Dialog/Dinner/DinnerChallengeDialog.h"
 #include "Dialog/Stage/EventDrumPartyTutoStageDialog.h"
+#include "Master/DinnerStageStarChallengeMast.h"
 #include "UI/BaseDialog.h"
 #include "Master/BossMast.h"
 #include "Master/MastFormat.h"
@@ -162,13 +166,128 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
     // Points of a move's score animation and the single bonus numbers reach the play here.
     _events.addAddScoreEventListener([this](int score, int effectType) { playAddScore(score, effectType); });
     _events.addAddMovesEventListener([this](int moves, int effectType) { playAddMove(moves, effectType); });
-    if (!data->isFestMap() && !data->isCraftMap() && !data->isDinnerMap())
+    // The badges of the layout row.
+    if (data->isFestMap()) {
+        makeFestScoreUpBadge(wndPlayer);
+    } else if (data->isCraftMap()) {
+        makeCraftBadge(wndPlayer);
+    } else if (boss) {
         makeDrumFeverBadge(wndPlayer);
+    } else if (data->isDinnerMap()) {
+        makeDinnerStarChallenge();
+        makePowerDrinkBadge(wndPlayer);
+    } else {
+        makePowerDrinkBadge(wndPlayer);
+        makeDrumFeverBadge(wndPlayer);
+    }
     if (_headerPlayer != nullptr)
         _headerPlayer->animeResume(0);
     _instance = this;
     scheduleUpdate();
     return true;
+}
+
+AnimationPlayer* PuzzleHeaderUI::makeBadge(AnimationPlayer* wndPlayer, const std::string& animation)
+{
+    if (wndPlayer == nullptr)
+        return nullptr;
+    AnimationPlayer* badge = AnimationPlayer::create("ui_puzzle");
+    if (badge == nullptr)
+        return nullptr;
+    badge->setPosition(0, BADGE_Y);
+    wndPlayer->addChildNode("layout_header", badge, 0);
+    badge->play(animation, 0, LAST_FRAME, 1);
+    return badge;
+}
+
+void PuzzleHeaderUI::makeFestScoreUpBadge(AnimationPlayer* wndPlayer)
+{
+    const int drinks = play()->usePowerDrinkCount();
+    const EventInfo* events = EventInfo::getInstance();
+    const bool bonus = events->isScoreBonusPoint();
+    const char* animation = drinks >= 1 ? (bonus ? "anm_badge_scoreup/badge_double" : "anm_badge_scoreup/badge_scoreup")
+                            : bonus     ? "anm_badge_scoreup/badge_scoreup_fes"
+                                        : nullptr;
+    if (animation == nullptr)
+        return;
+    _scoreUpBadge = makeBadge(wndPlayer, animation);
+    if (_scoreUpBadge == nullptr)
+        return;
+    if (drinks >= 1)
+        _scoreUpBadge->setPartVisible(drinks == 1 ? "badge_scoreup_2" : "badge_scoreup_1", false);
+    if (bonus) {
+        const int shown = events->getFestScoreBonusIndex();
+        for (int k = 1; k <= 5; ++k)
+            _scoreUpBadge->setPartVisible(MastFormat::format("badge_scoreup_fes_%d", k), k == shown);
+    }
+}
+
+void PuzzleHeaderUI::makeCraftBadge(AnimationPlayer* wndPlayer)
+{
+    const int boost = CraftInfo::getInstance()->getHelpBoostNo();
+    if (boost <= 0)
+        return;
+    _craftBadge = makeBadge(wndPlayer, "anm_badge_scoreup/badge_scoreup_craft");
+    if (_craftBadge == nullptr)
+        return;
+    for (int k = 1; k <= 5; ++k)
+        _craftBadge->setPartVisible(MastFormat::format("badge_scoreup_craft_%d", k), k == boost);
+}
+
+void PuzzleHeaderUI::makePowerDrinkBadge(AnimationPlayer* wndPlayer)
+{
+    const int drinks = play()->usePowerDrinkCount();
+    if (drinks < 1)
+        return;
+    _scoreUpBadge = makeBadge(wndPlayer, "anm_badge_scoreup/badge_scoreup");
+    if (_scoreUpBadge != nullptr)
+        _scoreUpBadge->setPartVisible(drinks == 1 ? "badge_scoreup_2" : "badge_scoreup_1", false);
+}
+
+void PuzzleHeaderUI::makeDinnerStarChallenge()
+{
+    if (_headerPlayer == nullptr)
+        return;
+    const int stageId = play()->getLastStageId();
+    const DinnerInfo* dinner = DinnerInfo::getInstance();
+    if (dinner == nullptr)
+        return;
+    std::vector<const DinnerStageStarChallengeMast*> rows;
+    if (const DinnerInfo::DinnerStageStarChallengeList* list = dinner->GetDinnerStageStarChallengeMast(stageId))
+        for (const auto& row : *list)
+            if (row != nullptr)
+                rows.push_back(row.get());
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->challengeId < b->challengeId; });
+    const bool recorded = dinner->getPlayerStageData(stageId) != nullptr;
+    const std::vector<int>* open = dinner->getStageStarChallengeMissionProgress(stageId);
+    for (size_t i = 1; i <= 3 && i <= rows.size(); ++i) {
+        const int challenge = rows[i - 1]->challengeId;
+        const bool achieved =
+            recorded && (open == nullptr || std::find(open->begin(), open->end(), challenge) == open->end());
+        _headerPlayer->pauseInstanceAnime(MastFormat::format("dlg_challenge_star_header_%zu", i), achieved ? "act" : "normal");
+        _headerPlayer->setPartVisible(MastFormat::format("anm_challenge_star_act_%zu", i), false);
+        _starChallengeAchieved.push_back(achieved);
+    }
+    _headerPlayer->makeButton("button_challenge_header", [this, stageId](AnimationPartSprite*) {
+        if (DinnerChallengeDialog* dialog = DinnerChallengeDialog::createWithStageId(stageId))
+            openDialogToFront(dialog, nullptr);
+    });
+}
+
+void PuzzleHeaderUI::openDialogToFront(BaseDialog* dialog, const std::function<void(EResultCode)>& onResult)
+{
+    if (dialog == nullptr)
+        return;
+    int top = 0;
+    for (engine::Node* child : getChildren())
+        if (child->getLocalZOrder() < 1000)
+            top = std::max(top, child->getLocalZOrder());
+    addChild(dialog, top);
+    CommonUtil::AdjustDialogYforIPhoneX(this, dialog);
+    dialog->open([onResult](EResultCode code) {
+        if (onResult)
+            onResult(code);
+    });
 }
 
 void PuzzleHeaderUI::makeDrumFeverBadge(AnimationPlayer* wndPlayer)

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Core/EventManager.h"
+#include "UI/EResultCode.h"
 
 #include "engine/Layer.h"
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class AnimationPlayer;
+class BaseDialog;
 class GaugeSprite;
 class NumberSpriteCell;
 
@@ -85,6 +88,17 @@ class PuzzleHeaderUI : public engine::Layer
     [[nodiscard]] float getGaugeValue() const { return _gaugeValue; }
     /// The drum-fever badge (null without a drum party).
     [[nodiscard]] AnimationPlayer* getFeverBadge() const { return _feverBadge; }
+    // --- badges and the dinner strip ---
+    /// The score-up badge: power drinks, on the fest map also its score bonus (null when none shows).
+    [[nodiscard]] AnimationPlayer* getScoreUpBadge() const { return _scoreUpBadge; }
+    /// The craft map's help-boost badge (null without a boost).
+    [[nodiscard]] AnimationPlayer* getCraftBadge() const { return _craftBadge; }
+    /// The dinner stage's star challenges in challenge order, true for each achieved one (empty off the dinner
+    /// map).
+    [[nodiscard]] const std::vector<bool>& getStarChallengeAchieved() const { return _starChallengeAchieved; }
+    /// Opens a dialog over the header, above its children below z 1000; onResult gets its close code.
+    void openDialogToFront(BaseDialog* dialog, const std::function<void(EResultCode)>& onResult);
+
     /// Flags announced so far.
     [[nodiscard]] int getShownFlagCount() const { return _shownFlagCount; }
     /// Flag numbers (1 to 5) that have a flag player, in order.
@@ -121,6 +135,13 @@ class PuzzleHeaderUI : public engine::Layer
     void playMoveAnime(const std::string& animation, int loop, int startFrame, int endFrame,
                        const std::function<void()>& onEnd);
     void setBossPanel(int bossId);
+    // A badge player hanging under the window player's header part, playing its animation once.
+    AnimationPlayer* makeBadge(AnimationPlayer* wndPlayer, const std::string& animation);
+    void makeFestScoreUpBadge(AnimationPlayer* wndPlayer);
+    void makeCraftBadge(AnimationPlayer* wndPlayer);
+    void makePowerDrinkBadge(AnimationPlayer* wndPlayer);
+    // The dinner stage's three star challenges and the button to their dialog.
+    void makeDinnerStarChallenge();
     // The drum party's fever level badge with its point number (normal and dojo maps, while one runs).
     void makeDrumFeverBadge(AnimationPlayer* wndPlayer);
     // A counted piece of a mission arrives.
@@ -146,6 +167,9 @@ class PuzzleHeaderUI : public engine::Layer
     std::map<int, AnimationPlayer*> _flagPlayers;
     std::map<int, int> _bossIds;
     AnimationPlayer* _feverBadge = nullptr;
+    AnimationPlayer* _scoreUpBadge = nullptr;
+    AnimationPlayer* _craftBadge = nullptr;
+    std::vector<bool> _starChallengeAchieved;
     NumberSpriteCell* _drumPointCell = nullptr;
     int _scoreNumber = 0;
     float _gaugeValue = 0;

@@ -3,14 +3,21 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "App/GameLogData.h"
+#include "Data/CraftInfo.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
+#include "Dialog/Dinner/DinnerChallengeDialog.h"
+#include "support/PartTouch.h"
 
 #include "Core/EventManager.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "support/SoundLog.h"
 #include "support/StagePlay.h"
 
+#include "engine/Director.h"
 #include "engine/RefPtr.h"
+#include "engine/Scene.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -183,6 +190,120 @@ TEST_F(PuzzleHeaderScoreTest, ARunningDrumPartyShowsItsFeverBadgeOnTheNormalMapB
     header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
     EXPECT_EQ(header->getFeverBadge(), nullptr) << "no badge on a trial stage";
     GameManager::setDeviceClock(nullptr);
+}
+
+TEST_F(PuzzleHeaderScoreTest, TheScoreUpBadgesFollowTheMapKindTheDrinksAndTheFestBonus)
+{
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 1, 30, 0);
+    startStage(master);
+    struct Case {
+        MapInfo::EMapType map;
+        int drinks;
+        int festBonusPoint;
+        const char* animation; // null: no score-up badge
+        const char* hiddenDrinkPart;
+        const char* why;
+    };
+    const Case cases[] = {
+        {MapInfo::NORMAL, 0, 0, nullptr, nullptr, "no drink, no badge"},
+        {MapInfo::NORMAL, 1, 0, "anm_badge_scoreup/badge_scoreup", "badge_scoreup_2", "one drink"},
+        {MapInfo::NORMAL, 3, 0, "anm_badge_scoreup/badge_scoreup", "badge_scoreup_1", "three drinks"},
+        {MapInfo::DINNER, 1, 0, "anm_badge_scoreup/badge_scoreup", "badge_scoreup_2", "the dinner map too"},
+        {MapInfo::FEST, 0, 0, nullptr, nullptr, "fest map without drink or bonus"},
+        {MapInfo::FEST, 0, 1000, "anm_badge_scoreup/badge_scoreup_fes", nullptr, "the fest bonus alone"},
+        {MapInfo::FEST, 1, 1000, "anm_badge_scoreup/badge_double", "badge_scoreup_2", "drink and bonus"},
+        {MapInfo::FEST, 2, 0, "anm_badge_scoreup/badge_scoreup", "badge_scoreup_1", "fest drinks alone"},
+    };
+    for (const Case& c : cases) {
+        header = nullptr;
+        play()->setLastMapType(c.map);
+        GameLogData* log = GameManager::getInstance()->getGameLogData();
+        log->clear();
+        for (int i = 0; i < c.drinks; ++i)
+            log->addItemUseLog(301);
+        rapidjson::Document bonus;
+        bonus.Parse(("{\"scoreBonusPoint\": " + std::to_string(c.festBonusPoint) + "}").c_str());
+        EventInfo::getInstance()->updateFestScoreBalloonBonus(bonus);
+        header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+        ASSERT_NE(header, nullptr) << c.why;
+        AnimationPlayer* badge = header->getScoreUpBadge();
+        if (c.animation == nullptr) {
+            EXPECT_EQ(badge, nullptr) << c.why;
+            continue;
+        }
+        ASSERT_NE(badge, nullptr) << c.why;
+        EXPECT_EQ(badge->getPlayAnimeName(), c.animation) << c.why;
+        EXPECT_FLOAT_EQ(badge->getPositionY(), -667.0f) << c.why;
+        if (c.hiddenDrinkPart != nullptr)
+            EXPECT_FALSE(pomutest::partVisible(badge, c.hiddenDrinkPart)) << c.why;
+        if (c.festBonusPoint > 0)
+            for (int k = 1; k <= 5; ++k)
+                EXPECT_EQ(pomutest::partVisible(badge, "badge_scoreup_fes_" + std::to_string(k)), k == 2)
+                    << c.why << ": 1,000 bonus points show the second level only";
+    }
+    EventInfo::getInstance()->clearFestScoreBalloonBonus();
+
+    // The craft map's help boost: level 5 from a boost value of 200, none without a boost.
+    header = nullptr;
+    GameManager::getInstance()->getGameLogData()->clear();
+    play()->setLastMapType(MapInfo::CRAFT);
+    CraftInfo::getInstance()->setHelpBoostValue(200);
+    header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+    ASSERT_NE(header->getCraftBadge(), nullptr);
+    EXPECT_EQ(header->getScoreUpBadge(), nullptr);
+    EXPECT_EQ(header->getCraftBadge()->getPlayAnimeName(), "anm_badge_scoreup/badge_scoreup_craft");
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(pomutest::partVisible(header->getCraftBadge(), "badge_scoreup_craft_" + std::to_string(k)), k == 5);
+    header = nullptr;
+    CraftInfo::getInstance()->setHelpBoostValue(0);
+    header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+    EXPECT_EQ(header->getCraftBadge(), nullptr);
+}
+
+TEST_F(PuzzleHeaderScoreTest, TheDinnerStripShowsTheStarChallengesDoneAndItsButtonOpensTheirDialog)
+{
+    pomutest::StageMaster master;
+    master.stage(5, 1, 10).mission(5, 1, 30, 0);
+    startStageId(master, 5);
+    DinnerInfo* dinner = DinnerInfo::getInstance();
+    ASSERT_NE(dinner, nullptr);
+    rapidjson::Document rows;
+    rows.Parse(R"({"MastDinnerStageStarChallenge": [{"stageId": 5, "challengeId": 30},
+        {"stageId": 5, "challengeId": 10}, {"stageId": 5, "challengeId": 20}, {"stageId": 6, "challengeId": 1}]})");
+    dinner->AddDinnerStageStarChallengeMastFromJson(rows);
+    play()->setLastMapType(MapInfo::DINNER);
+    play()->setLastStageId(MapInfo::DINNER, 5);
+
+    header = nullptr;
+    header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+    EXPECT_EQ(header->getStarChallengeAchieved(), std::vector<bool>({false, false, false})) << "no record of the stage";
+    EXPECT_TRUE(header->getFlagNumbers().empty()) << "no flags on the dinner map";
+
+    dinner->addPlayerStageData(5, 1000, 1, 0);
+    dinner->addStageStarChallengeMissionProgress(5, 20);
+    header = nullptr;
+    header = PuzzleHeaderUI::createWithPlayer(wndPlayer.get());
+    EXPECT_EQ(header->getStarChallengeAchieved(), std::vector<bool>({true, false, true}))
+        << "in challenge order: 10 and 30 done, 20 still open";
+    AnimationPlayer* strip = pomutest::nestedPlayer(wndPlayer.get(), "layout_header");
+    ASSERT_NE(strip, nullptr);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(pomutest::partVisible(strip, "anm_challenge_star_act_" + std::to_string(i))) << i;
+
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(wndPlayer.get());
+    scene->addChild(header.get());
+    et::stepFrames(1);
+    pomutest::tapPart(strip, "button_challenge_header");
+    et::stepFrames(1);
+    DinnerChallengeDialog* dialog = nullptr;
+    for (engine::Node* child : header->getChildren())
+        if (auto* found = dynamic_cast<DinnerChallengeDialog*>(child))
+            dialog = found;
+    ASSERT_NE(dialog, nullptr) << "the challenge dialog opens over the header";
+    EXPECT_EQ(dialog->getStageId(), 5);
 }
 
 } // namespace
