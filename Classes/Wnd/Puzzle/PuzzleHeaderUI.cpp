@@ -13,6 +13,8 @@
 #include "Data/EventData.h"
 #include "Data/EventInfo.h"
 #include "Dialog/Dinner/DinnerChallengeDialog.h"
+#include "Game/Pomu/Pomu.h"
+#include "UI/UIManager.h"
 #include "Dialog/Stage/EventDrumPartyTutoStageDialog.h"
 #include "Master/DinnerStageStarChallengeMast.h"
 #include "UI/BaseDialog.h"
@@ -23,6 +25,8 @@
 #include "UI/Player/GaugeSprite.h"
 #include "UI/Player/NumberSpriteCell.h"
 
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Label.h"
 #include "engine/RefPtr.h"
 
@@ -42,6 +46,9 @@ constexpr int SE_FLAG = 8;
 constexpr float BADGE_Y = -667;
 constexpr int SE_MOVES = 74;
 constexpr const char* MOVE_PLUS_ANIME = "anm_puzzle_move/move_plus";
+constexpr const char* FILL_FIX_NAME = "SkillFillPomuFixNum";
+// The fill-fix counter's step interval while it stands still (seconds).
+constexpr float NO_STEP = std::numeric_limits<float>::max();
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 
@@ -63,6 +70,21 @@ PuzzleHeaderUI::~PuzzleHeaderUI()
     // Nobody may reach a header that is gone.
     if (_instance == this)
         _instance = nullptr;
+}
+
+void PuzzleHeaderUI::update(float dt)
+{
+    engine::Layer::update(dt);
+    _fillFixClock += dt;
+    while (_fillFixClock > _fillFixInterval) {
+        _fillFixClock -= _fillFixInterval;
+        _fillFixShown += _fillFixTarget > _fillFixShown ? 1 : -1;
+        // Once the target shows, the counter stands still: redrawing it again would bring back a counter
+        // that a count of 0 has just taken away.
+        if (_fillFixShown == _fillFixTarget)
+            _fillFixInterval = NO_STEP;
+        updateSkillFillPomuFixNum();
+    }
 }
 
 void PuzzleHeaderUI::onExit()
@@ -149,6 +171,9 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
     else if (!data->isDinnerMap())
         makeFlagPlayers();
     _tapCount = data->getResidualTapCount();
+    _textPlayer = AnimationPlayer::create("ui_puzzle");
+    if (_textPlayer != nullptr)
+        addChild(_textPlayer);
     _events.addDeleteMissionEventListener(
         [this](int gimmickId, int pomuId, int, const engine::Vec2&, bool isMissionDec) {
             if (TutorialManager::getInstance()->isPlaying())
@@ -166,6 +191,9 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
     // Points of a move's score animation and the single bonus numbers reach the play here.
     _events.addAddScoreEventListener([this](int score, int effectType) { playAddScore(score, effectType); });
     _events.addAddMovesEventListener([this](int moves, int effectType) { playAddMove(moves, effectType); });
+    _events.addPlayAddScoreSkillEventListener([this](const engine::Vec2& position) { playAddScoreSkill(position); });
+    _events.addPlaySkillFillPomuFixNumEventListener(
+        [this](int pomuId, int num, bool change) { playSkillFillPomuFixNum(pomuId, num, change); });
     // The badges of the layout row.
     if (data->isFestMap()) {
         makeFestScoreUpBadge(wndPlayer);
@@ -559,6 +587,96 @@ void PuzzleHeaderUI::continueGame()
     checkPhaseAndDispatchEvent();
 }
 
+void PuzzleHeaderUI::playSkillFillPomuFixNum(int pomuId, int count, bool change)
+{
+    _fillFixPomuId = pomuId;
+    _fillFixClock = 0;
+    if (!change) {
+        _fillFixInterval = NO_STEP;
+        _fillFixShown = _fillFixTarget = count;
+        updateSkillFillPomuFixNum();
+        return;
+    }
+    _fillFixTarget = count;
+    _fillFixInterval = count == _fillFixShown ? NO_STEP : 0.5f / static_cast<float>(std::abs(count - _fillFixShown));
+}
+
+void PuzzleHeaderUI::updateSkillFillPomuFixNum()
+{
+    auto* counter = dynamic_cast<AnimationPlayer*>(getChildByName(FILL_FIX_NAME));
+    if (counter == nullptr) {
+        counter = AnimationPlayer::create("sk_common");
+        if (counter == nullptr)
+            return;
+        counter->setName(FILL_FIX_NAME);
+        addChild(counter);
+        counter->play("sk_chadd/skill_add", 0, LAST_FRAME, 1);
+    }
+    if (engine::Sprite* face = Pomu::makePomuSprite("ch_0000_r", _fillFixPomuId))
+        CommonUtil::ReplaceRef(counter, "ch_0000_r", face);
+    const int shown = std::clamp(_fillFixShown, 0, 99);
+    const char* one = "sk_num_chadd_count:doun_1digit_1";
+    const char* two = "sk_num_chadd_count:doun_2digit_1";
+    auto cell = [](int digit) { return MastFormat::format("ski_coin_%d", digit); };
+    if (shown >= 10) {
+        if (AnimationPlayer* digits = counter->playerOfPart(two)) {
+            digits->setPartCell("ski_coin_10", "sk_coinget", cell(shown % 10));
+            digits->setPartCell("ski_coin_9", "sk_coinget", cell(shown / 10));
+        }
+        counter->setPartVisible(one, false);
+        counter->setPartVisible(two, true);
+        return;
+    }
+    if (AnimationPlayer* digit = counter->playerOfPart(one))
+        digit->setPartCell("ski_coin_9", "sk_coinget", cell(shown));
+    counter->setPartVisible(one, true);
+    counter->setPartVisible(two, false);
+    if (shown >= 1)
+        return;
+    CommonUtil::Delay(
+        this, [this] {
+            // A fill-fix that began meanwhile keeps its counter.
+            if (_fillFixShown >= 1)
+                return;
+            if (engine::Node* gone = getChildByName(FILL_FIX_NAME))
+                gone->removeFromParent();
+        },
+        0.5f);
+}
+
+void PuzzleHeaderUI::playAddScoreSkill(const engine::Vec2& position)
+{
+    AnimationPlayer* effect = AnimationPlayer::create("sk_common");
+    if (effect == nullptr)
+        return;
+    effect->setPosition(position);
+    addChild(effect);
+    AnimationPlayer* keep = effect; // the header owns it
+    effect->setPlayEndCallback([keep](ss::Player*) {
+        keep->setPlayEndCallback(nullptr);
+        keep->play("sk_eff_scoreup/eff_2", 0, LAST_FRAME, 1);
+        const engine::Vec2 to(222.0f, 150.0f - UIManager::getInstance()->getBottomY());
+        keep->runAction(engine::Sequence::create(engine::MoveTo::create(CommonUtil::FrameToSec(19), to),
+                                                 engine::RemoveSelf::create()));
+    });
+    if (!effect->play("sk_eff_scoreup/eff_1", 0, LAST_FRAME, 1)) {
+        effect->setPlayEndCallback(nullptr);
+        effect->removeFromParent();
+        return;
+    }
+    // From the first frame to the second-to-last.
+    effect->setEndFrame(std::max(effect->getMaxFrame() - 2, 0));
+}
+
+void PuzzleHeaderUI::playShuffleText()
+{
+    ++_shuffleTexts;
+    if (_textPlayer != nullptr) {
+        _textPlayer->setPlayEndCallback(nullptr);
+        _textPlayer->play("anm_txt_shuffle/txt_shuffle", 0, LAST_FRAME, 1);
+    }
+}
+
 int PuzzleHeaderUI::digitCount(int value)
 {
     // log10 has no digit count for 0 (or below): such a value shows one digit.
@@ -735,6 +853,16 @@ void PuzzleHeaderUI::getStarForcibly()
 
 void PuzzleHeaderUI::playPerfectDeadEndText(const std::function<void()>& onEnd)
 {
+    if (_textPlayer != nullptr) {
+        _textPlayer->setPlayEndCallback([onEnd](ss::Player*) {
+            if (onEnd)
+                onEnd();
+        });
+        if (_textPlayer->play("anm_txt_shuffle/txt_shuffle_2", 0, LAST_FRAME, 1))
+            return;
+        _textPlayer->setPlayEndCallback(nullptr);
+    }
+    // Without its art the text takes its usual time.
     CommonUtil::DelayFrame(
         this, [onEnd] {
             if (onEnd)

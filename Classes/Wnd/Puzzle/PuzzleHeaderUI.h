@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,10 +112,17 @@ class PuzzleHeaderUI : public engine::Layer
     /// Grants the first flag at a win whose score is below the first threshold.
     void getStarForcibly();
     [[nodiscard]] bool isStarForced() const { return _starForced; }
-    void playShuffleText() { ++_shuffleTexts; }
+    void playShuffleText();
     /// The second dead end's text; onEnd when it has played.
     void playPerfectDeadEndText(const std::function<void()>& onEnd);
     [[nodiscard]] int getShuffleTextCount() const { return _shuffleTexts; }
+    /// The fill-fix skill's counter: shows `count` at once, or with `change` walks the shown count to it within
+    /// half a second, one step at a time.
+    void playSkillFillPomuFixNum(int pomuId, int count, bool change);
+    /// The fill-fix count the counter shows (the counter goes half a second after it shows less than 1).
+    [[nodiscard]] int getFillFixShownCount() const { return _fillFixShown; }
+    /// The score-up skill's effect flying from `position` (header space) to the score.
+    void playAddScoreSkill(const engine::Vec2& position);
     /// The missions of the phase open (lock to active).
     void playMissionUnlock(int phase);
     /// The mission pictures face the board's new way.
@@ -125,8 +133,12 @@ class PuzzleHeaderUI : public engine::Layer
   protected:
     PuzzleHeaderUI() = default;
     void onExit() override;
+    /// Steps the fill-fix counter (seconds).
+    void update(float dt) override;
 
   private:
+    // Draws the fill-fix counter, making it on first use.
+    void updateSkillFillPomuFixNum();
     void addScore(int points);
     // Announces flags up to the count the score earns.
     void announceFlags(int score);
@@ -170,6 +182,12 @@ class PuzzleHeaderUI : public engine::Layer
     AnimationPlayer* _scoreUpBadge = nullptr;
     AnimationPlayer* _craftBadge = nullptr;
     std::vector<bool> _starChallengeAchieved;
+    AnimationPlayer* _textPlayer = nullptr;
+    int _fillFixPomuId = -1;
+    float _fillFixClock = 0;
+    float _fillFixInterval = std::numeric_limits<float>::max();
+    int _fillFixShown = 0;
+    int _fillFixTarget = 0;
     NumberSpriteCell* _drumPointCell = nullptr;
     int _scoreNumber = 0;
     float _gaugeValue = 0;

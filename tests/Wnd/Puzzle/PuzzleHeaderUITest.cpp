@@ -306,4 +306,78 @@ TEST_F(PuzzleHeaderScoreTest, TheDinnerStripShowsTheStarChallengesDoneAndItsButt
     EXPECT_EQ(dialog->getStageId(), 5);
 }
 
+TEST_F(PuzzleHeaderScoreTest, TheFillFixCounterWalksToItsNewCountAndGoesHalfASecondAfterShowingZero)
+{
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 1, 30, 0);
+    startStage(master);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(header.get());
+    et::stepFrames(1);
+    auto counter = [this] { return dynamic_cast<AnimationPlayer*>(header->getChildByName("SkillFillPomuFixNum")); };
+    EXPECT_EQ(counter(), nullptr) << "no counter before the first fill-fix";
+
+    EventManager::dispatchPlaySkillFillPomuFixNumEvent(2, 12, false);
+    ASSERT_NE(counter(), nullptr);
+    EXPECT_EQ(header->getFillFixShownCount(), 12) << "shown at once";
+    EXPECT_EQ(counter()->getPlayAnimeName(), "sk_chadd/skill_add");
+    EXPECT_TRUE(pomutest::partVisible(counter(), "sk_num_chadd_count:doun_2digit_1"));
+    EXPECT_FALSE(pomutest::partVisible(counter(), "sk_num_chadd_count:doun_1digit_1"));
+
+    // 12 to 2 steps one at a time, every 0.05 s.
+    EventManager::dispatchPlaySkillFillPomuFixNumEvent(2, 2, true);
+    EXPECT_EQ(header->getFillFixShownCount(), 12) << "the walk starts with the frames";
+    std::vector<int> shown{12};
+    for (int frame = 0; frame < 60; ++frame) {
+        et::stepFrames(1, 0.01f);
+        if (header->getFillFixShownCount() != shown.back())
+            shown.push_back(header->getFillFixShownCount());
+        if (frame == 4)
+            EXPECT_EQ(header->getFillFixShownCount(), 12) << "not before 0.05 s";
+        if (frame == 5)
+            EXPECT_EQ(header->getFillFixShownCount(), 11) << "one step at 0.06 s";
+    }
+    EXPECT_EQ(shown, std::vector<int>({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_FALSE(pomutest::partVisible(counter(), "sk_num_chadd_count:doun_2digit_1"));
+    EXPECT_TRUE(pomutest::partVisible(counter(), "sk_num_chadd_count:doun_1digit_1"));
+
+    // Down to 0: the counter stays half a second after the redraw that shows 0, then goes for good.
+    EventManager::dispatchPlaySkillFillPomuFixNumEvent(2, 0, true);
+    int zeroAt = -1;
+    for (int frame = 0; frame < 200 && counter() != nullptr; ++frame) {
+        et::stepFrames(1, 0.01f);
+        if (zeroAt < 0 && header->getFillFixShownCount() == 0)
+            zeroAt = frame;
+        if (zeroAt >= 0 && frame == zeroAt + 45)
+            EXPECT_NE(counter(), nullptr) << "still there 0.45 s after showing 0";
+    }
+    ASSERT_GE(zeroAt, 0);
+    EXPECT_EQ(counter(), nullptr);
+    et::stepFrames(100, 0.01f);
+    EXPECT_EQ(counter(), nullptr) << "a counter that stands at 0 is not drawn again";
+}
+
+TEST_F(PuzzleHeaderScoreTest, TheScoreUpSkillEffectFliesFromThePieceAndGoes)
+{
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 1, 30, 0);
+    startStage(master);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(header.get());
+    et::stepFrames(1);
+    const size_t before = header->getChildrenCount();
+    EventManager::dispatchPlayAddScoreSkillEvent(engine::Vec2(40, -300));
+    ASSERT_EQ(header->getChildrenCount(), before + 1);
+    auto* effect = dynamic_cast<AnimationPlayer*>(header->getChildren().back());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPlayAnimeName(), "sk_eff_scoreup/eff_1");
+    EXPECT_EQ(effect->getPosition(), engine::Vec2(40, -300));
+    engine::RefPtr<AnimationPlayer> keep(effect);
+    ASSERT_TRUE(et::runUntil([&keep] { return keep->getPlayAnimeName() == "sk_eff_scoreup/eff_2"; }, 120));
+    ASSERT_TRUE(et::runUntil([&keep] { return keep->getParent() == nullptr; }, 120));
+    EXPECT_EQ(keep->getPosition(), engine::Vec2(222, 150 + 667)) << "it ends at the score";
+}
+
 } // namespace
