@@ -13,7 +13,10 @@
 #include "Data/EventData.h"
 #include "Data/EventInfo.h"
 #include "Dialog/Dinner/DinnerChallengeDialog.h"
+#include "Core/ResourcesManager.h"
+#include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBoss.h"
 #include "UI/UIManager.h"
 #include "Dialog/Stage/EventDrumPartyTutoStageDialog.h"
 #include "Master/DinnerStageStarChallengeMast.h"
@@ -26,6 +29,7 @@
 #include "UI/Player/NumberSpriteCell.h"
 
 #include "engine/ActionInstant.h"
+#include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"
 #include "engine/RefPtr.h"
@@ -45,6 +49,8 @@ constexpr int SE_FLAG = 8;
 // Badges hang this far below the header part.
 constexpr float BADGE_Y = -667;
 constexpr int SE_MOVES = 74;
+constexpr int SE_MISSION_OK = 24;
+constexpr int SE_MISSION_UNLOCK = 73;
 constexpr const char* MOVE_PLUS_ANIME = "anm_puzzle_move/move_plus";
 constexpr const char* FILL_FIX_NAME = "SkillFillPomuFixNum";
 // The fill-fix counter's step interval while it stands still (seconds).
@@ -90,6 +96,7 @@ void PuzzleHeaderUI::update(float dt)
 void PuzzleHeaderUI::onExit()
 {
     unscheduleUpdate();
+    _missionPlayers.clear();
     engine::Layer::onExit();
 }
 
@@ -145,12 +152,7 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
             }
         }
     }
-    for (const GameRuleMissionData& m : data->getGameRule().getMissionDataList()) {
-        if (m.gimmickId == BOSS_ID)
-            _bossIds[m.phase] = m.bossId;
-        _missionAnimeTypes.push_back(m.phase > data->getMissionPhase() ? LOCK : ACTIVE);
-        _missionCounts.push_back(m.count);
-    }
+    dispMissionPomu();
     stopMoveAnime();
     // The score gauge and number.
     _gauge = GaugeSprite::createWithCell("ui_puzzle", "ui_puzzle", boss ? "ui_score_bar2" : "ui_score_bar",
@@ -175,18 +177,8 @@ bool PuzzleHeaderUI::initWithPlayer(AnimationPlayer* wndPlayer)
     if (_textPlayer != nullptr)
         addChild(_textPlayer);
     _events.addDeleteMissionEventListener(
-        [this](int gimmickId, int pomuId, int, const engine::Vec2&, bool isMissionDec) {
-            if (TutorialManager::getInstance()->isPlaying())
-                return;
-            const bool isBoss = gimmickId == BOSS_ID;
-            if (!isBoss && !isMissionOngoing(gimmickId, pomuId))
-                return;
-            if (gimmickId >= 30001 && gimmickId <= 30008 && gimmickId != 30004)
-                return;
-            // The count lands when the piece's picture reaches the mission.
-            CommonUtil::DelayFrame(
-                this, [this, gimmickId, pomuId, isMissionDec] { arrive(gimmickId, pomuId, isMissionDec); },
-                MISSION_FLIGHT_FRAMES);
+        [this](int gimmickId, int pomuId, int bossId, const engine::Vec2& position, bool isMissionDec) {
+            playCountPomuEff(gimmickId, pomuId, bossId, position, isMissionDec);
         });
     // Points of a move's score animation and the single bonus numbers reach the play here.
     _events.addAddScoreEventListener([this](int score, int effectType) { playAddScore(score, effectType); });
@@ -366,9 +358,12 @@ void PuzzleHeaderUI::setBossPanel(int bossId)
     if (_headerPlayer != nullptr && !name.empty()) {
         if (AnimationPartSprite* part = _headerPlayer->spriteOfPart("systemfont")) {
             const float size = CommonUtil::checkFontSize(name, 14, 220, 10);
-            if (engine::Label* label =
-                    CommonUtil::MakeLabel(name, engine::Vec2(0.5f, 0.5f), size, engine::Color3B(249, 126, 45)))
-                part->addChild(label);
+            if (_bossNameLabel != nullptr)
+                _bossNameLabel->removeFromParent();
+            _bossNameLabel =
+                CommonUtil::MakeLabel(name, engine::Vec2(0.5f, 0.5f), size, engine::Color3B(249, 126, 45));
+            if (_bossNameLabel != nullptr)
+                part->addChild(_bossNameLabel);
         }
     }
 }
@@ -766,22 +761,296 @@ PuzzleHeaderUI::EMissionAnimeType PuzzleHeaderUI::getMissionAnimeType(int index)
     return _missionAnimeTypes[static_cast<size_t>(index)];
 }
 
+namespace {
+
+// A counted piece's picture flies up, then across to its mission: linear across, sine-in down.
+class MissionFlight : public engine::ActionInterval
+{
+  public:
+    static MissionFlight* create(float seconds, const engine::Vec2& to)
+    {
+        auto* action = new MissionFlight();
+        action->initWithDuration(seconds);
+        action->_to = to;
+        action->autorelease();
+        return action;
+    }
+    void startWithTarget(engine::Node* target) override
+    {
+        engine::ActionInterval::startWithTarget(target);
+        _from = target->getPosition();
+    }
+    void update(float t) override
+    {
+        if (_target == nullptr)
+            return;
+        const float down = 1.0f - std::cos(t * 3.14159265f / 2.0f);
+        _target->setPosition(_from.x + (_to.x - _from.x) * t, _from.y + (_to.y - _from.y) * down);
+    }
+
+  private:
+    engine::Vec2 _from;
+    engine::Vec2 _to;
+};
+
+bool isLargePicture(const PomuBase* picture)
+{
+    return picture->isLargeGimmick() || picture->is3SquaresGimmick() || picture->is2SquaresGimmick();
+}
+
+// The picture a mission shows for its kind in the header.
+PomuBase* makeMissionPicture(int kind, int pomuId)
+{
+    if (kind == 1 || kind == 11)
+        return Pomu::createWithPomuIdForImageOnly(pomuId);
+    if (kind == 21)
+        return Pomu::createWithPomuIdForImageOnly(pomuId, 21);
+    if ((kind >= 10001 && kind <= 10003) || kind == 20000)
+        return Pomu::createWithSuperPomuIdForImageOnly(kind);
+    return PomuGimmick::createWithGimmickForImageOnly(kind);
+}
+
+} // namespace
+
+void PuzzleHeaderUI::dispMissionPomu()
+{
+    const GameData* data = play();
+    const std::vector<GameRuleMissionData>& missions = data->getGameRule().getMissionDataList();
+    const bool greatFlag = data->getGreadFlagChallenge() == 1;
+    _missionPlayers.assign(missions.size(), nullptr);
+    _bossIds.clear();
+    _missionAnimeTypes.clear();
+    _missionCounts.clear();
+    for (size_t n = 0; n < missions.size(); ++n) {
+        const GameRuleMissionData& m = missions[n];
+        _missionAnimeTypes.push_back(ACTIVE);
+        _missionCounts.push_back(m.count);
+        if (m.gimmickId == BOSS_ID) {
+            AnimationPlayer* panel = _bossPlayer;
+            if (panel != nullptr && greatFlag)
+                panel = panel->playerOfPart(m.phase == 1 ? "anm_sub_boss_anm_sub_boss_acti_1"
+                                                         : "anm_sub_boss_anm_sub_boss_lock_1");
+            if (panel != nullptr)
+                panel->changeCellMapTexture("ui_dummy_boss", ResourcesManager::getInstance()->getBossTexture(m.bossId));
+            _missionPlayers[n] = panel;
+            _bossIds[m.phase] = m.bossId;
+            continue;
+        }
+        if (_headerPlayer != nullptr)
+            _headerPlayer->setPartVisible(MastFormat::format("anm_sub_normal_%zu", n + 1), false);
+        playMissionAnm(static_cast<int>(n), m.phase < 2 ? ACTIVE : LOCK, nullptr);
+    }
+}
+
+AnimationPlayer* PuzzleHeaderUI::makeNormalHeaderMissionPlayer(int index)
+{
+    const size_t n = static_cast<size_t>(index);
+    if (_missionPlayers[n] != nullptr) {
+        _missionPlayers[n]->setPlayEndCallback(nullptr);
+        _missionPlayers[n]->removeFromParent();
+        _missionPlayers[n] = nullptr;
+    }
+    if (_headerPlayer == nullptr)
+        return nullptr;
+    AnimationPlayer* player = AnimationPlayer::create("ui_puzzle");
+    if (player == nullptr)
+        return nullptr;
+    ss::PartState at;
+    if (_headerPlayer->getPartState(at, MastFormat::format("anm_sub_normal_%zu", _missionPlayers.size() - n)))
+        player->setPosition(at.x, at.y);
+    _headerPlayer->addChild(player, 100);
+    _missionPlayers[n] = player;
+    return player;
+}
+
+bool PuzzleHeaderUI::playMissionAnm(int index, EMissionAnimeType type, const MissionAnimeCallback& onEnd)
+{
+    const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();
+    if (index < 0 || index >= static_cast<int>(_missionAnimeTypes.size()) ||
+        index >= static_cast<int>(missions.size()) || type > UNLOCK) {
+        if (onEnd)
+            onEnd(nullptr);
+        return true;
+    }
+    const size_t n = static_cast<size_t>(index);
+    _missionAnimeTypes[n] = type;
+    const int kind = missions[n].gimmickId;
+    if (kind == BOSS_ID)
+        return false;
+    const int number = _missionCounts[n];
+    AnimationPlayer* player = makeNormalHeaderMissionPlayer(index);
+    if (player == nullptr)
+        return false;
+    static const char* const NAMES[] = {"active", "get", "OK", "lock", "unlock"};
+    const char* pack = kind == 11 ? "anm_sub_goal_eff/anm_sub_goal_"
+                       : kind == 21 ? "anm_sub_goal_pr_eff/anm_sub_goal_"
+                                    : "anm_sub_normal_eff/anm_sub_normal_";
+    if (type == GET)
+        pack = "anm_sub_normal_eff/anm_sub_normal_";
+    player->setPlayEndCallback([onEnd, player](ss::Player*) {
+        if (onEnd)
+            onEnd(player);
+    });
+    if (!player->play(std::string(pack) + NAMES[type], 0, LAST_FRAME, type == ACTIVE ? 0 : 1)) {
+        player->setPlayEndCallback(nullptr);
+        return false;
+    }
+    for (const char* part : {"ch_status_glow_1", "ch_status_stop_1", "ch_status_dark_1", "ch_status_lock_1"})
+        player->setPartVisible(part, false);
+    if (type != OK && kind != 11 && kind != 21) {
+        AnimationPartSprite* holder = player->getNullPartSprite("num");
+        NumberSpriteCell* cell = holder != nullptr ? CommonUtil::MakeNumberSpriteCell(16, number) : nullptr;
+        if (cell != nullptr) {
+            cell->setName("num");
+            holder->addChild(cell, 10);
+        }
+        player->setPartVisible("num_mission_header_1", false);
+    }
+    replaceMissionAnmPomu(index);
+    return true;
+}
+
+NumberSpriteCell* PuzzleHeaderUI::getMissionNsc(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(_missionPlayers.size()) || _missionPlayers[static_cast<size_t>(index)] == nullptr)
+        return nullptr;
+    AnimationPartSprite* holder = _missionPlayers[static_cast<size_t>(index)]->spriteOfPart("num");
+    return holder != nullptr ? dynamic_cast<NumberSpriteCell*>(holder->getChildByName("num")) : nullptr;
+}
+
+void PuzzleHeaderUI::replaceMissionAnmPomu(int index)
+{
+    const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();
+    if (index < 0 || index >= static_cast<int>(_missionPlayers.size()) || index >= static_cast<int>(missions.size()))
+        return;
+    const size_t n = static_cast<size_t>(index);
+    const GameRuleMissionData& m = missions[n];
+    AnimationPlayer* player = _missionPlayers[n];
+    if (m.gimmickId == BOSS_ID || player == nullptr)
+        return;
+    // Each named part holds one picture in its pose.
+    auto show = [&m, player](const char* part, int anime) {
+        AnimationPartSprite* sprite = player->spriteOfPart(part);
+        if (sprite == nullptr)
+            return;
+        sprite->removeAllChildren();
+        PomuBase* picture = makeMissionPicture(m.gimmickId, m.pomuId);
+        if (picture == nullptr)
+            return;
+        if (isLargePicture(picture))
+            picture->setScale(0.66f);
+        sprite->addChild(picture);
+        if (anime < 0)
+            picture->playPomuStopForImage();
+        else
+            picture->playAnime(static_cast<PomuBase::EAnimeType>(anime), 1);
+    };
+    constexpr int STOP_POSE = -1, GLOW = 51, LOCKED = 17;
+    switch (_missionAnimeTypes[n]) {
+    case ACTIVE:
+    case GET:
+        show("stop", STOP_POSE);
+        break;
+    case OK:
+        show("stop", STOP_POSE);
+        show("glow", GLOW);
+        break;
+    case LOCK:
+        show("lock", LOCKED);
+        break;
+    case UNLOCK:
+        show("stop", STOP_POSE);
+        show("glow", GLOW);
+        show("lock", LOCKED);
+        break;
+    }
+    player->animeResume(player->getFrameNo());
+}
+
+void PuzzleHeaderUI::turnMissionPomu()
+{
+    for (size_t n = 0; n < _missionPlayers.size(); ++n)
+        replaceMissionAnmPomu(static_cast<int>(n));
+}
+
+void PuzzleHeaderUI::playCountPomuEff(int kind, int pomuId, int bossId, const engine::Vec2& position, bool isMissionDec)
+{
+    if (TutorialManager::getInstance()->isPlaying())
+        return;
+    const bool isBoss = kind == BOSS_ID;
+    if (!isBoss && !isMissionOngoing(kind, pomuId))
+        return;
+    if (kind >= 30001 && kind <= 30008 && kind != 30004)
+        return;
+    PomuBase* picture = nullptr;
+    if (kind == 1 || (kind >= 40001 && kind <= 40003))
+        picture = Pomu::createWithPomuIdForImageOnly(pomuId, 11);
+    else if ((kind >= 10001 && kind <= 10003) || kind == 20000)
+        picture = Pomu::createWithSuperPomuIdForImageOnly(kind, pomuId);
+    else if (isBoss)
+        picture = PomuBoss::createWithBossIdForImageOnly(bossId);
+    else
+        picture = PomuGimmick::createWithGimmickForImageOnly(kind, pomuId);
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    auto land = [keep, kind, pomuId, isMissionDec] { keep->arrive(kind, pomuId, isMissionDec); };
+    if (picture == nullptr) {
+        // Without a picture the count still lands, when the flight would have.
+        CommonUtil::DelayFrame(this, land, MISSION_FLIGHT_FRAMES);
+        return;
+    }
+    picture->setPosition(position);
+    picture->setScale(isLargePicture(picture) ? 0.4f : 0.6f);
+    addChild(picture, 1);
+    engine::Vec2 to;
+    if (isBoss) {
+        if (play()->getGreadFlagChallenge() == 1) {
+            if (_bossPlayer != nullptr && _bossPlayer->getParent() != nullptr)
+                to = _bossPlayer->getParent()->getPosition();
+        } else if (_headerPlayer != nullptr) {
+            if (AnimationPartSprite* dummy = _headerPlayer->spriteOfPart("ui_puzzel_boss_dummy"))
+                to = dummy->getPosition();
+        }
+    } else {
+        const int index = play()->getGameRule().getMissionIndex(kind, pomuId);
+        if (index >= 0 && index < static_cast<int>(_missionPlayers.size()) && _missionPlayers[static_cast<size_t>(index)])
+            to = _missionPlayers[static_cast<size_t>(index)]->getPosition();
+    }
+    if (_headerPlayer != nullptr && _headerPlayer->getParent() != nullptr)
+        to += _headerPlayer->getParent()->getPosition();
+    const engine::Vec2 up(position.x, position.y - 20.0f);
+    picture->runAction(engine::Sequence::create(
+        engine::EaseSineInOut::create(engine::MoveTo::create(CommonUtil::FrameToSec(6), up)),
+        MissionFlight::create(CommonUtil::FrameToSec(MISSION_FLIGHT_FRAMES - 6), to), engine::CallFunc::create(land),
+        engine::RemoveSelf::create()));
+}
+
 void PuzzleHeaderUI::arrive(int gimmickId, int pomuId, bool isMissionDec)
 {
-    if (gimmickId == 99999) {
-        // The boss panel's clear animation ends the phase.
-        EventManager::dispatch(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK);
+    if (gimmickId == BOSS_ID) {
+        playBossMissionClearAnm();
         return;
     }
     const int index = play()->getGameRule().getMissionIndex(gimmickId, pomuId);
-    if (index < 0 || index >= static_cast<int>(_missionCounts.size()) || isMissionOK(index))
+    if (index < 0 || index >= static_cast<int>(_missionCounts.size()))
         return;
-    int& count = _missionCounts[static_cast<size_t>(index)];
+    const size_t n = static_cast<size_t>(index);
+    if (_missionAnimeTypes[n] == ACTIVE) {
+        engine::RefPtr<PuzzleHeaderUI> keep(this);
+        playMissionAnm(index, GET, [keep, index](AnimationPlayer*) {
+            if (keep->getMissionAnimeType(index) == GET)
+                keep->playMissionAnm(index, ACTIVE, nullptr);
+        });
+    }
+    if (isMissionOK(index))
+        return;
+    int& count = _missionCounts[n];
     if (isMissionDec && count > 0)
         --count;
     // Some deletions raise their event twice (a piece sliding into a new special piece: its delete and its
     // picture's), so the shown count never runs ahead of the play's: the mission is done when the play's is.
     count = std::max(count, playResidual(index));
+    if (NumberSpriteCell* cell = getMissionNsc(index))
+        cell->setNumber(count);
     if (count != 0)
         return;
     playMissionOK(index);
@@ -798,10 +1067,24 @@ int PuzzleHeaderUI::playResidual(int index) const
 
 void PuzzleHeaderUI::playMissionOK(int index)
 {
-    _missionAnimeTypes[static_cast<size_t>(index)] = OK;
-    if (isAllMissionOK()) {
-        CommonUtil::DelayFrame(
-            this, [] { EventManager::dispatch(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK); }, MISSION_OK_FRAMES);
+    AudioManager::getInstance()->playSE(SE_MISSION_OK);
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    const bool all = [this, index] {
+        // The state turns OK with the animation; ask before it starts which missions are left.
+        for (size_t i = 0; i < _missionAnimeTypes.size(); ++i)
+            if (static_cast<int>(i) != index && !isMissionOK(static_cast<int>(i)))
+                return false;
+        return true;
+    }();
+    auto allDone = [] { EventManager::dispatch(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK); };
+    const bool played = playMissionAnm(index, OK, [allDone, all](AnimationPlayer*) {
+        if (all)
+            allDone();
+    });
+    if (all) {
+        // Without its art the OK takes its usual time before the report.
+        if (!played)
+            CommonUtil::DelayFrame(this, allDone, MISSION_OK_FRAMES);
         return;
     }
     checkPhaseAndDispatchEvent();
@@ -834,12 +1117,113 @@ void PuzzleHeaderUI::goalPomulingPomu(int gimmickId, int pomuId)
 
 void PuzzleHeaderUI::playMissionUnlock(int phase)
 {
+    AudioManager::getInstance()->playSE(SE_MISSION_UNLOCK);
     if (play()->isBossMode())
         return;
     const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();
-    for (size_t i = 0; i < missions.size() && i < _missionAnimeTypes.size(); ++i)
-        if (missions[i].phase == phase && _missionAnimeTypes[i] == LOCK)
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    for (size_t i = 0; i < missions.size() && i < _missionAnimeTypes.size(); ++i) {
+        if (missions[i].phase != phase || isMissionOK(static_cast<int>(i)))
+            continue;
+        const int index = static_cast<int>(i);
+        if (!playMissionAnm(index, UNLOCK, [keep, index](AnimationPlayer*) {
+                if (keep->getMissionAnimeType(index) == UNLOCK)
+                    keep->playMissionAnm(index, ACTIVE, nullptr);
+            }))
             _missionAnimeTypes[i] = ACTIVE;
+    }
+}
+
+void PuzzleHeaderUI::playBossMissionClearAnm()
+{
+    const GameData* data = play();
+    const bool greatFlag = data->getGreadFlagChallenge() == 1;
+    const int phase = data->getMissionPhase();
+    ResourcesManager* resources = ResourcesManager::getInstance();
+    auto bossOf = [this](int p) {
+        auto it = _bossIds.find(p);
+        return it != _bossIds.end() ? it->second : 0;
+    };
+    auto texture = [this](const char* part, int bossId) {
+        if (AnimationPlayer* holder = _bossPlayer->playerOfPart(part))
+            holder->changeCellMapTexture("ui_dummy_boss", ResourcesManager::getInstance()->getBossTexture(bossId));
+    };
+    if (_bossPlayer == nullptr) {
+        EventManager::dispatch(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK);
+        return;
+    }
+    std::string animation;
+    if (greatFlag && phase == 1) {
+        animation = "anm_sub_boss_2/anm_sub_boss_change";
+        texture("anm_sub_boss_anm_sub_boss_OK_1", bossOf(1));
+        texture("anm_sub_boss_anm_sub_boss_lock_1", bossOf(2));
+        texture("anm_sub_boss_anm_sub_boss_unlo_1", bossOf(2));
+        playBossScoreBarChangeAnm();
+    } else if (greatFlag) {
+        animation = "anm_sub_boss_2/anm_sub_boss_OK_2";
+        texture("anm_sub_boss_anm_sub_boss_done_1", bossOf(1));
+        texture("anm_sub_boss_anm_sub_boss_acti_1", bossOf(2));
+        texture("anm_sub_boss_anm_sub_boss_OK_1", bossOf(2));
+    } else {
+        animation = "anm_sub_boss/anm_sub_boss_OK";
+        _bossPlayer->changeCellMapTexture("ui_dummy_boss", resources->getBossTexture(bossOf(1)));
+    }
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    _bossPlayer->setPlayEndCallback([keep](ss::Player*) { keep->onCompletePlayBossMissionClearAnm(); });
+    if (!_bossPlayer->play(animation, 0, LAST_FRAME, 1))
+        onCompletePlayBossMissionClearAnm();
+}
+
+void PuzzleHeaderUI::onCompletePlayBossMissionClearAnm()
+{
+    if (_bossPlayer != nullptr)
+        _bossPlayer->setPlayEndCallback(nullptr);
+    auto it = _bossIds.find(2);
+    if (_bossPlayer != nullptr && play()->getMissionPhase() == 1 && it != _bossIds.end()) {
+        _bossPlayer->play("anm_sub_boss_2/anm_sub_boss_active_2", 0, LAST_FRAME, 0);
+        ResourcesManager* resources = ResourcesManager::getInstance();
+        if (AnimationPlayer* done = _bossPlayer->playerOfPart("anm_sub_boss_anm_sub_boss_done_1"))
+            done->changeCellMapTexture("ui_dummy_boss", resources->getBossTexture(_bossIds[1]));
+        if (AnimationPlayer* active = _bossPlayer->playerOfPart("anm_sub_boss_anm_sub_boss_acti_1"))
+            active->changeCellMapTexture("ui_dummy_boss", resources->getBossTexture(it->second));
+    }
+    EventManager::dispatch(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK);
+}
+
+void PuzzleHeaderUI::playBossScoreBarChangeAnm()
+{
+    if (_headerPlayer == nullptr)
+        return;
+    AnimationPlayer* change = AnimationPlayer::create("ui_puzzle");
+    if (change == nullptr) {
+        onCompletePlayBossScoreBarChangeAnm(nullptr);
+        return;
+    }
+    _headerPlayer->addChildNode("score_bar", change, 0);
+    engine::RefPtr<PuzzleHeaderUI> keep(this);
+    change->setPlayEndCallback([keep, change](ss::Player*) { keep->onCompletePlayBossScoreBarChangeAnm(change); });
+    if (!change->play("anm_score_bar/scorebar_change", 0, LAST_FRAME, 1))
+        onCompletePlayBossScoreBarChangeAnm(change);
+}
+
+void PuzzleHeaderUI::onCompletePlayBossScoreBarChangeAnm(AnimationPlayer* change)
+{
+    if (_gauge != nullptr)
+        _gauge->removeFromParent();
+    _gauge = GaugeSprite::createWithCell("ui_puzzle", "ui_puzzle", "ui_score_bar3", "ui_score_bar_mask");
+    if (_gauge != nullptr) {
+        _gauge->setInverted(true);
+        if (_headerPlayer != nullptr)
+            _headerPlayer->addChildNode("score_bar", _gauge, 0);
+        _gauge->setGauge(_gaugeValue);
+    }
+    if (change != nullptr) {
+        change->setPlayEndCallback(nullptr);
+        change->removeFromParent();
+    }
+    auto it = _bossIds.find(2);
+    if (it != _bossIds.end())
+        setBossPanel(it->second);
 }
 
 void PuzzleHeaderUI::getStarForcibly()

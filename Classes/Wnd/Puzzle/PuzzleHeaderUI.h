@@ -126,7 +126,22 @@ class PuzzleHeaderUI : public engine::Layer
     /// The missions of the phase open (lock to active).
     void playMissionUnlock(int phase);
     /// The mission pictures face the board's new way.
-    void turnMissionPomu() {}
+    void turnMissionPomu();
+    /// Completion of a mission animation, given the mission's player (null when it had none).
+    using MissionAnimeCallback = std::function<void(AnimationPlayer*)>;
+    /// Mission `index` plays `type` on a fresh player with its count and pictures; onEnd at the animation's end
+    /// (at once, with null, for an index or type out of range). False when no animation could play.
+    bool playMissionAnm(int index, EMissionAnimeType type, const MissionAnimeCallback& onEnd);
+    /// The player of mission `index` (the boss panel for a boss mission), or null.
+    [[nodiscard]] AnimationPlayer* getMissionPlayer(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(_missionPlayers.size()) ? _missionPlayers[static_cast<size_t>(index)]
+                                                                               : nullptr;
+    }
+    /// The count cell of mission `index`, or null.
+    [[nodiscard]] NumberSpriteCell* getMissionNsc(int index) const;
+    /// The boss panel (null off boss stages).
+    [[nodiscard]] AnimationPlayer* getBossPanel() const { return _bossPlayer; }
     /// A Pomuling piece reached its goal: its mission counts it, then the phase check.
     void goalPomulingPomu(int gimmickId, int pomuId);
 
@@ -156,14 +171,28 @@ class PuzzleHeaderUI : public engine::Layer
     void makeDinnerStarChallenge();
     // The drum party's fever level badge with its point number (normal and dojo maps, while one runs).
     void makeDrumFeverBadge(AnimationPlayer* wndPlayer);
+    // The mission players, one per mission, at their places in the header.
+    void dispMissionPomu();
+    AnimationPlayer* makeNormalHeaderMissionPlayer(int index);
+    // The mission's pictures in the poses of its state.
+    void replaceMissionAnmPomu(int index);
+    // A deleted piece that counts for a mission flies its picture to it; the count lands on arrival.
+    void playCountPomuEff(int kind, int pomuId, int bossId, const engine::Vec2& position, bool isMissionDec);
     // A counted piece of a mission arrives.
     void arrive(int gimmickId, int pomuId, bool isMissionDec);
+    // The boss panel's clear animation; the phase report follows its end.
+    void playBossMissionClearAnm();
+    void onCompletePlayBossMissionClearAnm();
+    // The great-flag challenge's score bar turns to the second boss's.
+    void playBossScoreBarChangeAnm();
+    void onCompletePlayBossScoreBarChangeAnm(AnimationPlayer* change);
     // The mission plays OK; the all-done report follows its animation, else the phase check.
     void playMissionOK(int index);
     void checkPhaseAndDispatchEvent();
     // What the play itself still has to remove for the mission.
     [[nodiscard]] int playResidual(int index) const;
 
+    std::vector<AnimationPlayer*> _missionPlayers;
     /// One per mission of the stage rule, in mission order.
     std::vector<EMissionAnimeType> _missionAnimeTypes;
     std::vector<int> _missionCounts;
@@ -183,6 +212,7 @@ class PuzzleHeaderUI : public engine::Layer
     AnimationPlayer* _craftBadge = nullptr;
     std::vector<bool> _starChallengeAchieved;
     AnimationPlayer* _textPlayer = nullptr;
+    engine::Node* _bossNameLabel = nullptr;
     int _fillFixPomuId = -1;
     float _fillFixClock = 0;
     float _fillFixInterval = std::numeric_limits<float>::max();

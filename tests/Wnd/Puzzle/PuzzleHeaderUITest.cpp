@@ -235,12 +235,15 @@ TEST_F(PuzzleHeaderScoreTest, TheScoreUpBadgesFollowTheMapKindTheDrinksAndTheFes
         ASSERT_NE(badge, nullptr) << c.why;
         EXPECT_EQ(badge->getPlayAnimeName(), c.animation) << c.why;
         EXPECT_FLOAT_EQ(badge->getPositionY(), -667.0f) << c.why;
-        if (c.hiddenDrinkPart != nullptr)
+        if (c.hiddenDrinkPart != nullptr) {
             EXPECT_FALSE(pomutest::partVisible(badge, c.hiddenDrinkPart)) << c.why;
-        if (c.festBonusPoint > 0)
-            for (int k = 1; k <= 5; ++k)
+        }
+        if (c.festBonusPoint > 0) {
+            for (int k = 1; k <= 5; ++k) {
                 EXPECT_EQ(pomutest::partVisible(badge, "badge_scoreup_fes_" + std::to_string(k)), k == 2)
                     << c.why << ": 1,000 bonus points show the second level only";
+            }
+        }
     }
     EventInfo::getInstance()->clearFestScoreBalloonBonus();
 
@@ -296,6 +299,10 @@ TEST_F(PuzzleHeaderScoreTest, TheDinnerStripShowsTheStarChallengesDoneAndItsButt
     scene->addChild(wndPlayer.get());
     scene->addChild(header.get());
     et::stepFrames(1);
+    // Placeholder parts all sit at their player's origin, under the mission pictures: the button gets a place
+    // of its own.
+    strip->movePart("button_challenge_header", 300, 300);
+    et::stepFrames(1);
     pomutest::tapPart(strip, "button_challenge_header");
     et::stepFrames(1);
     DinnerChallengeDialog* dialog = nullptr;
@@ -333,10 +340,12 @@ TEST_F(PuzzleHeaderScoreTest, TheFillFixCounterWalksToItsNewCountAndGoesHalfASec
         et::stepFrames(1, 0.01f);
         if (header->getFillFixShownCount() != shown.back())
             shown.push_back(header->getFillFixShownCount());
-        if (frame == 4)
+        if (frame == 4) {
             EXPECT_EQ(header->getFillFixShownCount(), 12) << "not before 0.05 s";
-        if (frame == 5)
+        }
+        if (frame == 5) {
             EXPECT_EQ(header->getFillFixShownCount(), 11) << "one step at 0.06 s";
+        }
     }
     EXPECT_EQ(shown, std::vector<int>({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
     EXPECT_FALSE(pomutest::partVisible(counter(), "sk_num_chadd_count:doun_2digit_1"));
@@ -349,8 +358,9 @@ TEST_F(PuzzleHeaderScoreTest, TheFillFixCounterWalksToItsNewCountAndGoesHalfASec
         et::stepFrames(1, 0.01f);
         if (zeroAt < 0 && header->getFillFixShownCount() == 0)
             zeroAt = frame;
-        if (zeroAt >= 0 && frame == zeroAt + 45)
+        if (zeroAt >= 0 && frame == zeroAt + 45) {
             EXPECT_NE(counter(), nullptr) << "still there 0.45 s after showing 0";
+        }
     }
     ASSERT_GE(zeroAt, 0);
     EXPECT_EQ(counter(), nullptr);
