@@ -11,6 +11,9 @@
 #include "support/PartTouch.h"
 
 #include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Game/Pomu/PomuBase.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "support/SoundLog.h"
 #include "support/StagePlay.h"
@@ -388,6 +391,109 @@ TEST_F(PuzzleHeaderScoreTest, TheScoreUpSkillEffectFliesFromThePieceAndGoes)
     ASSERT_TRUE(et::runUntil([&keep] { return keep->getPlayAnimeName() == "sk_eff_scoreup/eff_2"; }, 120));
     ASSERT_TRUE(et::runUntil([&keep] { return keep->getParent() == nullptr; }, 120));
     EXPECT_EQ(keep->getPosition(), engine::Vec2(222, 150 + 667)) << "it ends at the score";
+}
+
+TEST_F(PuzzleHeaderScoreTest, ACountedPieceFliesToItsMissionWhoseCountLandsOnArrivalAndTheLastOneReportsAllDone)
+{
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 1, 2, 3).mission(1, 401, 1, 0, 2);
+    startStage(master);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(wndPlayer.get());
+    scene->addChild(header.get());
+    et::stepFrames(1);
+    // The mission's character as the play dealt it.
+    const int pomu = play()->getGameRule().getMissionDataList().at(0).pomuId;
+    ASSERT_NE(header->getMissionPlayer(0), nullptr);
+    EXPECT_EQ(header->getMissionPlayer(0)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_active");
+    ASSERT_NE(header->getMissionNsc(0), nullptr);
+    EXPECT_EQ(header->getMissionNsc(0)->getTargetNumber(), 2);
+    ASSERT_NE(header->getMissionPlayer(1), nullptr);
+    EXPECT_EQ(header->getMissionPlayer(1)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_lock")
+        << "the second phase's mission starts locked";
+    EXPECT_EQ(header->getMissionAnimeType(1), PuzzleHeaderUI::LOCK);
+
+    et::CustomEventCapture reports({EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK, EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK});
+    auto pictures = [this] {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : header->getChildren())
+            if (dynamic_cast<PomuBase*>(child) != nullptr)
+                found.push_back(child);
+        return found;
+    };
+    // The play counts the piece at once; the header when its picture arrives.
+    play()->decrementPomuCount(pomu);
+    EventManager::dispatchDeleteMissionEvent(1, pomu, 0, engine::Vec2(100, -400), true);
+    ASSERT_EQ(pictures().size(), 1u) << "the piece's picture";
+    engine::RefPtr<engine::Node> picture(pictures().front());
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(100, -400));
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.6f);
+    et::stepFrames(20);
+    EXPECT_EQ(header->getMissionNsc(0)->getTargetNumber(), 2) << "still flying";
+    EXPECT_NE(picture->getPosition(), engine::Vec2(100, -400));
+    et::stepFrames(25);
+    EXPECT_EQ(picture->getParent(), nullptr) << "the picture goes on arrival";
+    ASSERT_NE(header->getMissionNsc(0), nullptr);
+    EXPECT_EQ(header->getMissionNsc(0)->getTargetNumber(), 1);
+    EXPECT_EQ(header->getMissionPlayer(0)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_get");
+    ASSERT_TRUE(et::runUntil([this] { return header->getMissionAnimeType(0) == PuzzleHeaderUI::ACTIVE; }, 60));
+    EXPECT_EQ(header->getMissionPlayer(0)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_active");
+
+    // A piece of no open mission flies nowhere.
+    EventManager::dispatchDeleteMissionEvent(1, pomu + 1, 0, engine::Vec2(0, 0), true);
+    EXPECT_TRUE(pictures().empty());
+
+    // The first phase's last piece: the mission is done, the phase reported 50 frames later.
+    play()->decrementPomuCount(pomu);
+    EventManager::dispatchDeleteMissionEvent(1, pomu, 0, engine::Vec2(100, -400), true);
+    et::stepFrames(45);
+    EXPECT_TRUE(header->isMissionOK(0));
+    EXPECT_EQ(header->getMissionPlayer(0)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_OK");
+    EXPECT_EQ(header->getMissionNsc(0), nullptr) << "a done mission shows no count";
+    EXPECT_EQ(sounds->effects().back(), 24);
+    ASSERT_TRUE(et::runUntil([&reports] { return reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK) > 0; }, 120));
+    EXPECT_EQ(reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK), 0);
+
+    // The next phase opens its mission; its one piece finishes the stage after the OK animation.
+    play()->setMissionPhase(2);
+    header->playMissionUnlock(2);
+    EXPECT_EQ(sounds->effects().back(), 73);
+    EXPECT_EQ(header->getMissionPlayer(1)->getPlayAnimeName(), "anm_sub_normal_eff/anm_sub_normal_unlock");
+    ASSERT_TRUE(et::runUntil([this] { return header->getMissionAnimeType(1) == PuzzleHeaderUI::ACTIVE; }, 60));
+    play()->decrementGimmickCount(401);
+    EventManager::dispatchDeleteMissionEvent(401, 0, 0, engine::Vec2(0, -300), true);
+    et::stepFrames(45);
+    EXPECT_TRUE(header->isAllMissionOK());
+    EXPECT_EQ(reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK), 0) << "not before the OK animation ends";
+    ASSERT_TRUE(et::runUntil([&reports] { return reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK) > 0; }, 30));
+    et::stepFrames(60);
+    EXPECT_EQ(reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_ALL_OK), 1);
+}
+
+TEST_F(PuzzleHeaderScoreTest, TheCountedBossPlaysThePanelsClearAnimationBeforeThePhaseReport)
+{
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 99999, 1, 0, 1, 7).boss(7, 300, 3);
+    startStage(master);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(wndPlayer.get());
+    scene->addChild(header.get());
+    et::stepFrames(1);
+    ASSERT_NE(header->getBossPanel(), nullptr);
+    EXPECT_EQ(header->getMissionPlayer(0), header->getBossPanel());
+    EXPECT_EQ(header->getBossPanel()->getPlayAnimeName(), "anm_sub_boss/anm_sub_boss_active");
+
+    et::CustomEventCapture reports({EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK});
+    play()->decrementBossCount(7);
+    EventManager::dispatchDeleteMissionEvent(99999, 0, 7, engine::Vec2(0, -500), true);
+    et::stepFrames(45);
+    EXPECT_EQ(header->getBossPanel()->getPlayAnimeName(), "anm_sub_boss/anm_sub_boss_OK");
+    EXPECT_EQ(reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK), 0) << "not before the panel's end";
+    ASSERT_TRUE(et::runUntil([&reports] { return reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK) > 0; }, 30));
+    et::stepFrames(30);
+    EXPECT_EQ(reports.count(EventName::EVENT_PUZZLE_HEADER_MISSION_PHASE_OK), 1);
 }
 
 } // namespace
