@@ -37,6 +37,7 @@
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Dialog/Tutorial/GimmickTutorialIndexDialog.h"
 #include "Data/SugorokuInfo.h"
+#include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
@@ -59,6 +60,7 @@
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "engine/ActionInstant.h"
+#include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
@@ -116,6 +118,41 @@ const char* gardeningDropName(int materialId)
         return nullptr;
     }
 }
+
+// A move along one axis that leaves the other to a move running beside it.
+class AxisMoveBy : public engine::ActionInterval
+{
+  public:
+    /// Moves by `delta`, whose zero component is left alone.
+    static AxisMoveBy* create(float seconds, const engine::Vec2& delta)
+    {
+        auto* action = new AxisMoveBy();
+        action->initWithDuration(seconds);
+        action->_delta = delta;
+        action->autorelease();
+        return action;
+    }
+    void startWithTarget(engine::Node* target) override
+    {
+        engine::ActionInterval::startWithTarget(target);
+        _start = target->getPosition();
+    }
+    void update(float t) override
+    {
+        if (_target == nullptr)
+            return;
+        engine::Vec2 at = _target->getPosition();
+        if (_delta.x != 0.0f)
+            at.x = _start.x + _delta.x * t;
+        if (_delta.y != 0.0f)
+            at.y = _start.y + _delta.y * t;
+        _target->setPosition(at);
+    }
+
+  private:
+    engine::Vec2 _start;
+    engine::Vec2 _delta;
+};
 
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
 
@@ -994,8 +1031,26 @@ void MainWnd::playEventPointGet(int gimmickId, const engine::Vec2& position)
         return;
     const int points = gimmickId - 910;
     MainWnd* keep = this;
-    playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
-    (void)position;
+    auto count = [keep, points] {
+        keep->playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
+    };
+    PomuGimmick* picture = _puzzlePlayer != nullptr ? PomuGimmick::createWithGimmickForImageOnly(gimmickId) : nullptr;
+    if (picture == nullptr) {
+        // Without the picture the points still count.
+        count();
+        return;
+    }
+    AnimationPartSprite* display = _puzzlePlayer->spriteOfPart("layout_puzzle_eventpoint");
+    picture->setPosition(position);
+    _puzzlePlayer->addChild(picture, display != nullptr ? display->getLocalZOrder() + 1 : 1);
+    picture->playAnime(PomuBase::DELETE, 1);
+    // Across at an even pace while it drops in with a sine ease, to the point display.
+    const float seconds = CommonUtil::FrameToSec(30);
+    picture->runAction(engine::Sequence::create(
+        engine::Spawn::create(AxisMoveBy::create(seconds, engine::Vec2(238.0f - position.x, 0.0f)),
+                              engine::EaseSineIn::create(
+                                  AxisMoveBy::create(seconds, engine::Vec2(0.0f, 395.0f - position.y)))),
+        engine::CallFunc::create(count), engine::RemoveSelf::create()));
 }
 
 void MainWnd::playEventPointStageClear(const std::function<void()>& done)

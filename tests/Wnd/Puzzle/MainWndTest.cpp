@@ -764,3 +764,29 @@ TEST_F(MainWndTest, WithoutGimmickHelpTheInfoButtonIsHiddenAndTheHelpTakesTheBac
     ASSERT_NE(index, nullptr);
     EXPECT_TRUE(index->ignoreTutorialCheckOnAndroidBackKey());
 }
+
+TEST_F(MainWndTest, AnEventPointPieceFliesToThePointDisplayWhosePointsCountOnArrival)
+{
+    start(10, 30);
+    rapidjson::Document events;
+    events.Parse(datatest::eventList({datatest::eventElement("pt", 1, 4, 0, 4102444800000)}).c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(events));
+    play()->setLastEventId("pt");
+    ASSERT_TRUE(ready());
+    AnimationPlayer* screen = wnd->getPuzzlePlayer();
+    ASSERT_NE(screen, nullptr);
+    const int before = play()->getEventPoint();
+    const size_t children = screen->getChildrenCount();
+    EventManager::dispatchDeleteMissionEvent(913, 0, 0, engine::Vec2(100, 200), true);
+    ASSERT_EQ(screen->getChildrenCount(), children + 1) << "the piece's picture on the screen";
+    engine::RefPtr<engine::Node> picture(screen->getChildren().back());
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(100, 200));
+    et::stepFrames(15);
+    EXPECT_EQ(play()->getEventPoint(), before) << "the points count when the picture arrives";
+    EXPECT_GT(picture->getPositionX(), 100.0f);
+    EXPECT_GT(picture->getPositionY(), 200.0f);
+    et::stepFrames(20);
+    EXPECT_EQ(picture->getParent(), nullptr);
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(238, 395)) << "it ends on the point display";
+    EXPECT_EQ(play()->getEventPoint(), before + 3) << "gimmick 913 is worth 3";
+}
