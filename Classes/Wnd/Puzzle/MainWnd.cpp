@@ -189,6 +189,9 @@ MainWnd* MainWnd::create()
 
 MainWnd::~MainWnd()
 {
+    if (GameManager* gm = GameManager::getExistingInstance())
+        if (PlayerData* me = gm->getMyPlayerData())
+            me->setEventMapFlag(0);
     // The score animations must not outlive the layer they are drawn on.
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(nullptr);
     if (!_puzzleBgName.empty())
@@ -203,6 +206,9 @@ bool MainWnd::init()
     _itemSaleOpen = GameInfo::getInstance()->getOpenSaleEventData(SALE_TARGET_ITEM) != nullptr;
     for (int index = 0; index < 3; ++index)
         _freeItemFlags[index] = false;
+    if (data->isEventMap())
+        if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+            me->setEventMapFlag(1);
 
     // The shop "+" buttons of the currency header.
     getEventManager().addListener(EventName::EVENT_PLUS_RUBY_BTN_TAPPED, [this](engine::EventCustom*) {

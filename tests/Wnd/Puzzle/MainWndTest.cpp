@@ -790,3 +790,18 @@ TEST_F(MainWndTest, AnEventPointPieceFliesToThePointDisplayWhosePointsCountOnArr
     EXPECT_EQ(picture->getPosition(), engine::Vec2(238, 395)) << "it ends on the point display";
     EXPECT_EQ(play()->getEventPoint(), before + 3) << "gimmick 913 is worth 3";
 }
+
+TEST_F(MainWndTest, AWindowOnAnEventMapMarksThePlayerUntilItIsGone)
+{
+    start(10, 30);
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    EXPECT_EQ(me->getEventMapFlag(), 0) << "not on the normal map";
+    play()->setLastMapType(MapInfo::EVENT);
+    engine::RefPtr<MainWnd> eventWnd = MainWnd::create();
+    ASSERT_NE(eventWnd, nullptr);
+    EXPECT_EQ(me->getEventMapFlag(), 1);
+    eventWnd = nullptr;
+    et::stepFrames(1);
+    EXPECT_EQ(me->getEventMapFlag(), 0) << "the window's end clears it";
+    play()->setLastMapType(MapInfo::NORMAL);
+}
