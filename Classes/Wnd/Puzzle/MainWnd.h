@@ -135,6 +135,8 @@ class MainWnd : public BasePurchaseWnd
     /// Restart: the start-over reminder when rewards are at stake, then the stage's retry dialog.
     void openStartOverDialog();
     void openStageInfoDialog();
+    /// The info button: the gimmick help index over a paused board (same guard as the pause button).
+    void openGimmickTutorialIndex();
 
   protected:
     MainWnd() = default;
