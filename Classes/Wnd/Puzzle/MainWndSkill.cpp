@@ -283,21 +283,21 @@ void MainWnd::playSkillButton(ESkillButtonStatus status, const std::function<voi
     bool played = true;
     switch (status) {
     case SKILL_BUTTON_ACTIVE:
-        played = player->play(MastFormat::format("ch_set_skillbutton/active_%d", n), 0, LAST_FRAME, 0);
+        played = player->play(MastFormat::format("ch_set_skillbutton/active_%d", n), 0, LAST_FRAME, 0, true);
         setPomuToButton(player, ids);
         break;
     case SKILL_BUTTON_START:
-        played = player->play(MastFormat::format("ch_set_skillbutton/start_%d", n), 0, 19, 1);
+        played = player->play(MastFormat::format("ch_set_skillbutton/start_%d", n), 0, 19, 1, true);
         faces();
         setPomuToButton(player, ids);
         break;
     case SKILL_BUTTON_END:
-        played = player->play(MastFormat::format("ch_set_skillbutton/end_%d", n), 0, 19, 1);
+        played = player->play(MastFormat::format("ch_set_skillbutton/end_%d", n), 0, 19, 1, true);
         faces();
         setPomuToButton(player, ids);
         break;
     case SKILL_BUTTON_WAIT:
-        played = player->play(MastFormat::format("ch_set_skillbutton/wait_%d", n), 0, LAST_FRAME, 0);
+        played = player->play(MastFormat::format("ch_set_skillbutton/wait_%d", n), 0, LAST_FRAME, 0, true);
         faces();
         break;
     }
@@ -539,8 +539,12 @@ void MainWnd::applySkill()
     MainWnd* keep = this;
     // The board's part and the skill animation each call it once; the skill ends with the later.
     auto done = [keep] {
-        if (--keep->_pendingSkillSteps > 0)
+        if (--keep->_pendingSkillSteps > 0) {
+            // The board's move chain hands taps back at its end; they wait for the animation's end too.
+            if (keep->_matrix != nullptr && keep->_matrix->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT)
+                keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_SKILL);
             return;
+        }
         keep->quitUseSkill();
         EventManager::dispatch(EventName::EVENT_ACTIVE_SKILL_END);
     };
