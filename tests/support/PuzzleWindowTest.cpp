@@ -8,6 +8,7 @@
 #include "App/PlayerPomuData.h"
 #include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
+#include "Data/FreeItemInfo.h"
 #include "Data/StageInfo.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
@@ -28,6 +29,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace et = engine::testing;
 
@@ -91,6 +93,7 @@ void PuzzleWindowTest::TearDown()
 {
     EventInfo::getInstance()->clearEventDataList();
     TutorialManager::getInstance()->skipTutorial(false);
+    GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();
     for (const char* key : {"ui_menu_trade", "sk_0001"})
         ss::ResourceManager::getInstance()->removeData(key);
     ss::setLenientMode(false);
@@ -102,11 +105,11 @@ void PuzzleWindowTest::start(const Setup& setup)
     StageMaster master;
     master.stage(1, 1, setup.moves, 2, 5).mission(1, 1, setup.missionCount, 0).layout(1, setup.board.empty() ? PAIR_BOARD : setup.board);
     std::string text = master.json();
-    if (setup.itemsAllowed) {
-        const std::string stageRow = "{\"stageId\": 1, ";
-        const size_t at = text.find(stageRow);
-        if (at != std::string::npos)
-            text.insert(at + stageRow.size(), "\"itemHandbell\": 1, \"itemSnowtamb\": 1, \"itemXylophone\": 1, ");
+    if (!setup.itemsAllowed) {
+        const std::string allowed = "\"itemHandbell\": 1, \"itemSnowtamb\": 1, \"itemXylophone\": 1";
+        const size_t at = text.find(allowed);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, allowed.size(), "\"itemHandbell\": 0, \"itemSnowtamb\": 0, \"itemXylophone\": 0");
     }
     const std::string key = "\"masterData\": {";
     text.insert(text.find(key) + key.size(), std::string(ITEMS) + companionTables(setup) + setup.extraMaster);
@@ -128,7 +131,12 @@ void PuzzleWindowTest::start(const Setup& setup)
         me->setPlayerPomuData(companion);
         me->setMyPomuData({1});
     }
+    for (const auto& [commodity, count] : setup.heldItems)
+        me->setItemNum(commodity, count);
     gm->setMyPlayerData(std::move(me));
+    gm->getFreeItemInfo()->clearFreeItemDataMap();
+    for (int commodity : setup.freeItems)
+        gm->getFreeItemInfo()->addFreeItemData(commodity, std::numeric_limits<int64_t>::max() / 2);
     engine::setRandomSeed(1);
     StageInfo::getInstance()->initPrepareData(1);
     StageInfo::getInstance()->setLottedPomuId({1, 2, 3, 4, 5});

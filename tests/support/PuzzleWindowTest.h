@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AnimationPlayer;
@@ -32,6 +33,9 @@ public:
         bool itemsAllowed = true;
         /// Members put into "masterData" (each ending with ", ").
         std::string extraMaster;
+        /// Commodity ids free to use during the play, and my held counts by commodity id.
+        std::vector<int> freeItems;
+        std::vector<std::pair<int, int>> heldItems;
     };
 
 protected:
