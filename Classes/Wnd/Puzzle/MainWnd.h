@@ -241,6 +241,7 @@ class MainWnd : public BasePurchaseWnd
     /// A group without cells leaves the position as it was and a zero scale (no hole in the shade).
     void setUpMatrixGuide(int step, engine::Vec2& position, engine::Size& scale, int group) override;
     void setUpButtonTutorial(int kind) override;
+    using BaseWnd::getTutorialFocusPart;
     engine::Node* getTutorialFocusPart(int kind, EFocusAnime& focusAnime) override;
     void buttonTutorialCallback(int kind) override;
     /// The spotlight centre of a step's cell group in the spotlight's space; false when no cell of the
