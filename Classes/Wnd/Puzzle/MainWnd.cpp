@@ -328,6 +328,7 @@ bool MainWnd::init()
                               1);
             _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
         }
+        playBoardGuideArrow();
     });
 
     // Pause: the button and a trip to the background.
@@ -353,6 +354,9 @@ bool MainWnd::init()
         for (AnimationPlayer* p : {_footerPlayer, _turnPlayer, _puzzlePlayer, _effectPlayer})
             if (p != nullptr)
                 p->releaseAllShaderProgramState();
+        for (const auto& [number, badge] : _itemBadgePlayers)
+            if (badge != nullptr)
+                badge->releaseAllShaderProgramState();
         if (_matrix != nullptr)
             _matrix->releaseAllShaderProgramState();
     });
@@ -371,6 +375,8 @@ bool MainWnd::init()
         [this](int gimmickId, int, int, const engine::Vec2& position, bool) {
             playEventDramPartyPointGet(gimmickId, position, true);
         });
+    initItem();
+    initSkill();
     stopEventPoint(true);
 
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(_effectLayer);
@@ -379,6 +385,8 @@ bool MainWnd::init()
     if (_matrix == nullptr)
         return false;
     _matrix->setName("Matrix");
+    _matrix->setPomuTappedAtUsingItemCallback([this](PomuBase* piece) { matrixPomuTappedAtUsingItemCallback(piece); });
+    _matrix->setPomuTappedAtUsingSkillCallback([this](PomuBase* piece) { matrixPomuTappedAtUsingSkillCallback(piece); });
     if (screen != nullptr)
         screen->addChild(_matrix, MATRIX_Z);
     else
@@ -653,11 +661,14 @@ void MainWnd::playMissionDetail()
         CommonUtil::DelayFrame(keep, [] { MainWnd::playBGM(); }, 30);
         AudioManager::getInstance()->playVC(VC_START);
         PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        if (me != nullptr && !me->getMyPomuData().getMyPomuIdList().empty())
+            keep->chargeSkillPoint(true);
         const bool fullSkill = me != nullptr && me->getActiveSkillPoint() >= 100;
         auto ready = [keep] {
             keep->setTapable(true);
             if (keep->_matrix != nullptr)
                 keep->_matrix->setMainWndReady();
+            keep->updateSkillBadge();
         };
         if (fullSkill)
             CommonUtil::DelayFrame(keep, ready, 60);
@@ -933,12 +944,6 @@ void MainWnd::playMoveBonusComplete(const PlayEndCallback& done)
     });
 }
 
-void MainWnd::playClearCpEffect(int, const std::function<void()>& fn)
-{
-    if (fn)
-        fn();
-}
-
 void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
 {
     GameData* data = play();
@@ -1177,8 +1182,10 @@ void MainWnd::onGameEnd(EResultCode code)
                                       : item   ? "anm_result_clear/clear_pomugami_item"
                                                : "anm_result_clear/clear_pomugami";
         playEffect(animation, [keep, code](engine::Node*) {
-            keep->playScoreUpItemEffect([keep, code] {
-                keep->playEventPointStageClear([keep, code] { keep->sendResultAndClose(code); });
+            keep->playFestScoreUpEffect([keep, code] {
+                keep->playScoreUpItemEffect([keep, code] {
+                    keep->playEventPointStageClear([keep, code] { keep->sendResultAndClose(code); });
+                });
             });
         });
         gameStop(code);
@@ -1409,6 +1416,10 @@ void MainWnd::noContinueFunc()
 
 void MainWnd::sendResultAndClose(EResultCode code)
 {
+    if (checkDinnerTutorial()) {
+        playDinnerTutorial(code);
+        return;
+    }
     MainWnd* keep = this;
     reqSetPlayStageResult(code, [keep, code] { keep->close(code); });
 }
