@@ -311,7 +311,8 @@ TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerComplet
 {
     clearFirstArea(1, 2);
     const char* const bonus = "/tapjoy/dinnerMapUnlockKeyMovieBonus";
-    server.on(bonus, pomuserver::Reply("{}"));
+    // The grant's reply brings the third material.
+    server.on(bonus, pomuserver::Reply(R"({"dinnerMapUnlockMaterialCountList":[{"mapId":100002,"count":3}]})"));
     server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
     MapWndDinner* map = openDinner();
     ASSERT_NE(map, nullptr);
@@ -320,8 +321,6 @@ TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerComplet
     ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
     engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
     ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
-    // The video's material has reached the store by the time the grant's reply is read.
-    DinnerInfo::getInstance()->addMapUnlockMaterial(BASE + 2, 3);
     LoadModalWnd::open();
     dialog->afterPlayVideo(false, BASE + 2);
     et::advanceTime(0.6);
