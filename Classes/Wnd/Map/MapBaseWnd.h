@@ -290,6 +290,8 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     [[nodiscard]] int getMyIconMapId() const { return _myIconMapId; }
     [[nodiscard]] int getMyIconStageId() const { return _myIconStageId; }
     [[nodiscard]] AnimationPlayer* getMyIconPlayer() const { return _myIconPlayer; }
+    /// The highest stage id that has a button on this map; 0 without buttons.
+    [[nodiscard]] int getHighestButtonStageId() const;
     /// Fireworks and mode changes after a play raised the last played stage's flag level; then next.
     void dispAreaComplete(const Continuation& next);
     /// Every stage button of the map turns to the great flag, the k-th k x interval frames after the first.

@@ -101,6 +101,11 @@ MapBaseWnd::mapIconInfo* MapBaseWnd::getFriendsIcon(int mapId, int stageId) cons
     return place == map->second.end() ? nullptr : place->second.get();
 }
 
+int MapBaseWnd::getHighestButtonStageId() const
+{
+    return _stageButtons.empty() ? 0 : _stageButtons.rbegin()->first;
+}
+
 void MapBaseWnd::setMyIconPlace(int mapId, int stageId)
 {
     _myIconMapId = mapId;
@@ -163,7 +168,7 @@ void MapBaseWnd::onTapFriendsIcon(const mapIconInfo* icon)
         // A friend ahead of the buttons this map shows is looked for on the highest one.
         if (!getStageButton(stageId) && EventStageInfo::getInstance()->getInvalidEventStage() &&
             !_stageButtons.empty())
-            stageId = _stageButtons.rbegin()->first;
+            stageId = getHighestButtonStageId();
     }
     openDialogToFront(FriendStageDialog::createWithStageId(stageId), [this](EResultCode code) {
         if (static_cast<int>(code) == CODE_OPEN_FRIEND_LIST)
