@@ -1,15 +1,20 @@
 // Area completion and the flag modes: which fireworks a raised flag level brings, the first clear of a map's
 // last stage completing its flags (fireworks 2, the unlock notice, the great-flag mode 5 frames a button
-// with sound 134, the great-flag notice and tutorial 301), a map without stages, and the rainbow mode.
+// with sound 134, the great-flag notice and tutorial 301), the event map's plain and great-flag challenge
+// fireworks, a map without stages, and the rainbow mode.
 
 #include "Wnd/Map/MapBaseWnd.h"
 
 #include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Data/EventInfo.h"
 #include "Dialog/Event/FireworksDialog.h"
 #include "Dialog/Map/GetUnlockDialog.h"
 #include "Dialog/Stage/GreatFlagDialog.h"
 #include "Wnd/Map/MapWndFixture.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +212,52 @@ TEST_F(MapFlagTest, WithTheTutorialDoneAndTheNextMapOpenTheChainSkipsBoth)
     answer(notice, E_RESULT_OK);
     EXPECT_FALSE(TutorialManager::getInstance()->isPlaying());
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(MapFlagTest, OnAnEventMapTheFlagFireworksEndTheStepOrWithAGreatFlagChallengeShowTheFlagBoxAndItsNotice)
+{
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    int flagBoxes = 0;
+    engine::EventListenerCustom* listener = events->addCustomEventListener(
+        EventName::EVENT_VISIBLE_TREASURE_FLAG_BOX, [&flagBoxes](engine::EventCustom*) { ++flagBoxes; });
+    for (const bool challenge : {false, true}) {
+        SCOPED_TRACE(challenge ? "great-flag challenge" : "plain event");
+        if (challenge)
+            EventInfo::getInstance()->addEventData("E1", 1, 33, maptest::NOW - 1000, maptest::NOW + 86400000, 0, 0, 0,
+                                                   0, false, {}, {}, 0, 0);
+        // The event map's stages are all at their flags (it holds no stage rows).
+        TestMapWnd* map = placeMap(104, MapInfo::EVENT);
+        ASSERT_NE(map, nullptr);
+        map->setEventId("E1");
+        lastPlay(map, 2, 3);
+        map->setTapable(true);
+        int done = 0;
+        map->dispAreaComplete([&done] { ++done; });
+        FireworksDialog* shown = front<FireworksDialog>(map);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(fireworks(map), challenge ? "hanabi_flag_chg/hanabi_flag_chg" : "hanabi_all/hanabi_flag")
+            << "type 5 with the challenge, else type 2";
+        if (!challenge) {
+            EXPECT_EQ(done, 1);
+            EXPECT_EQ(flagBoxes, 0);
+        } else {
+            ASSERT_TRUE(stepUntil([&flagBoxes] { return flagBoxes == 1; }));
+            EXPECT_FALSE(map->getHeaderPlayer()->isVisible()) << "the flag box shows over a hidden header";
+            EXPECT_FALSE(map->isTapable());
+            GreatFlagDialog* notice = nullptr;
+            ASSERT_TRUE(stepUntil([&] { return (notice = front<GreatFlagDialog>(map)) != nullptr; }));
+            EXPECT_TRUE(map->getHeaderPlayer()->isVisible());
+            EXPECT_EQ(done, 0);
+            answer(notice, E_RESULT_OK);
+            EXPECT_EQ(done, 1);
+            EXPECT_FALSE(TutorialManager::getInstance()->isPlaying()) << "no great-flag tutorial on an event map";
+        }
+        EXPECT_FALSE(map->isTapable());
+        EXPECT_EQ(front<GetUnlockDialog>(map->getMapPlayer()), nullptr);
+        map->removeFromParent();
+        wnd = nullptr;
+    }
+    events->removeEventListener(listener);
 }
 
 TEST_F(MapFlagTest, AMapWithoutStagesEndsItsGreatFlagModeAtOnce)
