@@ -265,7 +265,7 @@ int main(int argc, char** argv)
     }
     const LongestFrame& figure = longestFrame();
     if (code == 0 && figure.measured)
-        std::printf("longest frame: stage %d, move %d, %s: %.1f us (least of %d plays; longest single measurement "
+        std::printf("longest frame of the last run: stage %d, move %d, %s: %.1f us (least of %d plays; longest single measurement "
                     "%.1f us; median frame %.1f us; budget 1000.0 us)\n",
                     figure.place.stage, figure.place.move,
                     figure.place.frame == 0 ? "its tap" : ("frame " + std::to_string(figure.place.frame)).c_str(),
