@@ -805,3 +805,53 @@ TEST_F(MainWndTest, AWindowOnAnEventMapMarksThePlayerUntilItIsGone)
     EXPECT_EQ(me->getEventMapFlag(), 0) << "the window's end clears it";
     play()->setLastMapType(MapInfo::NORMAL);
 }
+
+TEST_F(MainWndTest, ADrumPartyDropFliesToTheFeverBadgeAndItsPointsShowOnArrival)
+{
+    constexpr int64_t NOW = 1'700'000'000'000;
+    GameManager::setDeviceClock([] { return NOW; });
+    rapidjson::Document list;
+    list.Parse(datatest::eventList({datatest::eventElement("dp", 1, 34, NOW - 1000, NOW + datatest::DAY_MS,
+                                                           R"(,"maxPoint":3)")})
+                   .c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(list));
+    start(10, 30, 31);
+    play()->setDrumPartyFlag(true);
+    ASSERT_TRUE(ready());
+    AnimationPlayer* badge = wnd->getHeaderUI()->getFeverBadge();
+    ASSERT_NE(badge, nullptr) << "the drum party runs for stage 31";
+    AnimationPartSprite* target = badge->spriteOfPart("drampoint_add_position");
+    ASSERT_NE(target, nullptr);
+    int updates = 0;
+    events.addListener(EventName::EVENT_UPDATE_DRUM_PARTY_POINT, [&updates](engine::EventCustom*) { ++updates; });
+    engine::Node* layer = wnd->getEffectLayer();
+    auto drop = [layer]() -> engine::Node* {
+        for (engine::Node* child : layer->getChildren())
+            if (child->getLocalZOrder() == 100)
+                return child;
+        return nullptr;
+    };
+
+    EventManager::dispatchDeleteMissionEvent(10001, 1, 0, engine::Vec2(100, 200), true);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 3) << "a line drum is worth 3, counted at once";
+    engine::RefPtr<engine::Node> dropped(drop());
+    ASSERT_NE(dropped, nullptr) << "the drop falls where the drum went";
+    EXPECT_EQ(dropped->getPosition(), engine::Vec2(100, 200));
+    ASSERT_TRUE(untilServed([&dropped] { return dropped->getNumberOfRunningActions() > 0; }, "the drop's flight"));
+    EXPECT_EQ(updates, 0) << "the badge counts when the drop arrives";
+    ASSERT_TRUE(untilServed([&dropped] { return dropped->getParent() == nullptr; }, "the drop's arrival"));
+    EXPECT_EQ(updates, 1);
+    const engine::Vec2 to = layer->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+    EXPECT_NEAR(dropped->getPositionX(), to.x, 0.5f);
+    EXPECT_NEAR(dropped->getPositionY(), to.y, 0.5f);
+
+    // After the clear processing began only the drums marked as remaining count.
+    play()->setClearProcessingStarted(true);
+    EventManager::dispatchDeleteMissionEvent(10002, 1, 0, engine::Vec2(100, 200), true);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 3);
+    EventManager::dispatchDeleteRemainingDramPartyEvent(20000, 1, 0, engine::Vec2(100, 200), false);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 7) << "a remaining big drum is worth 4";
+    play()->setClearProcessingStarted(false);
+    play()->setDrumPartyFlag(false);
+    GameManager::setDeviceClock(nullptr);
+}
