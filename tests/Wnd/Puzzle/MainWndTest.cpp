@@ -23,7 +23,9 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "UI/BaseDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
@@ -854,4 +856,48 @@ TEST_F(MainWndTest, ADrumPartyDropFliesToTheFeverBadgeAndItsPointsShowOnArrival)
     play()->setClearProcessingStarted(false);
     play()->setDrumPartyFlag(false);
     GameManager::setDeviceClock(nullptr);
+}
+
+TEST_F(MainWndTest, TheMissionIntroShowsEachMissionsPictureAndCountInItsSlot)
+{
+    // The intro's own parts: its dialog, the dialog's slot for mission 1 of 1 and the slot's picture and
+    // count parts; everything else of the screen stays lenient.
+    using pomutest::UiAnime;
+    using pomutest::UiPack;
+    using pomutest::UiPart;
+    const std::string path = dir.file("intro/ui_puzzle.ssbp");
+    pomutest::writeUiProject(
+        path, {UiPack("anm_puzzle_mission", {UiPart("dlg_puzzle_mission_normal_1", "instance", 0, 0, 0, 0, "dlg_mission/dlg")},
+                      {UiAnime("mission_normal")}),
+               UiPack("dlg_mission", {UiPart("mission_sub_null_1_1", "instance", 0, 0, 0, 0, "sub_normal_puzzle/sub_normal")},
+                      {UiAnime("dlg")}),
+               UiPack("sub_normal_puzzle", {UiPart("ch_dummy", "null"), UiPart("num_mission_1")},
+                      {UiAnime("sub_normal")})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    resources->removeData("ui_puzzle");
+    ASSERT_EQ(resources->addData(path), "ui_puzzle") << resources->getLastError();
+
+    start(10, 30);
+    ASSERT_TRUE(untilServed([this] {
+            return wnd->getEffectPlayer() != nullptr &&
+                   wnd->getEffectPlayer()->getPlayAnimeName() == "anm_puzzle_mission/mission_normal";
+        }, "the mission intro"));
+    AnimationPlayer* dialog = wnd->getEffectPlayer()->playerOfPart("dlg_puzzle_mission_normal_1");
+    ASSERT_NE(dialog, nullptr);
+    AnimationPlayer* slot = dialog->playerOfPart("mission_sub_null_1_1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getPlayAnimeName(), "sub_normal_puzzle/sub_normal");
+    AnimationPartSprite* picture = slot->getNullPartSprite("ch_dummy");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->getChildrenCount(), 1u) << "the mission's piece";
+    auto* piece = dynamic_cast<PomuBase*>(picture->getChildren().front());
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getPomuId(), play()->getGameRule().getMissionDataList()[0].pomuId);
+    AnimationPartSprite* count = slot->spriteOfPart("num_mission_1");
+    ASSERT_NE(count, nullptr);
+    ASSERT_EQ(count->getChildrenCount(), 1u);
+    auto* number = dynamic_cast<NumberSpriteCell*>(count->getChildren().front());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getTargetNumber(), 30) << "the mission's count";
+    ASSERT_TRUE(ready());
 }
