@@ -619,6 +619,28 @@ void MainWnd::opened()
         !data->isFestMap()) {
         playBGM();
         const int startId = start->tutorialId;
+        if (const TutorialMast* preset = gm->getStagePresetTutorial(startId)) {
+            // The tutorial plays on a board of its own; the stage's board is laid once it has ended.
+            _matrix->setTutorialStage(preset->tutorialId, [this, startId] {
+                startTutorial(startId);
+                getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
+                    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
+                    setTapable(false);
+                    _matrix->clearTutorialStage();
+                    // What the tutorial's board counted is dropped and the play starts afresh from the stage's
+                    // rule (a bare clear of the play data would drop the rule too).
+                    const bool turned = GameManager::getInstance()->getTurnedAround() != 0;
+                    play()->gameStartInit(play()->getLastStageId());
+                    if (turned) {
+                        GameManager::getInstance()->setTurnedAround(0);
+                        playFooterTapiokaWait();
+                        playBoardGuideArrow();
+                    }
+                    startNormal();
+                });
+            });
+            return;
+        }
         _matrix->initStageSet([this, startId] { startTutorial(startId); });
         getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
             _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
