@@ -138,5 +138,45 @@ TEST_F(RetryStageInfoDialogTest, TheRestartReportsTheAbandonedPlayAndOnlyARefusa
     }
 }
 
+// On the festival map the report's refusals are the festival's own: the ban and the term's end each show
+// their message instead of starting the new play.
+TEST_F(RetryStageInfoDialogTest, AFestivalRestartRefusedByTheBanOrTheTermsEndShowsItsMessageAndNoNewPlay)
+{
+    const char* const RESULT = "/eventFes/fesStagePlayResult";
+    const char* const PLAY = "/eventFes/fesStagePlay";
+    struct Case
+    {
+        int resultCode;
+        const char* title;
+    };
+    const Case cases[] = {
+        {12004, "LS_TEXT_FES_BAN"},
+        {12002, "LS_TEXT_FEST_TERM_END"},
+        {12003, "LS_TEXT_FEST_TERM_END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resultCode);
+        server.clearRecords();
+        server.on(RESULT, pomuserver::Reply("{}", c.resultCode));
+        manager->getGameData()->setLastMapType(MapInfo::FEST);
+        manager->getGameData()->setLastEventId("fes1");
+        manager->getGameData()->setLastStageId(MapInfo::FEST, 1);
+        FestRetryStageInfoDialog* dialog = FestRetryStageInfoDialog::create();
+        ASSERT_TRUE(open(dialog));
+        tap(dialog->getMainPlayer(), "button_all_play_1");
+        ASSERT_TRUE(stepUntil([&] { return server.handledCount(RESULT) == 1; }));
+        EXPECT_EQ(lastBody(RESULT)["playResultType"].GetInt(), 3);
+        ASSERT_TRUE(stepUntil([&] { return message() != nullptr; }));
+        EXPECT_EQ(message()->getTitle(), getLocalizedString(c.title));
+        et::stepFrames(30);
+        EXPECT_EQ(server.requestCount(PLAY), 0u) << "no new play after a refused report";
+        engine::RefPtr<FestRetryStageInfoDialog> keep(dialog);
+        held = nullptr;
+        for (engine::Node* child : std::vector<engine::Node*>(dialogLayer->getChildren().begin(), dialogLayer->getChildren().end()))
+            child->removeFromParent();
+        et::stepFrames(2);
+    }
+}
+
 } // namespace
 } // namespace stagetest
