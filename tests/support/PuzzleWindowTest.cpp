@@ -8,6 +8,7 @@
 #include "App/PlayerPomuData.h"
 #include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
+#include "Data/GameInfo.h"
 #include "Data/FreeItemInfo.h"
 #include "Data/StageInfo.h"
 #include "Game/Pomu/PomuBase.h"
@@ -92,6 +93,7 @@ void PuzzleWindowTest::SetUp()
 void PuzzleWindowTest::TearDown()
 {
     EventInfo::getInstance()->clearEventDataList();
+    GameInfo::getInstance()->clearSaleEventDataList();
     TutorialManager::getInstance()->skipTutorial(false);
     GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();
     for (const char* key : {"ui_menu_trade", "sk_0001"})

@@ -1,5 +1,6 @@
 #include "Wnd/Puzzle/MainWnd.h"
 
+#include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::USE_SKILL_PATH;
@@ -44,7 +48,7 @@ protected:
     [[nodiscard]] AnimationPlayer* skillButtons() const { return footer()->playerOfPart("ch_set_skillbutton_active_3"); }
     // The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
     // comes at frame 6 (4 frames between the pieces it deletes).
-    void writeSkillAnimation(int frames)
+    void writeSkillAnimation(int frames, const std::vector<std::pair<int, int>>& commands = {})
     {
         const std::string path = dir.file("sk_0001.ssbp");
         pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)})});
@@ -69,6 +73,25 @@ protected:
         apply.rect[3] = 4;
         apply.integer = 1;
         anime.userData[6].push_back(apply);
+        // Window commands (frame, command) with no board step.
+        for (const auto& [frame, command] : commands) {
+            ss::UserData only;
+            only.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
+            only.rect[0] = 1;
+            only.integer = command;
+            anime.userData[frame].push_back(only);
+        }
+    }
+    void fillGauge()
+    {
+        me()->setActiveSkillPoint(98);
+        chargeEvents(1);
+        ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    }
+    [[nodiscard]] std::string shownText() const
+    {
+        auto* text = dynamic_cast<AnimationPlayer*>(wnd->getTextEffectLayer()->getChildByName("text"));
+        return text != nullptr ? text->getPlayAnimeName() : "";
     }
     // Deleted pieces of character 1 seen by the window, as the board announces them.
     static void chargeEvents(int count)
@@ -211,6 +234,43 @@ TEST_F(MainWndSkillTest, AnUnusableSkillShowsItsReasonAndTheDialogInItsUnusableF
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getPlayAnimeName(), "anm_skill_select_txt/skill_select_txt_not");
     EXPECT_EQ(points(), 100);
+}
+
+TEST_F(MainWndSkillTest, AWholeBoardSkillStartsAtAnyLightTapAndACoinSkillShowsTheCoinsItWon)
+{
+    // Coin skill (501) of 2 pieces of character 1, 10 coins each; the animation shows its coins at frame 8.
+    startWithSkill(501);
+    ASSERT_TRUE(ready());
+    fillGauge();
+    writeSkillAnimation(120, {{8, 51}});
+    tapButton(skillButtons(), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1);
+    EXPECT_EQ(shownText(), "anm_skill_select_txt/skill_select_txt_whole");
+    PomuBase* any = nullptr;
+    for (PomuCell* c : board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getCurrentAnimeType() != PomuBase::UNSELECTABLE &&
+            c->getPomu()->getPomuId() != 1)
+            any = c->getPomu();
+    ASSERT_NE(any, nullptr);
+    tap(any);
+    EXPECT_GE(wnd->getSkillUseState(), 2) << "no target to choose: any light piece starts it";
+    EXPECT_EQ(wnd->getSkillData().getTarget(), nullptr);
+
+    AnimationPlayer* coins = nullptr;
+    ASSERT_TRUE(until(
+        [this, &coins] {
+            for (engine::Node* child : wnd->getChildren())
+                if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                    p != nullptr && p->getPlayAnimeName().rfind("sk_num_coin_3/", 0) == 0)
+                    coins = p;
+            return coins != nullptr;
+        },
+        "the coin number"));
+    EXPECT_EQ(wnd->getSkillData().getEffectValue(), 20);
+    EXPECT_EQ(coins->getPlayAnimeName(), "sk_num_coin_3/num_2digit");
+    EXPECT_EQ(GameManager::getInstance()->getGameData()->getSkillCoin(), 20);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getSkillUseState(), 0);
 }
 
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
