@@ -93,6 +93,7 @@ void PuzzleWindowTest::SetUp()
 void PuzzleWindowTest::TearDown()
 {
     EventInfo::getInstance()->clearEventDataList();
+    EventInfo::getInstance()->clearFestScoreBalloonBonus();
     GameInfo::getInstance()->clearSaleEventDataList();
     TutorialManager::getInstance()->skipTutorial(false);
     GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();

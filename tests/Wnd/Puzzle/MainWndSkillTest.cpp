@@ -5,6 +5,7 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/EventInfo.h"
 #include "Dialog/Stage/SkillUseDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
@@ -20,6 +21,7 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <string>
@@ -271,6 +273,35 @@ TEST_F(MainWndSkillTest, AWholeBoardSkillStartsAtAnyLightTapAndACoinSkillShowsTh
     EXPECT_EQ(GameManager::getInstance()->getGameData()->getSkillCoin(), 20);
     ASSERT_TRUE(ready());
     EXPECT_EQ(wnd->getSkillUseState(), 0);
+}
+
+TEST_F(MainWndSkillTest, TheFestivalBonusAtAWinAddsItsPercentOfThePlaysScoreThenGoesOnASecondLater)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    rapidjson::Document reply;
+    reply.Parse(R"({"scoreBonusPoint": 2160})"); // the fourth step: 10 percent
+    EventInfo::getInstance()->updateFestScoreBalloonBonus(reply);
+    GameData* data = GameManager::getInstance()->getGameData();
+    data->addScore(15000 - data->getScore());
+    std::vector<std::pair<int, int>> added;
+    EventManager listener;
+    listener.addAddScoreEventListener([&added](int score, int type) { added.emplace_back(score, type); });
+    bool done = false;
+    wnd->playFestScoreUpEffect([&done] { done = true; });
+    ASSERT_TRUE(until([&added] { return !added.empty(); }, "the bonus score"));
+    EXPECT_EQ(added.front(), std::make_pair(1500, 0));
+    EXPECT_FALSE(done);
+    et::stepFrames(20);
+    EXPECT_FALSE(done) << "a second after the bonus";
+    ASSERT_TRUE(until([&done] { return done; }, "the completion"));
+
+    EventInfo::getInstance()->clearFestScoreBalloonBonus();
+    added.clear();
+    done = false;
+    wnd->playFestScoreUpEffect([&done] { done = true; });
+    EXPECT_TRUE(done) << "without a bonus at once";
+    EXPECT_TRUE(added.empty());
 }
 
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
