@@ -97,7 +97,7 @@ void PuzzleWindowTest::TearDown()
     GameInfo::getInstance()->clearSaleEventDataList();
     TutorialManager::getInstance()->skipTutorial(false);
     GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();
-    for (const char* key : {"ui_menu_trade", "sk_0001"})
+    for (const char* key : {"ui_menu_trade", "sk_0001", "ef_puzzle_item"})
         ss::ResourceManager::getInstance()->removeData(key);
     ss::setLenientMode(false);
     GameServerTest::TearDown();

@@ -15,14 +15,18 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "support/PuzzleWindowTest.h"
+#include "support/SoundLog.h"
+#include "support/UiProject.h"
 
 #include "engine/Director.h"
 #include "engine/RefPtr.h"
 #include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -189,6 +193,68 @@ TEST_F(MainWndItemTest, CancellingTheOfferReturnsToTheTargetChoiceAndCancellingT
     ASSERT_TRUE(ready());
     EXPECT_EQ(wnd->getItemUseState(), 0);
     EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u);
+}
+
+TEST_F(MainWndItemTest, TheRainbowDrumHandsItsTargetToTheBoardBetweenFrames21And22OfItsEffect)
+{
+    Setup setup;
+    setup.heldItems = {{403, 1}};
+    start(setup);
+    ASSERT_TRUE(ready());
+    const std::string path = dir.file("ef_puzzle_item.ssbp");
+    pomutest::writeUiProject(path, {pomutest::UiPack("ef_item_b3-all", {}, {pomutest::UiAnime("item_b3-all", 40)})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    resources->removeData("ef_puzzle_item");
+    ASSERT_EQ(resources->addData(path), "ef_puzzle_item") << resources->getLastError();
+    pomutest::SoundLog sounds;
+    auto heard = [&sounds] {
+        const std::vector<int> effects = sounds.effects();
+        return std::find(effects.begin(), effects.end(), 77) != effects.end();
+    };
+    tapItem(3);
+    tap(2, 2);
+    AnimationPlayer* effect = wnd->getEffectPlayer();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPlayAnimeName(), "ef_item_b3-all/item_b3-all");
+    int lastFirstPartFrame = 0;
+    for (int i = 0; i < 240 && !heard(); ++i) {
+        lastFirstPartFrame = wnd->getEffectPlayer()->getFrameNo();
+        et::stepFrames(1);
+    }
+    ASSERT_TRUE(heard()) << "the board call and its sound";
+    EXPECT_EQ(lastFirstPartFrame, 21) << "the first part plays to frame 21";
+    effect = wnd->getEffectPlayer();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPlayAnimeName(), "ef_item_b3-all/item_b3-all");
+    EXPECT_GE(effect->getFrameNo(), 22) << "the second part goes on from frame 22";
+    EXPECT_LE(effect->getFrameNo(), 23);
+    EXPECT_EQ(me()->getItemNum(403), 0);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+}
+
+TEST_F(MainWndItemTest, TheSnowDrumHandsItsTargetToTheBoard28FramesAfterItsEffectStarts)
+{
+    Setup setup;
+    setup.heldItems = {{402, 1}};
+    start(setup);
+    ASSERT_TRUE(ready());
+    pomutest::SoundLog sounds;
+    auto heard = [&sounds] {
+        const std::vector<int> effects = sounds.effects();
+        return std::find(effects.begin(), effects.end(), 76) != effects.end();
+    };
+    tapItem(2);
+    tap(2, 2);
+    int frames = 0;
+    while (frames < 120 && !heard()) {
+        et::stepFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(heard()) << "the board call and its sound";
+    EXPECT_GE(frames, 28);
+    EXPECT_LE(frames, 30);
+    ASSERT_TRUE(ready());
 }
 
 TEST_F(MainWndItemTest, TooFewCoinsForTheOfferOpenTheCoinShopAndTheOfferComesBackWhenTheShopCloses)
