@@ -71,8 +71,9 @@ std::string companionTables(const PuzzleWindowTest::Setup& setup)
                   R"("MastPomu": [{"pomuId": 1, "activeSkillId": 7001, "activeSkillGrowthId": 7001}],
  "MastPomuSkill": [{"skillId": 7001, "name": "skill", "note": "", "type": %d}],
  "MastPomuSkillGrowth": [{"skillGrowthId": 7001, "level": 1, "effectVal": %g, "probability": %d,
-  "effectVal2": 0}], )",
-                  setup.skillType, static_cast<double>(setup.effectVal), setup.probability);
+  "effectVal2": %g}], )",
+                  setup.skillType, static_cast<double>(setup.effectVal), setup.probability,
+                  static_cast<double>(setup.effectVal2));
     return text;
 }
 

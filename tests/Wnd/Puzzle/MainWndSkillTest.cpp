@@ -3,6 +3,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
@@ -53,7 +54,9 @@ protected:
     void writeSkillAnimation(int frames, const std::vector<std::pair<int, int>>& commands = {})
     {
         const std::string path = dir.file("sk_0001.ssbp");
-        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)})});
+        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)}),
+                                        pomutest::UiPack("sk_0001_finally", {},
+                                                         {pomutest::UiAnime("success", 20), pomutest::UiAnime("faild", 20)})});
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
         resources->removeData("sk_0001");
         ASSERT_EQ(resources->addData(path), "sk_0001") << resources->getLastError();
@@ -273,6 +276,52 @@ TEST_F(MainWndSkillTest, AWholeBoardSkillStartsAtAnyLightTapAndACoinSkillShowsTh
     EXPECT_EQ(GameManager::getInstance()->getGameData()->getSkillCoin(), 20);
     ASSERT_TRUE(ready());
     EXPECT_EQ(wnd->getSkillUseState(), 0);
+}
+
+TEST_F(MainWndSkillTest, TheSuccessRollPicksTheMoveSkillOrItsConsolationScoreAndTheFinaleShowsWhich)
+{
+    // Type 11: 3 more moves on success, else 500 points for character 1; the finale comes at frame 10.
+    struct Case {
+        int probability;
+        const char* finale;
+        int moves;
+        int score;
+    };
+    for (const Case c : {Case{100, "sk_0001_finally/success", 3, 0}, Case{0, "sk_0001_finally/faild", 0, 500}}) {
+        SCOPED_TRACE(c.finale);
+        Setup setup;
+        setup.skillType = 11;
+        setup.effectVal = 3;
+        setup.effectVal2 = 500;
+        setup.probability = c.probability;
+        start(setup);
+        ASSERT_TRUE(ready());
+        fillGauge();
+        writeSkillAnimation(120, {{10, 61}});
+        std::vector<std::pair<int, int>> moves;
+        EventManager listener;
+        listener.addAddMovesEventListener([&moves](int added, int type) { moves.emplace_back(added, type); });
+        const int scoreBefore = GameManager::getInstance()->getScoreCount()->getPomuScore(1);
+        tapButton(skillButtons(), "button_chara_chara_1");
+        ASSERT_EQ(wnd->getSkillUseState(), 1);
+        EXPECT_EQ(shownText(), "anm_skill_select_txt/skill_select_txt_probablly");
+        tap(2, 2);
+        std::string finale;
+        ASSERT_TRUE(until(
+            [this, &finale] {
+                for (engine::Node* child : wnd->getChildren())
+                    if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                        p != nullptr && p->getPlayAnimeName().rfind("sk_0001_finally/", 0) == 0)
+                        finale = p->getPlayAnimeName();
+                return !finale.empty();
+            },
+            "the finale"));
+        EXPECT_EQ(finale, c.finale);
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(GameManager::getInstance()->getScoreCount()->getPomuScore(1) - scoreBefore, c.score);
+        const bool movesAdded = std::find(moves.begin(), moves.end(), std::make_pair(3, 4)) != moves.end();
+        EXPECT_EQ(movesAdded, c.moves == 3);
+    }
 }
 
 TEST_F(MainWndSkillTest, TheFestivalBonusAtAWinAddsItsPercentOfThePlaysScoreThenGoesOnASecondLater)
