@@ -161,8 +161,11 @@ class MapWndNormal : public MapWnd
     /// Whether an area's mission has a reward to take, and whether all its missions are done.
     [[nodiscard]] virtual bool hasUnreceivedAreaMission(int mapId) const;
     [[nodiscard]] virtual bool isAreaMissionDone(int mapId) const;
-    /// Whether the map has the skip airship and the dojo button (the main world's only).
+    /// Whether the map has the skip airship, the dojo button and the companion mission (the main world's
+    /// only).
     [[nodiscard]] virtual bool hasWorldButtons() const { return true; }
+    /// Whether the next area's sign plays its opening before it waits for a tap.
+    [[nodiscard]] virtual bool signOpensFirst() const { return true; }
 
   private:
     void initMap();
@@ -189,6 +192,4 @@ class MapWndNormal : public MapWnd
 
   protected:
     bool _firstAreasBuilding() const { return _firstAreas; }
-    int _myIconStage = 0;
-    int _myIconArea = 0;
 };

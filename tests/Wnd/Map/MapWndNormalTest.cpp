@@ -7,20 +7,21 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
-#include "Dialog/Reward/RewardBagGetListDialog.h"
-#include "Dialog/Reward/RewardBagListDialog.h"
-#include "Dialog/Map/SkipMenuDialog.h"
-#include "Dialog/Stage/StageInfoDialog.h"
-#include "Dialog/Stage/TrialStageInfoDialog.h"
-#include "UI/Player/NumberSpriteCell.h"
-#include "Wnd/Map/MapBagButton.h"
+#include "Data/PlayerMapUnlockKeyData.h"
+#include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
-#include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
+#include "Dialog/Map/SkipMenuDialog.h"
+#include "Dialog/Reward/RewardBagGetListDialog.h"
+#include "Dialog/Reward/RewardBagListDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
+#include "Dialog/Stage/TrialStageInfoDialog.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "UI/Player/NumberSpriteCell.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Wnd/Map/MapWndFixture.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,10 @@ TEST_F(MapWndNormalTest, UnlockByRubiesChargesOnceAndPlaysTheBridgeAndCloud)
         return button && button->onTap;
     }));
     et::CustomEventCapture rubies({EventName::EVENT_UPDATE_RUBY});
+    // Everything open is cleared: my icon waits at the unlock spot of area 2.
+    EXPECT_EQ(map->getMyIconMapId(), 2);
+    EXPECT_EQ(map->getMyIconStageId(), -1);
+    EXPECT_NE(map->getMyIconPlayer(), nullptr) << "shown when its area was built";
 
     AnimationPlayer* sign = map->getUnlockSign();
     const engine::Vec2 at = place(sign, "button_hitarea");
@@ -234,6 +239,8 @@ TEST_F(MapWndNormalTest, UnlockByRubiesChargesOnceAndPlaysTheBridgeAndCloud)
     ASSERT_TRUE(stepUntil([cloud] { return cloud->getPlayAnimeName() == "ma_cloud/cloud_away"; }))
         << "the bridge is built, then the cloud goes";
     ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    EXPECT_EQ(map->getMyIconMapId(), 2) << "my icon walked onto the opened stage";
+    EXPECT_EQ(map->getMyIconStageId(), 6);
     const std::vector<int> effects = sounds->effects();
     for (int effect : {7, 56, 4})
         EXPECT_NE(std::find(effects.begin(), effects.end(), effect), effects.end()) << "sound " << effect;
@@ -255,6 +262,36 @@ TEST_F(MapWndNormalTest, ARefusedUnlockClosesTheMapWith901AndLeavesMyPlayerAsItW
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(901)});
     EXPECT_EQ(me->getRuby(), 100);
     EXPECT_EQ(me->getUnlockedMapId(), 1);
+}
+
+TEST_F(MapWndNormalTest, EarningFlagsFirstGoesToTheFirstStageBelowThreeFlagsOfTheAreaBefore)
+{
+    // Stage 3 of map 1 has a single flag.
+    setPlayer(
+        "",
+        R"([{"stageId":1,"score":5,"star":3},{"stageId":2,"score":5,"star":4},{"stageId":3,"score":5,"star":1},
+                      {"stageId":4,"score":5,"star":1},{"stageId":5,"score":5,"star":3}])");
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->onCloseMapUnlockDialog(505, 2);
+    StageInfoDialog* stage = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (stage = front<StageInfoDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(stage->getStageId(), 3);
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+    map->removeFromParent();
+    wnd = nullptr;
+    ASSERT_TRUE(stepUntilIdle());
+
+    // Every stage at three flags or more: nothing to go to.
+    clearMapOne(3);
+    map = openNormal();
+    ASSERT_NE(map, nullptr);
+    const float offset = map->getScrollView()->getContentOffset().y;
+    map->onCloseMapUnlockDialog(505, 2);
+    et::stepFrames(30);
+    EXPECT_EQ(front<StageInfoDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_EQ(map->getScrollView()->getContentOffset().y, offset);
+    EXPECT_EQ(map->getOpenDialogCount(), 0);
 }
 
 TEST_F(MapWndNormalTest, AnAreaAlreadyUnlockedPlaysItsUnlockWithoutARequest)
@@ -361,6 +398,55 @@ TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriend
     EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), std::vector<int>{3});
 }
 
+TEST_F(MapWndNormalTest, AskingFriendsOpensTheAskDialogWhoseFriendListTheMapOpens)
+{
+    clearMapOne(1);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(2);
+    MapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<MapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    engine::RefPtr<MapUnlockDialog> keep(dialog);
+    AnimationPlayer* motion = dialog->getMainPlayer()->playerOfPart("dlg_maplock_1");
+    // Closed without asking: the unlock dialog stays for another choice.
+    tap(motion, "button_all_unlock_friend_1");
+    FriendAskDialog* ask = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (ask = front<FriendAskDialog>(dialog)) != nullptr; }));
+    EXPECT_EQ(ask->getMapId(), 2);
+    answer(ask, E_RESULT_CANCEL);
+    EXPECT_NE(dialog->getParent(), nullptr);
+    EXPECT_EQ(front<FriendDialog>(map), nullptr);
+
+    tap(motion, "button_all_unlock_friend_1");
+    ASSERT_TRUE(stepUntil([&] { return (ask = front<FriendAskDialog>(dialog)) != nullptr; }));
+    answer(ask, static_cast<EResultCode>(201));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
+    FriendDialog* friends = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (friends = front<FriendDialog>(map)) != nullptr; }));
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u) << "asking unlocks nothing";
+}
+
+TEST_F(MapWndNormalTest, TheRainbowStagesIconsGoWithItsAreaAndComeBackWithIt)
+{
+    EventInfo::getInstance()->addEventRainbowFlagChallengeData(3, false);
+    EventInfo::getInstance()->setLotteryFlag(false);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    const auto icons = [map] {
+        int count = 0;
+        for (engine::Node* child : map->getMapNode()->getChildren())
+            count += child->getName() == "rainbow_icon_tag" ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(map->getRainbowStage(), 3);
+    EXPECT_EQ(icons(), 2);
+    scrollTo(map, 5000);
+    EXPECT_EQ(icons(), 0) << "area 1 released";
+    scrollTo(map, 0);
+    EXPECT_EQ(icons(), 2) << "built again, never twice";
+}
+
 TEST_F(MapWndNormalTest, TheFriendButtonOpensTheRankingWhoseSearchLeadsToTheFriends)
 {
     MapWndNormal* map = openNormal();
@@ -464,11 +550,12 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->getPlayer()->getPlayAnimeName(), "ma_rewardbag_be/wait_stage_be");
 
-    // No bag won by stage 1: the step goes on at once.
+    // No bag won by stage 1: the step goes on once the flag has played.
     manager->getGameData()->setLastStageId(1);
     int done = 0;
     map->playFlagOnStageBtn([&] { ++done; });
-    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(stepUntil([&] { return done == 1; }));
+    EXPECT_EQ(front<RewardBagGetListDialog>(map), nullptr);
 
     // Clearing stage 2 won the bag of stage 3.
     manager->getGameData()->setLastStageId(2);
@@ -476,10 +563,10 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     coins.set(511, 0, 30);
     EventInfo::getInstance()->addMapPouchGetData(7, 3, {coins});
     map->playFlagOnStageBtn([&] { ++done; });
-    EXPECT_TRUE(EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag());
-    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
     RewardBagGetListDialog* got = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
+    EXPECT_TRUE(EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag());
+    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
     ASSERT_EQ(got->getRewards().size(), 1u);
     EXPECT_EQ(got->getRewards()[0].getRewardAmount(), 30);
     EXPECT_EQ(done, 1) << "the step waits for the rewards";
