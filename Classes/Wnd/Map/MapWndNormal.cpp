@@ -689,18 +689,28 @@ void MapWndNormal::dispUnlockDialog(int mapId)
     }
     const MapMast* row = MapInfo::getInstance()->GetMapMast(mapId);
     if (row && row->mapUnlockVideoAllowFlag) {
-        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this, mapId](engine::EventCustom* event) {
-            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
-            if (!value || value->asInt() != TUTORIAL_VIDEO_UNLOCK)
-                return;
-            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
-                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK, mapId);
-            });
-        });
+        waitVideoUnlockTutorial(mapId);
         startTutorial(TUTORIAL_VIDEO_UNLOCK);
         return;
     }
     openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+}
+
+void MapWndNormal::waitVideoUnlockTutorial(int mapId)
+{
+    getEventManager().addOneTimeListener(
+        EventManager::EVENT_TUTORIAL_END, [this, mapId](engine::EventCustom* event) {
+            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
+            // Another tutorial's end: the video unlock's is still to come.
+            if (!value || value->asInt() != TUTORIAL_VIDEO_UNLOCK) {
+                waitVideoUnlockTutorial(mapId);
+                return;
+            }
+            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
+                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK,
+                                       mapId);
+            });
+        });
 }
 
 void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)

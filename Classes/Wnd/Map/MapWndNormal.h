@@ -172,6 +172,8 @@ class MapWndNormal : public MapWnd
     /// The minimap button over the menu.
     void initButton();
     void onMinimapTapped();
+    /// The complete-unlock dialog of a video-unlock area opens once the video unlock's tutorial has ended.
+    void waitVideoUnlockTutorial(int mapId);
     void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
     void setUpMissionActButton();
 

@@ -24,6 +24,8 @@
 #include "Wnd/Map/MapBagButton.h"
 #include "Wnd/Map/MapWndFixture.h"
 
+#include "engine/Value.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -364,6 +366,48 @@ TEST_F(MapWndNormalTest, AnUnlockWithTheKeysDeletesExactlyThatMapsKeysInOrder)
             rest.push_back(key->playerId);
     EXPECT_EQ(rest, (std::vector<std::string>{"A", "F", "D"}));
     EXPECT_EQ(me->getRuby(), 100) << "keys cost no rubies";
+}
+
+TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutorialAndUnlocksByType4)
+{
+    std::string json = maptest::masterJson(10);
+    const std::string two = R"({"mapId":2,"mapType":0})";
+    json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
+    master.Parse(json.c_str());
+    ASSERT_TRUE(manager->setMaster(master));
+    clearMapOne(1);
+    server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
+    struct Case
+    {
+        EResultCode closed;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {{E_RESULT_CANCEL, {}}, {E_RESULT_OK, {4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.closed));
+        MapWndNormal* map = openNormal();
+        ASSERT_NE(map, nullptr);
+        map->dispUnlockDialog(2);
+        et::stepFrames(2);
+        EXPECT_EQ(front<CompUnlockDialog>(map), nullptr) << "the tutorial comes first";
+        EXPECT_EQ(front<MapUnlockDialog>(map->getMapPlayer()), nullptr);
+        // Another tutorial's end is not the one waited for.
+        engine::Value other(777);
+        EventManager::dispatch(EventManager::EVENT_TUTORIAL_END, &other);
+        et::stepFrames(2);
+        EXPECT_EQ(front<CompUnlockDialog>(map), nullptr);
+        engine::Value video(901);
+        EventManager::dispatch(EventManager::EVENT_TUTORIAL_END, &video);
+        CompUnlockDialog* complete = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map)) != nullptr; }));
+        answer(complete, c.closed);
+        ASSERT_TRUE(stepUntilIdle());
+        EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), c.sent);
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+        server.clearRecords();
+    }
 }
 
 TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriendPath)
