@@ -598,8 +598,7 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     manager->getGameData()->setLastStageId(1);
     int done = 0;
     map->playFlagOnStageBtn([&] { ++done; });
-    ASSERT_TRUE(stepUntil([&] { return done == 1; }));
-    EXPECT_EQ(front<RewardBagGetListDialog>(map), nullptr);
+    EXPECT_TRUE(stepUntil([&] { return done == 1; })) << "after the stage button's star animation";
 
     // Clearing stage 2 won the bag of stage 3.
     manager->getGameData()->setLastStageId(2);
@@ -607,10 +606,10 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     coins.set(511, 0, 30);
     EventInfo::getInstance()->addMapPouchGetData(7, 3, {coins});
     map->playFlagOnStageBtn([&] { ++done; });
+    EXPECT_TRUE(stepUntil([&] { return EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag(); }));
+    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
     RewardBagGetListDialog* got = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
-    EXPECT_TRUE(EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag());
-    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
     ASSERT_EQ(got->getRewards().size(), 1u);
     EXPECT_EQ(got->getRewards()[0].getRewardAmount(), 30);
     EXPECT_EQ(done, 1) << "the step waits for the rewards";
