@@ -58,6 +58,7 @@ constexpr int MAX_STAGE_SLOTS = 20;
 constexpr int TUTORIAL_FIRST_FLAGS = 301;
 constexpr int TUTORIAL_VIDEO_UNLOCK = 901;
 constexpr int TUTORIAL_AREA_MISSION_BUTTON = 2007;
+constexpr int TUTORIAL_MINIMAP_BUTTON = 2011;
 constexpr AudioManager::SE SE_BRIDGE = 7;
 constexpr AudioManager::SE SE_CLOUD_AWAY = 56;
 constexpr AudioManager::SE SE_MISSION_OUT = 57;
@@ -231,9 +232,18 @@ void MapWndNormal::setUpButtonTutorialForSubMap(int tutorialId)
         _mapPlayer->setPartVisible("anm_missionbutton_button_act_1", true);
 }
 
-engine::Node* MapWndNormal::getTutorialFocusPartForSubMap(int /*tutorialId*/, EFocusAnime& anime)
+AnimationPartSprite* MapWndNormal::getButtonForTutorial(int tutorialId)
+{
+    if (tutorialId == TUTORIAL_MINIMAP_BUTTON && hasWorldButtons())
+        return _minimapButton ? _minimapButton->spriteOfPart("button_minimap_minimap_1") : nullptr;
+    return MapWnd::getButtonForTutorial(tutorialId);
+}
+
+engine::Node* MapWndNormal::getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime)
 {
     anime = FOCUS_ANIME_SMALL;
+    if (tutorialId == TUTORIAL_MINIMAP_BUTTON && hasWorldButtons())
+        return _minimapButton ? _minimapButton->spriteOfPart("button_minimap_minimap_1") : nullptr;
     AnimationPlayer* act = nestedPlayer(_mapPlayer, "anm_missionbutton_button_act_1");
     return act ? act->spriteOfPart("button_mission_dummy") : nullptr;
 }

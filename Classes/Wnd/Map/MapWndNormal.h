@@ -49,6 +49,8 @@ class MapWndNormal : public MapWnd
     /// The sign of the next area opens and waits for its tap.
     void makeMapUnlockButton(int mapId) override;
     void setUpButtonTutorialForSubMap(int tutorialId) override;
+    /// The world's minimap button for its tutorial; other tutorials as the base.
+    AnimationPartSprite* getButtonForTutorial(int tutorialId) override;
     engine::Node* getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime) override;
     /// The flag gain of the stage just played, then the bag it won opens.
     void playFlagOnStageBtn(const Continuation& next) override;

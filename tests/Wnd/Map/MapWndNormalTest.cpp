@@ -491,6 +491,25 @@ TEST_F(MapWndNormalTest, TheRainbowStagesIconsGoWithItsAreaAndComeBackWithIt)
     EXPECT_EQ(icons(), 2) << "built again, never twice";
 }
 
+TEST_F(MapWndNormalTest, TheMinimapTutorialPointsAtTheMinimapButtonOthersAtTheMissionButton)
+{
+    setPlayer(R"("unlockedMapId":2)");
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMinimapButton(), nullptr);
+    AnimationPartSprite* minimap = map->getMinimapButton()->spriteOfPart("button_minimap_minimap_1");
+    ASSERT_NE(minimap, nullptr);
+    EXPECT_EQ(map->getButtonForTutorial(2011), minimap);
+    BaseWnd::EFocusAnime anime = BaseWnd::FOCUS_ANIME_LARGE;
+    EXPECT_EQ(map->getTutorialFocusPartForSubMap(2011, anime), minimap);
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
+    anime = BaseWnd::FOCUS_ANIME_LARGE;
+    AnimationPlayer* act = commonutil::nestedPlayer(map->getMapPlayer(), "anm_missionbutton_button_act_1");
+    ASSERT_NE(act, nullptr);
+    EXPECT_EQ(map->getTutorialFocusPartForSubMap(2007, anime), act->spriteOfPart("button_mission_dummy"));
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
+}
+
 TEST_F(MapWndNormalTest, TheFriendButtonOpensTheRankingWhoseSearchLeadsToTheFriends)
 {
     MapWndNormal* map = openNormal();
