@@ -121,6 +121,7 @@ void MapUnlockDialog::displayMapUnlockKeyInfo()
         if (!holder)
             continue;
         holder->setCascadeOpacityEnabled(true);
+        holder->setPartVisible("ui_medal_dummy", true);
         if (key->playerId == watchVideoDummyPlayerId) {
             holder->setPartVisible("set_usericon_usericon_2", false);
             holder->setPartVisible("medal", false);

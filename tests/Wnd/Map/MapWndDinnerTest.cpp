@@ -225,6 +225,7 @@ TEST_F(MapWndDinnerTest, TheSignOpensTheDinnerUnlockDialogWithItsMaterialsAndIts
     AnimationPlayer* slot = commonutil::nestedPlayer(layout, "maplock_key_key_on_1_1");
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(visible(slot, "ui_icon_video_1"));
+    EXPECT_TRUE(visible(slot, "ui_medal_dummy"));
     EXPECT_FALSE(visible(slot, "set_usericon_usericon_2"));
     // Five of six challenges done on the area below, which offers three per stage.
     EXPECT_EQ(DinnerMapUnlockDialog::getDinnerFlagValue(BASE + 1), 506);

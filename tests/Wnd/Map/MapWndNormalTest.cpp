@@ -435,6 +435,7 @@ TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriend
     AnimationPlayer* videoHolder = layout->playerOfPart("set_user_8_set_user_8");
     ASSERT_NE(videoHolder, nullptr);
     EXPECT_TRUE(visible(videoHolder, "ui_icon_video"));
+    EXPECT_TRUE(visible(videoHolder, "ui_medal_dummy")) << "every holder shows the medal's stand-in";
     EXPECT_FALSE(visible(videoHolder, "set_usericon_usericon_2"));
     // Three keys: the bridge spends them.
     tap(layout, "button_all_bridge_1");
