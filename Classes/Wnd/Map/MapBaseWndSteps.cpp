@@ -1,20 +1,9 @@
-// The opening of a map window and the steps of its road after a stage. Every step takes a continuation
-// and calls it exactly once; the steps here have nothing to show yet and call it at once.
+// The steps of the icons, the flag modes and the overtakes that the result road and the opening chain call.
+// Every step takes a continuation and calls it exactly once; until the map kinds fill them they have
+// nothing to show and call it at once.
 #include "Wnd/Map/MapBaseWnd.h"
 
-#include "App/GameManager.h"
-#include "App/PlayerData.h"
-#include "Core/CommonUtilParts.h"
-#include "Core/TutorialManager.h"
-#include "Data/TutorialInfo.h"
-#include "Dialog/Stage/StageInfoDialog.h"
-#include "Master/TutorialMast.h"
-#include "UI/Player/AnimationPartSprite.h"
-#include "UI/Player/AnimationPlayer.h"
-
 namespace {
-
-constexpr int TUTORIAL_ROLLING = 90301;
 
 void run(const MapBaseWnd::Continuation& next)
 {
@@ -23,50 +12,6 @@ void run(const MapBaseWnd::Continuation& next)
 }
 
 } // namespace
-
-void MapBaseWnd::opened()
-{
-    setTapable(false);
-    const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
-    if (player && player->getRemainingTimeBeforeRecoveryRolling() <= 0 &&
-        TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_ROLLING))
-        _rollingButton = createRollingButton();
-    scheduleUpdate();
-    setTapable(true);
-    TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->isPlaying())
-        playTutorial(tutorial->getCurrentTutorial()->tutorialId);
-    checkAndDailyMissionNotice(whileAlive([this] { dispPackNoticeDialog(nullptr); }));
-    checkSaleAnnounce();
-    _opened = true;
-}
-
-int MapBaseWnd::createRollingButton()
-{
-    PlayerData* player = GameManager::getInstance()->getMyPlayerData();
-    if (player)
-        player->setFeaturedPomuId(-1);
-    if (_rollingButton != 0)
-        return _rollingButton;
-    const int companions = player ? static_cast<int>(player->getMyPomuData().getMyPomuIdList().size()) : 0;
-    if (companions == 0 || !_mapPlayer)
-        return 0;
-    const std::string part = rollingButtonPart();
-    _mapPlayer->setPartVisible(part, true);
-    _mapPlayer->enabledButton(part, true);
-    // The roll itself is the roll scene's; the button is there as soon as the roll is due.
-    makeButton(_mapPlayer, part, nullptr);
-    _rollingButton = companions;
-    return _rollingButton;
-}
-
-void MapBaseWnd::dispStageDialog(int stageId)
-{
-    openDialogUnderHeader(StageInfoDialog::createWithStageId(stageId),
-                          [this, stageId](EResultCode code) { onCloseStageDialog(stageId, code); });
-}
-
-void MapBaseWnd::onCloseStageDialog(int /*stageId*/, EResultCode /*code*/) {}
 
 void MapBaseWnd::playMyIcon(AnimationPlayer* /*icon*/, bool /*move*/) {}
 
@@ -85,58 +30,37 @@ void MapBaseWnd::changeGreatFlagMode(int /*mapId*/, const Continuation& next)
     run(next);
 }
 
-void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
+void MapBaseWnd::playMyIconMove(const Continuation& next)
 {
     run(next);
 }
 
-bool MapBaseWnd::checkAndPlayMapUnlockTutorial(int /*mapId*/)
-{
-    return false;
-}
-
-bool MapBaseWnd::checkAndPlayMapUnlockAfterTutorial(int /*mapId*/)
-{
-    return false;
-}
-
-bool MapBaseWnd::checkAndPlayDinnerMapUnlockTutorial()
-{
-    return false;
-}
-
-void MapBaseWnd::checkAndDailyMissionNotice(const Continuation& next)
+void MapBaseWnd::dispAreaComplete(const Continuation& next)
 {
     run(next);
 }
 
-void MapBaseWnd::dispPackNoticeDialog(const Continuation& next)
+void MapBaseWnd::playGreatFlagTutorial(const Continuation& next)
 {
     run(next);
 }
 
-bool MapBaseWnd::tryCheckAndDispNotice(const Continuation& next)
-{
-    if (!GameManager::getInstance()->getShowNewsAtMap()) {
-        run(next);
-        return false;
-    }
-    checkAndDispNotice(next);
-    return true;
-}
-
-void MapBaseWnd::checkAndDispNotice(const Continuation& next)
-{
-    GameManager::getInstance()->setShowNewsAtMap(false);
-    run(next);
-}
-
-void MapBaseWnd::dispLoginBonusDialog(const Continuation& next)
+void MapBaseWnd::overtakeProc(const Continuation& next)
 {
     run(next);
 }
 
-void MapBaseWnd::dispBannerDialog(const Continuation& next)
+void MapBaseWnd::dispOvertake(const Continuation& next)
+{
+    run(next);
+}
+
+void MapBaseWnd::dispOvertakeDialogScore(const Continuation& next)
+{
+    run(next);
+}
+
+void MapBaseWnd::dispOvertakeDialogStage(const Continuation& next)
 {
     run(next);
 }
