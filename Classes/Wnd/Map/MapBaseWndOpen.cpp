@@ -236,11 +236,22 @@ void MapBaseWnd::dispResultDialog(ECreateCode code)
                 audio->changeBgm(BGM_SUGOROKU, true);
                 return;
             case MapInfo::EVENT: {
-                AudioManager::BGM map = 0;
-                AudioManager::BGM puzzle = 0;
+                // An event's own music: a first part played once before a looping second part, or one loop.
+                AudioManager::BGM first = 0;
+                AudioManager::BGM second = 0;
                 const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
-                const bool own = EventInfo::getInstance()->getEventBgm(map, puzzle, eventId, false);
-                audio->changeBgm(own && map != 0 ? map : BGM_MAP, true);
+                if (!EventInfo::getInstance()->getEventBgm(first, second, eventId, false) || first == 0) {
+                    audio->changeBgm(BGM_MAP, true);
+                    return;
+                }
+                if (second == 0) {
+                    audio->changeBgm(first, true);
+                    return;
+                }
+                audio->preload(second, [first, second](bool) {
+                    AudioManager::getInstance()->changeBgm(first, false);
+                    AudioManager::getInstance()->setNextBgm(second, true);
+                });
                 return;
             }
             default:

@@ -47,6 +47,30 @@ class RoadMapWnd : public TestMapWnd
         else
             TestMapWnd::dispStageDialog(stageId);
     }
+    void dispTrialStageDialog(int stageId) override
+    {
+        trace.push_back("trial " + std::to_string(stageId));
+        if (realStageDialog)
+            MapBaseWnd::dispTrialStageDialog(stageId);
+    }
+    void dispFestStageDialog(int stageId) override
+    {
+        trace.push_back("fest " + std::to_string(stageId));
+        if (realStageDialog)
+            MapBaseWnd::dispFestStageDialog(stageId);
+    }
+    void dispDojoStageDialog(int stageId) override
+    {
+        trace.push_back("dojo " + std::to_string(stageId));
+        if (realStageDialog)
+            MapBaseWnd::dispDojoStageDialog(stageId);
+    }
+    void dispCraftStageDialog(int stageId) override
+    {
+        trace.push_back("craft " + std::to_string(stageId));
+        if (realStageDialog)
+            MapBaseWnd::dispCraftStageDialog(stageId);
+    }
     void dispOvertakeDialogScore(const Continuation& next) override
     {
         trace.push_back("scoreOvertake");
