@@ -319,6 +319,45 @@ TEST_F(MapRoadTest, TheResultRoadRunsItsStepsByTheCreateCodeThenTheButtonsLastSt
     }
 }
 
+TEST_F(MapRoadTest, TheThirdTrialStageEarnsASkipTicketAndTheDinnerGateTakesNextAsClose)
+{
+    // A trial stage: the third one's clear brings the skip-ticket notice; no news check follows.
+    setPlayer(R"("trialStageList":[{"no":3,"stageId":3,"clearFlg":1}])");
+    manager->getGameData()->setLastStageId(NORMAL, 3);
+    manager->setShowNewsAtMap(true);
+    RoadMapWnd* map = openRoad(106);
+    ASSERT_NE(map, nullptr);
+    ResultDialog* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_CLOSE);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(closeDialogsUntil([map] { return map->isTapable(); }, shown));
+    EXPECT_EQ(shown, std::vector<std::string>{"SkipGetDialog"});
+    EXPECT_EQ(map->trace, (std::vector<std::string>{"event_GetSkipTicket", "tutorial"}));
+    map->close(E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+
+    // The first clear of stage 200 while the dinner map is open and its tutorial not done: "next" runs the
+    // road as "close", and no stage dialog opens.
+    setPlayer("", R"([{"stageId":1,"score":500,"star":1},{"stageId":200,"score":500,"star":1}])");
+    TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
+    manager->getGameData()->setLastStageId(NORMAL, 200);
+    manager->setShowNewsAtMap(false);
+    map = openRoad(104);
+    ASSERT_NE(map, nullptr);
+    map->realStageDialog = false;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_NEXT);
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    et::stepFrames(5);
+    ASSERT_FALSE(map->trace.empty());
+    EXPECT_EQ(map->trace.back(), "tutorial");
+    for (const std::string& step : map->trace)
+        EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
 {
     clearStages(3);
