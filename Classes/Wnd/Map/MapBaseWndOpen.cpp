@@ -121,7 +121,7 @@ void MapBaseWnd::opened()
                     if (alive.expired())
                         return;
                     if (reply && reply->systemResultCode == RESULT_EVENT_END) {
-                        openDialogToFront(EventEndDialog::create(), [this](EResultCode) { setTapable(true); });
+                        openToFrontOrGoOn(EventEndDialog::create(), [this](EResultCode) { setTapable(true); });
                         return;
                     }
                     setTapable(true);
