@@ -315,6 +315,16 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// Hides the header players and plays fireworks of a type; ended runs after them.
     void playFireworks(int type, const Continuation& ended);
 
+    // --- friend icons of the area maps ---
+
+    /// Shows a recorded friend icon at its place in a parent node: its player made once there at z 100, the
+    /// step-aside motion at its end where the own icon stands, waiting elsewhere. The icon's player, or null.
+    AnimationPlayer* showFriendsIcon(mapIconInfo* icon, int mapId, int stageId, engine::Node* parent);
+    /// Empties the friend list of every icon, before the friends are recorded again.
+    void clearFriendsOfIcons();
+    /// Deletes the icons left without friends (their players leave the map), then the maps left without icons.
+    void dropEmptyFriendsIcons();
+
     /// The own icon's map and stage (-1: on that map's unlock board).
     int _myIconMapId = 0;
     int _myIconStageId = 0;

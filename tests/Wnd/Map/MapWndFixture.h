@@ -13,6 +13,7 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/FriendInfo.h"
 #include "Data/TutorialInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
@@ -397,5 +398,35 @@ class MapWndTest : public pomutest::GameServerTest
     int tapCount = 0;
     std::vector<std::string> searchPaths;
 };
+
+// --- friend icons on the area maps ---
+
+/// "ui/ui_map_user.ssbp" in a directory: the friends' wait and step-aside motions (12 frames) for one to four
+/// friends, with the tap and picture parts, registered.
+inline void writeFriendIconProject(const std::string& path)
+{
+    std::vector<pomutest::UiAnime> motions;
+    for (const char* motion : {"wait_friend", "refuge_friend", "back_friend"})
+        for (int count = 1; count <= 4; ++count)
+            motions.emplace_back(std::string(motion) + "-" + std::to_string(count), 12);
+    const std::vector<pomutest::UiPart> parts = {{"button_dummy_icon", "button"},
+                                                 {"set_usericon_ma_2", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                                 {"set_usericon_ma_3_1", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                                 {"set_icon_myself", "instance", 0, 0, 0, 0, "lenient/lenient"}};
+    pomutest::writeUiProject(path, {pomutest::UiPack("ma_user_icon_friends", parts, motions),
+                                    pomutest::UiPack("ma_user_icon_myself", parts,
+                                                     {pomutest::UiAnime("wait_myself", 12),
+                                                      pomutest::UiAnime("move_myself", 12)}),
+                                    pomutest::UiPack("lenient", {}, {pomutest::UiAnime("lenient")})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    ASSERT_EQ(resources->addData(path), "ui_map_user") << resources->getLastError();
+}
+
+/// A friend of mine standing on a stage (on the bridge after it when onBridge is 1).
+inline void addFriend(const std::string& playerId, int stageId, int onBridge = 0)
+{
+    FriendInfo::getInstance()->addFriendData(playerId, "friend " + playerId, 0, "", 1, 0, 1, 0, 1, stageId, onBridge,
+                                             0, 0, 0, 1, 0, 0, 0, {}, 0, 0, 0);
+}
 
 } // namespace maptest
