@@ -185,6 +185,8 @@ class EventInfo
                       const int& aggregateTime);
     /// The event's records in arrival order, or null.
     [[nodiscard]] const EventDataList* getEventData(const std::string& eventId) const;
+    /// Every event's records, by event id.
+    [[nodiscard]] const std::map<std::string, EventDataList>& getEventDataMap() const { return _eventData; }
     /// The first record of the event with that sub id, or null.
     [[nodiscard]] const EventData* getEventData(const std::string& eventId, SubId eventSubId) const;
     /// The first record of the event with that kind, or null.
