@@ -26,6 +26,7 @@
 #include "Game/Gimmick/PomuGimmickWall.h"
 #include "Game/Gimmick/PomuGimmickWarp.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -388,6 +389,54 @@ void PomuGimmick::deleteCommonPreProcWith(std::function<void()> step)
 {
     deleteCommonPreProc(nullptr);
     storeCallback(std::move(step), FID_ON_DELETING);
+}
+
+void PomuGimmick::deleteForPop(std::function<void()> fn, int delayFrames, std::function<void()> removal, bool& ready)
+{
+    storeWaitCallback(std::move(fn), 1);
+    deleteCommonPreProcWith(std::move(removal));
+    CommonUtil::DelayFrame(
+        this,
+        [this, &ready] {
+            ready = true;
+            doWaitCallback();
+        },
+        delayFrames + 1);
+}
+
+void PomuGimmick::popOntoTwoCells(std::function<void()> fn, bool& ready,
+                                  const std::function<void(int, PomuCell*, engine::Node*)>& launch)
+{
+    if (!ready) {
+        if (fn)
+            fn();
+        return;
+    }
+    ready = false;
+    storeWaitCallback(
+        [this, fn = std::move(fn)] {
+            keepAliveThisFrame();
+            doCallback(FID_ON_DELETING);
+            if (fn)
+                fn();
+            removeFromParent();
+        },
+        3);
+    playPomuAnime(DELETE, [this](engine::Node*) {
+        clearMainPlayEndCallback();
+        doWaitCallback();
+    });
+    PomuMatrix* board = getMatrix();
+    engine::Node* layer = board != nullptr ? board->getEffectLayer() : nullptr;
+    if (layer == nullptr)
+        layer = getParent() != nullptr ? getParent() : this;
+    for (int i = 1; i <= 2; ++i) {
+        PomuCell* target = board != nullptr ? board->getGimmickChangeableCell(nullptr) : nullptr;
+        if (target == nullptr)
+            doWaitCallback();
+        else
+            launch(i, target, layer);
+    }
 }
 
 void PomuGimmick::dispatchMissionAs(GimmickId missionId)

@@ -183,6 +183,14 @@ class PomuGimmick : public PomuBase
     /// Runs `step` for a delivery to a gimmick that stays on its cell, one delivery after another: `step` gets
     /// the function that ends it, which runs `fn` and starts the next waiting delivery.
     void runDeliveryInTurn(std::function<void(std::function<void()>)> step, std::function<void()> fn);
+    /// Deletion of a gimmick that bursts onto two other cells when the board pops it: `removal` runs as its
+    /// deleting step, and `ready` is set once the delay has passed.
+    void deleteForPop(std::function<void()> fn, int delayFrames, std::function<void()> removal, bool& ready);
+    /// The pop of a gimmick made ready by deleteForPop (`fn` at once when it is not): the delete motion plays and
+    /// `launch` sends piece 1 and 2 from `layer` to a changeable cell each, ending with doWaitCallback; `fn` runs
+    /// and the gimmick leaves the board after the motion and both pieces.
+    void popOntoTwoCells(std::function<void()> fn, bool& ready,
+                         const std::function<void(int, PomuCell*, engine::Node*)>& launch);
 
   private:
     // The shared frame of the change flows: idle now, `motion` after the delay, `onChange` at its end.

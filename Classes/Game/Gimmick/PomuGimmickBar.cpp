@@ -114,48 +114,13 @@ void PomuGimmickKaminariOkoshi::deleteGimmick(std::function<void()> fn, int dela
         PomuGimmick::deleteGimmick(std::move(fn), delayFrames);
         return;
     }
-    storeWaitCallback(std::move(fn), 1);
-    deleteCommonPreProcWith([this] { removalStep(); });
-    CommonUtil::DelayFrame(
-        this,
-        [this] {
-            _isPopReady = true;
-            doWaitCallback();
-        },
-        delayFrames + 1);
+    deleteForPop(
+        std::move(fn), delayFrames, [this] { removalStep(); }, _isPopReady);
 }
 
 void PomuGimmickKaminariOkoshi::playPop(std::function<void()> fn)
 {
-    if (!_isPopReady) {
-        if (fn)
-            fn();
-        return;
-    }
-    _isPopReady = false;
-    storeWaitCallback(
-        [this, fn = std::move(fn)] {
-            keepAliveThisFrame();
-            doCallback(FID_ON_DELETING);
-            if (fn)
-                fn();
-            removeFromParent();
-        },
-        3);
-    playPomuAnime(DELETE, [this](engine::Node*) {
-        clearMainPlayEndCallback();
-        doWaitCallback();
-    });
-    PomuMatrix* board = getMatrix();
-    engine::Node* layer = board != nullptr ? board->getEffectLayer() : nullptr;
-    if (layer == nullptr)
-        layer = getParent() != nullptr ? getParent() : this;
-    for (int i = 1; i <= 2; ++i) {
-        PomuCell* target = board != nullptr ? board->getGimmickChangeableCell(nullptr) : nullptr;
-        if (target == nullptr) {
-            doWaitCallback();
-            continue;
-        }
+    popOntoTwoCells(std::move(fn), _isPopReady, [this](int i, PomuCell* target, engine::Node* layer) {
         runAction(engine::Sequence::create(
             engine::DelayTime::create(frames(CRACKER_THROW_FRAMES)),
             engine::CallFunc::create([this, i, target, layer] {
@@ -172,7 +137,7 @@ void PomuGimmickKaminariOkoshi::playPop(std::function<void()> fn)
                     SMALL_CRACKER, [this] { doWaitCallback(); }, 0);
             }),
             nullptr));
-    }
+    });
 }
 
 const std::string& PomuGimmickKaminariOkoshi::getAnmName(EAnimeType type, int& loop)

@@ -259,47 +259,13 @@ bool PomuGimmickSconeBig::isDeletable(const PomuCell*) const
 
 void PomuGimmickSconeBig::deleteGimmick(std::function<void()> fn, int delayFrames)
 {
-    storeWaitCallback(std::move(fn), 1);
-    deleteCommonPreProcWith([this] { burstDeletingStep(); });
-    CommonUtil::DelayFrame(
-        this,
-        [this] {
-            _ready = true;
-            doWaitCallback();
-        },
-        delayFrames + 1);
+    deleteForPop(
+        std::move(fn), delayFrames, [this] { burstDeletingStep(); }, _ready);
 }
 
 void PomuGimmickSconeBig::playPop(std::function<void()> fn)
 {
-    if (!_ready) {
-        if (fn)
-            fn();
-        return;
-    }
-    _ready = false;
-    storeWaitCallback(
-        [this, fn = std::move(fn)] {
-            keepAliveThisFrame();
-            doCallback(FID_ON_DELETING);
-            if (fn)
-                fn();
-            removeFromParent();
-        },
-        3);
-    playPomuAnime(DELETE, [this](engine::Node*) {
-        clearMainPlayEndCallback();
-        doWaitCallback();
-    });
-    engine::Node* layer = getMatrix() != nullptr ? getMatrix()->getEffectLayer() : nullptr;
-    if (layer == nullptr)
-        layer = getParent() != nullptr ? getParent() : this;
-    for (int i = 1; i <= 2; ++i) {
-        PomuCell* target = getMatrix() != nullptr ? getMatrix()->getGimmickChangeableCell(nullptr) : nullptr;
-        if (target == nullptr) {
-            doWaitCallback();
-            continue;
-        }
+    popOntoTwoCells(std::move(fn), _ready, [this](int i, PomuCell* target, engine::Node* layer) {
         CommonUtil::DelayFrame(
             this,
             [this, i, target, layer] {
@@ -318,5 +284,5 @@ void PomuGimmickSconeBig::playPop(std::function<void()> fn)
                     SCONE_LAND_FRAMES);
             },
             SCONE_POP_DELAY_FRAMES);
-    }
+    });
 }

@@ -246,6 +246,67 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void effectAddOtomoPomuGauge(AnimationPlayer* gaugePlayer, GaugeSprite* gauge, const Continuation& next);
     void afterDispOtomoMission();
 
+    // --- own and friend icons, area completion and flag modes ---
+
+    /// What a friend icon plays.
+    enum EIconAnime : int {
+        ICON_WAIT = 0,
+        ICON_WAIT_AGAIN = 1,
+        ICON_KEEP = 2,
+        ICON_BACK = 3,
+        ICON_REFUGE = 4,
+        /// The step-aside motion shown at its last frame.
+        ICON_REFUGED = 5,
+    };
+    /// Where an icon stands in the scroll container: on a stage's button, or (stage -1) on the map's unlock
+    /// board.
+    [[nodiscard]] engine::Vec2 getIconPosition(int mapId, int stageId);
+    [[nodiscard]] engine::Vec2 getMyIconPosition();
+    /// A stage button's position in the scroll container's space.
+    [[nodiscard]] engine::Vec2 convertStageBtnPosToMapPos(int stageId);
+    /// A map's unlock board in the scroll container's space: the board node's position - (80, 122); (0, 0)
+    /// without one.
+    [[nodiscard]] engine::Vec2 convertBoardPosToMapPos(int mapId);
+    /// The unlock-board node of a map (its area's unlock sign), or null.
+    [[nodiscard]] virtual engine::Node* getUnlockBoardNode(int mapId);
+    [[nodiscard]] bool containFriendsIcon(int mapId, int stageId) const;
+    /// The friend icon recorded at a place, or null.
+    [[nodiscard]] mapIconInfo* getFriendsIcon(int mapId, int stageId) const;
+    /// Plays a friend icon's motion with its pictures and tap; onEnd becomes its play-end callback.
+    void playFriendsIcon(mapIconInfo* icon, EIconAnime anime, const std::function<void(AnimationPlayer*)>& onEnd);
+    void visibleMyIcon(bool visible);
+    void visibleFriendsIcon(bool visible);
+    /// The own icon waits at its place (made on first use).
+    void playMyIconWait();
+    /// After a first clear the own icon walks to the progress stage in 90 frames; next runs once it stands.
+    void playMyIconMove(const Continuation& next);
+    /// A friend icon the own icon has left steps back onto its place; then next.
+    void moveBackFriendIcon(int mapId, int stageId, const Continuation& next);
+    /// The overtake scene over the own icon's place; next when it has closed.
+    void overtakeProc(const Continuation& next);
+    /// Scrolls to a stage of a map (-1: the map's unlock board).
+    void scrollMap(int mapId, int stageId, const Continuation& next);
+    /// The own icon's place, as the map kinds set it when they build the map.
+    void setMyIconPlace(int mapId, int stageId);
+    [[nodiscard]] int getMyIconMapId() const { return _myIconMapId; }
+    [[nodiscard]] int getMyIconStageId() const { return _myIconStageId; }
+    [[nodiscard]] AnimationPlayer* getMyIconPlayer() const { return _myIconPlayer; }
+    /// Fireworks and mode changes after a play raised the last played stage's flag level; then next.
+    void dispAreaComplete(const Continuation& next);
+    /// Every stage button of the map turns to the great flag, the k-th k x interval frames after the first.
+    void playStageButtonGreatFlagMode(int mapId, const Continuation& next, int intervalFrames);
+    /// Tutorial 301 while it is due; next when it has completed (at once otherwise).
+    void playGreatFlagTutorial(const Continuation& next);
+    void changeRainbowFlagMode(const Continuation& next);
+    void playStageButtonRainbowFlagMode(const Continuation& next);
+
+  protected:
+    /// The own icon's map and stage (-1: on that map's unlock board).
+    int _myIconMapId = 0;
+    int _myIconStageId = 0;
+
+  public:
+
     // --- steps of the opening chain, the result road and the notices (filled by the map kinds' road) ---
 
     /// A roll button when the roll is due; its result, 0 without companions.

@@ -49,23 +49,6 @@ void MapBaseWnd::dispStageDialog(int stageId)
 
 void MapBaseWnd::onCloseStageDialog(int /*stageId*/, EResultCode /*code*/) {}
 
-void MapBaseWnd::playMyIcon(AnimationPlayer* /*icon*/, bool /*move*/) {}
-
-void MapBaseWnd::playFlagOnStageBtn(const Continuation& next)
-{
-    run(next);
-}
-
-void MapBaseWnd::dispGetUnlock(const Continuation& next)
-{
-    run(next);
-}
-
-void MapBaseWnd::changeGreatFlagMode(int /*mapId*/, const Continuation& next)
-{
-    run(next);
-}
-
 void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
 {
     run(next);
