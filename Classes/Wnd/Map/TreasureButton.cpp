@@ -1,0 +1,15 @@
+#include "Wnd/Map/TreasureButton.h"
+
+#include "UI/Player/AnimationPlayer.h"
+
+TreasureButton::~TreasureButton() = default;
+
+void TreasureButton::animate(int state, const Completion& completion) const
+{
+    if (stateAnimator) {
+        stateAnimator(state, completion);
+        return;
+    }
+    if (completion)
+        completion();
+}
