@@ -2,7 +2,14 @@
 
 #include "UI/Player/AnimationPlayer.h"
 
+TreasureButton::TreasureButton() = default;
+
 TreasureButton::~TreasureButton() = default;
+
+void TreasureButton::setPlayer(AnimationPlayer* player)
+{
+    _player = engine::RefPtr<AnimationPlayer>(player);
+}
 
 void TreasureButton::animate(int state, const Completion& completion) const
 {

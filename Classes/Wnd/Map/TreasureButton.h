@@ -29,13 +29,13 @@ class TreasureButton
     using StateGetter = std::function<int()>;
     using TapHandler = std::function<void()>;
 
-    TreasureButton() = default;
+    TreasureButton();
     TreasureButton(const TreasureButton&) = delete;
     TreasureButton& operator=(const TreasureButton&) = delete;
 
     /// The object's player (retained while held), or null.
     [[nodiscard]] virtual AnimationPlayer* getPlayer() const { return _player.get(); }
-    virtual void setPlayer(AnimationPlayer* player) { _player = engine::RefPtr<AnimationPlayer>(player); }
+    virtual void setPlayer(AnimationPlayer* player);
     [[nodiscard]] virtual int getTreasureId() const { return _treasureId; }
     virtual void setTreasureId(int id) { _treasureId = id; }
     virtual ~TreasureButton();
