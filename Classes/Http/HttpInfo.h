@@ -461,6 +461,9 @@ public:
     static void receiveMapVideoReward(const rapidjson::Value& reply);
     /// A granted map-unlock key ("mapUnlockKey": "mapId", "playerId", "giftboxSeq") joins my keys.
     static void receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus);
+    /// A dinner map's video material: each "dinnerMapUnlockMaterialCountList" row ("mapId", "count") sets that
+    /// map's count of unlock materials; the other maps' counts stay.
+    static void receiveDinnerMapUnlockMaterial(const rapidjson::Value& reply, int movieStatus);
     /// "userName" into my player data and my own friend record, "inviteDataList" (rows "eventId", "playerId",
     /// "playerName", "pictureId", "pictureIdFlg", "facebookFlg", "facebookPictureUrl", "titleId",
     /// "friendStatus", "commodityId", "paramId", "amount") replaces the players who invited me; then

@@ -8,7 +8,9 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/JsonUtil.h"
+#include "Data/DinnerInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Data/ReplyArray.h"
 #include "Http/HttpParams.h"
 
 namespace {
@@ -74,7 +76,25 @@ void HttpInfo::reqDinnerMapUnlockKeyMovieBonus(int movieStatus, const HttpData::
 {
     enqueue(PROTOCOL_DINNER_MAP_UNLOCK_KEY_MOVIE_BONUS, getProtocolName(PROTOCOL_DINNER_MAP_UNLOCK_KEY_MOVIE_BONUS),
             HttpParams().add("mapId", mapId).add("movieStatus", movieStatus).str(), callback, true,
-            [movieStatus](HttpData& data) { receiveMapUnlockKey(data.getResponseJson(), movieStatus); });
+            [movieStatus](HttpData& data) { receiveDinnerMapUnlockMaterial(data.getResponseJson(), movieStatus); });
+}
+
+void HttpInfo::receiveDinnerMapUnlockMaterial(const rapidjson::Value& reply, int movieStatus)
+{
+    // A dinner map counts materials, not keys: the video's material comes as the map's new count.
+    if (movieStatus != 0)
+        return;
+    using Kind = ReplyArray::EKind;
+    const ReplyArray::EState state = ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList",
+                                                       {{"mapId", Kind::INT}, {"count", Kind::INT}});
+    if (state == ReplyArray::EState::ABSENT)
+        return;
+    if (state == ReplyArray::EState::MALFORMED)
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "dinnerMapUnlockMaterialCountList is malformed");
+    JsonUtil::Every(reply, "dinnerMapUnlockMaterialCountList", [](const rapidjson::Value& row) {
+        DinnerInfo::getInstance()->addMapUnlockMaterial(JsonUtil::ExtractInt(row, "mapId", 0),
+                                                        JsonUtil::ExtractInt(row, "count", 0));
+    });
 }
 
 void HttpInfo::receiveMapUnlockKey(const rapidjson::Value& reply, int movieStatus)

@@ -637,6 +637,15 @@ TEST_F(HttpPlayerRepliesTest, PlayerRepliesReachMyRecords)
         {"/tapjoy/mapUnlockKeyMovieBonus", R"({"mapUnlockKey":{"mapId":4,"playerId":"","giftboxSeq":0}})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlockKeyMovieBonus(1, d, 4); },
          [] { return me()->getMapUnlockKeyCount(4) == 1; }},
+        // A dinner map's video brings a material: its map's count, never a world key.
+        {"/tapjoy/dinnerMapUnlockKeyMovieBonus",
+         R"({"dinnerMapUnlockMaterialCountList":[{"mapId":100002,"count":2}],
+             "mapUnlockKey":{"mapId":5,"playerId":"","giftboxSeq":0}})",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlockKeyMovieBonus(0, d, 100002); },
+         [] {
+             return DinnerInfo::getInstance()->getMapUnlockMaterialCount(100002) == 2 &&
+                    me()->getMapUnlockKeyCount(5) == 0;
+         }},
         {"/player/setUserName", R"({"userName":"Pomu","inviteDataList":[{"eventId":"I1","playerId":"p9","playerName":"Nao"}]})",
          [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetUserName(d, "Pomu"); },
          [&] {

@@ -136,13 +136,14 @@ void CommonPlatform::copyClipBoard(const std::string& text)
     JniHelper::callStaticVoidMethod(activity(), "copyClipBoard", text);
 }
 
-void CommonPlatform::saveImage(const std::string& path, const IntCallback& callback, const char* name)
+bool CommonPlatform::saveImage(const std::string& path, const IntCallback& callback, const char* name)
 {
     if (s_copyFileCallback || !canCall("copyFileWithCheckPermission", "(Ljava/lang/String;Ljava/lang/String;)V"))
-        return;
+        return false;
     s_copyFileCallback = callback ? callback : [](int) {};
     const std::string fileName = name ? std::string(name) : getSaveFileName();
     JniHelper::callStaticVoidMethod(activity(), "copyFileWithCheckPermission", path, fileName);
+    return true;
 }
 
 std::string CommonPlatform::getSaveFileName()

@@ -35,8 +35,9 @@ public:
     /// Copies the text to the clipboard.
     static void copyClipBoard(const std::string& text);
     /// Copies a file into the gallery under the name (or getSaveFileName() when null); the callback
-    /// gets the Java layer's result. Dropped, callback never called, while an earlier copy is pending.
-    static void saveImage(const std::string& path, const IntCallback& callback, const char* name = nullptr);
+    /// gets the Java layer's result. Dropped, callback never called, while an earlier copy is pending or
+    /// without a Java layer; true when the copy was asked for.
+    static bool saveImage(const std::string& path, const IntCallback& callback, const char* name = nullptr);
     /// "pomu_%d-%02d-%02d-%02d-%02d-%02d.png" of the device-local time now.
     [[nodiscard]] static std::string getSaveFileName();
     /// Deletes a directory tree; the callback gets success. Dropped while an earlier removal is pending.

@@ -8,6 +8,7 @@
 #include <vector>
 
 class NumberSpriteCell;
+class SimplePlayerData;
 
 class OvertakeBaseDialog : public NoTutorialBaseDialog
 {
@@ -15,6 +16,10 @@ class OvertakeBaseDialog : public NoTutorialBaseDialog
     /// Puts coins into the badge player: above 99 into the three-digit cell, else the two-digit one; the
     /// other cell's part is hidden. The cell used, or null without a badge.
     static NumberSpriteCell* setCoinBadge(AnimationPlayer* badge, int coins);
+    /// A player's name (anchor middle, size in points) and picture in a player; nothing without either.
+    static void setPlayerSummary(AnimationPlayer* player, const SimplePlayerData* summary, float nameSize);
+    /// My own friend record, or null.
+    [[nodiscard]] static const SimplePlayerData* getMySummary();
 
   protected:
     OvertakeBaseDialog() = default;

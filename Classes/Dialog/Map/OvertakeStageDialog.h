@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class NumberSpriteCell;
+
 class OvertakeStageDialog : public OvertakeBaseDialog
 {
   public:
@@ -23,7 +25,16 @@ class OvertakeStageDialog : public OvertakeBaseDialog
     void closed() override;
 
   private:
+    /// The coins of the ticked records.
+    [[nodiscard]] int tickedCoins() const;
+    void onCheck(int index, bool ticked);
+    /// Sharing is possible while ticked friends bring coins and nothing was sent yet.
+    void updateShareButton();
+    void onShare();
+
     int _bragCount = 0;
     std::vector<bool> _ticked;
     bool _bragSent = false;
+    /// The badge's cell, counting with the ticks.
+    NumberSpriteCell* _coinCell = nullptr;
 };

@@ -20,6 +20,8 @@ class OvertakeWorldRecordDialog : public OvertakeBaseDialog
     void makeImage();
     /// Copies the picture file into the gallery; completion runs after the saved notice closed.
     void saveImage(const std::function<void()>& completion);
+    /// The date the picture shows: today on the server clock in UTC+9, "%d/%02d/%02d".
+    [[nodiscard]] static std::string getDateText();
 
     [[nodiscard]] bool isMonthly() const { return _monthly; }
 
@@ -29,5 +31,10 @@ class OvertakeWorldRecordDialog : public OvertakeBaseDialog
     std::string getMotionName() override;
 
   private:
+    /// My name, picture and score in a player.
+    void setRecordOwner(AnimationPlayer* player) const;
+    /// The picture's animation of this record and map.
+    [[nodiscard]] std::string getPictureAnimation() const;
+
     bool _monthly = false;
 };

@@ -21,16 +21,21 @@ class PomuShareDialog : public NoTutorialBaseDialog
     /// A new dialog; null when init fails.
     static PomuShareDialog* create();
     bool init() override;
-    /// The player the room is drawn into.
+    /// The player the room is drawn into: the nested "anm_pomu_share_img" of the main player.
     [[nodiscard]] virtual AnimationPlayer* getLayout();
+    /// The background and the companions into the player's nested "layout_pomu_share".
     void setRoom(AnimationPlayer* player);
+    /// The set background's room picture (room 0's when it has none) in place of "ui_dummy_ro".
     void setRoomBg(AnimationPlayer* player);
+    /// The chosen companions, at most three, in the formation's "scale_%d" parts.
     void setMyPomu(AnimationPlayer* player);
     /// Draws the 750 x 750 room picture and writes it to the picture file.
     void makeImage();
     /// Copies the picture file into the gallery; completion runs after the saved notice closed.
     void saveImage(const std::function<void()>& completion);
     void unloadRoomBgTexture() {}
+
+    [[nodiscard]] engine::Texture2D* getFallbackRoomTexture() const { return _fallbackRoomTexture; }
 
   protected:
     PomuShareDialog() = default;

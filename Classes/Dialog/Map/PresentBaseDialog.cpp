@@ -51,6 +51,11 @@ CloverRequestDoneDialog* CloverRequestDoneDialog::create()
     return makeNotice(new CloverRequestDoneDialog());
 }
 
+CloverPresentDoneDialog* CloverPresentDoneDialog::create()
+{
+    return makeNotice(new CloverPresentDoneDialog());
+}
+
 CloverReplyDoneDialog* CloverReplyDoneDialog::create()
 {
     return makeNotice(new CloverReplyDoneDialog());

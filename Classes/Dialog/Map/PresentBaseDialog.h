@@ -40,6 +40,19 @@ class CloverRequestDoneDialog : public PresentBaseDialog
     void getButtonSettings(std::vector<ButtonResult>& settings) override { okInMotion(settings, "dlg_clover_reuest_done"); }
 };
 
+/// A clover was presented to a friend.
+class CloverPresentDoneDialog : public PresentBaseDialog
+{
+  public:
+    /// A new notice without a friend shown; null when init fails.
+    static CloverPresentDoneDialog* create();
+
+  protected:
+    CloverPresentDoneDialog() = default;
+    std::string getMotionName() override { return "dlg_clover_send_done_2"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override { okInMotion(settings, "dlg_clover_send_done_2"); }
+};
+
 /// A reply gift was sent.
 class CloverReplyDoneDialog : public PresentBaseDialog
 {

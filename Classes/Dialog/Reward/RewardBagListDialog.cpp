@@ -1,9 +1,16 @@
 #include "Dialog/Reward/RewardBagListDialog.h"
 
-RewardBagListDialog* RewardBagListDialog::createWithRewardBagData(int eventType, int stageNumber, const std::vector<RewardBagData>& rewards)
+namespace {
+
+constexpr int SECOND_DESIGN = 2;
+
+} // namespace
+
+RewardBagListDialog* RewardBagListDialog::createWithRewardBagData(int kind, int stageValue,
+                                                                  const std::vector<RewardBagData>& rewards)
 {
     auto* dialog = new RewardBagListDialog();
-    if (!dialog->initWithRewardBagData(eventType, stageNumber, rewards)) {
+    if (!dialog->initWithRewardBagData(kind, stageValue, rewards)) {
         delete dialog;
         return nullptr;
     }
@@ -11,12 +18,22 @@ RewardBagListDialog* RewardBagListDialog::createWithRewardBagData(int eventType,
     return dialog;
 }
 
-bool RewardBagListDialog::initWithRewardBagData(int eventType, int stageNumber, const std::vector<RewardBagData>& rewards)
+bool RewardBagListDialog::initWithRewardBagData(int kind, int stageValue, const std::vector<RewardBagData>& rewards)
 {
-    _eventType = eventType;
-    _stageNumber = stageNumber;
+    _kind = kind;
+    _stageValue = stageValue;
     _rewards = rewards;
     return BaseDialog::init();
+}
+
+std::string RewardBagListDialog::getSsaeName()
+{
+    return _kind == SECOND_DESIGN ? "anm_dlg_rewardbag_be" : "anm_dlg_rewardbag";
+}
+
+std::string RewardBagListDialog::getMotionName()
+{
+    return _kind == SECOND_DESIGN ? "dlg_rewardbag_list_be" : "dlg_rewardbag_list";
 }
 
 void RewardBagListDialog::getButtonSettings(std::vector<ButtonResult>& settings)

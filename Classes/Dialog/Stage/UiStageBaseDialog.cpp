@@ -8,7 +8,7 @@
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
 #include "Data/StageInfo.h"
-#include "Dialog/Friend/CloverPresentDoneDialog.h"
+#include "Dialog/Map/PresentBaseDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Profile/ProfileOtherDialog.h"

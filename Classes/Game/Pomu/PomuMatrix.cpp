@@ -1820,6 +1820,20 @@ void PomuMatrix::clearTapRestriction()
         c->stopSelectableGuide(nullptr);
 }
 
+void PomuMatrix::playSelectableGuide(const PomuPredicate& predicate)
+{
+    clearGuide();
+    for (PomuCell* c : _cellList)
+        c->playSelectableGuide(predicate);
+}
+
+void PomuMatrix::endItemUsingMode()
+{
+    if (_gameStatus != GAME_STATUS_ITEM)
+        return;
+    _gameStatus = TutorialManager::getInstance()->isPlaying() ? GAME_STATUS_TUTORIAL : GAME_STATUS_WAIT;
+}
+
 void PomuMatrix::unselectTutoriarSelectedPomuGroup()
 {
     if (_tutorialSelectedGroup != nullptr)

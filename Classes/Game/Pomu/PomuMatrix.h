@@ -340,6 +340,13 @@ class PomuMatrix : public engine::Node
     void clearTapRestriction();
     [[nodiscard]] bool checkRestrictTap(int tutorialId, const PomuBase* piece) const;
     void unselectTutoriarSelectedPomuGroup();
+    /// The piece tapped in the last restricted tutorial step (a kind-3 step focuses on it), or null.
+    [[nodiscard]] PomuBase* getTutorialTappedPomu() const { return _tutorialTappedPomu; }
+    void forgetTutorialTappedPomu() { _tutorialTappedPomu = nullptr; }
+    /// Every piece the predicate refuses shows its unselectable pose (the window's target choices).
+    void playSelectableGuide(const PomuPredicate& predicate);
+    /// An item use ends: status 5 becomes 8 while a tutorial runs, else 1; any other status stays.
+    void endItemUsingMode();
     /// The per-turn reset before an item or a skill.
     void initPerTurn();
     [[nodiscard]] PomuGroup* getPomuGroup(PomuCell* cell) const;

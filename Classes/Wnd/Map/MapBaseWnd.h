@@ -291,6 +291,8 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     [[nodiscard]] int getMyIconMapId() const { return _myIconMapId; }
     [[nodiscard]] int getMyIconStageId() const { return _myIconStageId; }
     [[nodiscard]] AnimationPlayer* getMyIconPlayer() const { return _myIconPlayer; }
+    /// The highest stage id that has a button on this map; 0 without buttons.
+    [[nodiscard]] int getHighestButtonStageId() const;
     /// Fireworks and mode changes after a play raised the last played stage's flag level; then next.
     void dispAreaComplete(const Continuation& next);
     /// Every stage button of the map turns to the great flag, the k-th k x interval frames after the first.
@@ -301,6 +303,19 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void playStageButtonRainbowFlagMode(const Continuation& next);
 
   protected:
+    /// The map id of a stage of this map kind's stage rows; 0 without a row.
+    [[nodiscard]] int mapIdOfStage(int stageId);
+    /// Runs the continuation in the pending-step slot once and empties the slot.
+    void runPendingStep();
+    void onTapFriendsIcon(const mapIconInfo* icon);
+    void onMyIconArrived();
+    /// Opens a dialog to the front; when it cannot be made the callback runs at once (code 1).
+    void openToFrontOrGoOn(BaseWnd* dialog, const ResultCallback& callback);
+    /// Whether every stage of a map has the level (3 flags, 4 great flags, 5 rainbow flags).
+    [[nodiscard]] bool isMapFlagsComplete(int mapId, int level);
+    /// Hides the header players and plays fireworks of a type; ended runs after them.
+    void playFireworks(int type, const Continuation& ended);
+
     /// The own icon's map and stage (-1: on that map's unlock board).
     int _myIconMapId = 0;
     int _myIconStageId = 0;

@@ -262,3 +262,57 @@ void MapWndDinner::playUnlockedStages(int mapId, const Continuation& done)
                         }));
     }
 }
+
+int MapWndDinner::areaOfStage(int stageId) const
+{
+    const DinnerStageMast* row = dinner()->GetDinnerStageMast(stageId);
+    return row ? row->mapId : 0;
+}
+
+bool MapWndDinner::hasUnreceivedAreaMission(int mapId) const
+{
+    return dinner()->hasUnreceiveClearAreaMission(mapId);
+}
+
+bool MapWndDinner::isAreaMissionDone(int mapId) const
+{
+    return dinner()->isAreaMissionComplete(mapId);
+}
+
+// --- map pouches ---
+
+const MapPouchData* MapWndDinner::runningPouch() const
+{
+    return dinner()->getMapPouchData();
+}
+
+const MapPouchData* MapWndDinner::pouchOf(int64_t seq) const
+{
+    return dinner()->getMapPouchData(seq);
+}
+
+const std::map<int, std::unique_ptr<MapPouchStageData>>& MapWndDinner::pouchStages() const
+{
+    return dinner()->getMapPouchStageDataList();
+}
+
+const MapPouchStageData* MapWndDinner::validPouchStage(int stageId) const
+{
+    return dinner()->getValidMapPouchStageData(stageId);
+}
+
+const MapPouchGetData* MapWndDinner::pouchGot(int stageId) const
+{
+    return dinner()->getMapPouchGetData(stageId);
+}
+
+int MapWndDinner::bagStageAfterPlay() const
+{
+    return GameManager::getInstance()->getGameData()->getLastStageId();
+}
+
+int MapWndDinner::bagListStageValue(int stageId) const
+{
+    const DinnerStageMast* row = dinner()->GetDinnerStageMast(stageId);
+    return row ? row->stageNumber : 0;
+}

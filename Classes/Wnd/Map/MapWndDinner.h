@@ -52,4 +52,20 @@ class MapWndDinner : public MapWndNormal
     void applyUnlock(int mapId, int unlockType) override;
     /// Every stage of the area opens; done runs after the last one's opening.
     void playUnlockedStages(int mapId, const Continuation& done) override;
+    [[nodiscard]] int areaOfStage(int stageId) const override;
+    [[nodiscard]] bool hasUnreceivedAreaMission(int mapId) const override;
+    [[nodiscard]] bool isAreaMissionDone(int mapId) const override;
+    [[nodiscard]] bool hasWorldButtons() const override { return false; }
+
+    // The dinner's own pouches: a bag stands on the stage whose play wins it, blinks, and opens its stage.
+    [[nodiscard]] const MapPouchData* runningPouch() const override;
+    [[nodiscard]] const MapPouchData* pouchOf(int64_t seq) const override;
+    [[nodiscard]] const std::map<int, std::unique_ptr<MapPouchStageData>>& pouchStages() const override;
+    [[nodiscard]] const MapPouchStageData* validPouchStage(int stageId) const override;
+    [[nodiscard]] const MapPouchGetData* pouchGot(int stageId) const override;
+    [[nodiscard]] int bagZ(int index) const override { return 120 - index; }
+    [[nodiscard]] int bagStageAfterPlay() const override;
+    [[nodiscard]] int bagListStageValue(int stageId) const override;
+    [[nodiscard]] bool bagOpensStage() const override { return true; }
+    [[nodiscard]] bool bagBlinks() const override { return true; }
 };

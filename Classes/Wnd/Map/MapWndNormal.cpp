@@ -9,10 +9,13 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/ResourcesManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/DojoInfo.h"
 #include "Data/FriendInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/MapInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Master/TutorialMast.h"
@@ -29,6 +32,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Wnd/Map/ScrollOffsetTo.h"
 
 #include "engine/ActionEase.h"
@@ -65,6 +69,7 @@ constexpr float EASE_RATE = 5.0f;
 constexpr EResultCode CLOSE_CRAFT_MAP = static_cast<EResultCode>(406);
 constexpr EResultCode CLOSE_TITLE = static_cast<EResultCode>(901);
 constexpr EResultCode CLOSE_DINNER_MAP = static_cast<EResultCode>(408);
+constexpr EResultCode CLOSE_NORMAL_MAP = static_cast<EResultCode>(401);
 constexpr EResultCode CLOSE_MINIMAP_SCROLL = static_cast<EResultCode>(507);
 constexpr int TUTORIAL_MINIMAP = 801;
 constexpr EResultCode CODE_FRIENDS_SEARCH = static_cast<EResultCode>(201);
@@ -75,6 +80,9 @@ constexpr int CODE_VIDEO_UNLOCK = 504;
 constexpr int CODE_EARN_FLAGS = 505;
 // Maps whose unlock opens one more companion slot.
 constexpr int COMPANION_SLOT_MAPS[] = {3, 5};
+constexpr int ANNOUNCE_DOJO = 2;
+constexpr float AIRSHIP_ABOVE_AREA = 200.0f;
+constexpr int AIRSHIP_Z = 201;
 
 PlayerData* me()
 {
@@ -147,6 +155,8 @@ bool MapWndNormal::initWithCode(ECreateCode code)
     events.addResultNextButtonEventListener([this](int mapId) { dispUnlockDialog(mapId); });
     events.addListener(EventName::EVENT_MOVE_CRAFT_MAP, [this](engine::EventCustom*) { close(CLOSE_CRAFT_MAP); });
     events.addListener(EventName::EVENT_UPDATE_TIME1_SEC, [this](engine::EventCustom*) {
+        for (const auto& [stageId, bag] : _mapBags)
+            bag->update();
         const PlayerData* player = me();
         if (_minimapButton && !_minimapButton->isVisible())
             _minimapButton->setVisible(player && player->getUnlockedMapId() > 1);
@@ -161,6 +171,10 @@ bool MapWndNormal::initWithCode(ECreateCode code)
         initButton();
         adjustMapScrollOffset();
     }
+    events.addListener(EventName::EVENT_GET_SKIP_TICKET, [this](engine::EventCustom*) { leaveSkipAirShip(); });
+    if (getMapType() == MapInfo::NORMAL && DojoInfo::getInstance()->getDojoResultNoticeFlag() == 1)
+        NoticeInfo::getInstance()->addAnnouncData(ANNOUNCE_DOJO,
+                                                  LocalizedManager::getInstance()->getText("LS_TEXT_ANNOUNCE_DOJO"));
     return true;
 }
 
@@ -392,6 +406,7 @@ void MapWndNormal::makeArea(int mapId)
     }
     if (mapId == TOP_AREA) {
         area->setPositionY(top);
+        makeDojoButton();
         return;
     }
 
@@ -459,6 +474,12 @@ void MapWndNormal::makeArea(int mapId)
     makeVideoButton(mapId);
     area->animeResume();
     updateFriendIcon(mapId);
+    updateMapBag(mapId);
+    if (AnimationPlayer* ship = makeSkipAirShip(mapId)) {
+        ship->setPosition(0, y + AIRSHIP_ABOVE_AREA);
+        _mapNode->addChild(ship, AIRSHIP_Z);
+        record->airshipPlayer = ship;
+    }
 }
 
 void MapWndNormal::releaseArea(int mapId)
@@ -469,6 +490,11 @@ void MapWndNormal::releaseArea(int mapId)
             continue;
         found->second->removeFromParentAndCleanup(true);
         _stageButtons.erase(found);
+    }
+    // The bags stay, to be hung again when the area is built again.
+    for (int stageId : stageIdsOf(mapId)) {
+        if (MapBagButton* bag = getMapBag(stageId); bag && bag->getPlayer())
+            bag->getPlayer()->removeFromParentAndCleanup(false);
     }
     if (mapPlayers* record = getAreaPlayers(mapId)) {
         if (record->signPlayer == _unlockSign)
@@ -500,22 +526,27 @@ void MapWndNormal::onMinimapTapped()
 {
     TutorialManager* tutorial = TutorialManager::getInstance();
     const TutorialMast* step = tutorial->getCurrentTutorial();
-    if (tutorial->isPlaying() && (!step || step->tutorialId != TUTORIAL_MINIMAP))
+    const bool world = getMapType() == MapInfo::NORMAL;
+    // The world's minimap has a tutorial of its own.
+    if (tutorial->isPlaying() && (!world || !step || step->tutorialId != TUTORIAL_MINIMAP))
         return;
     if (!_tapable)
         return;
     _minimapButton->setVisible(false);
     const int middle = _loadedAreas.size() > 1 ? _loadedAreas[1] : 0;
-    openDialogToFront(MinimapDialog::createWithMapType(MapInfo::NORMAL, middle), [this](EResultCode code) {
+    // Each map's minimap offers the way to the other map.
+    const EResultCode otherMap = world ? CLOSE_DINNER_MAP : CLOSE_NORMAL_MAP;
+    openDialogToFront(MinimapDialog::createWithMapType(getMapType(), middle), [this, otherMap](EResultCode code) {
         _minimapButton->setVisible(true);
-        if (code == CLOSE_DINNER_MAP) {
-            close(CLOSE_DINNER_MAP);
+        if (code == otherMap) {
+            close(otherMap);
             return;
         }
         if (code != CLOSE_MINIMAP_SCROLL)
             return;
         setTapable(false);
-        scrollMap(MapInfo::getInstance()->getTargetScrollMapId(), whileAlive([this] { setTapable(true); }), 1.0f);
+        scrollMap(areaNumberOf(MapInfo::getInstance()->getTargetScrollMapId()), whileAlive([this] { setTapable(true); }),
+                  1.0f);
     });
 }
 
@@ -564,7 +595,8 @@ void MapWndNormal::playMissionButton(const char* part, const char* motion, int m
     button->ss::Player::play(motion, 1, 0);
     if (AnimationPlayer* inner = button->playerOfPart("button_mission_dummy")) {
         inner->ss::Player::play("button_mission_area/mission_001", 0, 0);
-        inner->changeCellMapTexture("ui_mission", ResourcesManager::getInstance()->getAreaMissionTexture(mapId, 0));
+        inner->changeCellMapTexture("ui_mission", ResourcesManager::getInstance()->getAreaMissionTexture(
+                                                      areaNumberOf(mapId), static_cast<int>(getMapType())));
     }
 }
 
@@ -577,7 +609,7 @@ void MapWndNormal::setUpMissionActButton()
     act->ss::Player::play("anm_missionbutton/button_act", 0, 0);
     makeButton(act, "button_mission_dummy", [this](AnimationPartSprite*) {
         if (_tapable)
-            openDialogUnderHeader(AreaMissionDialog::createWithAreaId(_missionArea, MapInfo::NORMAL), nullptr);
+            openDialogUnderHeader(AreaMissionDialog::createWithAreaId(_missionArea, getMapType()), nullptr);
     });
     updateAreaMissionButton();
 }
@@ -585,17 +617,28 @@ void MapWndNormal::setUpMissionActButton()
 void MapWndNormal::updateAreaMissionButton()
 {
     AnimationPlayer* act = nestedPlayer(_mapPlayer, "anm_missionbutton_button_act_1");
-    const PlayerData* player = me();
-    if (!act || !player)
+    if (!act)
         return;
     act->resetPartVisible();
-    if (!player->hasUnreceiveClearAreaMission(_missionArea)) {
+    if (!hasUnreceivedAreaMission(_missionArea)) {
         act->setPartVisible("effect_1", false);
         act->setPartVisible("eff_flare_rot_2_eff_flare_rot_2", false);
         act->animePause();
     }
     if (AnimationPlayer* inner = nestedPlayer(act, "button_mission_dummy"))
-        inner->setPartVisible("ui_badge_fin", player->isAreaMissionComplete(_missionArea));
+        inner->setPartVisible("ui_badge_fin", isAreaMissionDone(_missionArea));
+}
+
+bool MapWndNormal::hasUnreceivedAreaMission(int mapId) const
+{
+    const PlayerData* player = me();
+    return player && player->hasUnreceiveClearAreaMission(mapId);
+}
+
+bool MapWndNormal::isAreaMissionDone(int mapId) const
+{
+    const PlayerData* player = me();
+    return player && player->isAreaMissionComplete(mapId);
 }
 
 // --- unlocking the next area ---

@@ -8,7 +8,15 @@
 #include "Http/HttpData.h"
 #include "Wnd/Map/MapWnd.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
+
+class MapBagButton;
+class MapPouchData;
+class MapPouchGetData;
+class MapPouchStageData;
 
 class MapWndNormal : public MapWnd
 {
@@ -42,6 +50,8 @@ class MapWndNormal : public MapWnd
     void makeMapUnlockButton(int mapId) override;
     void setUpButtonTutorialForSubMap(int tutorialId) override;
     engine::Node* getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime) override;
+    /// The flag gain of the stage just played, then the bag it won opens.
+    void playFlagOnStageBtn(const Continuation& next) override;
 
     // --- streaming ---
 
@@ -57,6 +67,29 @@ class MapWndNormal : public MapWnd
     [[nodiscard]] int getMissionArea() const { return _missionArea; }
     void setAreaMissionButton(int mapId);
     void updateAreaMissionButton();
+
+    // --- reward bags ---
+
+    /// While bags are offered: makes the missing ones and hangs those of the area's stages on the map.
+    void updateMapBag(int mapId);
+    /// A new bag of a stage with a valid offer, entered in the bags; its player, or null.
+    AnimationPlayer* makeMapBag(int stageId);
+    /// After a play that won a bag: it opens and the rewards show; done runs when they are closed, at once
+    /// when no bag was won.
+    void dispOpenMapBag(const Continuation& done);
+    /// The bag of a stage, or null.
+    [[nodiscard]] MapBagButton* getMapBag(int stageId) const;
+
+    // --- the skip airship and the dojo button ---
+
+    /// The airship of an area when it is the area I skip from (null for every other area).
+    AnimationPlayer* makeSkipAirShip(int mapId);
+    /// The airships fly away (a skip ticket was got).
+    void leaveSkipAirShip();
+    /// The dojo button above the top end piece, made once.
+    void makeDojoButton();
+    /// The dojo button's player, or null.
+    [[nodiscard]] AnimationPlayer* getDojoButton() const;
 
     // --- unlocking the next area ---
 
@@ -106,6 +139,30 @@ class MapWndNormal : public MapWnd
     virtual void applyUnlock(int mapId, int unlockType);
     /// The stage buttons the unlock opened; done makes the map tappable again.
     virtual void playUnlockedStages(int mapId, const Continuation& done);
+    /// The area of a stage of this map kind, 0 without its row.
+    [[nodiscard]] virtual int areaOfStage(int stageId) const;
+
+    // Where the bags' offers come from and how they stand (the dinner map has its own pouches).
+    [[nodiscard]] virtual const MapPouchData* runningPouch() const;
+    [[nodiscard]] virtual const MapPouchData* pouchOf(int64_t seq) const;
+    [[nodiscard]] virtual const std::map<int, std::unique_ptr<MapPouchStageData>>& pouchStages() const;
+    [[nodiscard]] virtual const MapPouchStageData* validPouchStage(int stageId) const;
+    [[nodiscard]] virtual const MapPouchGetData* pouchGot(int stageId) const;
+    /// Depth of the bag of the index-th stage (from 0) of its area.
+    [[nodiscard]] virtual int bagZ(int /*index*/) const { return 120; }
+    /// The stage whose bag a play of the last played stage won.
+    [[nodiscard]] virtual int bagStageAfterPlay() const;
+    /// The stage value the bag's contents list shows.
+    [[nodiscard]] virtual int bagListStageValue(int stageId) const;
+    /// Whether a bag's tap also opens its stage's dialog (when the stage's area is unlocked).
+    [[nodiscard]] virtual bool bagOpensStage() const { return false; }
+    /// Whether a new bag blinks.
+    [[nodiscard]] virtual bool bagBlinks() const { return false; }
+    /// Whether an area's mission has a reward to take, and whether all its missions are done.
+    [[nodiscard]] virtual bool hasUnreceivedAreaMission(int mapId) const;
+    [[nodiscard]] virtual bool isAreaMissionDone(int mapId) const;
+    /// Whether the map has the skip airship and the dojo button (the main world's only).
+    [[nodiscard]] virtual bool hasWorldButtons() const { return true; }
 
   private:
     void initMap();
@@ -115,7 +172,15 @@ class MapWndNormal : public MapWnd
     void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
     void setUpMissionActButton();
 
+    void onBagTapped(int stageId);
+    void onSkipAirShipTapped();
+    /// The start dialog of a trial stage.
+    void openTrialStageDialog(int stageId);
+    /// Where a stage's bag stands in the map node, from its stage button.
+    [[nodiscard]] bool bagPosition(int stageId, engine::Vec2& at) const;
+
     std::vector<int> _loadedAreas;
+    std::map<int, std::unique_ptr<MapBagButton>> _mapBags;
     engine::Node* _mapNode = nullptr;
     bool _firstAreas = false;
     int _missionArea = 0;

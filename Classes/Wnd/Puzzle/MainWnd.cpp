@@ -35,7 +35,9 @@
 #include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
 #include "Dialog/Stage/TrialRetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Dialog/Tutorial/GimmickTutorialIndexDialog.h"
 #include "Data/SugorokuInfo.h"
+#include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
@@ -58,6 +60,7 @@
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "engine/ActionInstant.h"
+#include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
@@ -116,6 +119,41 @@ const char* gardeningDropName(int materialId)
     }
 }
 
+// A move along one axis that leaves the other to a move running beside it.
+class AxisMoveBy : public engine::ActionInterval
+{
+  public:
+    /// Moves by `delta`, whose zero component is left alone.
+    static AxisMoveBy* create(float seconds, const engine::Vec2& delta)
+    {
+        auto* action = new AxisMoveBy();
+        action->initWithDuration(seconds);
+        action->_delta = delta;
+        action->autorelease();
+        return action;
+    }
+    void startWithTarget(engine::Node* target) override
+    {
+        engine::ActionInterval::startWithTarget(target);
+        _start = target->getPosition();
+    }
+    void update(float t) override
+    {
+        if (_target == nullptr)
+            return;
+        engine::Vec2 at = _target->getPosition();
+        if (_delta.x != 0.0f)
+            at.x = _start.x + _delta.x * t;
+        if (_delta.y != 0.0f)
+            at.y = _start.y + _delta.y * t;
+        _target->setPosition(at);
+    }
+
+  private:
+    engine::Vec2 _start;
+    engine::Vec2 _delta;
+};
+
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
 
 // The board-size suffix of the screen layout by the stage row's boardId.
@@ -151,6 +189,9 @@ MainWnd* MainWnd::create()
 
 MainWnd::~MainWnd()
 {
+    if (GameManager* gm = GameManager::getExistingInstance())
+        if (PlayerData* me = gm->getMyPlayerData())
+            me->setEventMapFlag(0);
     // The score animations must not outlive the layer they are drawn on.
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(nullptr);
     if (!_puzzleBgName.empty())
@@ -165,6 +206,9 @@ bool MainWnd::init()
     _itemSaleOpen = GameInfo::getInstance()->getOpenSaleEventData(SALE_TARGET_ITEM) != nullptr;
     for (int index = 0; index < 3; ++index)
         _freeItemFlags[index] = false;
+    if (data->isEventMap())
+        if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+            me->setEventMapFlag(1);
 
     // The shop "+" buttons of the currency header.
     getEventManager().addListener(EventName::EVENT_PLUS_RUBY_BTN_TAPPED, [this](engine::EventCustom*) {
@@ -284,6 +328,7 @@ bool MainWnd::init()
                               1);
             _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
         }
+        playBoardGuideArrow();
     });
 
     // Pause: the button and a trip to the background.
@@ -295,6 +340,9 @@ bool MainWnd::init()
         makeButton(screen, "button_puzzle_stop_button_p_1", [pause](AnimationPartSprite*) { pause(); }, true, false);
         if (GimmickInfo::getInstance()->getGimmickTutorialList().empty())
             screen->setPartVisible("button_puzzle_info", false);
+        else
+            makeButton(screen, "button_puzzle_info", [this](AnimationPartSprite*) { openGimmickTutorialIndex(); },
+                       true, false);
         if (AnimationPlayer* arrow = AnimationPlayer::create(PUZZLE_DATA)) {
             arrow->play(std::string("layout_arrow/arrow_r_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
             arrow->setName("arrow");
@@ -306,6 +354,9 @@ bool MainWnd::init()
         for (AnimationPlayer* p : {_footerPlayer, _turnPlayer, _puzzlePlayer, _effectPlayer})
             if (p != nullptr)
                 p->releaseAllShaderProgramState();
+        for (const auto& [number, badge] : _itemBadgePlayers)
+            if (badge != nullptr)
+                badge->releaseAllShaderProgramState();
         if (_matrix != nullptr)
             _matrix->releaseAllShaderProgramState();
     });
@@ -324,6 +375,8 @@ bool MainWnd::init()
         [this](int gimmickId, int, int, const engine::Vec2& position, bool) {
             playEventDramPartyPointGet(gimmickId, position, true);
         });
+    initItem();
+    initSkill();
     stopEventPoint(true);
 
     PuzzleScoreAnimeManager::getInstance()->setPlayAnimeLayer(_effectLayer);
@@ -332,6 +385,8 @@ bool MainWnd::init()
     if (_matrix == nullptr)
         return false;
     _matrix->setName("Matrix");
+    _matrix->setPomuTappedAtUsingItemCallback([this](PomuBase* piece) { matrixPomuTappedAtUsingItemCallback(piece); });
+    _matrix->setPomuTappedAtUsingSkillCallback([this](PomuBase* piece) { matrixPomuTappedAtUsingSkillCallback(piece); });
     if (screen != nullptr)
         screen->addChild(_matrix, MATRIX_Z);
     else
@@ -606,11 +661,14 @@ void MainWnd::playMissionDetail()
         CommonUtil::DelayFrame(keep, [] { MainWnd::playBGM(); }, 30);
         AudioManager::getInstance()->playVC(VC_START);
         PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        if (me != nullptr && !me->getMyPomuData().getMyPomuIdList().empty())
+            keep->chargeSkillPoint(true);
         const bool fullSkill = me != nullptr && me->getActiveSkillPoint() >= 100;
         auto ready = [keep] {
             keep->setTapable(true);
             if (keep->_matrix != nullptr)
                 keep->_matrix->setMainWndReady();
+            keep->updateSkillBadge();
         };
         if (fullSkill)
             CommonUtil::DelayFrame(keep, ready, 60);
@@ -712,6 +770,24 @@ bool MainWnd::getAndroidBackKeyDisable()
 }
 
 void MainWnd::onAndroidBackKeyReleased() { openPauseDialog(); }
+
+void MainWnd::openGimmickTutorialIndex()
+{
+    if (!canOpenPause())
+        return;
+    GimmickTutorialIndexDialog* dialog = GimmickTutorialIndexDialog::create();
+    if (dialog == nullptr)
+        return;
+    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_PAUSE);
+    MainWnd* keep = this;
+    openDialog(
+        dialog,
+        [keep](EResultCode) {
+            if (keep->_matrix != nullptr)
+                keep->_matrix->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+        },
+        PAUSE_DIALOG_Z, this);
+}
 
 bool MainWnd::canOpenPause() const
 {
@@ -868,12 +944,6 @@ void MainWnd::playMoveBonusComplete(const PlayEndCallback& done)
     });
 }
 
-void MainWnd::playClearCpEffect(int, const std::function<void()>& fn)
-{
-    if (fn)
-        fn();
-}
-
 void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
 {
     GameData* data = play();
@@ -884,12 +954,10 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
         return;
     }
     const int badge = std::min(count, 2);
-    if (_puzzlePlayer != nullptr) {
-        if (AnimationPlayer* header = _puzzlePlayer->playerOfPart("layout_header")) {
-            header->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
-            header->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
-            header->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
-        }
+    if (AnimationPlayer* shown = _headerUI != nullptr ? _headerUI->getScoreUpBadge() : nullptr) {
+        shown->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
+        shown->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
+        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
     }
     MainWnd* keep = this;
     CommonUtil::DelayFrame(
@@ -974,8 +1042,26 @@ void MainWnd::playEventPointGet(int gimmickId, const engine::Vec2& position)
         return;
     const int points = gimmickId - 910;
     MainWnd* keep = this;
-    playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
-    (void)position;
+    auto count = [keep, points] {
+        keep->playEventPoint("anm_eff_point/eventpoint_get", points, [keep] { keep->stopEventPoint(true); });
+    };
+    PomuGimmick* picture = _puzzlePlayer != nullptr ? PomuGimmick::createWithGimmickForImageOnly(gimmickId) : nullptr;
+    if (picture == nullptr) {
+        // Without the picture the points still count.
+        count();
+        return;
+    }
+    AnimationPartSprite* display = _puzzlePlayer->spriteOfPart("layout_puzzle_eventpoint");
+    picture->setPosition(position);
+    _puzzlePlayer->addChild(picture, display != nullptr ? display->getLocalZOrder() + 1 : 1);
+    picture->playAnime(PomuBase::DELETE, 1);
+    // Across at an even pace while it drops in with a sine ease, to the point display.
+    const float seconds = CommonUtil::FrameToSec(30);
+    picture->runAction(engine::Sequence::create(
+        engine::Spawn::create(AxisMoveBy::create(seconds, engine::Vec2(238.0f - position.x, 0.0f)),
+                              engine::EaseSineIn::create(
+                                  AxisMoveBy::create(seconds, engine::Vec2(0.0f, 395.0f - position.y)))),
+        engine::CallFunc::create(count), engine::RemoveSelf::create()));
 }
 
 void MainWnd::playEventPointStageClear(const std::function<void()>& done)
@@ -1096,8 +1182,10 @@ void MainWnd::onGameEnd(EResultCode code)
                                       : item   ? "anm_result_clear/clear_pomugami_item"
                                                : "anm_result_clear/clear_pomugami";
         playEffect(animation, [keep, code](engine::Node*) {
-            keep->playScoreUpItemEffect([keep, code] {
-                keep->playEventPointStageClear([keep, code] { keep->sendResultAndClose(code); });
+            keep->playFestScoreUpEffect([keep, code] {
+                keep->playScoreUpItemEffect([keep, code] {
+                    keep->playEventPointStageClear([keep, code] { keep->sendResultAndClose(code); });
+                });
             });
         });
         gameStop(code);
@@ -1328,6 +1416,10 @@ void MainWnd::noContinueFunc()
 
 void MainWnd::sendResultAndClose(EResultCode code)
 {
+    if (checkDinnerTutorial()) {
+        playDinnerTutorial(code);
+        return;
+    }
     MainWnd* keep = this;
     reqSetPlayStageResult(code, [keep, code] { keep->close(code); });
 }

@@ -8,17 +8,26 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
 }
+class AnimationPartSprite;
 class AnimationPlayer;
+class CommodityMast;
+class GaugeSprite;
 class HttpData;
+class PlayerPomuData;
+class PomuCell;
 class MapHeaderMiniUI;
 class NumberSpriteCell;
 class PomuBase;
 class PomuMatrix;
 class PuzzleHeaderUI;
+namespace ss {
+struct UserData;
+}
 
 /// The puzzle window: the play screen on "ui_puzzle" hosting the board, its header, footer and effect layers.
 /// It starts the board with the mission intro, plays the effects the board asks for, and at the end of the
@@ -135,6 +144,8 @@ class MainWnd : public BasePurchaseWnd
     /// Restart: the start-over reminder when rewards are at stake, then the stage's retry dialog.
     void openStartOverDialog();
     void openStageInfoDialog();
+    /// The info button: the gimmick help index over a paused board (same guard as the pause button).
+    void openGimmickTutorialIndex();
 
   protected:
     MainWnd() = default;
@@ -186,4 +197,149 @@ class MainWnd : public BasePurchaseWnd
     int _pointShown = 0;
     // The play has reached its end chain; a second end does nothing.
     bool _ending = false;
+
+    // --- tutorials, active skills and in-play items (MainWndTutorial.cpp, MainWndSkill.cpp, MainWndItem.cpp) ---
+  public:
+    /// The companion skill in use: whose, its target and what the board handed back for the effects.
+    class ActiveSkillData
+    {
+      public:
+        virtual ~ActiveSkillData() = default;
+        [[nodiscard]] virtual const PlayerPomuData* getPomuData() const { return _pomuData; }
+        virtual void setPomuData(const PlayerPomuData* data) { _pomuData = data; }
+        [[nodiscard]] virtual PomuBase* getTarget() const { return _target; }
+        virtual void setTarget(PomuBase* target) { _target = target; }
+        [[nodiscard]] virtual bool getIsSuccess() const { return _isSuccess; }
+        virtual void setIsSuccess(bool success) { _isSuccess = success; }
+        /// Coins a coin skill won, else 0.
+        [[nodiscard]] virtual int getEffectValue() const { return _effectValue; }
+        virtual void setEffectValue(int value) { _effectValue = value; }
+        [[nodiscard]] virtual PomuCell* getEffectTarget() const { return _effectTarget; }
+        virtual void setEffectTarget(PomuCell* cell) { _effectTarget = cell; }
+        [[nodiscard]] virtual std::vector<PomuCell*> getEffectTargetList() const { return _effectTargetList; }
+        virtual void setEffectTargetList(const std::vector<PomuCell*>& cells) { _effectTargetList = cells; }
+
+      private:
+        const PlayerPomuData* _pomuData = nullptr;
+        PomuBase* _target = nullptr;
+        bool _isSuccess = false;
+        int _effectValue = 0;
+        PomuCell* _effectTarget = nullptr;
+        std::vector<PomuCell*> _effectTargetList;
+    };
+    enum ESkillButtonStatus : int {
+        SKILL_BUTTON_ACTIVE = 0,
+        SKILL_BUTTON_START = 1,
+        SKILL_BUTTON_END = 2,
+        SKILL_BUTTON_WAIT = 3
+    };
+    /// Points of a full skill gauge.
+    static constexpr int SKILL_POINT_FULL = 100;
+
+    // Tutorials and guides.
+    void playTutorial(int step) override;
+    void playMatrixGuide(int step) override;
+    /// The spotlight of a board step: for steps of kind 2 and 11 the board is laid out for the step first.
+    /// A group without cells leaves the position as it was and a zero scale (no hole in the shade).
+    void setUpMatrixGuide(int step, engine::Vec2& position, engine::Size& scale, int group) override;
+    void setUpButtonTutorial(int kind) override;
+    using BaseWnd::getTutorialFocusPart;
+    engine::Node* getTutorialFocusPart(int kind, EFocusAnime& focusAnime) override;
+    void buttonTutorialCallback(int kind) override;
+    /// The spotlight centre of a step's cell group in the spotlight's space; false when no cell of the
+    /// group is on the board.
+    [[nodiscard]] bool getMatrixFocusPosition(int step, int group, engine::Vec2& position) const;
+    /// Per axis 1 + (largest offset above the centre) / 128; (1, 1) for kind 3.
+    [[nodiscard]] engine::Vec2 getMatrixFocusScale(int step, const engine::Vec2& centre, int group) const;
+    /// The dinner tutorial is due at the end of this play.
+    [[nodiscard]] static bool checkDinnerTutorial();
+    void playSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
+    void stopSelectableGuide(const std::function<bool(PomuBase*)>& predicate);
+    /// The flow arrows of the board, by the turn side.
+    void playBoardGuideArrow();
+
+    // Active skills.
+    void chargeSkillPoint(bool force);
+    void playSkillCharge(int pomuId, const engine::Vec2& position);
+    void playSkillButton(ESkillButtonStatus status, const std::function<void()>& onEnd);
+    void setPomuToButton(AnimationPlayer* buttonPlayer, const std::vector<int>& pomuIds);
+    void updateSkillBadge();
+    void updateSkillBadge(AnimationPlayer* buttonPlayer, const std::vector<int>& pomuIds);
+    void onTappedSkillButton(int index);
+    void openTextEffect(const std::string& animation);
+    void closeTextEffect(const std::string& animation);
+    void useSkill(int index);
+    void matrixPomuTappedAtUsingSkillCallback(PomuBase* piece);
+    void activateSkill();
+    void applySkill();
+    void quitUseSkill();
+    void playSkillAnime(int pomuId, const std::function<void()>& done);
+    void playSkillEffect(const ss::UserData* userData);
+    /// A player moving along the effect list, `frames` animation frames a step.
+    void playSkillEffectAction(int type, int frames);
+    void playSkillEffectList(int frames);
+    void stopSkillEffectList();
+    void playSkillEffectCoin();
+    void playSkillBarEffect(bool visible);
+    void playLightSkill();
+    /// The festival bonus score at a win; completion after it (at once without a bonus).
+    void playFestScoreUpEffect(const std::function<void()>& completion);
+    void playPomuLoopEffect(PomuBase* piece, const std::string& data, const std::string& animation);
+    void stopPomuLoopEffect(const std::string& name);
+    [[nodiscard]] int getSkillUseState() const { return _skillUseState; }
+    [[nodiscard]] ESkillButtonStatus getSkillButtonStatus() const { return _skillButtonStatus; }
+    [[nodiscard]] const ActiveSkillData& getSkillData() const { return _skillData; }
+    [[nodiscard]] GaugeSprite* getSkillGauge() const { return _skillGauge; }
+    [[nodiscard]] const std::vector<AnimationPartSprite*>& getSkillButtonSprites() const { return _skillButtonSprites; }
+    /// Digits of a shown number: a value of 0 or below has one.
+    [[nodiscard]] static int digitCount(int value);
+
+    // In-play items.
+    void updatePuzzleItemButton();
+    void updateItem(int index, bool tutorial);
+    void useItem(int itemNumber);
+    [[nodiscard]] bool checkItemTarget(PomuBase* piece) const;
+    void matrixPomuTappedAtUsingItemCallback(PomuBase* piece);
+    void showPuzzleItemAskDialog();
+    void reopenPuzzleItemAskDialog();
+    void doLackAtPuzzleItemAsk(int priceType, const std::function<void()>& afterPurchase,
+                               const std::function<void()>& afterCancel);
+    void reqBuyItem();
+    void reqUseItem(PomuBase* piece);
+    void applyItem(PomuBase* piece);
+    void quitUseItem();
+    [[nodiscard]] int getItemUseState() const { return _itemUseState; }
+    [[nodiscard]] const CommodityMast* getSelectedItem() const { return _selectedItem; }
+    [[nodiscard]] int getFreeItemIndex() const { return _freeItemIndex; }
+    [[nodiscard]] bool isFreeItem(int index) const;
+    [[nodiscard]] const std::vector<AnimationPartSprite*>& getItemButtonSprites() const { return _itemButtonSprites; }
+    [[nodiscard]] const std::map<int, AnimationPlayer*>& getItemBadgePlayers() const { return _itemBadgePlayers; }
+
+  private:
+    /// The skill gauge, the companion buttons and the charge listener (init).
+    void initSkill();
+    /// The free item flags, the item buttons and their count listener (init).
+    void initItem();
+    /// The dinner tutorial, its help page, then the result and the close.
+    void playDinnerTutorial(EResultCode code);
+    /// The buy offer left: back to the choice of a target with the item-use dialog closable again.
+    void onPuzzleItemAskCancelled();
+    [[nodiscard]] AnimationPlayer* getSkillButtonPlayer() const;
+    [[nodiscard]] engine::Vec2 toFocusSpace(const engine::Node* node, const engine::Vec2& local) const;
+
+    ActiveSkillData _skillData;
+    int _skillUseState = 0;
+    GaugeSprite* _skillGauge = nullptr;
+    std::vector<AnimationPartSprite*> _skillButtonSprites;
+    ESkillButtonStatus _skillButtonStatus = SKILL_BUTTON_WAIT;
+    std::vector<AnimationPlayer*> _skillEffectPlayers;
+    int _pendingSkillSteps = 0;
+    std::string _textEffectName;
+    const CommodityMast* _selectedItem = nullptr;
+    int _freeItemIndex = -1;
+    int _itemUseState = 0;
+    PomuBase* _itemTarget = nullptr;
+    PomuBase* _pendingItemTarget = nullptr;
+    std::vector<AnimationPartSprite*> _itemButtonSprites;
+    std::map<int, AnimationPlayer*> _itemBadgePlayers;
 };

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Core/EventManager.h"
+#include "UI/EResultCode.h"
 
 #include "engine/Layer.h"
 
 #include <functional>
+#include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 class AnimationPlayer;
+class BaseDialog;
 class GaugeSprite;
 class NumberSpriteCell;
 
@@ -85,6 +89,17 @@ class PuzzleHeaderUI : public engine::Layer
     [[nodiscard]] float getGaugeValue() const { return _gaugeValue; }
     /// The drum-fever badge (null without a drum party).
     [[nodiscard]] AnimationPlayer* getFeverBadge() const { return _feverBadge; }
+    // --- badges and the dinner strip ---
+    /// The score-up badge: power drinks, on the fest map also its score bonus (null when none shows).
+    [[nodiscard]] AnimationPlayer* getScoreUpBadge() const { return _scoreUpBadge; }
+    /// The craft map's help-boost badge (null without a boost).
+    [[nodiscard]] AnimationPlayer* getCraftBadge() const { return _craftBadge; }
+    /// The dinner stage's star challenges in challenge order, true for each achieved one (empty off the dinner
+    /// map).
+    [[nodiscard]] const std::vector<bool>& getStarChallengeAchieved() const { return _starChallengeAchieved; }
+    /// Opens a dialog over the header, above its children below z 1000; onResult gets its close code.
+    void openDialogToFront(BaseDialog* dialog, const std::function<void(EResultCode)>& onResult);
+
     /// Flags announced so far.
     [[nodiscard]] int getShownFlagCount() const { return _shownFlagCount; }
     /// Flag numbers (1 to 5) that have a flag player, in order.
@@ -97,22 +112,48 @@ class PuzzleHeaderUI : public engine::Layer
     /// Grants the first flag at a win whose score is below the first threshold.
     void getStarForcibly();
     [[nodiscard]] bool isStarForced() const { return _starForced; }
-    void playShuffleText() { ++_shuffleTexts; }
+    void playShuffleText();
     /// The second dead end's text; onEnd when it has played.
     void playPerfectDeadEndText(const std::function<void()>& onEnd);
     [[nodiscard]] int getShuffleTextCount() const { return _shuffleTexts; }
+    /// The fill-fix skill's counter: shows `count` at once, or with `change` walks the shown count to it within
+    /// half a second, one step at a time.
+    void playSkillFillPomuFixNum(int pomuId, int count, bool change);
+    /// The fill-fix count the counter shows (the counter goes half a second after it shows less than 1).
+    [[nodiscard]] int getFillFixShownCount() const { return _fillFixShown; }
+    /// The score-up skill's effect flying from `position` (header space) to the score.
+    void playAddScoreSkill(const engine::Vec2& position);
     /// The missions of the phase open (lock to active).
     void playMissionUnlock(int phase);
     /// The mission pictures face the board's new way.
-    void turnMissionPomu() {}
+    void turnMissionPomu();
+    /// Completion of a mission animation, given the mission's player (null when it had none).
+    using MissionAnimeCallback = std::function<void(AnimationPlayer*)>;
+    /// Mission `index` plays `type` on a fresh player with its count and pictures; onEnd at the animation's end
+    /// (at once, with null, for an index or type out of range). False when no animation could play.
+    bool playMissionAnm(int index, EMissionAnimeType type, const MissionAnimeCallback& onEnd);
+    /// The player of mission `index` (the boss panel for a boss mission), or null.
+    [[nodiscard]] AnimationPlayer* getMissionPlayer(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(_missionPlayers.size()) ? _missionPlayers[static_cast<size_t>(index)]
+                                                                               : nullptr;
+    }
+    /// The count cell of mission `index`, or null.
+    [[nodiscard]] NumberSpriteCell* getMissionNsc(int index) const;
+    /// The boss panel (null off boss stages).
+    [[nodiscard]] AnimationPlayer* getBossPanel() const { return _bossPlayer; }
     /// A Pomuling piece reached its goal: its mission counts it, then the phase check.
     void goalPomulingPomu(int gimmickId, int pomuId);
 
   protected:
     PuzzleHeaderUI() = default;
     void onExit() override;
+    /// Steps the fill-fix counter (seconds).
+    void update(float dt) override;
 
   private:
+    // Draws the fill-fix counter, making it on first use.
+    void updateSkillFillPomuFixNum();
     void addScore(int points);
     // Announces flags up to the count the score earns.
     void announceFlags(int score);
@@ -121,16 +162,37 @@ class PuzzleHeaderUI : public engine::Layer
     void playMoveAnime(const std::string& animation, int loop, int startFrame, int endFrame,
                        const std::function<void()>& onEnd);
     void setBossPanel(int bossId);
+    // A badge player hanging under the window player's header part, playing its animation once.
+    AnimationPlayer* makeBadge(AnimationPlayer* wndPlayer, const std::string& animation);
+    void makeFestScoreUpBadge(AnimationPlayer* wndPlayer);
+    void makeCraftBadge(AnimationPlayer* wndPlayer);
+    void makePowerDrinkBadge(AnimationPlayer* wndPlayer);
+    // The dinner stage's three star challenges and the button to their dialog.
+    void makeDinnerStarChallenge();
     // The drum party's fever level badge with its point number (normal and dojo maps, while one runs).
     void makeDrumFeverBadge(AnimationPlayer* wndPlayer);
+    // The mission players, one per mission, at their places in the header.
+    void dispMissionPomu();
+    AnimationPlayer* makeNormalHeaderMissionPlayer(int index);
+    // The mission's pictures in the poses of its state.
+    void replaceMissionAnmPomu(int index);
+    // A deleted piece that counts for a mission flies its picture to it; the count lands on arrival.
+    void playCountPomuEff(int kind, int pomuId, int bossId, const engine::Vec2& position, bool isMissionDec);
     // A counted piece of a mission arrives.
     void arrive(int gimmickId, int pomuId, bool isMissionDec);
+    // The boss panel's clear animation; the phase report follows its end.
+    void playBossMissionClearAnm();
+    void onCompletePlayBossMissionClearAnm();
+    // The great-flag challenge's score bar turns to the second boss's.
+    void playBossScoreBarChangeAnm();
+    void onCompletePlayBossScoreBarChangeAnm(AnimationPlayer* change);
     // The mission plays OK; the all-done report follows its animation, else the phase check.
     void playMissionOK(int index);
     void checkPhaseAndDispatchEvent();
     // What the play itself still has to remove for the mission.
     [[nodiscard]] int playResidual(int index) const;
 
+    std::vector<AnimationPlayer*> _missionPlayers;
     /// One per mission of the stage rule, in mission order.
     std::vector<EMissionAnimeType> _missionAnimeTypes;
     std::vector<int> _missionCounts;
@@ -146,6 +208,16 @@ class PuzzleHeaderUI : public engine::Layer
     std::map<int, AnimationPlayer*> _flagPlayers;
     std::map<int, int> _bossIds;
     AnimationPlayer* _feverBadge = nullptr;
+    AnimationPlayer* _scoreUpBadge = nullptr;
+    AnimationPlayer* _craftBadge = nullptr;
+    std::vector<bool> _starChallengeAchieved;
+    AnimationPlayer* _textPlayer = nullptr;
+    engine::Node* _bossNameLabel = nullptr;
+    int _fillFixPomuId = -1;
+    float _fillFixClock = 0;
+    float _fillFixInterval = std::numeric_limits<float>::max();
+    int _fillFixShown = 0;
+    int _fillFixTarget = 0;
     NumberSpriteCell* _drumPointCell = nullptr;
     int _scoreNumber = 0;
     float _gaugeValue = 0;

@@ -5,11 +5,13 @@
 #include "Dialog/Map/DownloadAddDialog.h"
 #include "Dialog/Map/GetUnlockDialog.h"
 #include "Dialog/Map/MapVideoDialog.h"
+#include "Dialog/Map/PresentBaseDialog.h"
 #include "Dialog/Map/SkipGetDialog.h"
 
 #include "../Stage/StageDialogFixture.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -25,13 +27,16 @@ class MapDialogsTest : public StageDialogTest
     void writeFile(const std::string& dataKey, const std::vector<std::pair<std::string, std::string>>& animations,
                    const std::vector<std::string>& layouts)
     {
+        std::vector<UiPart> parts;
+        for (const std::string& layout : layouts)
+            parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
+        // One pack per animation file, holding each of its motions.
+        std::map<std::string, std::vector<UiAnime>> motions;
+        for (const auto& [pack, motion] : animations)
+            motions[pack].emplace_back(motion);
         std::vector<UiPack> packs;
-        for (const auto& [pack, motion] : animations) {
-            std::vector<UiPart> parts;
-            for (const std::string& layout : layouts)
-                parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
-            packs.emplace_back(pack, parts, std::vector<UiAnime>{UiAnime(motion)});
-        }
+        for (const auto& [pack, animes] : motions)
+            packs.emplace_back(pack, parts, animes);
         packs.emplace_back("lenient", std::vector<UiPart>{}, std::vector<UiAnime>{UiAnime("lenient")});
         const std::string path = dir.file("ui/" + dataKey + ".ssbp");
         pomutest::writeUiProject(path, packs);
@@ -50,6 +55,13 @@ TEST_F(MapDialogsTest, EachSmallDialogPlaysItsAnimationAndItsButtonsCloseWithThe
                {"anm_dlg_video", "dlg_video_item"}},
               {"dlg_download_add", "dlg_maplock_get", "dlg_video_dlg_video_item_1"});
     writeFile("ui_skip", {{"anm_dlg_skip_get", "dlg_skip_get"}}, {"dlg_skip_get"});
+    // The friend notices share one file; the request notice's button part is spelt as its layout spells it.
+    writeFile("ui_menu_friendask",
+              {{"anm_dlg_friendask_s", "dlg_clover_request_done"}, {"anm_dlg_friendask_s", "dlg_clover_send_done_2"},
+               {"anm_dlg_friendask_s", "dlg_clover_send_done_1"}, {"anm_dlg_friendask_s", "dlg_bridge_request_done"},
+               {"anm_dlg_friendask_s", "dlg_bridge_send_done"}},
+              {"dlg_clover_reuest_done", "dlg_clover_send_done_2", "dlg_clover_send_done_1", "dlg_bridge_request_done",
+               "dlg_bridge_send_done"});
     struct Case
     {
         const char* what;
@@ -70,6 +82,16 @@ TEST_F(MapDialogsTest, EachSmallDialogPlaysItsAnimationAndItsButtonsCloseWithThe
          "dlg_video_dlg_video_item_1", "button_all_video_1", E_RESULT_OK},
         {"video: close", [] { return MapVideoDialog::create(); }, "anm_dlg_video/dlg_video_item", nullptr,
          "button_common_close", E_RESULT_CANCEL},
+        {"clover request done", [] { return CloverRequestDoneDialog::create(); },
+         "anm_dlg_friendask_s/dlg_clover_request_done", "dlg_clover_reuest_done", "button_common_ok_1", E_RESULT_OK},
+        {"clover present done", [] { return CloverPresentDoneDialog::create(); },
+         "anm_dlg_friendask_s/dlg_clover_send_done_2", "dlg_clover_send_done_2", "button_common_ok_1", E_RESULT_OK},
+        {"clover reply done", [] { return CloverReplyDoneDialog::create(); },
+         "anm_dlg_friendask_s/dlg_clover_send_done_1", "dlg_clover_send_done_1", "button_common_ok_1", E_RESULT_OK},
+        {"unlock request done", [] { return MapUnlockRequestDoneDialog::create(); },
+         "anm_dlg_friendask_s/dlg_bridge_request_done", "dlg_bridge_request_done", "button_common_ok_1", E_RESULT_OK},
+        {"unlock reply done", [] { return MapUnlockReplyDoneDialog::create(); },
+         "anm_dlg_friendask_s/dlg_bridge_send_done", "dlg_bridge_send_done", "button_common_ok_1", E_RESULT_OK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,7 +2,7 @@
 
 #include "Core/EventManager.h"
 #include "Data/PlayerToPlayerSendData.h"
-#include "Dialog/Friend/CloverPresentDoneDialog.h"
+#include "Dialog/Map/PresentBaseDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"

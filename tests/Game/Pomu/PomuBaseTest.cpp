@@ -495,12 +495,18 @@ TEST_F(PomuBaseTest, TapNoticesGoOnTheRunningHeader)
     et::stepFrames(1);
     engine::RefPtr<PuzzleHeaderUI> header = PuzzleHeaderUI::createWithPlayer(nullptr);
     b.board()->getParent()->addChild(header.get());
-    EXPECT_TRUE(header->getChildren().empty());
+    // The header's own children (its text player) are no notices.
+    auto notices = [&header] {
+        size_t n = 0;
+        for (engine::Node* child : header->getChildren())
+            n += dynamic_cast<PomuNotice*>(child) != nullptr ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(notices(), 0u);
     p->playPomuTapNotice(10002);
-    ASSERT_EQ(header->getChildren().size(), 1u);
-    EXPECT_NE(dynamic_cast<PomuNotice*>(header->getChildren().front()), nullptr);
+    ASSERT_EQ(notices(), 1u);
     p->playPomuStop();
-    EXPECT_TRUE(header->getChildren().empty()) << "the next animation takes the notice away";
+    EXPECT_EQ(notices(), 0u) << "the next animation takes the notice away";
 }
 
 TEST_F(PomuBaseTest, ASodaWarpMovesThePieceToThePairCell)

@@ -10,6 +10,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Core/EventManager.h"
 #include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuNotice.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "support/BoardPicture.h"
 #include "support/SoundLog.h"
@@ -480,7 +481,8 @@ TEST_F(PomuGroupTest, TheGuideOfASpecialGroupPutsItsNoticeOnTheRunningHeader)
     ASSERT_NE(g->getNotice(), nullptr);
     EXPECT_EQ(g->getNotice()->getParent(), header.get());
     g->stopPomuGuide();
-    EXPECT_TRUE(header->getChildren().empty());
+    for (engine::Node* child : header->getChildren())
+        EXPECT_EQ(dynamic_cast<PomuNotice*>(child), nullptr) << "the notice goes with the guide";
 }
 
 TEST_F(PomuGroupTest, ALargeGroupLeavesItsSpecialPieceOnTheTappedCell)

@@ -8,6 +8,10 @@
 #include "Dialog/Map/DinnerCompUnlockDialog.h"
 #include "Dialog/Map/DinnerFlagUnlockDialog.h"
 #include "Dialog/Map/DinnerMapUnlockDialog.h"
+#include "Dialog/Map/MinimapDialog.h"
+#include "Dialog/Reward/RewardBagListDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -38,7 +42,7 @@ class MapWndDinnerTest : public MapWndTest
         // Two dinner stages in the first area, one in the second.
         const std::string data = R"("masterData":{)";
         master.insert(master.find(data) + data.size(),
-                      R"("MastDinnerStage":[{"stageId":1001,"mapId":100001},{"stageId":1002,"mapId":100001},
+                      R"("MastDinnerStage":[{"stageId":1001,"mapId":100001},{"stageId":1002,"mapId":100001,"stageNumber":2},
                           {"stageId":1003,"mapId":100002}],)");
         this->master.Parse(master.c_str());
         ASSERT_FALSE(this->master.HasParseError());
@@ -311,7 +315,8 @@ TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerComplet
 {
     clearFirstArea(1, 2);
     const char* const bonus = "/tapjoy/dinnerMapUnlockKeyMovieBonus";
-    server.on(bonus, pomuserver::Reply("{}"));
+    // The grant's reply brings the third material.
+    server.on(bonus, pomuserver::Reply(R"({"dinnerMapUnlockMaterialCountList":[{"mapId":100002,"count":3}]})"));
     server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
     MapWndDinner* map = openDinner();
     ASSERT_NE(map, nullptr);
@@ -320,8 +325,6 @@ TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerComplet
     ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
     engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
     ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
-    // The video's material has reached the store by the time the grant's reply is read.
-    DinnerInfo::getInstance()->addMapUnlockMaterial(BASE + 2, 3);
     LoadModalWnd::open();
     dialog->afterPlayVideo(false, BASE + 2);
     et::advanceTime(0.6);
@@ -338,6 +341,75 @@ TEST_F(MapWndDinnerTest, TheVideoMaterialThatCompletesThreeOpensTheDinnerComplet
     tap(complete->getMainPlayer()->playerOfPart("dlg_maplock_2"), "button_all_bridge_1");
     ASSERT_TRUE(stepUntil([] { return DinnerInfo::getInstance()->isUnlockedMap(BASE + 2); }));
     EXPECT_EQ(intsSent("/dinner/dinnerMapUnlock", "unlockType"), std::vector<int>{3}) << "the dialog passed on 503";
+}
+
+TEST_F(MapWndDinnerTest, DinnerBagsBlinkStandByTheirStageOrderAndOpenTheirStageToo)
+{
+    const int64_t limit = maptest::NOW + 3LL * 24 * 60 * 60 * 1000;
+    DinnerInfo* dinner = DinnerInfo::getInstance();
+    dinner->addMapPouchData(4, 2, maptest::NOW - 1000, limit, limit);
+    RewardData coins;
+    coins.set(511, 0, 30);
+    for (int stageId : {1001, 1002})
+        dinner->addMapPouchStageData(4, stageId, limit, false, {coins});
+    manager->getGameData()->setLastStageId(MapInfo::DINNER, 1001);
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getAreaPlayers(BASE + 1)->airshipPlayer, nullptr) << "the airship is the world's";
+    for (int index : {0, 1}) {
+        MapBagButton* bag = map->getMapBag(1001 + index);
+        ASSERT_NE(bag, nullptr) << index;
+        EXPECT_EQ(bag->getPlayer()->getParent(), map->getMapNode());
+        EXPECT_EQ(bag->getPlayer()->getLocalZOrder(), 120 - index) << "a lower stage's bag lies in front";
+        EXPECT_EQ(bag->getPlayer()->getPlayAnimeName(), "ma_rewardbag_be/wait_stage_be");
+        EXPECT_TRUE(bag->getBlinkFlg());
+    }
+    AnimationPlayer* player = map->getMapBag(1002)->getPlayer();
+    // Each second the bag's opacity takes its next step: 255, 254, 1, and round again.
+    const std::map<int, int> next = {{255, 254}, {254, 1}, {1, 255}};
+    int alpha = player->getOpacity();
+    for (int second = 0; second < 4; ++second) {
+        ASSERT_EQ(next.count(alpha), 1u) << alpha;
+        ASSERT_TRUE(stepUntil([&] { return player->getOpacity() != alpha; }));
+        EXPECT_EQ(player->getOpacity(), next.at(alpha));
+        alpha = player->getOpacity();
+    }
+
+    tap(player, "button_hit_area");
+    RewardBagListDialog* list = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (list = front<RewardBagListDialog>(map)) != nullptr; }));
+    EXPECT_EQ(list->getKind(), 2);
+    EXPECT_EQ(list->getStageValue(), 2) << "the bag's own stage";
+    StageInfoDialog* stage = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (stage = front<StageInfoDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(stage->getStageId(), 1002);
+}
+
+TEST_F(MapWndDinnerTest, TheDinnerMinimapListsTheDinnerAreasLeadsToTheWorldAndScrollsToAnArea)
+{
+    setPlayer(R"("unlockedMapId":2)");
+    DinnerInfo::getInstance()->setUnlockedMapId(BASE + 4);
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMinimapButton(), nullptr);
+    EXPECT_TRUE(map->getMinimapButton()->isVisible());
+    tap(map->getMinimapButton(), "button_minimap_minimap_1");
+    MinimapDialog* minimap = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (minimap = front<MinimapDialog>(map)) != nullptr; }));
+    EXPECT_EQ(minimap->getMapType(), MapInfo::DINNER);
+    EXPECT_FALSE(map->getMinimapButton()->isVisible());
+    MapInfo::getInstance()->setTargetScrollMapId(BASE + 4);
+    answer(minimap, static_cast<EResultCode>(507));
+    EXPECT_TRUE(map->getMinimapButton()->isVisible());
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    const std::vector<int>& areas = map->getLoadedAreas();
+    EXPECT_NE(std::find(areas.begin(), areas.end(), BASE + 4), areas.end()) << "scrolled to the fourth area";
+
+    tap(map->getMinimapButton(), "button_minimap_minimap_1");
+    ASSERT_TRUE(stepUntil([&] { return (minimap = front<MinimapDialog>(map)) != nullptr; }));
+    answer(minimap, static_cast<EResultCode>(401));
+    ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+    EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(401)}) << "back to the world map";
 }
 
 } // namespace

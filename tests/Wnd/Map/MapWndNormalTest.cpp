@@ -4,7 +4,16 @@
 
 #include "Wnd/Map/MapWndNormal.h"
 
+#include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/EventInfo.h"
+#include "Dialog/Reward/RewardBagGetListDialog.h"
+#include "Dialog/Reward/RewardBagListDialog.h"
+#include "Dialog/Map/SkipMenuDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
+#include "Dialog/Stage/TrialStageInfoDialog.h"
+#include "UI/Player/NumberSpriteCell.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
 #include "Data/PlayerMapUnlockKeyData.h"
@@ -64,6 +73,46 @@ class MapWndNormalTest : public MapWndTest
             list += std::string(list.empty() ? "" : ",") + R"({"stageId":)" + std::to_string(id) +
                     R"(,"score":500,"star":)" + std::to_string(flags) + "}";
         setPlayer(R"("ruby":100,"paidRuby":40,"freeRuby":60)" + extra, "[" + list + "]");
+    }
+
+    /// A pouch period of a type running now, offering a bag on a stage until `limit` (Unix ms): 30 coins
+    /// and a ruby.
+    static void offerBag(int stageId, int64_t limit, int type = 1)
+    {
+        EventInfo* events = EventInfo::getInstance();
+        if (!events->getMapPouchData(7))
+            events->addMapPouchData(7, type, maptest::NOW - DAY, maptest::NOW + 200 * DAY, maptest::NOW + 200 * DAY);
+        RewardData coins;
+        coins.set(511, 0, 30);
+        RewardData ruby;
+        ruby.set(502, 0, 1);
+        events->addMapPouchStageData(7, stageId, limit, false, {coins, ruby});
+    }
+
+    static constexpr int64_t DAY = 24LL * 60 * 60 * 1000;
+
+    /// A file whose animations are placeholders and whose named parts hold players that make their parts.
+    void writeLenientFile(const std::string& dataKey, const std::vector<std::string>& animations,
+                          const std::vector<std::string>& nested)
+    {
+        std::vector<pomutest::UiPart> parts;
+        for (const std::string& part : nested)
+            parts.emplace_back(part, "instance", 0, 0, 0, 0, "lenient/lenient");
+        std::map<std::string, std::vector<pomutest::UiAnime>> motions;
+        for (const std::string& name : animations)
+            motions[name.substr(0, name.find('/'))].emplace_back(name.substr(name.find('/') + 1));
+        std::vector<pomutest::UiPack> packs;
+        for (const auto& [pack, animes] : motions)
+            packs.emplace_back(pack, parts, animes);
+        packs.emplace_back("lenient", std::vector<pomutest::UiPart>{},
+                           std::vector<pomutest::UiAnime>{pomutest::UiAnime("lenient")});
+        const std::string path = dir.file("ui/" + dataKey + ".ssbp");
+        pomutest::writeUiProject(path, packs);
+        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
+        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = true;
     }
 };
 
@@ -324,6 +373,194 @@ TEST_F(MapWndNormalTest, TheFriendButtonOpensTheRankingWhoseSearchLeadsToTheFrie
     ASSERT_TRUE(stepUntil([&] { return (friends = front<FriendDialog>(map)) != nullptr; }));
     answer(friends, E_RESULT_OK);
     EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(MapWndNormalTest, ABagCountsDownItsOfferInDaysThenInTimeAndGoesWithItsLastSecond)
+{
+    offerBag(3, maptest::NOW + 150 * DAY);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    MapBagButton* bag = map->getMapBag(3);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_EQ(bag->getPlayer()->getParent(), map->getMapNode()) << "hung on its stage";
+    EXPECT_EQ(bag->getPlayer()->getLocalZOrder(), 120);
+    const AnimationPlayer* button = map->getStageButton(3);
+    const engine::Vec2 stage = button->getParent()->convertToWorldSpace(button->getPosition());
+    const engine::Vec2 at = bag->getPlayer()->getParent()->convertToWorldSpace(bag->getPlayer()->getPosition());
+    EXPECT_NEAR(at.x, stage.x, 0.01f);
+    EXPECT_NEAR(at.y, stage.y, 0.01f);
+    EXPECT_EQ(bag->getPlayer()->getPlayAnimeName(), "ma_rewardbag/wait_stage");
+    EXPECT_FALSE(bag->getBlinkFlg());
+    ASSERT_NE(bag->getTimeCell(), nullptr);
+    ASSERT_NE(bag->getDaysCell(), nullptr);
+    EXPECT_TRUE(bag->getDaysCell()->isVisible()) << "counted down once when made";
+    EXPECT_EQ(bag->getDaysCell()->getTargetNumber(), 99);
+
+    struct Case
+    {
+        int64_t left;
+        bool days;
+        int shown;
+    };
+    const int64_t HALF_MINUTE = 30 * 1000;
+    const Case cases[] = {
+        {101 * DAY + HALF_MINUTE, true, 99},     {100 * DAY + HALF_MINUTE, true, 100},
+        {100 * DAY - HALF_MINUTE, true, 99},     {DAY + HALF_MINUTE, true, 1},
+        {DAY - 1500, false, 235958},             {1000, false, 1},             {2 * 3600 * 1000 + HALF_MINUTE + 500, false, 20030},
+        {1500, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        // The window's own second tick counts down (the clock stands still).
+        bag->setEndDate(manager->getRealCurrentTimeInMillisec() + c.left);
+        et::advanceTime(1.0);
+        EXPECT_EQ(bag->getDaysCell()->isVisible(), c.days);
+        EXPECT_EQ(bag->getTimeCell()->isVisible(), !c.days);
+        EXPECT_EQ((c.days ? bag->getDaysCell() : bag->getTimeCell())->getTargetNumber(), c.shown);
+        EXPECT_TRUE(bag->getPlayer()->isVisible());
+        EXPECT_EQ(bag->getPlayer()->getOpacity(), 255) << "a world bag never blinks";
+    }
+    bag->setEndDate(manager->getRealCurrentTimeInMillisec() + 999);
+    et::advanceTime(1.0);
+    EXPECT_FALSE(bag->getPlayer()->isVisible()) << "less than a second left";
+    EXPECT_FALSE(bag->getTimeCell()->isVisible());
+    EXPECT_FALSE(bag->getDaysCell()->isVisible());
+}
+
+TEST_F(MapWndNormalTest, ATappedBagListsItsRewardsAndAReleasedAreaKeepsItsBagForLater)
+{
+    offerBag(3, maptest::NOW + 2 * DAY);
+    offerBag(7, maptest::NOW + 2 * DAY);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMapBag(7), nullptr) << "every offer has its bag, built area or not";
+    MapBagButton* bag = map->getMapBag(3);
+    ASSERT_NE(bag, nullptr);
+    tap(bag->getPlayer(), "button_hit_area");
+    RewardBagListDialog* list = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (list = front<RewardBagListDialog>(map)) != nullptr; }));
+    EXPECT_EQ(list->getKind(), 1);
+    EXPECT_EQ(list->getStageValue(), 2) << "the number of the stage whose clear wins the bag";
+    ASSERT_EQ(list->getRewards().size(), 2u);
+    EXPECT_EQ(list->getRewards()[0].getRewardCommodityId(), 511);
+    EXPECT_EQ(list->getRewards()[0].getRewardAmount(), 30);
+    EXPECT_EQ(list->getRewards()[1].getRewardCommodityId(), 502);
+    EXPECT_EQ(front<StageInfoDialog>(map->getMapPlayer()), nullptr) << "a world bag opens no stage";
+    answer(list, E_RESULT_OK);
+
+    scrollTo(map, 5000);
+    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr);
+    EXPECT_EQ(map->getMapBag(3), bag);
+    scrollTo(map, 0);
+    EXPECT_EQ(bag->getPlayer()->getParent(), map->getMapNode()) << "hung again";
+}
+
+TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheStep)
+{
+    offerBag(3, maptest::NOW + 2 * DAY, 2);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    MapBagButton* bag = map->getMapBag(3);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getPlayer()->getPlayAnimeName(), "ma_rewardbag_be/wait_stage_be");
+
+    // No bag won by stage 1: the step goes on at once.
+    manager->getGameData()->setLastStageId(1);
+    int done = 0;
+    map->playFlagOnStageBtn([&] { ++done; });
+    EXPECT_EQ(done, 1);
+
+    // Clearing stage 2 won the bag of stage 3.
+    manager->getGameData()->setLastStageId(2);
+    RewardData coins;
+    coins.set(511, 0, 30);
+    EventInfo::getInstance()->addMapPouchGetData(7, 3, {coins});
+    map->playFlagOnStageBtn([&] { ++done; });
+    EXPECT_TRUE(EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag());
+    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
+    RewardBagGetListDialog* got = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
+    ASSERT_EQ(got->getRewards().size(), 1u);
+    EXPECT_EQ(got->getRewards()[0].getRewardAmount(), 30);
+    EXPECT_EQ(done, 1) << "the step waits for the rewards";
+    answer(got, E_RESULT_OK);
+    EXPECT_EQ(done, 2);
+    // A received bag is not hung again.
+    scrollTo(map, 5000);
+    scrollTo(map, 0);
+    EXPECT_EQ(bag->getPlayer()->getParent(), nullptr);
+}
+
+TEST_F(MapWndNormalTest, TheAirshipStandsOverTheTrialAreaAndItsMenuOpensThePickedTrialStage)
+{
+    writeLenientFile("ui_skip", {"anm_skip-airship/wait", "anm_skip-airship/leave", "anm_dlg_skip_menu/dlg_skip_menu"},
+                     {"dlg_skip_menu"});
+    struct Case
+    {
+        int code;
+        int area;
+    };
+    // Back from a trial the airship still stands where the player skipped from.
+    for (const Case c : {Case{0, 2}, Case{106, 1}}) {
+        SCOPED_TRACE(c.code);
+        me->setTrialStages(2, 1, {{1, 11, 1}, {2, 12, 0}, {3, 13, 0}});
+        MapWndNormal* map = openNormal(static_cast<ECreateCode>(c.code));
+        ASSERT_NE(map, nullptr);
+        for (int area : {1, 2})
+            EXPECT_EQ(map->getAreaPlayers(area)->airshipPlayer != nullptr, area == c.area) << area;
+        AnimationPlayer* ship = map->getAreaPlayers(c.area)->airshipPlayer;
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ship->getParent(), map->getMapNode());
+        EXPECT_EQ(ship->getLocalZOrder(), 201);
+        EXPECT_EQ(ship->getPositionY(), map->getMapPosition(c.area) + 200.0f);
+        EXPECT_EQ(ship->getPlayAnimeName(), "anm_skip-airship/wait");
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+
+    me->setTrialStages(2, 1, {{1, 11, 1}, {2, 12, 0}, {3, 13, 0}});
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    AnimationPlayer* ship = map->getAreaPlayers(2)->airshipPlayer;
+    tap(ship, "button_skip-airship");
+    SkipMenuDialog* menu = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (menu = front<SkipMenuDialog>(map)) != nullptr; }));
+    ASSERT_TRUE(stepUntil([menu] { return menu->isTapable(); }));
+    tap(menu->getMainPlayer()->playerOfPart("dlg_skip_menu"), "button_trial_stage_2");
+    TrialStageInfoDialog* trial = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (trial = front<TrialStageInfoDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(trial->getStageId(), 12);
+    answer(trial, E_RESULT_CANCEL);
+
+    // A skip ticket got: the airship flies away.
+    EventManager::dispatch(EventName::EVENT_GET_SKIP_TICKET);
+    EXPECT_EQ(ship->getPlayAnimeName(), "anm_skip-airship/leave");
+}
+
+TEST_F(MapWndNormalTest, TheDojoButtonAboveTheTopAreaClosesTheMapForTheDojo)
+{
+    writeLenientFile("ui_menu_dojo_button", {"anm_button_dojo/wait", "anm_button_dojo/reserve"},
+                     {"button_dojo", "button_dojo_reserve"});
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getDojoButton(), nullptr) << "made with the top end piece";
+    scrollTo(map, 12806);
+    AnimationPlayer* dojo = map->getDojoButton();
+    ASSERT_NE(dojo, nullptr);
+    EXPECT_EQ(dojo->getLocalZOrder(), 10000);
+    EXPECT_EQ(dojo->getPosition(), engine::Vec2(100, 10 * 1334 + 400));
+    // No dojo event runs: the button shows the coming dojo.
+    EXPECT_EQ(dojo->getPlayAnimeName(), "anm_button_dojo/reserve");
+    scrollTo(map, 0);
+    scrollTo(map, 12806);
+    EXPECT_EQ(map->getDojoButton(), dojo) << "made once";
+    sounds->clear();
+    tap(dojo, "button_dojo_reserve");
+    ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+    EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(405)});
+    ASSERT_FALSE(sounds->effects().empty());
+    EXPECT_EQ(sounds->effects().front(), 154) << "before the window's own closing sound";
 }
 
 } // namespace

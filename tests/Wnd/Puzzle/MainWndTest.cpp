@@ -17,6 +17,7 @@
 #include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
+#include "Dialog/Tutorial/GimmickTutorialIndexDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
@@ -26,6 +27,7 @@
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
+#include "support/PartTouch.h"
 #include "support/StagePlay.h"
 #include "support/UiProject.h"
 
@@ -106,10 +108,12 @@ protected:
     }
 
     // Loads the stage (and the continue rows), deals kinds 1 to 5 and runs the puzzle scene.
-    void start(int moves, int missionCount, int stageId = 1)
+    void start(int moves, int missionCount, int stageId = 1, const std::function<void(StageMaster&)>& rows = {})
     {
         StageMaster master;
         master.stage(stageId, 1, moves, 2, 5).mission(stageId, 1, missionCount, 0).layout(stageId, PAIR_BOARD);
+        if (rows)
+            rows(master);
         std::string text = master.json();
         const std::string key = "\"masterData\": {";
         text.insert(text.find(key) + key.size(), CONTINUES);
@@ -731,3 +735,73 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
 }
 
 } // namespace
+
+TEST_F(MainWndTest, TheInfoButtonOpensTheGimmickHelpOverAPausedBoardAndItsCloseResumes)
+{
+    start(10, 30, 1, [](StageMaster& m) { m.set(1, 401, 4, 4); });
+    ASSERT_TRUE(ready());
+    AnimationPlayer* screen = wnd->getPuzzlePlayer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(pomutest::partVisible(screen, "button_puzzle_info")) << "the stage has a gimmick with help";
+    tapButton(screen, "button_puzzle_info");
+    auto* index = waitFor<GimmickTutorialIndexDialog>("the gimmick help index");
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_PAUSE);
+    EXPECT_EQ(index->getParent(), wnd);
+    EXPECT_EQ(index->getLocalZOrder(), MainWnd::PAUSE_DIALOG_Z);
+    tapButton(index->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(ready()) << "closing the help resumes the board";
+    EXPECT_EQ(server.requestCount(RESULT_PATH), 0u);
+}
+
+TEST_F(MainWndTest, WithoutGimmickHelpTheInfoButtonIsHiddenAndTheHelpTakesTheBackKeyInATutorial)
+{
+    start(10, 30);
+    ASSERT_TRUE(ready());
+    ASSERT_NE(wnd->getPuzzlePlayer(), nullptr);
+    EXPECT_FALSE(pomutest::partVisible(wnd->getPuzzlePlayer(), "button_puzzle_info"));
+    engine::RefPtr<GimmickTutorialIndexDialog> index = GimmickTutorialIndexDialog::create();
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->ignoreTutorialCheckOnAndroidBackKey());
+}
+
+TEST_F(MainWndTest, AnEventPointPieceFliesToThePointDisplayWhosePointsCountOnArrival)
+{
+    start(10, 30);
+    rapidjson::Document events;
+    events.Parse(datatest::eventList({datatest::eventElement("pt", 1, 4, 0, 4102444800000)}).c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(events));
+    play()->setLastEventId("pt");
+    ASSERT_TRUE(ready());
+    AnimationPlayer* screen = wnd->getPuzzlePlayer();
+    ASSERT_NE(screen, nullptr);
+    const int before = play()->getEventPoint();
+    const size_t children = screen->getChildrenCount();
+    EventManager::dispatchDeleteMissionEvent(913, 0, 0, engine::Vec2(100, 200), true);
+    ASSERT_EQ(screen->getChildrenCount(), children + 1) << "the piece's picture on the screen";
+    engine::RefPtr<engine::Node> picture(screen->getChildren().back());
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(100, 200));
+    et::stepFrames(15);
+    EXPECT_EQ(play()->getEventPoint(), before) << "the points count when the picture arrives";
+    EXPECT_GT(picture->getPositionX(), 100.0f);
+    EXPECT_GT(picture->getPositionY(), 200.0f);
+    et::stepFrames(20);
+    EXPECT_EQ(picture->getParent(), nullptr);
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(238, 395)) << "it ends on the point display";
+    EXPECT_EQ(play()->getEventPoint(), before + 3) << "gimmick 913 is worth 3";
+}
+
+TEST_F(MainWndTest, AWindowOnAnEventMapMarksThePlayerUntilItIsGone)
+{
+    start(10, 30);
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    EXPECT_EQ(me->getEventMapFlag(), 0) << "not on the normal map";
+    play()->setLastMapType(MapInfo::EVENT);
+    engine::RefPtr<MainWnd> eventWnd = MainWnd::create();
+    ASSERT_NE(eventWnd, nullptr);
+    EXPECT_EQ(me->getEventMapFlag(), 1);
+    eventWnd = nullptr;
+    et::stepFrames(1);
+    EXPECT_EQ(me->getEventMapFlag(), 0) << "the window's end clears it";
+    play()->setLastMapType(MapInfo::NORMAL);
+}

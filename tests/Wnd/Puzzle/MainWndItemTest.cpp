@@ -1,0 +1,234 @@
+#include "Wnd/Puzzle/MainWnd.h"
+
+#include "App/GameData.h"
+#include "App/GameLogData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Dialog/Stage/PuzzleItemAskDialog.h"
+#include "Dialog/Stage/PuzzleItemUseDialog.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Master/CommodityMast.h"
+#include "UI/CommonDialog.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "support/PuzzleWindowTest.h"
+
+#include "engine/Director.h"
+#include "engine/RefPtr.h"
+#include "engine/anim/ProjectData.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace et = engine::testing;
+using pomutest::BUY_COMMODITY_PATH;
+using pomutest::USE_COMMODITY_PATH;
+
+namespace {
+
+PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
+
+bool shown(AnimationPlayer* player, const std::string& part)
+{
+    ss::PartState state;
+    return player->getPartState(state, part) && state.visible;
+}
+
+class MainWndItemTest : public pomutest::PuzzleWindowTest {
+protected:
+    [[nodiscard]] PuzzleItemUseDialog* useDialog() const
+    {
+        return dynamic_cast<PuzzleItemUseDialog*>(wnd->getPuzzlePlayer()->getChildByName("item_use_dialog"));
+    }
+    [[nodiscard]] PuzzleItemAskDialog* askDialog() const
+    {
+        for (engine::Node* child : wnd->getChildren())
+            if (auto* d = dynamic_cast<PuzzleItemAskDialog*>(child); d != nullptr && !d->isClosing())
+                return d;
+        return nullptr;
+    }
+    void tapItem(int number) { tapButton(footer(), "button_puzzle_item_puzzle_i_" + std::to_string(number)); }
+    // The message dialog on the dialog layer, or null.
+    static CommonDialog* message()
+    {
+        engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+        std::function<CommonDialog*(engine::Node*)> find = [&find](engine::Node* node) -> CommonDialog* {
+            for (engine::Node* child : node->getChildren()) {
+                if (auto* d = dynamic_cast<CommonDialog*>(child); d != nullptr && !d->isClosing())
+                    return d;
+                if (CommonDialog* inner = find(child))
+                    return inner;
+            }
+            return nullptr;
+        };
+        return scene != nullptr ? find(scene) : nullptr;
+    }
+};
+
+TEST_F(MainWndItemTest, WithNoneHeldTheBuyOfferOpensAndTheBoughtItemIsAppliedCountedAndSentWithoutWaiting)
+{
+    server.on(BUY_COMMODITY_PATH, pomuserver::Reply(R"({"coin": 4700, "itemData": [{"commodityId": 402, "number": 1}]})"));
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    EXPECT_FALSE(wnd->getItemBadgePlayers().at(2)->isVisible()) << "none held: no count badge";
+
+    tapItem(2);
+    ASSERT_EQ(wnd->getItemUseState(), 1) << "the snow drum waits for its target";
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM);
+    ASSERT_NE(useDialog(), nullptr);
+    ASSERT_EQ(wnd->getSelectedItem()->commodityId, 402);
+    tapItem(1);
+    EXPECT_EQ(wnd->getSelectedItem()->commodityId, 402) << "another item button does nothing meanwhile";
+
+    engine::RefPtr<PomuBase> target(pieceAt(2, 2));
+    tap(target.get());
+    ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+    EXPECT_EQ(wnd->getItemUseState(), 1);
+    EXPECT_TRUE(useDialog()->getTouchCancelDisable()) << "the item-use dialog holds still under the offer";
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u);
+    askDialog()->close(E_RESULT_OK);
+
+    ASSERT_TRUE(until([this] { return requests(USE_COMMODITY_PATH) == 1; }, "the use request"));
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 1u);
+    EXPECT_EQ(lastField(BUY_COMMODITY_PATH, "commodityId"), 402);
+    EXPECT_EQ(lastField(USE_COMMODITY_PATH, "commodityId"), 402);
+    EXPECT_EQ(lastField(USE_COMMODITY_PATH, "freeItemFlg"), 0);
+    EXPECT_EQ(me()->getItemNum(402), 0) << "the bought one is used";
+    EXPECT_EQ(me()->getCoin(), 4700);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+    EXPECT_GT(GameManager::getInstance()->getGameData()->getScore(), 0) << "the drum deleted around the tapped piece";
+    EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0) << "an item is no tap";
+    EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(402), 1);
+}
+
+TEST_F(MainWndItemTest, AFreeItemIsUsedWithoutACountTheServerIsToldItWasFreeAndTheFreeBadgeGoes)
+{
+    Setup setup;
+    setup.freeItems = {401};
+    start(setup);
+    ASSERT_TRUE(ready());
+    EXPECT_TRUE(wnd->isFreeItem(0));
+    wnd->updatePuzzleItemButton(); // every part made (see below)
+    EXPECT_TRUE(shown(footer(), "badge_item_free_1"));
+    tapItem(1);
+    ASSERT_EQ(wnd->getItemUseState(), 1);
+    EXPECT_EQ(wnd->getFreeItemIndex(), 0);
+    tap(2, 2);
+    ASSERT_TRUE(until([this] { return requests(USE_COMMODITY_PATH) == 1; }, "the use request"));
+    EXPECT_EQ(lastField(USE_COMMODITY_PATH, "freeItemFlg"), 1);
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u) << "no offer";
+    EXPECT_FALSE(wnd->isFreeItem(0));
+    EXPECT_EQ(me()->getItemNum(401), 0);
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(until([this] { return useDialog() == nullptr; }, "the item-use dialog closing"));
+    et::stepFrames(2);
+    wnd->updatePuzzleItemButton(); // every part made (see above)
+    EXPECT_FALSE(shown(footer(), "badge_item_free_1")) << "the free badge is gone";
+}
+
+TEST_F(MainWndItemTest, TheUseRepliesItemCountsReplaceTheHeldCountsWhenItLands)
+{
+    server.on(USE_COMMODITY_PATH, pomuserver::Reply(R"({"itemData": [{"commodityId": 403, "number": 7}]})"));
+    Setup setup;
+    setup.heldItems = {{403, 3}};
+    start(setup);
+    ASSERT_TRUE(ready());
+    tapItem(3);
+    tap(2, 2);
+    EXPECT_EQ(me()->getItemNum(403), 2) << "used at once, before any reply";
+    ASSERT_TRUE(until([] { return me()->getItemNum(403) == 7; }, "the reply's count"));
+    ASSERT_TRUE(ready());
+    EXPECT_TRUE(wnd->getItemBadgePlayers().at(3)->isVisible());
+}
+
+TEST_F(MainWndItemTest, ASuspendedShopWhileBuyingClosesTheOfferOnlyAndThePlayGoesOn)
+{
+    for (int code : {10027, 10030}) {
+        SCOPED_TRACE(code);
+        server.on(BUY_COMMODITY_PATH, pomuserver::Reply("{}", code));
+        start(Setup{});
+        ASSERT_TRUE(ready());
+        tapItem(2);
+        tap(2, 2);
+        ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+        askDialog()->close(E_RESULT_OK);
+        ASSERT_TRUE(until([] { return message() != nullptr && message()->isTapable(); }, "the suspension message"));
+        message()->close(E_RESULT_OK);
+        et::stepFrames(30);
+        EXPECT_FALSE(wnd->isClosing()) << "the window stays";
+        EXPECT_EQ(wnd->getItemUseState(), 1) << "back to the choice of a target";
+        ASSERT_NE(useDialog(), nullptr);
+        EXPECT_FALSE(useDialog()->getTouchCancelDisable()) << "the item can be cancelled again";
+        EXPECT_EQ(requests(USE_COMMODITY_PATH), 0u);
+        useDialog()->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(ready()) << "the play goes on";
+        EXPECT_EQ(wnd->getItemUseState(), 0);
+    }
+}
+
+TEST_F(MainWndItemTest, CancellingTheOfferReturnsToTheTargetChoiceAndCancellingTheItemReturnsTheBoardToTaps)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    tapItem(1);
+    tap(2, 2);
+    ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+    askDialog()->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(until([this] { return !useDialog()->getTouchCancelDisable(); }, "the offer closing"));
+    EXPECT_EQ(wnd->getItemUseState(), 1);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM);
+    EXPECT_FALSE(useDialog()->getTouchCancelDisable());
+    useDialog()->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u);
+}
+
+TEST_F(MainWndItemTest, AnItemButtonDoesNothingWhileTheBoardIsBusyAndHidesWhenTheStageDoesNotAllowIt)
+{
+    Setup setup;
+    setup.itemsAllowed = false;
+    start(setup);
+    ASSERT_TRUE(ready());
+    // Placeholder art makes each part on its first lookup and forgets the parts' shown flags then: the second
+    // build finds every part made.
+    wnd->updatePuzzleItemButton();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(shown(footer(), "button_puzzle_item_puzzle_i_" + std::to_string(i)));
+        EXPECT_FALSE(shown(footer(), "badge_item_badge_item_" + std::to_string(i)));
+    }
+    EXPECT_TRUE(wnd->getItemBadgePlayers().empty());
+    board()->setGameStatus(PomuMatrix::GAME_STATUS_MOVE);
+    wnd->useItem(1);
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+    board()->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+}
+
+TEST_F(MainWndItemTest, TheDrumsGuideOnlyDeletableOrdinaryPiecesAndADarkPieceIsRefused)
+{
+    // A chocolate (G, a gimmick the handbell would ring) stands at (4, 0).
+    Setup setup;
+    setup.heldItems = {{402, 1}};
+    setup.board = R"(
+aabcG
+cdeab
+dbcde
+bcdea
+cdeab
+)";
+    start(setup);
+    ASSERT_TRUE(ready());
+    tapItem(2);
+    PomuBase* chocolate = pieceAt(4, 0);
+    ASSERT_NE(chocolate, nullptr);
+    ASSERT_EQ(chocolate->getGimmickId(), 401);
+    EXPECT_EQ(chocolate->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    EXPECT_NE(pieceAt(0, 0)->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    tap(chocolate);
+    EXPECT_EQ(wnd->getItemUseState(), 1) << "refused";
+    EXPECT_EQ(me()->getItemNum(402), 1);
+}
+
+} // namespace

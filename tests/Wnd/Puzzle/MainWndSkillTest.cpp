@@ -1,0 +1,226 @@
+#include "Wnd/Puzzle/MainWnd.h"
+
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Dialog/Stage/SkillUseDialog.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBase.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "support/PuzzleWindowTest.h"
+#include "support/SoundLog.h"
+#include "support/UiProject.h"
+
+#include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace et = engine::testing;
+using pomutest::USE_SKILL_PATH;
+
+namespace {
+
+PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
+
+int points() { return me()->getActiveSkillPoint(); }
+
+class MainWndSkillTest : public pomutest::PuzzleWindowTest {
+protected:
+    // Character 1's skill, delete-random (451) of 2 pieces around the tapped one of its kind.
+    void startWithSkill(int skillType = 451)
+    {
+        Setup setup;
+        setup.skillType = skillType;
+        setup.effectVal = 2;
+        start(setup);
+    }
+    [[nodiscard]] AnimationPlayer* skillButtons() const { return footer()->playerOfPart("ch_set_skillbutton_active_3"); }
+    // The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
+    // comes at frame 6 (4 frames between the pieces it deletes).
+    void writeSkillAnimation(int frames)
+    {
+        const std::string path = dir.file("sk_0001.ssbp");
+        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)})});
+        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+        resources->removeData("sk_0001");
+        ASSERT_EQ(resources->addData(path), "sk_0001") << resources->getLastError();
+        ss::AnimationData* found = nullptr;
+        for (ss::AnimePack& pack : resources->getEntry("sk_0001")->project->packs)
+            for (ss::AnimationData& animation : pack.animations)
+                if (animation.name == "anime_1")
+                    found = &animation;
+        ASSERT_NE(found, nullptr);
+        ss::AnimationData& anime = *found;
+        ss::UserData guide;
+        guide.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
+        guide.rect[0] = 1;
+        guide.rect[1] = 11;
+        anime.userData[3].push_back(guide);
+        ss::UserData apply = guide;
+        apply.rect[1] = PomuMatrix::SKILL_STEP_APPLY;
+        apply.rect[2] = 1;
+        apply.rect[3] = 4;
+        apply.integer = 1;
+        anime.userData[6].push_back(apply);
+    }
+    // Deleted pieces of character 1 seen by the window, as the board announces them.
+    static void chargeEvents(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            EventManager::dispatchChargeSkillEvent(1, engine::Vec2(100.0f, 100.0f));
+    }
+};
+
+TEST_F(MainWndSkillTest, FiftyCompanionPiecesFillTheGaugeAndATargetedSkillRunsToItsEndBeforeTheBoardTakesTapsAgain)
+{
+    startWithSkill();
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(points(), 2) << "the mission intro's forced charge";
+    EXPECT_EQ(wnd->getSkillButtonStatus(), MainWnd::SKILL_BUTTON_WAIT);
+    me()->setActiveSkillPoint(0);
+
+    tap(0, 0); // the pair of character 1
+    ASSERT_TRUE(until([] { return points() == 4; }, "the two deleted companion pieces charging"));
+    ASSERT_TRUE(ready());
+    chargeEvents(47);
+    ASSERT_TRUE(until([] { return points() == 98; }, "49 pieces charged"));
+    et::stepFrames(40);
+    EXPECT_EQ(points(), 98);
+    EXPECT_EQ(wnd->getSkillButtonStatus(), MainWnd::SKILL_BUTTON_WAIT) << "49 pieces do not fill it";
+    chargeEvents(1);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; },
+                      "the full gauge's ready button"));
+    EXPECT_EQ(points(), 100);
+    chargeEvents(3);
+    et::stepFrames(60);
+    EXPECT_EQ(points(), 100) << "a full gauge takes no more charges";
+
+    writeSkillAnimation(240);
+    tapButton(skillButtons(), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1) << "the skill waits for its target";
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_SKILL);
+    EXPECT_NE(dynamic_cast<SkillUseDialog*>(wnd->getPuzzlePlayer()->getChildByName("skill_dialog")), nullptr);
+    PomuBase* other = pieceAt(2, 0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "only the companion's kind is a target";
+    tap(other);
+    EXPECT_EQ(wnd->getSkillUseState(), 1) << "a dark piece is no target";
+    EXPECT_EQ(points(), 100);
+
+    PomuBase* target = nullptr;
+    for (PomuCell* c : board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getPomuId() == 1 && c->getPomu()->getGimmickId() == 1)
+            target = c->getPomu();
+    ASSERT_NE(target, nullptr);
+    tap(target);
+    EXPECT_GE(wnd->getSkillUseState(), 2);
+    EXPECT_EQ(points(), 0) << "the points are spent at the tap";
+    ASSERT_TRUE(until([this] { return requests(USE_SKILL_PATH) == 1; }, "the skill-use request"));
+    EXPECT_EQ(lastField(USE_SKILL_PATH, "pomuId"), 1);
+
+    ASSERT_TRUE(until([this] { return wnd->getSkillUseState() == 3; }, "the intro's end"));
+    et::stepFrames(150);
+    EXPECT_EQ(wnd->getSkillUseState(), 3) << "the animation still plays: the skill has not ended";
+    EXPECT_NE(board()->getGameStatus(), PomuMatrix::GAME_STATUS_WAIT) << "no taps before the animation's end";
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getSkillUseState(), 0);
+    EXPECT_EQ(wnd->getSkillButtonStatus(), MainWnd::SKILL_BUTTON_WAIT);
+    EXPECT_EQ(requests(USE_SKILL_PATH), 1u);
+}
+
+TEST_F(MainWndSkillTest, TheLastChargeSoundsAfterTheFlightAndPlaysTheReadyButtonThenItsLoop)
+{
+    startWithSkill();
+    ASSERT_TRUE(ready());
+    pomutest::SoundLog sounds;
+    me()->setActiveSkillPoint(98);
+    chargeEvents(1);
+    ASSERT_TRUE(until([] { return points() == 100; }, "the charge"));
+    const std::vector<int> heard = sounds.effects();
+    const auto charge = std::find(heard.begin(), heard.end(), 91);
+    ASSERT_NE(charge, heard.end());
+    EXPECT_NE(std::find(charge, heard.end(), 92), heard.end()) << "the ready sound follows the charge";
+    EXPECT_EQ(skillButtons()->getPlayAnimeName(), "ch_set_skillbutton/start_1");
+    ASSERT_TRUE(until([this] { return skillButtons()->getPlayAnimeName() == "ch_set_skillbutton/active_1"; },
+                      "the ready loop"));
+    EXPECT_EQ(wnd->getSkillButtonStatus(), MainWnd::SKILL_BUTTON_ACTIVE);
+}
+
+TEST_F(MainWndSkillTest, CancellingTheSkillDialogReturnsTheBoardToTapsAndKeepsThePoints)
+{
+    startWithSkill();
+    ASSERT_TRUE(ready());
+    me()->setActiveSkillPoint(98);
+    chargeEvents(1);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    tapButton(skillButtons(), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1);
+    auto* dialog = dynamic_cast<SkillUseDialog*>(wnd->getPuzzlePlayer()->getChildByName("skill_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getSkillUseState(), 0);
+    EXPECT_EQ(points(), 100);
+    EXPECT_EQ(requests(USE_SKILL_PATH), 0u);
+    EXPECT_EQ(pieceAt(2, 0)->getCurrentAnimeType() == PomuBase::UNSELECTABLE, false) << "the guide stopped";
+}
+
+TEST_F(MainWndSkillTest, AButtonTapWhileTheBoardIsBusyOrTheGaugeIsNotFullDoesNothing)
+{
+    startWithSkill();
+    ASSERT_TRUE(ready());
+    tapButton(skillButtons(), "button_chara_chara_1");
+    EXPECT_EQ(wnd->getSkillUseState(), 0) << "the gauge is not full: the button is not active";
+    me()->setActiveSkillPoint(98);
+    chargeEvents(1);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    board()->setGameStatus(PomuMatrix::GAME_STATUS_MOVE);
+    wnd->onTappedSkillButton(0);
+    EXPECT_EQ(wnd->getSkillUseState(), 0) << "a move runs";
+    board()->setGameStatus(PomuMatrix::GAME_STATUS_WAIT);
+    wnd->onTappedSkillButton(0);
+    EXPECT_EQ(wnd->getSkillUseState(), 1);
+}
+
+TEST_F(MainWndSkillTest, AnUnusableSkillShowsItsReasonAndTheDialogInItsUnusableFormWithoutReachingTheBoard)
+{
+    // A skill of a type the rules do not know is unusable everywhere: the plain "not" message.
+    startWithSkill(9999);
+    ASSERT_TRUE(ready());
+    me()->setActiveSkillPoint(98);
+    chargeEvents(1);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    tapButton(skillButtons(), "button_chara_chara_1");
+    EXPECT_EQ(wnd->getSkillUseState(), 0);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_WAIT) << "the board never sees it";
+    SkillUseDialog* shown = nullptr;
+    for (engine::Node* child : wnd->getChildren())
+        if (auto* d = dynamic_cast<SkillUseDialog*>(child))
+            shown = d;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isUsable());
+    EXPECT_TRUE(wnd->isTapable()) << "the window stays tappable";
+    auto* text = dynamic_cast<AnimationPlayer*>(wnd->getTextEffectLayer()->getChildByName("text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getPlayAnimeName(), "anm_skill_select_txt/skill_select_txt_not");
+    EXPECT_EQ(points(), 100);
+}
+
+TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
+{
+    struct Case {
+        int value;
+        int digits;
+    };
+    for (const Case c : {Case{0, 1}, Case{-5, 1}, Case{1, 1}, Case{9, 1}, Case{10, 2}, Case{1234, 4}, Case{99999, 5}})
+        EXPECT_EQ(MainWnd::digitCount(c.value), c.digits) << c.value;
+}
+
+} // namespace

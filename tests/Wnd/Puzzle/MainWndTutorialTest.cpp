@@ -1,0 +1,165 @@
+#include "Wnd/Puzzle/MainWnd.h"
+
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Data/MapInfo.h"
+#include "Data/TutorialInfo.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Core/TutorialManager.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuCellIndex.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Master/TutorialMast.h"
+#include "support/PuzzleWindowTest.h"
+
+#include "engine/RefPtr.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace et = engine::testing;
+using pomutest::TUTORIAL_LOG_PATH;
+
+namespace {
+
+// Stage 1's start tutorial: step 5001 lets only the pair at (0, 0) and (1, 0) be tapped; step 5002 lays the
+// board anew with a pair of character 3 (lotted index 2) at (2, 2) and (3, 2) (focus group 1) and lets only those be tapped;
+// group 7 of step 5002 has no cell on the board.
+const char* const TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 5001, "type": 1, "trigger": 2, "stage": 1, "nextId": 5002},
+  {"tutorialId": 5002, "type": 2, "trigger": 0, "stage": 0, "nextId": 0}],
+ "MastTutorialStageSet": [
+  {"tutorialId": 5001, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 0, "type": 1},
+  {"tutorialId": 5001, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 1},
+  {"tutorialId": 5002, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 2, "rightIndex": 2, "type": 1},
+  {"tutorialId": 5002, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 3, "rightIndex": 2, "type": 1},
+  {"tutorialId": 5002, "gimmickId": 1, "pomuIndex": 3, "leftIndex": 30, "rightIndex": 30, "type": 7}], )";
+
+class MainWndTutorialTest : public pomutest::PuzzleWindowTest {
+protected:
+    void startWithTutorial()
+    {
+        Setup setup;
+        setup.extraMaster = TUTORIAL;
+        start(setup);
+    }
+    [[nodiscard]] static int currentStep()
+    {
+        const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial();
+        return step != nullptr ? step->tutorialId : 0;
+    }
+    [[nodiscard]] float worldX(int x, int y) const
+    {
+        return board()->convertToWorldSpace(PomuCellIndex::getPosition(x, y)).x;
+    }
+};
+
+TEST_F(MainWndTutorialTest, TheStartTutorialPlaysItsStepsInOrderWithTapsForcedOntoTheGuidedGroupAndLogsOnce)
+{
+    startWithTutorial();
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL)) << "the first step restricts the board";
+    EXPECT_EQ(currentStep(), 5001);
+    EXPECT_TRUE(wnd->isPlayingFocus()) << "the spotlight on the guided pair";
+    EXPECT_EQ(pieceAt(2, 0)->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "outside the group is dark";
+
+    engine::RefPtr<PomuBase> outside(pieceAt(2, 1));
+    tap(outside.get());
+    et::stepFrames(30);
+    EXPECT_EQ(pieceAt(2, 1), outside.get()) << "a tap outside the guided group does nothing";
+    EXPECT_EQ(currentStep(), 5001);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_TUTORIAL);
+
+    engine::RefPtr<PomuBase> guided(pieceAt(0, 0));
+    tap(guided.get());
+    EXPECT_FALSE(wnd->isPlayingFocus()) << "the spotlight goes with the guided tap";
+    ASSERT_TRUE(until([] { return currentStep() == 5002; }, "the second step"));
+    EXPECT_NE(pieceAt(0, 0), guided.get()) << "the guided pair was deleted";
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+    ASSERT_TRUE(until([this] { return pieceAt(2, 2) != nullptr && pieceAt(2, 2)->getPomuId() == 3; },
+                      "the step's own board"));
+    EXPECT_EQ(pieceAt(3, 2)->getPomuId(), 3);
+    EXPECT_TRUE(wnd->isPlayingFocus());
+
+    engine::RefPtr<PomuBase> second(pieceAt(2, 2));
+    tap(pieceAt(0, 0));
+    et::stepFrames(30);
+    EXPECT_EQ(currentStep(), 5002) << "the first step's cells are no longer guided";
+    tap(second.get());
+    ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the tutorial's end"));
+    ASSERT_TRUE(ready()) << "the play starts after the tutorial";
+    EXPECT_TRUE(wnd->isTapable());
+    EXPECT_EQ(requests(TUTORIAL_LOG_PATH), 1u) << "the tutorial log once";
+    EXPECT_EQ(lastField(TUTORIAL_LOG_PATH, "tutorialId"), 5001);
+    EXPECT_EQ(lastField(TUTORIAL_LOG_PATH, "recordType"), 1);
+}
+
+TEST_F(MainWndTutorialTest, TheSpotlightCentresOnItsGroupWidensByTheOffsetsAboveAndAGroupWithoutCellsHasNone)
+{
+    startWithTutorial();
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+    engine::Vec2 centre;
+    ASSERT_TRUE(wnd->getMatrixFocusPosition(5001, 1, centre));
+    const float half = std::fabs(worldX(1, 0) - worldX(0, 0)) / 2;
+    ASSERT_GT(half, 0.0f);
+    const engine::Vec2 scale = wnd->getMatrixFocusScale(5001, centre, 1);
+    EXPECT_NEAR(scale.x, 1.0f + half / 128.0f, 1e-4f);
+
+    engine::Vec2 none(12.0f, 34.0f);
+    EXPECT_FALSE(wnd->getMatrixFocusPosition(5002, 7, none)) << "no cell: no centre, no division by zero";
+    EXPECT_EQ(none, engine::Vec2(12.0f, 34.0f));
+    engine::Size size(5.0f, 5.0f);
+    engine::Vec2 at(12.0f, 34.0f);
+    wnd->setUpMatrixGuide(5001, at, size, 7);
+    EXPECT_EQ(size.width, 0.0f) << "no hole in the shade";
+    EXPECT_EQ(at, engine::Vec2(12.0f, 34.0f));
+}
+
+TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPointsAndPlaysAgainAfterTheSkill)
+{
+    Setup setup;
+    setup.skillType = 451;
+    start(setup);
+    ASSERT_TRUE(ready());
+    GameManager::getInstance()->getMyPlayerData()->setActiveSkillPoint(40);
+    wnd->setUpButtonTutorial(3004);
+    EXPECT_EQ(GameManager::getInstance()->getMyPlayerData()->getActiveSkillPoint(), 100);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    EXPECT_EQ(wnd->getTutorialFocusPart(3004), wnd->getSkillButtonSprites().front());
+}
+
+TEST_F(MainWndTutorialTest, TheItemButtonTutorialGivesOneItemAndMovesOnWhenTheItemsMoveHasEnded)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    wnd->setUpButtonTutorial(3002);
+    EXPECT_EQ(GameManager::getInstance()->getMyPlayerData()->getItemNum(412), 1);
+    EXPECT_TRUE(wnd->getItemBadgePlayers().at(2)->isVisible()) << "one more than I hold";
+    EXPECT_EQ(wnd->getTutorialFocusPart(3002), wnd->getItemButtonSprites().at(1));
+    EventManager::dispatch(EventName::EVENT_AFTER_ITEM_END);
+    EXPECT_FALSE(wnd->getItemBadgePlayers().at(2)->isVisible()) << "the badge shows my own count again";
+}
+
+TEST_F(MainWndTutorialTest, PlayingStepZeroLeavesTheBoardAlone)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    wnd->playTutorial(0);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_WAIT);
+}
+
+TEST_F(MainWndTutorialTest, TheDinnerTutorialIsNotDueOffTheDinnerMapOrBeforeItIsOpen)
+{
+    start(Setup{});
+    GameData* data = GameManager::getInstance()->getGameData();
+    EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "not the dinner map";
+    data->setLastMapType(MapInfo::DINNER);
+    ASSERT_FALSE(GameManager::getInstance()->isValidDinnerMap());
+    EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "the dinner map is not open to me yet";
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "support/PuzzleWindowTest.h"
+
+#include "App/BaseScene.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "App/MainScene.h"
+#include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
+#include "Core/TutorialManager.h"
+#include "Data/EventInfo.h"
+#include "Data/FreeItemInfo.h"
+#include "Data/StageInfo.h"
+#include "Game/Pomu/PomuBase.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Game/Pomu/ScoreCount.h"
+#include "UI/Player/AnimationPartSprite.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Puzzle/MainWnd.h"
+#include "support/MainLoopWait.h"
+#include "support/StagePlay.h"
+
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/RefPtr.h"
+#include "engine/anim/ResourceManager.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <limits>
+
+namespace et = engine::testing;
+
+namespace pomutest {
+
+namespace {
+
+// A 5 x 5 board, every cell given: the a at (0, 0) and (1, 0) are the only pair of the top line.
+const char* const PAIR_BOARD = R"(
+aabcd
+cdeab
+dbcde
+bcdea
+cdeab
+)";
+
+// The in-play items (type 4) and their tutorial twins (type 41), in table order.
+const char* const ITEMS = R"("MastCommodity": [
+  {"commodityId": 401, "type": 4, "name": "handbell", "number": 1, "priceType": 0, "price": 30,
+   "discountPrice": 20, "saleTarget": 6, "note": ""},
+  {"commodityId": 402, "type": 4, "name": "snow drum", "number": 1, "priceType": 10, "price": 300,
+   "discountPrice": 200, "saleTarget": 6, "note": ""},
+  {"commodityId": 403, "type": 4, "name": "rainbow drum", "number": 1, "priceType": 0, "price": 50,
+   "discountPrice": 40, "saleTarget": 6, "note": ""},
+  {"commodityId": 411, "type": 41, "name": "handbell", "number": 1, "priceType": 0, "price": 0,
+   "discountPrice": 0, "saleTarget": 0, "note": ""},
+  {"commodityId": 412, "type": 41, "name": "snow drum", "number": 1, "priceType": 0, "price": 0,
+   "discountPrice": 0, "saleTarget": 0, "note": ""},
+  {"commodityId": 413, "type": 41, "name": "rainbow drum", "number": 1, "priceType": 0, "price": 0,
+   "discountPrice": 0, "saleTarget": 0, "note": ""}], )";
+
+std::string companionTables(const PuzzleWindowTest::Setup& setup)
+{
+    if (setup.skillType == 0)
+        return "";
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  R"("MastPomu": [{"pomuId": 1, "activeSkillId": 7001, "activeSkillGrowthId": 7001}],
+ "MastPomuSkill": [{"skillId": 7001, "name": "skill", "note": "", "type": %d}],
+ "MastPomuSkillGrowth": [{"skillGrowthId": 7001, "level": 1, "effectVal": %g, "probability": %d,
+  "effectVal2": 0}], )",
+                  setup.skillType, static_cast<double>(setup.effectVal), setup.probability);
+    return text;
+}
+
+} // namespace
+
+void PuzzleWindowTest::SetUp()
+{
+    GameServerTest::SetUp();
+    bootstrap();
+    ss::setLenientMode(true);
+    server.on(STAGE_RESULT_PATH, pomuserver::Reply("{}"));
+    server.on("/stagePlay/stagePlay", pomuserver::Reply(R"({"stagePlaySeq": 78})"));
+    server.on(USE_SKILL_PATH, pomuserver::Reply("{}"));
+    server.on(USE_COMMODITY_PATH, pomuserver::Reply("{}"));
+    server.on(TUTORIAL_LOG_PATH, pomuserver::Reply("{}"));
+}
+
+void PuzzleWindowTest::TearDown()
+{
+    EventInfo::getInstance()->clearEventDataList();
+    TutorialManager::getInstance()->skipTutorial(false);
+    GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();
+    for (const char* key : {"ui_menu_trade", "sk_0001"})
+        ss::ResourceManager::getInstance()->removeData(key);
+    ss::setLenientMode(false);
+    GameServerTest::TearDown();
+}
+
+void PuzzleWindowTest::start(const Setup& setup)
+{
+    StageMaster master;
+    master.stage(1, 1, setup.moves, 2, 5).mission(1, 1, setup.missionCount, 0).layout(1, setup.board.empty() ? PAIR_BOARD : setup.board);
+    std::string text = master.json();
+    if (!setup.itemsAllowed) {
+        const std::string allowed = "\"itemHandbell\": 1, \"itemSnowtamb\": 1, \"itemXylophone\": 1";
+        const size_t at = text.find(allowed);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, allowed.size(), "\"itemHandbell\": 0, \"itemSnowtamb\": 0, \"itemXylophone\": 0");
+    }
+    const std::string key = "\"masterData\": {";
+    text.insert(text.find(key) + key.size(), std::string(ITEMS) + companionTables(setup) + setup.extraMaster);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    ASSERT_FALSE(doc.HasParseError()) << text;
+    GameManager* gm = GameManager::getInstance();
+    ASSERT_TRUE(gm->setMaster(doc));
+    auto me = std::make_unique<PlayerData>();
+    me->setRuby(1000, 0, 1000);
+    me->setCoin(5000);
+    me->setClover(5);
+    if (setup.skillType != 0) {
+        PlayerPomuData companion;
+        companion.pomuId = 1;
+        companion.skillLevel = 1;
+        companion.companionSlotIndex = 0;
+        companion.linkSkillMast();
+        me->setPlayerPomuData(companion);
+        me->setMyPomuData({1});
+    }
+    for (const auto& [commodity, count] : setup.heldItems)
+        me->setItemNum(commodity, count);
+    gm->setMyPlayerData(std::move(me));
+    gm->getFreeItemInfo()->clearFreeItemDataMap();
+    for (int commodity : setup.freeItems)
+        gm->getFreeItemInfo()->addFreeItemData(commodity, std::numeric_limits<int64_t>::max() / 2);
+    engine::setRandomSeed(1);
+    StageInfo::getInstance()->initPrepareData(1);
+    StageInfo::getInstance()->setLottedPomuId({1, 2, 3, 4, 5});
+    StageInfo::getInstance()->setStagePlaySeq(77);
+    gm->getGameData()->gameStartInit(1);
+    gm->getScoreCount()->clear();
+    engine::Director::getInstance()->runWithScene(MainScene::createScene(E_CREATE_DEFAULT));
+    et::stepFrames(1);
+    wnd = dynamic_cast<MainWnd*>(BaseScene::getRunningBaseScene()->getWnd());
+    ASSERT_NE(wnd, nullptr);
+}
+
+PomuMatrix* PuzzleWindowTest::board() const { return wnd->getMatrix(); }
+
+bool PuzzleWindowTest::until(const std::function<bool()>& predicate, const char* what) const
+{
+    if (pomutest::stepUntil(predicate))
+        return true;
+    std::fprintf(stderr, "never happened: %s\n", what);
+    return false;
+}
+
+bool PuzzleWindowTest::ready(int status) const
+{
+    return until([this, status] { return board()->getGameStatus() == status && !board()->isDeletePending(); },
+                 "the board taking taps");
+}
+
+PomuBase* PuzzleWindowTest::pieceAt(int x, int y) const
+{
+    PomuCell* c = board()->findMatrix(x, y);
+    return c != nullptr ? c->getInner() : nullptr;
+}
+
+void PuzzleWindowTest::tap(int x, int y) const
+{
+    PomuBase* piece = pieceAt(x, y);
+    ASSERT_NE(piece, nullptr) << x << "," << y;
+    tap(piece);
+}
+
+void PuzzleWindowTest::tap(PomuBase* piece) const
+{
+    engine::RefPtr<PomuBase> keep(piece);
+    piece->onButtonSelected();
+    piece->onButtonUnselected(nullptr);
+    piece->onButtonTapped();
+}
+
+void PuzzleWindowTest::tapButton(AnimationPlayer* player, const std::string& part) const
+{
+    ASSERT_NE(player, nullptr) << part;
+    AnimationPartSprite* sprite = player->spriteOfPart(part);
+    ASSERT_NE(sprite, nullptr) << part;
+    // A corner no piece of the board covers (placeholder parts all sit at their player's origin).
+    const engine::Vec2 world(700.0f, 30.0f);
+    const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    player->movePart(part, world.x - here.x, world.y - here.y);
+    et::stepFrames(1);
+    ASSERT_NE(sprite->getPlayer(), nullptr) << part << " is no button";
+    const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    et::touchBegin(at);
+    et::touchEnd(at);
+    player->movePartClear(part);
+    et::stepFrames(1);
+}
+
+AnimationPlayer* PuzzleWindowTest::footer() const { return wnd->getFooterPlayer(); }
+
+int PuzzleWindowTest::lastField(const std::string& path, const std::string& member) const
+{
+    int value = -1;
+    for (const auto& request : server.requests())
+        if (request.path == path) {
+            rapidjson::Document body;
+            body.Parse(request.body.c_str());
+            value = body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt()
+                        ? body[member.c_str()].GetInt()
+                        : -1;
+        }
+    return value;
+}
+
+} // namespace pomutest

@@ -1,0 +1,74 @@
+#pragma once
+// A stage played in the real puzzle scene against the local game server, with lenient art, for the
+// window's skill, item and tutorial tests: a companion with an active skill, the three in-play items
+// and their tutorial twins in the master, and helpers to tap pieces and footer buttons.
+
+#include "support/GameServerTest.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AnimationPlayer;
+class MainWnd;
+class PomuBase;
+class PomuMatrix;
+
+namespace pomutest {
+
+class PuzzleWindowTest : public GameServerTest {
+public:
+    /// What a play starts with.
+    struct Setup {
+        int moves = 10;
+        int missionCount = 30;
+        /// The layout picture (see StageMaster::layout).
+        std::string board;
+        /// The companion's skill type (character 1, skill id 7001); 0: no companion.
+        int skillType = 0;
+        float effectVal = 3;
+        int probability = 100;
+        /// The stage allows the three in-play items.
+        bool itemsAllowed = true;
+        /// Members put into "masterData" (each ending with ", ").
+        std::string extraMaster;
+        /// Commodity ids free to use during the play, and my held counts by commodity id.
+        std::vector<int> freeItems;
+        std::vector<std::pair<int, int>> heldItems;
+    };
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Loads the stage and my records and runs the puzzle scene.
+    void start(const Setup& setup);
+    [[nodiscard]] PomuMatrix* board() const;
+    /// Frames until the board takes taps (status 1, or `status`).
+    [[nodiscard]] bool ready(int status = 1) const;
+    [[nodiscard]] bool until(const std::function<bool()>& predicate, const char* what) const;
+    /// The piece (else the inner gimmick) at a cell.
+    [[nodiscard]] PomuBase* pieceAt(int x, int y) const;
+    /// A quick tap on the piece at the cell, as the player's finger gives it.
+    void tap(int x, int y) const;
+    void tap(PomuBase* piece) const;
+    /// Taps a button part of a player through the touch dispatcher, moved to a corner of its own first.
+    void tapButton(AnimationPlayer* player, const std::string& part) const;
+    [[nodiscard]] AnimationPlayer* footer() const;
+    /// Requests the server received on a path.
+    [[nodiscard]] size_t requests(const std::string& path) const { return server.requestCount(path); }
+    /// An int member of the last request's body on the path (-1 when missing).
+    [[nodiscard]] int lastField(const std::string& path, const std::string& member) const;
+
+    MainWnd* wnd = nullptr;
+};
+
+/// The server paths of a normal stage's play.
+inline constexpr const char* USE_COMMODITY_PATH = "/commodity/useCommodity";
+inline constexpr const char* BUY_COMMODITY_PATH = "/commodity/buyCommodity";
+inline constexpr const char* USE_SKILL_PATH = "/stagePlay/useSkill";
+inline constexpr const char* STAGE_RESULT_PATH = "/stagePlay/stagePlayResult";
+inline constexpr const char* TUTORIAL_LOG_PATH = "/tutorial/setTutorialLog";
+
+} // namespace pomutest
