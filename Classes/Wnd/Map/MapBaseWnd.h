@@ -380,6 +380,7 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     virtual bool setEventListButton();
     virtual bool setOfferWallButton() { return false; }
 
+  public:
     // --- side event buttons and the roll (MapBaseWndEventButton.cpp, MapBaseWndRolling.cpp) ---
 
     /// Builds a button record (player retained, may be null), makes its button, appends and sorts; the record.
@@ -421,6 +422,8 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     [[nodiscard]] bool isRollingSpeedUp() const { return _rollingSpeedUp; }
     [[nodiscard]] AnimationPlayer* getRollingPlayer() const { return _rollingPlayer; }
     [[nodiscard]] int getRollingButton() const { return _rollingButton; }
+
+  protected:
 
     /// Runs something later unless the window is gone by then.
     [[nodiscard]] std::function<void()> whileAlive(std::function<void()> step) const;
