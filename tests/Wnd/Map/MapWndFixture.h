@@ -212,6 +212,8 @@ class MapWndTest : public pomutest::GameServerTest
                                    "button_mission_mission_daily_1", "menu_otomo_mission_gauge",
                                    "menu_otomo_mission_gauge_clear", "menu_otomo_mission_gauge_complet"})
             parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
+        for (const UiPart& part : extraMapParts())
+            parts.push_back(part);
         // The unlock dialogs' layouts hold players whose parts can be buttons.
         std::vector<UiPart> unlockLayouts;
         for (const char* layout :
@@ -262,6 +264,8 @@ class MapWndTest : public pomutest::GameServerTest
 
     /// Packs of "ui/ui_menu_main.ssbp" a test area draws itself (not placeholders).
     [[nodiscard]] virtual std::vector<pomutest::UiPack> extraMapPacks() const { return {}; }
+    /// Parts of the "map/map" animation a test area adds (nested players of its own packs).
+    [[nodiscard]] virtual std::vector<pomutest::UiPart> extraMapParts() const { return {}; }
 
     /// Rebuilds my player from the members given, with the stage list and my one companion (or none).
     void setPlayer(const std::string& members, const std::string& stageList = R"([{"stageId":1,"score":500,"star":2},
