@@ -18,9 +18,12 @@
 #include "Data/EventTutorialInfo.h"
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
+#include "Data/BannerData.h"
 #include "Data/MapInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventAreaMissionDialog.h"
 #include "Dialog/Event/EventFlagChallengeDialog.h"
 #include "Dialog/Event/EventRankingDialog.h"
@@ -388,8 +391,17 @@ void MapWndEvent::makeArea(float /*position*/, int mapId)
         area->addChildNode("arealock", sign, 0);
         const char* hit = sign->spriteOfPart("events_button_sign_hit_events__1") ? "events_button_sign_hit_events__1"
                                                                                   : "events_button_sign_hit:events__1";
-        // The news banner of the event is the banner dialogs' to open.
-        makeButtonScroll(sign, hit, [](AnimationPartSprite*) {});
+        // The sign leads to the event's news banner, when there is one.
+        makeButtonScroll(sign, hit, [this](AnimationPartSprite*) {
+            const BannerData* banner =
+                NoticeInfo::getInstance()->getBannerDataFromKeyward("bn_" + getEventId() + "_02_news_l_rel.png");
+            if (!banner)
+                return;
+            openDialogToFront(BannerPopupDialog::createWithLink(banner->getBannerNo(), banner->getLinkUrl(),
+                                                                banner->getPopUpUrl(), banner->getPopUpPath(),
+                                                                banner->getBannerType()),
+                              nullptr);
+        });
     }
 }
 

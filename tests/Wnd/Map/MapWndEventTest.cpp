@@ -9,6 +9,8 @@
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/NoticeInfo.h"
+#include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventTreasureBoxDialog.h"
 #include "Dialog/Reward/RewardBagGetListDialog.h"
 #include "Dialog/Reward/RewardBagListDialog.h"
@@ -78,7 +80,8 @@ class EventMapTest : public MapWndTest
         using pomutest::UiPack;
         using pomutest::UiPart;
         std::vector<UiPart> parts = {UiPart("treasure_1", "null", 100, 300), UiPart("treasurechest_1"),
-                                     UiPart("rewardbag_2", "null", 300, 500), UiPart("dummy_rewardbag_2")};
+                                     UiPart("rewardbag_2", "null", 300, 500), UiPart("dummy_rewardbag_2"),
+                                     UiPart("arealock", "null", 375, 900)};
         for (int stage = 1; stage <= 3; ++stage) {
             parts.emplace_back(commonutil::partName("button_stage_%d", stage), "null", 100.0f * stage, 200);
             parts.emplace_back(commonutil::partName("dummy_button_stage_%d", stage));
@@ -326,6 +329,40 @@ TEST_F(EventMapTest, TheFullMarkShowsFrom999PointsAndTheMenuButtonLeavesWith401)
     tap(map->getMapPlayer(), "button_normalmap_normalmap_1");
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(401)});
+}
+
+TEST_F(EventMapTest, TheAreaSignOpensTheEventsNewsBannerPopUpWhenThereIsOne)
+{
+    loadEvents(0);
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    MapBaseWnd::mapPlayers* area = map->getAreaPlayers(101);
+    ASSERT_NE(area, nullptr);
+    AnimationPartSprite* lock = area->areaPlayer ? area->areaPlayer->spriteOfPart("arealock") : nullptr;
+    ASSERT_NE(lock, nullptr);
+    AnimationPlayer* sign = nullptr;
+    for (engine::Node* child : lock->getChildren())
+        if (auto* player = dynamic_cast<AnimationPlayer*>(child))
+            sign = player;
+    ASSERT_NE(sign, nullptr);
+    tap(sign, "events_button_sign_hit_events__1");
+    et::stepFrames(2);
+    EXPECT_EQ(front<BannerPopupDialog>(map), nullptr) << "no news banner of the event";
+
+    rapidjson::Document banners;
+    banners.Parse(R"({"infoBannerList":[
+        {"infoBannerNo":6,"popUpUrl":"https://cdn.test/bn_ev2_02_news_l_rel.png","linkUrl":"https://news.test/ev2"},
+        {"infoBannerNo":7,"popUpUrl":"https://cdn.test/bn_ev1_02_news_l_rel.png","linkUrl":"https://news.test/ev1",
+         "bannerType":2}]})");
+    NoticeInfo::getInstance()->setInfoBannerListFromJson(banners);
+    tap(sign, "events_button_sign_hit_events__1");
+    BannerPopupDialog* popup = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (popup = front<BannerPopupDialog>(map)) != nullptr; }));
+    EXPECT_EQ(popup->getBannerNo(), 7);
+    EXPECT_EQ(popup->getLinkUrl(), "https://news.test/ev1");
+    EXPECT_EQ(popup->getPictureUrl(), "https://cdn.test/bn_ev1_02_news_l_rel.png");
+    answer(popup, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
 }
 
 } // namespace
