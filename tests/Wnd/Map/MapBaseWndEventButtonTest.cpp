@@ -219,6 +219,29 @@ TEST_F(EventButtonTest, AFestivalButtonStaysForItsRewardTimeAndOtherEventsADayAf
     EXPECT_EQ(byEvent(map, "ev"), nullptr);
 }
 
+TEST_F(EventButtonTest, TheRainbowButtonGoesAtItsEndWhileAnEventButtonStaysADay)
+{
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    server.on("/player/getPlayerEventInfo",
+              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) +
+                                R"(],"rainbowFlagEventList":[{"rainbowFlagEventSeq":5,"startDate":)" +
+                                std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + HOUR) +
+                                R"(,"stageCnt":3}]})"));
+    bool done = false;
+    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&done] { return done; }));
+    tick();
+    ASSERT_EQ(ofType(map, EventButtonInfo::RAINBOW).size(), 1u);
+    clock = NOW + HOUR;
+    tick();
+    EXPECT_EQ(ofType(map, EventButtonInfo::RAINBOW).size(), 1u) << "still running at its last moment";
+    clock = NOW + HOUR + 1000;
+    tick();
+    EXPECT_TRUE(ofType(map, EventButtonInfo::RAINBOW).empty()) << "no grace after the challenge";
+    EXPECT_NE(byEvent(map, "ev"), nullptr) << "a day of grace";
+}
+
 TEST_F(EventButtonTest, TheEventMapButtonWaitsForMapTwoThenLeavesForTheEventMapWith402)
 {
     TestMapWnd* map = openTestMap();
