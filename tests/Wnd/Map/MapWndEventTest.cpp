@@ -11,6 +11,7 @@
 #include "Data/EventStageInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
+#include "Dialog/Event/EventFlagChallengeDialog.h"
 #include "Dialog/Event/EventTreasureBoxDialog.h"
 #include "Dialog/Reward/RewardBagGetListDialog.h"
 #include "Dialog/Reward/RewardBagListDialog.h"
@@ -36,10 +37,11 @@ constexpr int BOX_STAGE = 1001;
 constexpr int BAG_STAGE = 1002;
 constexpr int POINT_SUB = 2;
 constexpr int BAG_SUB = 3;
+constexpr int FLAG_SUB = 4;
 
 // The event's map 101 holds event stages 1001 to 1003 (numbers 1 to 3). The point event (sub 2) pays two
 // rewards a day from the box of stage 1001 (100 and 200 points needed); the bag event (sub 3) holds
-// character 3 on stage 1002.
+// character 3 on stage 1002; the flag challenge (sub 4) gives character 9 for the flags of the map.
 constexpr const char* EVENT_TABLES = R"({
   "MastEventStage":[
     {"eventStageId":1001,"stageNumber":1,"mapId":101,"moveCount":20,"starScore1":100,"starScore2":200,"starScore3":300},
@@ -49,7 +51,8 @@ constexpr const char* EVENT_TABLES = R"({
   "MastEventReward":[
     {"eventId":"ev1","eventSubId":2,"rewardBoxId":1001,"index":1,"eventText":"","needPoint":100,"commodityId":100,"paramId":0,"amount":500},
     {"eventId":"ev1","eventSubId":2,"rewardBoxId":1001,"index":2,"eventText":"","needPoint":200,"commodityId":100,"paramId":0,"amount":800},
-    {"eventId":"ev1","eventSubId":3,"rewardBoxId":1002,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":3,"amount":1}]})";
+    {"eventId":"ev1","eventSubId":3,"rewardBoxId":1002,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":3,"amount":1},
+    {"eventId":"ev1","eventSubId":4,"rewardBoxId":0,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":9,"amount":1}]})";
 
 class EventMapTest : public MapWndTest
 {
@@ -87,6 +90,16 @@ class EventMapTest : public MapWndTest
             parts.emplace_back(commonutil::partName("dummy_button_stage_%d", stage));
         }
         pomutest::writeUiProject(dir.file("ma/ma_ev1.ssbp"), {UiPack("layout_map_all_ev1_2", parts, {UiAnime("map_all")})});
+        // My icon with the flag counter of the flag challenge.
+        pomutest::writeUiProject(
+            dir.file("ui/ui_map_user.ssbp"),
+            {UiPack("ma_user_icon_myself_flag", {UiPart("flag_count", "instance", 0, 0, 0, 0, "flag_count/flag_wait")},
+                    {UiAnime("wait_myself"), UiAnime("move_myself")}),
+             UiPack("flag_count",
+                    {UiPart("button_flag_count_falg_1", "instance", 0, 0, 0, 0, "flag_button/face"),
+                     UiPart("ui_systemfont_flag_count", "null")},
+                    {UiAnime("flag_wait"), UiAnime("anm_flag_complete")}),
+             UiPack("flag_button", {UiPart("_hit_area", "normal", 0, 0, 100, 60)}, {UiAnime("face")})});
     }
 
     /// The event-mission button (its time cell a real nested player) and the header's point panel.
@@ -117,7 +130,7 @@ class EventMapTest : public MapWndTest
 
     /// The event's records as the server sends them: the map (sub 1), the points (sub 2) with the box's
     /// rewards taken so far, the bags (sub 3).
-    void loadEvents(int points, const std::string& taken = "", int64_t end = NOW + 7 * DAY)
+    void loadEvents(int points, const std::string& taken = "", int64_t end = NOW + 7 * DAY, bool flagChallenge = false)
     {
         const auto record = [end](int sub, int type, const std::string& extra) {
             return R"({"eventId":"ev1","eventSubId":)" + std::to_string(sub) + R"(,"type":)" + std::to_string(type) +
@@ -128,7 +141,8 @@ class EventMapTest : public MapWndTest
                                  record(POINT_SUB, 4,
                                         R"(,"point":)" + std::to_string(points) + R"(,"alreadyGetRewardList":[)" +
                                             taken + "]") +
-                                 "," + record(BAG_SUB, 8, R"(,"point":0)");
+                                 "," + record(BAG_SUB, 8, R"(,"point":0)") +
+                                 (flagChallenge ? "," + record(FLAG_SUB, 32, R"(,"point":0)") : "");
         server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
         bool done = false;
         HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
@@ -362,6 +376,47 @@ TEST_F(EventMapTest, TheAreaSignOpensTheEventsNewsBannerPopUpWhenThereIsOne)
     EXPECT_EQ(popup->getLinkUrl(), "https://news.test/ev1");
     EXPECT_EQ(popup->getPictureUrl(), "https://cdn.test/bn_ev1_02_news_l_rel.png");
     answer(popup, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(EventMapTest, TheFlagChallengeClaimRecordsItsRewardOnlyWhenTheServerGivesIt)
+{
+    loadEvents(0, "", NOW + 7 * DAY, true);
+    setStars(BOX_STAGE, 3);
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    AnimationPlayer* counter = commonutil::nestedPlayer(map->getMyIconPlayer(), "flag_count");
+    ASSERT_NE(counter, nullptr) << "my icon carries the flag counter";
+    EventInfo* events = EventInfo::getInstance();
+
+    const auto claim = [&] {
+        tap(counter, "button_flag_count_falg_1");
+        EventFlagChallengeDialog* notice = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (notice = front<EventFlagChallengeDialog>(map)) != nullptr; }));
+        answer(notice, E_RESULT_OK);
+    };
+    server.on("/event/getReward", pomuserver::Reply("{}", 10902));
+    claim();
+    EventEndDialog* ended = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (ended = front<EventEndDialog>(map)) != nullptr; }));
+    answer(ended, E_RESULT_OK);
+    et::stepFrames(2);
+    EXPECT_EQ(front<RewardBagGetListDialog>(map), nullptr);
+    EXPECT_FALSE(events->isAlreadyRewardItem("ev1", FLAG_SUB, 0, 1)) << "refused: nothing recorded";
+    EXPECT_TRUE(map->isTapable());
+
+    server.on("/event/getReward", pomuserver::Reply("{}"));
+    claim();
+    RewardBagGetListDialog* got = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
+    const std::vector<std::string> sent = bodies("/event/getReward");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent.back().find(R"("targetList":[{"eventSubId":4,"rewardBoxId":0,"index":1}])"), std::string::npos)
+        << sent.back();
+    EXPECT_TRUE(events->isAlreadyRewardItem("ev1", FLAG_SUB, 0, 1));
+    ASSERT_EQ(got->getRewards().size(), 1u);
+    EXPECT_EQ(got->getRewards().front().getRewardParamId(), 9);
+    answer(got, E_RESULT_OK);
     EXPECT_TRUE(map->isTapable());
 }
 
