@@ -420,4 +420,24 @@ TEST_F(EventMapTest, TheFlagChallengeClaimRecordsItsRewardOnlyWhenTheServerGives
     EXPECT_TRUE(map->isTapable());
 }
 
+TEST_F(EventMapTest, BackFromTheStageThatGotItsThirdStarTheBoxStaysLockedUntilTheFlagThenUnlocksOnce)
+{
+    loadEvents(50);
+    setStars(BOX_STAGE, 3);
+    EventStageInfo::getInstance()->updateStageId();
+    GameData* play = manager->getGameData();
+    play->setLastStageId(MapInfo::EVENT, BOX_STAGE);
+    play->setLastNumStar(2);
+    MapWndEvent* map = openWnd(MapWndEvent::createWithCode(static_cast<ECreateCode>(104)));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(shown(map, BOX_STAGE), "ma_treasure/locked") << "until the flag has been put on the stage";
+    bool done = false;
+    map->playFlagOnStageBtn([&done] { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return shown(map, BOX_STAGE) == "ma_treasure/unlock"; }));
+    EXPECT_FALSE(done) << "the chain goes on at the unlock's end";
+    ASSERT_TRUE(stepUntil([&done] { return done; }));
+    map->updateTreasureButton();
+    EXPECT_EQ(shown(map, BOX_STAGE), "ma_treasure/short") << "then the box shows its state";
+}
+
 } // namespace
