@@ -1,4 +1,5 @@
 #include "support/CollectionWndTest.h"
+#include "support/MainLoopWait.h"
 #include "support/PartTouch.h"
 
 #include "App/GameManager.h"
@@ -329,7 +330,8 @@ bool CollectionWndTest::visible(AnimationPlayer* player, const std::string& part
 bool CollectionWndTest::waitClosed(PomuListWnd* wnd)
 {
     engine::RefPtr<PomuListWnd> held(wnd);
-    return et::runUntil([wnd] { return wnd->getParent() == nullptr; }, 300, "closed");
+    // Closing waits for the local server's reply, on its own thread: bounded by time, not by frames.
+    return pomutest::stepUntil([wnd] { return wnd->getParent() == nullptr; });
 }
 
 std::vector<int> CollectionWndTest::slots(PomuListWnd* wnd) { return wnd->getMyPomuManager().getMyPomuIdList(); }

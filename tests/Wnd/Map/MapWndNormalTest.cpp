@@ -468,7 +468,7 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     manager->getGameData()->setLastStageId(1);
     int done = 0;
     map->playFlagOnStageBtn([&] { ++done; });
-    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(stepUntil([&] { return done == 1; })) << "after the stage button's star animation";
 
     // Clearing stage 2 won the bag of stage 3.
     manager->getGameData()->setLastStageId(2);
@@ -476,7 +476,7 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     coins.set(511, 0, 30);
     EventInfo::getInstance()->addMapPouchGetData(7, 3, {coins});
     map->playFlagOnStageBtn([&] { ++done; });
-    EXPECT_TRUE(EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag());
+    EXPECT_TRUE(stepUntil([&] { return EventInfo::getInstance()->getMapPouchStageData(3)->getReceivedFlag(); }));
     EXPECT_EQ(bag->getPlayer()->getParent(), nullptr) << "the bag leaves its stage";
     RewardBagGetListDialog* got = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
