@@ -511,9 +511,10 @@ bool MapBaseWnd::setEventButton()
             int64_t grace = DAY_MS;
             if (type == EventData::EVENT_TYPE_REAL_GOODS) {
                 const auto& extra = event->getExtInfoList();
+                // The first entry is (kind, purchase id); kind 1 names the campaign's pack.
                 const bool sale = !extra.empty() && extra.front().getEventStageId() == 1 && japanese() &&
-                                  PurchaseProductInfo::getInstance()->getPackSaleData(
-                                      std::to_string(extra.front().getValue())) != nullptr;
+                                  PurchaseProductInfo::getInstance()->getPackSaleData(extra.front().getValue()) !=
+                                      nullptr;
                 if (!sale) {
                     const auto found = std::find_if(_eventButtons.begin(), _eventButtons.end(),
                                                     [&](const EventButtonInfo* b) { return b->getEventId() == eventId; });

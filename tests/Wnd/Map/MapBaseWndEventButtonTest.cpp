@@ -9,6 +9,7 @@
 #include "Data/PlayerInfo.h"
 #include "Dialog/Event/EventListButtonDialog.h"
 #include "Dialog/Friend/EventUnreachedDialog.h"
+#include "Dialog/Shop/PackNewsDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Map/MapWndFixture.h"
@@ -239,6 +240,41 @@ TEST_F(EventButtonTest, TheRainbowButtonGoesAtItsEndWhileAnEventButtonStaysADay)
     clock = NOW + HOUR + 1000;
     tick();
     EXPECT_TRUE(ofType(map, EventButtonInfo::RAINBOW).empty()) << "no grace after the challenge";
+    EXPECT_NE(byEvent(map, "ev"), nullptr) << "a day of grace";
+}
+
+TEST_F(EventButtonTest, ARealGoodsButtonRunsToItsPacksEndWithoutGraceAndOpensThePack)
+{
+    me->setUnlockedMapId(2);
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    server.on("/player/getPlayerEventInfo",
+              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) + "," +
+                                eventJson("goods", 23, NOW + HOUR, 20, NOW - HOUR,
+                                          R"(,"extInfoList":[{"eventStageId":1,"value":77}])") +
+                                R"(],"packSaleList":[{"packSaleId":"RealPack_1","purchaseId":77,"startDate":)" +
+                                std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 2 * HOUR) +
+                                R"(,"buyCount":0,"limitCount":1}]})"));
+    bool done = false;
+    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&done] { return done; }));
+    tick();
+    EventButtonInfo* goods = byEvent(map, "goods");
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->getType(), EventButtonInfo::REAL_GOODS);
+    EXPECT_EQ(goods->getEndDate(), NOW + 2 * HOUR) << "the pack's end";
+    goods->getCallback()(nullptr);
+    PackNewsDialog* pack = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (pack = front<PackNewsDialog>(map)) != nullptr; }));
+    EXPECT_EQ(pack->getPackSaleId(), "RealPack_1");
+    answer(pack, E_RESULT_OK);
+
+    clock = NOW + 2 * HOUR;
+    tick();
+    EXPECT_NE(byEvent(map, "goods"), nullptr) << "still on sale at its last moment";
+    clock = NOW + 2 * HOUR + 1000;
+    tick();
+    EXPECT_EQ(byEvent(map, "goods"), nullptr) << "no grace after the sale";
     EXPECT_NE(byEvent(map, "ev"), nullptr) << "a day of grace";
 }
 
