@@ -130,7 +130,8 @@ class EventMapTest : public MapWndTest
 
     /// The event's records as the server sends them: the map (sub 1), the points (sub 2) with the box's
     /// rewards taken so far, the bags (sub 3).
-    void loadEvents(int points, const std::string& taken = "", int64_t end = NOW + 7 * DAY, bool flagChallenge = false)
+    void loadEvents(int points, const std::string& taken = "", int64_t end = NOW + 7 * DAY, bool flagChallenge = false,
+                    bool greatFlag = false)
     {
         const auto record = [end](int sub, int type, const std::string& extra) {
             return R"({"eventId":"ev1","eventSubId":)" + std::to_string(sub) + R"(,"type":)" + std::to_string(type) +
@@ -142,7 +143,8 @@ class EventMapTest : public MapWndTest
                                         R"(,"point":)" + std::to_string(points) + R"(,"alreadyGetRewardList":[)" +
                                             taken + "]") +
                                  "," + record(BAG_SUB, 8, R"(,"point":0)") +
-                                 (flagChallenge ? "," + record(FLAG_SUB, 32, R"(,"point":0)") : "");
+                                 (flagChallenge ? "," + record(FLAG_SUB, 32, R"(,"point":0)") : "") +
+                                 (greatFlag ? "," + record(5, 33, R"(,"point":0)") : "");
         server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
         bool done = false;
         HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
@@ -438,6 +440,34 @@ TEST_F(EventMapTest, BackFromTheStageThatGotItsThirdStarTheBoxStaysLockedUntilTh
     ASSERT_TRUE(stepUntil([&done] { return done; }));
     map->updateTreasureButton();
     EXPECT_EQ(shown(map, BOX_STAGE), "ma_treasure/short") << "then the box shows its state";
+}
+
+TEST_F(EventMapTest, GreatFlagModeComesWithEveryStageAtThreeStarsAndItsChangeHandsTheMapBack)
+{
+    loadEvents(0);
+    for (int stage : {1001, 1002, 1003})
+        setStars(stage, 3);
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isGreatFlagMode(101)) << "no great-flag challenge";
+
+    // The challenge arrives; the stage just played is counted with its remembered stars.
+    loadEvents(0, "", NOW + 7 * DAY, false, true);
+    GameData* play = manager->getGameData();
+    play->setLastStageId(MapInfo::EVENT, 1002);
+    play->setLastNumStar(2);
+    EXPECT_FALSE(map->isGreatFlagMode(101));
+    play->setLastNumStar(3);
+    EXPECT_TRUE(map->isGreatFlagMode(101));
+
+    bool done = false;
+    map->changeGreatFlagMode(101, [&done] { done = true; });
+    EXPECT_GT(map->getGreatFlagSteps(), 0) << "the scroll still runs";
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(map->isTapable());
+    ASSERT_TRUE(stepUntil([&done] { return done; }));
+    EXPECT_EQ(map->getGreatFlagSteps(), 0);
+    EXPECT_TRUE(map->isTapable());
 }
 
 } // namespace
