@@ -181,8 +181,12 @@ void OvertakeDialog::startFriend(int k)
     const int stacked = std::max(0, k - 3);
     const engine::Vec2 raise(0.0f, STACK_STEP * static_cast<float>(stacked));
     icon->player = AnimationPlayer::create(ICON_DATA_KEY);
-    if (!icon->player)
+    if (!icon->player) {
+        // The coins are paid even without an icon to pass, or the scene would never close.
+        if (k <= _coinEffectCount)
+            playCoinEffect(k);
         return;
+    }
     addChild(icon->player, FRIEND_Z - stacked);
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     const int cleared = me ? me->getClearedStageId() : 0;
