@@ -23,7 +23,17 @@
 #include "Wnd/Collection/PomuListWnd.h"
 #include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/Map/MapBaseWnd.h"
+#include "App/MapScene.h"
+#include "App/SceneWnd.h"
+#include "Dialog/Stage/ResultDialog.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuBase.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndNormal.h"
+#include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
@@ -40,6 +50,8 @@
 #include <rapidjson/writer.h>
 #include <unistd.h>
 #include <zip.h>
+
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -189,6 +201,123 @@ std::vector<std::string> scrollNormalMap(MapWndNormal* map)
         lines.push_back("map at y " + std::to_string(static_cast<int>(y)) + ": areas " + areas);
     }
     return lines;
+}
+
+// The normal map of the walk: each step of its opening chain, result road and notices is printed as it
+// starts, then runs as the map runs it.
+class DemoMapWnd : public MapWndNormal
+{
+  public:
+    static DemoMapWnd* create(ECreateCode code, std::function<void(const std::string&)> print)
+    {
+        auto* wnd = new DemoMapWnd();
+        wnd->_print = std::move(print);
+        if (!wnd->initWithCode(code)) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+
+    void dispStageDialog(int stageId) override
+    {
+        step("stage dialog " + std::to_string(stageId));
+        MapWndNormal::dispStageDialog(stageId);
+    }
+    void checkAndDispNotice(const Continuation& next) override
+    {
+        step("notices");
+        MapWndNormal::checkAndDispNotice(next);
+    }
+    void checkAndDailyMissionNotice(const Continuation& next) override
+    {
+        step("daily mission notice");
+        MapWndNormal::checkAndDailyMissionNotice(next);
+    }
+    void checkAndPlayTutorial(const Continuation& next) override
+    {
+        step("stage-clear tutorial check");
+        MapWndNormal::checkAndPlayTutorial(next);
+    }
+    void onCloseResultDialog(const Continuation& done) override
+    {
+        step("result road");
+        MapWndNormal::onCloseResultDialog(done);
+    }
+    void dispOvertakeDialogScore(const Continuation& next) override
+    {
+        step("score overtake");
+        MapWndNormal::dispOvertakeDialogScore(next);
+    }
+    void dispKotobukiShop(const Continuation& next, bool superOffer) override
+    {
+        step(superOffer ? "Kotobuki super offer" : "Kotobuki sale");
+        MapWndNormal::dispKotobukiShop(next, superOffer);
+    }
+    void playMyIconMove(const Continuation& next) override
+    {
+        step("own icon move");
+        MapWndNormal::playMyIconMove(next);
+    }
+    void effectAddOtomoPomu(const Continuation& done) override
+    {
+        step("companion add");
+        MapWndNormal::effectAddOtomoPomu(done);
+    }
+    void playFlagOnStageBtn(const Continuation& next) override
+    {
+        step("flag on the stage button");
+        MapWndNormal::playFlagOnStageBtn(next);
+    }
+    void dispOvertakeDialogStage(const Continuation& next) override
+    {
+        step("stage overtake brag");
+        MapWndNormal::dispOvertakeDialogStage(next);
+    }
+    void playStageButtonUnlock(int stageId, const Continuation& callback) override
+    {
+        step("unlock stage " + std::to_string(stageId));
+        MapWndNormal::playStageButtonUnlock(stageId, callback);
+    }
+    void dispAreaComplete(const Continuation& next) override
+    {
+        step("area complete");
+        MapWndNormal::dispAreaComplete(next);
+    }
+    void dispOvertake(const Continuation& next) override
+    {
+        step("overtake");
+        MapWndNormal::dispOvertake(next);
+    }
+
+  private:
+    DemoMapWnd() = default;
+    void step(const std::string& name)
+    {
+        if (_print)
+            _print("map step: " + name);
+    }
+    std::function<void(const std::string&)> _print;
+};
+
+// A class name as a person reads it.
+std::string className(const engine::Node& node)
+{
+    int status = 0;
+    const char* mangled = typeid(node).name();
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? plain.get() : mangled;
+}
+
+// The auto-player's choice: the largest group, the first of equals in the board's order.
+PomuGroup* largestGroupOf(const PomuMatrix* board)
+{
+    PomuGroup* best = nullptr;
+    for (const engine::RefPtr<PomuGroup>& g : board->getGroupList())
+        if (best == nullptr || g->getCells().size() > best->getCells().size())
+            best = g.get();
+    return best;
 }
 
 } // namespace
@@ -397,6 +526,14 @@ int runStart(const DemoOptions& options)
     director->setFrameSize(options.frameWidth, options.frameHeight);
 
     int result = 1;
+    // The normal map prints its road's steps; the other kinds open as the map scene opens them.
+    MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
+        if (type == MapScene::MapType::NORMAL)
+            return DemoMapWnd::create(code, print);
+        if (type == MapScene::MapType::DINNER)
+            return MapWndDinner::createWithCode(code);
+        return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
+    });
     {
         GameApplication app;
         app.setPackagePath(options.resourcesDir);
@@ -414,8 +551,13 @@ int runStart(const DemoOptions& options)
             BOOK_CLOSING,
             BACK_FROM_BOOK,
             IN_STAGE_DIALOG,
-            TO_PUZZLE
+            TO_PUZZLE,
+            IN_PUZZLE,
+            RESULT_ROAD,
+            ROAD_DONE
         };
+        int taps = 0;
+        bool resultClosed = false;
         bool drawn = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
@@ -454,17 +596,15 @@ int runStart(const DemoOptions& options)
                 // closes with when it leads elsewhere.
                 const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
                 stageId = me ? me->getNextStageId(me->getClearedStageId()) : 0;
-                stageDialog = StageInfoDialog::createWithStageId(stageId);
+                auto* onMap = dynamic_cast<MapBaseWnd*>(wnd);
+                print("open stage " + std::to_string(stageId));
+                if (onMap)
+                    onMap->dispStageDialog(stageId);
+                stageDialog = onMap ? findNode<StageInfoDialog>(onMap) : nullptr;
                 if (!stageDialog) {
                     print("pomu_host: stage " + std::to_string(stageId) + " has no start dialog");
                     break;
                 }
-                print("open stage " + std::to_string(stageId));
-                engine::RefPtr<BaseWnd> map(wnd);
-                wnd->openDialogToFront(stageDialog.get(), [map](EResultCode code) {
-                    if (code != E_RESULT_CANCEL && code != 1 && code != 3)
-                        map->close(code);
-                });
                 leg = Leg::IN_STAGE_DIALOG;
             }
             if (leg == Leg::IN_STAGE_DIALOG && stageDialog && stageDialog->isTapable()) {
@@ -477,8 +617,65 @@ int runStart(const DemoOptions& options)
             if (scene == "MainScene" && leg == Leg::TO_PUZZLE) {
                 print("pomu_host: the puzzle of stage " + std::to_string(stageId) + " began in " +
                       std::to_string(director->getTotalFrames()) + " frames");
-                result = 0;
-                break;
+                leg = Leg::IN_PUZZLE;
+            }
+            if (scene == "MainScene" && leg == Leg::IN_PUZZLE) {
+                auto* puzzle = dynamic_cast<MainWnd*>(wnd);
+                if (BaseDialog* offer = puzzle ? findNode<BaseDialog>(puzzle) : nullptr) {
+                    // A continue offer or another question of the puzzle: declined.
+                    if (offer->isTapable() && !offer->isClosing()) {
+                        print("puzzle dialog " + className(*offer) + ": declined");
+                        offer->close(E_RESULT_CANCEL);
+                    }
+                    continue;
+                }
+                PomuMatrix* board = puzzle ? puzzle->getMatrix() : nullptr;
+                if (board && board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && puzzle->getGameEndCode() == 0) {
+                    // A finger on the largest group, as the headless play taps it.
+                    PomuGroup* group = largestGroupOf(board);
+                    PomuBase* piece = group && !group->getCells().empty() ? static_cast<PomuBase*>(group->getCells().front()->getPomu()) : nullptr;
+                    if (piece) {
+                        engine::RefPtr<PomuBase> keep(piece);
+                        piece->onButtonSelected();
+                        piece->onButtonUnselected(nullptr);
+                        piece->onButtonTapped();
+                        ++taps;
+                    }
+                }
+                continue;
+            }
+            if (scene == "MapScene" && leg == Leg::IN_PUZZLE) {
+                print("pomu_host: the puzzle ended after " + std::to_string(taps) + " taps");
+                leg = Leg::RESULT_ROAD;
+            }
+            auto* roadMap = scene == "MapScene" ? dynamic_cast<MapBaseWnd*>(wnd) : nullptr;
+            if (roadMap && (leg == Leg::RESULT_ROAD || leg == Leg::ROAD_DONE)) {
+                if (BaseDialog* shown = findNode<BaseDialog>(roadMap)) {
+                    if (!shown->isTapable() || shown->isClosing())
+                        continue;
+                    if (auto* outcome = dynamic_cast<ResultDialog*>(shown)) {
+                        print("result dialog of create code " + std::to_string(static_cast<int>(roadMap->getCreateCode())) +
+                              (outcome->isCleared() ? ": cleared" : ": failed") + "; next");
+                        resultClosed = true;
+                        // The "next" button; a failed play has none, and its close button leads back.
+                        outcome->close(outcome->isCleared() ? ResultDialog::RESULT_NEXT : ResultDialog::RESULT_CLOSE);
+                    } else if (dynamic_cast<StageInfoDialog*>(shown)) {
+                        print("the next stage's dialog: closed");
+                        shown->close(E_RESULT_CANCEL);
+                        leg = Leg::ROAD_DONE;
+                    } else {
+                        print("map notice " + className(*shown) + ": closed");
+                        shown->close(E_RESULT_CANCEL);
+                    }
+                    continue;
+                }
+                if (resultClosed && roadMap->isOpened() && roadMap->isTapable()) {
+                    print("pomu_host: the map is tappable after the result road in " +
+                          std::to_string(director->getTotalFrames()) + " frames");
+                    result = 0;
+                    break;
+                }
+                continue;
             }
             auto* book = scene == "PomuListScene" ? dynamic_cast<PomuListWnd*>(wnd) : nullptr;
             if (book && leg == Leg::IN_BOOK && book->isTapable() && !findNode<BaseDialog>(book)) {
@@ -505,6 +702,17 @@ int runStart(const DemoOptions& options)
             if (scene == "MapScene" && leg == Leg::BOOK_CLOSING)
                 leg = Leg::BACK_FROM_BOOK;
             auto* map = scene == "MapScene" ? dynamic_cast<MapBaseWnd*>(wnd) : nullptr;
+            if (map && leg != Leg::IN_STAGE_DIALOG && leg != Leg::TO_PUZZLE) {
+                // The notices the map opens with are read and closed.
+                BaseDialog* shown = findNode<BaseDialog>(map);
+                if (shown && shown != stageDialog.get()) {
+                    if (shown->isTapable() && !shown->isClosing()) {
+                        print("map notice " + className(*shown) + ": closed");
+                        shown->close(E_RESULT_CANCEL);
+                    }
+                    continue;
+                }
+            }
             if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
                 for (const std::string& line : describeMap(map))
                     print(line);
@@ -608,6 +816,7 @@ int runStart(const DemoOptions& options)
         director->reset();
         GameManager::deleteGameManager();
     }
+    MapScene::setMapWndFactory(nullptr);
     HttpInfo::setBootstrapUrl("");
     HttpInfo::setCaBundlePath("");
     engine::network::HttpClient::getInstance()->setCookieFilename("");

@@ -4,8 +4,10 @@
 // archives of Resources/sample, and the library booted as the app boots it,
 // walked from the splash through title, loading and resource download to the
 // map, one line per scene change; from the map on to the gacha window, whose
-// pages it turns one by one, back to the map, and into the next stage through
-// its start dialog's play button as far as the puzzle scene.
+// pages it turns one by one, back to the map, into the next stage through the
+// map's start dialog and its play button, through the puzzle (the largest
+// group tapped each turn) and back to the map, whose result road it follows
+// step by step until the map can be tapped again.
 
 #include <functional>
 #include <map>
@@ -50,13 +52,14 @@ struct DemoOptions
     float frameWidth = 750.0f;
     float frameHeight = 1334.0f;
     /// Wall-clock bound of the walk, seconds.
-    int timeoutSeconds = 60;
+    int timeoutSeconds = 180;
     /// Receives each line the run reports.
     std::function<void(const std::string& line)> print;
 };
 
-/// Runs the walk; 0 when the map scene was reached, reached again from the gacha and left for the puzzle
-/// scene by a stage play, 1 otherwise (the reason printed).
+/// Runs the walk; 0 when the map scene was reached, reached again from the gacha, left for the puzzle scene
+/// by a stage play and reached again through the result road to a tappable map, 1 otherwise (the reason
+/// printed).
 int runStart(const DemoOptions& options);
 
 } // namespace pomuhost

@@ -45,7 +45,7 @@ struct Options
     float frameHeight = 1334.0f;
     std::string writablePath;
     std::string resourcesPath = POMU_RESOURCES_DIR;
-    int timeoutSeconds = 60;
+    int timeoutSeconds = 180;
 };
 
 // A temporary writable directory for the run, removed when the host ends.

@@ -1,7 +1,10 @@
 #include "App/MainScene.h"
 
 #include "App/ClearTextureCacheScene.h"
+#include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Data/RuleChangeInfo.h"
+#include "Data/StageInfo.h"
 #include "Wnd/Puzzle/MainWnd.h"
 
 namespace {
@@ -58,6 +61,13 @@ engine::Scene* MainScene::createScene(ECreateCode code)
 
 BaseWnd* MainScene::createWnd()
 {
+    // Every play starts from the stage's own rule: its board, missions and tap limit, and its rule changes.
+    // The stage is the one the stage flow prepared and the server accepted.
+    GameData* play = GameManager::getInstance()->getGameData();
+    const int prepared = StageInfo::getInstance()->getCurrentStageId();
+    const int stageId = prepared > 0 ? prepared : play->getLastStageId();
+    play->gameStartInit(stageId);
+    RuleChangeInfo::getInstance()->gameStartInit(stageId);
     return MainWnd::create();
 }
 

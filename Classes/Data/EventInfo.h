@@ -185,8 +185,8 @@ class EventInfo
                       const int& aggregateTime);
     /// The event's records in arrival order, or null.
     [[nodiscard]] const EventDataList* getEventData(const std::string& eventId) const;
-    /// Every event's records, by event id.
-    [[nodiscard]] const std::map<std::string, EventDataList>& getEventDataMap() const { return _eventData; }
+    /// Every event's records, by event id (the order the holder keeps them in).
+    [[nodiscard]] const std::map<std::string, EventDataList>& getAllEventData() const { return _eventData; }
     /// The first record of the event with that sub id, or null.
     [[nodiscard]] const EventData* getEventData(const std::string& eventId, SubId eventSubId) const;
     /// The first record of the event with that kind, or null.
@@ -221,6 +221,8 @@ class EventInfo
     /// Takes the first queued NPC off the queue; an empty record when the queue is empty.
     [[nodiscard]] GiftCloverNpcExtInfo getGiftCloverNpcExtInfo();
     void clearGiftCloverNpcExtInfo();
+    /// Whether a gift-clover NPC waits in the queue.
+    [[nodiscard]] bool hasGiftCloverNpcExtInfo() const { return !_giftCloverNpcQueue.empty(); }
 
     // --- Rewards and points ---
 

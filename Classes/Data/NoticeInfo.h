@@ -197,6 +197,15 @@ class NoticeInfo
     /// Whether the last stage result reply said my high score rose ("hiScoreUpdateFlg").
     [[nodiscard]] bool getHiScoreUpdateFlag() const { return _hiScoreUpdateFlag; }
     void setHiScoreUpdateFlag(bool flag) { _hiScoreUpdateFlag = flag; }
+    /// Whether the last stage result reply said the stage's world record ("worldRecordUpdateFlg") or its
+    /// monthly best ("monthlyBestScoreUpdateFlg"; on the dinner map their "dinner" forms) rose.
+    [[nodiscard]] bool getWorldRecordUpdateFlag() const { return _worldRecordUpdateFlag; }
+    [[nodiscard]] bool getMonthlyBestUpdateFlag() const { return _monthlyBestUpdateFlag; }
+    void setRecordUpdateFlags(bool worldRecord, bool monthlyBest)
+    {
+        _worldRecordUpdateFlag = worldRecord;
+        _monthlyBestUpdateFlag = monthlyBest;
+    }
 
     // --- Overtakes ---
 
@@ -330,6 +339,8 @@ class NoticeInfo
     LoginBonusDataList _loginBonuses;
     int _loginBonusGetFlag = 0;
     bool _hiScoreUpdateFlag = false;
+    bool _worldRecordUpdateFlag = false;
+    bool _monthlyBestUpdateFlag = false;
     std::unique_ptr<ScoreOvertakeData> _scoreOvertake;
     StageOvertakeDataList _stageOvertakes;
     StageOvertakeDataList _stageOvertakeBrags;

@@ -100,6 +100,9 @@ class SugorokuInfo
 
     /// On while the board-game map plays the stop stage of my block; stage lookups then use the event stages.
     void setStopStageMode(bool on) { _stopStageMode = on; }
+    /// Set while a purchase made in the board-game puzzle waits to be sent once the map is back.
+    void setPendingBuyCommodity(bool on) { _pendingBuyCommodity = on; }
+    [[nodiscard]] bool isPendingBuyCommodity() const { return _pendingBuyCommodity; }
     [[nodiscard]] bool isStopStageMode() const { return _stopStageMode; }
     /// Set when the stop stage's continue offer was answered with its skip; a stage dialog being built
     /// clears it.
@@ -116,5 +119,6 @@ class SugorokuInfo
     SugorokuData _data;
     std::vector<std::unique_ptr<SugorokuPointRankingData>> _ranking;
     bool _stopStageMode = false;
+    bool _pendingBuyCommodity = false;
     bool _stageSkipRequest = false;
 };

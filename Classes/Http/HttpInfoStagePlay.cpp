@@ -190,6 +190,10 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
     // What every map kind's result says: the high score, the score report, the play's rewards.
     NoticeInfo* notices = manager->getNoticeInfo();
     notices->setHiScoreUpdateFlag(JsonUtil::ExtractInt(reply, "hiScoreUpdateFlg", 0) != 0);
+    const bool dinner = mapType == MapInfo::DINNER;
+    notices->setRecordUpdateFlags(
+        JsonUtil::ExtractInt(reply, dinner ? "dinnerWorldRecordUpdateFlg" : "worldRecordUpdateFlg", 0) != 0,
+        JsonUtil::ExtractInt(reply, dinner ? "dinnerMonthlyBestScoreUpdateFlg" : "monthlyBestScoreUpdateFlg", 0) != 0);
     manager->getScoreCount()->setScoreReportFlag(JsonUtil::ExtractInt(reply, "scoreReportFlg", 0) != 0);
     StageInfo* stages = manager->getStageInfo();
     stages->clearStageRewardList();

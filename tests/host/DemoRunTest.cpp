@@ -56,13 +56,13 @@ class DemoRunTest : public ::testing::Test
     std::vector<std::string> lines;
 };
 
-TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTheGachaAndTheCollectionIntoAStage)
+TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTheGachaAndTheCollectionIntoAStageAndBack)
 {
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
-                                        "MapScene", "MainScene"}));
+                                        "MapScene", "MainScene", "MapScene"}));
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -102,7 +102,23 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     // Back on the map, the next stage after my cleared ones starts through its start dialog.
     const auto opened = std::find(lines.begin(), lines.end(), "open stage 8");
     ASSERT_NE(opened, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(opened, lines.end(), "map step: stage dialog 8"), lines.end()) << "through the map";
     EXPECT_NE(std::find(opened, lines.end(), "play stage 8"), lines.end());
+    // The puzzle played to its end by taps, then the map's result road, step by step, to a tappable map.
+    const auto ended = std::find_if(opened, lines.end(), [](const std::string& line) {
+        return line.rfind("pomu_host: the puzzle ended after ", 0) == 0;
+    });
+    ASSERT_NE(ended, lines.end()) << ::testing::PrintToString(lines);
+    std::vector<std::string> road;
+    for (auto it = ended; it != lines.end(); ++it)
+        if (it->rfind("map step: ", 0) == 0 || it->rfind("result dialog ", 0) == 0)
+            road.push_back(*it);
+    EXPECT_EQ(road, (std::vector<std::string>{"map step: daily mission notice",
+                                              "result dialog of create code 103: failed; next",
+                                              "map step: result road", "map step: overtake",
+                                              "map step: stage-clear tutorial check"}))
+        << "the sample's auto-play runs out of moves: the failed stage's road";
+    EXPECT_EQ(lines.back().rfind("pomu_host: the map is tappable after the result road", 0), 0u) << lines.back();
     const std::string resources = writable.file("Library/") + GameInfo::RESOURCE_DIRECTORY;
     EXPECT_TRUE(fs::exists(resources + "sample/readme.txt")) << "the common archive is installed";
     EXPECT_TRUE(fs::exists(resources + "localized/en/sample.txt")) << "and the English one";

@@ -1,6 +1,23 @@
 #include "Dialog/Banner/BannerBaseDialog.h"
 
+#include "App/GameManager.h"
+#include "Core/CommonUtil.h"
 #include "UI/Player/AnimationPlayer.h"
+
+#include "engine/UserDefault.h"
+
+#include <cstdlib>
+
+std::string BannerBaseDialog::createKey(const std::string& url, int id)
+{
+    return CommonUtil::createKey(url) + std::to_string(id);
+}
+
+bool BannerBaseDialog::isNotDisplay(const std::string& url, int id)
+{
+    const std::string mark = engine::UserDefault::getInstance()->getStringForKey(createKey(url, id).c_str(), "0");
+    return GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000 < std::strtoll(mark.c_str(), nullptr, 10);
+}
 
 bool BannerBaseDialog::init()
 {

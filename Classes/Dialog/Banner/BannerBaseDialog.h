@@ -13,6 +13,11 @@ class AnimationPlayer;
 class BannerBaseDialog : public NoTutorialBaseDialog
 {
   public:
+    /// True while the do-not-show mark of a page URL and id lies ahead of the server clock (Unix seconds).
+    [[nodiscard]] static bool isNotDisplay(const std::string& url, int id);
+    /// The stored-settings key of that mark.
+    [[nodiscard]] static std::string createKey(const std::string& url, int id);
+
     /// initWithUrl with an empty URL and id 0.
     bool init() override;
     /// Builds the dialog for a page URL and an id.

@@ -5,3 +5,9 @@ void FriendInviteDialog::dispFriendInvitedMeDialog(BaseWnd* /*window*/, const st
     if (done)
         done();
 }
+
+void FriendInviteDialog::dispFriendInviteDialog(BaseWnd* /*window*/, const std::function<void()>& done)
+{
+    if (done)
+        done();
+}

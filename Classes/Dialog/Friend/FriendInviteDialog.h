@@ -11,4 +11,7 @@ class FriendInviteDialog
     /// Shows the friend-invited-me step on the window; done runs when that step ends (at once when there is
     /// nothing to show).
     static void dispFriendInvitedMeDialog(BaseWnd* window, const std::function<void()>& done);
+    /// Shows the friend-invite notice on the window; done runs when it ends (at once when there is nothing
+    /// to show).
+    static void dispFriendInviteDialog(BaseWnd* window, const std::function<void()>& done);
 };

@@ -258,8 +258,11 @@ void OvertakeDialog::playCoinEffect(int k)
             EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
             return;
         }
-        if (me)
+        // The last effect pays every friend from its own on: those coins land once, here.
+        if (me) {
+            me->setOvertakeResultCoin(coins);
             me->reflectOvertakeResultUpdatedResources();
+        }
         close(E_RESULT_OK);
     };
     AnimationPlayer* effect = AnimationPlayer::create(ICON_DATA_KEY);

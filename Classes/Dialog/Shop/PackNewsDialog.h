@@ -1,19 +1,22 @@
 #pragma once
-// The news page of a pack sale. Closes with 0.
+// The news of a pack sale; closes with 1. Its pack picture, price and do-not-show box are the pack
+// feature's own.
 
-#include "UI/BaseDialog.h"
+#include "UI/NoTutorialBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class PackNewsDialog : public BaseDialog
+class PackNewsDialog : public NoTutorialBaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
-    static PackNewsDialog* createWithPackSaleId(const std::string& packSaleId, bool fromButton);
-    bool initWithPackSaleId(const std::string& packSaleId, bool fromButton);
+    /// The news of a pack sale id, opened from its side button or not; null when no pack sale has that id.
+    static PackNewsDialog* createWithPackSaleId(const std::string& packSaleId, bool fromButton = false);
+    /// True while the sale's do-not-show mark (the user setting under the sale id itself, Unix seconds)
+    /// lies ahead of the server clock.
+    [[nodiscard]] static bool isNotDisplay(const std::string& packSaleId);
     [[nodiscard]] const std::string& getPackSaleId() const { return _packSaleId; }
-    [[nodiscard]] bool getFromButton() const { return _fromButton; }
+    [[nodiscard]] bool isFromButton() const { return _fromButton; }
 
   protected:
     PackNewsDialog() = default;
@@ -24,6 +27,6 @@ class PackNewsDialog : public BaseDialog
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
-    std::string _packSaleId{};
-    bool _fromButton{};
+    std::string _packSaleId;
+    bool _fromButton = false;
 };

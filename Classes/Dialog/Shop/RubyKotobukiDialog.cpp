@@ -1,9 +1,10 @@
 #include "Dialog/Shop/RubyKotobukiDialog.h"
 
-RubyKotobukiDialog* RubyKotobukiDialog::createWithSuperFlag(bool superFlag)
+RubyKotobukiDialog* RubyKotobukiDialog::createWithSuperFlg(bool superOffer)
 {
     auto* dialog = new RubyKotobukiDialog();
-    if (!dialog->initWithSuperFlag(superFlag)) {
+    dialog->_super = superOffer;
+    if (!dialog->init()) {
         delete dialog;
         return nullptr;
     }
@@ -11,13 +12,7 @@ RubyKotobukiDialog* RubyKotobukiDialog::createWithSuperFlag(bool superFlag)
     return dialog;
 }
 
-bool RubyKotobukiDialog::initWithSuperFlag(bool superFlag)
-{
-    _superFlag = superFlag;
-    return BaseDialog::init();
-}
-
 void RubyKotobukiDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.push_back({nullptr, "button_common_close", E_RESULT_OK});
+    settings.push_back({nullptr, "button_common_close", E_RESULT_CANCEL});
 }

@@ -1,27 +1,27 @@
 #pragma once
-// The kotobuki ruby sale; the super offer is chosen at creation. Closes with 0.
+// The Kotobuki ruby shop offer (the super offer or the sale's own); closes with 1. Its products and
+// purchases are the shop feature's own.
 
-#include "UI/BaseDialog.h"
+#include "UI/NoTutorialBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class RubyKotobukiDialog : public BaseDialog
+class RubyKotobukiDialog : public NoTutorialBaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
-    static RubyKotobukiDialog* createWithSuperFlag(bool superFlag);
-    bool initWithSuperFlag(bool superFlag);
-    [[nodiscard]] bool getSuperFlag() const { return _superFlag; }
+    /// A new offer, the super offer when the flag is set; null when init fails.
+    static RubyKotobukiDialog* createWithSuperFlg(bool superOffer);
+    [[nodiscard]] bool isSuperOffer() const { return _super; }
 
   protected:
     RubyKotobukiDialog() = default;
     std::string getSsbpPath() override { return "ui/ui_menu_shop.ssbp"; }
     std::string getDataKey() override { return "ui_menu_shop"; }
-    std::string getSsaeName() override { return "anm_dlg_kotobuki"; }
-    std::string getMotionName() override { return "dlg_kotobuki"; }
+    std::string getSsaeName() override { return "anm_dlg_shop_kotobuki"; }
+    std::string getMotionName() override { return _super ? "dlg_shop_kotobuki_super" : "dlg_shop_kotobuki"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
-    bool _superFlag{};
+    bool _super = false;
 };

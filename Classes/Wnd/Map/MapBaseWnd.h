@@ -242,7 +242,7 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void closeAndOpenGacha();
     void openPomukatuListDialog();
     /// The companion pieces of the last play fly into the mission gauge; done runs at its end.
-    void effectAddOtomoPomu(const Continuation& done);
+    virtual void effectAddOtomoPomu(const Continuation& done);
     void effectAddOtomoPomuGauge(AnimationPlayer* gaugePlayer, GaugeSprite* gauge, const Continuation& next);
     void afterDispOtomoMission();
 
@@ -279,7 +279,7 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// The own icon waits at its place (made on first use).
     void playMyIconWait();
     /// After a first clear the own icon walks to the progress stage in 90 frames; next runs once it stands.
-    void playMyIconMove(const Continuation& next);
+    virtual void playMyIconMove(const Continuation& next);
     /// A friend icon the own icon has left steps back onto its place; then next.
     void moveBackFriendIcon(int mapId, int stageId, const Continuation& next);
     /// The overtake scene over the own icon's place; next when it has closed.
@@ -294,7 +294,7 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// The highest stage id that has a button on this map; 0 without buttons.
     [[nodiscard]] int getHighestButtonStageId() const;
     /// Fireworks and mode changes after a play raised the last played stage's flag level; then next.
-    void dispAreaComplete(const Continuation& next);
+    virtual void dispAreaComplete(const Continuation& next);
     /// Every stage button of the map turns to the great flag, the k-th k x interval frames after the first.
     void playStageButtonGreatFlagMode(int mapId, const Continuation& next, int intervalFrames);
     /// Tutorial 301 while it is due; next when it has completed (at once otherwise).
@@ -322,18 +322,81 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
 
   public:
 
-    // --- steps of the opening chain, the result road and the notices (filled by the map kinds' road) ---
+    // --- the opening chain, stage and result dialogs, map tutorials and notices ---
+    // Every step takes a continuation and calls it exactly once: when its dialog has closed, or at once when
+    // there is nothing to show or its dialog cannot be made. A step that hands the screen to a tutorial
+    // drops it.
+
+    /// Which stage-start dialog a close comes from.
+    enum class EStageDialog { NORMAL, TRIAL, FEST, DOJO, CRAFT };
 
     /// A roll button when the roll is due; its result, 0 without companions.
     int createRollingButton();
+    /// The map music back after the result (2.3 s after a failed stage, else 5.5 s), the dinner challenge
+    /// notice, then the result dialog.
+    void dispResultDialog(ECreateCode code);
+    /// The festival's result dialog after the festival music delay.
+    void dispFestResultDialog(ECreateCode code);
+    virtual void checkAndChangeGreatFlagMode(const Continuation& next);
+    virtual void checkAndChangeRainbowFlagMode(const Continuation& next);
+    /// Puts a recorded rainbow stage back to its plain button and removes the rainbow icons.
+    void revertRainbowFlagMode();
     virtual void checkAndDailyMissionNotice(const Continuation& next);
-    virtual void dispPackNoticeDialog(const Continuation& next);
+    virtual void dispPowerDailyMissionAchievementDialog(const Continuation& next);
+    /// Runs the notice chain while news are due at the map (true), else the continuation (false).
     virtual bool tryCheckAndDispNotice(const Continuation& next);
     virtual void checkAndDispNotice(const Continuation& next);
-    virtual void dispLoginBonusDialog(const Continuation& next);
-    virtual void dispBannerDialog(const Continuation& next);
-    /// The close of a stage-start dialog.
+    /// The interstitial after the notices, when the ad facade says it is due.
+    void showInterstitial();
+
+    virtual void dispTrialStageDialog(int stageId);
+    virtual void dispFestStageDialog(int stageId);
+    virtual void dispDojoStageDialog(int stageId);
+    virtual void dispCraftStageDialog(int stageId);
+    /// The close of a normal stage-start dialog.
     virtual void onCloseStageDialog(int stageId, EResultCode code);
+    /// The close of a stage-start dialog of a kind: leave the map, reopen the dialog, or nothing.
+    void onCloseStageDialog(EStageDialog kind, int stageId, EResultCode code);
+    /// On the dinner map with challenges just achieved, their notice first; then next.
+    void openDinnerChallengeClearDialog(ECreateCode code, const Continuation& next);
+    void openResultDialog(ECreateCode code);
+    /// What a result dialog's close code starts.
+    void onResultDialogClosed(ECreateCode code, EResultCode result);
+    /// The follow-up chain after a result on a normal, event or dinner map; done after its last step.
+    virtual void onCloseResultDialog(const Continuation& done);
+    virtual void onCloseFestResultDialog(const Continuation& done);
+    /// The result road's last steps: the next stage's dialog, the retried stage's, or the close.
+    void openNextStageAfterResult();
+    void openRetryStageAfterResult();
+    void closeAfterResult();
+
+    virtual bool checkEventMapFirstTutorial();
+
+    virtual void dispLoginBonusDialog(const Continuation& next);
+    virtual void dispFriendInviteDialog(const Continuation& next);
+    virtual void dispRankingDialog(const Continuation& next);
+    virtual void dispBannerDialog(const Continuation& next);
+    /// The banner series from a banner of the pop-up list.
+    void dispBannerDialog(size_t index, const Continuation& next);
+    virtual void dispPackNewsDialog(const Continuation& next);
+    /// The pack-news series from an index of the window's copy of the list.
+    void dispPackNewsDialog(size_t index, const Continuation& next);
+    virtual void dispSpecialEventDialog(const Continuation& next);
+    virtual void dispDailyMissionDialog(const Continuation& next);
+    virtual void dispGiftGetNpcCloverDialog(const Continuation& next);
+    virtual void dispPackNoticeDialog(const Continuation& next);
+    /// The pack-notice series from an index of the pack-notice id list.
+    void dispPackNoticeDialog(size_t index, const Continuation& next);
+    /// The Kotobuki super offer first (superOffer), then an unannounced Kotobuki sale.
+    virtual void dispKotobukiShop(const Continuation& next, bool superOffer);
+
+    // The overtake notices of the result road.
+    virtual void dispOvertake(const Continuation& next);
+    virtual void dispOvertakeDialogScore(const Continuation& next);
+    virtual void dispOvertakeDialogStage(const Continuation& next);
+
+    /// Set when the additional-download offer was just made: the result road opens no stage dialog then.
+    [[nodiscard]] bool isResourceDownloadPending() const { return _resourceDownloadPending; }
 
     // --- state the tests and the map kinds read ---
 
@@ -466,6 +529,10 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     AnimationPlayer* _myIconPlayer = nullptr;
     /// The continuation of a running map animation.
     Continuation _pendingStep;
+    /// The window's copy of the pack-news ids while their series runs.
+    std::vector<int> _packNewsIds;
+    /// The pack-notice ids while their series runs (each notice is shown once).
+    std::vector<std::string> _packNoticeIds;
     bool _opened = false;
     float _tickSeconds = 0;
     float _longTickSeconds = 0;

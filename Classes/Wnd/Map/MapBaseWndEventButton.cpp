@@ -347,7 +347,7 @@ bool MapBaseWnd::setKotobukiEvent()
     addEventButton(EventButtonInfo::KOTOBUKI, "", 90001, sale->getStartDate(), sale->getEndDate(),
                    makeButtonPlayer(EventButtonInfo::KOTOBUKI), [this](AnimationPartSprite*) {
                        if (_tapable)
-                           openShopDialog([] { return RubyKotobukiDialog::createWithSuperFlag(false); }, nullptr,
+                           openShopDialog([] { return RubyKotobukiDialog::createWithSuperFlg(false); }, nullptr,
                                           false);
                    },
                    0);
@@ -503,7 +503,7 @@ bool MapBaseWnd::setEventButton()
     const int64_t time = now();
     bool changed = false;
     std::vector<const EventData*> revivals;
-    for (const auto& [eventId, list] : events->getEventDataMap()) {
+    for (const auto& [eventId, list] : events->getAllEventData()) {
         for (const auto& event : list) {
             const int type = event->getType();
             if (event->getReOpenFlag() != 1 && event->getEventId() == shownEvent && type != EVENT_TYPE_GIFT_CAMPAIGN)

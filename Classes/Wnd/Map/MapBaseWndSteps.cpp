@@ -1,106 +1,74 @@
-// The opening of a map window and the steps of its road after a stage. Every step takes a continuation
-// and calls it exactly once; the steps here have nothing to show yet and call it at once.
+// The overtake notices of the result road: the score overtake with the record notice after it, the brag of
+// a stage overtake, and the overtake scene over the last played stage. Every step takes a continuation and
+// calls it exactly once: after its dialog has closed, or at once when there is nothing to show or its
+// dialog cannot be made.
 #include "Wnd/Map/MapBaseWnd.h"
 
+#include "App/GameData.h"
 #include "App/GameManager.h"
-#include "App/PlayerData.h"
-#include "Core/CommonUtilParts.h"
-#include "Core/TutorialManager.h"
-#include "Data/TutorialInfo.h"
-#include "Dialog/Stage/StageInfoDialog.h"
-#include "Master/TutorialMast.h"
-#include "UI/Player/AnimationPartSprite.h"
-#include "UI/Player/AnimationPlayer.h"
+#include "Data/NoticeInfo.h"
+#include "Dialog/Map/OvertakeScoreDialog.h"
+#include "Dialog/Map/OvertakeStageDialog.h"
+#include "Dialog/Map/OvertakeWorldRecordDialog.h"
+#include "Wnd/Map/MapStepChain.h"
 
-namespace {
+using mapsteps::run;
 
-constexpr int TUTORIAL_ROLLING = 90301;
-
-void run(const MapBaseWnd::Continuation& next)
+void MapBaseWnd::dispOvertakeDialogScore(const Continuation& next)
 {
-    if (next)
-        next();
-}
-
-} // namespace
-
-void MapBaseWnd::opened()
-{
-    setTapable(false);
-    const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
-    if (player && player->getRemainingTimeBeforeRecoveryRolling() <= 0 &&
-        TutorialInfo::getInstance()->isCompletedTutorial(TUTORIAL_ROLLING))
-        _rollingButton = createRollingButton();
-    scheduleUpdate();
-    setTapable(true);
-    TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->isPlaying())
-        playTutorial(tutorial->getCurrentTutorial()->tutorialId);
-    checkAndDailyMissionNotice(whileAlive([this] { dispPackNoticeDialog(nullptr); }));
-    checkSaleAnnounce();
-    _opened = true;
-}
-
-void MapBaseWnd::dispStageDialog(int stageId)
-{
-    openDialogUnderHeader(StageInfoDialog::createWithStageId(stageId),
-                          [this, stageId](EResultCode code) { onCloseStageDialog(stageId, code); });
-}
-
-void MapBaseWnd::onCloseStageDialog(int /*stageId*/, EResultCode /*code*/) {}
-
-void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
-{
-    run(next);
-}
-
-bool MapBaseWnd::checkAndPlayMapUnlockTutorial(int /*mapId*/)
-{
-    return false;
-}
-
-bool MapBaseWnd::checkAndPlayMapUnlockAfterTutorial(int /*mapId*/)
-{
-    return false;
-}
-
-bool MapBaseWnd::checkAndPlayDinnerMapUnlockTutorial()
-{
-    return false;
-}
-
-void MapBaseWnd::checkAndDailyMissionNotice(const Continuation& next)
-{
-    run(next);
-}
-
-void MapBaseWnd::dispPackNoticeDialog(const Continuation& next)
-{
-    run(next);
-}
-
-bool MapBaseWnd::tryCheckAndDispNotice(const Continuation& next)
-{
-    if (!GameManager::getInstance()->getShowNewsAtMap()) {
-        run(next);
-        return false;
+    // The record notice follows the score overtake; a monthly best only when the world record did not rise.
+    const auto recordNotice = [this, next] {
+        NoticeInfo* notices = NoticeInfo::getInstance();
+        const bool world = notices->getWorldRecordUpdateFlag();
+        const bool monthly = notices->getMonthlyBestUpdateFlag();
+        notices->setRecordUpdateFlags(false, false);
+        OvertakeWorldRecordDialog* dialog =
+            world || monthly ? OvertakeWorldRecordDialog::createWithData(!world) : nullptr;
+        if (!dialog) {
+            run(next);
+            return;
+        }
+        openDialogToFront(dialog, [next](EResultCode) { run(next); });
+    };
+    OvertakeScoreDialog* dialog =
+        NoticeInfo::getInstance()->getScoreOvertakeData() ? OvertakeScoreDialog::create() : nullptr;
+    if (!dialog) {
+        recordNotice();
+        return;
     }
-    checkAndDispNotice(next);
-    return true;
+    openDialogToFront(dialog, [this, recordNotice](EResultCode) {
+        setTapable(false);
+        recordNotice();
+    });
 }
 
-void MapBaseWnd::checkAndDispNotice(const Continuation& next)
+void MapBaseWnd::dispOvertakeDialogStage(const Continuation& next)
 {
-    GameManager::getInstance()->setShowNewsAtMap(false);
-    run(next);
+    const int stageId = GameManager::getInstance()->getGameData()->getLastStageId();
+    OvertakeStageDialog* dialog =
+        NoticeInfo::getInstance()->isStageOvertakeBragData(stageId) ? OvertakeStageDialog::create() : nullptr;
+    if (!dialog) {
+        run(next);
+        return;
+    }
+    openDialogToFront(dialog, [this, next](EResultCode) {
+        setTapable(false);
+        run(next);
+    });
 }
 
-void MapBaseWnd::dispLoginBonusDialog(const Continuation& next)
+void MapBaseWnd::dispOvertake(const Continuation& next)
 {
-    run(next);
-}
-
-void MapBaseWnd::dispBannerDialog(const Continuation& next)
-{
-    run(next);
+    if (NoticeInfo::getInstance()->getStageOvertakeDataList().empty()) {
+        run(next);
+        return;
+    }
+    const int stageId = GameManager::getInstance()->getGameData()->getLastStageId();
+    const int mapId = mapIdOfStage(stageId);
+    if (_myIconMapId == mapId && _myIconStageId == stageId) {
+        overtakeProc(next);
+        return;
+    }
+    // The scene plays over the own icon; the map then comes back to the stage just played.
+    overtakeProc(whileAlive([this, mapId, stageId, next] { scrollMap(mapId, stageId, next); }));
 }

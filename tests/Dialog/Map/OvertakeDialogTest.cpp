@@ -176,7 +176,6 @@ TEST_F(OvertakeTest, FiveOvertakenFriendsMakeThreeCoinEffectsTheThirdPayingTheRe
         notices->addStageOvertakeData(6, "F" + std::to_string(i), coins[i - 1]);
     }
     addFriend("F9", 3); // a friend I did not pass
-    me->setOvertakeResultCoin(30 + 40 + 50);
     sounds->clear();
 
     int done = 0;
@@ -251,7 +250,7 @@ TEST_F(OvertakeTest, TheSceneCountsOneEffectForOneFriendTwoForTwoAndClosesAtOnce
         map->openDialogToFront(scene.get(), [this](EResultCode code) { dialogCodes.push_back(code); });
         ASSERT_TRUE(stepUntil([this, count] { return dialogCodes.size() == static_cast<size_t>(count) + 1; }));
         EXPECT_EQ(dialogCodes.back(), E_RESULT_OK);
-        EXPECT_EQ(me->getCoin(), count == 1 ? 100 : 105) << "the last effect's coins come with the result";
+        EXPECT_EQ(me->getCoin(), count == 1 ? 105 : 112) << "every passed friend's coins land once";
     }
 }
 

@@ -267,6 +267,7 @@ TEST_F(EventButtonTest, ARealGoodsButtonRunsToItsPacksEndWithoutGraceAndOpensThe
     PackNewsDialog* pack = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (pack = front<PackNewsDialog>(map)) != nullptr; }));
     EXPECT_EQ(pack->getPackSaleId(), "RealPack_1");
+    EXPECT_TRUE(pack->isFromButton());
     answer(pack, E_RESULT_OK);
 
     clock = NOW + 2 * HOUR;
