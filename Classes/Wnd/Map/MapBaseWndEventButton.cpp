@@ -35,6 +35,7 @@
 #include "Dialog/Event/GogoPomuRewardDialog.h"
 #include "Dialog/Event/MissionEventDialog.h"
 #include "Dialog/Friend/EventUnreachedDialog.h"
+#include "Dialog/Gift/LoginBonusDialog.h"
 #include "Dialog/Mission/BeginnerMissionDialog.h"
 #include "Dialog/Reward/GreeAdsDialog.h"
 #include "Dialog/Shop/PackNewsDialog.h"
@@ -406,10 +407,12 @@ bool MapBaseWnd::setHappyLoginEvent()
         if (shown)
             continue;
         const int bonusId = record->getLoginBonusId();
-        // Login bonuses have no dialog of this window yet: the tap leaves the map as it is.
         addHappyLoginButton(EventButtonInfo::HAPPY_LOGIN, pictureId, 10001, static_cast<int64_t>(record->getBeginDate()),
                             static_cast<int64_t>(record->getEndDate()), makeButtonPlayer(EventButtonInfo::HAPPY_LOGIN),
-                            [bonusId](AnimationPartSprite*) { (void)bonusId; });
+                            [this, bonusId](AnimationPartSprite*) {
+                                if (_tapable)
+                                    LoginBonusDialog::dispHappyLoginBonusDialog(this, bonusId, nullptr);
+                            });
         changed = true;
     }
     if (!any)
@@ -699,8 +702,9 @@ void MapBaseWnd::onClickRainbowFlagEventButton(AnimationPartSprite* /*sprite*/)
             return;
         UserDefaultKey::setBadgeNewRainbowFlag(rainbow->getRainbowFlagEventSeq(),
                                                events->getRainbowFlagChallengeStageId());
-        openDialogToFront(EventRainbowFlagDialog::create(),
-                          [this](EResultCode code) { onCloseRainbowFlagEventDialog(code); });
+        openDialogToFront(EventRainbowFlagDialog::create(), [this](EResultCode code) {
+            checkAndChangeRainbowFlagMode(whileAlive([this, code] { onCloseRainbowFlagEventDialog(code); }));
+        });
     }));
 }
 

@@ -6,9 +6,11 @@
 
 #include "Core/CommonUtil.h"
 #include "Data/EventInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
 #include "Dialog/Event/EventListButtonDialog.h"
 #include "Dialog/Friend/EventUnreachedDialog.h"
+#include "Dialog/Gift/LoginBonusDialog.h"
 #include "Dialog/Shop/PackNewsDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/NumberSpriteCell.h"
@@ -277,6 +279,27 @@ TEST_F(EventButtonTest, ARealGoodsButtonRunsToItsPacksEndWithoutGraceAndOpensThe
     tick();
     EXPECT_EQ(byEvent(map, "goods"), nullptr) << "no grace after the sale";
     EXPECT_NE(byEvent(map, "ev"), nullptr) << "a day of grace";
+}
+
+TEST_F(EventButtonTest, ASpecialLoginBonusButtonShowsItsBonusCardAgain)
+{
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    NoticeInfo* notices = NoticeInfo::getInstance();
+    notices->addLoginBonusData(50, 4, 1, NOW - HOUR, NOW + DAY, 7);
+    notices->addLoginBonusData(51, 1, 1, NOW - HOUR, NOW + DAY, 8);
+    notices->setLoginBonusGetFlag(0);
+    tick();
+    const std::vector<EventButtonInfo*> happy = ofType(map, EventButtonInfo::HAPPY_LOGIN);
+    ASSERT_EQ(happy.size(), 1u) << "the ordinary bonus has no button";
+    EXPECT_EQ(happy.front()->getEventId(), "007");
+    happy.front()->getCallback()(nullptr);
+    LoginBonusDialog* card = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (card = front<LoginBonusDialog>(map)) != nullptr; }));
+    EXPECT_EQ(card->getLoginBonusId(), 50);
+    answer(card, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
+    EXPECT_EQ(notices->getLoginBonusGetFlag(), 0) << "nothing becomes pending";
 }
 
 TEST_F(EventButtonTest, TheEventMapButtonWaitsForMapTwoThenLeavesForTheEventMapWith402)
