@@ -21,10 +21,16 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <typeinfo>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +73,26 @@ MapBaseWnd* runningMap()
 bool ready(MapBaseWnd* map)
 {
     return map && map->isOpened() && map->isTapable();
+}
+
+// The first dialog under a node, depth first, or null.
+BaseDialog* dialogIn(engine::Node* root)
+{
+    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
+        if (auto* dialog = dynamic_cast<BaseDialog*>(child))
+            return dialog;
+        if (BaseDialog* inner = dialogIn(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+std::string typeName(const engine::Node& node)
+{
+    int status = 0;
+    const char* mangled = typeid(node).name();
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? plain.get() : mangled;
 }
 
 // Runs a button part's tap as a finger on it would.
@@ -165,6 +191,14 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             return false;
         }
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
+        // The notices a map opens with are read and closed, as a player closes them.
+        if (BaseDialog* shown = dialogIn(map)) {
+            if (shown->isTapable() && !shown->isClosing()) {
+                say("map notice " + typeName(*shown) + ": closed");
+                shown->close(E_RESULT_CANCEL);
+            }
+            continue;
+        }
         switch (step) {
         case Step::FETCHING:
             if (fetched)
