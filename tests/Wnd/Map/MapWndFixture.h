@@ -213,6 +213,8 @@ class MapWndTest : public pomutest::GameServerTest
                                    "button_mission_mission_daily_1", "menu_otomo_mission_gauge",
                                    "menu_otomo_mission_gauge_clear", "menu_otomo_mission_gauge_complet"})
             parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
+        for (const UiPart& part : extraMapParts())
+            parts.push_back(part);
         // The unlock dialogs' layouts hold players whose parts can be buttons.
         std::vector<UiPart> unlockLayouts;
         for (const char* layout :
@@ -236,15 +238,20 @@ class MapWndTest : public pomutest::GameServerTest
                    {UiAnime("layout")}),
             UiPack("lenient", {}, {UiAnime("lenient")}),
         };
+        std::vector<UiPack> all = packs;
+        const std::vector<UiPack> extra = extraMapPacks();
+        all.insert(all.end(), extra.begin(), extra.end());
         const std::vector<pomutest::UiCellMap> cells = {
             {"ui_otomo_mission", {"ui_map_otomo_mission_gauge", "ui_map_otomo_mission_gauge_mask"}}};
         const std::string path = dir.file("ui/ui_menu_main.ssbp");
-        pomutest::writeUiProject(path, packs, cells);
+        pomutest::writeUiProject(path, all, cells);
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
         ASSERT_EQ(resources->addData(path), "ui_menu_main") << resources->getLastError();
         for (ss::AnimePack& pack : resources->getEntry("ui_menu_main")->project->packs)
             for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = pack.name != "minimap_layout";
+                animation.placeholder = pack.name != "minimap_layout" &&
+                                        std::none_of(extra.begin(), extra.end(),
+                                                     [&pack](const UiPack& own) { return own.name == pack.name; });
 
         // The stage buttons' file: every animation a placeholder, with the digit cells of the numbers.
         std::vector<std::string> digits;
@@ -255,6 +262,11 @@ class MapWndTest : public pomutest::GameServerTest
         pomutest::writeUiProject(buttons, {UiPack("lenient", {}, {UiAnime("lenient")})}, {{"ma_num_map", digits}});
         ASSERT_EQ(resources->addData(buttons), "ma_common") << resources->getLastError();
     }
+
+    /// Packs of "ui/ui_menu_main.ssbp" a test area draws itself (not placeholders).
+    [[nodiscard]] virtual std::vector<pomutest::UiPack> extraMapPacks() const { return {}; }
+    /// Parts of the "map/map" animation a test area adds (nested players of its own packs).
+    [[nodiscard]] virtual std::vector<pomutest::UiPart> extraMapParts() const { return {}; }
 
     /// Rebuilds my player from the members given, with the stage list and my one companion (or none).
     void setPlayer(const std::string& members, const std::string& stageList = R"([{"stageId":1,"score":500,"star":2},
