@@ -227,6 +227,20 @@ void BM_LongestFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
+// The median frame of the plays BM_LongestFrame measured: on a machine slowed as a whole, both figures grow
+// together, so their ratio shows the longest frame's own weight.
+void BM_MedianFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!longestFrame().measured) {
+            state.SkipWithError("BM_LongestFrame did not run");
+            return;
+        }
+        state.SetIterationTime(longestFrame().median);
+    }
+}
+BENCHMARK(BM_MedianFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 
 } // namespace
 
@@ -257,7 +271,9 @@ int main(int argc, char** argv)
                 {{"BM_OneMove/manual_time", "one move shown at 60 fps", "one move's CPU beside the move shown"},
                  {"BM_WholeAutoPlay/manual_time", "the sample plays shown at 60 fps",
                   "whole auto-play's CPU beside it shown (goal <= 0.005)"},
-                 {"BM_LongestFrame/iterations:1/manual_time", "1 ms frame budget", "longest frame's least CPU beside 1 ms (goal <= 1)"}},
+                 {"BM_LongestFrame/iterations:1/manual_time", "1 ms frame budget", "longest frame's least CPU beside 1 ms (goal <= 1)"},
+                 {"BM_LongestFrame/iterations:1/manual_time", "BM_MedianFrame/iterations:1/manual_time",
+                  "longest frame beside the median frame of the same plays"}},
                 {{"one move shown at 60 fps", frame * static_cast<double>(shown.frames) / static_cast<double>(shown.moves)},
                  {"the sample plays shown at 60 fps", frame * static_cast<double>(shown.frames)},
                  {"1 ms frame budget", 1e6}});
