@@ -695,11 +695,13 @@ TEST(PomuMatrixSkillTest, EveryOtherSkillTypeEndsOnceAndLeavesTheBoardWhole)
         EXPECT_EQ(skill.boardDoneCount(), 1);
         EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
         EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_FINISHED);
-        for (PomuCell* cell : game.board()->getCellList())
+        for (PomuCell* cell : game.board()->getCellList()) {
             EXPECT_NE(cell->getPomu(), nullptr) << "every cell filled again";
+        }
         expectBoardWhole(game);
-        if (!c.success && c.type != 114)
+        if (!c.success && c.type != 114) {
             EXPECT_EQ(GameManager::getInstance()->getScoreCount()->getPomuScore(1), 200) << "the consolation score";
+        }
     }
 }
 

@@ -129,8 +129,9 @@ TEST_F(MapWndTest, AButtonPlaysItsAnimationAndShowsTheStageNumberInItsDigitParts
             for (int i = 1; i <= digits; ++i) {
                 const std::string part = "num_" + std::to_string(digits) + "digit_" + std::to_string(i);
                 EXPECT_EQ(visible(nested, part), digits == count) << part;
-                if (digits == count)
+                if (digits == count) {
                     EXPECT_EQ(cellOf(nested, part), c.cells[static_cast<size_t>(i - 1)]) << part;
+                }
             }
         }
         AnimationPartSprite* sprite = button->getButton(c.part);

@@ -300,8 +300,9 @@ TEST_F(MapWndDinnerTest, CompleteStarsOrThreeMaterialsOpenTheDinnerCompleteDialo
                 ASSERT_NE(holder, nullptr);
                 // A material's slot shows the video icon in place of the guide character.
                 EXPECT_EQ(visible(holder, "set_usericon_usericon_2"), slot > c.materials);
-                if (slot <= c.materials)
+                if (slot <= c.materials) {
                     EXPECT_TRUE(visible(holder, "ui_icon_video"));
+                }
                 AnimationPartSprite* thank = layout->getButton("button_all_clover_thank_" + std::to_string(slot));
                 ASSERT_NE(thank, nullptr);
                 EXPECT_FALSE(thank->isEnabledButton()) << "a material has nobody to thank";
