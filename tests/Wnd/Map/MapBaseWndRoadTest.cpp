@@ -8,12 +8,15 @@
 #include "UI/LoadingDialog.h"
 #include "Data/EventInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/GogoPomuInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Dialog/Banner/BannerDialog.h"
 #include "Dialog/Event/EventGiftGetNpcCloverDialog.h"
 #include "Dialog/Event/FireworksDialog.h"
+#include "Dialog/Event/GogoPomuMemberEndDialog.h"
+#include "Dialog/Map/GogoPomuTutoEventStartDialog.h"
 #include "Dialog/Event/SpecialEventEndDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
@@ -356,6 +359,57 @@ TEST_F(MapRoadTest, TheThirdTrialStageEarnsASkipTicketAndTheDinnerGateTakesNextA
     EXPECT_EQ(map->trace.back(), "tutorial");
     for (const std::string& step : map->trace)
         EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
+TEST_F(MapRoadTest, ASerialClearShowsItsMedalOnTheResultAndItsNoticeSixtyFramesAfterTheResultsAnimation)
+{
+    clearStages(3);
+    manager->getGameData()->setLastStageId(NORMAL, 3);
+    GogoPomuInfo* gogo = GogoPomuInfo::getInstance();
+    // The mission replies before and after the play: stage 3 was the target, the play's clear made the count.
+    const auto mission = [gogo](int count, int target, int attend) {
+        rapidjson::Document reply;
+        reply.Parse((R"({"gogoPomuEndDate":1800000000000,"gogoPomuInfo":{"gogoPomuType":1,"attendNum":)" +
+                     std::to_string(attend) + R"(,"serialClearCount":)" + std::to_string(count) +
+                     R"(,"targetStageIdList":[{"stageId":)" + std::to_string(target) + "}]}}")
+                        .c_str());
+        ASSERT_TRUE(gogo->updateGogoPomuMissionFromJson(reply));
+    };
+    const auto medalShown = [this](const std::string& label) {
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* player = dynamic_cast<AnimationPlayer*>(child); player && player->getPlayAnimeName() == label)
+                return true;
+        return false;
+    };
+    const auto framesUntil = [](const std::function<bool()>& shown) {
+        int frames = 0;
+        while (!shown() && frames < 200) {
+            et::stepFrames(1);
+            ++frames;
+        }
+        return frames;
+    };
+
+    // The first clear of a streak: medal 1, then the event's start notice.
+    mission(0, 3, 5);
+    mission(1, 4, 5);
+    RoadMapWnd* map = openRoad(104);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return medalShown("anm_dlg_gogo_pomupomu_medal/medal_1"); }));
+    int frames = framesUntil([this] { return find<GogoPomuTutoEventStartDialog>() != nullptr; });
+    EXPECT_GE(frames, 58);
+    EXPECT_LE(frames, 62);
+    map->close(E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+
+    // A failed play that ends a streak of 2 while more than two players still attend.
+    mission(2, 3, 3);
+    mission(0, 4, 3);
+    map = openRoad(103);
+    ASSERT_NE(map, nullptr);
+    frames = framesUntil([this] { return find<GogoPomuMemberEndDialog>() != nullptr; });
+    EXPECT_LT(frames, 200) << "the members' end notice follows the failed result";
+    EXPECT_FALSE(medalShown("anm_dlg_gogo_pomupomu_medal/medal_0"));
 }
 
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
