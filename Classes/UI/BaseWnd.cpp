@@ -619,6 +619,9 @@ void BaseWnd::update(float dt)
 void BaseWnd::checkMaintenanceNotice()
 {
     NoticeInfo* notice = NoticeInfo::getInstance();
+    // A window can outlive the game manager for a frame (the manager is deleted first at shutdown).
+    if (!notice)
+        return;
     const int64_t start = notice->getMaintenanceNoticeTime();
     if (start <= 0)
         return;

@@ -8,6 +8,7 @@
 #include "App/PlayerPomuData.h"
 #include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
+#include "Data/GameInfo.h"
 #include "Data/FreeItemInfo.h"
 #include "Data/StageInfo.h"
 #include "Game/Pomu/PomuBase.h"
@@ -70,8 +71,9 @@ std::string companionTables(const PuzzleWindowTest::Setup& setup)
                   R"("MastPomu": [{"pomuId": 1, "activeSkillId": 7001, "activeSkillGrowthId": 7001}],
  "MastPomuSkill": [{"skillId": 7001, "name": "skill", "note": "", "type": %d}],
  "MastPomuSkillGrowth": [{"skillGrowthId": 7001, "level": 1, "effectVal": %g, "probability": %d,
-  "effectVal2": 0}], )",
-                  setup.skillType, static_cast<double>(setup.effectVal), setup.probability);
+  "effectVal2": %g}], )",
+                  setup.skillType, static_cast<double>(setup.effectVal), setup.probability,
+                  static_cast<double>(setup.effectVal2));
     return text;
 }
 
@@ -92,9 +94,11 @@ void PuzzleWindowTest::SetUp()
 void PuzzleWindowTest::TearDown()
 {
     EventInfo::getInstance()->clearEventDataList();
+    EventInfo::getInstance()->clearFestScoreBalloonBonus();
+    GameInfo::getInstance()->clearSaleEventDataList();
     TutorialManager::getInstance()->skipTutorial(false);
     GameManager::getInstance()->getFreeItemInfo()->clearFreeItemDataMap();
-    for (const char* key : {"ui_menu_trade", "sk_0001"})
+    for (const char* key : {"ui_menu_trade", "sk_0001", "ef_puzzle_item"})
         ss::ResourceManager::getInstance()->removeData(key);
     ss::setLenientMode(false);
     GameServerTest::TearDown();

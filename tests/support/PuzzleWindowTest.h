@@ -28,6 +28,7 @@ public:
         /// The companion's skill type (character 1, skill id 7001); 0: no companion.
         int skillType = 0;
         float effectVal = 3;
+        float effectVal2 = 0;
         int probability = 100;
         /// The stage allows the three in-play items.
         bool itemsAllowed = true;

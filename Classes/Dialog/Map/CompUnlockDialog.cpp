@@ -50,8 +50,10 @@ bool CompUnlockDialog::initWithMapId(int mapId)
         if (AnimationPlayer* key = nestedPlayer(layout, partName("maplock_key_key_on_2_%d", slot)))
             key->setCascadeOpacityEnabled(true);
         AnimationPlayer* holder = layout->playerOfPart(partName("set_user_8_set_user_%d", slot + 7));
-        if (holder)
+        if (holder) {
             holder->setCascadeOpacityEnabled(true);
+            holder->setPartVisible("ui_medal_dummy", true);
+        }
         const std::string thank = partName("button_all_clover_thank_%d", slot);
         const PlayerMapUnlockKeyData* record =
             slot <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(slot - 1)] : nullptr;

@@ -41,6 +41,7 @@ bool DinnerCompUnlockDialog::initWithMapId(int mapId)
             key->setCascadeOpacityEnabled(true);
         if (AnimationPlayer* holder = layout->playerOfPart(partName("set_user_8_set_user_%d", slot + 7))) {
             holder->setCascadeOpacityEnabled(true);
+            holder->setPartVisible("ui_medal_dummy", true);
             if (slot <= materials) {
                 holder->setPartVisible("set_usericon_usericon_2", false);
                 holder->setPartVisible("medal", false);

@@ -62,6 +62,7 @@ void DinnerMapUnlockDialog::displayMapUnlockKeyInfo()
         if (!holder)
             continue;
         holder->setCascadeOpacityEnabled(true);
+        holder->setPartVisible("ui_medal_dummy", true);
         holder->setPartVisible("set_usericon_usericon_2", false);
         holder->setPartVisible("medal", false);
         holder->setPartVisible("ui_icon_video_1", true);

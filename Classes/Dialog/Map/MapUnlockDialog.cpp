@@ -8,6 +8,7 @@
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
 #include "Data/PlayerMapUnlockKeyData.h"
+#include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Map/FlagUnlockDialog.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int KEY_SLOTS = 3;
 constexpr EResultCode CLOSE_FLAGS = static_cast<EResultCode>(505);
 constexpr EResultCode CLOSE_RUBIES = static_cast<EResultCode>(502);
+constexpr EResultCode CLOSE_FRIENDS = static_cast<EResultCode>(201);
 
 } // namespace
 
@@ -78,8 +80,11 @@ bool MapUnlockDialog::initWithMapId(int mapId)
         });
     });
     makeButton(motion, "button_all_unlock_friend_1", [this](AnimationPartSprite*) {
-        // Asking friends goes through the friends dialog the map opens.
-        close(static_cast<EResultCode>(201));
+        // Asking friends ends in the friends dialog the map opens.
+        openDialogToFront(FriendAskDialog::createWithMapId(_mapId), [this](EResultCode code) {
+            if (code == CLOSE_FRIENDS)
+                close(CLOSE_FRIENDS);
+        });
     });
     displayFlagNnum();
     CommonUtil::SetNumberCellPriceButton(commonutil::nestedPlayer(motion, "button_num_ruby_change_2"), 2,
@@ -116,6 +121,7 @@ void MapUnlockDialog::displayMapUnlockKeyInfo()
         if (!holder)
             continue;
         holder->setCascadeOpacityEnabled(true);
+        holder->setPartVisible("ui_medal_dummy", true);
         if (key->playerId == watchVideoDummyPlayerId) {
             holder->setPartVisible("set_usericon_usericon_2", false);
             holder->setPartVisible("medal", false);

@@ -5,6 +5,7 @@
 #include "Core/CommonUtil.h"
 #include "Core/CommonUtilParts.h"
 #include "Core/ResourcesManager.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
 #include "Master/MapMast.h"
 #include "UI/ListLayer.h"
@@ -97,6 +98,13 @@ class MinimapMapIdDataSource : public _ListDataSource
         ResourcesManager* resources = ResourcesManager::getInstance();
         if (rowsKind() == MapInfo::DINNER) {
             player->changeCellMapTexture("ui_mission", resources->getAreaMissionTexture(row - DINNER_AREA_BASE, 3));
+            const DinnerInfo* dinner = DinnerInfo::getInstance();
+            int stages = 0;
+            const int cleared = dinner->getMapStarChallengeMissionClearCount(row, stages);
+            // Three challenge stars a stage complete the area.
+            player->setPartVisible("ui_minimap_dinner_base_comp", cleared >= stages * 3);
+            CommonUtil::SetNumberCellRight(nestedPlayer(player, "num_set_right_num_2digit_4"), cleared, 4);
+            player->setPartVisible("ui_badge_fin", dinner->isAreaMissionComplete(row));
             return;
         }
         player->changeCellMapTexture("ui_mission", resources->getAreaMissionTexture(row, 0));

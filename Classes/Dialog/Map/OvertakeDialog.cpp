@@ -181,8 +181,12 @@ void OvertakeDialog::startFriend(int k)
     const int stacked = std::max(0, k - 3);
     const engine::Vec2 raise(0.0f, STACK_STEP * static_cast<float>(stacked));
     icon->player = AnimationPlayer::create(ICON_DATA_KEY);
-    if (!icon->player)
+    if (!icon->player) {
+        // The coins are paid even without an icon to pass, or the scene would never close.
+        if (k <= _coinEffectCount)
+            playCoinEffect(k);
         return;
+    }
     addChild(icon->player, FRIEND_Z - stacked);
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     const int cleared = me ? me->getClearedStageId() : 0;
@@ -254,8 +258,11 @@ void OvertakeDialog::playCoinEffect(int k)
             EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
             return;
         }
-        if (me)
+        // The last effect pays every friend from its own on: those coins land once, here.
+        if (me) {
+            me->setOvertakeResultCoin(coins);
             me->reflectOvertakeResultUpdatedResources();
+        }
         close(E_RESULT_OK);
     };
     AnimationPlayer* effect = AnimationPlayer::create(ICON_DATA_KEY);

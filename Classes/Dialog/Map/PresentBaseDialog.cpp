@@ -28,7 +28,7 @@ bool PresentBaseDialog::initWithData(const SimplePlayerData& player)
 {
     if (!init())
         return false;
-    AnimationPlayer* layout = getPresentLayout();
+    AnimationPlayer* layout = getLayout();
     if (!layout)
         return true;
     CommonUtil::setPicture(layout, &player, "set_usericon_usericon_1", nullptr, -1);

@@ -16,7 +16,7 @@ class PresentBaseDialog : public BaseDialog
     /// The plain init, then the friend's picture and name in the layout.
     bool initWithData(const SimplePlayerData& player);
     /// The player the picture and name go into (the dialog's own).
-    [[nodiscard]] virtual AnimationPlayer* getPresentLayout() { return getMainPlayer(); }
+    [[nodiscard]] virtual AnimationPlayer* getLayout() { return getMainPlayer(); }
 
   protected:
     PresentBaseDialog() = default;

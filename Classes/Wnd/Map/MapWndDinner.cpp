@@ -53,11 +53,7 @@ MapWndDinner::~MapWndDinner() = default;
 
 bool MapWndDinner::initWithCode(ECreateCode code)
 {
-    if (!MapWndNormal::initWithCode(code))
-        return false;
-    // The companion mission is the main world's.
-    dispOtomoMission(true, false);
-    return true;
+    return MapWndNormal::initWithCode(code);
 }
 
 // --- areas ---
@@ -86,6 +82,12 @@ std::string MapWndDinner::areaMotion(int mapId) const
     if (mapId == BOTTOM_AREA)
         return partName("layout_map_%03d/map_all", BOTTOM_AREA);
     return partName("layout_map_di%03d/map_all", areaNumberOf(mapId));
+}
+
+float MapWndDinner::getMapPosition(int id)
+{
+    // The map base's steps scroll to an area by its id.
+    return MapWndNormal::getMapPosition(areaNumberOf(id));
 }
 
 bool MapWndDinner::isAreaUnlocked(int mapId) const
@@ -127,9 +129,11 @@ bool MapWndDinner::isNextAreaWaiting() const
 void MapWndDinner::placeMyIcon()
 {
     const int code = static_cast<int>(_createCode);
-    _myIconStage = code == 104 || code == 105 ? dinner()->getClearedStageId() : dinner()->getProgressStageId();
-    if (const DinnerStageMast* row = dinner()->GetDinnerStageMast(_myIconStage))
-        _myIconArea = row->mapId;
+    const int stageId =
+        code == 104 || code == 105 ? dinner()->getClearedStageId() : dinner()->getProgressStageId();
+    // Without the stage's row the icon keeps its area.
+    const DinnerStageMast* row = dinner()->GetDinnerStageMast(stageId);
+    setMyIconPlace(row ? row->mapId : getMyIconMapId(), stageId);
 }
 
 // --- stages ---

@@ -20,6 +20,8 @@ class MapWndDinner : public MapWndNormal
     [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::DINNER; }
     [[nodiscard]] bool isGreatFlagMode(int /*mapId*/) override { return false; }
     [[nodiscard]] bool isUnlockedStage(int stageId) override;
+    /// The Y of an area by its number from the bottom; an area id (100000 + n) stands for its number.
+    [[nodiscard]] float getMapPosition(int id) override;
     [[nodiscard]] int getStageStarCount(int stageId) override;
     [[nodiscard]] std::string getStageButtonAnimeName(int action, int kind, std::map<std::string, int>& partStates,
                                                       int shownStars, int stageStars, bool gogoPomu) override;
@@ -56,6 +58,7 @@ class MapWndDinner : public MapWndNormal
     [[nodiscard]] bool hasUnreceivedAreaMission(int mapId) const override;
     [[nodiscard]] bool isAreaMissionDone(int mapId) const override;
     [[nodiscard]] bool hasWorldButtons() const override { return false; }
+    [[nodiscard]] bool signOpensFirst() const override { return false; }
 
     // The dinner's own pouches: a bag stands on the stage whose play wins it, blinks, and opens its stage.
     [[nodiscard]] const MapPouchData* runningPouch() const override;

@@ -58,6 +58,7 @@ constexpr int MAX_STAGE_SLOTS = 20;
 constexpr int TUTORIAL_FIRST_FLAGS = 301;
 constexpr int TUTORIAL_VIDEO_UNLOCK = 901;
 constexpr int TUTORIAL_AREA_MISSION_BUTTON = 2007;
+constexpr int TUTORIAL_MINIMAP_BUTTON = 2011;
 constexpr AudioManager::SE SE_BRIDGE = 7;
 constexpr AudioManager::SE SE_CLOUD_AWAY = 56;
 constexpr AudioManager::SE SE_MISSION_OUT = 57;
@@ -148,7 +149,8 @@ bool MapWndNormal::initWithCode(ECreateCode code)
                              "anm_missionbutton_button_in", "anm_missionbutton_button_out", "anm_eventbutton_2_act",
                              "button_mission_event_2", "layout_header_eventpoint_event_1"})
         _mapPlayer->setPartVisible(part, false);
-    dispOtomoMission(false, false);
+    // The companion mission is the main world's.
+    dispOtomoMission(!hasWorldButtons(), false);
 
     EventManager& events = getEventManager();
     events.addListener(EventName::EVENT_UPDATE_AREA_MISSION, [this](engine::EventCustom*) { updateAreaMissionButton(); });
@@ -230,9 +232,18 @@ void MapWndNormal::setUpButtonTutorialForSubMap(int tutorialId)
         _mapPlayer->setPartVisible("anm_missionbutton_button_act_1", true);
 }
 
-engine::Node* MapWndNormal::getTutorialFocusPartForSubMap(int /*tutorialId*/, EFocusAnime& anime)
+AnimationPartSprite* MapWndNormal::getButtonForTutorial(int tutorialId)
+{
+    if (tutorialId == TUTORIAL_MINIMAP_BUTTON && hasWorldButtons())
+        return _minimapButton ? _minimapButton->spriteOfPart("button_minimap_minimap_1") : nullptr;
+    return MapWnd::getButtonForTutorial(tutorialId);
+}
+
+engine::Node* MapWndNormal::getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime)
 {
     anime = FOCUS_ANIME_SMALL;
+    if (tutorialId == TUTORIAL_MINIMAP_BUTTON && hasWorldButtons())
+        return _minimapButton ? _minimapButton->spriteOfPart("button_minimap_minimap_1") : nullptr;
     AnimationPlayer* act = nestedPlayer(_mapPlayer, "anm_missionbutton_button_act_1");
     return act ? act->spriteOfPart("button_mission_dummy") : nullptr;
 }
@@ -321,19 +332,20 @@ void MapWndNormal::placeMyIcon()
         return;
     const int code = static_cast<int>(_createCode);
     GameManager* manager = GameManager::getInstance();
+    int stageId = 0;
     if (code == 104 || code == 105) {
-        _myIconStage = player->getClearedStageId();
+        stageId = player->getClearedStageId();
     } else {
+        // Everything open is cleared: the icon waits at the unlock spot of the next area.
         const StageMast* next = manager->getNextStageMast(player->getClearedStageId());
         if (next && !player->isUnlockedStage(next->stageId) && getAreaPlayers(next->mapId)) {
-            _myIconStage = -1;
-            _myIconArea = next->mapId;
+            setMyIconPlace(next->mapId, -1);
             return;
         }
-        _myIconStage = player->getProgressStageId();
+        stageId = player->getProgressStageId();
     }
-    const StageMast* row = manager->getStageMast(_myIconStage);
-    _myIconArea = row ? row->mapId : 0;
+    const StageMast* row = manager->getStageMast(stageId);
+    setMyIconPlace(row ? row->mapId : 0, stageId);
 }
 
 bool MapWndNormal::isNextAreaWaiting() const
@@ -473,6 +485,8 @@ void MapWndNormal::makeArea(int mapId)
 
     makeVideoButton(mapId);
     area->animeResume();
+    if (mapId == getMyIconMapId())
+        playMyIconWait();
     updateFriendIcon(mapId);
     updateMapBag(mapId);
     if (AnimationPlayer* ship = makeSkipAirShip(mapId)) {
@@ -485,6 +499,11 @@ void MapWndNormal::makeArea(int mapId)
 void MapWndNormal::releaseArea(int mapId)
 {
     for (int stageId : stageIdsOf(mapId)) {
+        // The rainbow stage's icons go with its area; building it again hangs new ones.
+        if (stageId == _rainbowStage && _mapNode) {
+            while (engine::Node* icon = _mapNode->getChildByName("rainbow_icon_tag"))
+                icon->removeFromParent();
+        }
         const auto found = _stageButtons.find(stageId);
         if (found == _stageButtons.end())
             continue;
@@ -650,9 +669,7 @@ void MapWndNormal::makeMapUnlockButton(int mapId)
     if (!sign)
         return;
     _unlockSign = sign;
-    sign->setPlayEndCallback([this, mapId](ss::Player* ended) {
-        ended->setPlayEndCallback(nullptr);
-        auto* player = static_cast<AnimationPlayer*>(ended);
+    const auto wait = [this, mapId](AnimationPlayer* player) {
         player->ss::Player::play("ma_arealock_sign/wait", 0, 0);
         makeButtonScroll(player, _hitAreaPartName, [this, mapId](AnimationPartSprite*) {
             if (!_tapable)
@@ -660,6 +677,14 @@ void MapWndNormal::makeMapUnlockButton(int mapId)
             setTapable(false);
             dispUnlockDialog(mapId);
         });
+    };
+    if (!signOpensFirst()) {
+        wait(sign);
+        return;
+    }
+    sign->setPlayEndCallback([wait](ss::Player* ended) {
+        ended->setPlayEndCallback(nullptr);
+        wait(static_cast<AnimationPlayer*>(ended));
     });
     sign->ss::Player::play("ma_arealock_sign/open", 1, 0);
 }
@@ -674,18 +699,28 @@ void MapWndNormal::dispUnlockDialog(int mapId)
     }
     const MapMast* row = MapInfo::getInstance()->GetMapMast(mapId);
     if (row && row->mapUnlockVideoAllowFlag) {
-        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this, mapId](engine::EventCustom* event) {
-            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
-            if (!value || value->asInt() != TUTORIAL_VIDEO_UNLOCK)
-                return;
-            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
-                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK, mapId);
-            });
-        });
+        waitVideoUnlockTutorial(mapId);
         startTutorial(TUTORIAL_VIDEO_UNLOCK);
         return;
     }
     openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+}
+
+void MapWndNormal::waitVideoUnlockTutorial(int mapId)
+{
+    getEventManager().addOneTimeListener(
+        EventManager::EVENT_TUTORIAL_END, [this, mapId](engine::EventCustom* event) {
+            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
+            // Another tutorial's end: the video unlock's is still to come.
+            if (!value || value->asInt() != TUTORIAL_VIDEO_UNLOCK) {
+                waitVideoUnlockTutorial(mapId);
+                return;
+            }
+            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
+                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK,
+                                       mapId);
+            });
+        });
 }
 
 void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)
@@ -832,10 +867,15 @@ void MapWndNormal::onMapUnlocked(int mapId)
         _scrollView->setTouchEnabled(true);
     setTapable(false);
     _unlockSign = nullptr;
-    playUnlockedStages(mapId, whileAlive([this, mapId] {
-        setTapable(true);
-        checkAndPlayMapUnlockTutorial(mapId);
-        dispOtomoMission(false, false);
+    playMyIconMove(whileAlive([this, mapId] {
+        // The stages open while the friends who waited at the unlock spot step back.
+        playUnlockedStages(mapId, whileAlive([this, mapId] {
+                               setTapable(true);
+                               checkAndPlayMapUnlockTutorial(mapId);
+                               if (hasWorldButtons())
+                                   dispOtomoMission(false, false);
+                           }));
+        moveBackFriendIcon(mapId, -1, [] {});
     }));
 }
 

@@ -49,6 +49,8 @@ class MapWndNormal : public MapWnd
     /// The sign of the next area opens and waits for its tap.
     void makeMapUnlockButton(int mapId) override;
     void setUpButtonTutorialForSubMap(int tutorialId) override;
+    /// The world's minimap button for its tutorial; other tutorials as the base.
+    AnimationPartSprite* getButtonForTutorial(int tutorialId) override;
     engine::Node* getTutorialFocusPartForSubMap(int tutorialId, EFocusAnime& anime) override;
     /// The flag gain of the stage just played, then the bag it won opens.
     void playFlagOnStageBtn(const Continuation& next) override;
@@ -161,14 +163,19 @@ class MapWndNormal : public MapWnd
     /// Whether an area's mission has a reward to take, and whether all its missions are done.
     [[nodiscard]] virtual bool hasUnreceivedAreaMission(int mapId) const;
     [[nodiscard]] virtual bool isAreaMissionDone(int mapId) const;
-    /// Whether the map has the skip airship and the dojo button (the main world's only).
+    /// Whether the map has the skip airship, the dojo button and the companion mission (the main world's
+    /// only).
     [[nodiscard]] virtual bool hasWorldButtons() const { return true; }
+    /// Whether the next area's sign plays its opening before it waits for a tap.
+    [[nodiscard]] virtual bool signOpensFirst() const { return true; }
 
   private:
     void initMap();
     /// The minimap button over the menu.
     void initButton();
     void onMinimapTapped();
+    /// The complete-unlock dialog of a video-unlock area opens once the video unlock's tutorial has ended.
+    void waitVideoUnlockTutorial(int mapId);
     void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
     void setUpMissionActButton();
 
@@ -189,6 +196,4 @@ class MapWndNormal : public MapWnd
 
   protected:
     bool _firstAreasBuilding() const { return _firstAreas; }
-    int _myIconStage = 0;
-    int _myIconArea = 0;
 };

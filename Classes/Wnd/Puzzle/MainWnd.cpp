@@ -14,6 +14,7 @@
 #include "Core/ResourcesManager.h"
 #include "Core/TutorialManager.h"
 #include "Data/CommodityInfo.h"
+#include "Data/CraftInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/GimmickInfo.h"
@@ -40,6 +41,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
+#include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Data/EventData.h"
@@ -252,10 +254,18 @@ bool MainWnd::init()
             if (AnimationPlayer* points = screen->playerOfPart("layout_puzzle_eventpoint"))
                 points->setVisible(false);
         if (AnimationPlayer* craft = screen->playerOfPart("anm_eff_point_craft")) {
-            if (data->isCraftMap())
+            if (data->isCraftMap()) {
+                // The picture of the craft item of the slot played (0 for an id outside 1 to 3).
+                const int itemId = CraftInfo::getInstance()->getItemIdFromSlotPos();
+                const std::string cell = MastFormat::format("ui_item%d", itemId >= 1 && itemId <= 3 ? itemId : 0);
+                if (engine::Texture2D* items = ResourcesManager::getInstance()->getCraftItTexture())
+                    craft->changeCellMapTexture("ui_dummy_craft_it", items);
+                for (const char* part : {"ui_ev000_item1", "ui_ev000_item1_1"})
+                    craft->setPartCell(part, "ui_dummy_craft_it", cell);
                 updateCraftItemCount();
-            else
+            } else {
                 craft->setVisible(false);
+            }
         }
     }
     int clearCp = -1;
@@ -609,6 +619,28 @@ void MainWnd::opened()
         !data->isFestMap()) {
         playBGM();
         const int startId = start->tutorialId;
+        if (const TutorialMast* preset = gm->getStagePresetTutorial(startId)) {
+            // The tutorial plays on a board of its own; the stage's board is laid once it has ended.
+            _matrix->setTutorialStage(preset->tutorialId, [this, startId] {
+                startTutorial(startId);
+                getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
+                    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
+                    setTapable(false);
+                    _matrix->clearTutorialStage();
+                    // What the tutorial's board counted is dropped and the play starts afresh from the stage's
+                    // rule (a bare clear of the play data would drop the rule too).
+                    const bool turned = GameManager::getInstance()->getTurnedAround() != 0;
+                    play()->gameStartInit(play()->getLastStageId());
+                    if (turned) {
+                        GameManager::getInstance()->setTurnedAround(0);
+                        playFooterTapiokaWait();
+                        playBoardGuideArrow();
+                    }
+                    startNormal();
+                });
+            });
+            return;
+        }
         _matrix->initStageSet([this, startId] { startTutorial(startId); });
         getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
             _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
@@ -677,9 +709,33 @@ void MainWnd::playMissionDetail()
     });
     if (_effectPlayer == nullptr)
         return;
-    if (AnimationPlayer* part = _effectPlayer->playerOfPart(dialog)) {
-        _effectPlayer->setPartVisible(dialog, true);
-        CommonUtil::HideParts(part, "sub_normal_%d", 1, 4);
+    AnimationPlayer* part = _effectPlayer->playerOfPart(dialog);
+    if (part == nullptr)
+        return;
+    _effectPlayer->setPartVisible(dialog, true);
+    CommonUtil::HideParts(part, "sub_normal_%d", 1, 4);
+    // Each mission's target in its slot of the intro.
+    const std::vector<GameRuleMissionData>& missions = data->getGameRule().getMissionDataList();
+    const int count = static_cast<int>(missions.size());
+    for (int n = 0; n < count; ++n) {
+        const GameRuleMissionData& m = missions[static_cast<size_t>(n)];
+        const int kind = m.gimmickId;
+        if (kind == 1) {
+            CommonUtil::changeMissionPomu(part, "sub_normal_puzzle/sub_normal", count, n,
+                                          Pomu::createWithPomuIdForImageOnly(m.pomuId), m.count);
+        } else if (kind == 11 || kind == 21) {
+            CommonUtil::changeMissionPomulingPomu(part, "sub_goal_puzzle/sub_goal", count, n,
+                                                  kind == 21 ? Pomu::createWithPomuIdForImageOnly(m.pomuId, 21)
+                                                             : Pomu::createWithPomuIdForImageOnly(m.pomuId));
+        } else if ((kind >= 10001 && kind <= 10003) || kind == 20000) {
+            CommonUtil::changeMissionPomu(part, "sub_normal_puzzle/sub_normal", count, n,
+                                          Pomu::createWithSuperPomuIdForImageOnly(kind), m.count);
+        } else if (kind == 99999) {
+            CommonUtil::changeMissionBoss(part, PomuBoss::createWithBossIdForImageOnly(m.bossId), m.phase);
+        } else {
+            CommonUtil::changeMissionPomu(part, "sub_normal_puzzle/sub_normal", count, n,
+                                          PomuGimmick::createWithGimmickForImageOnly(kind), m.count);
+        }
     }
 }
 
@@ -719,6 +775,23 @@ void MainWnd::playBGM()
 }
 
 // --- layout helpers ------------------------------------------------------------------------------------
+
+AnimationPartSprite* MainWnd::getHeaderSprite() const
+{
+    return _puzzlePlayer != nullptr ? _puzzlePlayer->spriteOfPart("layout_header") : nullptr;
+}
+
+AnimationPlayer* MainWnd::getHeaderPlayer() const
+{
+    return _puzzlePlayer != nullptr ? _puzzlePlayer->playerOfPart("layout_header") : nullptr;
+}
+
+AnimationPartSprite* MainWnd::getFooterSprite() const
+{
+    return _puzzlePlayer != nullptr ? _puzzlePlayer->spriteOfPart("layout_footer_layout_footer_1") : nullptr;
+}
+
+void MainWnd::matrixPomuTappedCallback() { updateSkillBadge(); }
 
 void MainWnd::setMatrixZOrderOnUI()
 {
@@ -1126,10 +1199,24 @@ void MainWnd::addEventDramPartyPoint(int kind, const engine::Vec2& position)
     drop->setPosition(position);
     _effectLayer->addChild(drop, 100);
     AnimationPlayer* keep = drop; // the layer owns it
-    drop->setPlayEndCallback([keep](ss::Player*) {
+    MainWnd* wnd = this;
+    drop->setPlayEndCallback([keep, wnd](ss::Player*) {
         keep->setPlayEndCallback(nullptr);
-        keep->removeFromParent();
-        EventManager::dispatch(EventName::EVENT_UPDATE_DRUM_PARTY_POINT);
+        // The drop flies to the fever badge's point count, which counts up on its arrival.
+        AnimationPlayer* badge = wnd->_headerUI != nullptr ? wnd->_headerUI->getFeverBadge() : nullptr;
+        AnimationPartSprite* target = badge != nullptr ? badge->spriteOfPart("drampoint_add_position") : nullptr;
+        if (target == nullptr || target->getParent() == nullptr) {
+            keep->removeFromParent();
+            EventManager::dispatch(EventName::EVENT_UPDATE_DRUM_PARTY_POINT);
+            return;
+        }
+        const engine::Vec2 to =
+            wnd->_effectLayer->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+        keep->play("anm_eff_drampoint_drop/wait", 0, LAST_FRAME, 0);
+        keep->runAction(engine::Sequence::create(
+            engine::MoveTo::create(CommonUtil::FrameToSec(34), to),
+            engine::CallFunc::create([] { EventManager::dispatch(EventName::EVENT_UPDATE_DRUM_PARTY_POINT); }),
+            engine::RemoveSelf::create()));
     });
     drop->play("anm_eff_drampoint_drop/drop", 0, LAST_FRAME, 1);
 }

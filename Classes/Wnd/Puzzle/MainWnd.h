@@ -61,6 +61,10 @@ class MainWnd : public BasePurchaseWnd
     [[nodiscard]] AnimationPlayer* getFooterPlayer() const { return _footerPlayer; }
     [[nodiscard]] AnimationPlayer* getTurnPlayer() const { return _turnPlayer; }
     [[nodiscard]] AnimationPlayer* getEffectPlayer() const { return _effectPlayer; }
+    /// The header's part sprite "layout_header" of the screen and its nested player; the footer's part sprite.
+    [[nodiscard]] AnimationPartSprite* getHeaderSprite() const;
+    [[nodiscard]] AnimationPlayer* getHeaderPlayer() const;
+    [[nodiscard]] AnimationPartSprite* getFooterSprite() const;
     /// The board, owned by the screen player.
     [[nodiscard]] PomuMatrix* getMatrix() const { return _matrix; }
     /// The stage result code handed to the map after the window closes (0 before the result reply).
@@ -146,6 +150,8 @@ class MainWnd : public BasePurchaseWnd
     void openStageInfoDialog();
     /// The info button: the gimmick help index over a paused board (same guard as the pause button).
     void openGimmickTutorialIndex();
+    /// A piece of the board was tapped: the skill badge follows.
+    void matrixPomuTappedCallback();
 
   protected:
     MainWnd() = default;

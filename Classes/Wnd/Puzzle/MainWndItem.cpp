@@ -237,6 +237,9 @@ void MainWnd::matrixPomuTappedAtUsingItemCallback(PomuBase* piece)
         PomuGimmick* outer = cell != nullptr ? cell->getOuterGimmick() : nullptr;
         if (commodityOf(_selectedItem) != HANDBELL || outer == nullptr || darkened(outer))
             return;
+    } else if (!checkItemTarget(piece)) {
+        // What the guide cannot darken (a hole) is no target either.
+        return;
     }
     const PlayerData* mine = me();
     if (_freeItemIndex >= 0 || (mine != nullptr && mine->getItemNum(commodityOf(_selectedItem)) >= 1)) {

@@ -85,5 +85,98 @@ TEST_F(RetryStageInfoDialogTest, ClosingInsideThePuzzleKeepsTheAnimationFilesThe
     EXPECT_EQ(resources->getEntry("gi_00201"), nullptr) << "the map's dialog unloads what it loaded";
 }
 
+// The restart's play button first reports the abandoned play (type 3, its play sequence); a refusal of that report
+// stops the new play with the refusal's own way out, an accepted report goes on to the new play.
+TEST_F(RetryStageInfoDialogTest, TheRestartReportsTheAbandonedPlayAndOnlyARefusalStopsTheNewOne)
+{
+    const char* const RESULT = "/stagePlay/stagePlayResult";
+    const char* const PLAY = "/stagePlay/stagePlay";
+    struct Case
+    {
+        int resultCode; // 0: accepted
+        bool newPlay;
+        const char* why;
+    };
+    // On the normal map the event's end is the one refusal the report lets through to the dialog.
+    const Case cases[] = {
+        {0, true, "accepted: the new play is asked for"},
+        {10902, false, "the event ended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        server.clearRecords();
+        server.on(RESULT, pomuserver::Reply("{}", c.resultCode));
+        // Stage 1 is no hard stage: its play button is the plain one.
+        manager->getGameData()->setLastStageId(MapInfo::NORMAL, 1);
+        manager->getStageInfo()->setStagePlaySeq(77);
+        RetryStageInfoDialog* dialog = openRetry();
+        ASSERT_NE(dialog, nullptr);
+        tap(dialog->getMainPlayer(), "button_all_play_1");
+        EXPECT_FALSE(dialog->isTapable()) << "untappable while the report is out";
+        ASSERT_TRUE(stepUntil([&] { return server.handledCount(RESULT) == 1; }));
+        const rapidjson::Document body = lastBody(RESULT);
+        EXPECT_EQ(body["playResultType"].GetInt(), 3);
+        EXPECT_EQ(body["stagePlaySeq"].GetInt(), 77);
+        EXPECT_EQ(body["stageId"].GetInt(), 1);
+        if (c.newPlay) {
+            ASSERT_TRUE(stepUntil([&] { return server.handledCount(PLAY) == 1; }));
+            ASSERT_TRUE(waitClosed(dialog));
+            EXPECT_EQ(codes.back(), StageInfoDialog::RESULT_PLAY);
+        } else {
+            ASSERT_TRUE(stepUntil([&] { return dialog->isTapable() || dialog->isClosing() || dialog->getParent() == nullptr; }));
+            et::stepFrames(30);
+            EXPECT_EQ(server.requestCount(PLAY), 0u) << "no new play after a refused report";
+        }
+        // Whatever the refusal opened is left behind for the next case.
+        engine::RefPtr<RetryStageInfoDialog> keep(dialog);
+        if (dialog->getParent() != nullptr && !dialog->isClosing())
+            answer(dialog, E_RESULT_CANCEL);
+        held = nullptr;
+        for (engine::Node* child : std::vector<engine::Node*>(dialogLayer->getChildren().begin(), dialogLayer->getChildren().end()))
+            child->removeFromParent();
+        et::stepFrames(2);
+    }
+}
+
+// On the festival map the report's refusals are the festival's own: the ban and the term's end each show
+// their message instead of starting the new play.
+TEST_F(RetryStageInfoDialogTest, AFestivalRestartRefusedByTheBanOrTheTermsEndShowsItsMessageAndNoNewPlay)
+{
+    const char* const RESULT = "/eventFes/fesStagePlayResult";
+    const char* const PLAY = "/eventFes/fesStagePlay";
+    struct Case
+    {
+        int resultCode;
+        const char* title;
+    };
+    const Case cases[] = {
+        {12004, "LS_TEXT_FES_BAN"},
+        {12002, "LS_TEXT_FEST_TERM_END"},
+        {12003, "LS_TEXT_FEST_TERM_END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resultCode);
+        server.clearRecords();
+        server.on(RESULT, pomuserver::Reply("{}", c.resultCode));
+        manager->getGameData()->setLastMapType(MapInfo::FEST);
+        manager->getGameData()->setLastEventId("fes1");
+        manager->getGameData()->setLastStageId(MapInfo::FEST, 1);
+        FestRetryStageInfoDialog* dialog = FestRetryStageInfoDialog::create();
+        ASSERT_TRUE(open(dialog));
+        tap(dialog->getMainPlayer(), "button_all_play_1");
+        ASSERT_TRUE(stepUntil([&] { return server.handledCount(RESULT) == 1; }));
+        EXPECT_EQ(lastBody(RESULT)["playResultType"].GetInt(), 3);
+        ASSERT_TRUE(stepUntil([&] { return message() != nullptr; }));
+        EXPECT_EQ(message()->getTitle(), getLocalizedString(c.title));
+        et::stepFrames(30);
+        EXPECT_EQ(server.requestCount(PLAY), 0u) << "no new play after a refused report";
+        engine::RefPtr<FestRetryStageInfoDialog> keep(dialog);
+        held = nullptr;
+        for (engine::Node* child : std::vector<engine::Node*>(dialogLayer->getChildren().begin(), dialogLayer->getChildren().end()))
+            child->removeFromParent();
+        et::stepFrames(2);
+    }
+}
+
 } // namespace
 } // namespace stagetest

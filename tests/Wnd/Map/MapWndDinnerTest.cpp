@@ -3,18 +3,22 @@
 
 #include "Wnd/Map/MapWndDinner.h"
 
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Data/DinnerInfo.h"
 #include "Dialog/Map/DinnerCompUnlockDialog.h"
 #include "Dialog/Map/DinnerFlagUnlockDialog.h"
+#include "Dialog/Map/DinnerGetUnlockDialog.h"
 #include "Dialog/Map/DinnerMapUnlockDialog.h"
 #include "Dialog/Map/MinimapDialog.h"
+#include "Dialog/Map/RubyUnlockDialog.h"
 #include "Dialog/Reward/RewardBagListDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
-#include "Wnd/Map/MapBagButton.h"
-#include "Dialog/Map/RubyUnlockDialog.h"
+#include "UI/ListViewCell.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Wnd/Map/MapWndFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +45,11 @@ class MapWndDinnerTest : public MapWndTest
         master.insert(master.find(R"({"mapId":1,"mapType":0})"), maps.substr(1) + ",");
         // Two dinner stages in the first area, one in the second.
         const std::string data = R"("masterData":{)";
-        master.insert(master.find(data) + data.size(),
-                      R"("MastDinnerStage":[{"stageId":1001,"mapId":100001},{"stageId":1002,"mapId":100001,"stageNumber":2},
-                          {"stageId":1003,"mapId":100002}],)");
+        master.insert(
+            master.find(data) + data.size(),
+            R"("MastDinnerStage":[{"stageId":1001,"mapId":100001},{"stageId":1002,"mapId":100001,"stageNumber":2},
+                          {"stageId":1003,"mapId":100002}],
+                        "MastDinnerAreaMission":[{"areaMissionId":1,"areaMapId":100002,"missionType":1,"count":1}],)");
         this->master.Parse(master.c_str());
         ASSERT_FALSE(this->master.HasParseError());
         ASSERT_TRUE(manager->setMaster(this->master));
@@ -219,6 +225,7 @@ TEST_F(MapWndDinnerTest, TheSignOpensTheDinnerUnlockDialogWithItsMaterialsAndIts
     AnimationPlayer* slot = commonutil::nestedPlayer(layout, "maplock_key_key_on_1_1");
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(visible(slot, "ui_icon_video_1"));
+    EXPECT_TRUE(visible(slot, "ui_medal_dummy"));
     EXPECT_FALSE(visible(slot, "set_usericon_usericon_2"));
     // Five of six challenges done on the area below, which offers three per stage.
     EXPECT_EQ(DinnerMapUnlockDialog::getDinnerFlagValue(BASE + 1), 506);
@@ -410,6 +417,67 @@ TEST_F(MapWndDinnerTest, TheDinnerMinimapListsTheDinnerAreasLeadsToTheWorldAndSc
     answer(minimap, static_cast<EResultCode>(401));
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(401)}) << "back to the world map";
+}
+
+TEST_F(MapWndDinnerTest, TheDinnerMinimapRowsShowTheirAreasChallengeStarsAndMissions)
+{
+    // Area 1: both stages with their three stars, no missions; area 2: no star yet, its mission open.
+    setPlayer(R"("unlockedMapId":2)");
+    clearFirstArea(0, 0);
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    tap(map->getMinimapButton(), "button_minimap_minimap_1");
+    MinimapDialog* minimap = nullptr;
+    ASSERT_TRUE(
+        stepUntil([&] { return (minimap = front<MinimapDialog>(map)) != nullptr && minimap->isTapable(); }));
+    const std::vector<int>& rows = MinimapDialog::getRows();
+    ASSERT_EQ(rows.size(), 2u * N);
+    EXPECT_EQ(rows.front(), BASE + N) << "the newest area on top, no dojo row";
+    const auto rowPlayer = [&](int area) -> AnimationPlayer* {
+        const ssize_t idx = std::find(rows.begin(), rows.end(), area) - rows.begin();
+        engine::ui::TableView* list = minimap->getList();
+        const float overflow = std::max(0.0f, list->getContentSize().height - list->getViewSize().height);
+        for (float y = -overflow; y <= 0.0f && !list->cellAtIndex(idx); y += 10.0f)
+            list->setContentOffset(engine::Vec2(0, y), false);
+        engine::ui::TableViewCell* cell = list->cellAtIndex(idx);
+        return cell ? cell->getChildByName<AnimationPlayer*>(ListViewCell::PLAYER_NAME) : nullptr;
+    };
+    AnimationPlayer* first = rowPlayer(BASE + 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(visible(first, "ui_minimap_dinner_base_comp")) << "six stars of two stages";
+    EXPECT_TRUE(visible(first, "ui_badge_fin"));
+    AnimationPlayer* second = rowPlayer(BASE + 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(visible(second, "ui_minimap_dinner_base_comp"));
+    EXPECT_FALSE(visible(second, "ui_badge_fin")) << "its mission is open";
+}
+
+TEST_F(MapWndDinnerTest, APlayThatCompletedItsAreasStarsTellsTheNextAreaCanBeUnlocked)
+{
+    clearFirstArea(0, 0);
+    manager->getGameData()->setLastStageId(MapInfo::DINNER, 1002);
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    int done = 0;
+    map->dispGetUnlock([&] { ++done; });
+    DinnerGetUnlockDialog* notice = nullptr;
+    ASSERT_TRUE(
+        stepUntil([&] { return (notice = front<DinnerGetUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(done, 0) << "the chain waits for the notice";
+    answer(notice, E_RESULT_OK);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(map->isTapable()) << "the chain goes on untappable";
+}
+
+TEST_F(MapWndDinnerTest, BaseStepsPlaceAreasByTheirIdsAndTheCraftEventLeavesWith406)
+{
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapPosition(3), 3 * 1334.0f - 934.0f);
+    EXPECT_EQ(map->getMapPosition(BASE + 3), 3 * 1334.0f - 934.0f) << "an area id stands for its number";
+    EventManager::dispatch(EventName::EVENT_MOVE_CRAFT_MAP);
+    ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+    EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(406)});
 }
 
 } // namespace

@@ -7,21 +7,24 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
-#include "Dialog/Reward/RewardBagGetListDialog.h"
-#include "Dialog/Reward/RewardBagListDialog.h"
-#include "Dialog/Map/SkipMenuDialog.h"
-#include "Dialog/Stage/StageInfoDialog.h"
-#include "Dialog/Stage/TrialStageInfoDialog.h"
-#include "UI/Player/NumberSpriteCell.h"
-#include "Wnd/Map/MapBagButton.h"
+#include "Data/PlayerMapUnlockKeyData.h"
+#include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
-#include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
+#include "Dialog/Map/SkipMenuDialog.h"
+#include "Dialog/Reward/RewardBagGetListDialog.h"
+#include "Dialog/Reward/RewardBagListDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
+#include "Dialog/Stage/TrialStageInfoDialog.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "UI/Player/NumberSpriteCell.h"
+#include "Wnd/Map/MapBagButton.h"
 #include "Wnd/Map/MapWndFixture.h"
+
+#include "engine/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,10 @@ TEST_F(MapWndNormalTest, UnlockByRubiesChargesOnceAndPlaysTheBridgeAndCloud)
         return button && button->onTap;
     }));
     et::CustomEventCapture rubies({EventName::EVENT_UPDATE_RUBY});
+    // Everything open is cleared: my icon waits at the unlock spot of area 2.
+    EXPECT_EQ(map->getMyIconMapId(), 2);
+    EXPECT_EQ(map->getMyIconStageId(), -1);
+    EXPECT_NE(map->getMyIconPlayer(), nullptr) << "shown when its area was built";
 
     AnimationPlayer* sign = map->getUnlockSign();
     const engine::Vec2 at = place(sign, "button_hitarea");
@@ -234,6 +241,8 @@ TEST_F(MapWndNormalTest, UnlockByRubiesChargesOnceAndPlaysTheBridgeAndCloud)
     ASSERT_TRUE(stepUntil([cloud] { return cloud->getPlayAnimeName() == "ma_cloud/cloud_away"; }))
         << "the bridge is built, then the cloud goes";
     ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    EXPECT_EQ(map->getMyIconMapId(), 2) << "my icon walked onto the opened stage";
+    EXPECT_EQ(map->getMyIconStageId(), 6);
     const std::vector<int> effects = sounds->effects();
     for (int effect : {7, 56, 4})
         EXPECT_NE(std::find(effects.begin(), effects.end(), effect), effects.end()) << "sound " << effect;
@@ -255,6 +264,36 @@ TEST_F(MapWndNormalTest, ARefusedUnlockClosesTheMapWith901AndLeavesMyPlayerAsItW
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(901)});
     EXPECT_EQ(me->getRuby(), 100);
     EXPECT_EQ(me->getUnlockedMapId(), 1);
+}
+
+TEST_F(MapWndNormalTest, EarningFlagsFirstGoesToTheFirstStageBelowThreeFlagsOfTheAreaBefore)
+{
+    // Stage 3 of map 1 has a single flag.
+    setPlayer(
+        "",
+        R"([{"stageId":1,"score":5,"star":3},{"stageId":2,"score":5,"star":4},{"stageId":3,"score":5,"star":1},
+                      {"stageId":4,"score":5,"star":1},{"stageId":5,"score":5,"star":3}])");
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->onCloseMapUnlockDialog(505, 2);
+    StageInfoDialog* stage = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (stage = front<StageInfoDialog>(map->getMapPlayer())) != nullptr; }));
+    EXPECT_EQ(stage->getStageId(), 3);
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+    map->removeFromParent();
+    wnd = nullptr;
+    ASSERT_TRUE(stepUntilIdle());
+
+    // Every stage at three flags or more: nothing to go to.
+    clearMapOne(3);
+    map = openNormal();
+    ASSERT_NE(map, nullptr);
+    const float offset = map->getScrollView()->getContentOffset().y;
+    map->onCloseMapUnlockDialog(505, 2);
+    et::stepFrames(30);
+    EXPECT_EQ(front<StageInfoDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_EQ(map->getScrollView()->getContentOffset().y, offset);
+    EXPECT_EQ(map->getOpenDialogCount(), 0);
 }
 
 TEST_F(MapWndNormalTest, AnAreaAlreadyUnlockedPlaysItsUnlockWithoutARequest)
@@ -329,6 +368,48 @@ TEST_F(MapWndNormalTest, AnUnlockWithTheKeysDeletesExactlyThatMapsKeysInOrder)
     EXPECT_EQ(me->getRuby(), 100) << "keys cost no rubies";
 }
 
+TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutorialAndUnlocksByType4)
+{
+    std::string json = maptest::masterJson(10);
+    const std::string two = R"({"mapId":2,"mapType":0})";
+    json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
+    master.Parse(json.c_str());
+    ASSERT_TRUE(manager->setMaster(master));
+    clearMapOne(1);
+    server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
+    struct Case
+    {
+        EResultCode closed;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {{E_RESULT_CANCEL, {}}, {E_RESULT_OK, {4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.closed));
+        MapWndNormal* map = openNormal();
+        ASSERT_NE(map, nullptr);
+        map->dispUnlockDialog(2);
+        et::stepFrames(2);
+        EXPECT_EQ(front<CompUnlockDialog>(map), nullptr) << "the tutorial comes first";
+        EXPECT_EQ(front<MapUnlockDialog>(map->getMapPlayer()), nullptr);
+        // Another tutorial's end is not the one waited for.
+        engine::Value other(777);
+        EventManager::dispatch(EventManager::EVENT_TUTORIAL_END, &other);
+        et::stepFrames(2);
+        EXPECT_EQ(front<CompUnlockDialog>(map), nullptr);
+        engine::Value video(901);
+        EventManager::dispatch(EventManager::EVENT_TUTORIAL_END, &video);
+        CompUnlockDialog* complete = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map)) != nullptr; }));
+        answer(complete, c.closed);
+        ASSERT_TRUE(stepUntilIdle());
+        EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), c.sent);
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+        server.clearRecords();
+    }
+}
+
 TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriendPath)
 {
     const std::string video = MapUnlockDialog::watchVideoDummyPlayerId;
@@ -354,11 +435,80 @@ TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriend
     AnimationPlayer* videoHolder = layout->playerOfPart("set_user_8_set_user_8");
     ASSERT_NE(videoHolder, nullptr);
     EXPECT_TRUE(visible(videoHolder, "ui_icon_video"));
+    EXPECT_TRUE(visible(videoHolder, "ui_medal_dummy")) << "every holder shows the medal's stand-in";
     EXPECT_FALSE(visible(videoHolder, "set_usericon_usericon_2"));
     // Three keys: the bridge spends them.
     tap(layout, "button_all_bridge_1");
     ASSERT_TRUE(stepUntil([this] { return server.requestCount("/mapUnlock/mapUnlock") == 1; }));
     EXPECT_EQ(intsSent("/mapUnlock/mapUnlock", "unlockType"), std::vector<int>{3});
+}
+
+TEST_F(MapWndNormalTest, AskingFriendsOpensTheAskDialogWhoseFriendListTheMapOpens)
+{
+    clearMapOne(1);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->dispUnlockDialog(2);
+    MapUnlockDialog* dialog = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (dialog = front<MapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    engine::RefPtr<MapUnlockDialog> keep(dialog);
+    AnimationPlayer* motion = dialog->getMainPlayer()->playerOfPart("dlg_maplock_1");
+    // Closed without asking: the unlock dialog stays for another choice.
+    tap(motion, "button_all_unlock_friend_1");
+    FriendAskDialog* ask = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (ask = front<FriendAskDialog>(dialog)) != nullptr; }));
+    EXPECT_EQ(ask->getMapId(), 2);
+    answer(ask, E_RESULT_CANCEL);
+    EXPECT_NE(dialog->getParent(), nullptr);
+    EXPECT_EQ(front<FriendDialog>(map), nullptr);
+
+    tap(motion, "button_all_unlock_friend_1");
+    ASSERT_TRUE(stepUntil([&] { return (ask = front<FriendAskDialog>(dialog)) != nullptr; }));
+    answer(ask, static_cast<EResultCode>(201));
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
+    FriendDialog* friends = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (friends = front<FriendDialog>(map)) != nullptr; }));
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u) << "asking unlocks nothing";
+}
+
+TEST_F(MapWndNormalTest, TheRainbowStagesIconsGoWithItsAreaAndComeBackWithIt)
+{
+    EventInfo::getInstance()->addEventRainbowFlagChallengeData(3, false);
+    EventInfo::getInstance()->setLotteryFlag(false);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    const auto icons = [map] {
+        int count = 0;
+        for (engine::Node* child : map->getMapNode()->getChildren())
+            count += child->getName() == "rainbow_icon_tag" ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(map->getRainbowStage(), 3);
+    EXPECT_EQ(icons(), 2);
+    scrollTo(map, 5000);
+    EXPECT_EQ(icons(), 0) << "area 1 released";
+    scrollTo(map, 0);
+    EXPECT_EQ(icons(), 2) << "built again, never twice";
+}
+
+TEST_F(MapWndNormalTest, TheMinimapTutorialPointsAtTheMinimapButtonOthersAtTheMissionButton)
+{
+    setPlayer(R"("unlockedMapId":2)");
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMinimapButton(), nullptr);
+    AnimationPartSprite* minimap = map->getMinimapButton()->spriteOfPart("button_minimap_minimap_1");
+    ASSERT_NE(minimap, nullptr);
+    EXPECT_EQ(map->getButtonForTutorial(2011), minimap);
+    BaseWnd::EFocusAnime anime = BaseWnd::FOCUS_ANIME_LARGE;
+    EXPECT_EQ(map->getTutorialFocusPartForSubMap(2011, anime), minimap);
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
+    anime = BaseWnd::FOCUS_ANIME_LARGE;
+    AnimationPlayer* act = commonutil::nestedPlayer(map->getMapPlayer(), "anm_missionbutton_button_act_1");
+    ASSERT_NE(act, nullptr);
+    EXPECT_EQ(map->getTutorialFocusPartForSubMap(2007, anime), act->spriteOfPart("button_mission_dummy"));
+    EXPECT_EQ(anime, BaseWnd::FOCUS_ANIME_SMALL);
 }
 
 TEST_F(MapWndNormalTest, TheFriendButtonOpensTheRankingWhoseSearchLeadsToTheFriends)
@@ -464,7 +614,7 @@ TEST_F(MapWndNormalTest, TheBagAPlayWonOpensAfterTheFlagAndItsRewardsCloseTheSte
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->getPlayer()->getPlayAnimeName(), "ma_rewardbag_be/wait_stage_be");
 
-    // No bag won by stage 1: the step goes on at once.
+    // No bag won by stage 1: the step goes on once the flag has played.
     manager->getGameData()->setLastStageId(1);
     int done = 0;
     map->playFlagOnStageBtn([&] { ++done; });

@@ -4,6 +4,8 @@
 #include "App/GameLogData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Data/GameInfo.h"
+#include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Stage/PuzzleItemAskDialog.h"
 #include "Dialog/Stage/PuzzleItemUseDialog.h"
 #include "Game/Pomu/Pomu.h"
@@ -13,13 +15,20 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "support/PuzzleWindowTest.h"
+#include "support/SoundLog.h"
+#include "support/UiProject.h"
 
 #include "engine/Director.h"
 #include "engine/RefPtr.h"
 #include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace et = engine::testing;
 using pomutest::BUY_COMMODITY_PATH;
@@ -186,6 +195,114 @@ TEST_F(MainWndItemTest, CancellingTheOfferReturnsToTheTargetChoiceAndCancellingT
     EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u);
 }
 
+TEST_F(MainWndItemTest, TheRainbowDrumHandsItsTargetToTheBoardBetweenFrames21And22OfItsEffect)
+{
+    Setup setup;
+    setup.heldItems = {{403, 1}};
+    start(setup);
+    ASSERT_TRUE(ready());
+    const std::string path = dir.file("ef_puzzle_item.ssbp");
+    pomutest::writeUiProject(path, {pomutest::UiPack("ef_item_b3-all", {}, {pomutest::UiAnime("item_b3-all", 40)})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    resources->removeData("ef_puzzle_item");
+    ASSERT_EQ(resources->addData(path), "ef_puzzle_item") << resources->getLastError();
+    pomutest::SoundLog sounds;
+    auto heard = [&sounds] {
+        const std::vector<int> effects = sounds.effects();
+        return std::find(effects.begin(), effects.end(), 77) != effects.end();
+    };
+    tapItem(3);
+    tap(2, 2);
+    AnimationPlayer* effect = wnd->getEffectPlayer();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPlayAnimeName(), "ef_item_b3-all/item_b3-all");
+    int lastFirstPartFrame = 0;
+    for (int i = 0; i < 240 && !heard(); ++i) {
+        lastFirstPartFrame = wnd->getEffectPlayer()->getFrameNo();
+        et::stepFrames(1);
+    }
+    ASSERT_TRUE(heard()) << "the board call and its sound";
+    EXPECT_EQ(lastFirstPartFrame, 21) << "the first part plays to frame 21";
+    effect = wnd->getEffectPlayer();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPlayAnimeName(), "ef_item_b3-all/item_b3-all");
+    EXPECT_GE(effect->getFrameNo(), 22) << "the second part goes on from frame 22";
+    EXPECT_LE(effect->getFrameNo(), 23);
+    EXPECT_EQ(me()->getItemNum(403), 0);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+}
+
+TEST_F(MainWndItemTest, TheSnowDrumHandsItsTargetToTheBoard28FramesAfterItsEffectStarts)
+{
+    Setup setup;
+    setup.heldItems = {{402, 1}};
+    start(setup);
+    ASSERT_TRUE(ready());
+    pomutest::SoundLog sounds;
+    auto heard = [&sounds] {
+        const std::vector<int> effects = sounds.effects();
+        return std::find(effects.begin(), effects.end(), 76) != effects.end();
+    };
+    tapItem(2);
+    tap(2, 2);
+    int frames = 0;
+    while (frames < 120 && !heard()) {
+        et::stepFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(heard()) << "the board call and its sound";
+    EXPECT_GE(frames, 28);
+    EXPECT_LE(frames, 30);
+    ASSERT_TRUE(ready());
+}
+
+TEST_F(MainWndItemTest, TooFewCoinsForTheOfferOpenTheCoinShopAndTheOfferComesBackWhenTheShopCloses)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    me()->setCoin(100); // the snow drum costs 300 coins
+    tapItem(2);
+    tap(2, 2);
+    ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+    engine::RefPtr<PuzzleItemAskDialog> first(askDialog());
+    first->close(E_RESULT_OK);
+    CoinShopDialog* shop = nullptr;
+    ASSERT_TRUE(until(
+        [this, &shop] {
+            for (engine::Node* child : wnd->getChildren())
+                if (auto* d = dynamic_cast<CoinShopDialog*>(child); d != nullptr && !d->isClosing())
+                    shop = d;
+            return shop != nullptr && shop->isTapable();
+        },
+        "the coin shop"));
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u) << "nothing is bought without the coins";
+    shop->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(until([this, &first] { return askDialog() != nullptr && askDialog() != first.get(); }, "the offer again"));
+    EXPECT_EQ(wnd->getItemUseState(), 1);
+    EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM);
+}
+
+TEST_F(MainWndItemTest, ASaleBeginningWhileTheOfferIsOpenReopensItAtTheSalePriceWithTheSaleBadges)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    tapItem(2);
+    tap(2, 2);
+    ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+    engine::RefPtr<PuzzleItemAskDialog> first(askDialog());
+    EXPECT_EQ(first->getPriceInForce(), 300);
+    GameInfo::getInstance()->addSaleEventData(1, 0, std::numeric_limits<int64_t>::max() / 2, 6, 1, 0, "", 0);
+    first->close(E_RESULT_REOPEN); // the offer saw the sale begin at its buy button
+    ASSERT_TRUE(until([this, &first] { return askDialog() != nullptr && askDialog() != first.get(); }, "the offer again"));
+    EXPECT_EQ(askDialog()->getPriceInForce(), 200) << "the sale price";
+    EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u) << "nothing bought at the old price";
+    EXPECT_EQ(wnd->getItemUseState(), 1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(shown(footer(), "ui_badge_sale_" + std::to_string(i))) << i;
+    GameInfo::getInstance()->clearSaleEventDataList();
+}
+
 TEST_F(MainWndItemTest, AnItemButtonDoesNothingWhileTheBoardIsBusyAndHidesWhenTheStageDoesNotAllowIt)
 {
     Setup setup;
@@ -229,6 +346,40 @@ cdeab
     tap(chocolate);
     EXPECT_EQ(wnd->getItemUseState(), 1) << "refused";
     EXPECT_EQ(me()->getItemNum(402), 1);
+}
+
+TEST_F(MainWndItemTest, TheHandbellGuideLeavesGimmicksAndPiecesLightButNeverAHoleAndRingsTheTappedGimmick)
+{
+    // A chocolate (G) at (4, 0) and a hole (#) at (4, 1).
+    Setup setup;
+    setup.heldItems = {{401, 2}};
+    setup.board = R"(
+aabcG
+cdea#
+dbcde
+bcdea
+cdeab
+)";
+    start(setup);
+    ASSERT_TRUE(ready());
+    tapItem(1);
+    ASSERT_EQ(wnd->getItemUseState(), 1);
+    engine::RefPtr<PomuBase> chocolate(pieceAt(4, 0));
+    PomuBase* hole = pieceAt(4, 1);
+    ASSERT_NE(hole, nullptr);
+    ASSERT_EQ(hole->getGimmickId(), 101);
+    EXPECT_NE(chocolate->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    EXPECT_NE(pieceAt(2, 2)->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+    tap(hole);
+    EXPECT_EQ(wnd->getItemUseState(), 1) << "a hole is no handbell target";
+
+    tap(chocolate.get());
+    EXPECT_EQ(wnd->getItemUseState(), 3);
+    EXPECT_EQ(me()->getItemNum(401), 1) << "held: used at once, no offer";
+    ASSERT_TRUE(ready());
+    EXPECT_NE(pieceAt(4, 0), chocolate.get()) << "the handbell rang the chocolate";
+    EXPECT_EQ(lastField(USE_COMMODITY_PATH, "commodityId"), 401);
+    EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0);
 }
 
 } // namespace

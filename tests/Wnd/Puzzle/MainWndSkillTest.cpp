@@ -1,9 +1,12 @@
 #include "Wnd/Puzzle/MainWnd.h"
 
+#include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Game/Pomu/ScoreCount.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Data/EventInfo.h"
 #include "Dialog/Stage/SkillUseDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
@@ -19,8 +22,12 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::USE_SKILL_PATH;
@@ -44,10 +51,12 @@ protected:
     [[nodiscard]] AnimationPlayer* skillButtons() const { return footer()->playerOfPart("ch_set_skillbutton_active_3"); }
     // The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
     // comes at frame 6 (4 frames between the pieces it deletes).
-    void writeSkillAnimation(int frames)
+    void writeSkillAnimation(int frames, const std::vector<std::pair<int, int>>& commands = {})
     {
         const std::string path = dir.file("sk_0001.ssbp");
-        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)})});
+        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)}),
+                                        pomutest::UiPack("sk_0001_finally", {},
+                                                         {pomutest::UiAnime("success", 20), pomutest::UiAnime("faild", 20)})});
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
         resources->removeData("sk_0001");
         ASSERT_EQ(resources->addData(path), "sk_0001") << resources->getLastError();
@@ -69,6 +78,25 @@ protected:
         apply.rect[3] = 4;
         apply.integer = 1;
         anime.userData[6].push_back(apply);
+        // Window commands (frame, command) with no board step.
+        for (const auto& [frame, command] : commands) {
+            ss::UserData only;
+            only.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
+            only.rect[0] = 1;
+            only.integer = command;
+            anime.userData[frame].push_back(only);
+        }
+    }
+    void fillGauge()
+    {
+        me()->setActiveSkillPoint(98);
+        chargeEvents(1);
+        ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    }
+    [[nodiscard]] std::string shownText() const
+    {
+        auto* text = dynamic_cast<AnimationPlayer*>(wnd->getTextEffectLayer()->getChildByName("text"));
+        return text != nullptr ? text->getPlayAnimeName() : "";
     }
     // Deleted pieces of character 1 seen by the window, as the board announces them.
     static void chargeEvents(int count)
@@ -211,6 +239,118 @@ TEST_F(MainWndSkillTest, AnUnusableSkillShowsItsReasonAndTheDialogInItsUnusableF
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getPlayAnimeName(), "anm_skill_select_txt/skill_select_txt_not");
     EXPECT_EQ(points(), 100);
+}
+
+TEST_F(MainWndSkillTest, AWholeBoardSkillStartsAtAnyLightTapAndACoinSkillShowsTheCoinsItWon)
+{
+    // Coin skill (501) of 2 pieces of character 1, 10 coins each; the animation shows its coins at frame 8.
+    startWithSkill(501);
+    ASSERT_TRUE(ready());
+    fillGauge();
+    writeSkillAnimation(120, {{8, 51}});
+    tapButton(skillButtons(), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1);
+    EXPECT_EQ(shownText(), "anm_skill_select_txt/skill_select_txt_whole");
+    PomuBase* any = nullptr;
+    for (PomuCell* c : board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getCurrentAnimeType() != PomuBase::UNSELECTABLE &&
+            c->getPomu()->getPomuId() != 1)
+            any = c->getPomu();
+    ASSERT_NE(any, nullptr);
+    tap(any);
+    EXPECT_GE(wnd->getSkillUseState(), 2) << "no target to choose: any light piece starts it";
+    EXPECT_EQ(wnd->getSkillData().getTarget(), nullptr);
+
+    AnimationPlayer* coins = nullptr;
+    ASSERT_TRUE(until(
+        [this, &coins] {
+            for (engine::Node* child : wnd->getChildren())
+                if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                    p != nullptr && p->getPlayAnimeName().rfind("sk_num_coin_3/", 0) == 0)
+                    coins = p;
+            return coins != nullptr;
+        },
+        "the coin number"));
+    EXPECT_EQ(wnd->getSkillData().getEffectValue(), 20);
+    EXPECT_EQ(coins->getPlayAnimeName(), "sk_num_coin_3/num_2digit");
+    EXPECT_EQ(GameManager::getInstance()->getGameData()->getSkillCoin(), 20);
+    ASSERT_TRUE(ready());
+    EXPECT_EQ(wnd->getSkillUseState(), 0);
+}
+
+TEST_F(MainWndSkillTest, TheSuccessRollPicksTheMoveSkillOrItsConsolationScoreAndTheFinaleShowsWhich)
+{
+    // Type 11: 3 more moves on success, else 500 points for character 1; the finale comes at frame 10.
+    struct Case {
+        int probability;
+        const char* finale;
+        int moves;
+        int score;
+    };
+    for (const Case c : {Case{100, "sk_0001_finally/success", 3, 0}, Case{0, "sk_0001_finally/faild", 0, 500}}) {
+        SCOPED_TRACE(c.finale);
+        Setup setup;
+        setup.skillType = 11;
+        setup.effectVal = 3;
+        setup.effectVal2 = 500;
+        setup.probability = c.probability;
+        start(setup);
+        ASSERT_TRUE(ready());
+        fillGauge();
+        writeSkillAnimation(120, {{10, 61}});
+        std::vector<std::pair<int, int>> moves;
+        EventManager listener;
+        listener.addAddMovesEventListener([&moves](int added, int type) { moves.emplace_back(added, type); });
+        const int scoreBefore = GameManager::getInstance()->getScoreCount()->getPomuScore(1);
+        tapButton(skillButtons(), "button_chara_chara_1");
+        ASSERT_EQ(wnd->getSkillUseState(), 1);
+        EXPECT_EQ(shownText(), "anm_skill_select_txt/skill_select_txt_probablly");
+        tap(2, 2);
+        std::string finale;
+        ASSERT_TRUE(until(
+            [this, &finale] {
+                for (engine::Node* child : wnd->getChildren())
+                    if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                        p != nullptr && p->getPlayAnimeName().rfind("sk_0001_finally/", 0) == 0)
+                        finale = p->getPlayAnimeName();
+                return !finale.empty();
+            },
+            "the finale"));
+        EXPECT_EQ(finale, c.finale);
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(GameManager::getInstance()->getScoreCount()->getPomuScore(1) - scoreBefore, c.score);
+        const bool movesAdded = std::find(moves.begin(), moves.end(), std::make_pair(3, 4)) != moves.end();
+        EXPECT_EQ(movesAdded, c.moves == 3);
+    }
+}
+
+TEST_F(MainWndSkillTest, TheFestivalBonusAtAWinAddsItsPercentOfThePlaysScoreThenGoesOnASecondLater)
+{
+    start(Setup{});
+    ASSERT_TRUE(ready());
+    rapidjson::Document reply;
+    reply.Parse(R"({"scoreBonusPoint": 2160})"); // the fourth step: 10 percent
+    EventInfo::getInstance()->updateFestScoreBalloonBonus(reply);
+    GameData* data = GameManager::getInstance()->getGameData();
+    data->addScore(15000 - data->getScore());
+    std::vector<std::pair<int, int>> added;
+    EventManager listener;
+    listener.addAddScoreEventListener([&added](int score, int type) { added.emplace_back(score, type); });
+    bool done = false;
+    wnd->playFestScoreUpEffect([&done] { done = true; });
+    ASSERT_TRUE(until([&added] { return !added.empty(); }, "the bonus score"));
+    EXPECT_EQ(added.front(), std::make_pair(1500, 0));
+    EXPECT_FALSE(done);
+    et::stepFrames(20);
+    EXPECT_FALSE(done) << "a second after the bonus";
+    ASSERT_TRUE(until([&done] { return done; }, "the completion"));
+
+    EventInfo::getInstance()->clearFestScoreBalloonBonus();
+    added.clear();
+    done = false;
+    wnd->playFestScoreUpEffect([&done] { done = true; });
+    EXPECT_TRUE(done) << "without a bonus at once";
+    EXPECT_TRUE(added.empty());
 }
 
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)

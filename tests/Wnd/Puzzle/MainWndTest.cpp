@@ -23,7 +23,9 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "UI/BaseDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
@@ -804,4 +806,98 @@ TEST_F(MainWndTest, AWindowOnAnEventMapMarksThePlayerUntilItIsGone)
     et::stepFrames(1);
     EXPECT_EQ(me->getEventMapFlag(), 0) << "the window's end clears it";
     play()->setLastMapType(MapInfo::NORMAL);
+}
+
+TEST_F(MainWndTest, ADrumPartyDropFliesToTheFeverBadgeAndItsPointsShowOnArrival)
+{
+    constexpr int64_t NOW = 1'700'000'000'000;
+    GameManager::setDeviceClock([] { return NOW; });
+    rapidjson::Document list;
+    list.Parse(datatest::eventList({datatest::eventElement("dp", 1, 34, NOW - 1000, NOW + datatest::DAY_MS,
+                                                           R"(,"maxPoint":3)")})
+                   .c_str());
+    ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(list));
+    start(10, 30, 31);
+    play()->setDrumPartyFlag(true);
+    ASSERT_TRUE(ready());
+    AnimationPlayer* badge = wnd->getHeaderUI()->getFeverBadge();
+    ASSERT_NE(badge, nullptr) << "the drum party runs for stage 31";
+    AnimationPartSprite* target = badge->spriteOfPart("drampoint_add_position");
+    ASSERT_NE(target, nullptr);
+    int updates = 0;
+    events.addListener(EventName::EVENT_UPDATE_DRUM_PARTY_POINT, [&updates](engine::EventCustom*) { ++updates; });
+    engine::Node* layer = wnd->getEffectLayer();
+    auto drop = [layer]() -> engine::Node* {
+        for (engine::Node* child : layer->getChildren())
+            if (child->getLocalZOrder() == 100)
+                return child;
+        return nullptr;
+    };
+
+    EventManager::dispatchDeleteMissionEvent(10001, 1, 0, engine::Vec2(100, 200), true);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 3) << "a line drum is worth 3, counted at once";
+    engine::RefPtr<engine::Node> dropped(drop());
+    ASSERT_NE(dropped, nullptr) << "the drop falls where the drum went";
+    EXPECT_EQ(dropped->getPosition(), engine::Vec2(100, 200));
+    ASSERT_TRUE(untilServed([&dropped] { return dropped->getNumberOfRunningActions() > 0; }, "the drop's flight"));
+    EXPECT_EQ(updates, 0) << "the badge counts when the drop arrives";
+    ASSERT_TRUE(untilServed([&dropped] { return dropped->getParent() == nullptr; }, "the drop's arrival"));
+    EXPECT_EQ(updates, 1);
+    const engine::Vec2 to = layer->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+    EXPECT_NEAR(dropped->getPositionX(), to.x, 0.5f);
+    EXPECT_NEAR(dropped->getPositionY(), to.y, 0.5f);
+
+    // After the clear processing began only the drums marked as remaining count.
+    play()->setClearProcessingStarted(true);
+    EventManager::dispatchDeleteMissionEvent(10002, 1, 0, engine::Vec2(100, 200), true);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 3);
+    EventManager::dispatchDeleteRemainingDramPartyEvent(20000, 1, 0, engine::Vec2(100, 200), false);
+    EXPECT_EQ(play()->getEventDramPartyPoint(), 7) << "a remaining big drum is worth 4";
+    play()->setClearProcessingStarted(false);
+    play()->setDrumPartyFlag(false);
+    GameManager::setDeviceClock(nullptr);
+}
+
+TEST_F(MainWndTest, TheMissionIntroShowsEachMissionsPictureAndCountInItsSlot)
+{
+    // The intro's own parts: its dialog, the dialog's slot for mission 1 of 1 and the slot's picture and
+    // count parts; everything else of the screen stays lenient.
+    using pomutest::UiAnime;
+    using pomutest::UiPack;
+    using pomutest::UiPart;
+    const std::string path = dir.file("intro/ui_puzzle.ssbp");
+    pomutest::writeUiProject(
+        path, {UiPack("anm_puzzle_mission", {UiPart("dlg_puzzle_mission_normal_1", "instance", 0, 0, 0, 0, "dlg_mission/dlg")},
+                      {UiAnime("mission_normal")}),
+               UiPack("dlg_mission", {UiPart("mission_sub_null_1_1", "instance", 0, 0, 0, 0, "sub_normal_puzzle/sub_normal")},
+                      {UiAnime("dlg")}),
+               UiPack("sub_normal_puzzle", {UiPart("ch_dummy", "null"), UiPart("num_mission_1")},
+                      {UiAnime("sub_normal")})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    resources->removeData("ui_puzzle");
+    ASSERT_EQ(resources->addData(path), "ui_puzzle") << resources->getLastError();
+
+    start(10, 30);
+    ASSERT_TRUE(untilServed([this] {
+            return wnd->getEffectPlayer() != nullptr &&
+                   wnd->getEffectPlayer()->getPlayAnimeName() == "anm_puzzle_mission/mission_normal";
+        }, "the mission intro"));
+    AnimationPlayer* dialog = wnd->getEffectPlayer()->playerOfPart("dlg_puzzle_mission_normal_1");
+    ASSERT_NE(dialog, nullptr);
+    AnimationPlayer* slot = dialog->playerOfPart("mission_sub_null_1_1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getPlayAnimeName(), "sub_normal_puzzle/sub_normal");
+    AnimationPartSprite* picture = slot->getNullPartSprite("ch_dummy");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->getChildrenCount(), 1u) << "the mission's piece";
+    auto* piece = dynamic_cast<PomuBase*>(picture->getChildren().front());
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getPomuId(), play()->getGameRule().getMissionDataList()[0].pomuId);
+    AnimationPartSprite* count = slot->spriteOfPart("num_mission_1");
+    ASSERT_NE(count, nullptr);
+    ASSERT_EQ(count->getChildrenCount(), 1u);
+    auto* number = dynamic_cast<NumberSpriteCell*>(count->getChildren().front());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getTargetNumber(), 30) << "the mission's count";
+    ASSERT_TRUE(ready());
 }

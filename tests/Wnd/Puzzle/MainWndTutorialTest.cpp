@@ -1,5 +1,6 @@
 #include "Wnd/Puzzle/MainWnd.h"
 
+#include "App/BaseScene.h"
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
@@ -8,13 +9,17 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/TutorialManager.h"
+#include "Dialog/Option/OptionTutorialPageDialog.h"
+#include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuCellIndex.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Master/CommodityMast.h"
 #include "Master/TutorialMast.h"
 #include "support/PuzzleWindowTest.h"
 
+#include "engine/Director.h"
 #include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -40,8 +45,56 @@ const char* const TUTORIAL = R"("MastTutorial": [
   {"tutorialId": 5002, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 3, "rightIndex": 2, "type": 1},
   {"tutorialId": 5002, "gimmickId": 1, "pomuIndex": 3, "leftIndex": 30, "rightIndex": 30, "type": 7}], )";
 
+// The dinner tutorial: one talk, due at the end of a dinner play once the dinner map is open.
+const char* const DINNER_TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 811, "type": 201, "trigger": 99, "stage": 0, "nextId": 0}],
+ "MastTutorialText": [{"tutorialId": 811, "seq": 0, "text": "dinner", "pomugamiType": 1, "type": 0}], )";
+
+// The handbell's button tutorial at the start of stage 1 (a chain that introduces the in-play items).
+const char* const ITEM_TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 150201, "type": 3001, "trigger": 2, "stage": 1, "nextId": 0}], )";
+
+// The skill button's tutorial at the start of stage 1, then a board step laid for itself (a pair of character
+// 3 at (2, 2) and (3, 2)).
+const char* const SKILL_TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 5101, "type": 3004, "trigger": 2, "stage": 1, "nextId": 5102},
+  {"tutorialId": 5102, "type": 2, "trigger": 0, "stage": 0, "nextId": 0}],
+ "MastTutorialStageSet": [
+  {"tutorialId": 5102, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 2, "rightIndex": 2, "type": 1},
+  {"tutorialId": 5102, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 3, "rightIndex": 2, "type": 1}], )";
+
+// A press step at the start of stage 1: the player holds a finger on the pair at (0, 0) and (1, 0).
+const char* const PRESS_TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 5201, "type": 11, "trigger": 2, "stage": 1, "nextId": 0}],
+ "MastTutorialStageSet": [
+  {"tutorialId": 5201, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 0, "type": 1},
+  {"tutorialId": 5201, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 1}], )";
+
+constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
+
+// The first node of a kind under the running scene that is not closing.
+template <typename T> T* findOpen()
+{
+    std::function<T*(engine::Node*)> find = [&find](engine::Node* node) -> T* {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* d = dynamic_cast<T*>(child); d != nullptr && !d->isClosing())
+                return d;
+            if (T* inner = find(child))
+                return inner;
+        }
+        return nullptr;
+    };
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? find(scene) : nullptr;
+}
+
 class MainWndTutorialTest : public pomutest::PuzzleWindowTest {
 protected:
+    void TearDown() override
+    {
+        TutorialManager::getInstance()->setIsDinnerTutorialPlay(false);
+        pomutest::PuzzleWindowTest::TearDown();
+    }
     void startWithTutorial()
     {
         Setup setup;
@@ -98,6 +151,23 @@ TEST_F(MainWndTutorialTest, TheStartTutorialPlaysItsStepsInOrderWithTapsForcedOn
     EXPECT_EQ(lastField(TUTORIAL_LOG_PATH, "recordType"), 1);
 }
 
+TEST_F(MainWndTutorialTest, APressStepEndsItsSpotlightWhenTheGroupLightsUpAndMovesOnAfterTheHold)
+{
+    Setup setup;
+    setup.extraMaster = PRESS_TUTORIAL;
+    start(setup);
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+    EXPECT_EQ(currentStep(), 5201);
+    EXPECT_TRUE(wnd->isPlayingFocus());
+    engine::RefPtr<PomuBase> held(pieceAt(0, 0));
+    held->onButtonSelected(); // the finger stays down
+    ASSERT_TRUE(until([this] { return !wnd->isPlayingFocus(); }, "the group lighting up"));
+    EXPECT_TRUE(TutorialManager::getInstance()->isPlaying()) << "the step waits for the hold";
+    ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the step's end"));
+    EXPECT_EQ(pieceAt(0, 0), held.get()) << "a press deletes nothing";
+    ASSERT_TRUE(ready());
+}
+
 TEST_F(MainWndTutorialTest, TheSpotlightCentresOnItsGroupWidensByTheOffsetsAboveAndAGroupWithoutCellsHasNone)
 {
     startWithTutorial();
@@ -132,6 +202,38 @@ TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPointsAn
     EXPECT_EQ(wnd->getTutorialFocusPart(3004), wnd->getSkillButtonSprites().front());
 }
 
+TEST_F(MainWndTutorialTest, TheSkillButtonStepReadiesTheSkillAndTheNextStepPlaysWhenTheSkillHasEnded)
+{
+    Setup setup;
+    setup.skillType = 451;
+    setup.effectVal = 2;
+    setup.extraMaster = SKILL_TUTORIAL;
+    start(setup);
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+    EXPECT_EQ(currentStep(), 5101);
+    ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
+    EXPECT_EQ(GameManager::getInstance()->getMyPlayerData()->getActiveSkillPoint(), 100);
+
+    tapButton(footer()->playerOfPart("ch_set_skillbutton_active_3"), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1) << "the guided button chose the skill";
+    PomuBase* target = nullptr;
+    for (PomuCell* c : board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getPomuId() == 1 && c->getPomu()->getGimmickId() == 1)
+            target = c->getPomu();
+    ASSERT_NE(target, nullptr);
+    tap(target);
+    EXPECT_GE(wnd->getSkillUseState(), 2);
+    ASSERT_TRUE(until([this] { return wnd->getSkillUseState() == 0 && currentStep() == 5102; }, "the skill's end"));
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL)) << "the next step restricts the board again";
+    ASSERT_TRUE(until([this] { return pieceAt(2, 2) != nullptr && pieceAt(2, 2)->getPomuId() == 3; },
+                      "the step's own board"));
+    EXPECT_TRUE(wnd->isPlayingFocus());
+    ASSERT_TRUE(until([this] { return !pieceAt(2, 2)->isCallbackPending(); }, "the step's pieces landed"));
+    tap(2, 2);
+    ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the tutorial's end"));
+    ASSERT_TRUE(ready());
+}
+
 TEST_F(MainWndTutorialTest, TheItemButtonTutorialGivesOneItemAndMovesOnWhenTheItemsMoveHasEnded)
 {
     start(Setup{});
@@ -142,6 +244,74 @@ TEST_F(MainWndTutorialTest, TheItemButtonTutorialGivesOneItemAndMovesOnWhenTheIt
     EXPECT_EQ(wnd->getTutorialFocusPart(3002), wnd->getItemButtonSprites().at(1));
     EventManager::dispatch(EventName::EVENT_AFTER_ITEM_END);
     EXPECT_FALSE(wnd->getItemBadgePlayers().at(2)->isVisible()) << "the badge shows my own count again";
+}
+
+TEST_F(MainWndTutorialTest, TheHandbellTutorialUsesItsTwinOnATappedTargetAndTheStageStartsWhenTheMoveHasEnded)
+{
+    Setup setup;
+    setup.extraMaster = ITEM_TUTORIAL;
+    start(setup);
+    ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL)) << "the button step restricts the board";
+    EXPECT_EQ(currentStep(), 150201);
+    EXPECT_EQ(GameManager::getInstance()->getMyPlayerData()->getItemNum(411), 1) << "the tutorial's own handbell";
+    EXPECT_TRUE(wnd->getItemBadgePlayers().at(1)->isVisible());
+    EXPECT_TRUE(wnd->isPlayingFocus()) << "the spotlight on the handbell button";
+
+    tapButton(footer(), "button_puzzle_item_puzzle_i_1");
+    ASSERT_EQ(wnd->getItemUseState(), 1);
+    ASSERT_NE(wnd->getSelectedItem(), nullptr);
+    EXPECT_EQ(wnd->getSelectedItem()->commodityId, 411) << "the tutorial twin";
+    EXPECT_EQ(currentStep(), 150201) << "the step waits for the item's move";
+
+    engine::RefPtr<PomuBase> target(pieceAt(2, 2));
+    tap(target.get());
+    ASSERT_TRUE(until([this] { return requests(pomutest::USE_COMMODITY_PATH) == 1; }, "the use request"));
+    EXPECT_EQ(lastField(pomutest::USE_COMMODITY_PATH, "commodityId"), 411);
+    EXPECT_EQ(lastField(pomutest::USE_COMMODITY_PATH, "freeItemFlg"), 0);
+    EXPECT_EQ(requests(pomutest::BUY_COMMODITY_PATH), 0u) << "the tutorial's handbell is held";
+    EXPECT_EQ(GameManager::getInstance()->getMyPlayerData()->getItemNum(411), 0);
+    ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the step's end after the move"));
+    EXPECT_NE(pieceAt(2, 2), target.get()) << "the handbell rang the tapped piece";
+    ASSERT_TRUE(ready()) << "the play starts after the tutorial";
+    EXPECT_EQ(wnd->getItemUseState(), 0);
+    EXPECT_FALSE(wnd->getItemBadgePlayers().at(1)->isVisible()) << "my own count again: none";
+}
+
+TEST_F(MainWndTutorialTest, TheDinnerTutorialPlaysBeforeTheFirstDinnerResultThenItsHelpPageThenTheResultIsSent)
+{
+    server.on(DINNER_RESULT_PATH, pomuserver::Reply("{}"));
+    Setup setup;
+    setup.missionCount = 2;
+    setup.extraMaster = DINNER_TUTORIAL;
+    start(setup);
+    GameManager* gm = GameManager::getInstance();
+    ASSERT_TRUE(ready());
+    engine::RefPtr<MainWnd> keep(wnd);
+    tap(0, 0); // the mission's pair: the stage is cleared
+    // The play ends on the dinner map (its own stage rows are not in this master: the map is set once the
+    // move is taken).
+    gm->getGameData()->setLastMapType(MapInfo::DINNER);
+    gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
+    gm->getMyPlayerData()->updateStageId();
+    ASSERT_TRUE(MainWnd::checkDinnerTutorial());
+    ASSERT_TRUE(until([] { return findOpen<TutorialPomugamiDialog>() != nullptr; }, "the dinner talk"));
+    EXPECT_TRUE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
+    EXPECT_EQ(requests(DINNER_RESULT_PATH), 0u) << "the result waits for the tutorial";
+    et::stepFrames(60);
+    findOpen<TutorialPomugamiDialog>()->close(E_RESULT_OK);
+
+    ASSERT_TRUE(until([] { return findOpen<OptionTutorialPageDialog>() != nullptr; }, "the dinner help page"));
+    EXPECT_EQ(findOpen<OptionTutorialPageDialog>()->getPage(), 11);
+    EXPECT_TRUE(gm->isCompletedTutorial(811));
+    et::stepFrames(30);
+    EXPECT_EQ(requests(DINNER_RESULT_PATH), 0u) << "the result waits for the help page";
+    findOpen<OptionTutorialPageDialog>()->close(E_RESULT_CANCEL);
+
+    ASSERT_TRUE(until([this] { return requests(DINNER_RESULT_PATH) == 1; }, "the dinner result"));
+    EXPECT_EQ(lastField(DINNER_RESULT_PATH, "playResultType"), 1);
+    EXPECT_EQ(requests(pomutest::STAGE_RESULT_PATH), 0u);
+    ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the window closing"));
+    EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "done: the next dinner result goes at once";
 }
 
 TEST_F(MainWndTutorialTest, PlayingStepZeroLeavesTheBoardAlone)
