@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
 #include "App/DownloadWnd.h"
@@ -177,30 +178,6 @@ std::vector<std::string> describeMap(MapBaseWnd* map)
                 std::to_string(static_cast<int>(map->getMapType())),
             "map buttons: " + (buttons.empty() ? std::string("none") : buttons),
             "map badges: " + (badges.empty() ? std::string("none") : badges)};
-}
-
-// Scrolls the normal map from its bottom to its top an area at a time and back, one line per step with the
-// areas it built there.
-std::vector<std::string> scrollNormalMap(MapWndNormal* map)
-{
-    std::vector<std::string> lines;
-    engine::ui::ScrollView* view = map->getScrollView();
-    if (!view)
-        return lines;
-    const float top = std::max(0.0f, view->getContentSize().height - view->getViewSize().height);
-    std::vector<float> heights;
-    for (float y = 0; y < top; y += MapWndNormal::AREA_HEIGHT)
-        heights.push_back(y);
-    heights.push_back(top);
-    heights.push_back(0);
-    for (float y : heights) {
-        view->setContentOffset(engine::Vec2(0, -y), false);
-        std::string areas;
-        for (int area : map->getLoadedAreas())
-            areas += (areas.empty() ? "" : ", ") + std::to_string(area);
-        lines.push_back("map at y " + std::to_string(static_cast<int>(y)) + ": areas " + areas);
-    }
-    return lines;
 }
 
 // The normal map of the walk: each step of its opening chain, result road and notices is printed as it
@@ -717,7 +694,7 @@ int runStart(const DemoOptions& options)
                 for (const std::string& line : describeMap(map))
                     print(line);
                 if (auto* normal = dynamic_cast<MapWndNormal*>(map))
-                    for (const std::string& line : scrollNormalMap(normal))
+                    for (const std::string& line : walkNormalMap(normal))
                         print(line);
                 // The map's gacha button: the line-up first, then the map leaves for the gacha.
                 print("open gacha");

@@ -92,8 +92,10 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     for (const std::string& line : lines)
         if (line.rfind("map at y ", 0) == 0)
             steps.push_back(line);
-    EXPECT_EQ(steps, (std::vector<std::string>{"map at y 0: areas 0, 1, 2", "map at y 1334: areas 1, 2, 999",
-                                               "map at y 2134: areas 1, 2, 999", "map at y 0: areas 0, 1, 2"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"map at y 0: areas 0, 1, 2; built -; released -; mission area 1",
+                                               "map at y 400: areas 1, 2, 999; built 999; released 0; mission area 1",
+                                               "map at y 2134: areas 1, 2, 999; built -; released -; mission area 2",
+                                               "map at y 0: areas 0, 1, 2; built 0; released 999; mission area 1"}));
     // The collection: the second companion dragged out, and the shorter set is what the server holds.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "drag companion 2 out of the set"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
