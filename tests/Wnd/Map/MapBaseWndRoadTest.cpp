@@ -412,6 +412,34 @@ TEST_F(MapRoadTest, ASerialClearShowsItsMedalOnTheResultAndItsNoticeSixtyFramesA
     EXPECT_FALSE(medalShown("anm_dlg_gogo_pomupomu_medal/medal_0"));
 }
 
+TEST_F(MapRoadTest, AFestivalResultRunsTheShortChainRetryReopensTheFestivalDialogOthersHandTheMapBack)
+{
+    const std::pair<EResultCode, std::vector<std::string>> cases[] = {
+        {ResultDialog::RESULT_RETRY, {"notices", "tutorial", "fest 3"}},
+        {ResultDialog::RESULT_CLOSE, {"notices", "tutorial"}},
+        {ResultDialog::RESULT_NEXT, {}},
+    };
+    for (const auto& [button, road] : cases) {
+        clearStages(3);
+        manager->getGameData()->setLastStageId(MapInfo::FEST, 3);
+        manager->setShowNewsAtMap(true);
+        RoadMapWnd* made = RoadMapWnd::create(static_cast<ECreateCode>(101), MapInfo::FEST);
+        ASSERT_NE(made, nullptr);
+        made->realStageDialog = false;
+        RoadMapWnd* map = openWnd(made);
+        ASSERT_NE(map, nullptr);
+        ResultDialog* result = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+        map->trace.clear();
+        answer(result, button);
+        et::stepFrames(5);
+        EXPECT_EQ(map->trace, road) << button;
+        EXPECT_EQ(map->isTapable(), button != ResultDialog::RESULT_RETRY) << button;
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
+}
+
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
 {
     clearStages(3);
