@@ -440,6 +440,25 @@ TEST_F(MapRoadTest, AFestivalResultRunsTheShortChainRetryReopensTheFestivalDialo
     }
 }
 
+TEST_F(MapRoadTest, NextOnALockedNextStageAsksTheMapKindForItsUnlockInsteadOfAStageDialog)
+{
+    clearStages(5);
+    manager->getGameData()->setLastStageId(NORMAL, 5);
+    RoadMapWnd* map = openRoad(105);
+    ASSERT_NE(map, nullptr);
+    map->realStageDialog = false;
+    std::vector<int> asked;
+    map->getEventManager().addResultNextButtonEventListener([&asked](int mapId) { asked.push_back(mapId); });
+    ResultDialog* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_NEXT);
+    ASSERT_TRUE(stepUntil([&asked] { return !asked.empty(); }));
+    EXPECT_EQ(asked, std::vector<int>{2}) << "stage 6 lies on the locked map 2";
+    for (const std::string& step : map->trace)
+        EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
 {
     clearStages(3);
