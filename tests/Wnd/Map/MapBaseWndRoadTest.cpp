@@ -459,6 +459,28 @@ TEST_F(MapRoadTest, NextOnALockedNextStageAsksTheMapKindForItsUnlockInsteadOfASt
         EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
 }
 
+TEST_F(MapRoadTest, RetryWithTheDownloadOfferPendingOpensTheOfferAndNoStageDialog)
+{
+    // Stage 7 unlocks tutorial 70301; its resources were never downloaded to this device.
+    setMasterWith(R"("MastTutorial":[{"tutorialId":70301,"type":0,"trigger":3,"stage":7,"nextId":0}])");
+    clearFirstSevenStages();
+    TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
+    manager->getGameData()->setLastStageId(NORMAL, 7);
+    RoadMapWnd* map = openRoad(104);
+    ASSERT_NE(map, nullptr);
+    map->realStageDialog = false;
+    ResultDialog* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_RETRY);
+    ASSERT_TRUE(stepUntil([&] { return find<DownloadAddDialog>() != nullptr; }));
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    EXPECT_TRUE(map->isResourceDownloadPending());
+    EXPECT_FALSE(playing(70301)) << "the offer instead of the tutorial";
+    for (const std::string& step : map->trace)
+        EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
 {
     clearStages(3);
