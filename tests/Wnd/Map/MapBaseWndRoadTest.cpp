@@ -12,6 +12,7 @@
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Dialog/Banner/BannerDialog.h"
 #include "Dialog/Event/EventGiftGetNpcCloverDialog.h"
 #include "Dialog/Event/FireworksDialog.h"
@@ -30,6 +31,7 @@
 #include "Dialog/Mission/EventPowerDailyMissionAchievementDialog.h"
 #include "Dialog/Shop/PackNewsDialog.h"
 #include "Dialog/Shop/RubyKotobukiDialog.h"
+#include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
 
@@ -479,6 +481,31 @@ TEST_F(MapRoadTest, RetryWithTheDownloadOfferPendingOpensTheOfferAndNoStageDialo
     EXPECT_FALSE(playing(70301)) << "the offer instead of the tutorial";
     for (const std::string& step : map->trace)
         EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
+TEST_F(MapRoadTest, ABoardGamePurchaseOfThePuzzleIsSentOnTheWayBackAndAnEndedEventSaysSo)
+{
+    const char* path = "/eventSugoroku/sugorokuBuyCommodity";
+    for (int reply : {0, 17001}) {
+        manager->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+        manager->getGameData()->setLastEventId("board");
+        SugorokuInfo::getInstance()->setPendingBuyCommodity(true);
+        server.clearRecords();
+        server.on(path, pomuserver::Reply("{}", reply));
+        RoadMapWnd* map = openRoad(101, MapInfo::SUGOROKU);
+        ASSERT_NE(map, nullptr) << reply;
+        if (reply == 0) {
+            ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+            EXPECT_EQ(find<EventEndDialog>(), nullptr);
+        } else {
+            EXPECT_TRUE(stepUntil([this] { return find<EventEndDialog>() != nullptr; })) << "the event has ended";
+        }
+        EXPECT_EQ(server.requestCount(path), 1u) << reply;
+        EXPECT_FALSE(SugorokuInfo::getInstance()->isPendingBuyCommodity()) << "sent once";
+        EXPECT_EQ(find<ResultDialog>(), nullptr) << "no result dialog on this way back";
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
 }
 
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
