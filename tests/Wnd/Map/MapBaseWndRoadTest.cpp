@@ -700,7 +700,7 @@ TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
 
 // --- map tutorials ---
 
-TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhenItsTimeComes)
+TEST_F(MapRoadTest, TheTutorialAfterAStageStartsByItsIdAndItsCallerGoesOnWhenItsTimeComesOrNever)
 {
     // Stage 2 (my last cleared stage) unlocks the tutorial of each case; a title row exists for title 4.
     struct Case
@@ -711,8 +711,16 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         bool playing;
         bool logged;
         const char* waitsFor;
+        // The row's trigger and stage (a stage-clear row of stage 2, or a map row of map 1), and whether the
+        // continuation is dropped.
+        int trigger = 3;
+        int stage = 2;
+        bool dropped = false;
     };
     const Case cases[] = {
+        {180101, "", 101, true, false, nullptr, 3, 2, true},
+        {201101, "", 101, true, false, nullptr, 11, 1, true},
+        {5555, "", 101, true, false, EventManager::EVENT_TUTORIAL_END, 12, 1},
         {250301, R"("titleId":5)", 101, true, false, EventName::EVENT_CLOSE_DIALOG_OPTION},
         {300301, "", 101, true, false, EventName::EVENT_CLOSE_DIALOG_OPTION},
         {90301, "", 101, true, false, EventManager::EVENT_TUTORIAL_END},
@@ -722,7 +730,8 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         {250301, R"("titleId":4)", 101, false, true, nullptr},
     };
     for (const Case& c : cases) {
-        const std::string row = R"({"tutorialId":)" + std::to_string(c.tutorial) + R"(,"type":0,"trigger":3,"stage":2,"nextId":0})";
+        const std::string row = R"({"tutorialId":)" + std::to_string(c.tutorial) + R"(,"type":0,"trigger":)" +
+                                std::to_string(c.trigger) + R"(,"stage":)" + std::to_string(c.stage) + R"(,"nextId":0})";
         setMasterWith(R"("MastTutorial":[)" + row + R"(],"MastTitle":[{"titleId":4,"titleName":"t","type":0,"target":0}])");
         setPlayer(c.player);
         TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
@@ -733,7 +742,12 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         map->checkAndPlayTutorial([&ran] { ++ran; });
         const std::string label = std::to_string(c.tutorial) + "/" + c.player;
         EXPECT_EQ(playing(c.tutorial), c.playing) << label;
-        EXPECT_EQ(ran, c.waitsFor ? 0 : 1) << label;
+        EXPECT_EQ(ran, c.waitsFor || c.dropped ? 0 : 1) << label;
+        if (c.dropped) {
+            EventManager::dispatch(EventManager::EVENT_TUTORIAL_END);
+            EventManager::dispatch(EventName::EVENT_CLOSE_DIALOG_OPTION);
+            EXPECT_EQ(ran, 0) << label << ": the tutorial takes the screen over";
+        }
         if (c.waitsFor) {
             EventManager::dispatch(c.waitsFor);
             EXPECT_EQ(ran, 1) << label << ": the continuation runs at " << c.waitsFor;
