@@ -35,6 +35,8 @@
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
 
+#include "engine/UserDefault.h"
+
 #include <cxxabi.h>
 
 #include <chrono>
@@ -682,6 +684,38 @@ TEST_F(MapRoadTest, AfterALoginTheNoticesRunInTheirOrderSkipWhatCannotBeMadeAndE
     ASSERT_TRUE(closeDialogsUntil([&] { return map->isTapable() && !shownDialog(scene); }, shown));
     EXPECT_EQ(shown, (std::vector<std::string>{"RankingDialog", "BannerDialog"}))
         << "only the ranking and the news banner come every time";
+}
+
+TEST_F(MapRoadTest, PackNewsShowOneDialogPerOpenSaleSkipTheSuppressedAndWaitForTheirTutorial)
+{
+    setMasterWith(R"("MastPurchaseProduct":[
+        {"purchaseId":21,"productId":"NormalPack0001","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1},
+        {"purchaseId":22,"productId":"CoinPack","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1},
+        {"purchaseId":23,"productId":"StagePack","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1}])");
+    setPlayer("");
+    PurchaseProductInfo* products = PurchaseProductInfo::getInstance();
+    products->addPackSaleData("S21", 21, 0, 4000000000000, 0, 1);
+    products->addPackSaleData("S22", 22, 0, 4000000000000, 0, 1);
+    products->addPackSaleData("S23", 23, 0, 4000000000000, 0, 1);
+    // Sale S22 was marked "do not show" until after now.
+    engine::UserDefault::getInstance()->setStringForKey("S22", std::to_string(NOW / 1000 + 3600));
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+
+    int done = 0;
+    map->dispPackNewsDialog([&done] { ++done; });
+    EXPECT_EQ(done, 1) << "nothing before the pack tutorial";
+    EXPECT_EQ(find<PackNewsDialog>(), nullptr);
+
+    TutorialInfo::getInstance()->addPlayerTutorialLog(180001);
+    map->dispPackNewsDialog([&done] { ++done; });
+    std::vector<std::string> shown;
+    ASSERT_TRUE(closeDialogsUntil([&done] { return done == 2; }, shown));
+    EXPECT_EQ(shown, (std::vector<std::string>{"PackNewsDialog", "PackNewsDialog"})) << "S21 and S23, not S22";
+    engine::UserDefault::getInstance()->deleteValueForKey("S22");
 }
 
 TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
