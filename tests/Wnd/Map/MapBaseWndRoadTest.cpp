@@ -13,7 +13,9 @@
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/SugorokuInfo.h"
+#include "Dialog/Banner/BannerBaseDialog.h"
 #include "Dialog/Banner/BannerDialog.h"
+#include "Dialog/Banner/BannerIndexDialog.h"
 #include "Dialog/Event/EventGiftGetNpcCloverDialog.h"
 #include "Dialog/Event/FireworksDialog.h"
 #include "Dialog/Event/GogoPomuMemberEndDialog.h"
@@ -716,6 +718,48 @@ TEST_F(MapRoadTest, PackNewsShowOneDialogPerOpenSaleSkipTheSuppressedAndWaitForT
     ASSERT_TRUE(closeDialogsUntil([&done] { return done == 2; }, shown));
     EXPECT_EQ(shown, (std::vector<std::string>{"PackNewsDialog", "PackNewsDialog"})) << "S21 and S23, not S22";
     engine::UserDefault::getInstance()->deleteValueForKey("S22");
+}
+
+TEST_F(MapRoadTest, TheBannerSeriesSkipsSuppressedBannersAndEndsWithTheIndexWhenItHasEntries)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<bool> suppressed;
+        bool indexEntries;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"three, the second suppressed", {false, true, false}, true,
+         {"BannerDialog", "BannerDialog", "BannerIndexDialog"}},
+        {"three, no index entries", {false, false, false}, false, {"BannerDialog", "BannerDialog", "BannerDialog"}},
+        {"one, suppressed", {true}, false, {"BannerIndexDialog"}},
+    };
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const Case& c : cases) {
+        NoticeInfo* notices = NoticeInfo::getInstance();
+        notices->clearBannerData();
+        for (size_t i = 0; i < c.suppressed.size(); ++i) {
+            const int id = static_cast<int>(i) + 1;
+            const std::string url = "pop" + std::to_string(id);
+            // An index entry is a banner whose index dates hold now.
+            const int64_t indexEnd = c.indexEntries ? 4000000000000 : 0;
+            notices->addBannerData(id, 2, "", "news", url, "", 0, indexEnd, 0, 4000000000000, 0);
+            const std::string key = BannerBaseDialog::createKey(url, id);
+            if (c.suppressed[i])
+                settings->setStringForKey(key.c_str(), std::to_string(NOW / 1000 + 3600));
+            else
+                settings->deleteValueForKey(key.c_str());
+        }
+        notices->makeBannerDataList();
+        int done = 0;
+        map->dispBannerDialog([&done] { ++done; });
+        std::vector<std::string> shown;
+        ASSERT_TRUE(closeDialogsUntil([&done] { return done == 1; }, shown)) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
 }
 
 TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
