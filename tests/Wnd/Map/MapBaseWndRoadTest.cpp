@@ -762,6 +762,26 @@ TEST_F(MapRoadTest, TheBannerSeriesSkipsSuppressedBannersAndEndsWithTheIndexWhen
     }
 }
 
+TEST_F(MapRoadTest, WhileATutorialPlaysTheNoticesWaitForItsEndExceptOnTheDinnerWay)
+{
+    setMasterWith(R"("MastTutorial":[{"tutorialId":2001,"type":0,"trigger":0,"stage":0,"nextId":0}])");
+    setPlayer("");
+    TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
+    for (int code : {0, 7, 6}) {
+        TutorialManager::getInstance()->startTutorial(2001);
+        ASSERT_TRUE(TutorialManager::getInstance()->isPlaying());
+        RoadMapWnd* map = openRoad(code);
+        ASSERT_NE(map, nullptr) << code;
+        EXPECT_TRUE(map->traceFrom("notices").empty()) << code << ": not while the tutorial plays";
+        EXPECT_TRUE(map->isTapable()) << code;
+        TutorialManager::getInstance()->skipTutorial(true);
+        et::stepFrames(2);
+        EXPECT_EQ(map->traceFrom("notices").size(), code == 6 ? 0u : 1u) << code;
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
+}
+
 TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
 {
     setPlayer("", "[]");
