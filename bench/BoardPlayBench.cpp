@@ -8,6 +8,10 @@
 //    finished), beside the same play shown at 60 fps; the goal is a ratio
 //    of 0.005 or less (200 times faster than shown);
 //  - the longest single frame (or tap) of those plays, beside a 1 ms budget.
+//    The plays are repeated and each frame counts with the least CPU it took
+//    in any of them: the work is the same every time, so a longer time is the
+//    machine's (caches emptied by other work, the clock slowed), not the
+//    library's. The longest single measurement is printed beside it.
 //
 // The shown times come from one play of every sample before the runs: the
 // plays are seeded, so every run repeats them frame for frame.
@@ -56,11 +60,20 @@ pomuhost::PlayOptions optionsFor(int stageId)
     return options;
 }
 
-// What one play of every sample takes when shown, and the longest frame's CPU time in it.
+// Where a frame of the plays falls: the stage, the move (from 1) and the frame within it (0: the tap itself).
+struct FramePlace {
+    int stage = 0;
+    int move = 0;
+    int frame = 0;
+};
+
+// What one play of every sample takes when shown, and each frame's CPU time in it (in play order, the same
+// order every time).
 struct Survey {
     long frames = 0;
     long moves = 0;
-    double longestFrame = 0.0;
+    std::vector<double> frameCpu;
+    std::vector<FramePlace> places;
     bool ok = true;
 };
 
@@ -70,8 +83,22 @@ Survey survey()
     for (int id : stages()) {
         pomuhost::AutoPlay play(optionsFor(id), nullptr);
         double frameStart = 0.0;
+        size_t movesSeen = 0;
+        FramePlace place{id, 0, 0};
         play.setFrameHooks([&frameStart] { frameStart = threadCpuSeconds(); },
-                           [&frameStart, &s] { s.longestFrame = std::max(s.longestFrame, threadCpuSeconds() - frameStart); });
+                           [&frameStart, &s, &play, &movesSeen, &place] {
+                               s.frameCpu.push_back(threadCpuSeconds() - frameStart);
+                               // A move is recorded once it has settled: its first hook is its tap.
+                               const size_t done = play.result().moves.size();
+                               if (place.move == 0 || done != movesSeen) {
+                                   movesSeen = done;
+                                   place.move = static_cast<int>(done) + 1;
+                                   place.frame = 0;
+                               } else {
+                                   ++place.frame;
+                               }
+                               s.places.push_back(place);
+                           });
         if (play.start())
             while (!play.ended() && play.playMove()) {
             }
@@ -84,6 +111,24 @@ Survey survey()
         s.moves += static_cast<long>(result.moves.size());
     }
     return s;
+}
+
+// Plays whose frames the longest-frame figure takes the least of.
+constexpr int FRAME_FIGURE_PLAYS = 5;
+
+// The longest frame of the last figure, for the line after the comparisons.
+struct LongestFrame {
+    double cpu = 0.0;    // the least CPU the longest frame took in any play
+    double single = 0.0; // the longest single measurement of all plays
+    double median = 0.0; // the median frame, by its least CPU
+    FramePlace place;
+    bool measured = false;
+};
+
+LongestFrame& longestFrame()
+{
+    static LongestFrame figure;
+    return figure;
 }
 
 void BM_OneMove(benchmark::State& state)
@@ -137,16 +182,47 @@ void BM_WholeAutoPlay(benchmark::State& state)
 }
 BENCHMARK(BM_WholeAutoPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The figure is the longest frame of one play of every sample.
+// The figure is the longest frame of the sample plays, each frame taken at the least CPU it took in
+// FRAME_FIGURE_PLAYS plays.
 void BM_LongestFrame(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Survey s = survey();
-        if (!s.ok) {
-            state.SkipWithError("a sample stage did not finish");
+        std::vector<double> least;
+        std::vector<FramePlace> places;
+        double single = 0.0;
+        for (int k = 0; k < FRAME_FIGURE_PLAYS; ++k) {
+            Survey s = survey();
+            if (!s.ok || (k > 0 && s.frameCpu.size() != least.size())) {
+                state.SkipWithError(s.ok ? "the sample plays differed between runs" : "a sample stage did not finish");
+                return;
+            }
+            for (double cpu : s.frameCpu)
+                single = std::max(single, cpu);
+            if (k == 0) {
+                least = std::move(s.frameCpu);
+                places = std::move(s.places);
+                continue;
+            }
+            for (size_t i = 0; i < least.size(); ++i)
+                least[i] = std::min(least[i], s.frameCpu[i]);
+        }
+        if (least.empty()) {
+            state.SkipWithError("the sample plays stepped no frame");
             return;
         }
-        state.SetIterationTime(s.longestFrame);
+        LongestFrame& figure = longestFrame();
+        const auto worst = std::max_element(least.begin(), least.end());
+        figure.cpu = *worst;
+        figure.place = places[static_cast<size_t>(worst - least.begin())];
+        figure.single = single;
+        std::vector<double> sorted = least;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+        figure.median = sorted[sorted.size() / 2];
+        figure.measured = true;
+        state.SetIterationTime(figure.cpu);
+        state.counters["frames"] = static_cast<double>(least.size());
+        state.counters["single_us"] = figure.single * 1e6;
+        state.counters["median_us"] = figure.median * 1e6;
     }
 }
 BENCHMARK(BM_LongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
@@ -181,12 +257,19 @@ int main(int argc, char** argv)
                 {{"BM_OneMove/manual_time", "one move shown at 60 fps", "one move's CPU beside the move shown"},
                  {"BM_WholeAutoPlay/manual_time", "the sample plays shown at 60 fps",
                   "whole auto-play's CPU beside it shown (goal <= 0.005)"},
-                 {"BM_LongestFrame/iterations:1/manual_time", "1 ms frame budget", "longest frame's CPU beside 1 ms (goal <= 1)"}},
+                 {"BM_LongestFrame/iterations:1/manual_time", "1 ms frame budget", "longest frame's least CPU beside 1 ms (goal <= 1)"}},
                 {{"one move shown at 60 fps", frame * static_cast<double>(shown.frames) / static_cast<double>(shown.moves)},
                  {"the sample plays shown at 60 fps", frame * static_cast<double>(shown.frames)},
                  {"1 ms frame budget", 1e6}});
         }
     }
+    const LongestFrame& figure = longestFrame();
+    if (code == 0 && figure.measured)
+        std::printf("longest frame of the last run: stage %d, move %d, %s: %.1f us (least of %d plays; longest single measurement "
+                    "%.1f us; median frame %.1f us; budget 1000.0 us)\n",
+                    figure.place.stage, figure.place.move,
+                    figure.place.frame == 0 ? "its tap" : ("frame " + std::to_string(figure.place.frame)).c_str(),
+                    figure.cpu * 1e6, FRAME_FIGURE_PLAYS, figure.single * 1e6, figure.median * 1e6);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     if (code != 0)

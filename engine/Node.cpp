@@ -159,11 +159,14 @@ void Node::sortChildren() const
 {
     if (!_childrenDirty)
         return;
-    std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
+    auto before = [](const Node* a, const Node* b) {
         if (a->_localZOrder != b->_localZOrder)
             return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
-    });
+    };
+    // Children mostly arrive in order; the check spares the sort its buffer.
+    if (!std::is_sorted(_children.begin(), _children.end(), before))
+        std::stable_sort(_children.begin(), _children.end(), before);
     _childrenDirty = false;
 }
 

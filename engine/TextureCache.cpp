@@ -56,7 +56,17 @@ std::string TextureCache::keyFor(const std::string& path) const
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
-    const std::string key = keyFor(path);
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) {
+        // Found nowhere: only a texture added under this very name can answer, and asking the file
+        // system again (a miss is not cached) would cost each missing picture three more searches.
+        auto it = _textures.find(path);
+        if (it != _textures.end())
+            return it->second.get();
+        log("TextureCache: file not found: %s", path.c_str());
+        return nullptr;
+    }
+    const std::string& key = full;
     if (Texture2D* cached = getTextureForKey(key))
         return cached;
     RefPtr<Image> image(new Image());

@@ -621,8 +621,13 @@ QuietEngineLog::QuietEngineLog(const std::string& path)
     std::fflush(stderr);
     _saved = dup(2);
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (_saved >= 0 && fd >= 0)
+    if (_saved >= 0 && fd >= 0) {
         dup2(fd, 2);
+        // Lines for a file nobody reads as they come: buffered, each costs a copy rather than a write call.
+        // A small buffer keeps each write short, so no single frame pays for many lines at once.
+        static char buffer[8192];
+        std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
+    }
     if (fd >= 0)
         close(fd);
 }
@@ -630,6 +635,7 @@ QuietEngineLog::QuietEngineLog(const std::string& path)
 QuietEngineLog::~QuietEngineLog()
 {
     std::fflush(stderr);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     if (_saved >= 0) {
         dup2(_saved, 2);
         close(_saved);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <utility>
 
 namespace ss {
 
@@ -83,14 +86,60 @@ void Player::clearParts()
     _cellOverride.clear();
 }
 
-ProjectData* Player::mutableProject()
+namespace {
+
+// Lenient mode adds placeholders to a player's own view of its project. A view never changes once made:
+// players whose lookups made the same additions in the same order share one, so the hundredth piece that
+// needs a placeholder costs a lookup where it cost a copy of the whole project. The views between a file's
+// project and a player's stay here, for the next player that makes the same lookups, until their base goes.
+struct DerivedView {
+    std::weak_ptr<ProjectData> base; // expired when the base went (its address may be reused)
+    std::shared_ptr<ProjectData> view;
+};
+
+constexpr size_t MAX_DERIVED_VIEWS = 4096;
+
+std::map<std::pair<const ProjectData*, std::string>, DerivedView>& derivedViews()
 {
-    if (!_ownsProject && _project) {
-        _project = std::make_shared<ProjectData>(*_project);
-        _ownsProject = true;
-        resolveAnimationPointer();
+    static std::map<std::pair<const ProjectData*, std::string>, DerivedView> views;
+    return views;
+}
+
+void dropStaleViews()
+{
+    static size_t pruneAt = 256;
+    auto& views = derivedViews();
+    if (views.size() < pruneAt)
+        return;
+    for (auto it = views.begin(); it != views.end();)
+        it = it->second.base.expired() ? views.erase(it) : std::next(it);
+    // Players keep their own views; only the sharing with later players is lost.
+    if (views.size() > MAX_DERIVED_VIEWS)
+        views.clear();
+    pruneAt = std::max<size_t>(256, views.size() * 2);
+}
+
+} // namespace
+
+void Player::changeProject(const std::string& change, const std::function<void(ProjectData&)>& apply)
+{
+    if (!_project)
+        return;
+    auto& views = derivedViews();
+    const auto key = std::make_pair(static_cast<const ProjectData*>(_project.get()), change);
+    auto it = views.find(key);
+    std::shared_ptr<ProjectData> view;
+    if (it != views.end() && it->second.base.lock() == _project)
+        view = it->second.view;
+    if (!view) {
+        dropStaleViews();
+        view = std::make_shared<ProjectData>(*_project);
+        apply(*view);
+        views[key] = DerivedView{_project, view};
     }
-    return _project.get();
+    _project = std::move(view);
+    _ownsProject = true;
+    resolveAnimationPointer();
 }
 
 void Player::resolveAnimationPointer()
@@ -129,7 +178,8 @@ bool Player::selectAnimation(const std::string& animeName)
         std::string name = slash == std::string::npos ? animeName : animeName.substr(slash + 1);
         engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
                     _dataKey.c_str());
-        mutableProject()->addPlaceholderAnimation(packName, name);
+        changeProject("anime\n" + packName + "\n" + name,
+                      [&](ProjectData& project) { project.addPlaceholderAnimation(packName, name); });
         if (!_project->findAnimation(packName + "/" + name, pack, anime))
             return false;
     }
@@ -149,6 +199,12 @@ void Player::ensurePartSprites()
     if (!pack)
         return;
     const size_t count = pack->parts.size();
+    // A whole part set at once (a placeholder part alone grows the lists as usual).
+    if (count > _sprites.size() + 1) {
+        _sprites.reserve(count);
+        _visibleOverride.reserve(count);
+        _cellOverride.reserve(count);
+    }
     for (size_t i = _sprites.size(); i < count; ++i) {
         const PartInfo& part = pack->parts[i];
         CustomSprite* sprite = createPartSprite();
@@ -444,10 +500,9 @@ int Player::getLabelToFrame(const std::string& label)
     int frame = _anim->labelToFrame(label);
     if (frame >= 0 || !_anim->placeholder || label.empty())
         return frame;
-    ProjectData* project = mutableProject();
-    AnimationData& anime =
-        project->packs[static_cast<size_t>(_packIndex)].animations[static_cast<size_t>(_animeIndex)];
-    anime.labels[label] = 0;
+    const size_t pack = static_cast<size_t>(_packIndex), anime = static_cast<size_t>(_animeIndex);
+    changeProject("label\n" + std::to_string(pack) + "\n" + std::to_string(anime) + "\n" + label,
+                  [&](ProjectData& project) { project.packs[pack].animations[anime].labels[label] = 0; });
     return 0;
 }
 
@@ -465,10 +520,11 @@ int Player::indexOfPart(const std::string& partName)
     int index = pack->partIndex(partName);
     if (index >= 0 || !_anim || !_anim->placeholder || partName.empty())
         return index;
-    index = mutableProject()->addPlaceholderPart(_packIndex, partName);
-    resolveAnimationPointer();
+    const int packIndex = _packIndex;
+    changeProject("part\n" + std::to_string(packIndex) + "\n" + partName,
+                  [&](ProjectData& project) { project.addPlaceholderPart(packIndex, partName); });
     ensurePartSprites();
-    return index;
+    return getPack()->partIndex(partName);
 }
 
 const std::string& Player::getPartName(int partIndex) const

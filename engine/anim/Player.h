@@ -172,15 +172,16 @@ protected:
     /// A player that does not advance shows its frame (its first user data once); false when it advances.
     bool showHeldFrame();
     [[nodiscard]] bool loopReached() const { return _loop != 0 && _loopCount >= _loop; }
-    /// Gives the player a private copy of its project before lenient mode adds to it.
-    ProjectData* mutableProject();
+    /// Lenient mode's additions: the player moves to the view of its project with the change applied
+    /// (made once per project and change, then shared and never changed). `change` names the change.
+    void changeProject(const std::string& change, const std::function<void(ProjectData&)>& apply);
     /// Creates the sprites (and nested players) of parts that have none yet.
     void ensurePartSprites();
 
     std::string _dataKey;
     std::shared_ptr<ProjectData> _project;
     std::shared_ptr<std::vector<engine::RefPtr<engine::Texture2D>>> _textures;
-    bool _ownsProject = false;
+    bool _ownsProject = false; // a lenient view, not the registered project
     int _packIndex = -1;
     int _animeIndex = -1;
     const AnimationData* _anim = nullptr;

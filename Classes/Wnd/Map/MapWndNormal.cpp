@@ -867,15 +867,17 @@ void MapWndNormal::onMapUnlocked(int mapId)
         _scrollView->setTouchEnabled(true);
     setTapable(false);
     _unlockSign = nullptr;
-    playMyIconMove(whileAlive([this, mapId] {
-        // The stages open while the friends who waited at the unlock spot step back.
-        playUnlockedStages(mapId, whileAlive([this, mapId] {
-                               setTapable(true);
-                               checkAndPlayMapUnlockTutorial(mapId);
-                               if (hasWorldButtons())
-                                   dispOtomoMission(false, false);
-                           }));
-        moveBackFriendIcon(mapId, -1, [] {});
+    dispOvertakeDialogStage(whileAlive([this, mapId] {
+        playMyIconMove(whileAlive([this, mapId] {
+            // The stages open while the friends who waited at the unlock spot step back.
+            playUnlockedStages(mapId, whileAlive([this, mapId] {
+                                   setTapable(true);
+                                   checkAndPlayMapUnlockTutorial(mapId);
+                                   if (hasWorldButtons())
+                                       dispOtomoMission(false, false);
+                               }));
+            moveBackFriendIcon(mapId, -1, [] {});
+        }));
     }));
 }
 

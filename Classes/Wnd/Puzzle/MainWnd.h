@@ -173,7 +173,7 @@ class MainWnd : public BasePurchaseWnd
     virtual BaseDialog* createPauseDialog();
     virtual BaseDialog* createPauseGiveUpAskDialog();
     virtual BaseDialog* createStartOverDialog();
-    /// The retry dialog of the map kind; none yet, and then a restart starts the stage anew at once.
+    /// The retry dialog of the map kind; without one the restart goes back to the pause menu.
     virtual BaseDialog* createRetryStageInfoDialog();
     void playGameStart(const std::function<void()>& continuation);
 

@@ -227,7 +227,7 @@ void MainWnd::setUpButtonTutorial(int kind)
 engine::Node* MainWnd::getTutorialFocusPart(int kind, EFocusAnime& focusAnime)
 {
     focusAnime = FOCUS_ANIME_SMALL;
-    AnimationPlayer* header = _puzzlePlayer != nullptr ? _puzzlePlayer->playerOfPart("layout_header") : nullptr;
+    AnimationPlayer* header = getHeaderPlayer();
     switch (kind) {
     case 3001:
     case 3002:

@@ -1,6 +1,7 @@
 #include "StageDialogFixture.h"
 
 #include "Dialog/Stage/CraftRetryStageInfoDialog.h"
+#include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/FestRetryStageInfoDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
@@ -176,6 +177,31 @@ TEST_F(RetryStageInfoDialogTest, AFestivalRestartRefusedByTheBanOrTheTermsEndSho
             child->removeFromParent();
         et::stepFrames(2);
     }
+}
+
+// On the board-game map the board game's end refuses the report: its notice shows and no new play starts.
+TEST_F(RetryStageInfoDialogTest, ABoardGameRestartRefusedByTheEventsEndShowsItsNoticeAndNoNewPlay)
+{
+    const char* const RESULT = "/eventSugoroku/sugorokuStagePlayResult";
+    const char* const PLAY = "/eventSugoroku/sugorokuStagePlay";
+    server.on(RESULT, pomuserver::Reply("{}", 17001));
+    manager->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+    manager->getGameData()->setLastEventId("sugo1");
+    manager->getGameData()->setLastStageId(MapInfo::SUGOROKU, 1);
+    SugorokuRetryStageInfoDialog* dialog = SugorokuRetryStageInfoDialog::create();
+    ASSERT_TRUE(open(dialog));
+    tap(dialog->getMainPlayer(), "button_all_play_1");
+    ASSERT_TRUE(stepUntil([&] { return server.handledCount(RESULT) == 1; }));
+    EXPECT_EQ(lastBody(RESULT)["playResultType"].GetInt(), 3);
+    auto notice = [this]() -> EventEndDialog* {
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* end = dynamic_cast<EventEndDialog*>(child))
+                return end;
+        return nullptr;
+    };
+    ASSERT_TRUE(stepUntil([&] { return notice() != nullptr; })) << "the event's end notice";
+    et::stepFrames(30);
+    EXPECT_EQ(server.requestCount(PLAY), 0u) << "no new play after a refused report";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Dialog/Friend/RankingDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
+#include "Dialog/Map/OvertakeStageDialog.h"
 #include "Dialog/Map/RubyUnlockDialog.h"
 #include "Dialog/Map/SkipMenuDialog.h"
 #include "Dialog/Reward/RewardBagGetListDialog.h"
@@ -251,6 +252,25 @@ TEST_F(MapWndNormalTest, UnlockByRubiesChargesOnceAndPlaysTheBridgeAndCloud)
     EXPECT_EQ(map->getUnlockSign(), nullptr);
     EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 1u) << "charged once";
     EXPECT_EQ(closeCodes.size(), 0u);
+}
+
+TEST_F(MapWndNormalTest, AnUnlockShowsTheDueStageOvertakeBragBeforeMyIconWalksOn)
+{
+    clearMapOne(1);
+    manager->getGameData()->setLastStageId(5);
+    // The unlock's reply brings the brag of the stage just played.
+    server.on(
+        "/mapUnlock/mapUnlock",
+        pomuserver::Reply(R"({"stageOverTakeBragList":[{"stageId":5,"playerId":"F-1","rewardCoin":10}]})"));
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    map->onCloseMapUnlockDialog(502, 2);
+    OvertakeStageDialog* brag = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (brag = front<OvertakeStageDialog>(map)) != nullptr; }));
+    EXPECT_EQ(map->getMyIconStageId(), -1) << "my icon waits for the notice";
+    answer(brag, E_RESULT_CANCEL);
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    EXPECT_EQ(map->getMyIconStageId(), 6);
 }
 
 TEST_F(MapWndNormalTest, ARefusedUnlockClosesTheMapWith901AndLeavesMyPlayerAsItWas)

@@ -378,6 +378,7 @@ cdeab
     EXPECT_EQ(me()->getItemNum(401), 1) << "held: used at once, no offer";
     ASSERT_TRUE(ready());
     EXPECT_NE(pieceAt(4, 0), chocolate.get()) << "the handbell rang the chocolate";
+    ASSERT_TRUE(until([this] { return requests(USE_COMMODITY_PATH) == 1; }, "the use request"));
     EXPECT_EQ(lastField(USE_COMMODITY_PATH, "commodityId"), 401);
     EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0);
 }

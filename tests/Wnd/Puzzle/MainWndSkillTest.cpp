@@ -51,7 +51,13 @@ protected:
     [[nodiscard]] AnimationPlayer* skillButtons() const { return footer()->playerOfPart("ch_set_skillbutton_active_3"); }
     // The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
     // comes at frame 6 (4 frames between the pieces it deletes).
-    void writeSkillAnimation(int frames, const std::vector<std::pair<int, int>>& commands = {})
+    // Window commands (frame, command, step frames) with no board step.
+    struct Command {
+        int frame;
+        int command;
+        int step = 0;
+    };
+    void writeSkillAnimation(int frames, const std::vector<Command>& commands = {})
     {
         const std::string path = dir.file("sk_0001.ssbp");
         pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)}),
@@ -78,13 +84,13 @@ protected:
         apply.rect[3] = 4;
         apply.integer = 1;
         anime.userData[6].push_back(apply);
-        // Window commands (frame, command) with no board step.
-        for (const auto& [frame, command] : commands) {
+        for (const Command& c : commands) {
             ss::UserData only;
             only.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
             only.rect[0] = 1;
-            only.integer = command;
-            anime.userData[frame].push_back(only);
+            only.rect[3] = c.step;
+            only.integer = c.command;
+            anime.userData[c.frame].push_back(only);
         }
     }
     void fillGauge()
@@ -322,6 +328,47 @@ TEST_F(MainWndSkillTest, TheSuccessRollPicksTheMoveSkillOrItsConsolationScoreAnd
         const bool movesAdded = std::find(moves.begin(), moves.end(), std::make_pair(3, 4)) != moves.end();
         EXPECT_EQ(movesAdded, c.moves == 3);
     }
+}
+
+TEST_F(MainWndSkillTest, AChainSkillsListEffectMarksItsCellsFromBeginToEndAndCommand42ClearsThem)
+{
+    // Change-chain (202) of 3 pieces from the tapped one; the list effect at frame 8, 2 frames a cell; cleared at 60.
+    startWithSkill(202);
+    ASSERT_TRUE(ready());
+    fillGauge();
+    writeSkillAnimation(120, {{8, 41, 2}, {60, 42, 0}});
+    tapButton(skillButtons(), "button_chara_chara_1");
+    ASSERT_EQ(wnd->getSkillUseState(), 1);
+    PomuBase* target = nullptr;
+    for (PomuCell* c : board()->getCellList())
+        if (c->getPomu() != nullptr && c->getPomu()->getCurrentAnimeType() != PomuBase::UNSELECTABLE)
+            target = c->getPomu();
+    ASSERT_NE(target, nullptr);
+    tap(target);
+    auto marks = [this] {
+        std::vector<std::string> names;
+        for (engine::Node* child : wnd->getEffectLayer()->getChildren())
+            if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                p != nullptr && p->getPlayAnimeName().rfind("sk_0001_eff_", 0) == 0)
+                names.push_back(p->getPlayAnimeName());
+        return names;
+    };
+    size_t cells = 0;
+    ASSERT_TRUE(until(
+        [this, &cells, &marks] {
+            cells = wnd->getSkillData().getEffectTargetList().size();
+            return cells >= 2 && marks().size() == 2 * cells;
+        },
+        "every cell marked"));
+    const std::vector<std::string> shown = marks();
+    auto has = [&shown](const std::string& prefix) {
+        return std::any_of(shown.begin(), shown.end(), [&prefix](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(has("sk_0001_eff_4/begin_")) << "the first cell";
+    EXPECT_TRUE(has("sk_0001_eff_4/end_")) << "the last cell";
+    EXPECT_TRUE(has("sk_0001_eff_3/end"));
+    ASSERT_TRUE(until([&marks] { return marks().empty(); }, "command 42"));
+    ASSERT_TRUE(ready());
 }
 
 TEST_F(MainWndSkillTest, TheFestivalBonusAtAWinAddsItsPercentOfThePlaysScoreThenGoesOnASecondLater)

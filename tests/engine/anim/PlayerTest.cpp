@@ -1,4 +1,5 @@
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/anim/Player.h"
 #include "engine/anim/ResourceManager.h"
@@ -346,6 +347,40 @@ TEST_F(PlayerTest, PlaceholdersAddedLaterLeaveLiveNestedPlayersIntact)
     et::stepFrames(3);
     EXPECT_EQ(nested->getPlayAnimeName(), "q/child");
     EXPECT_EQ(nested->getMaxFrame(), 6);
+}
+
+TEST_F(PlayerTest, LenientAdditionsStayWithThePlayersThatMadeThem)
+{
+    ss::setLenientMode(true);
+    ss::ResourceManager* manager = ss::ResourceManager::getInstance();
+    ASSERT_EQ(manager->addData("ui/no_such_piece.ssbp"), "no_such_piece");
+    std::vector<engine::RefPtr<ss::Player>> players;
+    for (int i = 0; i < 3; ++i) {
+        players.emplace_back(ss::Player::create("no_such_piece"));
+        scene->addChild(players.back().get());
+        ASSERT_TRUE(players.back()->play("no_such_piece/wait"));
+    }
+    // Two players make the same additions, the third another one.
+    const int face = players[0]->indexOfPart("face");
+    EXPECT_GT(face, 0);
+    EXPECT_EQ(players[1]->indexOfPart("face"), face);
+    EXPECT_GT(players[2]->indexOfPart("badge"), 0);
+    EXPECT_EQ(players[0]->getProject(), players[1]->getProject());
+    EXPECT_LT(players[0]->getPack()->partIndex("badge"), 0);
+    EXPECT_LT(players[2]->getPack()->partIndex("face"), 0);
+    EXPECT_NE(players[1]->getPartSprite("face"), nullptr);
+    // The registered project and a new player see none of it.
+    EXPECT_FALSE(ss::Player::create("no_such_piece")->hasAnimation("no_such_piece/wait"));
+    EXPECT_EQ(players[2]->getLabelToFrame("sparkle"), 0);
+    EXPECT_LT(players[1]->getAnimation()->labelToFrame("sparkle"), 0);
+
+    // What one player made stays with the other once it is gone, and goes on playing.
+    players[0]->removeFromParent();
+    players[0].reset();
+    et::stepFrames(ss::ProjectData::PLACEHOLDER_FRAMES + 2);
+    EXPECT_EQ(players[1]->indexOfPart("face"), face);
+    EXPECT_EQ(players[1]->getPlayAnimeName(), "no_such_piece/wait");
+    EXPECT_TRUE(players[1]->isPlaying());
 }
 
 } // namespace
