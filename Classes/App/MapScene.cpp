@@ -8,6 +8,7 @@
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 
 namespace {
@@ -242,6 +243,8 @@ BaseWnd* MapScene::createWnd()
         return MapWndNormal::createWithCode(getCreateCode());
     if (_mapType == MapType::DINNER)
         return MapWndDinner::createWithCode(getCreateCode());
+    if (_mapType == MapType::EVENT)
+        return MapWndEvent::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }

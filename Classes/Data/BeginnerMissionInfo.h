@@ -39,6 +39,9 @@ class BeginnerMissionInfo
     /// My record of a mission, or null (owned by the holder until it clears).
     [[nodiscard]] const BeginnerMissionProgressData*
     getBeginnerMissionProgressData(int beginnerMissionId) const;
+    /// Whether the mission table has rows, and whether I have progress records.
+    [[nodiscard]] bool hasBeginnerMissionMast() const { return !_beginnerMissionRows.empty(); }
+    [[nodiscard]] bool hasBeginnerMissionProgress() const { return !_progress.empty(); }
     /// True when a mission with a master row has reached its count and its reward is not received.
     [[nodiscard]] bool isExistMissionReward() const;
     void clearBeginnerMissionProgressMap();

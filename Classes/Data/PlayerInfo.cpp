@@ -345,8 +345,10 @@ void PlayerInfo::setRollingResultFromJson(const rapidjson::Value& reply)
 
 void PlayerInfo::setPenaltyStatus(int status, int64_t endDate)
 {
-    if (status == PENALTY_IGNORED)
+    if (status == PENALTY_IGNORED) {
+        _fesBan = true;
         return;
+    }
     _penaltyStatus = status;
     _penaltyEndDate = endDate;
 }
@@ -355,6 +357,7 @@ void PlayerInfo::clearPenaltyStatus()
 {
     _penaltyStatus = PENALTY_NONE;
     _penaltyEndDate = 0;
+    _fesBan = false;
 }
 
 void PlayerInfo::setPenaltyListFromJson(const rapidjson::Value& reply)

@@ -127,6 +127,8 @@ class PlayerInfo
     void setPenaltyStatus(int status, int64_t endDate);
     void clearPenaltyStatus();
     [[nodiscard]] int getPenaltyStatus() const { return _penaltyStatus; }
+    /// Set by a row of status 4: the account may not enter festivals (the status itself stays).
+    [[nodiscard]] bool isFesBan() const { return _fesBan; }
     [[nodiscard]] int64_t getPenaltyEndDate() const { return _penaltyEndDate; }
     /// Reader: "penaltyList" replaces the status row by row; without the list nothing changes.
     void setPenaltyListFromJson(const rapidjson::Value& reply);
@@ -143,5 +145,6 @@ class PlayerInfo
     std::vector<RollingResult> _rollingResults;
     int _rollingSkillLane = 0;
     int _penaltyStatus = PENALTY_NONE;
+    bool _fesBan = false;
     int64_t _penaltyEndDate = 0;
 };

@@ -450,7 +450,8 @@ const PackSaleData* PurchaseProductInfo::getRealGoodsPackSaleData(const std::str
     const EventData* event = EventInfo::getInstance()->getEventData(eventId, EventData::EVENT_TYPE_REAL_GOODS);
     if (!event || event->getExtInfoList().empty())
         return nullptr;
-    return getPackSaleData(event->getExtInfoList().front().getEventStageId());
+    // The entry is (kind, purchase id).
+    return getPackSaleData(event->getExtInfoList().front().getValue());
 }
 
 bool PurchaseProductInfo::isPcakSaleEvent() const

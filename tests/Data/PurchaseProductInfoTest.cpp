@@ -259,9 +259,9 @@ TEST_F(PurchaseProductsTest, ARealGoodsCampaignNamesItsPackByItsFirstExtraInform
     products->addPackSaleData("EventPack_goods", 2, nowMs - 1, nowMs + 1, 0, 1);
     products->addPackSaleData("CoinPack_spring", 6, nowMs - 1, nowMs + 1, 0, 1);
     EventInfo* events = EventInfo::getInstance();
-    events->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{6, 1}, {2, 1}}, 0, 0);
+    events->addEventData("goods", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {{1, 6}, {1, 2}}, 0, 0);
     events->addEventData("bare", 1, 23, 0, 0, 0, 0, 0, 0, false, {}, {}, 0, 0);
-    events->addEventData("other", 1, 5, 0, 0, 0, 0, 0, 0, false, {}, {{2, 1}}, 0, 0);
+    events->addEventData("other", 1, 5, 0, 0, 0, 0, 0, 0, false, {}, {{1, 2}}, 0, 0);
     ASSERT_NE(products->getRealGoodsPackSaleData("goods"), nullptr);
     EXPECT_EQ(products->getRealGoodsPackSaleData("goods")->getPackSaleId(), "CoinPack_spring");
     EXPECT_EQ(products->getRealGoodsPackSaleData("bare"), nullptr) << "no extra information";

@@ -51,6 +51,20 @@ void LoginBonusDialog::dispFrom(BaseWnd* window, std::vector<int> ids, size_t in
         done();
 }
 
+void LoginBonusDialog::dispHappyLoginBonusDialog(BaseWnd* window, int loginBonusId, const std::function<void()>& done)
+{
+    LoginBonusDialog* dialog = window ? createWithLoginBonusId(loginBonusId) : nullptr;
+    if (!dialog) {
+        if (done)
+            done();
+        return;
+    }
+    window->openDialogToFront(dialog, [done](EResultCode) {
+        if (done)
+            done();
+    });
+}
+
 void LoginBonusDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
     settings.push_back({"dlg_login_bonus", "button_common_ok_1", E_RESULT_OK});

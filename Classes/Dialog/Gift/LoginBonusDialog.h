@@ -18,6 +18,9 @@ class LoginBonusDialog : public NoTutorialBaseDialog
     /// when none is pending); they are no longer pending afterwards. The two flags are the feature's own.
     static void dispLoginBonusDialog(BaseWnd* window, const std::function<void()>& done, bool fromMenu,
                                      bool happyLogin);
+    /// Shows the card of one special login bonus in front of the window again and calls done when it closes
+    /// (at once without such a bonus); the pending state is left alone.
+    static void dispHappyLoginBonusDialog(BaseWnd* window, int loginBonusId, const std::function<void()>& done);
     [[nodiscard]] int getLoginBonusId() const { return _loginBonusId; }
 
   protected:

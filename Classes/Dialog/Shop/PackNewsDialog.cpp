@@ -7,12 +7,13 @@
 
 #include <cstdlib>
 
-PackNewsDialog* PackNewsDialog::createWithPackSaleId(const std::string& packSaleId)
+PackNewsDialog* PackNewsDialog::createWithPackSaleId(const std::string& packSaleId, bool fromButton)
 {
     if (!PurchaseProductInfo::getInstance()->getPackSaleData(packSaleId))
         return nullptr;
     auto* dialog = new PackNewsDialog();
     dialog->_packSaleId = packSaleId;
+    dialog->_fromButton = fromButton;
     if (!dialog->init()) {
         delete dialog;
         return nullptr;

@@ -10,12 +10,13 @@
 class PackNewsDialog : public NoTutorialBaseDialog
 {
   public:
-    /// The news of a pack sale id; null when no pack sale has that id.
-    static PackNewsDialog* createWithPackSaleId(const std::string& packSaleId);
+    /// The news of a pack sale id, opened from its side button or not; null when no pack sale has that id.
+    static PackNewsDialog* createWithPackSaleId(const std::string& packSaleId, bool fromButton = false);
     /// True while the sale's do-not-show mark (the user setting under the sale id itself, Unix seconds)
     /// lies ahead of the server clock.
     [[nodiscard]] static bool isNotDisplay(const std::string& packSaleId);
     [[nodiscard]] const std::string& getPackSaleId() const { return _packSaleId; }
+    [[nodiscard]] bool isFromButton() const { return _fromButton; }
 
   protected:
     PackNewsDialog() = default;
@@ -27,4 +28,5 @@ class PackNewsDialog : public NoTutorialBaseDialog
 
   private:
     std::string _packSaleId;
+    bool _fromButton = false;
 };

@@ -13,6 +13,8 @@
 
 class AnimationPartSprite;
 class AnimationPlayer;
+class NumberSpriteCell;
+class SSFontData;
 
 class EventButtonInfo
 {
@@ -54,9 +56,13 @@ class EventButtonInfo
     /// A record of a kind; the player (may be null) is retained. Dates in Unix ms; a start of 0 never expires.
     EventButtonInfo(EVENT_BUTTON_TYPE type, std::string eventId, int dispOrder, int64_t startDate,
                     int64_t endDate, AnimationPlayer* player, Callback callback);
-    EventButtonInfo(const EventButtonInfo&) = delete;
-    EventButtonInfo& operator=(const EventButtonInfo&) = delete;
+    /// A copy of the record's values without its player, time number and time text (a list row's copy).
+    EventButtonInfo(const EventButtonInfo& other);
+    EventButtonInfo& operator=(const EventButtonInfo& other);
     virtual ~EventButtonInfo();
+
+    /// The kinds that carry a reward glow.
+    [[nodiscard]] static bool isGetItemType(int type);
 
     [[nodiscard]] virtual EVENT_BUTTON_TYPE getType() const { return _type; }
     virtual void setType(EVENT_BUTTON_TYPE type) { _type = type; }
@@ -82,10 +88,17 @@ class EventButtonInfo
     virtual void setWork(int work) { _work = work; }
 
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
+    /// The hh:mm:ss cell of the remaining time, or null (owned by the button's player).
+    [[nodiscard]] NumberSpriteCell* getTimeNumber() const { return _timeNumber; }
+    /// The remaining-days text, or null.
+    [[nodiscard]] const SSFontData* getTimeText() const { return _timeText; }
+    /// The player of the button part inside the button's player, or null.
+    [[nodiscard]] AnimationPlayer* getButtonPlayer() const;
 
-    /// Makes the button part of the player a button; answers whether the button may show.
+    /// Makes the button part of the player a button running the callback, with its pictures, glow and time
+    /// parts; answers whether the button may show.
     virtual bool makeButton();
-    /// The once-a-second refresh of the button's look.
+    /// The once-a-second refresh: remaining time, festival and aggregation badges, reward glow.
     virtual void update();
 
   private:
@@ -100,4 +113,10 @@ class EventButtonInfo
     bool _visibleFlg = true;
     int _work = 0;
     Callback _callback;
+    NumberSpriteCell* _timeNumber = nullptr;
+    SSFontData* _timeText = nullptr;
+
+    [[nodiscard]] int64_t remainingTime(int64_t now, AnimationPlayer* inner) const;
+    [[nodiscard]] bool currentGetItem() const;
+    void showGlow(bool glow);
 };

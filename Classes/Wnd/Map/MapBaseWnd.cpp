@@ -640,13 +640,6 @@ MapBaseWnd::mapPlayers* MapBaseWnd::areaPlayersOf(int areaId)
 
 // --- the event button column ---
 
-void MapBaseWnd::addEventButton(EventButtonInfo* button)
-{
-    if (!button)
-        return;
-    _eventButtons.push_back(button);
-}
-
 void MapBaseWnd::removeEventButton(EventButtonInfo* button)
 {
     const auto found = std::find(_eventButtons.begin(), _eventButtons.end(), button);

@@ -11,6 +11,7 @@
 #include "Data/MapInfo.h"
 #include "Data/SimplePlayerData.h"
 #include "UI/BasePurchaseWnd.h"
+#include "Wnd/Map/EventButtonInfo.h"
 #include "engine/RefPtr.h"
 #include "engine/Types.h"
 #include "engine/ui/ScrollView.h"
@@ -24,7 +25,7 @@
 
 class AnimationPartSprite;
 class AnimationPlayer;
-class EventButtonInfo;
+class EventData;
 class FriendData;
 class GaugeSprite;
 class MapMast;
@@ -315,6 +316,16 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// Hides the header players and plays fireworks of a type; ended runs after them.
     void playFireworks(int type, const Continuation& ended);
 
+    // --- friend icons of the area maps ---
+
+    /// Shows a recorded friend icon at its place in a parent node: its player made once there at z 100, the
+    /// step-aside motion at its end where the own icon stands, waiting elsewhere. The icon's player, or null.
+    AnimationPlayer* showFriendsIcon(mapIconInfo* icon, int mapId, int stageId, engine::Node* parent);
+    /// Empties the friend list of every icon, before the friends are recorded again.
+    void clearFriendsOfIcons();
+    /// Deletes the icons left without friends (their players leave the map), then the maps left without icons.
+    void dropEmptyFriendsIcons();
+
     /// The own icon's map and stage (-1: on that map's unlock board).
     int _myIconMapId = 0;
     int _myIconStageId = 0;
@@ -430,16 +441,62 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// Whether a tap on a footer or side button may act.
     [[nodiscard]] bool footerActs() const { return _footerEnabled && _tapable; }
     /// The setters of the event column, in their fixed order; each answers whether it changed the list.
-    virtual bool setGogoPomuMission() { return false; }
-    virtual bool setBeginnerMission() { return false; }
-    virtual bool setKotobukiEvent() { return false; }
-    virtual bool setBeginnerRubySale() { return false; }
-    virtual bool setRainbowEvent() { return false; }
-    virtual bool setHappyLoginEvent() { return false; }
-    virtual bool setPowerDailyMissionButton() { return false; }
-    virtual bool setEventButton() { return false; }
-    virtual bool setGreeAdsButton() { return false; }
-    virtual bool setEventListButton() { return false; }
+    virtual bool setGogoPomuMission();
+    virtual bool setBeginnerMission();
+    virtual bool setKotobukiEvent();
+    virtual bool setBeginnerRubySale();
+    virtual bool setRainbowEvent();
+    virtual bool setHappyLoginEvent();
+    virtual bool setPowerDailyMissionButton();
+    virtual bool setEventButton();
+    virtual bool setGreeAdsButton();
+    virtual bool setEventListButton();
+    virtual bool setOfferWallButton() { return false; }
+
+  public:
+    // --- side event buttons and the roll (MapBaseWndEventButton.cpp, MapBaseWndRolling.cpp) ---
+
+    /// Builds a button record (player retained, may be null), makes its button, appends and sorts; the record.
+    EventButtonInfo* addEventButton(EventButtonInfo::EVENT_BUTTON_TYPE type, const std::string& eventId,
+                                    int dispOrder, int64_t startDate, int64_t endDate, AnimationPlayer* player,
+                                    const TapCallback& callback, int work);
+    /// The button of one server event, or null when the event makes none.
+    EventButtonInfo* addEventButton(const EventData& event);
+    /// A special login bonus's button, named "%03d" of the picture id.
+    EventButtonInfo* addHappyLoginButton(EventButtonInfo::EVENT_BUTTON_TYPE type, int pictureId, int dispOrder,
+                                         int64_t startDate, int64_t endDate, AnimationPlayer* player,
+                                         const TapCallback& callback);
+    [[nodiscard]] bool isEventButton(const std::string& eventId) const;
+    /// The first button of a kind, or null.
+    [[nodiscard]] EventButtonInfo* getEventButtonInfo(EventButtonInfo::EVENT_BUTTON_TYPE type) const;
+    /// Shown buttons first, higher order first, earlier end first; at most three players show.
+    void sortEventButtonList();
+    /// The event maps' return button: a place in the column without a player.
+    void addReturnButton();
+    void loadEventTexture(const std::string& eventId);
+    void onClickRainbowFlagEventButton(AnimationPartSprite* sprite);
+    void onCloseRainbowFlagEventDialog(EResultCode code);
+    /// What a tap on a server event's button opens.
+    void onTapEventButton(const std::string& eventId, int eventType, EventButtonInfo::EVENT_BUTTON_TYPE kind);
+    /// Runs the step when map 2 is unlocked, else opens the not-reached notice.
+    void afterMap2(const Continuation& step);
+    /// The roll: untappable, badge paused, "/rolling/drawLotsRolling", then the scene.
+    void rollingAnimation();
+    /// A fresh roll player (the previous one removed) at z 100, at the current speed.
+    AnimationPlayer* player_set();
+    void player_speed_set(AnimationPlayer* player);
+    /// Plays frames from..to of the label once with companions below `split` facing left; `end` at its end.
+    void rollingPomuChangeDirectionAndPlay(AnimationPlayer* player, const std::string& label, int split, int from,
+                                           int to, const Continuation& end);
+    void rollingPomuVisible(bool visible);
+    /// One result dialog per filled companion slot from `slot` on, then the map is handed back.
+    void openRollingResult(int slot, AnimationPlayer* player);
+    void rollingAfterProc();
+    [[nodiscard]] bool isRollingSpeedUp() const { return _rollingSpeedUp; }
+    [[nodiscard]] AnimationPlayer* getRollingPlayer() const { return _rollingPlayer; }
+    [[nodiscard]] int getRollingButton() const { return _rollingButton; }
+
+  protected:
 
     /// Runs something later unless the window is gone by then.
     [[nodiscard]] std::function<void()> whileAlive(std::function<void()> step) const;
@@ -504,6 +561,14 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void onOpenDialogGiftBox();
     void openDailyMissionDialog();
     void hangEventButtonPlayers();
+    // The roll's scene steps and its request watch.
+    void rollingRollIn(size_t segment);
+    void rollingCutIn();
+    void rollingCollect();
+    void rollingRollOut(size_t segment);
+    void fillRollingLanes(AnimationPlayer* player);
+    void onRollingRequestFailed();
+    bool _rollingRequestPending = false;
     /// The companion-add effect's gauge after a completed mission's reward: empty, then the next mission.
     void refillOtomoGauge(AnimationPlayer* gaugePlayer, GaugeSprite* gauge, const Continuation& next);
     /// The roll button part of the number of companions.

@@ -196,25 +196,6 @@ void MapBaseWnd::opened()
     _opened = true;
 }
 
-int MapBaseWnd::createRollingButton()
-{
-    PlayerData* player = GameManager::getInstance()->getMyPlayerData();
-    if (player)
-        player->setFeaturedPomuId(-1);
-    if (_rollingButton != 0)
-        return _rollingButton;
-    const int companions = player ? static_cast<int>(player->getMyPomuData().getMyPomuIdList().size()) : 0;
-    if (companions == 0 || !_mapPlayer)
-        return 0;
-    const std::string part = rollingButtonPart();
-    _mapPlayer->setPartVisible(part, true);
-    _mapPlayer->enabledButton(part, true);
-    // The roll itself is the roll scene's; the button is there as soon as the roll is due.
-    makeButton(_mapPlayer, part, nullptr);
-    _rollingButton = companions;
-    return _rollingButton;
-}
-
 // --- result dialogs ---
 
 void MapBaseWnd::dispResultDialog(ECreateCode code)

@@ -273,6 +273,12 @@ int MapWndDinner::areaOfStage(int stageId) const
     return row ? row->mapId : 0;
 }
 
+int MapWndDinner::areaOfNextStage(int stageId) const
+{
+    const DinnerStageMast* next = dinner()->getNextStageMast(stageId);
+    return next ? next->mapId : 0;
+}
+
 bool MapWndDinner::hasUnreceivedAreaMission(int mapId) const
 {
     return dinner()->hasUnreceiveClearAreaMission(mapId);

@@ -55,6 +55,7 @@ class MapWndDinner : public MapWndNormal
     /// Every stage of the area opens; done runs after the last one's opening.
     void playUnlockedStages(int mapId, const Continuation& done) override;
     [[nodiscard]] int areaOfStage(int stageId) const override;
+    [[nodiscard]] int areaOfNextStage(int stageId) const override;
     [[nodiscard]] bool hasUnreceivedAreaMission(int mapId) const override;
     [[nodiscard]] bool isAreaMissionDone(int mapId) const override;
     [[nodiscard]] bool hasWorldButtons() const override { return false; }

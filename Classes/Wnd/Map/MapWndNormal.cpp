@@ -515,6 +515,7 @@ void MapWndNormal::releaseArea(int mapId)
         if (MapBagButton* bag = getMapBag(stageId); bag && bag->getPlayer())
             bag->getPlayer()->removeFromParentAndCleanup(false);
     }
+    releaseFriendIcons(mapId);
     if (mapPlayers* record = getAreaPlayers(mapId)) {
         if (record->signPlayer == _unlockSign)
             _unlockSign = nullptr;

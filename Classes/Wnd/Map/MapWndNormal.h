@@ -42,8 +42,13 @@ class MapWndNormal : public MapWnd
     /// The Y of the area player of a map id.
     [[nodiscard]] float getMapPosition(int mapId) override;
     [[nodiscard]] engine::Size getMapSize(int mapId) override;
-    void updateFriendIcon(int /*areaId*/) override {}
-    void updateFriendIconInfo() override {}
+    /// The icons of the friends recorded on an area's stages and unlock spot, where the area is built.
+    void updateFriendIcon(int areaId) override;
+    /// Records every friend but me and those of a stage-overtake notice: on its stage, or, waiting on the
+    /// bridge, at the unlock spot of the next area.
+    void updateFriendIconInfo() override;
+    /// An area's unlock board: its sign while it is locked, else the spot the sign held (its bridge).
+    [[nodiscard]] engine::Node* getUnlockBoardNode(int mapId) override;
     [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::NORMAL; }
     [[nodiscard]] int getStageStarCount(int stageId) override;
     /// The sign of the next area opens and waits for its tap.
@@ -143,6 +148,8 @@ class MapWndNormal : public MapWnd
     virtual void playUnlockedStages(int mapId, const Continuation& done);
     /// The area of a stage of this map kind, 0 without its row.
     [[nodiscard]] virtual int areaOfStage(int stageId) const;
+    /// The area of the stage after a stage of this map kind, 0 when there is none.
+    [[nodiscard]] virtual int areaOfNextStage(int stageId) const;
 
     // Where the bags' offers come from and how they stand (the dinner map has its own pouches).
     [[nodiscard]] virtual const MapPouchData* runningPouch() const;
@@ -185,6 +192,10 @@ class MapWndNormal : public MapWnd
     void openTrialStageDialog(int stageId);
     /// Where a stage's bag stands in the map node, from its stage button.
     [[nodiscard]] bool bagPosition(int stageId, engine::Vec2& at) const;
+    /// Whether a stage carries a bag still to be taken (a friend icon there gives way to it).
+    [[nodiscard]] bool hasBagToTake(int stageId) const;
+    /// The friend icons of a released area leave the map; their friends stay recorded.
+    void releaseFriendIcons(int mapId);
 
     std::vector<int> _loadedAreas;
     std::map<int, std::unique_ptr<MapBagButton>> _mapBags;

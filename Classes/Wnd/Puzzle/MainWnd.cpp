@@ -158,21 +158,6 @@ class AxisMoveBy : public engine::ActionInterval
 
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
 
-// The board-size suffix of the screen layout by the stage row's boardId.
-const char* boardSuffix(int boardId)
-{
-    static const char* const SUFFIXES[] = {"25", "34", "43", "52", "61"};
-    if (boardId < 1 || boardId > 5)
-        return SUFFIXES[0];
-    return SUFFIXES[boardId - 1];
-}
-
-int stageBoardId()
-{
-    const StageMast* stage = play()->getStageMast();
-    return stage != nullptr ? stage->boardId : 1;
-}
-
 } // namespace
 
 // Callbacks kept by the window's own nodes (effect players, the board, actions on the window) take the window
@@ -240,7 +225,7 @@ bool MainWnd::init()
     initPlayer(PUZZLE_DATA, "anm_layout_fade", "layout_fade");
     _puzzlePlayer = AnimationPlayer::create(PUZZLE_DATA);
     if (_puzzlePlayer != nullptr) {
-        _puzzlePlayer->play(std::string("layout_ch+bg/ch_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
+        _puzzlePlayer->play(std::string("layout_ch+bg/ch_") + boardSuffix(), 0, LAST_FRAME, 1);
         AnimationPartSprite* layout = getMainPlayer() != nullptr ? getMainPlayer()->getNullPartSprite("layout") : nullptr;
         if (layout != nullptr)
             layout->addChild(_puzzlePlayer, 0);
@@ -354,7 +339,7 @@ bool MainWnd::init()
             makeButton(screen, "button_puzzle_info", [this](AnimationPartSprite*) { openGimmickTutorialIndex(); },
                        true, false);
         if (AnimationPlayer* arrow = AnimationPlayer::create(PUZZLE_DATA)) {
-            arrow->play(std::string("layout_arrow/arrow_r_") + boardSuffix(stageBoardId()), 0, LAST_FRAME, 1);
+            arrow->play(std::string("layout_arrow/arrow_r_") + boardSuffix(), 0, LAST_FRAME, 1);
             arrow->setName("arrow");
             screen->addChild(arrow, 1);
         }
@@ -470,6 +455,14 @@ void MainWnd::buildFooter()
     }
     _puzzlePlayer->playInstanceAnime("layout_footer_layout_footer_1", "layout_footer/layout_footer_normal", 0, 59, 1,
                                      false, false);
+}
+
+const char* MainWnd::boardSuffix()
+{
+    static const char* const SUFFIXES[] = {"25", "34", "43", "52", "61"};
+    const StageMast* stage = play()->getStageMast();
+    const int boardId = stage != nullptr ? stage->boardId : 1;
+    return boardId >= 1 && boardId <= 5 ? SUFFIXES[boardId - 1] : SUFFIXES[0];
 }
 
 const char* MainWnd::sideSuffix(bool other)

@@ -182,6 +182,8 @@ class MainWnd : public BasePurchaseWnd
     void startNormal();
     [[nodiscard]] bool canOpenPause() const;
     [[nodiscard]] static const char* sideSuffix(bool other);
+    /// The board-size suffix of the screen layouts ("25" to "61") by the stage row's board id.
+    [[nodiscard]] static const char* boardSuffix();
 
     int _clearCpCount = -1;
     bool _itemSaleOpen = false;

@@ -46,14 +46,6 @@ int stepKind(int step)
     return row != nullptr ? row->type : 0;
 }
 
-const char* boardSuffix()
-{
-    static const char* const SUFFIXES[] = {"25", "34", "43", "52", "61"};
-    const StageMast* stage = GameManager::getInstance()->getGameData()->getStageMast();
-    const int boardId = stage != nullptr ? stage->boardId : 1;
-    return boardId >= 1 && boardId <= 5 ? SUFFIXES[boardId - 1] : SUFFIXES[0];
-}
-
 } // namespace
 
 // --- the step player -----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The dinner map: areas 100000 + n streamed by the same scroll table as the main world, the end pieces
-// alone on a first visit, and the dinner's own unlock request whose reply sets the highest dinner area.
+// alone on a first visit, the dinner's own unlock request whose reply sets the highest dinner area, and the
+// friends on the dinner stages.
 
 #include "Wnd/Map/MapWndDinner.h"
 
@@ -478,6 +479,44 @@ TEST_F(MapWndDinnerTest, BaseStepsPlaceAreasByTheirIdsAndTheCraftEventLeavesWith
     EventManager::dispatch(EventName::EVENT_MOVE_CRAFT_MAP);
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(406)});
+}
+
+TEST_F(MapWndDinnerTest, FriendsStandOnTheirDinnerStagesOrOnTheBridgeOfTheNextDinnerArea)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    maptest::addFriend("D1", 1002);
+    maptest::addFriend("D2", 1002, 1);
+    maptest::addFriend("D3", 1003, 1);
+    maptest::addFriend("N1", 3);
+    MapWndDinner* map = openDinner();
+    ASSERT_NE(map, nullptr);
+    const engine::Node* sign = map->getAreaPlayers(BASE + 2)->signPlayer;
+    ASSERT_NE(sign, nullptr);
+    const auto world = [](const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    struct Case
+    {
+        int area;
+        int stageId;
+        std::string friendId;
+    };
+    // A stage of the main world has no dinner area; the last dinner stage has no next one to wait for.
+    const Case cases[] = {{BASE + 1, 1002, "D1"}, {BASE + 2, -1, "D2"}, {BASE + 2, 1003, "D3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.friendId);
+        MapBaseWnd::mapIconInfo* icon = map->getFriendsIcon(c.area, c.stageId);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->friends.size(), 1u);
+        EXPECT_EQ(icon->friends[0].getPlayerId(), c.friendId);
+        ASSERT_NE(icon->player, nullptr);
+        EXPECT_EQ(icon->player->getParent(), map->getMapNode());
+        const engine::Vec2 at = c.stageId == -1 ? world(sign) - engine::Vec2(80.0f, 122.0f)
+                                                : world(map->getStageButton(c.stageId));
+        EXPECT_NEAR(world(icon->player).y, at.y, 0.01f);
+    }
+    EXPECT_FALSE(map->containFriendsIcon(0, 3));
+    EXPECT_FALSE(map->containFriendsIcon(1, 3));
 }
 
 } // namespace

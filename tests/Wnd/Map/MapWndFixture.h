@@ -13,6 +13,7 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
+#include "Data/FriendInfo.h"
 #include "Data/TutorialInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
@@ -212,6 +213,8 @@ class MapWndTest : public pomutest::GameServerTest
                                    "button_mission_mission_daily_1", "menu_otomo_mission_gauge",
                                    "menu_otomo_mission_gauge_clear", "menu_otomo_mission_gauge_complet"})
             parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
+        for (const UiPart& part : extraMapParts())
+            parts.push_back(part);
         // The unlock dialogs' layouts hold players whose parts can be buttons.
         std::vector<UiPart> unlockLayouts;
         for (const char* layout :
@@ -235,15 +238,20 @@ class MapWndTest : public pomutest::GameServerTest
                    {UiAnime("layout")}),
             UiPack("lenient", {}, {UiAnime("lenient")}),
         };
+        std::vector<UiPack> all = packs;
+        const std::vector<UiPack> extra = extraMapPacks();
+        all.insert(all.end(), extra.begin(), extra.end());
         const std::vector<pomutest::UiCellMap> cells = {
             {"ui_otomo_mission", {"ui_map_otomo_mission_gauge", "ui_map_otomo_mission_gauge_mask"}}};
         const std::string path = dir.file("ui/ui_menu_main.ssbp");
-        pomutest::writeUiProject(path, packs, cells);
+        pomutest::writeUiProject(path, all, cells);
         ss::ResourceManager* resources = ss::ResourceManager::getInstance();
         ASSERT_EQ(resources->addData(path), "ui_menu_main") << resources->getLastError();
         for (ss::AnimePack& pack : resources->getEntry("ui_menu_main")->project->packs)
             for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = pack.name != "minimap_layout";
+                animation.placeholder = pack.name != "minimap_layout" &&
+                                        std::none_of(extra.begin(), extra.end(),
+                                                     [&pack](const UiPack& own) { return own.name == pack.name; });
 
         // The stage buttons' file: every animation a placeholder, with the digit cells of the numbers.
         std::vector<std::string> digits;
@@ -254,6 +262,11 @@ class MapWndTest : public pomutest::GameServerTest
         pomutest::writeUiProject(buttons, {UiPack("lenient", {}, {UiAnime("lenient")})}, {{"ma_num_map", digits}});
         ASSERT_EQ(resources->addData(buttons), "ma_common") << resources->getLastError();
     }
+
+    /// Packs of "ui/ui_menu_main.ssbp" a test area draws itself (not placeholders).
+    [[nodiscard]] virtual std::vector<pomutest::UiPack> extraMapPacks() const { return {}; }
+    /// Parts of the "map/map" animation a test area adds (nested players of its own packs).
+    [[nodiscard]] virtual std::vector<pomutest::UiPart> extraMapParts() const { return {}; }
 
     /// Rebuilds my player from the members given, with the stage list and my one companion (or none).
     void setPlayer(const std::string& members, const std::string& stageList = R"([{"stageId":1,"score":500,"star":2},
@@ -397,5 +410,35 @@ class MapWndTest : public pomutest::GameServerTest
     int tapCount = 0;
     std::vector<std::string> searchPaths;
 };
+
+// --- friend icons on the area maps ---
+
+/// "ui/ui_map_user.ssbp" in a directory: the friends' wait and step-aside motions (12 frames) for one to four
+/// friends, with the tap and picture parts, registered.
+inline void writeFriendIconProject(const std::string& path)
+{
+    std::vector<pomutest::UiAnime> motions;
+    for (const char* motion : {"wait_friend", "refuge_friend", "back_friend"})
+        for (int count = 1; count <= 4; ++count)
+            motions.emplace_back(std::string(motion) + "-" + std::to_string(count), 12);
+    const std::vector<pomutest::UiPart> parts = {{"button_dummy_icon", "button"},
+                                                 {"set_usericon_ma_2", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                                 {"set_usericon_ma_3_1", "instance", 0, 0, 0, 0, "lenient/lenient"},
+                                                 {"set_icon_myself", "instance", 0, 0, 0, 0, "lenient/lenient"}};
+    pomutest::writeUiProject(path, {pomutest::UiPack("ma_user_icon_friends", parts, motions),
+                                    pomutest::UiPack("ma_user_icon_myself", parts,
+                                                     {pomutest::UiAnime("wait_myself", 12),
+                                                      pomutest::UiAnime("move_myself", 12)}),
+                                    pomutest::UiPack("lenient", {}, {pomutest::UiAnime("lenient")})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    ASSERT_EQ(resources->addData(path), "ui_map_user") << resources->getLastError();
+}
+
+/// A friend of mine standing on a stage (on the bridge after it when onBridge is 1).
+inline void addFriend(const std::string& playerId, int stageId, int onBridge = 0)
+{
+    FriendInfo::getInstance()->addFriendData(playerId, "friend " + playerId, 0, "", 1, 0, 1, 0, 1, stageId, onBridge,
+                                             0, 0, 0, 1, 0, 0, 0, {}, 0, 0, 0);
+}
 
 } // namespace maptest

@@ -1,15 +1,18 @@
 // The normal world map: its geometry, the three areas it streams as it scrolls and the animation data it
-// drops, the area mission that follows the view, and the unlock of the next area through its sign, the
-// unlock dialogs and the server.
+// drops, the area mission that follows the view, the unlock of the next area through its sign, the
+// unlock dialogs and the server, and the friends' icons on the stages and unlock spots.
 
 #include "Wnd/Map/MapWndNormal.h"
 
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
+#include "Data/FriendInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
+#include "Dialog/Friend/FriendStageDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
 #include "Dialog/Map/CompUnlockDialog.h"
 #include "Dialog/Map/MapUnlockDialog.h"
@@ -731,6 +734,175 @@ TEST_F(MapWndNormalTest, TheDojoButtonAboveTheTopAreaClosesTheMapForTheDojo)
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(405)});
     ASSERT_FALSE(sounds->effects().empty());
     EXPECT_EQ(sounds->effects().front(), 154) << "before the window's own closing sound";
+}
+
+// --- friend icons ---
+
+/// Where a node stands on the screen.
+engine::Vec2 worldOf(const engine::Node* node)
+{
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+/// The ids of the friends an icon shows, in order.
+std::vector<std::string> friendsOf(const MapBaseWnd::mapIconInfo* icon)
+{
+    std::vector<std::string> ids;
+    for (const SimplePlayerData& player : icon->friends)
+        ids.push_back(player.getPlayerId());
+    return ids;
+}
+
+/// Where an icon stands on an unlock board, from the board.
+const engine::Vec2 BOARD_OFFSET(80.0f, 122.0f);
+
+TEST_F(MapWndNormalTest, FriendsStandOnTheirStagesOrOnTheNextAreasUnlockSpotAndGoWithTheirArea)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    maptest::addFriend("P-1", 4);
+    maptest::addFriend("F1", 3);
+    maptest::addFriend("F2", 3);
+    maptest::addFriend("F3", 4);
+    maptest::addFriend("F4", 5, 1);
+    maptest::addFriend("F5", 4);
+    NoticeInfo::getInstance()->addStageOvertakeData(4, "F5", 10);
+    maptest::addFriend("F6", 0);
+    maptest::addFriend("F7", 12);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getMyIconMapId(), 1);
+    ASSERT_EQ(map->getMyIconStageId(), 3);
+    const engine::Node* sign = map->getAreaPlayers(2)->signPlayer;
+    ASSERT_NE(sign, nullptr) << "area 2 is locked";
+
+    struct Case
+    {
+        int mapId;
+        int stageId;
+        std::vector<std::string> friends;
+        std::string motion;
+    };
+    // Me and the friend of an overtake notice are left out; the friends on my icon's stage have stepped aside.
+    const Case cases[] = {
+        {1, 3, {"F1", "F2"}, "ma_user_icon_friends/refuge_friend-2"},
+        {1, 4, {"F3"}, "ma_user_icon_friends/wait_friend-1"},
+        {2, -1, {"F4"}, "ma_user_icon_friends/wait_friend-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mapId) + "/" + std::to_string(c.stageId));
+        MapBaseWnd::mapIconInfo* icon = map->getFriendsIcon(c.mapId, c.stageId);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(friendsOf(icon), c.friends);
+        ASSERT_NE(icon->player, nullptr);
+        EXPECT_EQ(icon->player->getParent(), map->getMapNode());
+        EXPECT_EQ(icon->player->getLocalZOrder(), 100);
+        EXPECT_TRUE(icon->player->isVisible());
+        EXPECT_EQ(icon->player->getPlayAnimeName(), c.motion);
+        const engine::Vec2 at =
+            c.stageId == -1 ? worldOf(sign) - BOARD_OFFSET : worldOf(map->getStageButton(c.stageId));
+        EXPECT_NEAR(worldOf(icon->player).x, at.x, 0.01f);
+        EXPECT_NEAR(worldOf(icon->player).y, at.y, 0.01f);
+    }
+    EXPECT_EQ(map->getFriendsIcon(1, 3)->player->getFrameNo(), 11) << "the step-aside motion's last frame";
+    EXPECT_FALSE(map->containFriendsIcon(1, 5)) << "the bridge friend is not on its stage";
+    EXPECT_FALSE(map->containFriendsIcon(0, 0));
+
+    // A friend of an area not built has its record but no icon until the area is built; a released area's
+    // icons leave the map and come back with it.
+    MapBaseWnd::mapIconInfo* ahead = map->getFriendsIcon(3, 12);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->player, nullptr);
+    engine::RefPtr<AnimationPlayer> left(map->getFriendsIcon(1, 4)->player);
+    scrollTo(map, 1734);
+    ASSERT_NE(ahead->player, nullptr);
+    EXPECT_NEAR(worldOf(ahead->player).y, worldOf(map->getStageButton(12)).y, 0.01f);
+    EXPECT_EQ(left->getParent(), nullptr);
+    EXPECT_EQ(map->getFriendsIcon(1, 4)->player, nullptr);
+    EXPECT_EQ(friendsOf(map->getFriendsIcon(1, 4)), std::vector<std::string>{"F3"}) << "still recorded";
+    scrollTo(map, 0);
+    ASSERT_NE(map->getFriendsIcon(1, 4)->player, nullptr);
+    EXPECT_EQ(map->getFriendsIcon(1, 4)->player->getParent(), map->getMapNode());
+    EXPECT_EQ(ahead->player, nullptr);
+}
+
+TEST_F(MapWndNormalTest, AFriendOnTheBridgeOfAnAreaIAlreadyOpenedStandsThere)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    setPlayer(R"("unlockedMapId":2)");
+    maptest::addFriend("F1", 5, 1);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    const MapBaseWnd::mapPlayers* area = map->getAreaPlayers(2);
+    ASSERT_EQ(area->signPlayer, nullptr);
+    MapBaseWnd::mapIconInfo* icon = map->getFriendsIcon(2, -1);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->player, nullptr);
+    // Where the sign of the locked area stood: on the bridge.
+    const engine::Vec2 at = worldOf(area->stageButtonNode) - BOARD_OFFSET;
+    EXPECT_NEAR(worldOf(icon->player).x, at.x, 0.01f);
+    EXPECT_NEAR(worldOf(icon->player).y, at.y, 0.01f);
+}
+
+TEST_F(MapWndNormalTest, AFriendGivesWayToTheBagOfItsStageUntilTheBagIsOpened)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    maptest::addFriend("F1", 3);
+    maptest::addFriend("F2", 4);
+    offerBag(4, maptest::NOW + 2 * DAY);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->getFriendsIcon(1, 3)->player->isVisible());
+    AnimationPlayer* giving = map->getFriendsIcon(1, 4)->player;
+    EXPECT_FALSE(giving->isVisible());
+
+    // Clearing stage 3 won the bag of stage 4: it opens and the friend comes back.
+    manager->getGameData()->setLastStageId(3);
+    RewardData coins;
+    coins.set(511, 0, 30);
+    EventInfo::getInstance()->addMapPouchGetData(7, 4, {coins});
+    map->playFlagOnStageBtn(nullptr);
+    RewardBagGetListDialog* got = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (got = front<RewardBagGetListDialog>(map)) != nullptr; }));
+    EXPECT_TRUE(giving->isVisible());
+    answer(got, E_RESULT_OK);
+    EventManager::dispatch(EventName::EVENT_UPDATE_FRIEND);
+    EXPECT_TRUE(map->getFriendsIcon(1, 4)->player->isVisible()) << "the taken bag hides it no more";
+}
+
+TEST_F(MapWndNormalTest, TheFriendListReplyRebuildsTheIconsAndTheEmptiedOnesLeave)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    maptest::addFriend("F1", 3);
+    maptest::addFriend("F2", 4);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    engine::RefPtr<AnimationPlayer> gone(map->getFriendsIcon(1, 3)->player);
+    AnimationPlayer* kept = map->getFriendsIcon(1, 4)->player;
+
+    server.on("/friend/friendList", pomuserver::Reply(R"({"friendList":[
+        {"playerId":"P-1","stageId":5},{"playerId":"F1","stageId":4},{"playerId":"F8","stageId":5}]})"));
+    FriendInfo::getInstance()->reqFriendList(HttpData::Callback());
+    ASSERT_TRUE(stepUntil([map] { return map->containFriendsIcon(1, 5); }));
+    EXPECT_FALSE(map->containFriendsIcon(1, 3));
+    EXPECT_EQ(gone->getParent(), nullptr) << "an icon left without friends leaves the map";
+    EXPECT_EQ(friendsOf(map->getFriendsIcon(1, 4)), std::vector<std::string>{"F1"});
+    EXPECT_EQ(map->getFriendsIcon(1, 4)->player, kept) << "made once";
+    EXPECT_EQ(friendsOf(map->getFriendsIcon(1, 5)), std::vector<std::string>{"F8"});
+    EXPECT_NEAR(worldOf(map->getFriendsIcon(1, 5)->player).y, worldOf(map->getStageButton(5)).y, 0.01f);
+}
+
+TEST_F(MapWndNormalTest, TappingAFriendIconOpensTheFriendsOfItsStageAndTheirListOn201)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    maptest::addFriend("F1", 4);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    tap(map->getFriendsIcon(1, 4)->player, "button_dummy_icon");
+    FriendStageDialog* stage = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (stage = front<FriendStageDialog>(map)) != nullptr; }));
+    EXPECT_EQ(stage->getStageId(), 4);
+    answer(stage, static_cast<EResultCode>(201));
+    EXPECT_NE(front<FriendDialog>(map), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The demo run's event leg: a sample event map (Resources/sample/event.json)
+// whose master tables go into the sample master and whose records the server
+// sends as the player's event info; from the normal map the leg fetches them,
+// taps the event map's side button, waits for the event map, tells what it
+// shows, taps its normal-map button and waits for the normal map again.
+
+#include "host/DemoRun.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace pomuserver {
+class GameServer;
+}
+
+namespace pomuhost {
+
+struct EventSample
+{
+    /// The "eventList" array as JSON text.
+    std::string eventList;
+
+    /// Reads the resources directory's "sample/event.json" and adds its "masterData" tables to the sample
+    /// master (the text of `SampleData::master`; rows of a table both hold are appended); throws SampleError.
+    static EventSample load(const std::string& resourcesDir, std::string& master);
+};
+
+/// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records.
+void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample);
+
+/// From the open, tappable normal map: runs the engine's main loop itself until the walk is back on the
+/// normal map (true) or the deadline passes or the game shows a message (false, the reason printed).
+bool walkEventMap(const std::function<void(const std::string& line)>& print,
+                  std::chrono::steady_clock::time_point deadline);
+
+} // namespace pomuhost
