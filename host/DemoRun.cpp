@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunEvent.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -33,6 +34,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
@@ -486,9 +488,17 @@ int runStart(const DemoOptions& options)
         return 1;
     }
 
+    EventSample events;
+    try {
+        events = EventSample::load(options.resourcesDir, data.master);
+    } catch (const SampleError& error) {
+        print(std::string("pomu_host: broken sample data: ") + error.what());
+        return 1;
+    }
     pomuserver::GameServer server;
     StoredSet stored;
     scriptServer(server, data, stored);
+    scriptEventServer(server, events);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -509,6 +519,8 @@ int runStart(const DemoOptions& options)
             return DemoMapWnd::create(code, print);
         if (type == MapScene::MapType::DINNER)
             return MapWndDinner::createWithCode(code);
+        if (type == MapScene::MapType::EVENT)
+            return MapWndEvent::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -536,6 +548,7 @@ int runStart(const DemoOptions& options)
         int taps = 0;
         bool resultClosed = false;
         bool drawn = false;
+        bool eventWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -691,11 +704,18 @@ int runStart(const DemoOptions& options)
                 }
             }
             if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
-                for (const std::string& line : describeMap(map))
-                    print(line);
-                if (auto* normal = dynamic_cast<MapWndNormal*>(map))
-                    for (const std::string& line : walkNormalMap(normal))
+                if (!eventWalked) {
+                    for (const std::string& line : describeMap(map))
                         print(line);
+                    if (auto* normal = dynamic_cast<MapWndNormal*>(map))
+                        for (const std::string& line : walkNormalMap(normal))
+                            print(line);
+                    // The event map through its side button and back; the normal map is a new window then.
+                    eventWalked = true;
+                    if (!walkEventMap(print, deadline))
+                        break;
+                    continue;
+                }
                 // The map's gacha button: the line-up first, then the map leaves for the gacha.
                 print("open gacha");
                 AnimationPartSprite* gachaButton =

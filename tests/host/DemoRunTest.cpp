@@ -61,8 +61,11 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
-                                        "DownloadScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "DownloadScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
+    // The event map through its side button, and back on the normal map.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "open event map demo_ev"), lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
