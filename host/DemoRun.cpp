@@ -1,4 +1,6 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunEvent.h"
+#include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
 #include "App/DownloadWnd.h"
@@ -32,6 +34,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
@@ -177,30 +180,6 @@ std::vector<std::string> describeMap(MapBaseWnd* map)
                 std::to_string(static_cast<int>(map->getMapType())),
             "map buttons: " + (buttons.empty() ? std::string("none") : buttons),
             "map badges: " + (badges.empty() ? std::string("none") : badges)};
-}
-
-// Scrolls the normal map from its bottom to its top an area at a time and back, one line per step with the
-// areas it built there.
-std::vector<std::string> scrollNormalMap(MapWndNormal* map)
-{
-    std::vector<std::string> lines;
-    engine::ui::ScrollView* view = map->getScrollView();
-    if (!view)
-        return lines;
-    const float top = std::max(0.0f, view->getContentSize().height - view->getViewSize().height);
-    std::vector<float> heights;
-    for (float y = 0; y < top; y += MapWndNormal::AREA_HEIGHT)
-        heights.push_back(y);
-    heights.push_back(top);
-    heights.push_back(0);
-    for (float y : heights) {
-        view->setContentOffset(engine::Vec2(0, -y), false);
-        std::string areas;
-        for (int area : map->getLoadedAreas())
-            areas += (areas.empty() ? "" : ", ") + std::to_string(area);
-        lines.push_back("map at y " + std::to_string(static_cast<int>(y)) + ": areas " + areas);
-    }
-    return lines;
 }
 
 // The normal map of the walk: each step of its opening chain, result road and notices is printed as it
@@ -509,9 +488,17 @@ int runStart(const DemoOptions& options)
         return 1;
     }
 
+    EventSample events;
+    try {
+        events = EventSample::load(options.resourcesDir, data.master);
+    } catch (const SampleError& error) {
+        print(std::string("pomu_host: broken sample data: ") + error.what());
+        return 1;
+    }
     pomuserver::GameServer server;
     StoredSet stored;
     scriptServer(server, data, stored);
+    scriptEventServer(server, events);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -532,6 +519,8 @@ int runStart(const DemoOptions& options)
             return DemoMapWnd::create(code, print);
         if (type == MapScene::MapType::DINNER)
             return MapWndDinner::createWithCode(code);
+        if (type == MapScene::MapType::EVENT)
+            return MapWndEvent::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -559,6 +548,7 @@ int runStart(const DemoOptions& options)
         int taps = 0;
         bool resultClosed = false;
         bool drawn = false;
+        bool eventWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -714,11 +704,18 @@ int runStart(const DemoOptions& options)
                 }
             }
             if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
-                for (const std::string& line : describeMap(map))
-                    print(line);
-                if (auto* normal = dynamic_cast<MapWndNormal*>(map))
-                    for (const std::string& line : scrollNormalMap(normal))
+                if (!eventWalked) {
+                    for (const std::string& line : describeMap(map))
                         print(line);
+                    if (auto* normal = dynamic_cast<MapWndNormal*>(map))
+                        for (const std::string& line : walkNormalMap(normal))
+                            print(line);
+                    // The event map through its side button and back; the normal map is a new window then.
+                    eventWalked = true;
+                    if (!walkEventMap(print, deadline))
+                        break;
+                    continue;
+                }
                 // The map's gacha button: the line-up first, then the map leaves for the gacha.
                 print("open gacha");
                 AnimationPartSprite* gachaButton =

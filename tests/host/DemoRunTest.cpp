@@ -61,8 +61,11 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
-                                        "DownloadScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "DownloadScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
+    // The event map through its side button, and back on the normal map.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "open event map demo_ev"), lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -92,8 +95,10 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     for (const std::string& line : lines)
         if (line.rfind("map at y ", 0) == 0)
             steps.push_back(line);
-    EXPECT_EQ(steps, (std::vector<std::string>{"map at y 0: areas 0, 1, 2", "map at y 1334: areas 1, 2, 999",
-                                               "map at y 2134: areas 1, 2, 999", "map at y 0: areas 0, 1, 2"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"map at y 0: areas 0, 1, 2; built -; released -; mission area 1",
+                                               "map at y 400: areas 1, 2, 999; built 999; released 0; mission area 1",
+                                               "map at y 2134: areas 1, 2, 999; built -; released -; mission area 2",
+                                               "map at y 0: areas 0, 1, 2; built 0; released 999; mission area 1"}));
     // The collection: the second companion dragged out, and the shorter set is what the server holds.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "drag companion 2 out of the set"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),

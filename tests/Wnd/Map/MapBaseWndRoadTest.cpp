@@ -8,12 +8,18 @@
 #include "UI/LoadingDialog.h"
 #include "Data/EventInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/GogoPomuInfo.h"
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Dialog/Banner/BannerBaseDialog.h"
 #include "Dialog/Banner/BannerDialog.h"
+#include "Dialog/Banner/BannerIndexDialog.h"
 #include "Dialog/Event/EventGiftGetNpcCloverDialog.h"
 #include "Dialog/Event/FireworksDialog.h"
+#include "Dialog/Event/GogoPomuMemberEndDialog.h"
+#include "Dialog/Map/GogoPomuTutoEventStartDialog.h"
 #include "Dialog/Event/SpecialEventEndDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
@@ -27,8 +33,11 @@
 #include "Dialog/Mission/EventPowerDailyMissionAchievementDialog.h"
 #include "Dialog/Shop/PackNewsDialog.h"
 #include "Dialog/Shop/RubyKotobukiDialog.h"
+#include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
+
+#include "engine/UserDefault.h"
 
 #include <cxxabi.h>
 
@@ -358,6 +367,151 @@ TEST_F(MapRoadTest, TheThirdTrialStageEarnsASkipTicketAndTheDinnerGateTakesNextA
         EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
 }
 
+TEST_F(MapRoadTest, ASerialClearShowsItsMedalOnTheResultAndItsNoticeSixtyFramesAfterTheResultsAnimation)
+{
+    clearStages(3);
+    manager->getGameData()->setLastStageId(NORMAL, 3);
+    GogoPomuInfo* gogo = GogoPomuInfo::getInstance();
+    // The mission replies before and after the play: stage 3 was the target, the play's clear made the count.
+    const auto mission = [gogo](int count, int target, int attend) {
+        rapidjson::Document reply;
+        reply.Parse((R"({"gogoPomuEndDate":1800000000000,"gogoPomuInfo":{"gogoPomuType":1,"attendNum":)" +
+                     std::to_string(attend) + R"(,"serialClearCount":)" + std::to_string(count) +
+                     R"(,"targetStageIdList":[{"stageId":)" + std::to_string(target) + "}]}}")
+                        .c_str());
+        ASSERT_TRUE(gogo->updateGogoPomuMissionFromJson(reply));
+    };
+    const auto medalShown = [this](const std::string& label) {
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* player = dynamic_cast<AnimationPlayer*>(child); player && player->getPlayAnimeName() == label)
+                return true;
+        return false;
+    };
+    const auto framesUntil = [](const std::function<bool()>& shown) {
+        int frames = 0;
+        while (!shown() && frames < 200) {
+            et::stepFrames(1);
+            ++frames;
+        }
+        return frames;
+    };
+
+    // The first clear of a streak: medal 1, then the event's start notice.
+    mission(0, 3, 5);
+    mission(1, 4, 5);
+    RoadMapWnd* map = openRoad(104);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return medalShown("anm_dlg_gogo_pomupomu_medal/medal_1"); }));
+    int frames = framesUntil([this] { return find<GogoPomuTutoEventStartDialog>() != nullptr; });
+    EXPECT_GE(frames, 58);
+    EXPECT_LE(frames, 62);
+    map->close(E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+
+    // A failed play that ends a streak of 2 while more than two players still attend.
+    mission(2, 3, 3);
+    mission(0, 4, 3);
+    map = openRoad(103);
+    ASSERT_NE(map, nullptr);
+    frames = framesUntil([this] { return find<GogoPomuMemberEndDialog>() != nullptr; });
+    EXPECT_LT(frames, 200) << "the members' end notice follows the failed result";
+    EXPECT_FALSE(medalShown("anm_dlg_gogo_pomupomu_medal/medal_0"));
+}
+
+TEST_F(MapRoadTest, AFestivalResultRunsTheShortChainRetryReopensTheFestivalDialogOthersHandTheMapBack)
+{
+    const std::pair<EResultCode, std::vector<std::string>> cases[] = {
+        {ResultDialog::RESULT_RETRY, {"notices", "tutorial", "fest 3"}},
+        {ResultDialog::RESULT_CLOSE, {"notices", "tutorial"}},
+        {ResultDialog::RESULT_NEXT, {}},
+    };
+    for (const auto& [button, road] : cases) {
+        clearStages(3);
+        manager->getGameData()->setLastStageId(MapInfo::FEST, 3);
+        manager->setShowNewsAtMap(true);
+        RoadMapWnd* made = RoadMapWnd::create(static_cast<ECreateCode>(101), MapInfo::FEST);
+        ASSERT_NE(made, nullptr);
+        made->realStageDialog = false;
+        RoadMapWnd* map = openWnd(made);
+        ASSERT_NE(map, nullptr);
+        ResultDialog* result = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+        map->trace.clear();
+        answer(result, button);
+        et::stepFrames(5);
+        EXPECT_EQ(map->trace, road) << button;
+        EXPECT_EQ(map->isTapable(), button != ResultDialog::RESULT_RETRY) << button;
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
+}
+
+TEST_F(MapRoadTest, NextOnALockedNextStageAsksTheMapKindForItsUnlockInsteadOfAStageDialog)
+{
+    clearStages(5);
+    manager->getGameData()->setLastStageId(NORMAL, 5);
+    RoadMapWnd* map = openRoad(105);
+    ASSERT_NE(map, nullptr);
+    map->realStageDialog = false;
+    std::vector<int> asked;
+    map->getEventManager().addResultNextButtonEventListener([&asked](int mapId) { asked.push_back(mapId); });
+    ResultDialog* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_NEXT);
+    ASSERT_TRUE(stepUntil([&asked] { return !asked.empty(); }));
+    EXPECT_EQ(asked, std::vector<int>{2}) << "stage 6 lies on the locked map 2";
+    for (const std::string& step : map->trace)
+        EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
+TEST_F(MapRoadTest, RetryWithTheDownloadOfferPendingOpensTheOfferAndNoStageDialog)
+{
+    // Stage 7 unlocks tutorial 70301; its resources were never downloaded to this device.
+    setMasterWith(R"("MastTutorial":[{"tutorialId":70301,"type":0,"trigger":3,"stage":7,"nextId":0}])");
+    clearFirstSevenStages();
+    TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
+    manager->getGameData()->setLastStageId(NORMAL, 7);
+    RoadMapWnd* map = openRoad(104);
+    ASSERT_NE(map, nullptr);
+    map->realStageDialog = false;
+    ResultDialog* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
+    map->trace.clear();
+    answer(result, ResultDialog::RESULT_RETRY);
+    ASSERT_TRUE(stepUntil([&] { return find<DownloadAddDialog>() != nullptr; }));
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    EXPECT_TRUE(map->isResourceDownloadPending());
+    EXPECT_FALSE(playing(70301)) << "the offer instead of the tutorial";
+    for (const std::string& step : map->trace)
+        EXPECT_EQ(step.rfind("stageDialog", 0), std::string::npos) << step;
+}
+
+TEST_F(MapRoadTest, ABoardGamePurchaseOfThePuzzleIsSentOnTheWayBackAndAnEndedEventSaysSo)
+{
+    const char* path = "/eventSugoroku/sugorokuBuyCommodity";
+    for (int reply : {0, 17001}) {
+        manager->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+        manager->getGameData()->setLastEventId("board");
+        SugorokuInfo::getInstance()->setPendingBuyCommodity(true);
+        server.clearRecords();
+        server.on(path, pomuserver::Reply("{}", reply));
+        RoadMapWnd* map = openRoad(101, MapInfo::SUGOROKU);
+        ASSERT_NE(map, nullptr) << reply;
+        if (reply == 0) {
+            ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+            EXPECT_EQ(find<EventEndDialog>(), nullptr);
+        } else {
+            EXPECT_TRUE(stepUntil([this] { return find<EventEndDialog>() != nullptr; })) << "the event has ended";
+        }
+        EXPECT_EQ(server.requestCount(path), 1u) << reply;
+        EXPECT_FALSE(SugorokuInfo::getInstance()->isPendingBuyCommodity()) << "sent once";
+        EXPECT_EQ(find<ResultDialog>(), nullptr) << "no result dialog on this way back";
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
+}
+
 TEST_F(MapRoadTest, TheKotobukiOffersAreWaitedForSuperFirstAndEachShownOnce)
 {
     clearStages(3);
@@ -534,6 +688,100 @@ TEST_F(MapRoadTest, AfterALoginTheNoticesRunInTheirOrderSkipWhatCannotBeMadeAndE
         << "only the ranking and the news banner come every time";
 }
 
+TEST_F(MapRoadTest, PackNewsShowOneDialogPerOpenSaleSkipTheSuppressedAndWaitForTheirTutorial)
+{
+    setMasterWith(R"("MastPurchaseProduct":[
+        {"purchaseId":21,"productId":"NormalPack0001","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1},
+        {"purchaseId":22,"productId":"CoinPack","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1},
+        {"purchaseId":23,"productId":"StagePack","osType":2,"tier":1,"displayYen":120,"shopType":0,
+         "campaignType":0,"originalYen":0,"valid":1}])");
+    setPlayer("");
+    PurchaseProductInfo* products = PurchaseProductInfo::getInstance();
+    products->addPackSaleData("S21", 21, 0, 4000000000000, 0, 1);
+    products->addPackSaleData("S22", 22, 0, 4000000000000, 0, 1);
+    products->addPackSaleData("S23", 23, 0, 4000000000000, 0, 1);
+    // Sale S22 was marked "do not show" until after now.
+    engine::UserDefault::getInstance()->setStringForKey("S22", std::to_string(NOW / 1000 + 3600));
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+
+    int done = 0;
+    map->dispPackNewsDialog([&done] { ++done; });
+    EXPECT_EQ(done, 1) << "nothing before the pack tutorial";
+    EXPECT_EQ(find<PackNewsDialog>(), nullptr);
+
+    TutorialInfo::getInstance()->addPlayerTutorialLog(180001);
+    map->dispPackNewsDialog([&done] { ++done; });
+    std::vector<std::string> shown;
+    ASSERT_TRUE(closeDialogsUntil([&done] { return done == 2; }, shown));
+    EXPECT_EQ(shown, (std::vector<std::string>{"PackNewsDialog", "PackNewsDialog"})) << "S21 and S23, not S22";
+    engine::UserDefault::getInstance()->deleteValueForKey("S22");
+}
+
+TEST_F(MapRoadTest, TheBannerSeriesSkipsSuppressedBannersAndEndsWithTheIndexWhenItHasEntries)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<bool> suppressed;
+        bool indexEntries;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"three, the second suppressed", {false, true, false}, true,
+         {"BannerDialog", "BannerDialog", "BannerIndexDialog"}},
+        {"three, no index entries", {false, false, false}, false, {"BannerDialog", "BannerDialog", "BannerDialog"}},
+        {"one, suppressed", {true}, false, {"BannerIndexDialog"}},
+    };
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const Case& c : cases) {
+        NoticeInfo* notices = NoticeInfo::getInstance();
+        notices->clearBannerData();
+        for (size_t i = 0; i < c.suppressed.size(); ++i) {
+            const int id = static_cast<int>(i) + 1;
+            const std::string url = "pop" + std::to_string(id);
+            // An index entry is a banner whose index dates hold now.
+            const int64_t indexEnd = c.indexEntries ? 4000000000000 : 0;
+            notices->addBannerData(id, 2, "", "news", url, "", 0, indexEnd, 0, 4000000000000, 0);
+            const std::string key = BannerBaseDialog::createKey(url, id);
+            if (c.suppressed[i])
+                settings->setStringForKey(key.c_str(), std::to_string(NOW / 1000 + 3600));
+            else
+                settings->deleteValueForKey(key.c_str());
+        }
+        notices->makeBannerDataList();
+        int done = 0;
+        map->dispBannerDialog([&done] { ++done; });
+        std::vector<std::string> shown;
+        ASSERT_TRUE(closeDialogsUntil([&done] { return done == 1; }, shown)) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+}
+
+TEST_F(MapRoadTest, WhileATutorialPlaysTheNoticesWaitForItsEndExceptOnTheDinnerWay)
+{
+    setMasterWith(R"("MastTutorial":[{"tutorialId":2001,"type":0,"trigger":0,"stage":0,"nextId":0}])");
+    setPlayer("");
+    TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
+    for (int code : {0, 7, 6}) {
+        TutorialManager::getInstance()->startTutorial(2001);
+        ASSERT_TRUE(TutorialManager::getInstance()->isPlaying());
+        RoadMapWnd* map = openRoad(code);
+        ASSERT_NE(map, nullptr) << code;
+        EXPECT_TRUE(map->traceFrom("notices").empty()) << code << ": not while the tutorial plays";
+        EXPECT_TRUE(map->isTapable()) << code;
+        TutorialManager::getInstance()->skipTutorial(true);
+        et::stepFrames(2);
+        EXPECT_EQ(map->traceFrom("notices").size(), code == 6 ? 0u : 1u) << code;
+        map->close(E_RESULT_OK);
+        EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
+    }
+}
+
 TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
 {
     setPlayer("", "[]");
@@ -550,7 +798,7 @@ TEST_F(MapRoadTest, ABeginnerSeesOnlyTheLoginBonus)
 
 // --- map tutorials ---
 
-TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhenItsTimeComes)
+TEST_F(MapRoadTest, TheTutorialAfterAStageStartsByItsIdAndItsCallerGoesOnWhenItsTimeComesOrNever)
 {
     // Stage 2 (my last cleared stage) unlocks the tutorial of each case; a title row exists for title 4.
     struct Case
@@ -561,8 +809,16 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         bool playing;
         bool logged;
         const char* waitsFor;
+        // The row's trigger and stage (a stage-clear row of stage 2, or a map row of map 1), and whether the
+        // continuation is dropped.
+        int trigger = 3;
+        int stage = 2;
+        bool dropped = false;
     };
     const Case cases[] = {
+        {180101, "", 101, true, false, nullptr, 3, 2, true},
+        {201101, "", 101, true, false, nullptr, 11, 1, true},
+        {5555, "", 101, true, false, EventManager::EVENT_TUTORIAL_END, 12, 1},
         {250301, R"("titleId":5)", 101, true, false, EventName::EVENT_CLOSE_DIALOG_OPTION},
         {300301, "", 101, true, false, EventName::EVENT_CLOSE_DIALOG_OPTION},
         {90301, "", 101, true, false, EventManager::EVENT_TUTORIAL_END},
@@ -572,7 +828,8 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         {250301, R"("titleId":4)", 101, false, true, nullptr},
     };
     for (const Case& c : cases) {
-        const std::string row = R"({"tutorialId":)" + std::to_string(c.tutorial) + R"(,"type":0,"trigger":3,"stage":2,"nextId":0})";
+        const std::string row = R"({"tutorialId":)" + std::to_string(c.tutorial) + R"(,"type":0,"trigger":)" +
+                                std::to_string(c.trigger) + R"(,"stage":)" + std::to_string(c.stage) + R"(,"nextId":0})";
         setMasterWith(R"("MastTutorial":[)" + row + R"(],"MastTitle":[{"titleId":4,"titleName":"t","type":0,"target":0}])");
         setPlayer(c.player);
         TutorialInfo::getInstance()->addPlayerTutorialLog(10101);
@@ -583,7 +840,12 @@ TEST_F(MapRoadTest, TheStageClearTutorialStartsByItsIdAndTheContinuationRunsWhen
         map->checkAndPlayTutorial([&ran] { ++ran; });
         const std::string label = std::to_string(c.tutorial) + "/" + c.player;
         EXPECT_EQ(playing(c.tutorial), c.playing) << label;
-        EXPECT_EQ(ran, c.waitsFor ? 0 : 1) << label;
+        EXPECT_EQ(ran, c.waitsFor || c.dropped ? 0 : 1) << label;
+        if (c.dropped) {
+            EventManager::dispatch(EventManager::EVENT_TUTORIAL_END);
+            EventManager::dispatch(EventName::EVENT_CLOSE_DIALOG_OPTION);
+            EXPECT_EQ(ran, 0) << label << ": the tutorial takes the screen over";
+        }
         if (c.waitsFor) {
             EventManager::dispatch(c.waitsFor);
             EXPECT_EQ(ran, 1) << label << ": the continuation runs at " << c.waitsFor;
