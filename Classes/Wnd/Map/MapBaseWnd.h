@@ -363,6 +363,9 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     virtual void dispFestStageDialog(int stageId);
     virtual void dispDojoStageDialog(int stageId);
     virtual void dispCraftStageDialog(int stageId);
+    /// Opens a stage-start dialog of a kind under the header, its close going to onCloseStageDialog; without a
+    /// dialog the map is tappable again.
+    void openStageDialog(BaseWnd* dialog, EStageDialog kind, int stageId);
     /// The close of a normal stage-start dialog.
     virtual void onCloseStageDialog(int stageId, EResultCode code);
     /// The close of a stage-start dialog of a kind: leave the map, reopen the dialog, or nothing.

@@ -76,58 +76,43 @@ int lastStageId()
 
 // --- stage-start dialogs ---
 
-void MapBaseWnd::dispStageDialog(int stageId)
+void MapBaseWnd::openStageDialog(BaseWnd* dialog, EStageDialog kind, int stageId)
 {
-    StageInfoDialog* dialog = StageInfoDialog::createWithStageId(stageId);
     if (!dialog) {
         setTapable(true);
         return;
     }
-    openDialogUnderHeader(dialog, [this, stageId](EResultCode code) { onCloseStageDialog(stageId, code); });
+    openDialogUnderHeader(dialog, [this, kind, stageId](EResultCode code) {
+        if (kind == EStageDialog::NORMAL)
+            onCloseStageDialog(stageId, code);
+        else
+            onCloseStageDialog(kind, stageId, code);
+    });
+}
+
+void MapBaseWnd::dispStageDialog(int stageId)
+{
+    openStageDialog(StageInfoDialog::createWithStageId(stageId), EStageDialog::NORMAL, stageId);
 }
 
 void MapBaseWnd::dispTrialStageDialog(int stageId)
 {
-    TrialStageInfoDialog* dialog = TrialStageInfoDialog::createWithStageId(stageId);
-    if (!dialog) {
-        setTapable(true);
-        return;
-    }
-    openDialogUnderHeader(dialog,
-                          [this, stageId](EResultCode code) { onCloseStageDialog(EStageDialog::TRIAL, stageId, code); });
+    openStageDialog(TrialStageInfoDialog::createWithStageId(stageId), EStageDialog::TRIAL, stageId);
 }
 
 void MapBaseWnd::dispFestStageDialog(int stageId)
 {
-    FestStageInfoDialog* dialog = FestStageInfoDialog::createWithStageId(stageId);
-    if (!dialog) {
-        setTapable(true);
-        return;
-    }
-    openDialogUnderHeader(dialog,
-                          [this, stageId](EResultCode code) { onCloseStageDialog(EStageDialog::FEST, stageId, code); });
+    openStageDialog(FestStageInfoDialog::createWithStageId(stageId), EStageDialog::FEST, stageId);
 }
 
 void MapBaseWnd::dispDojoStageDialog(int stageId)
 {
-    DojoStageInfoDialog* dialog = DojoStageInfoDialog::createWithStageId(stageId);
-    if (!dialog) {
-        setTapable(true);
-        return;
-    }
-    openDialogUnderHeader(dialog,
-                          [this, stageId](EResultCode code) { onCloseStageDialog(EStageDialog::DOJO, stageId, code); });
+    openStageDialog(DojoStageInfoDialog::createWithStageId(stageId), EStageDialog::DOJO, stageId);
 }
 
 void MapBaseWnd::dispCraftStageDialog(int stageId)
 {
-    CraftStageInfoDialog* dialog = CraftStageInfoDialog::createWithStageId(stageId);
-    if (!dialog) {
-        setTapable(true);
-        return;
-    }
-    openDialogUnderHeader(
-        dialog, [this, stageId](EResultCode code) { onCloseStageDialog(EStageDialog::CRAFT, stageId, code); });
+    openStageDialog(CraftStageInfoDialog::createWithStageId(stageId), EStageDialog::CRAFT, stageId);
 }
 
 void MapBaseWnd::onCloseStageDialog(int stageId, EResultCode code)
