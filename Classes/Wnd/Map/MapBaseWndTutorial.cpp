@@ -74,6 +74,15 @@ void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
         getEventManager().addOneTimeListener(EventName::EVENT_CLOSE_DIALOG_OPTION,
                                              [then](engine::EventCustom*) { run(then); });
     };
+    // A chosen tutorial plays and the continuation waits for its end; without one the continuation runs.
+    const auto playChosen = [this, &afterEnd, &next](const TutorialMast* chosen) {
+        if (!chosen) {
+            run(next);
+            return;
+        }
+        afterEnd(next);
+        startTutorial(chosen->tutorialId);
+    };
 
     const MapInfo::EMapType kind = getMapType();
     PlayerData* player = manager->getMyPlayerData();
@@ -97,12 +106,7 @@ void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
             const TutorialMast* chosen =
                 manager->isCompletedTutorial(TUTORIAL_GIFT_BOX_DONE) ? tutorials->GetTutorialMast(TUTORIAL_GIFT_BOX_AGAIN)
                                                                      : row;
-            if (!chosen) {
-                run(next);
-                return;
-            }
-            afterEnd(next);
-            startTutorial(chosen->tutorialId);
+            playChosen(chosen);
             return;
         }
         case TUTORIAL_GACHA: {
@@ -117,13 +121,7 @@ void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
             const int chosenId = companions                                ? TUTORIAL_COMPANION
                                  : player && player->getPlayerGachaCount(0) ? TUTORIAL_GACHA_DRAWN
                                                                            : TUTORIAL_GACHA;
-            const TutorialMast* chosen = chosenId == TUTORIAL_GACHA ? row : tutorials->GetTutorialMast(chosenId);
-            if (!chosen) {
-                run(next);
-                return;
-            }
-            afterEnd(next);
-            startTutorial(chosen->tutorialId);
+            playChosen(chosenId == TUTORIAL_GACHA ? row : tutorials->GetTutorialMast(chosenId));
             return;
         }
         case TUTORIAL_ROLLING:
@@ -148,7 +146,12 @@ void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
             return;
         }
         case TUTORIAL_TITLE:
-            if (player && GameInfo::getInstance()->GetTitleMast(player->getTitleId())) {
+        case TUTORIAL_ACCOUNT_LINK: {
+            // Already done in the game (a title chosen, an account linked): only logged.
+            const bool done = id == TUTORIAL_TITLE
+                                  ? player && GameInfo::getInstance()->GetTitleMast(player->getTitleId())
+                                  : player && player->getAccountLinkType() != 0;
+            if (done) {
                 tutorials->reqSetTutorialLog(id);
                 run(next);
                 return;
@@ -156,15 +159,7 @@ void MapBaseWnd::checkAndPlayTutorial(const Continuation& next)
             afterOption(next);
             startTutorial(id);
             return;
-        case TUTORIAL_ACCOUNT_LINK:
-            if (player && player->getAccountLinkType() != 0) {
-                tutorials->reqSetTutorialLog(id);
-                run(next);
-                return;
-            }
-            afterOption(next);
-            startTutorial(id);
-            return;
+        }
         default:
             afterEnd(next);
             startTutorial(id);
