@@ -378,6 +378,8 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     /// The follow-up chain after a result on a normal, event or dinner map; done after its last step.
     virtual void onCloseResultDialog(const Continuation& done);
     virtual void onCloseFestResultDialog(const Continuation& done);
+    /// The road's end: the result's stars forgotten, the notices when news are due, then the shop and done.
+    void endResultRoad(const Continuation& done);
     /// The result road's last steps: the next stage's dialog, the retried stage's, or the close.
     void openNextStageAfterResult();
     void openRetryStageAfterResult();

@@ -274,16 +274,7 @@ void MapBaseWnd::onCloseResultDialog(const Continuation& done)
         if (*ran)
             return;
         *ran = true;
-        GameManager* manager = GameManager::getInstance();
-        manager->getGameData()->resetLastNumStar();
-        const Continuation handBack = whileAlive([this, done] {
-            setShopOpeningAllowed(true);
-            run(done);
-        });
-        if (manager->getShowNewsAtMap())
-            checkAndDispNotice(handBack);
-        else
-            handBack();
+        endResultRoad(done);
     });
     _pendingStep = last;
 
@@ -361,6 +352,11 @@ void MapBaseWnd::onCloseResultDialog(const Continuation& done)
 void MapBaseWnd::onCloseFestResultDialog(const Continuation& done)
 {
     setShopOpeningAllowed(false);
+    endResultRoad(done);
+}
+
+void MapBaseWnd::endResultRoad(const Continuation& done)
+{
     GameManager* manager = GameManager::getInstance();
     manager->getGameData()->resetLastNumStar();
     const Continuation handBack = whileAlive([this, done] {
