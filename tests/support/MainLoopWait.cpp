@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 
+#include <cstdio>
 #include <thread>
 
 namespace pomutest {
@@ -16,6 +17,14 @@ bool stepUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
         std::this_thread::yield();
     }
     return true;
+}
+
+bool stepUntil(const std::function<bool()>& predicate, const char* what, std::chrono::milliseconds limit)
+{
+    if (stepUntil(predicate, limit))
+        return true;
+    std::fprintf(stderr, "never happened: %s\n", what);
+    return false;
 }
 
 } // namespace pomutest

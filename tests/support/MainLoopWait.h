@@ -12,5 +12,8 @@ namespace pomutest {
 /// Runs Director frames until predicate holds; false when limit passed first.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& predicate,
                              std::chrono::milliseconds limit = std::chrono::seconds(30));
+/// The same, saying on stderr what never happened when the limit passed first.
+[[nodiscard]] bool stepUntil(const std::function<bool()>& predicate, const char* what,
+                             std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 } // namespace pomutest

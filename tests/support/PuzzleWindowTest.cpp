@@ -38,15 +38,6 @@ namespace pomutest {
 
 namespace {
 
-// A 5 x 5 board, every cell given: the a at (0, 0) and (1, 0) are the only pair of the top line.
-const char* const PAIR_BOARD = R"(
-aabcd
-cdeab
-dbcde
-bcdea
-cdeab
-)";
-
 // The in-play items (type 4) and their tutorial twins (type 41), in table order.
 const char* const ITEMS = R"("MastCommodity": [
   {"commodityId": 401, "type": 4, "name": "handbell", "number": 1, "priceType": 0, "price": 30,
@@ -157,10 +148,7 @@ PomuMatrix* PuzzleWindowTest::board() const { return wnd->getMatrix(); }
 
 bool PuzzleWindowTest::until(const std::function<bool()>& predicate, const char* what) const
 {
-    if (pomutest::stepUntil(predicate))
-        return true;
-    std::fprintf(stderr, "never happened: %s\n", what);
-    return false;
+    return pomutest::stepUntil(predicate, what);
 }
 
 bool PuzzleWindowTest::ready(int status) const

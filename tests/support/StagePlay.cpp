@@ -24,6 +24,14 @@
 
 namespace pomutest {
 
+const char* const PAIR_BOARD = R"(
+aabcd
+cdeab
+dbcde
+bcdea
+cdeab
+)";
+
 namespace {
 
 std::string row(const std::vector<std::pair<const char*, int>>& fields)

@@ -34,6 +34,9 @@ class PomuMatrix;
 
 namespace pomutest {
 
+/// A 5 x 5 board, every cell given: the a at (0, 0) and (1, 0) are the only pair of the top line.
+extern const char* const PAIR_BOARD;
+
 /// Master tables of test stages, as the master reply carries them.
 class StageMaster {
 public:

@@ -13,21 +13,13 @@
 #include <gtest/gtest.h>
 
 namespace et = engine::testing;
+using pomutest::PAIR_BOARD;
 using pomutest::StageMaster;
 using pomutest::StagePlay;
 
 namespace {
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
-
-// A 5 x 5 board, every cell given: the a at (0, 0) and (1, 0) are the only pair of the top line.
-const char* const PAIR_BOARD = R"(
-aabcd
-cdeab
-dbcde
-bcdea
-cdeab
-)";
 
 TEST(PomuMatrixMoveTest, ATapOnAGroupOfTwoDeletesItScoresItAndCountsTheTap)
 {

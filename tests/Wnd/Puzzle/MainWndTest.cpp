@@ -56,22 +56,10 @@ namespace {
 // may run before a reply lands.
 bool untilServed(const std::function<bool()>& predicate, const char* what)
 {
-    if (pomutest::stepUntil(predicate))
-        return true;
-    std::fprintf(stderr, "never happened: %s\n", what);
-    return false;
+    return pomutest::stepUntil(predicate, what);
 }
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
-
-// A 5 x 5 board, every cell given: the a at (0, 0) and (1, 0) are the only pair of the top line.
-const char* const PAIR_BOARD = R"(
-aabcd
-cdeab
-dbcde
-bcdea
-cdeab
-)";
 
 const char* const CONTINUES = R"("MastCommodity": [
   {"commodityId": 201, "type": 2, "name": "continue", "number": 5, "priceType": 0, "price": 100,
@@ -113,7 +101,7 @@ protected:
     void start(int moves, int missionCount, int stageId = 1, const std::function<void(StageMaster&)>& rows = {})
     {
         StageMaster master;
-        master.stage(stageId, 1, moves, 2, 5).mission(stageId, 1, missionCount, 0).layout(stageId, PAIR_BOARD);
+        master.stage(stageId, 1, moves, 2, 5).mission(stageId, 1, missionCount, 0).layout(stageId, pomutest::PAIR_BOARD);
         if (rows)
             rows(master);
         std::string text = master.json();
