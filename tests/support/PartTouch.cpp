@@ -29,6 +29,22 @@ void tapPart(AnimationPlayer* player, const std::string& part)
     engine::testing::touchEnd(at);
 }
 
+void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engine::Vec2& world)
+{
+    ASSERT_NE(player, nullptr) << part;
+    AnimationPartSprite* sprite = player->spriteOfPart(part);
+    ASSERT_NE(sprite, nullptr) << part;
+    const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    player->movePart(part, world.x - here.x, world.y - here.y);
+    engine::testing::stepFrames(1);
+    ASSERT_NE(sprite->getPlayer(), nullptr) << part << " is no button";
+    const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    engine::testing::touchBegin(at);
+    engine::testing::touchEnd(at);
+    player->movePartClear(part);
+    engine::testing::stepFrames(1);
+}
+
 AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part)
 {
     return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;

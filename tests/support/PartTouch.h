@@ -15,6 +15,9 @@ namespace pomutest {
 [[nodiscard]] engine::Vec2 buttonHitPoint(AnimationPartSprite* button);
 /// Taps the button part of the player (a failed check when either is missing).
 void tapPart(AnimationPlayer* player, const std::string& part);
+/// Moves the button part to a world point of its own (placeholder parts all sit at their player's origin),
+/// taps it there through the dispatcher and puts it back, a frame stepped after each.
+void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engine::Vec2& world);
 /// The nested player of a part, or null.
 [[nodiscard]] AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part);
 /// Whether the part shows in the player's current frame.

@@ -19,6 +19,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "support/MainLoopWait.h"
+#include "support/PartTouch.h"
 #include "support/StagePlay.h"
 
 #include "engine/Director.h"
@@ -180,20 +181,8 @@ void PuzzleWindowTest::tap(PomuBase* piece) const
 
 void PuzzleWindowTest::tapButton(AnimationPlayer* player, const std::string& part) const
 {
-    ASSERT_NE(player, nullptr) << part;
-    AnimationPartSprite* sprite = player->spriteOfPart(part);
-    ASSERT_NE(sprite, nullptr) << part;
-    // A corner no piece of the board covers (placeholder parts all sit at their player's origin).
-    const engine::Vec2 world(700.0f, 30.0f);
-    const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
-    player->movePart(part, world.x - here.x, world.y - here.y);
-    et::stepFrames(1);
-    ASSERT_NE(sprite->getPlayer(), nullptr) << part << " is no button";
-    const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
-    et::touchBegin(at);
-    et::touchEnd(at);
-    player->movePartClear(part);
-    et::stepFrames(1);
+    // A corner no piece of the board covers.
+    pomutest::tapPartMovedTo(player, part, engine::Vec2(700.0f, 30.0f));
 }
 
 AnimationPlayer* PuzzleWindowTest::footer() const { return wnd->getFooterPlayer(); }

@@ -222,19 +222,7 @@ protected:
     // its own (placeholder parts all sit at their player's origin).
     void tapButton(AnimationPlayer* player, const std::string& part)
     {
-        ASSERT_NE(player, nullptr) << part;
-        AnimationPartSprite* sprite = player->spriteOfPart(part);
-        ASSERT_NE(sprite, nullptr) << part;
-        const engine::Vec2 world(300.0f, 500.0f);
-        const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
-        player->movePart(part, world.x - here.x, world.y - here.y);
-        et::stepFrames(1);
-        ASSERT_NE(sprite->getPlayer(), nullptr) << part << " is no button";
-        const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
-        et::touchBegin(at);
-        et::touchEnd(at);
-        player->movePartClear(part);
-        et::stepFrames(1);
+        pomutest::tapPartMovedTo(player, part, engine::Vec2(300.0f, 500.0f));
     }
     // The open dialog of a class, once it takes taps (its buttons act a little after it opened).
     template <typename T> static T* findIn(engine::Node* node)
