@@ -9,6 +9,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
 
+#include <rapidjson/document.h>
+
 namespace pomutest {
 
 void GameServerTest::SetUp()
@@ -87,6 +89,20 @@ bool GameServerTest::closeErrorDialogAndWaitForTitle()
         return engine::Director::getInstance()->getRunningScene()->getTag() != LEFT_SCENE_TAG && layer &&
                std::string(layer->getSceneName()) == "TitleScene";
     });
+}
+
+int GameServerTest::lastField(const std::string& path, const std::string& member) const
+{
+    int value = -1;
+    for (const auto& request : server.requests())
+        if (request.path == path) {
+            rapidjson::Document body;
+            body.Parse(request.body.c_str());
+            value = body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt()
+                        ? body[member.c_str()].GetInt()
+                        : -1;
+        }
+    return value;
 }
 
 } // namespace pomutest

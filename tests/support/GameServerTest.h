@@ -39,6 +39,8 @@ protected:
     /// Closes the open message dialog and runs frames until the title scene it leads to has replaced the
     /// running one, so the next dialog opens on a scene that stays; false when none is open or past the limit.
     [[nodiscard]] bool closeErrorDialogAndWaitForTitle();
+    /// An integer member of the body of the last request the server took on a path; -1 without one.
+    [[nodiscard]] int lastField(const std::string& path, const std::string& member) const;
 
     pomuserver::GameServer server;
     TempDir dir;

@@ -187,18 +187,4 @@ void PuzzleWindowTest::tapButton(AnimationPlayer* player, const std::string& par
 
 AnimationPlayer* PuzzleWindowTest::footer() const { return wnd->getFooterPlayer(); }
 
-int PuzzleWindowTest::lastField(const std::string& path, const std::string& member) const
-{
-    int value = -1;
-    for (const auto& request : server.requests())
-        if (request.path == path) {
-            rapidjson::Document body;
-            body.Parse(request.body.c_str());
-            value = body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt()
-                        ? body[member.c_str()].GetInt()
-                        : -1;
-        }
-    return value;
-}
-
 } // namespace pomutest

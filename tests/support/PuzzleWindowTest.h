@@ -59,8 +59,6 @@ protected:
     [[nodiscard]] AnimationPlayer* footer() const;
     /// Requests the server received on a path.
     [[nodiscard]] size_t requests(const std::string& path) const { return server.requestCount(path); }
-    /// An int member of the last request's body on the path (-1 when missing).
-    [[nodiscard]] int lastField(const std::string& path, const std::string& member) const;
 
     MainWnd* wnd = nullptr;
 };

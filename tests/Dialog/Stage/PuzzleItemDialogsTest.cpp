@@ -68,8 +68,9 @@ TEST_F(PuzzleItemDialogsTest, AFreeItemSaysSoAndNeverShowsTheCountHeld)
         EXPECT_EQ(labelIn(main, "systemfont_title"), title);
         EXPECT_EQ(visible(main, "badge_item_free"), c.free);
         EXPECT_EQ(visible(main, COUNT_BADGE), !c.free);
-        if (!c.free)
+        if (!c.free) {
             EXPECT_EQ(shownNumber(main->playerOfPart(COUNT_BADGE), "num_badge_item"), 3);
+        }
         EXPECT_EQ(labelIn(main, "systemfont_1"), "Rings once.");
         EXPECT_EQ(labelIn(main, "systemfont_2"), "Clears a line.") << "two lines at most";
     }

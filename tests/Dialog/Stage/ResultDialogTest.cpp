@@ -183,8 +183,9 @@ TEST_F(ResultDialogTest, AFailureEndsItsAnimationAfterASecondAndNeverCountsAsACl
         EXPECT_FALSE(dialog->isCleared());
         ASSERT_TRUE(stepUntil([&] { return !rewards.empty(); }));
         EXPECT_EQ(rewards, std::vector<bool>{false}) << "a failure is never shown as a clear";
-        if (c.kind == MapInfo::NORMAL)
+        if (c.kind == MapInfo::NORMAL) {
             ASSERT_TRUE(stepUntil([&] { return ends == 1; }));
+        }
         codes.clear();
         tap(dialog->getMainPlayer(), "result_retry");
         ASSERT_TRUE(waitClosed(dialog));
@@ -268,8 +269,9 @@ TEST_F(ResultDialogTest, TheReportMeasuresTheScoreAgainstTheThirdStarAndReaching
         ASSERT_TRUE(report);
         EXPECT_FLOAT_EQ(report->getGaugeRatio(), c.ratio);
         EXPECT_EQ(report->getTargetScore(), c.target) << "a score past the target becomes the rows' measure";
-        if (c.ratio >= 1.0f)
+        if (c.ratio >= 1.0f) {
             EXPECT_EQ(report->getShownComment(), 1);
+        }
     }
 }
 

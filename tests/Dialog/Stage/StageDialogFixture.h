@@ -17,6 +17,7 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/NumberSpriteCell.h"
+#include "support/DialogAnswer.h"
 #include "support/GameServerTest.h"
 #include "support/UiProject.h"
 
@@ -338,20 +339,13 @@ class StageDialogTest : public pomutest::GameServerTest
     /// The dialog of a class open in front of a window, or null.
     template <typename T> [[nodiscard]] static T* front(engine::Node* wnd)
     {
-        for (engine::Node* child : wnd->getChildren())
-            if (auto* dialog = dynamic_cast<T*>(child))
-                return dialog;
-        return nullptr;
+        return pomutest::frontDialog<T>(wnd);
     }
 
     /// Waits until the dialog has opened, then closes it with the code.
     static void answer(BaseWnd* dialog, EResultCode code)
     {
-        ASSERT_NE(dialog, nullptr);
-        engine::RefPtr<BaseWnd> keep(dialog);
-        ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
-        dialog->close(code);
-        ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
+        pomutest::answerDialog(dialog, code);
     }
 
     /// The number shown in the nested player of a part, or -1 without one.

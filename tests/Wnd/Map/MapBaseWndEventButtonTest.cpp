@@ -196,8 +196,9 @@ TEST_F(EventButtonTest, RemainingTimeShowsDaysTheClockCellOrTheEndMarkOnSteppedT
         NumberSpriteCell* cell = button->getTimeNumber();
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->isVisible(), c.left > 0 && c.left < DAY);
-        if (c.left == DAY - 1000)
+        if (c.left == DAY - 1000) {
             EXPECT_EQ(cell->getShownNumber(), 235959);
+        }
     }
 }
 

@@ -600,7 +600,7 @@ TEST_F(MapRoadTest, TheFirstClearOfAMapsLastStageWithItsFlagsCompleteRunsFirewor
     ResultDialog* result = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (result = find<ResultDialog>()) != nullptr; }));
     map->trace.clear();
-    sounds->effects();
+    sounds->clear();
     answer(result, ResultDialog::RESULT_NEXT);
 
     std::vector<std::string> shown;

@@ -21,6 +21,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Map/MapWnd.h"
 #include "Wnd/Map/MapWndNormal.h"
+#include "support/DialogAnswer.h"
 #include "support/GameServerTest.h"
 #include "support/SoundLog.h"
 #include "support/UiProject.h"
@@ -357,22 +358,13 @@ class MapWndTest : public pomutest::GameServerTest
     /// The dialog of a class open in front of a node, or null.
     template <typename T> [[nodiscard]] static T* front(engine::Node* parent)
     {
-        if (!parent)
-            return nullptr;
-        for (engine::Node* child : parent->getChildren())
-            if (auto* dialog = dynamic_cast<T*>(child))
-                return dialog;
-        return nullptr;
+        return pomutest::frontDialog<T>(parent);
     }
 
     /// Waits until the dialog has opened, then closes it with the code and waits until it is gone.
     static void answer(BaseWnd* dialog, EResultCode code)
     {
-        ASSERT_NE(dialog, nullptr);
-        engine::RefPtr<BaseWnd> keep(dialog);
-        ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
-        dialog->close(code);
-        ASSERT_TRUE(stepUntil([dialog] { return dialog->getParent() == nullptr; }));
+        pomutest::answerDialog(dialog, code);
     }
 
     /// The bodies sent to a path, parsed, in order.

@@ -176,16 +176,7 @@ protected:
     // The value of a member of the last stage result request's body.
     int resultField(const std::string& member, const std::string& path = RESULT_PATH) const
     {
-        int value = -1;
-        for (const auto& request : server.requests())
-            if (request.path == path) {
-                rapidjson::Document body;
-                body.Parse(request.body.c_str());
-                value = body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt()
-                            ? body[member.c_str()].GetInt()
-                            : -1;
-            }
-        return value;
+        return lastField(path, member);
     }
 
     // A dialog's file whose main animations make their parts on first lookup; the layout parts named hold
