@@ -44,6 +44,12 @@ DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove
     }
     const int previous = _moveLogs.empty() ? 0 : _moveLogs.back()->runningTotal;
     kept->runningTotal = previous + kept->moveTotal;
+    TurnResult turn;
+    turn.turn = currentTurn();
+    turn.score = kept->moveTotal;
+    for (const std::unique_ptr<DeleteLogInMove::Detail>& detail : kept->details)
+        turn.rows.push_back({detail->kind, detail->pomuId, detail->totalScore, detail->scoreUp});
+    _turns.push_back(turn);
     _moveLogs.push_back(std::move(log));
     return kept;
 }
@@ -60,11 +66,16 @@ void GameLogData::addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int
 
 void GameLogData::appendOneHandBellLog(int gimmickId, int pomuId, int score)
 {
+    appendRow({gimmickId, pomuId, score, false});
+}
+
+void GameLogData::appendRow(const Row& row)
+{
     if (_turns.empty())
         addEachTurnResult(0, 0);
     TurnResult& last = _turns.back();
-    last.rows.push_back({gimmickId, pomuId, score, false});
-    last.score += score;
+    last.rows.push_back(row);
+    last.score += row.score;
 }
 
 void GameLogData::modifyLastLogToOneHandbell()
@@ -91,9 +102,16 @@ int GameLogData::getDeleteFirstMyPomuCount() const
     return first == 0 ? 0 : getPomuDeleteCount(first);
 }
 
+void GameLogData::addPomulingPomuGoalLog(int gimmickId, int pomuId, int score)
+{
+    ++_pomulingGoals;
+    appendRow({gimmickId, pomuId, score, false});
+}
+
 void GameLogData::addJuicerGoalLog(int reward, int juiceId)
 {
     _juicerRewards[juiceId] += reward;
+    appendRow({juiceId, 0, reward, false});
 }
 
 int GameLogData::getJuicerReward(int juiceId) const

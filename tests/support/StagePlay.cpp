@@ -131,6 +131,8 @@ StageMaster& StageMaster::layout(int stageId, const std::string& picture, int ph
                 set(stageId, 101, x, y, 0, 0, phase);
             else if (ch == 'p')
                 set(stageId, 11, x, y, 0, 0, phase);
+            else if (ch == 'F')
+                set(stageId, 1512, x, y, 0, 0, phase);
             else if (ch != '-' && ch != ' ')
                 throw std::invalid_argument(std::string("stage picture: unknown mark ") + ch);
         }

@@ -14,6 +14,7 @@
 //   X    cotton candy maker (blocking, fixed)        G  chocolate (deletable, inside)
 //   #    hole                                        p  Pomuling piece (11)
 //   J    juicer: a cell that takes nothing but fruit, so nothing moves through it
+//   F    fruit (1512): moves with the fill; a juicer it reaches takes it
 
 #include "UI/EResultCode.h"
 #include "Wnd/Puzzle/MainWnd.h"
