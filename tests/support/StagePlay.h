@@ -22,6 +22,7 @@
 #include "engine/RefPtr.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,9 @@ public:
     StageMaster& stage(int stageId, int boardId, int moves, int turnMode = 2, int pomuTypeCount = 3);
     /// A mission row; pomuId is the lotted position for ordinary pieces.
     StageMaster& mission(int stageId, int gimmickId, int count, int pomuId = 0, int phase = 1, int bossId = 0);
-    /// Rows of a layout picture (see above).
-    StageMaster& layout(int stageId, const std::string& picture, int phase = 1);
+    /// Rows of a layout picture (see above); `marks` name further marks by the gimmick id each stands for.
+    StageMaster& layout(int stageId, const std::string& picture, int phase = 1,
+                        const std::map<char, int>& marks = {});
     StageMaster& set(int stageId, int gimmickId, int x, int y, int pomuIndex = 0, int value = 0, int phase = 1,
                      int bossId = 0);
     StageMaster& wall(int stageId, int gimmickId, int x1, int y1, int x2, int y2, int setType = 0, int phase = 1);

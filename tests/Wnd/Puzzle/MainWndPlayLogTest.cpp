@@ -22,12 +22,17 @@ using pomutest::STAGE_RESULT_PATH;
 
 namespace {
 
-GameData* play() { return GameManager::getInstance()->getGameData(); }
+GameData* play()
+{
+    return GameManager::getInstance()->getGameData();
+}
 
 // One entry of the stage result's "eachTurnResultList" as the server received it.
-struct Entry {
+struct Entry
+{
     int turn = 0, score = 0, handbell = 0;
-    struct Row {
+    struct Row
+    {
         int gimmickId, pomuId, score;
     };
     std::vector<Row> rows;
@@ -47,8 +52,9 @@ struct Entry {
     }
 };
 
-class MainWndPlayLogTest : public pomutest::PuzzleWindowTest {
-protected:
+class MainWndPlayLogTest : public pomutest::PuzzleWindowTest
+{
+  protected:
     void tapHandbell() { tapButton(footer(), "button_puzzle_item_puzzle_i_1"); }
     // The entries of the last stage result request, in the order sent.
     [[nodiscard]] std::vector<Entry> sentEntries(int& score) const
@@ -61,13 +67,15 @@ protected:
             out.clear();
             rapidjson::Document body;
             body.Parse(request.body.c_str());
-            if (!body.IsObject() || !body.HasMember("eachTurnResultList") || !body["eachTurnResultList"].IsArray())
+            if (!body.IsObject() || !body.HasMember("eachTurnResultList") ||
+                !body["eachTurnResultList"].IsArray())
                 continue;
             score = body["score"].GetInt();
             for (const auto& e : body["eachTurnResultList"].GetArray()) {
                 Entry entry{e["turn"].GetInt(), e["score"].GetInt(), e["handbell"].GetInt(), {}};
                 for (const auto& r : e["rows"].GetArray())
-                    entry.rows.push_back({r["gimmickId"].GetInt(), r["pomuId"].GetInt(), r["score"].GetInt()});
+                    entry.rows.push_back(
+                        {r["gimmickId"].GetInt(), r["pomuId"].GetInt(), r["score"].GetInt()});
                 out.push_back(entry);
             }
         }
@@ -82,8 +90,9 @@ protected:
     }
 };
 
-// A played stage sends every move of its log with the result: the tapped moves with their rows, the handbell's
-// two kinds of use as handbell moves, and the juice the juicer paid inside the move that brought the fruit.
+// A played stage sends every move of its log with the result: the tapped moves with their rows, the
+// handbell's two kinds of use as handbell moves, and the juice the juicer paid inside the move that brought
+// the fruit.
 TEST_F(MainWndPlayLogTest, TheStageResultCarriesEveryMoveTheHandbellsAndTheJuicersReward)
 {
     // A juicer (J) at (2, 2) with a fruit (F) on the cell it fills from; a line piece (V) at (4, 4).
