@@ -31,6 +31,7 @@ void GameLogData::addEachTurnResult(int score, int skillCoin)
     turn.score = score;
     turn.skillCoin = skillCoin;
     _turns.push_back(turn);
+    _lastMoveRefused = false;
 }
 
 DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log)
@@ -40,8 +41,10 @@ DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove
     DeleteLogInMove* kept = log.get();
     if (TutorialManager::getInstance()->isPlaying()) {
         _refusedMoveLogs.push_back(std::move(log));
+        _lastMoveRefused = true;
         return kept;
     }
+    _lastMoveRefused = false;
     const int previous = _moveLogs.empty() ? 0 : _moveLogs.back()->runningTotal;
     kept->runningTotal = previous + kept->moveTotal;
     TurnResult turn;
@@ -62,6 +65,7 @@ void GameLogData::addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int
     turn.score = score;
     turn.rows.push_back({gimmickId, pomuId, score, scoreUp});
     _turns.push_back(turn);
+    _lastMoveRefused = false;
 }
 
 void GameLogData::appendOneHandBellLog(int gimmickId, int pomuId, int score)
@@ -71,6 +75,9 @@ void GameLogData::appendOneHandBellLog(int gimmickId, int pomuId, int score)
 
 void GameLogData::appendRow(const Row& row)
 {
+    // The current move went unrecorded (a tutorial): its rows belong to no other move's entry.
+    if (_lastMoveRefused)
+        return;
     if (_turns.empty())
         addEachTurnResult(0, 0);
     TurnResult& last = _turns.back();
@@ -80,6 +87,8 @@ void GameLogData::appendRow(const Row& row)
 
 void GameLogData::modifyLastLogToOneHandbell()
 {
+    if (_lastMoveRefused)
+        return;
     if (_turns.empty())
         addEachTurnResult(0, 0);
     _turns.back().handbell = true;

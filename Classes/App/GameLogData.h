@@ -46,9 +46,11 @@ class GameLogData
     void addEachTurnResult(int score, int skillCoin);
     /// Starts a handbell entry with its first row.
     void addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int score);
-    /// Adds a row to the last entry (a new entry when the log is empty).
+    /// Adds a row to the last entry (a new entry when the log is empty); nothing when the last move went
+    /// unrecorded (a tutorial played).
     void appendOneHandBellLog(int gimmickId, int pomuId, int score);
-    /// Marks the last move's entry as a handbell move (adding an entry when the log is empty).
+    /// Marks the last move's entry as a handbell move (adding an entry when the log is empty); nothing when the
+    /// last move went unrecorded.
     void modifyLastLogToOneHandbell();
     [[nodiscard]] const std::vector<TurnResult>& getEachTurnResultList() const { return _turns; }
 
@@ -81,7 +83,8 @@ class GameLogData
     [[nodiscard]] int getScoreTotal() const { return _scoreTotal; }
 
     /// A Pomuling piece reached its goal for `score` points; a juicer paid `reward` for a juice. Each adds
-    /// its row and points to the current move's entry (a new entry when the log is empty).
+    /// its row and points to the current move's entry (a new entry when the log is empty; none when the move
+    /// went unrecorded).
     void addPomulingPomuGoalLog(int gimmickId, int pomuId, int score);
     void addJuicerGoalLog(int reward, int juiceId);
     [[nodiscard]] int getPomulingPomuGoalCount() const { return _pomulingGoals; }
@@ -106,6 +109,8 @@ class GameLogData
     std::map<int, int> _gimmickDeletes;
     std::map<int, int> _pomuDeletes;
     std::map<int, int> _bossDamages;
+    /// The last move's log was refused (a tutorial played): rows and marks of that move are not recorded.
+    bool _lastMoveRefused = false;
     int _scoreTotal = 0;
     int _pomulingGoals = 0;
     std::map<int, int> _juicerRewards;
