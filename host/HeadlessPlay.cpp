@@ -259,6 +259,8 @@ struct AutoPlay::State {
     GameData* data = nullptr;
     std::unique_ptr<EventManager> events;
     std::vector<int> companions;
+    /// The companion slot asked first for the next skill: the one after the last that fired.
+    size_t nextCompanion = 0;
 };
 
 namespace {
@@ -436,7 +438,10 @@ bool AutoPlay::useSkillIfCharged(MoveRecord& move)
     if (me()->getActiveSkillPoint() < FULL_GAUGE)
         return true;
     const PomuSkillManager* rules = PomuSkillManager::getInstance();
-    for (size_t k = 0; k < _state->companions.size(); ++k) {
+    // The charged companions take turns: the search starts after the one that fired last.
+    const size_t count = _state->companions.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t k = (_state->nextCompanion + step) % count;
         const PlayerPomuData* owner = me()->getPlayerPomuDataByIndex(static_cast<int>(k));
         if (owner == nullptr || owner->activeSkill == nullptr || owner->skillGrowth == nullptr)
             continue;
@@ -457,6 +462,7 @@ bool AutoPlay::useSkillIfCharged(MoveRecord& move)
             record.y = target->getIndex().y;
         }
         me()->setActiveSkillPoint(0);
+        _state->nextCompanion = (k + 1) % count;
         board->setGameStatus(PomuMatrix::GAME_STATUS_SKILL);
         record.success = engine::random() % 100 < owner->skillGrowth->probability;
         board->initPerTurn();

@@ -21,8 +21,9 @@ struct PlayOptions {
     std::string resources;
     /// A play that has not ended after this many moves is given up as hung.
     int maxMoves = 500;
-    /// The master file's companions play along: their deleted pieces charge the gauge, and a full gauge fires the
-    /// first companion skill the board can take before the next tap.
+    /// The master file's companions play along: their deleted pieces charge the gauge, and a full gauge fires a
+    /// companion skill the board can take before the next tap, the companions taking turns (the search starts at
+    /// the companion after the one that fired last).
     bool skills = false;
 };
 

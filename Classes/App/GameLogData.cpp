@@ -31,6 +31,7 @@ void GameLogData::addEachTurnResult(int score, int skillCoin)
     turn.score = score;
     turn.skillCoin = skillCoin;
     _turns.push_back(turn);
+    _lastMoveRefused = false;
 }
 
 DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log)
@@ -40,10 +41,18 @@ DeleteLogInMove* GameLogData::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove
     DeleteLogInMove* kept = log.get();
     if (TutorialManager::getInstance()->isPlaying()) {
         _refusedMoveLogs.push_back(std::move(log));
+        _lastMoveRefused = true;
         return kept;
     }
+    _lastMoveRefused = false;
     const int previous = _moveLogs.empty() ? 0 : _moveLogs.back()->runningTotal;
     kept->runningTotal = previous + kept->moveTotal;
+    TurnResult turn;
+    turn.turn = currentTurn();
+    turn.score = kept->moveTotal;
+    for (const std::unique_ptr<DeleteLogInMove::Detail>& detail : kept->details)
+        turn.rows.push_back({detail->kind, detail->pomuId, detail->totalScore, detail->scoreUp});
+    _turns.push_back(turn);
     _moveLogs.push_back(std::move(log));
     return kept;
 }
@@ -56,19 +65,30 @@ void GameLogData::addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int
     turn.score = score;
     turn.rows.push_back({gimmickId, pomuId, score, scoreUp});
     _turns.push_back(turn);
+    _lastMoveRefused = false;
 }
 
 void GameLogData::appendOneHandBellLog(int gimmickId, int pomuId, int score)
 {
+    appendRow({gimmickId, pomuId, score, false});
+}
+
+void GameLogData::appendRow(const Row& row)
+{
+    // The current move went unrecorded (a tutorial): its rows belong to no other move's entry.
+    if (_lastMoveRefused)
+        return;
     if (_turns.empty())
         addEachTurnResult(0, 0);
     TurnResult& last = _turns.back();
-    last.rows.push_back({gimmickId, pomuId, score, false});
-    last.score += score;
+    last.rows.push_back(row);
+    last.score += row.score;
 }
 
 void GameLogData::modifyLastLogToOneHandbell()
 {
+    if (_lastMoveRefused)
+        return;
     if (_turns.empty())
         addEachTurnResult(0, 0);
     _turns.back().handbell = true;
@@ -91,9 +111,16 @@ int GameLogData::getDeleteFirstMyPomuCount() const
     return first == 0 ? 0 : getPomuDeleteCount(first);
 }
 
+void GameLogData::addPomulingPomuGoalLog(int gimmickId, int pomuId, int score)
+{
+    ++_pomulingGoals;
+    appendRow({gimmickId, pomuId, score, false});
+}
+
 void GameLogData::addJuicerGoalLog(int reward, int juiceId)
 {
     _juicerRewards[juiceId] += reward;
+    appendRow({juiceId, 0, reward, false});
 }
 
 int GameLogData::getJuicerReward(int juiceId) const

@@ -46,15 +46,18 @@ class GameLogData
     void addEachTurnResult(int score, int skillCoin);
     /// Starts a handbell entry with its first row.
     void addOneHandBellLog(int gimmickId, int pomuId, bool scoreUp, int score);
-    /// Adds a row to the last entry (a new entry when the log is empty).
+    /// Adds a row to the last entry (a new entry when the log is empty); nothing when the last move went
+    /// unrecorded (a tutorial played).
     void appendOneHandBellLog(int gimmickId, int pomuId, int score);
-    /// Marks the last move's entry as a handbell move (adding an entry when the log is empty).
+    /// Marks the last move's entry as a handbell move (adding an entry when the log is empty); nothing when the
+    /// last move went unrecorded.
     void modifyLastLogToOneHandbell();
     [[nodiscard]] const std::vector<TurnResult>& getEachTurnResultList() const { return _turns; }
 
     /// Takes a move's deletion log. While a tutorial plays it is not recorded; otherwise its running total
-    /// becomes the previous move log's running total plus its move total, and it joins the play's move logs.
-    /// Either way the log lives until the play log is cleared: the pointer returned stays valid till then.
+    /// becomes the previous move log's running total plus its move total, it joins the play's move logs and
+    /// the move gets its entry (the move total, a row per detail). Either way the log lives until the play
+    /// log is cleared: the pointer returned stays valid till then.
     DeleteLogInMove* addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log);
     [[nodiscard]] const std::vector<std::unique_ptr<DeleteLogInMove>>& getDeleteLogInMoveList() const
     {
@@ -79,8 +82,10 @@ class GameLogData
     void addScoreLog(int points) { _scoreTotal += points; }
     [[nodiscard]] int getScoreTotal() const { return _scoreTotal; }
 
-    /// A Pomuling piece reached its goal; a juicer paid `reward` for a juice.
-    void addPomulingPomuGoalLog() { ++_pomulingGoals; }
+    /// A Pomuling piece reached its goal for `score` points; a juicer paid `reward` for a juice. Each adds
+    /// its row and points to the current move's entry (a new entry when the log is empty; none when the move
+    /// went unrecorded).
+    void addPomulingPomuGoalLog(int gimmickId, int pomuId, int score);
     void addJuicerGoalLog(int reward, int juiceId);
     [[nodiscard]] int getPomulingPomuGoalCount() const { return _pomulingGoals; }
     [[nodiscard]] int getJuicerReward(int juiceId) const;
@@ -93,6 +98,9 @@ class GameLogData
     [[nodiscard]] std::string toUseCommodityListJson() const;
 
   private:
+    /// Adds a row and its points to the last entry (a new entry when the log is empty).
+    void appendRow(const Row& row);
+
     std::vector<TurnResult> _turns;
     std::vector<std::unique_ptr<DeleteLogInMove>> _moveLogs;
     /// Logs refused during a tutorial, kept only so that their pointers stay valid.
@@ -101,6 +109,8 @@ class GameLogData
     std::map<int, int> _gimmickDeletes;
     std::map<int, int> _pomuDeletes;
     std::map<int, int> _bossDamages;
+    /// The last move's log was refused (a tutorial played): rows and marks of that move are not recorded.
+    bool _lastMoveRefused = false;
     int _scoreTotal = 0;
     int _pomulingGoals = 0;
     std::map<int, int> _juicerRewards;

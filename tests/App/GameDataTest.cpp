@@ -296,4 +296,33 @@ TEST_F(GamePlayTest, MoveLogsRunTheirTotalsAndATutorialsMovesAreNotRecorded)
     EXPECT_EQ(log->addDeleteLogInMove(moveLog(7))->runningTotal, 7);
 }
 
+TEST_F(GamePlayTest, AMoveATutorialLeftUnrecordedLendsItsHandbellMarkAndRowsToNoOtherMove)
+{
+    GameLogData* log = GameManager::getInstance()->getGameLogData();
+    log->addDeleteLogInMove(moveLog(120));
+    rapidjson::Document master;
+    master.Parse(R"({"MastTutorial": [{"tutorialId": 500, "type": 1, "trigger": 0, "stage": 0, "nextId": 0}]})");
+    TutorialInfo::getInstance()->AddTutorialMastFromJson(master);
+    TutorialManager::getInstance()->startTutorial(500);
+    ASSERT_TRUE(TutorialManager::getInstance()->isPlaying());
+    // A handbell firing a special piece under a cover, and a juice, while the tutorial plays.
+    log->addDeleteLogInMove(moveLog(80));
+    log->modifyLastLogToOneHandbell();
+    log->appendOneHandBellLog(5001, 2, 0);
+    log->addJuicerGoalLog(500, 1513);
+    TutorialManager::getInstance()->skipTutorial(false);
+
+    ASSERT_EQ(log->getEachTurnResultList().size(), 1u);
+    const GameLogData::TurnResult& first = log->getEachTurnResultList()[0];
+    EXPECT_FALSE(first.handbell);
+    EXPECT_TRUE(first.rows.empty());
+    EXPECT_EQ(first.score, 120);
+    EXPECT_EQ(log->getJuicerReward(1513), 500) << "the reward still counts";
+
+    log->addDeleteLogInMove(moveLog(30));
+    log->modifyLastLogToOneHandbell();
+    ASSERT_EQ(log->getEachTurnResultList().size(), 2u);
+    EXPECT_TRUE(log->getEachTurnResultList()[1].handbell) << "a recorded move takes its mark again";
+}
+
 } // namespace

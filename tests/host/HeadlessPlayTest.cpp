@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 using pomuhost::PlayOptions;
@@ -112,6 +114,30 @@ TEST(HeadlessPlayTest, WithSkillsACompanionSkillFiresWhenTheGaugeIsFullAndThePla
     ASSERT_TRUE(plain.finished) << plain.error;
     for (const pomuhost::MoveRecord& m : plain.moves)
         EXPECT_TRUE(m.skills.empty());
+}
+
+TEST(HeadlessPlayTest, WithSkillsTheChargedCompanionsTakeTurnsSoEveryFamilyOfTheSampleFires)
+{
+    // The sample's companions: 1 gathers (111), 3 changes the most common kind (201), 4 deletes at random (451).
+    const std::map<int, int> family = {{1, 111}, {3, 201}, {4, 451}};
+    PlayOptions o = sample(104, 2);
+    o.skills = true;
+    const PlayResult r = pomuhost::playStage(o, nullptr);
+    ASSERT_TRUE(r.finished) << r.error;
+    std::vector<int> fired;
+    std::set<int> types;
+    for (const pomuhost::MoveRecord& m : r.moves)
+        for (const pomuhost::SkillRecord& s : m.skills) {
+            ASSERT_EQ(family.count(s.pomuId), 1u) << s.pomuId;
+            EXPECT_EQ(s.skillType, family.at(s.pomuId));
+            fired.push_back(s.pomuId);
+            types.insert(s.skillType);
+        }
+    ASSERT_GE(fired.size(), 4u);
+    const std::vector<int> order = {1, 3, 4};
+    for (size_t i = 0; i < fired.size(); ++i)
+        EXPECT_EQ(fired[i], order[i % order.size()]) << "use " << i + 1 << ": each charged companion in turn";
+    EXPECT_EQ(types, (std::set<int>{111, 201, 451}));
 }
 
 TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)

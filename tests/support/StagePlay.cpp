@@ -97,7 +97,7 @@ StageMaster& StageMaster::set(int stageId, int gimmickId, int x, int y, int pomu
     return *this;
 }
 
-StageMaster& StageMaster::layout(int stageId, const std::string& picture, int phase)
+StageMaster& StageMaster::layout(int stageId, const std::string& picture, int phase, const std::map<char, int>& marks)
 {
     std::istringstream in(picture);
     std::string line;
@@ -109,7 +109,9 @@ StageMaster& StageMaster::layout(int stageId, const std::string& picture, int ph
         started = true;
         for (int x = 0; x < static_cast<int>(line.size()); ++x) {
             const char ch = line[static_cast<size_t>(x)];
-            if (ch >= 'a' && ch <= 'e')
+            if (const auto mark = marks.find(ch); mark != marks.end())
+                set(stageId, mark->second, x, y, 0, 0, phase);
+            else if (ch >= 'a' && ch <= 'e')
                 set(stageId, 1, x, y, ch - 'a', 0, phase);
             else if (ch == '.')
                 set(stageId, 0, x, y, 0, 0, phase);
@@ -131,6 +133,8 @@ StageMaster& StageMaster::layout(int stageId, const std::string& picture, int ph
                 set(stageId, 101, x, y, 0, 0, phase);
             else if (ch == 'p')
                 set(stageId, 11, x, y, 0, 0, phase);
+            else if (ch == 'F')
+                set(stageId, 1512, x, y, 0, 0, phase);
             else if (ch != '-' && ch != ' ')
                 throw std::invalid_argument(std::string("stage picture: unknown mark ") + ch);
         }

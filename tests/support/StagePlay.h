@@ -14,6 +14,7 @@
 //   X    cotton candy maker (blocking, fixed)        G  chocolate (deletable, inside)
 //   #    hole                                        p  Pomuling piece (11)
 //   J    juicer: a cell that takes nothing but fruit, so nothing moves through it
+//   F    fruit (1512): moves with the fill; a juicer it reaches takes it
 
 #include "UI/EResultCode.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -21,6 +22,7 @@
 #include "engine/RefPtr.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +45,9 @@ public:
     StageMaster& stage(int stageId, int boardId, int moves, int turnMode = 2, int pomuTypeCount = 3);
     /// A mission row; pomuId is the lotted position for ordinary pieces.
     StageMaster& mission(int stageId, int gimmickId, int count, int pomuId = 0, int phase = 1, int bossId = 0);
-    /// Rows of a layout picture (see above).
-    StageMaster& layout(int stageId, const std::string& picture, int phase = 1);
+    /// Rows of a layout picture (see above); `marks` name further marks by the gimmick id each stands for.
+    StageMaster& layout(int stageId, const std::string& picture, int phase = 1,
+                        const std::map<char, int>& marks = {});
     StageMaster& set(int stageId, int gimmickId, int x, int y, int pomuIndex = 0, int value = 0, int phase = 1,
                      int bossId = 0);
     StageMaster& wall(int stageId, int gimmickId, int x1, int y1, int x2, int y2, int setType = 0, int phase = 1);

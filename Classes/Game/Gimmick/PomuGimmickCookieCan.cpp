@@ -1,6 +1,5 @@
 #include "Game/Gimmick/PomuGimmickCookieCan.h"
 
-#include "App/GameManager.h"
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/TutorialManager.h"
@@ -9,6 +8,7 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,14 +38,6 @@ std::string format(const char* fmt, int a)
     return buf;
 }
 
-// Parfaits made in this process; each takes the next seed offset, so parfaits laid out in one second differ.
-unsigned parfaitCount = 0;
-
-uint32_t clockSeconds()
-{
-    return static_cast<uint32_t>(GameManager::getInstance()->getRealCurrentTimeInMillisec() / 1000);
-}
-
 } // namespace
 
 // --- parfait portrait --------------------------------------------------------------------------------------
@@ -58,9 +50,10 @@ bool PomuGimmickParfaitPortrait::initWithGimmickId(GimmickId id, int pomuId, Gim
     _pomuIds = stage->getAddPomuIdsAtTap();
     if (size > 0)
         _pomuIds.resize(static_cast<size_t>(size), 0);
-    const unsigned offset = parfaitCount++;
     if (pomuId != 999 && _pomuIds.size() >= 2) {
-        std::mt19937 shuffler(clockSeconds() + offset);
+        // Each parfait forks its own draw of the play's seeded engine: parfaits of one layout differ, and a
+        // play replays under its seed.
+        std::mt19937 shuffler = engine::forkRandomEngine();
         std::shuffle(_pomuIds.begin(), _pomuIds.end(), shuffler);
     }
     _slots.assign(SLOT_COUNT, 0);
@@ -129,7 +122,7 @@ void PomuGimmickParfaitPortrait::playDamage(int, int delayFrames, PomuCell*)
         // Nothing left to take: a hit of an empty portrait must not turn into its final run.
         if (standing.empty())
             return;
-        std::mt19937 shuffler(clockSeconds());
+        std::mt19937 shuffler = engine::forkRandomEngine();
         std::shuffle(standing.begin(), standing.end(), shuffler);
         slot = standing.front();
     }

@@ -1,6 +1,7 @@
 #include "Game/Pomu/PomuMatrix.h"
 
 #include "App/GameData.h"
+#include "App/GameLogData.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/AudioManager.h"
@@ -66,6 +67,9 @@ constexpr int SE_POP = 63;
 constexpr int BAR_POP_UP_WAIT = 6;
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
+
+GameLogData* playLog() { return GameManager::getInstance()->getGameLogData(); }
+
 StageInfo* stageInfo() { return StageInfo::getInstance(); }
 
 // A uniform index below n from the shared engine, as every single pick of the board.
@@ -2202,8 +2206,7 @@ std::unique_ptr<DeleteLogInMove> PomuMatrix::makeDeleteLog(PomuCountMap& map, De
 
 void PomuMatrix::addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log)
 {
-    // PENDING(shell): GameLogData::addDeleteLogInMove takes the log.
-    _lastDeleteLog = std::move(log);
+    playLog()->addDeleteLogInMove(std::move(log));
 }
 
 void PomuMatrix::deletePomuGroup(DeletePomuGroupInfo* info, const Continuation& fn)
@@ -3198,7 +3201,7 @@ void PomuMatrix::pomuFillGoal(PomuCell* source, PomuCell* dest, const Continuati
             static_cast<int>(p->getPomuScore() * taps * 10 * std::pow(2.0, std::max(_goalPomulingCount - 1, 0)));
         PuzzleScoreAnimeManager::getInstance()->playGoalPomulingPomuBonus(
             points, p->getPosition() + p->getMainPlayer()->getPosition());
-        addPomulingPomuGoalLog();
+        addPomulingPomuGoalLog(p->getGimmickId(), p->getPomuId(), points);
         data->decrementPomulingPomuTypeCount(p->getGimmickId(), p->getPomuId());
         if (PuzzleHeaderUI* header = getHeaderUI())
             header->goalPomulingPomu(p->getGimmickId(), p->getPomuId());
@@ -4467,12 +4470,30 @@ void PomuMatrix::applyItemRainbowDrum(PomuBase* target, const Continuation& fn)
 
 // --- the play log ----------------------------------------------------------------------------------------------
 
-// PENDING(shell): these go to GameLogData.
-void PomuMatrix::addJuicerGoalLog(int, int) {}
-void PomuMatrix::addPomulingPomuGoalLog() {}
-void PomuMatrix::addOneHandBellLog(GimmickId, int, bool, int) {}
-void PomuMatrix::appendOneHandBellLog(GimmickId, int, int) {}
-void PomuMatrix::modifyLastLogToOneHandbell() {}
+void PomuMatrix::addJuicerGoalLog(int reward, int juiceId)
+{
+    playLog()->addJuicerGoalLog(reward, juiceId);
+}
+
+void PomuMatrix::addPomulingPomuGoalLog(GimmickId gimmickId, int pomuId, int score)
+{
+    playLog()->addPomulingPomuGoalLog(gimmickId, pomuId, score);
+}
+
+void PomuMatrix::addOneHandBellLog(GimmickId gimmickId, int pomuId, bool scoreUp, int score)
+{
+    playLog()->addOneHandBellLog(gimmickId, pomuId, scoreUp, score);
+}
+
+void PomuMatrix::appendOneHandBellLog(GimmickId gimmickId, int pomuId, int score)
+{
+    playLog()->appendOneHandBellLog(gimmickId, pomuId, score);
+}
+
+void PomuMatrix::modifyLastLogToOneHandbell()
+{
+    playLog()->modifyLastLogToOneHandbell();
+}
 
 // --- the skill rules' questions ----------------------------------------------------------------------------
 

@@ -386,8 +386,6 @@ class PomuMatrix : public engine::Node
     [[nodiscard]] PomuBoss* getDamagedBoss(const DeletePomuGroupInfoManager& manager) const;
     [[nodiscard]] DeletePomuGroupInfoManager& getDeleteInfoManager() { return _deleteInfoManager; }
     [[nodiscard]] const DeletePomuGroupInfo& getPreviewInfo() const { return _previewInfo; }
-    /// The log of the last scored deletion, or null.
-    [[nodiscard]] const DeleteLogInMove* getLastDeleteLog() const { return _lastDeleteLog.get(); }
     void onCompleteDeletePomuGroup();
     void checkGameEnd(const Continuation& fn);
     void checkGameEndCallback();
@@ -506,7 +504,7 @@ class PomuMatrix : public engine::Node
     void addDeleteLogInMove(std::unique_ptr<DeleteLogInMove> log);
     // The play log's entries of goals and the handbell.
     void addJuicerGoalLog(int reward, int juiceId);
-    void addPomulingPomuGoalLog();
+    void addPomulingPomuGoalLog(GimmickId gimmickId, int pomuId, int score);
     void addOneHandBellLog(GimmickId gimmickId, int pomuId, bool scoreUp, int score);
     void appendOneHandBellLog(GimmickId gimmickId, int pomuId, int score);
     void modifyLastLogToOneHandbell();
@@ -590,7 +588,6 @@ class PomuMatrix : public engine::Node
     int _comboBonusPercent = 0;
     std::unique_ptr<DeleteLogInMove> _comboDeleteLog;
     std::unique_ptr<DeleteLogInMove> _rainbowDeleteLog;
-    std::unique_ptr<DeleteLogInMove> _lastDeleteLog;
     Continuation _gameEndCheckCallback;
     int _removeWaitCount = 0;
     int _refreshWaitCount = 0;

@@ -1,6 +1,7 @@
 #include "Game/Pomu/PomuMatrix.h"
 
 #include "App/GameData.h"
+#include "App/GameLogData.h"
 #include "App/GameManager.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
@@ -300,5 +301,37 @@ cdeab
     EXPECT_GT(play()->getScore(), 0);
 }
 
-} // namespace
+TEST(PomuMatrixMoveTest, APomulingPieceReachingItsGoalIsLoggedWithItsPointsInTheMoveThatBroughtIt)
+{
+    // The goal is (0, 0), left empty; the Pomuling piece (p) under it rises into it with the first refill.
+    StageMaster master;
+    master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).mission(1, 11, 2, 1).layout(1, R"(
+.bcde
+pdeab
+aacde
+bcdea
+cdeab
+)");
+    StagePlay game(master, 1, {1, 2, 3, 4, 5});
+    ASSERT_EQ(game.kindAt(0, 1), 11);
+    const int pomuling = game.pomuAt(0, 1);
+    ASSERT_TRUE(game.move(0, 2));
+    const GameLogData* log = GameManager::getInstance()->getGameLogData();
+    EXPECT_EQ(log->getPomulingPomuGoalCount(), 1);
+    ASSERT_EQ(log->getEachTurnResultList().size(), 1u) << "the pair's move";
+    const GameLogData::TurnResult& move = log->getEachTurnResultList()[0];
+    const GameLogData::Row* goal = nullptr;
+    int rows = 0;
+    for (const GameLogData::Row& r : move.rows) {
+        rows += r.score;
+        if (r.gimmickId == 11)
+            goal = &r;
+    }
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->pomuId, pomuling);
+    // A piece of 50 points, 9 taps left, x 10, the first goal of the move.
+    EXPECT_EQ(goal->score, 50 * 9 * 10);
+    EXPECT_EQ(move.score, rows) << "the goal's points join the move's";
+}
 
+} // namespace
