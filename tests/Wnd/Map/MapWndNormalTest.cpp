@@ -6,6 +6,7 @@
 
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/NoticeInfo.h"
@@ -97,6 +98,22 @@ class MapWndNormalTest : public MapWndTest
     }
 
     static constexpr int64_t DAY = 24LL * 60 * 60 * 1000;
+
+    /// Area 2 may be unlocked by videos (with the video unlock's tutorial when `tutorial`); map 1 is cleared.
+    void openAreaTwoToVideos(bool tutorial)
+    {
+        std::string json = maptest::masterJson(10);
+        const std::string two = R"({"mapId":2,"mapType":0})";
+        json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
+        if (tutorial) {
+            const std::string data = R"("masterData":{)";
+            json.insert(json.find(data) + data.size(),
+                        R"("MastTutorial":[{"tutorialId":901,"type":0,"trigger":1,"stage":0,"nextId":0}],)");
+        }
+        master.Parse(json.c_str());
+        ASSERT_TRUE(manager->setMaster(master));
+        clearMapOne(1);
+    }
 
     /// A file whose animations are placeholders and whose named parts hold players that make their parts.
     void writeLenientFile(const std::string& dataKey, const std::vector<std::string>& animations,
@@ -393,12 +410,7 @@ TEST_F(MapWndNormalTest, AnUnlockWithTheKeysDeletesExactlyThatMapsKeysInOrder)
 
 TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutorialAndUnlocksByType4)
 {
-    std::string json = maptest::masterJson(10);
-    const std::string two = R"({"mapId":2,"mapType":0})";
-    json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
-    master.Parse(json.c_str());
-    ASSERT_TRUE(manager->setMaster(master));
-    clearMapOne(1);
+    openAreaTwoToVideos(true);
     server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
     struct Case
     {
@@ -431,6 +443,46 @@ TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutori
         ASSERT_TRUE(stepUntilIdle());
         server.clearRecords();
     }
+}
+
+TEST_F(MapWndNormalTest, WithoutTheVideoUnlocksTutorialTheSignOpensTheCompleteDialogAtOnce)
+{
+    openAreaTwoToVideos(false);
+    server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([map] {
+        AnimationPlayer* sign = map->getUnlockSign();
+        AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
+        return button && button->onTap;
+    }));
+    const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
+    et::touchBegin(at);
+    et::touchEnd(at);
+    CompUnlockDialog* complete = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map)) != nullptr; }))
+        << "no tutorial to wait for";
+    EXPECT_FALSE(TutorialManager::getInstance()->isPlaying());
+    EXPECT_FALSE(map->isTapable()) << "while the offer is open";
+    answer(complete, E_RESULT_CANCEL);
+    EXPECT_TRUE(map->isTapable());
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+}
+
+TEST_F(MapWndNormalTest, AnUnlockDialogThatCannotBeMadeLeavesTheMapTappable)
+{
+    clearMapOne(1);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    // The result dialog's next button names an area the master data does not know, as the road leaves the
+    // map untappable.
+    map->setTapable(false);
+    EventManager::dispatchResultNextButtonEvent(42);
+    et::stepFrames(2);
+    EXPECT_EQ(front<MapUnlockDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_EQ(front<CompUnlockDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_TRUE(map->isTapable());
+    EXPECT_EQ(map->getOpenDialogCount(), 0);
 }
 
 TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriendPath)
