@@ -389,6 +389,9 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void closeAfterResult();
 
     virtual bool checkEventMapFirstTutorial();
+    /// Starts an event map's first-visit tutorial (event tutorial kind 900 of the id) when it is due: the row
+    /// exists, no tutorial is playing and the event's own log does not hold it. True when it started.
+    bool startEventFirstVisitTutorial(int id, const std::string& eventId);
 
     virtual void dispLoginBonusDialog(const Continuation& next);
     virtual void dispFriendInviteDialog(const Continuation& next);

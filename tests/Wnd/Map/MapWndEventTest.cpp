@@ -9,6 +9,9 @@
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/EventTutorialInfo.h"
+#include "Core/TutorialManager.h"
+#include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventFlagChallengeDialog.h"
@@ -180,6 +183,47 @@ class EventMapTest : public MapWndTest
         return label ? label->getString() : "<none>";
     }
 };
+
+TEST_F(EventMapTest, TheFirstVisitTutorialPlaysOnceItsCompletionIsInTheEventsOwnLog)
+{
+    rapidjson::Value& data = master["masterData"];
+    rapidjson::Document rows;
+    rows.Parse(R"([{"eventId":"ev1","eventTutorialId":950001,"type":201,"trigger":900,"stage":101,"nextId":0}])");
+    data.AddMember("MastEventTutorial", rapidjson::Value(rows, master.GetAllocator()), master.GetAllocator());
+    ASSERT_TRUE(manager->setMaster(master));
+    loadEvents(0);
+    const auto talk = [this]() -> BaseDialog* {
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* dialog = dynamic_cast<TutorialPomugamiDialog*>(child))
+                return dialog;
+        return nullptr;
+    };
+    et::CustomEventCapture started({"event_TutorialStart"});
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        MapWndEvent* map = openEventMap();
+        ASSERT_NE(map, nullptr);
+        et::stepFrames(2);
+        if (visit == 1) {
+            BaseDialog* dialog = nullptr;
+            ASSERT_TRUE(stepUntil([&] { return (dialog = talk()) != nullptr; })) << "the first visit's talk";
+            answer(dialog, E_RESULT_OK);
+            ASSERT_TRUE(stepUntil([this] { return server.requestCount("/tutorial/setEventTutorialLog") == 2; }));
+        }
+        EXPECT_EQ(started.count("event_TutorialStart"), 1) << "played on the first visit only";
+        EXPECT_EQ(talk(), nullptr);
+        EXPECT_FALSE(TutorialManager::getInstance()->isPlaying());
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+    EXPECT_EQ(intsSent("/tutorial/setEventTutorialLog", "recordType"), (std::vector<int>{1, 2}))
+        << "started and completed once";
+    const std::vector<int>* log = EventTutorialInfo::getInstance()->getPlayerTutorialLog("ev1");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(*log, std::vector<int>{950001});
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(950001)) << "never in the normal log";
+}
 
 TEST_F(EventMapTest, TheTreasureBoxOpensAtExactlyThreeStarsAndGoesThroughItsStatesAsPointsAndClaimsAllow)
 {
