@@ -5,7 +5,7 @@
 // clock, and the map's animation file in lenient mode: its header, footer,
 // daily-mission button and mission panels are nested players whose parts are
 // made on first lookup (so footer parts can be buttons), every other part and
-// animation is a placeholder. The sounds are logged.
+// animation is a placeholder. The sounds and the music are logged.
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -196,7 +196,7 @@ class MapWndTest : public pomutest::GameServerTest
         ss::setLenientMode(true);
         ss::ResourceManager::getInstance()->removeAllData();
         TutorialManager::getInstance()->skipTutorial(false);
-        sounds = std::make_unique<pomutest::SoundLog>();
+        sounds = std::make_unique<pomutest::SoundLog>(pomutest::SoundLog::musicFiles());
         writeMapProject();
         LocalizedManager::getInstance()->setCurrentLanguage(engine::LanguageType::JAPANESE);
         sceneLayer = engine::Layer::create();
