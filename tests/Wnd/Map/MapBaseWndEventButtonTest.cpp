@@ -23,22 +23,13 @@
 namespace {
 
 using maptest::MapWndTest;
+using maptest::eventJson;
 using maptest::NOW;
 using maptest::TestMapWnd;
 namespace et = engine::testing;
 
 constexpr int64_t DAY = 86'400'000;
 constexpr int64_t HOUR = 3'600'000;
-
-/// One event record of an "eventList" reply.
-std::string eventJson(const std::string& id, int type, int64_t end, int dispOrder = 0, int64_t start = NOW - HOUR,
-                      const std::string& extra = "")
-{
-    return R"({"eventId":")" + id + R"(","eventSubId":1,"type":)" + std::to_string(type) +
-           R"(,"startDate":)" + std::to_string(start) + R"(,"endDate":)" + std::to_string(end) +
-           R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":)" +
-           std::to_string(dispOrder) + extra + "}";
-}
 
 class EventButtonTest : public MapWndTest
 {
@@ -72,10 +63,7 @@ class EventButtonTest : public MapWndTest
         std::string list;
         for (const std::string& event : events)
             list += (list.empty() ? "" : ",") + event;
-        server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
-        bool done = false;
-        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-        ASSERT_TRUE(stepUntil([&done] { return done; }));
+        replyPlayerEventInfo(R"({"eventList":[)" + list + "]}");
     }
 
     /// Runs the window's one-second refresh.
@@ -227,14 +215,10 @@ TEST_F(EventButtonTest, TheRainbowButtonGoesAtItsEndWhileAnEventButtonStaysADay)
 {
     TestMapWnd* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    server.on("/player/getPlayerEventInfo",
-              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) +
+    replyPlayerEventInfo(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) +
                                 R"(],"rainbowFlagEventList":[{"rainbowFlagEventSeq":5,"startDate":)" +
                                 std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + HOUR) +
-                                R"(,"stageCnt":3}]})"));
-    bool done = false;
-    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-    ASSERT_TRUE(stepUntil([&done] { return done; }));
+                                R"(,"stageCnt":3}]})");
     tick();
     ASSERT_EQ(ofType(map, EventButtonInfo::RAINBOW).size(), 1u);
     clock = NOW + HOUR;
@@ -251,16 +235,12 @@ TEST_F(EventButtonTest, ARealGoodsButtonRunsToItsPacksEndWithoutGraceAndOpensThe
     me->setUnlockedMapId(2);
     TestMapWnd* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    server.on("/player/getPlayerEventInfo",
-              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) + "," +
+    replyPlayerEventInfo(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) + "," +
                                 eventJson("goods", 23, NOW + HOUR, 20, NOW - HOUR,
                                           R"(,"extInfoList":[{"eventStageId":1,"value":77}])") +
                                 R"(],"packSaleList":[{"packSaleId":"RealPack_1","purchaseId":77,"startDate":)" +
                                 std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 2 * HOUR) +
-                                R"(,"buyCount":0,"limitCount":1}]})"));
-    bool done = false;
-    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-    ASSERT_TRUE(stepUntil([&done] { return done; }));
+                                R"(,"buyCount":0,"limitCount":1}]})");
     tick();
     EventButtonInfo* goods = byEvent(map, "goods");
     ASSERT_NE(goods, nullptr);

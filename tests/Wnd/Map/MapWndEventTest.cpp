@@ -148,10 +148,7 @@ class EventMapTest : public MapWndTest
                                  "," + record(BAG_SUB, 8, R"(,"point":0)") +
                                  (flagChallenge ? "," + record(FLAG_SUB, 32, R"(,"point":0)") : "") +
                                  (greatFlag ? "," + record(5, 33, R"(,"point":0)") : "");
-        server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
-        bool done = false;
-        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-        ASSERT_TRUE(stepUntil([&done] { return done; }));
+        replyPlayerEventInfo(R"({"eventList":[)" + list + "]}");
     }
 
     MapWndEvent* openEventMap() { return openWnd(MapWndEvent::createWithCode(static_cast<ECreateCode>(0))); }

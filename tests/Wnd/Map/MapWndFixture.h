@@ -15,6 +15,7 @@
 #include "Core/TutorialManager.h"
 #include "Data/FriendInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
@@ -76,6 +77,16 @@ inline std::string masterJson(int mapCount = 3)
         {"otomoPomuMissionId":2,"targetMapIdMin":1,"targetMapIdMax":3,"missionType":1,"targetCount":20,
          "rewardCommodityId":8000,"rewardAmount":1}],
       "MastPomu":[{"pomuId":3,"baseScore":100},{"pomuId":9,"baseScore":200}]}})";
+}
+
+/// One event record of an "eventList" reply.
+inline std::string eventJson(const std::string& id, int type, int64_t end, int dispOrder = 0,
+                             int64_t start = NOW - 3'600'000, const std::string& extra = "", int maxPoint = 0)
+{
+    return R"({"eventId":")" + id + R"(","eventSubId":1,"type":)" + std::to_string(type) + R"(,"startDate":)" +
+           std::to_string(start) + R"(,"endDate":)" + std::to_string(end) +
+           R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":)" + std::to_string(maxPoint) +
+           R"(,"dispOrder":)" + std::to_string(dispOrder) + extra + "}";
 }
 
 /// A scrolling map of a number of areas with stage buttons made by the test.
@@ -312,6 +323,15 @@ class MapWndTest : public pomutest::GameServerTest
         ASSERT_FALSE(playerJson.HasParseError());
         me = manager->setMyPlayerData(playerJson);
         manager->setMyPlayerId("P-1");
+    }
+
+    /// The events' reply of "/player/getPlayerEventInfo" (a JSON object) reaches the holders from the server.
+    void replyPlayerEventInfo(const std::string& body)
+    {
+        server.on("/player/getPlayerEventInfo", pomuserver::Reply(body));
+        bool done = false;
+        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
+        ASSERT_TRUE(stepUntil([&done] { return done; }));
     }
 
     /// Stages 1 to 7 cleared: the split download is allowed.
