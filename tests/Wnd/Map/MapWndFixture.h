@@ -79,14 +79,16 @@ inline std::string masterJson(int mapCount = 3)
       "MastPomu":[{"pomuId":3,"baseScore":100},{"pomuId":9,"baseScore":200}]}})";
 }
 
-/// One event record of an "eventList" reply.
+/// One event record of an "eventList" reply (`extra`: further members, each with its leading comma).
 inline std::string eventJson(const std::string& id, int type, int64_t end, int dispOrder = 0,
-                             int64_t start = NOW - 3'600'000, const std::string& extra = "", int maxPoint = 0)
+                             int64_t start = NOW - 3'600'000, const std::string& extra = "", int maxPoint = 0,
+                             int point = 0, int reOpenFlag = 0)
 {
     return R"({"eventId":")" + id + R"(","eventSubId":1,"type":)" + std::to_string(type) + R"(,"startDate":)" +
-           std::to_string(start) + R"(,"endDate":)" + std::to_string(end) +
-           R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":)" + std::to_string(maxPoint) +
-           R"(,"dispOrder":)" + std::to_string(dispOrder) + extra + "}";
+           std::to_string(start) + R"(,"endDate":)" + std::to_string(end) + R"(,"reOpenFlag":)" +
+           std::to_string(reOpenFlag) + R"(,"eventButtonFlag":1,"point":)" + std::to_string(point) +
+           R"(,"maxPoint":)" + std::to_string(maxPoint) + R"(,"dispOrder":)" + std::to_string(dispOrder) + extra +
+           "}";
 }
 
 /// A scrolling map of a number of areas with stage buttons made by the test.
