@@ -377,6 +377,20 @@ class MapWndTest : public pomutest::GameServerTest
         et::stepFrames(1);
     }
 
+    /// Waits for the unlock sign of the next area to take its button, then taps it.
+    void tapUnlockSign(MapWndNormal* map)
+    {
+        ASSERT_TRUE(stepUntil([map] {
+            AnimationPlayer* sign = map->getUnlockSign();
+            AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
+            return button && button->onTap;
+        }));
+        const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
+        et::touchBegin(at);
+        et::touchEnd(at);
+        et::stepFrames(1);
+    }
+
     /// Moves a part to a free spot of the screen and answers the middle of its hit area there.
     engine::Vec2 place(AnimationPlayer* player, const std::string& part)
     {

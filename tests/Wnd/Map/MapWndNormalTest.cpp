@@ -451,14 +451,7 @@ TEST_F(MapWndNormalTest, WithoutTheVideoUnlocksTutorialTheSignOpensTheCompleteDi
     server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
     MapWndNormal* map = openNormal();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(stepUntil([map] {
-        AnimationPlayer* sign = map->getUnlockSign();
-        AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
-        return button && button->onTap;
-    }));
-    const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
-    et::touchBegin(at);
-    et::touchEnd(at);
+    tapUnlockSign(map);
     CompUnlockDialog* complete = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map)) != nullptr; }))
         << "no tutorial to wait for";
