@@ -17,12 +17,16 @@ class PomuMatrix;
 
 namespace pomutest {
 
+class StageMaster;
+
 class PuzzleWindowTest : public GameServerTest {
 public:
     /// What a play starts with.
     struct Setup {
         int moves = 10;
         int missionCount = 30;
+        /// The stage's turn mode (0 manual, 1 automatic, 2 none).
+        int turnMode = 2;
         /// The layout picture (see StageMaster::layout).
         std::string board;
         /// The companion's skill type (character 1, skill id 7001); 0: no companion.
@@ -34,6 +38,8 @@ public:
         bool itemsAllowed = true;
         /// Members put into "masterData" (each ending with ", ").
         std::string extraMaster;
+        /// More rows of the stage's own tables (missions, bosses).
+        std::function<void(StageMaster&)> rows;
         /// Commodity ids free to use during the play, and my held counts by commodity id.
         std::vector<int> freeItems;
         std::vector<std::pair<int, int>> heldItems;

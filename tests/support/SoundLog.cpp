@@ -94,6 +94,32 @@ std::vector<int> SoundLog::effects()
     return out;
 }
 
+std::vector<std::string> SoundLog::music()
+{
+    scan();
+    std::vector<std::string> out;
+    for (const std::string& file : _files) {
+        for (const auto& [bgm, name] : AudioManager::BGM_FILE_LIST) {
+            (void)bgm;
+            if (file == name) {
+                out.push_back(file);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> SoundLog::musicFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& [bgm, name] : AudioManager::BGM_FILE_LIST) {
+        (void)bgm;
+        files.push_back(name);
+    }
+    return files;
+}
+
 int SoundLog::playing(int effect)
 {
     scan();

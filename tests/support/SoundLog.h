@@ -24,6 +24,10 @@ class SoundLog
     [[nodiscard]] const std::vector<std::string>& files();
     /// Effect ids of the started sounds that are plain effects, in start order.
     [[nodiscard]] std::vector<int> effects();
+    /// Files of the started music pieces, in start order.
+    [[nodiscard]] std::vector<std::string> music();
+    /// The audio manager's music files: extra files for a log that hears the music too.
+    [[nodiscard]] static std::vector<std::string> musicFiles();
     /// Sounds of the effect that are playing now.
     [[nodiscard]] int playing(int effect);
     void clear();

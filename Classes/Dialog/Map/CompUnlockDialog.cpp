@@ -7,6 +7,7 @@
 #include "Core/LocalizedManager.h"
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
+#include "Data/MapInfo.h"
 #include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Map/MapUnlockDialog.h"
 #include "Dialog/Map/PresentBaseDialog.h"
@@ -39,7 +40,8 @@ CompUnlockDialog* CompUnlockDialog::createWithMapId(int mapId)
 bool CompUnlockDialog::initWithMapId(int mapId)
 {
     _mapId = mapId;
-    if (!init())
+    // An area the master data does not know has nothing to unlock.
+    if (!MapInfo::getInstance()->GetMapMast(mapId) || !init())
         return false;
     AnimationPlayer* layout = getMainPlayer() ? getMainPlayer()->playerOfPart(LAYOUT) : nullptr;
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();

@@ -3,6 +3,7 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/LocalizedManager.h"
 #include "Data/DinnerInfo.h"
+#include "Data/MapInfo.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
@@ -32,7 +33,8 @@ DinnerCompUnlockDialog* DinnerCompUnlockDialog::createWithMapId(int mapId)
 bool DinnerCompUnlockDialog::initWithMapId(int mapId)
 {
     _mapId = mapId;
-    if (!init())
+    // An area the master data does not know has nothing to unlock.
+    if (!MapInfo::getInstance()->GetMapMast(mapId) || !init())
         return false;
     AnimationPlayer* layout = getMainPlayer() ? getMainPlayer()->playerOfPart(LAYOUT) : nullptr;
     const int materials = DinnerInfo::getInstance()->getMapUnlockMaterialCount(mapId);

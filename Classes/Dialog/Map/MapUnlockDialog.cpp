@@ -7,6 +7,7 @@
 #include "Data/CommodityInfo.h"
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
+#include "Data/MapInfo.h"
 #include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Map/FlagUnlockDialog.h"
@@ -54,7 +55,8 @@ int MapUnlockDialog::getFlagValue(int mapId)
 bool MapUnlockDialog::initWithMapId(int mapId)
 {
     _mapId = mapId;
-    if (!init())
+    // An area the master data does not know has nothing to unlock.
+    if (!MapInfo::getInstance()->GetMapMast(mapId) || !init())
         return false;
     AnimationPlayer* motion = getMotionPlayer();
     CommonUtil::HideParts(motion, effectKeyFmt, 1, KEY_SLOTS);

@@ -73,6 +73,7 @@ bool OvertakeDialog::initWithMap(MapBaseWnd* map)
         _coins.push_back(overtake->getRewardCoin());
     }
     _coinEffectCount = std::min(static_cast<int>(_friends.size()), MAX_COIN_EFFECTS);
+    _landed.assign(static_cast<size_t>(_coinEffectCount), false);
 
     _myIcon = AnimationPlayer::create(ICON_DATA_KEY);
     if (_myIcon) {
@@ -116,6 +117,9 @@ void OvertakeDialog::close(EResultCode code)
     if (_closing)
         return;
     NoTutorialBaseDialog::close(code);
+    // However the scene ends, every passed friend's coins land, each once.
+    for (int k = 1; k <= _coinEffectCount; ++k)
+        landCoins(k);
     NoticeInfo::getInstance()->clearStageOverTakeData();
     if (_effect) {
         _effect->setPlayEndCallback(nullptr);
@@ -245,25 +249,35 @@ void OvertakeDialog::passFriend(int k)
     });
 }
 
+void OvertakeDialog::landCoins(int k)
+{
+    if (k < 1 || k > _coinEffectCount || _landed[static_cast<size_t>(k - 1)])
+        return;
+    _landed[static_cast<size_t>(k - 1)] = true;
+    const int coins = getCoinEffect(_friends[static_cast<size_t>(k - 1)]->friends.front().getPlayerId(), k);
+    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (k < _coinEffectCount) {
+        if (me)
+            me->setCoin(me->getCoin() + coins);
+        EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+        return;
+    }
+    // The last effect pays every friend from its own on.
+    if (me) {
+        me->setOvertakeResultCoin(coins);
+        me->reflectOvertakeResultUpdatedResources();
+    }
+}
+
 void OvertakeDialog::playCoinEffect(int k)
 {
     const std::string& playerId = _friends[static_cast<size_t>(k - 1)]->friends.front().getPlayerId();
     const int coins = getCoinEffect(playerId, k);
     const bool last = k == _coinEffectCount;
-    const auto pay = [this, coins, last] {
-        PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-        if (!last) {
-            if (me)
-                me->setCoin(me->getCoin() + coins);
-            EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
-            return;
-        }
-        // The last effect pays every friend from its own on: those coins land once, here.
-        if (me) {
-            me->setOvertakeResultCoin(coins);
-            me->reflectOvertakeResultUpdatedResources();
-        }
-        close(E_RESULT_OK);
+    const auto pay = [this, k, last] {
+        landCoins(k);
+        if (last)
+            close(E_RESULT_OK);
     };
     AnimationPlayer* effect = AnimationPlayer::create(ICON_DATA_KEY);
     if (!effect) {

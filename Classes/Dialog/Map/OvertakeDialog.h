@@ -1,7 +1,7 @@
 #pragma once
 // The overtake scene over the map: my icon passes the icons of the friends I overtook, each passing
 // paying its coins into the header; closes with 0 after the last coin effect (at once with no friend
-// to show).
+// to show). Closed sooner, the coins not yet paid land as it closes.
 
 #include "UI/NoTutorialBaseDialog.h"
 #include "Wnd/Map/MapBaseWnd.h"
@@ -54,6 +54,8 @@ class OvertakeDialog : public NoTutorialBaseDialog
     void startFriend(int k);
     void passFriend(int k);
     void playCoinEffect(int k);
+    /// Adds the coins of coin effect k to mine, unless they have landed already.
+    void landCoins(int k);
     /// The friend icon k's picture.
     void setFriendPicture(int k);
 
@@ -64,4 +66,6 @@ class OvertakeDialog : public NoTutorialBaseDialog
     std::vector<std::unique_ptr<MapBaseWnd::mapIconInfo>> _friends;
     /// The coins each friend brings, taken when the scene starts (the notices go when it closes).
     std::vector<int> _coins;
+    /// Which coin effects have paid their coins.
+    std::vector<bool> _landed;
 };

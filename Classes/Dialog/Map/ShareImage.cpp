@@ -71,15 +71,19 @@ void ShareImage::writePicture(BaseDialog* dialog, AnimationPlayer* picture, cons
     dialog->setTapable(false);
     LoadModalWnd::open();
     std::weak_ptr<bool> alive = dialog->getAliveHandle();
-    const bool started = target->saveToFile(fileName, false, [dialog, alive](engine::RenderTexture*, const std::string&) {
+    // A save that fails at once still answers on a later frame: the overlay this share opened closes once,
+    // so an overlay another request holds stays.
+    auto waiting = std::make_shared<bool>(true);
+    const auto finish = [dialog, alive, waiting] {
+        if (!*waiting)
+            return;
+        *waiting = false;
         LoadModalWnd::close();
         if (!alive.expired())
             dialog->setTapable(true);
-    });
-    if (!started) {
-        LoadModalWnd::close();
-        dialog->setTapable(true);
-    }
+    };
+    if (!target->saveToFile(fileName, false, [finish](engine::RenderTexture*, const std::string&) { finish(); }))
+        finish();
 }
 
 void ShareImage::copyToGallery(BaseDialog* dialog, const char* fileName, const std::function<void(int)>& result)

@@ -2,16 +2,6 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
-#include "Core/TutorialManager.h"
-#include "Data/EventTutorialInfo.h"
-#include "Master/TutorialMast.h"
-
-namespace {
-
-// The event tutorial kind of a first visit.
-constexpr int FIRST_VISIT_TUTORIAL_KIND = 900;
-
-} // namespace
 
 IndoorMapWnd::IndoorMapWnd() = default;
 
@@ -25,13 +15,5 @@ void IndoorMapWnd::playFlagOnStageBtn(const Continuation& next)
 
 bool IndoorMapWnd::checkAndPlayEvMapFirstDispTutorial(int id)
 {
-    EventTutorialInfo* tutorials = EventTutorialInfo::getInstance();
-    const TutorialMast* row = tutorials->getTutorialMast(FIRST_VISIT_TUTORIAL_KIND, id);
-    if (!row || TutorialManager::getInstance()->isPlaying())
-        return false;
-    const std::string& eventId = GameManager::getInstance()->getGameData()->getLastEventId();
-    if (tutorials->isCompletedTutorial(row->tutorialId, eventId))
-        return false;
-    startTutorial(row->tutorialId);
-    return true;
+    return startEventFirstVisitTutorial(id, GameManager::getInstance()->getGameData()->getLastEventId());
 }

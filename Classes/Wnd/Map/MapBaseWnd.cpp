@@ -148,6 +148,9 @@ bool MapBaseWnd::initWithCode(ECreateCode code)
     manager->setTurnedAround(0);
 
     _headerPlayer = nestedPlayer(_mapPlayer, HEADER_PART);
+    // The counts, timers and plus buttons live on the map's own header part.
+    if (_headerPlayer)
+        makeMapHeader(_headerPlayer);
     _footerPlayer = nestedPlayer(_mapPlayer, getFooterName());
 
     makeFooterButtons();

@@ -309,8 +309,11 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void runPendingStep();
     void onTapFriendsIcon(const mapIconInfo* icon);
     void onMyIconArrived();
-    /// Opens a dialog to the front; when it cannot be made the callback runs at once (code 1).
+    /// Opens a dialog to the front; when it cannot be made the map goes on as after a close: tappable again
+    /// and the callback at once (code 1).
     void openToFrontOrGoOn(BaseWnd* dialog, const ResultCallback& callback);
+    /// openDialogUnderHeader, going on the same way when the dialog cannot be made.
+    void openUnderHeaderOrGoOn(BaseWnd* dialog, const ResultCallback& callback);
     /// Whether every stage of a map has the level (3 flags, 4 great flags, 5 rainbow flags).
     [[nodiscard]] bool isMapFlagsComplete(int mapId, int level);
     /// Hides the header players and plays fireworks of a type; ended runs after them.
@@ -386,6 +389,9 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     void closeAfterResult();
 
     virtual bool checkEventMapFirstTutorial();
+    /// Starts an event map's first-visit tutorial (event tutorial kind 900 of the id) when it is due: the row
+    /// exists, no tutorial is playing and the event's own log does not hold it. True when it started.
+    bool startEventFirstVisitTutorial(int id, const std::string& eventId);
 
     virtual void dispLoginBonusDialog(const Continuation& next);
     virtual void dispFriendInviteDialog(const Continuation& next);
@@ -553,6 +559,8 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     float _longTickSeconds = 0;
 
   private:
+    /// What a dialog's close does, for a dialog that could not be made: the map tappable, the callback (code 1).
+    void goOnWithoutDialog(const ResultCallback& callback);
     void makeFooterButtons();
     void listenToEvents();
     void hideBadgesBeforeRefresh();

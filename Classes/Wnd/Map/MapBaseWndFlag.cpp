@@ -66,15 +66,31 @@ AnimationPlayer* playOnceAndRemove(const char* animation, const std::function<vo
 
 } // namespace
 
+void MapBaseWnd::goOnWithoutDialog(const ResultCallback& callback)
+{
+    // A dialog that cannot be made must not leave the map frozen or a chain waiting for its close.
+    if (!_closing)
+        setTapable(true);
+    if (callback)
+        callback(E_RESULT_CANCEL);
+}
+
 void MapBaseWnd::openToFrontOrGoOn(BaseWnd* dialog, const ResultCallback& callback)
 {
-    // A dialog that cannot be made must not stop the chain waiting for its close.
     if (!dialog) {
-        if (callback)
-            callback(E_RESULT_CANCEL);
+        goOnWithoutDialog(callback);
         return;
     }
     openDialogToFront(dialog, callback);
+}
+
+void MapBaseWnd::openUnderHeaderOrGoOn(BaseWnd* dialog, const ResultCallback& callback)
+{
+    if (!dialog) {
+        goOnWithoutDialog(callback);
+        return;
+    }
+    openDialogUnderHeader(dialog, callback);
 }
 
 bool MapBaseWnd::isMapFlagsComplete(int mapId, int level)

@@ -250,3 +250,14 @@ bool MapBaseWnd::checkEventMapFirstTutorial()
     }
     return false;
 }
+
+bool MapBaseWnd::startEventFirstVisitTutorial(int id, const std::string& eventId)
+{
+    EventTutorialInfo* tutorials = EventTutorialInfo::getInstance();
+    const TutorialMast* row = tutorials->getTutorialMast(FIRST_VISIT_TUTORIAL_KIND, id);
+    // Event tutorials are completed into the event's own log, never into the normal one.
+    if (!row || TutorialManager::getInstance()->isPlaying() || tutorials->isCompletedTutorial(row->tutorialId, eventId))
+        return false;
+    startTutorial(row->tutorialId);
+    return true;
+}

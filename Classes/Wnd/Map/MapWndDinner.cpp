@@ -200,10 +200,10 @@ void MapWndDinner::dispUnlockDialog(int mapId)
 {
     const auto onClose = [this, mapId](EResultCode code) { onCloseMapUnlockDialog(static_cast<int>(code), mapId); };
     if (dinner()->isStarCompleted(mapId - 1) || dinner()->isMapUnlockMaterialCompleted(mapId)) {
-        openDialogUnderHeader(DinnerCompUnlockDialog::createWithMapId(mapId), onClose);
+        openUnderHeaderOrGoOn(DinnerCompUnlockDialog::createWithMapId(mapId), onClose);
         return;
     }
-    openDialogUnderHeader(DinnerMapUnlockDialog::createWithMapId(mapId), onClose);
+    openUnderHeaderOrGoOn(DinnerMapUnlockDialog::createWithMapId(mapId), onClose);
 }
 
 void MapWndDinner::dispGetUnlock(const Continuation& next)
@@ -215,7 +215,7 @@ void MapWndDinner::dispGetUnlock(const Continuation& next)
             next();
         return;
     }
-    openDialogUnderHeader(DinnerGetUnlockDialog::create(), [this, next](EResultCode) {
+    openUnderHeaderOrGoOn(DinnerGetUnlockDialog::create(), [this, next](EResultCode) {
         setTapable(false);
         if (next)
             next();

@@ -10,7 +10,6 @@
 #include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
-#include "Core/TutorialManager.h"
 #include "Data/EventData.h"
 #include "Data/EventFriendData.h"
 #include "Data/EventInfo.h"
@@ -22,7 +21,6 @@
 #include "Data/MapInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
-#include "Data/TutorialInfo.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventAreaMissionDialog.h"
 #include "Dialog/Event/EventFlagChallengeDialog.h"
@@ -32,7 +30,6 @@
 #include "Master/EventStageMast.h"
 #include "Master/MapMast.h"
 #include "Master/StageMast.h"
-#include "Master/TutorialMast.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -65,7 +62,6 @@ constexpr int STAGE_PARTS = 50;
 constexpr int AREA_END = 999;
 constexpr float AREA_STEP = 1334.0f;
 constexpr float AREA_END_MARGIN = 800.0f;
-constexpr int TUTORIAL_TRIGGER_FIRST_VISIT = 900;
 constexpr EResultCode CLOSE_NORMAL_MAP = static_cast<EResultCode>(401);
 constexpr EResultCode CLOSE_BOOK = static_cast<EResultCode>(254);
 constexpr EResultCode CLOSE_GACHA = static_cast<EResultCode>(255);
@@ -694,12 +690,7 @@ void MapWndEvent::opened()
 
 bool MapWndEvent::checkAndPlayEvMapFirstDispTutorial(int mapId)
 {
-    const TutorialMast* row = EventTutorialInfo::getInstance()->getTutorialMast(TUTORIAL_TRIGGER_FIRST_VISIT, mapId);
-    if (!row || TutorialManager::getInstance()->isPlaying() ||
-        TutorialInfo::getInstance()->isCompletedTutorial(row->tutorialId))
-        return false;
-    startTutorial(row->tutorialId);
-    return true;
+    return startEventFirstVisitTutorial(mapId, getEventId());
 }
 
 void MapWndEvent::close(EResultCode code)

@@ -354,7 +354,7 @@ AnimationPlayer* MapWndEvent::makeTreasureBag(int rewardBoxId, int eventType)
         }
         reqGetReward({EventGetRewardData(subIdOf(eventType), id, index)}, eventType, [this, button, rewards] {
             updateTreasureButton();
-            openDialogUnderHeader(RewardBagGetListDialog::createWithRewardBagData(rewards),
+            openUnderHeaderOrGoOn(RewardBagGetListDialog::createWithRewardBagData(rewards),
                                   [button](EResultCode) { button->animateCurrent(nullptr); });
         });
     };
@@ -445,7 +445,7 @@ void MapWndEvent::reqGetReward(const std::vector<EventGetRewardData>& targets, i
                 return;
             if (data && data->systemResultCode == RESULT_EVENT_ENDED) {
                 // The server refused the claim: nothing is shown or stored as received.
-                openDialogToFront(EventEndDialog::create(), [this](EResultCode) {
+                openToFrontOrGoOn(EventEndDialog::create(), [this](EResultCode) {
                     updateTreasureButton();
                     setTapable(true);
                 });
@@ -491,7 +491,7 @@ void MapWndEvent::claimFlagChallenge()
         const int index = row->index;
         reqGetReward({EventGetRewardData(sub, 0, index)}, EventData::EVENT_TYPE_EVENT_BOOST, [this, sub, index, reward] {
             EventInfo::getInstance()->addAlreadyRewardItem(getEventId(), sub, 0, index);
-            openDialogToFront(RewardBagGetListDialog::createWithRewardBagData({reward}), nullptr);
+            openToFrontOrGoOn(RewardBagGetListDialog::createWithRewardBagData({reward}), nullptr);
         });
         return;
     }

@@ -695,16 +695,21 @@ void MapWndNormal::dispUnlockDialog(int mapId)
     const PlayerData* player = me();
     const auto onClose = [this, mapId](EResultCode code) { onCloseMapUnlockDialog(static_cast<int>(code), mapId); };
     if (player && (player->isFlagCompleted(mapId - 1) || player->isMapUnlockKeyCompleted(mapId))) {
-        openDialogUnderHeader(CompUnlockDialog::createWithMapId(mapId), onClose);
+        openUnderHeaderOrGoOn(CompUnlockDialog::createWithMapId(mapId), onClose);
         return;
     }
     const MapMast* row = MapInfo::getInstance()->GetMapMast(mapId);
     if (row && row->mapUnlockVideoAllowFlag) {
+        // A tutorial that cannot start would never end: the offer comes at once.
+        if (!GameManager::getInstance()->getStartTutorial(TUTORIAL_VIDEO_UNLOCK)) {
+            openVideoUnlockDialog(mapId);
+            return;
+        }
         waitVideoUnlockTutorial(mapId);
         startTutorial(TUTORIAL_VIDEO_UNLOCK);
         return;
     }
-    openDialogUnderHeader(MapUnlockDialog::createWithMapId(mapId), onClose);
+    openUnderHeaderOrGoOn(MapUnlockDialog::createWithMapId(mapId), onClose);
 }
 
 void MapWndNormal::waitVideoUnlockTutorial(int mapId)
@@ -717,11 +722,15 @@ void MapWndNormal::waitVideoUnlockTutorial(int mapId)
                 waitVideoUnlockTutorial(mapId);
                 return;
             }
-            openDialogToFront(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
-                onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK,
-                                       mapId);
-            });
+            openVideoUnlockDialog(mapId);
         });
+}
+
+void MapWndNormal::openVideoUnlockDialog(int mapId)
+{
+    openToFrontOrGoOn(CompUnlockDialog::createWithMapId(mapId), [this, mapId](EResultCode code) {
+        onCloseMapUnlockDialog(code == E_RESULT_CANCEL ? static_cast<int>(code) : CODE_VIDEO_UNLOCK, mapId);
+    });
 }
 
 void MapWndNormal::onCloseMapUnlockDialog(int code, int mapId)

@@ -183,6 +183,8 @@ class MapWndNormal : public MapWnd
     void onMinimapTapped();
     /// The complete-unlock dialog of a video-unlock area opens once the video unlock's tutorial has ended.
     void waitVideoUnlockTutorial(int mapId);
+    /// The complete-unlock dialog in front, any close but cancel being the video unlock.
+    void openVideoUnlockDialog(int mapId);
     void playMissionButton(const char* part, const char* motion, int mapId, const std::function<void()>& end);
     void setUpMissionActButton();
 

@@ -218,6 +218,40 @@ TEST_F(OvertakeTest, FiveOvertakenFriendsMakeThreeCoinEffectsTheThirdPayingTheRe
     ASSERT_TRUE(stepUntil([&done] { return done == 1; }));
 }
 
+TEST_F(OvertakeTest, ClosedBeforeItsEndTheSceneStillLandsEveryPassedFriendsCoinsOnce)
+{
+    clearUpTo(6);
+    TestMapWnd* map = openMap();
+    ASSERT_NE(map, nullptr);
+    struct Case
+    {
+        const char* when;
+        int landedFirst;
+    };
+    // Five friends owe 150 coins: 10 and 20 in effects of their own, 120 in the third.
+    for (const Case& c : {Case{"at once", 0}, Case{"after the first coin effect", 10}}) {
+        SCOPED_TRACE(c.when);
+        for (int i = 1; i <= 5; ++i) {
+            addFriend("F" + std::to_string(i), i);
+            NoticeInfo::getInstance()->addStageOvertakeData(6, "F" + std::to_string(i), 10 * i);
+        }
+        me->setCoin(1000);
+        OvertakeDialog* scene = show(map, OvertakeDialog::createWithMap(map));
+        ASSERT_NE(scene, nullptr);
+        engine::RefPtr<OvertakeDialog> keep(scene);
+        if (c.landedFirst > 0)
+            ASSERT_TRUE(stepUntil([this] { return me->getCoin() != 1000; }));
+        EXPECT_EQ(me->getCoin(), 1000 + c.landedFirst);
+        tap(scene->getMainPlayer(), "button_common_close2_1");
+        ASSERT_TRUE(stepUntil([scene] { return scene->getParent() == nullptr; }));
+        EXPECT_EQ(me->getCoin(), 1150);
+        et::stepFrames(600);
+        EXPECT_EQ(me->getCoin(), 1150) << "the effects still flying pay nothing more";
+        EXPECT_TRUE(NoticeInfo::getInstance()->getStageOvertakeDataList().empty());
+    }
+    EXPECT_EQ(dialogCodes, (std::vector<EResultCode>{E_RESULT_OK, E_RESULT_OK}));
+}
+
 TEST_F(OvertakeTest, TheSceneCountsOneEffectForOneFriendTwoForTwoAndClosesAtOnceWithNoFriendToShow)
 {
     clearUpTo(6);

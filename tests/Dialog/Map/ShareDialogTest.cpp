@@ -7,6 +7,7 @@
 #include "Dialog/Map/PomuShareDialog.h"
 
 #include "Core/EventManager.h"
+#include "UI/LoadModalWnd.h"
 #include "Wnd/Map/MapWndFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace {
 
 using maptest::MapWndTest;
 using maptest::TestMapWnd;
+namespace et = engine::testing;
 
 constexpr const char* NAME_CARD_PATH = "/mission/beginner/shareNameCard";
 
@@ -82,6 +84,22 @@ TEST_F(ShareDialogTest, TheRecordPictureIsWrittenAtEachOpenUnderItsFixedNameInTh
     EXPECT_EQ(std::string(PomuShareDialog::IMAGE_FILE), "PomuShare.png");
     ASSERT_NE(show(PomuShareDialog::create()), nullptr);
     EXPECT_EQ(pngSize(room), std::make_pair(750u, 750u));
+}
+
+TEST_F(ShareDialogTest, APictureThatCannotBeWrittenClosesOnlyTheOverlayTheShareOpened)
+{
+    // A directory stands where the picture goes; another request holds the loading overlay meanwhile.
+    std::filesystem::create_directories(picture(OvertakeWorldRecordDialog::IMAGE_FILE));
+    LoadModalWnd::open();
+    ASSERT_EQ(LoadModalWnd::getOpenCount(), 1);
+    OvertakeWorldRecordDialog* record = show(OvertakeWorldRecordDialog::createWithData(false));
+    ASSERT_NE(record, nullptr);
+    et::stepFrames(5);
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), 1) << "the other request's overlay stays";
+    EXPECT_TRUE(LoadModalWnd::isOpen());
+    EXPECT_TRUE(record->isTapable());
+    LoadModalWnd::close();
+    EXPECT_FALSE(LoadModalWnd::isOpen());
 }
 
 TEST_F(ShareDialogTest, TheRecordIsDatedByTheServerClockInUtcPlusNine)

@@ -15,33 +15,8 @@
 namespace {
 
 using maptest::MapWndTest;
+using maptest::TestIndoorWnd;
 namespace et = engine::testing;
-
-/// A crafting map on the map's file.
-class TestIndoorWnd : public IndoorMapWnd
-{
-  public:
-    static TestIndoorWnd* create()
-    {
-        auto* wnd = new TestIndoorWnd();
-        if (!wnd->initWithCode(static_cast<ECreateCode>(5))) {
-            delete wnd;
-            return nullptr;
-        }
-        wnd->autorelease();
-        return wnd;
-    }
-    bool initWithCode(ECreateCode code) override
-    {
-        initPlayer("ma_common", "anm_layout_fade", "layout_fade");
-        return IndoorMapWnd::initWithCode(code);
-    }
-    [[nodiscard]] std::string getDataKey() override { return "ui_menu_main"; }
-    [[nodiscard]] std::string getMenuName() override { return "map/map"; }
-    [[nodiscard]] std::string getFooterName() override { return "menu_footer_menu_footer_1"; }
-    [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::CRAFT; }
-    [[nodiscard]] int getStageStarCount(int /*stageId*/) override { return 0; }
-};
 
 TEST_F(MapWndTest, AnIndoorMapIsOneScreenWithNothingToScrollAndItsStepsGoOnAtOnce)
 {

@@ -23,22 +23,13 @@
 namespace {
 
 using maptest::MapWndTest;
+using maptest::eventJson;
 using maptest::NOW;
 using maptest::TestMapWnd;
 namespace et = engine::testing;
 
 constexpr int64_t DAY = 86'400'000;
 constexpr int64_t HOUR = 3'600'000;
-
-/// One event record of an "eventList" reply.
-std::string eventJson(const std::string& id, int type, int64_t end, int dispOrder = 0, int64_t start = NOW - HOUR,
-                      const std::string& extra = "")
-{
-    return R"({"eventId":")" + id + R"(","eventSubId":1,"type":)" + std::to_string(type) +
-           R"(,"startDate":)" + std::to_string(start) + R"(,"endDate":)" + std::to_string(end) +
-           R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":)" +
-           std::to_string(dispOrder) + extra + "}";
-}
 
 class EventButtonTest : public MapWndTest
 {
@@ -50,13 +41,15 @@ class EventButtonTest : public MapWndTest
         clearFirstSevenStages();
     }
 
-    /// The event button's animation with a face whose time number is a real nested player.
+    /// The event button's animation with its glow parts and a face whose time number is a real nested player.
     [[nodiscard]] std::vector<pomutest::UiPack> extraMapPacks() const override
     {
         using pomutest::UiAnime;
         using pomutest::UiPack;
         using pomutest::UiPart;
-        return {UiPack("anm_eventbutton", {UiPart("button_event_event_dummy_1", "instance", 0, 0, 0, 0, "evbutton_face/face")},
+        return {UiPack("anm_eventbutton",
+                       {UiPart("button_event_event_dummy_1", "instance", 0, 0, 0, 0, "evbutton_face/face"),
+                        UiPart("effect_1"), UiPart("eff_flare_rot_2_eff_flare_rot_2")},
                        {UiAnime("button_act")}),
                 UiPack("evbutton_face",
                        {UiPart("num_time_num_time_mission_1", "instance", 0, 0, 0, 0, "lenient/lenient"),
@@ -72,10 +65,7 @@ class EventButtonTest : public MapWndTest
         std::string list;
         for (const std::string& event : events)
             list += (list.empty() ? "" : ",") + event;
-        server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
-        bool done = false;
-        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-        ASSERT_TRUE(stepUntil([&done] { return done; }));
+        replyPlayerEventInfo(R"({"eventList":[)" + list + "]}");
     }
 
     /// Runs the window's one-second refresh.
@@ -227,14 +217,10 @@ TEST_F(EventButtonTest, TheRainbowButtonGoesAtItsEndWhileAnEventButtonStaysADay)
 {
     TestMapWnd* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    server.on("/player/getPlayerEventInfo",
-              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) +
+    replyPlayerEventInfo(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) +
                                 R"(],"rainbowFlagEventList":[{"rainbowFlagEventSeq":5,"startDate":)" +
                                 std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + HOUR) +
-                                R"(,"stageCnt":3}]})"));
-    bool done = false;
-    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-    ASSERT_TRUE(stepUntil([&done] { return done; }));
+                                R"(,"stageCnt":3}]})");
     tick();
     ASSERT_EQ(ofType(map, EventButtonInfo::RAINBOW).size(), 1u);
     clock = NOW + HOUR;
@@ -251,16 +237,12 @@ TEST_F(EventButtonTest, ARealGoodsButtonRunsToItsPacksEndWithoutGraceAndOpensThe
     me->setUnlockedMapId(2);
     TestMapWnd* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    server.on("/player/getPlayerEventInfo",
-              pomuserver::Reply(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) + "," +
+    replyPlayerEventInfo(R"({"eventList":[)" + eventJson("ev", 2, NOW + HOUR, 10) + "," +
                                 eventJson("goods", 23, NOW + HOUR, 20, NOW - HOUR,
                                           R"(,"extInfoList":[{"eventStageId":1,"value":77}])") +
                                 R"(],"packSaleList":[{"packSaleId":"RealPack_1","purchaseId":77,"startDate":)" +
                                 std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 2 * HOUR) +
-                                R"(,"buyCount":0,"limitCount":1}]})"));
-    bool done = false;
-    HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-    ASSERT_TRUE(stepUntil([&done] { return done; }));
+                                R"(,"buyCount":0,"limitCount":1}]})");
     tick();
     EventButtonInfo* goods = byEvent(map, "goods");
     ASSERT_NE(goods, nullptr);
@@ -324,6 +306,113 @@ TEST_F(EventButtonTest, TheEventMapButtonWaitsForMapTwoThenLeavesForTheEventMapW
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(402)});
     EXPECT_EQ(manager->getGameData()->getLastEventId(), "ev-map");
+}
+
+TEST_F(EventButtonTest, TheFestivalCraftingAndBoardGameButtonsLeaveForTheirMapsWith403406And409)
+{
+    me->setUnlockedMapId(2);
+    struct Case
+    {
+        const char* what;
+        int eventType;
+        EventButtonInfo::EVENT_BUTTON_TYPE kind;
+        int code;
+    };
+    const Case cases[] = {
+        {"festival", 11, EventButtonInfo::FEST, 403},
+        {"crafting", 18, EventButtonInfo::CRAFT, 406},
+        {"board game", 25, EventButtonInfo::SUGOROKU, 409},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeCodes.clear();
+        manager->getGameData()->setLastEventId("");
+        TestMapWnd* map = openTestMap();
+        ASSERT_NE(map, nullptr);
+        loadEvents({eventJson("ev-" + std::to_string(c.eventType), c.eventType, NOW + DAY, 10)});
+        tick();
+        EventButtonInfo* button = byEvent(map, "ev-" + std::to_string(c.eventType));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getType(), c.kind);
+        ASSERT_TRUE(button->getPlayer()->isVisible());
+        manager->getGameData()->setLastStageId(MapInfo::EVENT, 7);
+        tap(button->getPlayer(), button->getButtonName());
+        ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+        EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(c.code)});
+        EXPECT_EQ(manager->getGameData()->getLastEventId(), "ev-" + std::to_string(c.eventType));
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+}
+
+TEST_F(EventButtonTest, ReopenedEventsShareOneRevivalButtonThatRunsToTheLatestEnd)
+{
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    const auto reopened = [](const std::string& id, int64_t end) {
+        return eventJson(id, 2, end, 10, NOW - HOUR, "", 0, 0, 1);
+    };
+    loadEvents({reopened("old", NOW + DAY), reopened("late", NOW + 3 * DAY), eventJson("ev", 2, NOW + DAY, 10)});
+    tick();
+    std::vector<EventButtonInfo*> revival = ofType(map, EventButtonInfo::REVIVAL);
+    ASSERT_EQ(revival.size(), 1u) << "one button for every reopened event";
+    EXPECT_EQ(revival.front()->getEndDate(), NOW + 3 * DAY);
+    EXPECT_EQ(byEvent(map, "old"), nullptr);
+    EXPECT_NE(byEvent(map, "ev"), nullptr) << "an event that is not reopened has its own";
+
+    loadEvents({reopened("old", NOW + DAY), reopened("late", NOW + 3 * DAY), reopened("latest", NOW + 5 * DAY)});
+    tick();
+    revival = ofType(map, EventButtonInfo::REVIVAL);
+    ASSERT_EQ(revival.size(), 1u);
+    EXPECT_EQ(revival.front()->getEndDate(), NOW + 5 * DAY) << "the latest end";
+
+    loadEvents({eventJson("ev", 2, NOW + DAY, 10)});
+    tick();
+    EXPECT_TRUE(ofType(map, EventButtonInfo::REVIVAL).empty()) << "no reopened event left";
+}
+
+TEST_F(EventButtonTest, AWaitingRewardMakesItsButtonAndTheMoreButtonGlowUntilItIsTaken)
+{
+    std::string json = maptest::masterJson();
+    const std::string data = R"("masterData":{)";
+    json.insert(json.find(data) + data.size(), R"("MastEventReward":[{"eventId":"ev1","eventSubId":1,"rewardBoxId":1,
+        "index":1,"eventText":"","needPoint":100,"commodityId":100,"paramId":0,"amount":500}],)");
+    master.Parse(json.c_str());
+    ASSERT_TRUE(manager->setMaster(master));
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    const auto events = [](const std::string& taken) {
+        return std::vector<std::string>{
+            eventJson("ev1", 2, NOW + DAY, 50, NOW - HOUR, R"(,"alreadyGetRewardList":[)" + taken + "]", 0, 150),
+            eventJson("ev2", 2, NOW + DAY, 40, NOW - HOUR, "", 0, 150), eventJson("ev3", 2, NOW + DAY, 30),
+            eventJson("ev4", 2, NOW + DAY, 20)};
+    };
+    const auto glows = [](EventButtonInfo* button) {
+        AnimationPlayer* player = button ? button->getPlayer() : nullptr;
+        return player && visible(player, "effect_1") && visible(player, "eff_flare_rot_2_eff_flare_rot_2");
+    };
+    struct Case
+    {
+        const char* what;
+        std::string taken;
+        bool glow;
+    };
+    const Case cases[] = {{"100 points reached", "", true}, {"the reward taken", R"({"rewardBoxId":1,"index":1})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadEvents(events(c.taken));
+        tick();
+        ASSERT_NE(byEvent(map, "ev1"), nullptr);
+        EXPECT_EQ(byEvent(map, "ev1")->getGetItem(), c.glow);
+        EXPECT_EQ(glows(byEvent(map, "ev1")), c.glow);
+        EXPECT_FALSE(byEvent(map, "ev2")->getGetItem()) << "points without a reward row";
+        EXPECT_FALSE(glows(byEvent(map, "ev2")));
+        const std::vector<EventButtonInfo*> more = ofType(map, EventButtonInfo::EVENT_LIST);
+        ASSERT_EQ(more.size(), 1u);
+        EXPECT_EQ(more.front()->getGetItem(), c.glow) << "the more button glows with any button";
+        EXPECT_EQ(glows(more.front()), c.glow);
+    }
 }
 
 TEST_F(EventButtonTest, TheFestivalBanShowsItsMessageInsteadOfLeaving)

@@ -3,7 +3,9 @@
 // map tutorials.
 #include "Wnd/Map/MapRoadFixture.h"
 
+#include "Core/AudioManager.h"
 #include "Data/ConfigInfo.h"
+#include "Data/DojoInfo.h"
 #include "Master/TutorialMast.h"
 #include "UI/LoadingDialog.h"
 #include "Data/EventInfo.h"
@@ -444,6 +446,73 @@ TEST_F(MapRoadTest, AFestivalResultRunsTheShortChainRetryReopensTheFestivalDialo
         map->close(E_RESULT_OK);
         EXPECT_TRUE(stepUntil([map] { return map->getParent() == nullptr; }));
     }
+}
+
+TEST_F(MapRoadTest, TheMapsMusicComesBackAfterAPlayByMapKindSoonerAfterAFailedStage)
+{
+    struct Case
+    {
+        const char* what;
+        MapInfo::EMapType kind;
+        int code;
+        std::string eventId;
+        bool rankUp;
+        std::vector<std::string> music;
+    };
+    const std::string map = "sound/music/01_map.ogg";
+    const Case cases[] = {
+        {"normal map", NORMAL, 101, "", false, {map}},
+        {"a failed stage", NORMAL, 103, "", false, {map}},
+        {"dinner map", MapInfo::DINNER, 104, "", false, {map}},
+        {"craft map", MapInfo::CRAFT, 101, "", false, {"sound/music/06_craft.ogg"}},
+        {"dojo map", MapInfo::DOJO, 101, "", false, {"sound/music/05_dojo.ogg"}},
+        {"dojo rank up", MapInfo::DOJO, 101, "", true, {}},
+        {"board game", MapInfo::SUGOROKU, 105, "", false, {"sound/music/08_sugoroku.ogg"}},
+        {"festival", MapInfo::FEST, 103, "", false, {"sound/music/07_fes.ogg"}},
+        {"event without music", MapInfo::EVENT, 101, "ev1", false, {map}},
+        {"event of one piece", MapInfo::EVENT, 101, "ev366", false, {"sound/music/12_area.ogg"}},
+        {"event of two parts", MapInfo::EVENT, 103, "ev333", false,
+         {"sound/music/10_area.ogg", "sound/music/10_area_loop.ogg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearStages(3);
+        manager->getGameData()->setLastEventId(c.eventId);
+        manager->getGameData()->setLastStageId(c.kind, 3);
+        DojoInfo::getInstance()->setPreDojoLevel(c.rankUp ? 2 : -1);
+        // The puzzle's music has ended.
+        AudioManager::getInstance()->stopMusic();
+        RoadMapWnd* map = openRoad(c.code, c.kind);
+        ASSERT_NE(map, nullptr);
+        sounds->clear();
+        const double delay = c.code == 103 ? 2.3 : 5.5;
+        et::advanceTime(delay - 0.1);
+        EXPECT_TRUE(sounds->music().empty()) << "not before " << delay << " s";
+        et::advanceTime(0.2);
+        // A second part waits for the first, which plays once.
+        if (c.music.size() > 1)
+            et::advanceTime(1.5);
+        EXPECT_EQ(sounds->music(), c.music);
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+    DojoInfo::getInstance()->setPreDojoLevel(-1);
+}
+
+TEST_F(MapRoadTest, BackFromAFestivalWhoseTermEndedTheMapSaysSoAndIsTappableWhenItCloses)
+{
+    RoadMapWnd* map = openRoad(109, MapInfo::FEST);
+    ASSERT_NE(map, nullptr);
+    CommonDialog* notice = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (notice = message()) != nullptr; }));
+    EXPECT_EQ(notice->getMessage(), getLocalizedString("LS_MSG_FEST_TERM_END"));
+    EXPECT_EQ(notice->getTitle(), getLocalizedString("LS_TEXT_FEST_TERM_END"));
+    EXPECT_EQ(notice->getType(), CommonDialog::TYPE_CLOSE);
+    EXPECT_FALSE(map->isTapable());
+    EXPECT_EQ(find<ResultDialog>(), nullptr) << "no result to show";
+    answer(notice, E_RESULT_OK);
+    EXPECT_TRUE(map->isTapable());
 }
 
 TEST_F(MapRoadTest, NextOnALockedNextStageAsksTheMapKindForItsUnlockInsteadOfAStageDialog)

@@ -88,20 +88,6 @@ class MapWndDinnerTest : public MapWndTest
             dinner->addMapUnlockMaterial(BASE + 2, materials);
         dinner->updateStageId();
     }
-
-    /// Waits for the second area's sign to take its button, then taps it.
-    void tapSign(MapWndDinner* map)
-    {
-        ASSERT_TRUE(stepUntil([map] {
-            AnimationPlayer* sign = map->getUnlockSign();
-            AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
-            return button && button->onTap;
-        }));
-        const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
-        et::touchBegin(at);
-        et::touchEnd(at);
-        et::stepFrames(1);
-    }
 };
 
 TEST_F(MapWndDinnerTest, AFirstVisitOpensAtTheBottomWithItsFirstAreas)
@@ -210,7 +196,7 @@ TEST_F(MapWndDinnerTest, TheSignOpensTheDinnerUnlockDialogWithItsMaterialsAndIts
     server.on("/dinner/dinnerMapUnlock", pomuserver::Reply(R"({"lastUnlockedDinnerMapId":100002})"));
     MapWndDinner* map = openDinner();
     ASSERT_NE(map, nullptr);
-    ASSERT_NO_FATAL_FAILURE(tapSign(map));
+    ASSERT_NO_FATAL_FAILURE(tapUnlockSign(map));
     DinnerMapUnlockDialog* dialog = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (dialog = front<DinnerMapUnlockDialog>(map->getMapPlayer())) != nullptr; }));
     engine::RefPtr<DinnerMapUnlockDialog> keep(dialog);
@@ -285,7 +271,7 @@ TEST_F(MapWndDinnerTest, CompleteStarsOrThreeMaterialsOpenTheDinnerCompleteDialo
         clearFirstArea(c.open, c.materials);
         MapWndDinner* map = openDinner();
         ASSERT_NE(map, nullptr);
-        ASSERT_NO_FATAL_FAILURE(tapSign(map));
+        ASSERT_NO_FATAL_FAILURE(tapUnlockSign(map));
         ASSERT_TRUE(stepUntil([map] { return map->getOpenDialogCount() > 0; }));
         auto* complete = front<DinnerCompUnlockDialog>(map->getMapPlayer());
         EXPECT_EQ(complete != nullptr, c.complete);

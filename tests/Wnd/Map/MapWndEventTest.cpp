@@ -8,7 +8,11 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/EventInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/EventTutorialInfo.h"
+#include "Core/TutorialManager.h"
+#include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventFlagChallengeDialog.h"
@@ -129,9 +133,9 @@ class EventMapTest : public MapWndTest
     }
 
     /// The event's records as the server sends them: the map (sub 1), the points (sub 2) with the box's
-    /// rewards taken so far, the bags (sub 3).
+    /// rewards taken so far and further members, the bags (sub 3).
     void loadEvents(int points, const std::string& taken = "", int64_t end = NOW + 7 * DAY, bool flagChallenge = false,
-                    bool greatFlag = false)
+                    bool greatFlag = false, const std::string& pointExtra = "")
     {
         const auto record = [end](int sub, int type, const std::string& extra) {
             return R"({"eventId":"ev1","eventSubId":)" + std::to_string(sub) + R"(,"type":)" + std::to_string(type) +
@@ -141,14 +145,11 @@ class EventMapTest : public MapWndTest
         const std::string list = record(1, 1, R"(,"point":0)") + "," +
                                  record(POINT_SUB, 4,
                                         R"(,"point":)" + std::to_string(points) + R"(,"alreadyGetRewardList":[)" +
-                                            taken + "]") +
+                                            taken + "]" + pointExtra) +
                                  "," + record(BAG_SUB, 8, R"(,"point":0)") +
                                  (flagChallenge ? "," + record(FLAG_SUB, 32, R"(,"point":0)") : "") +
                                  (greatFlag ? "," + record(5, 33, R"(,"point":0)") : "");
-        server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":[)" + list + "]}"));
-        bool done = false;
-        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
-        ASSERT_TRUE(stepUntil([&done] { return done; }));
+        replyPlayerEventInfo(R"({"eventList":[)" + list + "]}");
     }
 
     MapWndEvent* openEventMap() { return openWnd(MapWndEvent::createWithCode(static_cast<ECreateCode>(0))); }
@@ -180,6 +181,47 @@ class EventMapTest : public MapWndTest
         return label ? label->getString() : "<none>";
     }
 };
+
+TEST_F(EventMapTest, TheFirstVisitTutorialPlaysOnceItsCompletionIsInTheEventsOwnLog)
+{
+    rapidjson::Value& data = master["masterData"];
+    rapidjson::Document rows;
+    rows.Parse(R"([{"eventId":"ev1","eventTutorialId":950001,"type":201,"trigger":900,"stage":101,"nextId":0}])");
+    data.AddMember("MastEventTutorial", rapidjson::Value(rows, master.GetAllocator()), master.GetAllocator());
+    ASSERT_TRUE(manager->setMaster(master));
+    loadEvents(0);
+    const auto talk = [this]() -> BaseDialog* {
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* dialog = dynamic_cast<TutorialPomugamiDialog*>(child))
+                return dialog;
+        return nullptr;
+    };
+    et::CustomEventCapture started({"event_TutorialStart"});
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        MapWndEvent* map = openEventMap();
+        ASSERT_NE(map, nullptr);
+        et::stepFrames(2);
+        if (visit == 1) {
+            BaseDialog* dialog = nullptr;
+            ASSERT_TRUE(stepUntil([&] { return (dialog = talk()) != nullptr; })) << "the first visit's talk";
+            answer(dialog, E_RESULT_OK);
+            ASSERT_TRUE(stepUntil([this] { return server.requestCount("/tutorial/setEventTutorialLog") == 2; }));
+        }
+        EXPECT_EQ(started.count("event_TutorialStart"), 1) << "played on the first visit only";
+        EXPECT_EQ(talk(), nullptr);
+        EXPECT_FALSE(TutorialManager::getInstance()->isPlaying());
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+    EXPECT_EQ(intsSent("/tutorial/setEventTutorialLog", "recordType"), (std::vector<int>{1, 2}))
+        << "started and completed once";
+    const std::vector<int>* log = EventTutorialInfo::getInstance()->getPlayerTutorialLog("ev1");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(*log, std::vector<int>{950001});
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(950001)) << "never in the normal log";
+}
 
 TEST_F(EventMapTest, TheTreasureBoxOpensAtExactlyThreeStarsAndGoesThroughItsStatesAsPointsAndClaimsAllow)
 {
@@ -440,6 +482,68 @@ TEST_F(EventMapTest, BackFromTheStageThatGotItsThirdStarTheBoxStaysLockedUntilTh
     ASSERT_TRUE(stepUntil([&done] { return done; }));
     map->updateTreasureButton();
     EXPECT_EQ(shown(map, BOX_STAGE), "ma_treasure/short") << "then the box shows its state";
+}
+
+TEST_F(EventMapTest, ThePointEventsBoostedStagesWearTheBoostBadgeAtTheirIcons)
+{
+    // Stages 1002 and 1003 are boosted; 4242 has no stage row.
+    loadEvents(0, "", NOW + 7 * DAY, false, false,
+               R"(,"extInfoList":[{"eventStageId":1002,"value":2},{"eventStageId":4242,"value":2},
+                  {"eventStageId":1003,"value":3}])");
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    std::vector<engine::Vec2> badges;
+    for (engine::Node* child : map->getScrollContainer()->getChildren()) {
+        auto* player = dynamic_cast<AnimationPlayer*>(child);
+        if (player && player->getPlayAnimeName() == "ma_badge_boost/boost_wait") {
+            EXPECT_EQ(player->getLocalZOrder(), 120);
+            badges.push_back(player->getPosition());
+        }
+    }
+    EXPECT_EQ(badges, (std::vector<engine::Vec2>{map->getIconPosition(101, 1002), map->getIconPosition(101, 1003)}));
+    EXPECT_NE(badges.front(), badges.back());
+}
+
+TEST_F(EventMapTest, TheEventsFriendsStandOnTheirEventStagesAndStepAsideOnMine)
+{
+    maptest::writeFriendIconProject(dir.file("ui/ui_map_user.ssbp"));
+    loadEvents(0);
+    // Friends F1 to F3 play the event; F4 is no friend of mine; F3 has not played a stage yet.
+    server.on("/friend/friendList", pomuserver::Reply(R"({"friendList":[
+        {"playerId":"F1","stageId":3},{"playerId":"F2","stageId":2},{"playerId":"F3","stageId":2}],
+        "eventFriendList":[
+        {"eventId":"ev1","playerId":"F1","rank":1,"eventMapId":101,"eventStageId":1002},
+        {"eventId":"ev1","playerId":"F2","rank":2,"eventMapId":101,"eventStageId":1001},
+        {"eventId":"ev1","playerId":"F3","rank":3,"eventMapId":101,"eventStageId":0},
+        {"eventId":"ev1","playerId":"F4","rank":4,"eventMapId":101,"eventStageId":1003},
+        {"eventId":"ev1","playerId":"P-1","rank":5,"eventMapId":101,"eventStageId":1003},
+        {"eventId":"ev2","playerId":"F1","rank":1,"eventMapId":201,"eventStageId":1003}]})"));
+    bool done = false;
+    FriendInfo::getInstance()->reqFriendList([&done](HttpData*) { done = true; });
+    ASSERT_TRUE(stepUntil([&done] { return done; }));
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getMyIconStageId(), 1001) << "my icon waits on the first stage";
+    struct Case
+    {
+        int stageId;
+        const char* friendId;
+        const char* motion;
+    };
+    for (const Case& c : {Case{1002, "F1", "ma_user_icon_friends/wait_friend-1"},
+                          Case{1001, "F2", "ma_user_icon_friends/refuge_friend-1"}}) {
+        SCOPED_TRACE(c.stageId);
+        MapBaseWnd::mapIconInfo* icon = map->getFriendsIcon(101, c.stageId);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->friends.size(), 1u);
+        EXPECT_EQ(icon->friends.front().getPlayerId(), c.friendId);
+        ASSERT_NE(icon->player, nullptr);
+        EXPECT_EQ(icon->player->getParent(), map->getScrollContainer());
+        EXPECT_EQ(icon->player->getLocalZOrder(), 100);
+        EXPECT_EQ(icon->player->getPlayAnimeName(), c.motion);
+        EXPECT_EQ(icon->player->getPosition(), map->getIconPosition(101, c.stageId));
+    }
+    EXPECT_EQ(map->getFriendsIcon(101, 1003), nullptr) << "no friend of mine, and myself, on stage 3";
 }
 
 TEST_F(EventMapTest, GreatFlagModeComesWithEveryStageAtThreeStarsAndItsChangeHandsTheMapBack)

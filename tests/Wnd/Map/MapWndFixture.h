@@ -5,7 +5,7 @@
 // clock, and the map's animation file in lenient mode: its header, footer,
 // daily-mission button and mission panels are nested players whose parts are
 // made on first lookup (so footer parts can be buttons), every other part and
-// animation is a placeholder. The sounds are logged.
+// animation is a placeholder. The sounds and the music are logged.
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
@@ -15,10 +15,12 @@
 #include "Core/TutorialManager.h"
 #include "Data/FriendInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "Wnd/Map/IndoorMapWnd.h"
 #include "Wnd/Map/MapWnd.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "support/DialogAnswer.h"
@@ -75,6 +77,18 @@ inline std::string masterJson(int mapCount = 3)
         {"otomoPomuMissionId":2,"targetMapIdMin":1,"targetMapIdMax":3,"missionType":1,"targetCount":20,
          "rewardCommodityId":8000,"rewardAmount":1}],
       "MastPomu":[{"pomuId":3,"baseScore":100},{"pomuId":9,"baseScore":200}]}})";
+}
+
+/// One event record of an "eventList" reply (`extra`: further members, each with its leading comma).
+inline std::string eventJson(const std::string& id, int type, int64_t end, int dispOrder = 0,
+                             int64_t start = NOW - 3'600'000, const std::string& extra = "", int maxPoint = 0,
+                             int point = 0, int reOpenFlag = 0)
+{
+    return R"({"eventId":")" + id + R"(","eventSubId":1,"type":)" + std::to_string(type) + R"(,"startDate":)" +
+           std::to_string(start) + R"(,"endDate":)" + std::to_string(end) + R"(,"reOpenFlag":)" +
+           std::to_string(reOpenFlag) + R"(,"eventButtonFlag":1,"point":)" + std::to_string(point) +
+           R"(,"maxPoint":)" + std::to_string(maxPoint) + R"(,"dispOrder":)" + std::to_string(dispOrder) + extra +
+           "}";
 }
 
 /// A scrolling map of a number of areas with stage buttons made by the test.
@@ -159,6 +173,32 @@ class TestMapWnd : public MapWnd
     float _testHeight = 0;
 };
 
+/// A crafting map on the map's file.
+class TestIndoorWnd : public IndoorMapWnd
+{
+  public:
+    static TestIndoorWnd* create()
+    {
+        auto* wnd = new TestIndoorWnd();
+        if (!wnd->initWithCode(static_cast<ECreateCode>(5))) {
+            delete wnd;
+            return nullptr;
+        }
+        wnd->autorelease();
+        return wnd;
+    }
+    bool initWithCode(ECreateCode code) override
+    {
+        initPlayer("ma_common", "anm_layout_fade", "layout_fade");
+        return IndoorMapWnd::initWithCode(code);
+    }
+    [[nodiscard]] std::string getDataKey() override { return "ui_menu_main"; }
+    [[nodiscard]] std::string getMenuName() override { return "map/map"; }
+    [[nodiscard]] std::string getFooterName() override { return "menu_footer_menu_footer_1"; }
+    [[nodiscard]] MapInfo::EMapType getMapType() override { return MapInfo::CRAFT; }
+    [[nodiscard]] int getStageStarCount(int /*stageId*/) override { return 0; }
+};
+
 class MapWndTest : public pomutest::GameServerTest
 {
   protected:
@@ -169,7 +209,7 @@ class MapWndTest : public pomutest::GameServerTest
         ss::setLenientMode(true);
         ss::ResourceManager::getInstance()->removeAllData();
         TutorialManager::getInstance()->skipTutorial(false);
-        sounds = std::make_unique<pomutest::SoundLog>();
+        sounds = std::make_unique<pomutest::SoundLog>(pomutest::SoundLog::musicFiles());
         writeMapProject();
         LocalizedManager::getInstance()->setCurrentLanguage(engine::LanguageType::JAPANESE);
         sceneLayer = engine::Layer::create();
@@ -287,6 +327,15 @@ class MapWndTest : public pomutest::GameServerTest
         manager->setMyPlayerId("P-1");
     }
 
+    /// The events' reply of "/player/getPlayerEventInfo" (a JSON object) reaches the holders from the server.
+    void replyPlayerEventInfo(const std::string& body)
+    {
+        server.on("/player/getPlayerEventInfo", pomuserver::Reply(body));
+        bool done = false;
+        HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
+        ASSERT_TRUE(stepUntil([&done] { return done; }));
+    }
+
     /// Stages 1 to 7 cleared: the split download is allowed.
     void clearFirstSevenStages()
     {
@@ -325,6 +374,20 @@ class MapWndTest : public pomutest::GameServerTest
         et::touchBegin(at);
         et::touchEnd(at);
         player->movePartClear(part);
+        et::stepFrames(1);
+    }
+
+    /// Waits for the unlock sign of the next area to take its button, then taps it.
+    void tapUnlockSign(MapWndNormal* map)
+    {
+        ASSERT_TRUE(stepUntil([map] {
+            AnimationPlayer* sign = map->getUnlockSign();
+            AnimationPartSprite* button = sign ? sign->spriteOfPart("button_hitarea") : nullptr;
+            return button && button->onTap;
+        }));
+        const engine::Vec2 at = place(map->getUnlockSign(), "button_hitarea");
+        et::touchBegin(at);
+        et::touchEnd(at);
         et::stepFrames(1);
     }
 

@@ -6,6 +6,7 @@
 
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/TutorialManager.h"
 #include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/NoticeInfo.h"
@@ -97,6 +98,22 @@ class MapWndNormalTest : public MapWndTest
     }
 
     static constexpr int64_t DAY = 24LL * 60 * 60 * 1000;
+
+    /// Area 2 may be unlocked by videos (with the video unlock's tutorial when `tutorial`); map 1 is cleared.
+    void openAreaTwoToVideos(bool tutorial)
+    {
+        std::string json = maptest::masterJson(10);
+        const std::string two = R"({"mapId":2,"mapType":0})";
+        json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
+        if (tutorial) {
+            const std::string data = R"("masterData":{)";
+            json.insert(json.find(data) + data.size(),
+                        R"("MastTutorial":[{"tutorialId":901,"type":0,"trigger":1,"stage":0,"nextId":0}],)");
+        }
+        master.Parse(json.c_str());
+        ASSERT_TRUE(manager->setMaster(master));
+        clearMapOne(1);
+    }
 
     /// A file whose animations are placeholders and whose named parts hold players that make their parts.
     void writeLenientFile(const std::string& dataKey, const std::vector<std::string>& animations,
@@ -393,12 +410,7 @@ TEST_F(MapWndNormalTest, AnUnlockWithTheKeysDeletesExactlyThatMapsKeysInOrder)
 
 TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutorialAndUnlocksByType4)
 {
-    std::string json = maptest::masterJson(10);
-    const std::string two = R"({"mapId":2,"mapType":0})";
-    json.replace(json.find(two), two.size(), R"({"mapId":2,"mapType":0,"mapUnlockVideoAllowFlag":1})");
-    master.Parse(json.c_str());
-    ASSERT_TRUE(manager->setMaster(master));
-    clearMapOne(1);
+    openAreaTwoToVideos(true);
     server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
     struct Case
     {
@@ -431,6 +443,39 @@ TEST_F(MapWndNormalTest, AnAreaOpenToVideosOffersTheCompleteDialogAfterItsTutori
         ASSERT_TRUE(stepUntilIdle());
         server.clearRecords();
     }
+}
+
+TEST_F(MapWndNormalTest, WithoutTheVideoUnlocksTutorialTheSignOpensTheCompleteDialogAtOnce)
+{
+    openAreaTwoToVideos(false);
+    server.on("/mapUnlock/mapUnlock", pomuserver::Reply("{}"));
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    tapUnlockSign(map);
+    CompUnlockDialog* complete = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (complete = front<CompUnlockDialog>(map)) != nullptr; }))
+        << "no tutorial to wait for";
+    EXPECT_FALSE(TutorialManager::getInstance()->isPlaying());
+    EXPECT_FALSE(map->isTapable()) << "while the offer is open";
+    answer(complete, E_RESULT_CANCEL);
+    EXPECT_TRUE(map->isTapable());
+    EXPECT_EQ(server.requestCount("/mapUnlock/mapUnlock"), 0u);
+}
+
+TEST_F(MapWndNormalTest, AnUnlockDialogThatCannotBeMadeLeavesTheMapTappable)
+{
+    clearMapOne(1);
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    // The result dialog's next button names an area the master data does not know, as the road leaves the
+    // map untappable.
+    map->setTapable(false);
+    EventManager::dispatchResultNextButtonEvent(42);
+    et::stepFrames(2);
+    EXPECT_EQ(front<MapUnlockDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_EQ(front<CompUnlockDialog>(map->getMapPlayer()), nullptr);
+    EXPECT_TRUE(map->isTapable());
+    EXPECT_EQ(map->getOpenDialogCount(), 0);
 }
 
 TEST_F(MapWndNormalTest, AVideoKeyIsNoPlayerItsSlotCannotBeThankedOrReachAFriendPath)
@@ -734,6 +779,98 @@ TEST_F(MapWndNormalTest, TheDojoButtonAboveTheTopAreaClosesTheMapForTheDojo)
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(405)});
     ASSERT_FALSE(sounds->effects().empty());
     EXPECT_EQ(sounds->effects().front(), 154) << "before the window's own closing sound";
+}
+
+TEST_F(MapWndNormalTest, TheDojoButtonWearsTheDrumPartyWithItsCountWhileTheDojoIsPlayedAndTheRankingNotCounted)
+{
+    // The button's file: both looks, each button part a face with the three count parts, the counts' cells.
+    using pomutest::UiAnime;
+    using pomutest::UiPack;
+    using pomutest::UiPart;
+    const std::vector<UiPart> buttons = {UiPart("button_dojo", "instance", 0, 0, 0, 0, "dojo_face/face"),
+                                         UiPart("button_dojo_reserve", "instance", 0, 0, 0, 0, "dojo_face/face")};
+    const std::vector<std::string> counts = {"ui_dramparty_map_count_n", "ui_dramparty_map_count_t",
+                                             "ui_dramparty_map_count_t_1"};
+    std::vector<UiPart> faceParts = {UiPart("_hit_area", "normal", 0, 0, 100, 60)};
+    for (const std::string& part : counts)
+        faceParts.emplace_back(part);
+    std::vector<std::string> cells = {"ui_dramparty_map_count"};
+    for (int n = 1; n <= 5; ++n)
+        cells.push_back("ui_dramparty_map_count_" + std::to_string(n));
+    const std::string path = dir.file("ui/ui_menu_dojo_button.ssbp");
+    pomutest::writeUiProject(path,
+                             {UiPack("anm_button_dojo", buttons, {UiAnime("wait"), UiAnime("reserve")}),
+                              UiPack("anm_button_dojo_dramfever", buttons, {UiAnime("wait"), UiAnime("reserve")}),
+                              UiPack("dojo_face", faceParts, {UiAnime("face")})},
+                             {{"ui_dramparty", cells}});
+    ASSERT_EQ(ss::ResourceManager::getInstance()->addData(path), "ui_menu_dojo_button");
+    // Three maps, every stage cleared: the dojo can be played.
+    master.Parse(maptest::masterJson(3).c_str());
+    ASSERT_TRUE(manager->setMaster(master));
+    std::string list;
+    for (int id = 1; id <= 17; ++id)
+        list += (list.empty() ? "" : ",") + std::string(R"({"stageId":)") + std::to_string(id) +
+                R"(,"score":500,"star":1})";
+
+    const std::string dojo = maptest::eventJson("dojo", 16, maptest::NOW + DAY);
+    const auto drum = [](int maxPoint, int64_t end = maptest::NOW + DAY) {
+        return maptest::eventJson("drum", 34, end, 0, maptest::NOW - DAY, R"(,"aggregateTime":60)", maxPoint);
+    };
+    struct Case
+    {
+        const char* what;
+        std::string events;
+        bool allCleared;
+        std::string look;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"three drums", dojo + "," + drum(3), true, "anm_button_dojo_dramfever/wait", "ui_dramparty_map_count_3"},
+        {"no drum yet", dojo + "," + drum(0), true, "anm_button_dojo_dramfever/wait", "ui_dramparty_map_count"},
+        {"more than five", dojo + "," + drum(8), true, "anm_button_dojo_dramfever/wait", "ui_dramparty_map_count_5"},
+        {"the ranking is counted", dojo + "," + drum(3, maptest::NOW - 60'000), true, "anm_button_dojo/wait", ""},
+        {"the dojo not reached", dojo + "," + drum(3), false, "anm_button_dojo/wait", ""},
+        {"no dojo running", drum(3), true, "anm_button_dojo/reserve", ""},
+    };
+    const auto cellOf = [](AnimationPlayer* player, const std::string& part) -> std::string {
+        const int cell = player ? player->getPartCellOverride(player->indexOfPart(part)) : -1;
+        return cell < 0 ? "" : player->getProject()->cells[static_cast<size_t>(cell)].name;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPlayer("", c.allCleared ? "[" + list + "]" : R"([{"stageId":1,"score":500,"star":1}])");
+        EventInfo::getInstance()->clearEventDataList();
+        replyPlayerEventInfo(R"({"eventList":[)" + c.events + "]}");
+        MapWndNormal* map = openNormal();
+        ASSERT_NE(map, nullptr);
+        scrollTo(map, 1734);
+        AnimationPlayer* button = map->getDojoButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPlayAnimeName(), c.look);
+        const std::string part = c.look == "anm_button_dojo/reserve" ? "button_dojo_reserve" : "button_dojo";
+        AnimationPlayer* face = button->playerOfPart(part);
+        ASSERT_NE(face, nullptr);
+        for (const std::string& count : counts)
+            EXPECT_EQ(cellOf(face, count), c.cell) << count;
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+
+    // Once the drum party's ranking is being counted, the count leaves the button within five seconds.
+    setPlayer("", "[" + list + "]");
+    replyPlayerEventInfo(R"({"eventList":[)" + dojo + "," + drum(3, maptest::NOW + 1000) + "]}");
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    scrollTo(map, 1734);
+    AnimationPlayer* face = map->getDojoButton()->playerOfPart("button_dojo");
+    ASSERT_NE(face, nullptr);
+    for (const std::string& count : counts)
+        EXPECT_TRUE(visible(face, count)) << count;
+    clock = maptest::NOW + 2000;
+    et::advanceTime(5.5);
+    for (const std::string& count : counts)
+        EXPECT_FALSE(visible(face, count)) << count;
 }
 
 // --- friend icons ---

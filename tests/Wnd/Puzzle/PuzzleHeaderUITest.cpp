@@ -4,6 +4,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "App/GameLogData.h"
+#include "App/PlayerStageData.h"
 #include "Data/CraftInfo.h"
 #include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
@@ -27,6 +28,9 @@
 #include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace et = engine::testing;
 
@@ -152,6 +156,53 @@ TEST_F(PuzzleHeaderScoreTest, FlagsAreAnnouncedAtTheirThresholdsAndTheShownScore
     EXPECT_FLOAT_EQ(header->getGaugeValue(), 1.0f);
     EventManager::dispatchAddScoreEvent(100, 7);
     EXPECT_EQ(play()->getScore(), 1'234'570'390) << "an unknown effect type adds nothing";
+}
+
+TEST_F(PuzzleHeaderScoreTest, TheRainbowChallengeFilesTheFourthFlagAsFiveAndPlaysItsRainbowOnce)
+{
+    // Every stage of map 1 has its three flags: the great-flag threshold of 4,000 joins; the rainbow challenge runs.
+    auto me = std::make_unique<PlayerData>();
+    me->setPlayerStageData(PlayerStageData{1, 3500, 3, 0});
+    GameManager::getInstance()->setMyPlayerData(std::move(me));
+    pomutest::StageMaster master;
+    master.stage(1, 1, 10).mission(1, 1, 30, 0);
+    play()->setGreadFlagChallenge(1);
+    play()->setRainbowlagChallenge(1);
+    startStage(master);
+    EXPECT_EQ(header->getFlagNumbers(), (std::vector<int>{1, 2, 3, 5}));
+    // The flag players along the gauge, by their thresholds.
+    std::vector<AnimationPlayer*> flags;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* flag = dynamic_cast<AnimationPlayer*>(child); flag && child->getLocalZOrder() == 35)
+                flags.push_back(flag);
+            collect(child);
+        }
+    };
+    collect(wndPlayer.get());
+    std::sort(flags.begin(), flags.end(),
+              [](AnimationPlayer* a, AnimationPlayer* b) { return a->getPositionX() < b->getPositionX(); });
+    ASSERT_EQ(flags.size(), 4u);
+    EXPECT_EQ(flags[3]->getPlayAnimeName(), "eff_flag_get/flag_4_rainbow_stop");
+
+    struct Case {
+        int add;
+        int shown;
+        int sounds;
+        const char* fourth;
+    };
+    // 3,500 shows three flags; the fourth threshold is the rainbow's, played once; more points play nothing.
+    for (const Case& c : {Case{3500, 3, 1, "eff_flag_get/flag_4_rainbow_stop"},
+                          Case{600, 5, 2, "eff_flag_get/flag_4_rainbow_get"},
+                          Case{5000, 5, 2, "eff_flag_get/flag_4_rainbow_get"}}) {
+        SCOPED_TRACE(c.add);
+        EventManager::dispatchAddScoreEvent(c.add, 0);
+        et::stepFrames(2);
+        EXPECT_EQ(header->getShownFlagCount(), c.shown);
+        EXPECT_EQ(flagSounds(), c.sounds);
+        EXPECT_EQ(flags[3]->getPlayAnimeName(), c.fourth);
+    }
+    EXPECT_EQ(flags[2]->getPlayAnimeName(), "eff_flag_get/flag_3_get");
 }
 
 TEST_F(PuzzleHeaderScoreTest, OnABossStageTheHeaderCountsTheHitPointsDownAndOnlyTheDamageCounts)
