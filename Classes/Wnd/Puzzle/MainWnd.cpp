@@ -54,6 +54,7 @@
 #include "Master/StageMast.h"
 #include "Master/TutorialMast.h"
 #include "UI/CommonDialog.h"
+#include "UI/GachaSaleEventChecker.h"
 #include "UI/MapHeaderMiniUI.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -87,6 +88,14 @@ constexpr int VC_START = 1;
 constexpr int SALE_TARGET_CONTINUE = 4;
 constexpr int SALE_TARGET_ITEM = 6;
 constexpr int COMMODITY_CONTINUE = 201;
+// Result codes of the server the window tells apart.
+constexpr int RESULT_EVENT_END = 10902;
+constexpr int RESULT_RUBY_SHOP_SUSPENDED = 10027;
+constexpr int RESULT_PACK_SUSPENDED = 10030;
+constexpr int RESULT_FEST_TERM_END = 12002;
+constexpr int RESULT_FEST_TERM_END_2 = 12003;
+constexpr int RESULT_FEST_BAN = 12004;
+constexpr int RESULT_SUGOROKU_EVENT_END = 17001;
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 
@@ -157,6 +166,33 @@ class AxisMoveBy : public engine::ActionInterval
 };
 
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
+
+// Opens a notice on the dialog layer; `then` runs when it closes, or at once when it cannot open.
+void openNotice(BaseDialog* notice, const std::function<void()>& then)
+{
+    if (!BaseDialog::openDialog(notice, [then](EResultCode) { then(); }, 0))
+        then();
+}
+
+BaseDialog* festBanNotice()
+{
+    return CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FES_BAN"), getLocalizedString("LS_TEXT_FES_BAN"),
+                                           CommonDialog::TYPE_CLOSE);
+}
+
+// Tells why the server refused a purchase of the play; `then` runs once it is read.
+void showPurchaseRefusal(int code, const std::function<void()>& then)
+{
+    BaseDialog* notice = nullptr;
+    if (code == RESULT_FEST_BAN)
+        notice = festBanNotice();
+    else if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2)
+        notice = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FEST_TERM_END"),
+                                                 getLocalizedString("LS_TEXT_FEST_TERM_END"), CommonDialog::TYPE_CLOSE);
+    else if (code == RESULT_SUGOROKU_EVENT_END)
+        notice = EventEndDialog::create();
+    openNotice(notice, then);
+}
 
 } // namespace
 
@@ -1410,26 +1446,21 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
         if (CommodityInfo::getInstance()->checkBuyCommodity(commodity, _continueDiscount)) {
             GameManager::getInstance()->reqBuyCommodity(
                 [keep](HttpData* reply) {
-                    // A purchase that ends without a reply (an event kind whose event is missing) cannot
-                    // continue this play: it ends as a failure, its result sent, back to the map.
-                    if (reply == nullptr) {
-                        if (keep->_headerUI != nullptr)
-                            keep->_headerUI->setLocalZOrder(HEADER_Z);
-                        keep->noContinueFunc();
-                        return;
-                    }
-                    if (reply->systemResultCode == 10902) {
-                        EventEndDialog::showErrorMessage();
-                        return;
-                    }
-                    keep->receiveBuyAnyHandler(
+                    keep->receivePlayPurchase(
                         reply,
                         [keep](HttpData* bought) {
                             if (keep->_headerUI != nullptr)
                                 keep->_headerUI->setLocalZOrder(HEADER_Z);
                             keep->onReceiveBuyCommodityResponse(bought);
                         },
-                        [keep] { keep->checkAndDoContinue(); });
+                        [keep] { keep->checkAndDoContinue(); },
+                        // No continue to be had (no reply, a closed shop): the play ends as a failure, its
+                        // result sent, back to the map.
+                        [keep] {
+                            if (keep->_headerUI != nullptr)
+                                keep->_headerUI->setLocalZOrder(HEADER_Z);
+                            keep->noContinueFunc();
+                        });
                 },
                 commodity, _continueDiscount);
         } else {
@@ -1442,6 +1473,51 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
     default:
         return;
     }
+}
+
+bool MainWnd::isPurchased(const HttpData* reply) { return reply != nullptr && reply->systemResultCode == 0; }
+
+void MainWnd::receivePlayPurchase(HttpData* reply, const std::function<void(HttpData*)>& bought,
+                                  const std::function<void()>& again, const std::function<void()>& abandon)
+{
+    if (getParent() == nullptr)
+        return;
+    if (reply == nullptr) {
+        abandon();
+        return;
+    }
+    const int code = reply->systemResultCode;
+    if (code == RESULT_EVENT_END) {
+        EventEndDialog::showErrorMessage();
+        return;
+    }
+    engine::RefPtr<MainWnd> keep(this);
+    auto alive = [keep](const std::function<void()>& next) {
+        return [keep, next] {
+            if (keep->getParent() != nullptr)
+                next();
+        };
+    };
+    // A suspended shop ends the purchase only: the play and what it has used go on.
+    if (code == RESULT_RUBY_SHOP_SUSPENDED) {
+        GachaSaleEventChecker::showSuspendRubyMessageDialog(alive(abandon));
+        return;
+    }
+    if (code == RESULT_PACK_SUSPENDED) {
+        GachaSaleEventChecker::showSuspendPackMessageDialog(alive(abandon));
+        return;
+    }
+    receiveBuyAnyHandler(
+        reply,
+        [bought, again, alive](HttpData* answered) {
+            if (isPurchased(answered)) {
+                bought(answered);
+                return;
+            }
+            // A refusal the request lets through (the event or festival over, a player barred) bought nothing.
+            showPurchaseRefusal(answered->systemResultCode, alive(again));
+        },
+        alive(again));
 }
 
 void MainWnd::onReceiveBuyCommodityResponse(HttpData* reply)
@@ -1519,11 +1595,16 @@ void MainWnd::reqSetPlayStageResult(EResultCode code, const std::function<void()
                 return;
             }
             const int result = reply->systemResultCode;
-            if (result == 10902) {
+            if (result == RESULT_EVENT_END || result == RESULT_SUGOROKU_EVENT_END) {
                 EventEndDialog::showErrorMessage();
                 return;
             }
-            if (result == 12002 || result == 12003) {
+            // Barred from the festival: the play counts for nothing there, and the way leads to the normal map.
+            if (result == RESULT_FEST_BAN) {
+                openNotice(festBanNotice(), [] { GameManager::getInstance()->goToNormalMap(); });
+                return;
+            }
+            if (result == RESULT_FEST_TERM_END || result == RESULT_FEST_TERM_END_2) {
                 keep->_stageResultCode = static_cast<EResultCode>(109);
             } else if (static_cast<int>(code) == 110 || static_cast<int>(code) == 111) {
                 keep->_stageResultCode = static_cast<EResultCode>(GameManager::getInstance()->updatePlayStageResult());

@@ -17,6 +17,8 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/CommodityMast.h"
 #include "Master/TutorialMast.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "support/DialogAnswer.h"
 #include "support/PuzzleWindowTest.h"
 
 #include "engine/Director.h"
@@ -75,17 +77,7 @@ constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
 // The first node of a kind under the running scene that is not closing.
 template <typename T> T* findOpen()
 {
-    std::function<T*(engine::Node*)> find = [&find](engine::Node* node) -> T* {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* d = dynamic_cast<T*>(child); d != nullptr && !d->isClosing())
-                return d;
-            if (T* inner = find(child))
-                return inner;
-        }
-        return nullptr;
-    };
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? find(scene) : nullptr;
+    return pomutest::openDialogIn<T>(engine::Director::getInstance()->getRunningScene());
 }
 
 class MainWndTutorialTest : public pomutest::PuzzleWindowTest {
