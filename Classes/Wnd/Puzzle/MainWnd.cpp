@@ -33,6 +33,7 @@
 #include "Dialog/Stage/RemindDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
+#include "Dialog/Stage/StageRecordHolder.h"
 #include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
 #include "Dialog/Stage/TrialRetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
@@ -591,7 +592,7 @@ void MainWnd::updateCraftItemCount()
     }
     _puzzlePlayer->playInstanceAnime("anm_eff_point_craft",
                                      old < now ? "anm_eff_point_craft/eventpoint_get" : "anm_eff_point_craft/eventpoint_wait",
-                                     0, LAST_FRAME, 1, false, false);
+                                     0, LAST_FRAME, 1, true, false);
     AnimationPlayer* craft = _puzzlePlayer->playerOfPart("anm_eff_point_craft");
     AnimationPlayer* nested = craft != nullptr ? craft->playerOfPart("layout_puzzle_craftpoint_craft_1") : nullptr;
     if (nested != nullptr)
@@ -972,7 +973,13 @@ void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std
     std::string shown = animation;
     if (!player->isAnimeExist(animation))
         shown += (GameManager::getInstance()->getTurnedAround() != 0) ? "_l" : "_r";
-    player->play(shown, 0, LAST_FRAME, loop);
+    if (!player->play(shown, 0, LAST_FRAME, loop)) {
+        // An effect that cannot play ends at once, so what waits for its end goes on.
+        player->setPlayEndCallback(nullptr);
+        if (onEnd)
+            onEnd(keep);
+        keep->removeFromParent();
+    }
 }
 
 void MainWnd::playAddMoves(int moves, const std::function<void()>& onEnd)
@@ -1059,7 +1066,7 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
     if (AnimationPlayer* shown = _headerUI != nullptr ? _headerUI->getScoreUpBadge() : nullptr) {
         shown->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
         shown->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
-        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
+        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 0, LAST_FRAME, 1);
     }
     MainWnd* keep = this;
     CommonUtil::DelayFrame(
@@ -1114,22 +1121,32 @@ void MainWnd::playEventPoint(const std::string& animation, int points, const std
             onEnd();
         return;
     }
-    _puzzlePlayer->setInstanceAnimePlayEndCallback("layout_puzzle_eventpoint", [onEnd](ss::Player*) {
-        if (onEnd)
-            onEnd();
-    });
-    AnimationPlayer* part =
-        _puzzlePlayer->playInstanceAnime("layout_puzzle_eventpoint", animation, 0, LAST_FRAME, 1, false, false);
+    AnimationPlayer* part = _puzzlePlayer->playerOfPart("layout_puzzle_eventpoint");
     if (part == nullptr) {
         if (onEnd)
             onEnd();
         return;
     }
+    // A play without a completion keeps the pending one: a clear chain waiting on the display goes on when
+    // whatever plays there last ends. A completion runs once.
+    if (onEnd) {
+        part->setPlayEndCallback([onEnd](ss::Player* player) {
+            player->setPlayEndCallback(nullptr);
+            onEnd();
+        });
+    }
+    // On its own time: the screen holds its last frame, and a display that followed it would never end.
+    const bool playing = part->play(animation, 0, LAST_FRAME, 1, true, false);
     part->resetPartCell();
     if (AnimationPlayer* nested = part->playerOfPart("layout_puzzle_eventpoint")) {
         _pointCountCell = CommonUtil::SetNumberCellRight(nested->playerOfPart("num_set_right_num_3digit_1"), old, 4);
         if (_pointCountCell != nullptr)
             _pointCountCell->setCountNumber(old + points);
+    }
+    if (!playing && onEnd) {
+        // An animation that cannot play ends at once.
+        part->setPlayEndCallback(nullptr);
+        onEnd();
     }
 }
 
@@ -1177,8 +1194,8 @@ void MainWnd::playEventPointStageClear(const std::function<void()>& done)
     }
     MainWnd* keep = this;
     std::function<void()> next = done;
-    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    if (me != nullptr && me->getPlayerClearedStageData(data->getLastStageId()) == nullptr)
+    // The first clear on the map kind being played, as that map's holder records it.
+    if (stagerecords::clearedStageData(data->getLastStageId()) == nullptr)
         next = [keep, done] { keep->playEventPoint("anm_eff_point/bonus_firstclear", 30, done); };
     if (const EventData::ExtInfo* ext = event->getExtInfo(data->getLastStageId())) {
         const int v = ext->getValue();

@@ -523,9 +523,16 @@ void PuzzleHeaderUI::playMoveAnime(const std::string& animation, int loop, int s
         if (onEnd)
             onEnd();
     });
-    _headerPlayer->playInstanceAnime("anm_puzzle_move_move_stop_1", animation, startFrame,
-                                     endFrame < 0 ? LAST_FRAME : endFrame, loop, false, false);
+    // On its own time: the header holds its frame, and a panel that followed it would never end.
+    const bool playing = part->play(animation, startFrame, endFrame < 0 ? LAST_FRAME : endFrame, loop, true, false);
     _movesCell = CommonUtil::SetNumberCellCenter(part->playerOfPart("num_set_center_num_moves_1"), _tapCount, 5);
+    if (!playing) {
+        // A state that cannot play ends at once.
+        part->setPlayEndCallback(nullptr);
+        if (onEnd)
+            onEnd();
+        return;
+    }
     part->animeResume(startFrame);
 }
 
