@@ -99,7 +99,7 @@ void PuzzleWindowTest::TearDown()
 void PuzzleWindowTest::start(const Setup& setup)
 {
     StageMaster master;
-    master.stage(1, 1, setup.moves, 2, 5).mission(1, 1, setup.missionCount, 0).layout(1, setup.board.empty() ? PAIR_BOARD : setup.board);
+    master.stage(1, 1, setup.moves, setup.turnMode, 5).mission(1, 1, setup.missionCount, 0).layout(1, setup.board.empty() ? PAIR_BOARD : setup.board);
     std::string text = master.json();
     if (!setup.itemsAllowed) {
         const std::string allowed = "\"itemHandbell\": 1, \"itemSnowtamb\": 1, \"itemXylophone\": 1";

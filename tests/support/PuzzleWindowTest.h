@@ -23,6 +23,8 @@ public:
     struct Setup {
         int moves = 10;
         int missionCount = 30;
+        /// 0 the player turns the board, 1 it turns after every move, 2 it never turns.
+        int turnMode = 2;
         /// The layout picture (see StageMaster::layout).
         std::string board;
         /// The companion's skill type (character 1, skill id 7001); 0: no companion.

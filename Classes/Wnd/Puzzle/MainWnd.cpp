@@ -526,10 +526,11 @@ void MainWnd::playFooterTapiokaWait()
 
 void MainWnd::turnFlagAuto()
 {
-    if (_turnPlayer == nullptr)
-        return;
-    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
-    _turnPlayer->play(MastFormat::format("set_turn_auto/auto_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+    if (_turnPlayer != nullptr) {
+        _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+        _turnPlayer->play(MastFormat::format("set_turn_auto/auto_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+    }
+    playBoardGuideArrow();
 }
 
 void MainWnd::turnFlagManual()
@@ -537,12 +538,13 @@ void MainWnd::turnFlagManual()
     if (_matrix == nullptr || !_matrix->isTurnable())
         return;
     _matrix->pomuTurnAroundOnManual();
-    if (_turnPlayer == nullptr)
-        return;
-    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
-    _turnPlayer->removeButtonAll();
-    _turnPlayer->play(MastFormat::format("set_turn_switch/switch_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
-    _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+    if (_turnPlayer != nullptr) {
+        _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+        _turnPlayer->removeButtonAll();
+        _turnPlayer->play(MastFormat::format("set_turn_switch/switch_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+        _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+    }
+    playBoardGuideArrow();
 }
 
 void MainWnd::setClearCpCount(int count, bool cleared)

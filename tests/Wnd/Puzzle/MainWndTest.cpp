@@ -34,6 +34,7 @@
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/PartTouch.h"
+#include "support/SoundLog.h"
 #include "support/StagePlay.h"
 #include "support/UiProject.h"
 
@@ -48,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,26 @@ TEST_F(MainWndTest, AClearSendsResultTypeOneAfterTheClearChainAndASecondTapDoesN
     EXPECT_EQ(resultField("playResultType"), 1);
     EXPECT_GT(resultField("score"), 0);
     EXPECT_NE(BaseScene::getRunningBaseScene()->getCreateCode(), 103);
+}
+
+TEST_F(MainWndTest, AWinBelowTheFirstThresholdStillGetsTheFirstFlagWithItsSoundAndGauge)
+{
+    pomutest::SoundLog sounds;
+    start(1, 2); // flags at 1,000, 2,000 and 3,000; the one move scores 100
+    ASSERT_TRUE(ready());
+    PuzzleHeaderUI* header = wnd->getHeaderUI();
+    ASSERT_NE(header->getFlagPlayer(1), nullptr);
+    tap(0, 0);
+    ASSERT_TRUE(untilServed([this] { return wnd->getGameEndCode() == static_cast<EResultCode>(110); }, "the clear"));
+    ASSERT_LT(play()->getScore(), 1000);
+    EXPECT_EQ(header->getShownFlagCount(), 1);
+    EXPECT_TRUE(header->isStarForced());
+    EXPECT_EQ(header->getFlagPlayer(1)->getPlayAnimeName(), "eff_flag_get/flag_1_get");
+    EXPECT_EQ(header->getFlagPlayer(2)->getPlayAnimeName(), "eff_flag_get/flag_2_stop");
+    const std::vector<int> effects = sounds.effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), 8), 1) << "the flag's sound";
+    EXPECT_FLOAT_EQ(header->getGaugeValue(), 1000.0f * 0.9f / 3000.0f);
+    ASSERT_TRUE(waitScene("MapScene"));
 }
 
 TEST_F(MainWndTest, ThePuzzleSceneTurnsEachCloseCodeIntoItsNextScene)

@@ -306,6 +306,69 @@ TEST_F(MainWndTutorialTest, TheDinnerTutorialPlaysBeforeTheFirstDinnerResultThen
     EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "done: the next dinner result goes at once";
 }
 
+TEST_F(MainWndTutorialTest, TheFlowArrowTurnsWithTheBoardAsSoonAsTheTurnStarts)
+{
+    struct Case {
+        int turnMode;
+        const char* how;
+    };
+    for (const Case& c : {Case{1, "the board turns after a move"}, Case{0, "the turn button"}}) {
+        SCOPED_TRACE(c.how);
+        Setup setup;
+        setup.turnMode = c.turnMode;
+        start(setup);
+        ASSERT_TRUE(ready());
+        GameManager* gm = GameManager::getInstance();
+        gm->setTurnedAround(0);
+        auto* arrow = dynamic_cast<AnimationPlayer*>(wnd->getPuzzlePlayer()->getChildByName("arrow"));
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->getPlayAnimeName(), "layout_arrow/arrow_r_25");
+        if (c.turnMode == 1)
+            tap(0, 0);
+        else
+            tapButton(wnd->getTurnPlayer(), "button_turn_button_turn_1");
+        ASSERT_TRUE(until([gm] { return gm->getTurnedAround() != 0; }, "the turn"));
+        EXPECT_EQ(arrow->getPlayAnimeName(), "layout_arrow/arrow_l_25") << "the arrow follows the turn at once";
+        ASSERT_TRUE(ready());
+        gm->setTurnedAround(0);
+    }
+}
+
+TEST_F(MainWndTutorialTest, ADinnerTutorialThatCannotStartLetsTheFirstDinnerResultGoAtOnce)
+{
+    server.on(DINNER_RESULT_PATH, pomuserver::Reply("{}"));
+    struct Case {
+        const char* master;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "no row of it"},
+        {R"("MastTutorial": [{"tutorialId": 811, "type": 201, "trigger": 0, "stage": 0, "nextId": 0}], )",
+         "a row no chain leads to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const size_t sent = requests(DINNER_RESULT_PATH);
+        Setup setup;
+        setup.missionCount = 2;
+        setup.extraMaster = c.master;
+        start(setup);
+        GameManager* gm = GameManager::getInstance();
+        ASSERT_TRUE(ready());
+        engine::RefPtr<MainWnd> keep(wnd);
+        tap(0, 0); // the mission's pair: the stage is cleared
+        gm->getGameData()->setLastMapType(MapInfo::DINNER);
+        gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
+        gm->getMyPlayerData()->updateStageId();
+        ASSERT_TRUE(MainWnd::checkDinnerTutorial());
+        ASSERT_TRUE(until([this, sent] { return requests(DINNER_RESULT_PATH) == sent + 1; }, "the dinner result"));
+        EXPECT_EQ(findOpen<TutorialPomugamiDialog>(), nullptr) << "no talk";
+        EXPECT_FALSE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
+        ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the window closing"));
+        gm->getGameData()->setLastMapType(MapInfo::NORMAL);
+    }
+}
+
 TEST_F(MainWndTutorialTest, PlayingStepZeroLeavesTheBoardAlone)
 {
     start(Setup{});
