@@ -93,6 +93,22 @@ protected:
         setup.extraMaster = TUTORIAL;
         start(setup);
     }
+    // A play whose first move clears the stage, that move taken, ending on the dinner map once that is open to
+    // me (the dinner stage rows are not in this master: the map is set once the move is taken).
+    void clearOnTheDinnerMap(const std::string& master)
+    {
+        Setup setup;
+        setup.missionCount = 2;
+        setup.extraMaster = master;
+        start(setup);
+        ASSERT_TRUE(ready());
+        tap(0, 0); // the mission's pair
+        GameManager* gm = GameManager::getInstance();
+        gm->getGameData()->setLastMapType(MapInfo::DINNER);
+        gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
+        gm->getMyPlayerData()->updateStageId();
+        ASSERT_TRUE(MainWnd::checkDinnerTutorial());
+    }
     [[nodiscard]] static int currentStep()
     {
         const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial();
@@ -272,20 +288,9 @@ TEST_F(MainWndTutorialTest, TheHandbellTutorialUsesItsTwinOnATappedTargetAndTheS
 TEST_F(MainWndTutorialTest, TheDinnerTutorialPlaysBeforeTheFirstDinnerResultThenItsHelpPageThenTheResultIsSent)
 {
     server.on(DINNER_RESULT_PATH, pomuserver::Reply("{}"));
-    Setup setup;
-    setup.missionCount = 2;
-    setup.extraMaster = DINNER_TUTORIAL;
-    start(setup);
+    ASSERT_NO_FATAL_FAILURE(clearOnTheDinnerMap(DINNER_TUTORIAL));
     GameManager* gm = GameManager::getInstance();
-    ASSERT_TRUE(ready());
     engine::RefPtr<MainWnd> keep(wnd);
-    tap(0, 0); // the mission's pair: the stage is cleared
-    // The play ends on the dinner map (its own stage rows are not in this master: the map is set once the
-    // move is taken).
-    gm->getGameData()->setLastMapType(MapInfo::DINNER);
-    gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
-    gm->getMyPlayerData()->updateStageId();
-    ASSERT_TRUE(MainWnd::checkDinnerTutorial());
     ASSERT_TRUE(until([] { return findOpen<TutorialPomugamiDialog>() != nullptr; }, "the dinner talk"));
     EXPECT_TRUE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
     EXPECT_EQ(requests(DINNER_RESULT_PATH), 0u) << "the result waits for the tutorial";
@@ -349,23 +354,13 @@ TEST_F(MainWndTutorialTest, ADinnerTutorialThatCannotStartLetsTheFirstDinnerResu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const size_t sent = requests(DINNER_RESULT_PATH);
-        Setup setup;
-        setup.missionCount = 2;
-        setup.extraMaster = c.master;
-        start(setup);
-        GameManager* gm = GameManager::getInstance();
-        ASSERT_TRUE(ready());
+        ASSERT_NO_FATAL_FAILURE(clearOnTheDinnerMap(c.master));
         engine::RefPtr<MainWnd> keep(wnd);
-        tap(0, 0); // the mission's pair: the stage is cleared
-        gm->getGameData()->setLastMapType(MapInfo::DINNER);
-        gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
-        gm->getMyPlayerData()->updateStageId();
-        ASSERT_TRUE(MainWnd::checkDinnerTutorial());
         ASSERT_TRUE(until([this, sent] { return requests(DINNER_RESULT_PATH) == sent + 1; }, "the dinner result"));
         EXPECT_EQ(findOpen<TutorialPomugamiDialog>(), nullptr) << "no talk";
         EXPECT_FALSE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
         ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the window closing"));
-        gm->getGameData()->setLastMapType(MapInfo::NORMAL);
+        GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::NORMAL);
     }
 }
 
