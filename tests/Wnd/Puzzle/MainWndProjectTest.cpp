@@ -192,9 +192,12 @@ TEST_F(MainWndProjectTest, APointEventClearSendsItsResultWithTheBonusesAndTheFir
         // The stage rows are the normal map's: the map kind is set once the move is taken.
         play()->setLastMapType(c.map);
         play()->setLastStageId(c.map, 1);
+        engine::RefPtr<MainWnd> keep(wnd);
         ASSERT_TRUE(until([this, &c, sent] { return requests(c.resultPath) == sent + 1; }, "the stage result"));
         EXPECT_EQ(lastField(c.resultPath, "eventPoint"), c.eventPoint);
         EXPECT_EQ(lastField(c.resultPath, "playResultType"), 1);
+        // The reply records the clear: the next case starts once it has landed.
+        ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the reply"));
         play()->setLastMapType(MapInfo::NORMAL);
         EventInfo::getInstance()->clearEventDataList();
     }
