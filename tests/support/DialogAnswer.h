@@ -21,6 +21,20 @@ template <typename T> [[nodiscard]] T* frontDialog(engine::Node* parent)
     return nullptr;
 }
 
+/// The first dialog (or window) of a class under a node, at any depth, that is not closing; null when none.
+template <typename T> [[nodiscard]] T* openDialogIn(engine::Node* node)
+{
+    if (!node)
+        return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* dialog = dynamic_cast<T*>(child); dialog != nullptr && !dialog->isClosing())
+            return dialog;
+        if (T* inner = openDialogIn<T>(child))
+            return inner;
+    }
+    return nullptr;
+}
+
 /// Waits until the dialog takes taps, closes it with the code and waits until it is gone (time-bounded).
 void answerDialog(BaseWnd* dialog, EResultCode code);
 

@@ -25,7 +25,7 @@ public:
     struct Setup {
         int moves = 10;
         int missionCount = 30;
-        /// The stage's turn mode (0 manual, 1 automatic, 2 none).
+        /// 0 the player turns the board, 1 it turns after every move, 2 it never turns.
         int turnMode = 2;
         /// The layout picture (see StageMaster::layout).
         std::string board;

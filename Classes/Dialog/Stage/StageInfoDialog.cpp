@@ -262,17 +262,7 @@ const PlayerStageData* StageInfoDialog::getStageRecord(int stageId) const
     return me ? me->getPlayerStageData(stageId) : nullptr;
 }
 
-bool StageInfoDialog::isStageCleared(int stageId) const
-{
-    GameManager* manager = GameManager::getInstance();
-    const GameData* game = manager->getGameData();
-    if (game->isEventMap())
-        return manager->getEventStageInfo()->getPlayerClearedStageData(stageId) != nullptr;
-    if (game->isDinnerMap())
-        return manager->getDinnerInfo()->getPlayerClearedStageData(stageId) != nullptr;
-    const PlayerData* me = manager->getMyPlayerData();
-    return me && me->getPlayerClearedStageData(stageId) != nullptr;
-}
+bool StageInfoDialog::isStageCleared(int stageId) const { return stagerecords::clearedStageData(stageId) != nullptr; }
 
 int StageInfoDialog::getProgressStageId() const { return stagerecords::progressStageId(); }
 

@@ -36,4 +36,17 @@ inline int clearedStageId()
     return me ? me->getClearedStageId() : 0;
 }
 
+/// My cleared record of a stage in the map kind's holder, or null (also without a player).
+inline const PlayerStageData* clearedStageData(int stageId)
+{
+    GameManager* manager = GameManager::getInstance();
+    const GameData* game = manager->getGameData();
+    if (game->isEventMap())
+        return manager->getEventStageInfo()->getPlayerClearedStageData(stageId);
+    if (game->isDinnerMap())
+        return manager->getDinnerInfo()->getPlayerClearedStageData(stageId);
+    const PlayerData* me = manager->getMyPlayerData();
+    return me ? me->getPlayerClearedStageData(stageId) : nullptr;
+}
+
 } // namespace stagerecords

@@ -33,6 +33,7 @@
 #include "Dialog/Stage/RemindDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
+#include "Dialog/Stage/StageRecordHolder.h"
 #include "Dialog/Stage/SugorokuRetryStageInfoDialog.h"
 #include "Dialog/Stage/TrialRetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
@@ -54,6 +55,7 @@
 #include "Master/StageMast.h"
 #include "Master/TutorialMast.h"
 #include "UI/CommonDialog.h"
+#include "UI/GachaSaleEventChecker.h"
 #include "UI/MapHeaderMiniUI.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -87,6 +89,14 @@ constexpr int VC_START = 1;
 constexpr int SALE_TARGET_CONTINUE = 4;
 constexpr int SALE_TARGET_ITEM = 6;
 constexpr int COMMODITY_CONTINUE = 201;
+// Result codes of the server the window tells apart.
+constexpr int RESULT_EVENT_END = 10902;
+constexpr int RESULT_RUBY_SHOP_SUSPENDED = 10027;
+constexpr int RESULT_PACK_SUSPENDED = 10030;
+constexpr int RESULT_FEST_TERM_END = 12002;
+constexpr int RESULT_FEST_TERM_END_2 = 12003;
+constexpr int RESULT_FEST_BAN = 12004;
+constexpr int RESULT_SUGOROKU_EVENT_END = 17001;
 
 GameData* play() { return GameManager::getInstance()->getGameData(); }
 
@@ -157,6 +167,33 @@ class AxisMoveBy : public engine::ActionInterval
 };
 
 int frameEnd(int endFrame) { return endFrame < 0 ? LAST_FRAME : endFrame; }
+
+// Opens a notice on the dialog layer; `then` runs when it closes, or at once when it cannot open.
+void openNotice(BaseDialog* notice, const std::function<void()>& then)
+{
+    if (!BaseDialog::openDialog(notice, [then](EResultCode) { then(); }, 0))
+        then();
+}
+
+BaseDialog* festBanNotice()
+{
+    return CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FES_BAN"), getLocalizedString("LS_TEXT_FES_BAN"),
+                                           CommonDialog::TYPE_CLOSE);
+}
+
+// Tells why the server refused a purchase of the play; `then` runs once it is read.
+void showPurchaseRefusal(int code, const std::function<void()>& then)
+{
+    BaseDialog* notice = nullptr;
+    if (code == RESULT_FEST_BAN)
+        notice = festBanNotice();
+    else if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2)
+        notice = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FEST_TERM_END"),
+                                                 getLocalizedString("LS_TEXT_FEST_TERM_END"), CommonDialog::TYPE_CLOSE);
+    else if (code == RESULT_SUGOROKU_EVENT_END)
+        notice = EventEndDialog::create();
+    openNotice(notice, then);
+}
 
 } // namespace
 
@@ -489,10 +526,11 @@ void MainWnd::playFooterTapiokaWait()
 
 void MainWnd::turnFlagAuto()
 {
-    if (_turnPlayer == nullptr)
-        return;
-    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
-    _turnPlayer->play(MastFormat::format("set_turn_auto/auto_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+    if (_turnPlayer != nullptr) {
+        _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+        _turnPlayer->play(MastFormat::format("set_turn_auto/auto_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+    }
+    playBoardGuideArrow();
 }
 
 void MainWnd::turnFlagManual()
@@ -500,12 +538,13 @@ void MainWnd::turnFlagManual()
     if (_matrix == nullptr || !_matrix->isTurnable())
         return;
     _matrix->pomuTurnAroundOnManual();
-    if (_turnPlayer == nullptr)
-        return;
-    _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
-    _turnPlayer->removeButtonAll();
-    _turnPlayer->play(MastFormat::format("set_turn_switch/switch_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
-    _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+    if (_turnPlayer != nullptr) {
+        _turnPlayer->setPlayEndCallback([this](ss::Player*) { playFooterTapiokaWait(); });
+        _turnPlayer->removeButtonAll();
+        _turnPlayer->play(MastFormat::format("set_turn_switch/switch_turn_%s", sideSuffix(true)), 0, LAST_FRAME, 1);
+        _turnPlayer->makeButton("button_turn_button_turn_1", [](AnimationPartSprite*) {});
+    }
+    playBoardGuideArrow();
 }
 
 void MainWnd::setClearCpCount(int count, bool cleared)
@@ -555,7 +594,7 @@ void MainWnd::updateCraftItemCount()
     }
     _puzzlePlayer->playInstanceAnime("anm_eff_point_craft",
                                      old < now ? "anm_eff_point_craft/eventpoint_get" : "anm_eff_point_craft/eventpoint_wait",
-                                     0, LAST_FRAME, 1, false, false);
+                                     0, LAST_FRAME, 1, true, false);
     AnimationPlayer* craft = _puzzlePlayer->playerOfPart("anm_eff_point_craft");
     AnimationPlayer* nested = craft != nullptr ? craft->playerOfPart("layout_puzzle_craftpoint_craft_1") : nullptr;
     if (nested != nullptr)
@@ -936,7 +975,13 @@ void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std
     std::string shown = animation;
     if (!player->isAnimeExist(animation))
         shown += (GameManager::getInstance()->getTurnedAround() != 0) ? "_l" : "_r";
-    player->play(shown, 0, LAST_FRAME, loop);
+    if (!player->play(shown, 0, LAST_FRAME, loop)) {
+        // An effect that cannot play ends at once, so what waits for its end goes on.
+        player->setPlayEndCallback(nullptr);
+        if (onEnd)
+            onEnd(keep);
+        keep->removeFromParent();
+    }
 }
 
 void MainWnd::playAddMoves(int moves, const std::function<void()>& onEnd)
@@ -1023,7 +1068,7 @@ void MainWnd::playScoreUpItemEffect(const std::function<void()>& done)
     if (AnimationPlayer* shown = _headerUI != nullptr ? _headerUI->getScoreUpBadge() : nullptr) {
         shown->setPartVisible(MastFormat::format("badge_scoreup_%d", badge), false);
         shown->setPartVisible(MastFormat::format("fadeout_badge_scoreup_%d", badge), true);
-        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 1);
+        shown->playInstanceAnime(MastFormat::format("fadeout_badge_scoreup_%d", badge), 0, LAST_FRAME, 1);
     }
     MainWnd* keep = this;
     CommonUtil::DelayFrame(
@@ -1078,22 +1123,32 @@ void MainWnd::playEventPoint(const std::string& animation, int points, const std
             onEnd();
         return;
     }
-    _puzzlePlayer->setInstanceAnimePlayEndCallback("layout_puzzle_eventpoint", [onEnd](ss::Player*) {
-        if (onEnd)
-            onEnd();
-    });
-    AnimationPlayer* part =
-        _puzzlePlayer->playInstanceAnime("layout_puzzle_eventpoint", animation, 0, LAST_FRAME, 1, false, false);
+    AnimationPlayer* part = _puzzlePlayer->playerOfPart("layout_puzzle_eventpoint");
     if (part == nullptr) {
         if (onEnd)
             onEnd();
         return;
     }
+    // A play without a completion keeps the pending one: a clear chain waiting on the display goes on when
+    // whatever plays there last ends. A completion runs once.
+    if (onEnd) {
+        part->setPlayEndCallback([onEnd](ss::Player* player) {
+            player->setPlayEndCallback(nullptr);
+            onEnd();
+        });
+    }
+    // On its own time: the screen holds its last frame, and a display that followed it would never end.
+    const bool playing = part->play(animation, 0, LAST_FRAME, 1, true, false);
     part->resetPartCell();
     if (AnimationPlayer* nested = part->playerOfPart("layout_puzzle_eventpoint")) {
         _pointCountCell = CommonUtil::SetNumberCellRight(nested->playerOfPart("num_set_right_num_3digit_1"), old, 4);
         if (_pointCountCell != nullptr)
             _pointCountCell->setCountNumber(old + points);
+    }
+    if (!playing && onEnd) {
+        // An animation that cannot play ends at once.
+        part->setPlayEndCallback(nullptr);
+        onEnd();
     }
 }
 
@@ -1141,8 +1196,8 @@ void MainWnd::playEventPointStageClear(const std::function<void()>& done)
     }
     MainWnd* keep = this;
     std::function<void()> next = done;
-    PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-    if (me != nullptr && me->getPlayerClearedStageData(data->getLastStageId()) == nullptr)
+    // The first clear on the map kind being played, as that map's holder records it.
+    if (stagerecords::clearedStageData(data->getLastStageId()) == nullptr)
         next = [keep, done] { keep->playEventPoint("anm_eff_point/bonus_firstclear", 30, done); };
     if (const EventData::ExtInfo* ext = event->getExtInfo(data->getLastStageId())) {
         const int v = ext->getValue();
@@ -1410,26 +1465,21 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
         if (CommodityInfo::getInstance()->checkBuyCommodity(commodity, _continueDiscount)) {
             GameManager::getInstance()->reqBuyCommodity(
                 [keep](HttpData* reply) {
-                    // A purchase that ends without a reply (an event kind whose event is missing) cannot
-                    // continue this play: it ends as a failure, its result sent, back to the map.
-                    if (reply == nullptr) {
-                        if (keep->_headerUI != nullptr)
-                            keep->_headerUI->setLocalZOrder(HEADER_Z);
-                        keep->noContinueFunc();
-                        return;
-                    }
-                    if (reply->systemResultCode == 10902) {
-                        EventEndDialog::showErrorMessage();
-                        return;
-                    }
-                    keep->receiveBuyAnyHandler(
+                    keep->receivePlayPurchase(
                         reply,
                         [keep](HttpData* bought) {
                             if (keep->_headerUI != nullptr)
                                 keep->_headerUI->setLocalZOrder(HEADER_Z);
                             keep->onReceiveBuyCommodityResponse(bought);
                         },
-                        [keep] { keep->checkAndDoContinue(); });
+                        [keep] { keep->checkAndDoContinue(); },
+                        // No continue to be had (no reply, a closed shop): the play ends as a failure, its
+                        // result sent, back to the map.
+                        [keep] {
+                            if (keep->_headerUI != nullptr)
+                                keep->_headerUI->setLocalZOrder(HEADER_Z);
+                            keep->noContinueFunc();
+                        });
                 },
                 commodity, _continueDiscount);
         } else {
@@ -1442,6 +1492,51 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
     default:
         return;
     }
+}
+
+bool MainWnd::isPurchased(const HttpData* reply) { return reply != nullptr && reply->systemResultCode == 0; }
+
+void MainWnd::receivePlayPurchase(HttpData* reply, const std::function<void(HttpData*)>& bought,
+                                  const std::function<void()>& again, const std::function<void()>& abandon)
+{
+    if (getParent() == nullptr)
+        return;
+    if (reply == nullptr) {
+        abandon();
+        return;
+    }
+    const int code = reply->systemResultCode;
+    if (code == RESULT_EVENT_END) {
+        EventEndDialog::showErrorMessage();
+        return;
+    }
+    engine::RefPtr<MainWnd> keep(this);
+    auto alive = [keep](const std::function<void()>& next) {
+        return [keep, next] {
+            if (keep->getParent() != nullptr)
+                next();
+        };
+    };
+    // A suspended shop ends the purchase only: the play and what it has used go on.
+    if (code == RESULT_RUBY_SHOP_SUSPENDED) {
+        GachaSaleEventChecker::showSuspendRubyMessageDialog(alive(abandon));
+        return;
+    }
+    if (code == RESULT_PACK_SUSPENDED) {
+        GachaSaleEventChecker::showSuspendPackMessageDialog(alive(abandon));
+        return;
+    }
+    receiveBuyAnyHandler(
+        reply,
+        [bought, again, alive](HttpData* answered) {
+            if (isPurchased(answered)) {
+                bought(answered);
+                return;
+            }
+            // A refusal the request lets through (the event or festival over, a player barred) bought nothing.
+            showPurchaseRefusal(answered->systemResultCode, alive(again));
+        },
+        alive(again));
 }
 
 void MainWnd::onReceiveBuyCommodityResponse(HttpData* reply)
@@ -1519,11 +1614,16 @@ void MainWnd::reqSetPlayStageResult(EResultCode code, const std::function<void()
                 return;
             }
             const int result = reply->systemResultCode;
-            if (result == 10902) {
+            if (result == RESULT_EVENT_END || result == RESULT_SUGOROKU_EVENT_END) {
                 EventEndDialog::showErrorMessage();
                 return;
             }
-            if (result == 12002 || result == 12003) {
+            // Barred from the festival: the play counts for nothing there, and the way leads to the normal map.
+            if (result == RESULT_FEST_BAN) {
+                openNotice(festBanNotice(), [] { GameManager::getInstance()->goToNormalMap(); });
+                return;
+            }
+            if (result == RESULT_FEST_TERM_END || result == RESULT_FEST_TERM_END_2) {
                 keep->_stageResultCode = static_cast<EResultCode>(109);
             } else if (static_cast<int>(code) == 110 || static_cast<int>(code) == 111) {
                 keep->_stageResultCode = static_cast<EResultCode>(GameManager::getInstance()->updatePlayStageResult());

@@ -165,6 +165,13 @@ class MainWnd : public BasePurchaseWnd
     void noContinueFunc();
     void onCloseContinueDialog(EResultCode code);
     void onReceiveBuyCommodityResponse(HttpData* reply);
+    /// Only a reply with result code 0 is a purchase: a code the request lets through is a refusal.
+    [[nodiscard]] static bool isPurchased(const HttpData* reply);
+    /// Ends a purchase of the play (a continue, an in-play item) by its reply: a purchase goes to `bought`;
+    /// a shop change, or a refusal once its message is read, to `again` (the offer once more); a closed shop
+    /// (after its message) or no reply to `abandon`; 10902 shows the event-ended notice.
+    void receivePlayPurchase(HttpData* reply, const std::function<void(HttpData*)>& bought,
+                             const std::function<void()>& again, const std::function<void()>& abandon);
     void sendResultAndClose(EResultCode code);
     void reqSetPlayStageResult(EResultCode code, const std::function<void()>& continuation);
     /// The continue offer of the map kind (the board-game offers on that map).

@@ -30,7 +30,6 @@
 #include "Http/HttpData.h"
 #include "Master/CommodityMast.h"
 #include "Master/MastFormat.h"
-#include "UI/GachaSaleEventChecker.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
@@ -63,8 +62,6 @@ constexpr int SE_HANDBELL = 75;
 constexpr int SE_SNOW_DRUM = 76;
 constexpr int SE_RAINBOW_DRUM = 77;
 constexpr int EVENT_ENDED = 10902;
-constexpr int SUSPENDED_RUBY_SHOP = 10027;
-constexpr int SUSPENDED_PACK = 10030;
 
 PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
 
@@ -336,31 +333,7 @@ void MainWnd::reqBuyItem()
     engine::RefPtr<MainWnd> keep(this);
     GameManager::getInstance()->reqBuyCommodity(
         [keep](HttpData* reply) {
-            if (keep->getParent() == nullptr)
-                return;
-            // A purchase that ends without a reply bought nothing: back to the choice of a target.
-            if (reply == nullptr) {
-                keep->onPuzzleItemAskCancelled();
-                return;
-            }
-            const int code = reply->systemResultCode;
-            if (code == EVENT_ENDED) {
-                EventEndDialog::showErrorMessage();
-                return;
-            }
-            // A suspended shop ends the purchase only: the play and what it has used go on.
-            if (code == SUSPENDED_RUBY_SHOP || code == SUSPENDED_PACK) {
-                auto back = [keep] {
-                    if (keep->getParent() != nullptr)
-                        keep->onPuzzleItemAskCancelled();
-                };
-                if (code == SUSPENDED_RUBY_SHOP)
-                    GachaSaleEventChecker::showSuspendRubyMessageDialog(back);
-                else
-                    GachaSaleEventChecker::showSuspendPackMessageDialog(back);
-                return;
-            }
-            keep->receiveBuyAnyHandler(
+            keep->receivePlayPurchase(
                 reply,
                 [keep](HttpData*) {
                     keep->removeMapHeaderMiniUI();
@@ -368,7 +341,9 @@ void MainWnd::reqBuyItem()
                     keep->_pendingItemTarget = nullptr;
                     keep->reqUseItem(target);
                 },
-                [keep] { keep->reopenPuzzleItemAskDialog(); });
+                [keep] { keep->reopenPuzzleItemAskDialog(); },
+                // Nothing bought (no reply, a closed shop): back to the choice of a target.
+                [keep] { keep->onPuzzleItemAskCancelled(); });
         },
         commodityOf(_selectedItem), _itemSaleOpen);
 }

@@ -834,13 +834,12 @@ void MainWnd::playFestScoreUpEffect(const std::function<void()>& completion)
         return;
     }
     const int index = events->getFestScoreBonusIndex();
-    if (_puzzlePlayer != nullptr) {
-        if (AnimationPlayer* header = _puzzlePlayer->playerOfPart("layout_header")) {
-            header->setPartVisible(MastFormat::format("badge_scoreup_fes_%d", index), false);
-            const std::string fade = MastFormat::format("fadeout_badge_scoreup_fes_%d", index);
-            header->setPartVisible(fade, true);
-            header->playInstanceAnime(fade, 1);
-        }
+    if (AnimationPlayer* badge = _headerUI != nullptr ? _headerUI->getScoreUpBadge() : nullptr) {
+        badge->setPartVisible(MastFormat::format("badge_scoreup_fes_%d", index), false);
+        const std::string fade = MastFormat::format("fadeout_badge_scoreup_fes_%d", index);
+        badge->setPartVisible(fade, true);
+        // On its own time: the badge holds its last frame, and a fade that followed it would never play.
+        badge->playInstanceAnime(fade, 0, LAST_FRAME, 1);
     }
     MainWnd* keep = this;
     CommonUtil::DelayFrame(

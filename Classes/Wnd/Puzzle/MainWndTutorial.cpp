@@ -268,6 +268,12 @@ bool MainWnd::checkDinnerTutorial()
 void MainWnd::playDinnerTutorial(EResultCode code)
 {
     MainWnd* keep = this;
+    GameManager* gm = GameManager::getInstance();
+    if (gm->getTutorialMast(DINNER_TUTORIAL) == nullptr || gm->getStartTutorial(DINNER_TUTORIAL) == nullptr) {
+        // A tutorial that cannot start never ends: the result goes at once.
+        reqSetPlayStageResult(code, [keep, code] { keep->close(code); });
+        return;
+    }
     getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [keep, code](engine::EventCustom*) {
         auto send = [keep, code] { keep->reqSetPlayStageResult(code, [keep, code] { keep->close(code); }); };
         OptionTutorialPageDialog* help = OptionTutorialPageDialog::createWithPage(DINNER_HELP_PAGE);

@@ -409,6 +409,12 @@ std::vector<int> PuzzleHeaderUI::getFlagNumbers() const
     return flags;
 }
 
+AnimationPlayer* PuzzleHeaderUI::getFlagPlayer(int flag) const
+{
+    auto it = _flagPlayers.find(flag);
+    return it != _flagPlayers.end() ? it->second : nullptr;
+}
+
 void PuzzleHeaderUI::playAddScore(int score, int effectType)
 {
     if (effectType == 0) {
@@ -523,9 +529,16 @@ void PuzzleHeaderUI::playMoveAnime(const std::string& animation, int loop, int s
         if (onEnd)
             onEnd();
     });
-    _headerPlayer->playInstanceAnime("anm_puzzle_move_move_stop_1", animation, startFrame,
-                                     endFrame < 0 ? LAST_FRAME : endFrame, loop, false, false);
+    // On its own time: the header holds its frame, and a panel that followed it would never end.
+    const bool playing = part->play(animation, startFrame, endFrame < 0 ? LAST_FRAME : endFrame, loop, true, false);
     _movesCell = CommonUtil::SetNumberCellCenter(part->playerOfPart("num_set_center_num_moves_1"), _tapCount, 5);
+    if (!playing) {
+        // A state that cannot play ends at once.
+        part->setPlayEndCallback(nullptr);
+        if (onEnd)
+            onEnd();
+        return;
+    }
     part->animeResume(startFrame);
 }
 
@@ -1229,9 +1242,19 @@ void PuzzleHeaderUI::onCompletePlayBossScoreBarChangeAnm(AnimationPlayer* change
 void PuzzleHeaderUI::getStarForcibly()
 {
     GameData* data = play();
-    const std::vector<int>& stars = data->getGameRule().getStarScores();
-    if (_starForced || !data->checkGameClear() || (!stars.empty() && data->getScore() >= stars.front()))
+    if (_shownFlagCount != 0 || !data->checkGameClear())
         return;
+    auto first = _flagPlayers.find(1);
+    if (first != _flagPlayers.end())
+        first->second->play(data->isFestMap() ? "eff_flag_fes_get/flag_1_get" : "eff_flag_get/flag_1_get", 0,
+                            LAST_FRAME, 1);
+    AudioManager::getInstance()->playSE(SE_FLAG);
+    // The gauge shows flags only where the score has them (a boss stage shows hit points, the dinner map none).
+    const std::vector<int>& t = data->getGameRule().getStarScores();
+    const int target = data->getTargetScore();
+    if (!t.empty() && target > 0 && !data->getGameRule().hasBossMission() && !data->isDinnerMap())
+        setGauge(static_cast<float>(t.front()) * 0.9f / static_cast<float>(target));
+    _shownFlagCount = 1;
     _starForced = true;
 }
 

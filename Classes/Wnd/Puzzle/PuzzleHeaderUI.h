@@ -104,6 +104,8 @@ class PuzzleHeaderUI : public engine::Layer
     [[nodiscard]] int getShownFlagCount() const { return _shownFlagCount; }
     /// Flag numbers (1 to 5) that have a flag player, in order.
     [[nodiscard]] std::vector<int> getFlagNumbers() const;
+    /// The player of a flag number, or null.
+    [[nodiscard]] AnimationPlayer* getFlagPlayer(int flag) const;
     /// The large number of a skill's score (type 1) or moves (others); onDone at its frame 57, which must be set.
     void playSkillAnime(int type, int value, const std::function<void()>& onDone);
     /// Digits of a number as the large skill number shows it (a value of 0 or less has one).

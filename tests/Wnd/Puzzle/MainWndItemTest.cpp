@@ -6,6 +6,9 @@
 #include "App/PlayerData.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Shop/CoinShopDialog.h"
+#include "Core/LocalizedManager.h"
+#include "Data/MapInfo.h"
+#include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/PuzzleItemAskDialog.h"
 #include "Dialog/Stage/PuzzleItemUseDialog.h"
 #include "Game/Pomu/Pomu.h"
@@ -14,6 +17,7 @@
 #include "Master/CommodityMast.h"
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "support/DialogAnswer.h"
 #include "support/PuzzleWindowTest.h"
 #include "support/SoundLog.h"
 #include "support/UiProject.h"
@@ -58,21 +62,13 @@ protected:
         return nullptr;
     }
     void tapItem(int number) { tapButton(footer(), "button_puzzle_item_puzzle_i_" + std::to_string(number)); }
-    // The message dialog on the dialog layer, or null.
-    static CommonDialog* message()
+    // The first open dialog of a kind under the running scene, or null.
+    template <typename T> static T* findOpen()
     {
-        engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-        std::function<CommonDialog*(engine::Node*)> find = [&find](engine::Node* node) -> CommonDialog* {
-            for (engine::Node* child : node->getChildren()) {
-                if (auto* d = dynamic_cast<CommonDialog*>(child); d != nullptr && !d->isClosing())
-                    return d;
-                if (CommonDialog* inner = find(child))
-                    return inner;
-            }
-            return nullptr;
-        };
-        return scene != nullptr ? find(scene) : nullptr;
+        return pomutest::openDialogIn<T>(engine::Director::getInstance()->getRunningScene());
     }
+    // The message dialog on the dialog layer, or null.
+    static CommonDialog* message() { return findOpen<CommonDialog>(); }
 };
 
 TEST_F(MainWndItemTest, WithNoneHeldTheBuyOfferOpensAndTheBoughtItemIsAppliedCountedAndSentWithoutWaiting)
@@ -174,6 +170,62 @@ TEST_F(MainWndItemTest, ASuspendedShopWhileBuyingClosesTheOfferOnlyAndThePlayGoe
         useDialog()->close(E_RESULT_CANCEL);
         ASSERT_TRUE(ready()) << "the play goes on";
         EXPECT_EQ(wnd->getItemUseState(), 0);
+    }
+}
+
+TEST_F(MainWndItemTest, AnItemTheServerRefusesToSellTellsWhyIsNotAppliedAndTheOfferComesBack)
+{
+    struct Case {
+        MapInfo::EMapType map;
+        const char* buyPath;
+        int code;
+        const char* title; // of the message; null: the event-ended notice
+    };
+    const Case cases[] = {
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", 12002, "LS_TEXT_FEST_TERM_END"},
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", 12003, "LS_TEXT_FEST_TERM_END"},
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", 12004, "LS_TEXT_FES_BAN"},
+        {MapInfo::SUGOROKU, "/eventSugoroku/sugorokuBuyCommodity", 17001, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        server.on(c.buyPath, pomuserver::Reply(R"({"itemData": [{"commodityId": 402, "number": 1}]})", c.code));
+        const size_t bought = requests(c.buyPath);
+        start(Setup{});
+        GameData* data = GameManager::getInstance()->getGameData();
+        data->setLastMapType(c.map);
+        data->setLastStageId(1);
+        data->setLastEventId("ev");
+        ASSERT_TRUE(ready());
+        tapItem(2);
+        tap(2, 2);
+        ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+        engine::RefPtr<PuzzleItemAskDialog> offer(askDialog());
+        offer->close(E_RESULT_OK);
+        ASSERT_TRUE(until([this, &c, bought] { return requests(c.buyPath) == bought + 1; }, "the purchase"));
+        BaseDialog* notice = nullptr;
+        if (c.title != nullptr) {
+            ASSERT_TRUE(until([] { return message() != nullptr && message()->isTapable(); }, "the refusal's message"));
+            EXPECT_EQ(message()->getTitle(), getLocalizedString(c.title));
+            notice = message();
+        } else {
+            ASSERT_TRUE(until([] { return findOpen<EventEndDialog>() != nullptr; }, "the event-ended notice"));
+            notice = findOpen<EventEndDialog>();
+        }
+        EXPECT_EQ(me()->getItemNum(402), 0);
+        EXPECT_EQ(data->getScore(), 0) << "nothing applied";
+        EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(402), 0);
+        notice->close(E_RESULT_OK);
+        ASSERT_TRUE(until([this, &offer] { return askDialog() != nullptr && askDialog() != offer.get(); },
+                          "the offer again"));
+        EXPECT_EQ(wnd->getItemUseState(), 1);
+        EXPECT_FALSE(wnd->isClosing());
+        askDialog()->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(until([this] { return !useDialog()->getTouchCancelDisable(); }, "the offer closing"));
+        useDialog()->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(ready()) << "the play goes on";
+        EXPECT_EQ(requests(USE_COMMODITY_PATH), 0u);
+        data->setLastMapType(MapInfo::NORMAL);
     }
 }
 

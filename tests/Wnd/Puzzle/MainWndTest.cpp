@@ -14,6 +14,7 @@
 #include "Data/SugorokuInfo.h"
 #include "Dialog/Stage/Continue2Dialog.h"
 #include "Dialog/Stage/ContinueDialog.h"
+#include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
@@ -22,14 +23,18 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Game/Pomu/ScoreCount.h"
+#include "Core/LocalizedManager.h"
 #include "UI/BaseDialog.h"
+#include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
+#include "support/DialogAnswer.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/PartTouch.h"
+#include "support/SoundLog.h"
 #include "support/StagePlay.h"
 #include "support/UiProject.h"
 
@@ -44,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,16 +222,7 @@ protected:
         pomutest::tapPartMovedTo(player, part, engine::Vec2(300.0f, 500.0f));
     }
     // The open dialog of a class, once it takes taps (its buttons act a little after it opened).
-    template <typename T> static T* findIn(engine::Node* node)
-    {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* dialog = dynamic_cast<T*>(child); dialog != nullptr && !dialog->isClosing())
-                return dialog;
-            if (T* inner = findIn<T>(child))
-                return inner;
-        }
-        return nullptr;
-    }
+    template <typename T> static T* findIn(engine::Node* node) { return pomutest::openDialogIn<T>(node); }
     template <typename T> T* waitFor(const char* what) const
     {
         auto found = [] {
@@ -353,6 +350,26 @@ TEST_F(MainWndTest, AClearSendsResultTypeOneAfterTheClearChainAndASecondTapDoesN
     EXPECT_NE(BaseScene::getRunningBaseScene()->getCreateCode(), 103);
 }
 
+TEST_F(MainWndTest, AWinBelowTheFirstThresholdStillGetsTheFirstFlagWithItsSoundAndGauge)
+{
+    pomutest::SoundLog sounds;
+    start(1, 2); // flags at 1,000, 2,000 and 3,000; the one move scores 100
+    ASSERT_TRUE(ready());
+    PuzzleHeaderUI* header = wnd->getHeaderUI();
+    ASSERT_NE(header->getFlagPlayer(1), nullptr);
+    tap(0, 0);
+    ASSERT_TRUE(untilServed([this] { return wnd->getGameEndCode() == static_cast<EResultCode>(110); }, "the clear"));
+    ASSERT_LT(play()->getScore(), 1000);
+    EXPECT_EQ(header->getShownFlagCount(), 1);
+    EXPECT_TRUE(header->isStarForced());
+    EXPECT_EQ(header->getFlagPlayer(1)->getPlayAnimeName(), "eff_flag_get/flag_1_get");
+    EXPECT_EQ(header->getFlagPlayer(2)->getPlayAnimeName(), "eff_flag_get/flag_2_stop");
+    const std::vector<int> effects = sounds.effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), 8), 1) << "the flag's sound";
+    EXPECT_FLOAT_EQ(header->getGaugeValue(), 1000.0f * 0.9f / 3000.0f);
+    ASSERT_TRUE(waitScene("MapScene"));
+}
+
 TEST_F(MainWndTest, ThePuzzleSceneTurnsEachCloseCodeIntoItsNextScene)
 {
     struct Case {
@@ -393,6 +410,122 @@ TEST_F(MainWndTest, APurchaseThatEndsWithoutAReplyEndsThePlayAsAFailureOnTheMap)
     openDialog()->close(E_RESULT_OK);
     ASSERT_TRUE(waitScene("MapScene")) << "never stuck on the finished board";
     EXPECT_EQ(play()->getContinueCount(), 0) << "nothing was bought";
+}
+
+TEST_F(MainWndTest, AContinueTheServerRefusesTellsWhyBuysNothingAndTheOfferComesBack)
+{
+    const char* const festResult = "/eventFes/fesStagePlayResult";
+    const char* const boardGameResult = "/eventSugoroku/sugorokuStagePlayResult";
+    server.on(festResult, pomuserver::Reply("{}"));
+    server.on(boardGameResult, pomuserver::Reply("{}"));
+    struct Case {
+        MapInfo::EMapType map;
+        const char* buyPath;
+        const char* resultPath;
+        int code;
+        const char* title; // of the message; null: the event-ended notice
+    };
+    const Case cases[] = {
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", festResult, 12002, "LS_TEXT_FEST_TERM_END"},
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", festResult, 12003, "LS_TEXT_FEST_TERM_END"},
+        {MapInfo::FEST, "/eventFes/fesBuyCommodity", festResult, 12004, "LS_TEXT_FES_BAN"},
+        {MapInfo::SUGOROKU, "/eventSugoroku/sugorokuBuyCommodity", boardGameResult, 17001, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        server.on(c.buyPath, pomuserver::Reply(R"({"continueAddMove": 5})", c.code));
+        const size_t bought = server.requestCount(c.buyPath);
+        const size_t sent = server.requestCount(c.resultPath);
+        start(1, 30);
+        play()->setLastMapType(c.map);
+        play()->setLastStageId(1);
+        play()->setLastEventId("ev");
+        ASSERT_TRUE(ready());
+        tap(0, 0);
+        ASSERT_TRUE(waitDialog()) << "out of taps: the continue offer";
+        engine::RefPtr<BaseDialog> offer(openDialog());
+        offer->close(E_RESULT_OK);
+        BaseDialog* notice = nullptr;
+        if (c.title != nullptr) {
+            auto* message = waitFor<CommonDialog>("the refusal's message");
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->getTitle(), getLocalizedString(c.title));
+            notice = message;
+        } else {
+            notice = waitFor<EventEndDialog>("the event-ended notice");
+            ASSERT_NE(notice, nullptr);
+        }
+        EXPECT_EQ(server.requestCount(c.buyPath), bought + 1);
+        EXPECT_EQ(play()->getContinueCount(), 0) << "nothing bought";
+        EXPECT_EQ(play()->getTapLimit(), 1);
+        notice->close(E_RESULT_OK);
+        ASSERT_TRUE(untilServed([this, &offer] { return openDialog() != nullptr && openDialog() != offer.get(); },
+                                "the offer again"));
+        EXPECT_EQ(server.requestCount(c.resultPath), sent) << "the play is not over";
+        EXPECT_NE(board()->getGameStatus(), PomuMatrix::GAME_STATUS_WAIT) << "the play does not go on";
+        openDialog()->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(untilServed([&] { return server.requestCount(c.resultPath) == sent + 1; }, "the failure's result"));
+        EXPECT_EQ(resultField("playResultType", c.resultPath), 0);
+        EXPECT_EQ(resultField("continueCount", c.resultPath), 0);
+        ASSERT_TRUE(untilServed([] { return sceneName() != "MainScene"; }, "the puzzle scene's end"));
+    }
+}
+
+TEST_F(MainWndTest, AFestivalClearTheServerRefusesIsNoClearAndTheBarredPlayerIsToldAndSentToTheNormalMap)
+{
+    const char* const festResult = "/eventFes/fesStagePlayResult";
+    struct Case {
+        int code;
+        const char* title; // of the message; null: none
+        int createCode;    // of the map scene afterwards
+    };
+    const Case cases[] = {{12004, "LS_TEXT_FES_BAN", 0}, {12002, nullptr, 109}, {12003, nullptr, 109}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        server.on(festResult, pomuserver::Reply("{}", c.code));
+        const size_t sent = server.requestCount(festResult);
+        start(1, 2);
+        play()->setLastMapType(MapInfo::FEST);
+        play()->setLastStageId(1);
+        play()->setLastEventId("fs");
+        ASSERT_TRUE(ready());
+        tap(0, 0); // the mission's pair: the stage is cleared
+        ASSERT_TRUE(untilServed([&] { return server.requestCount(festResult) == sent + 1; }, "the stage result"));
+        EXPECT_EQ(resultField("playResultType", festResult), 1);
+        if (c.title != nullptr) {
+            auto* message = waitFor<CommonDialog>("the refusal's message");
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->getTitle(), getLocalizedString(c.title));
+            EXPECT_EQ(sceneName(), "MainScene") << "the way waits for the message";
+            message->close(E_RESULT_OK);
+        }
+        ASSERT_TRUE(waitScene("MapScene"));
+        EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), c.createCode);
+        EXPECT_EQ(play()->getLastMapType(), c.title != nullptr ? MapInfo::NORMAL : MapInfo::FEST);
+        play()->setLastMapType(MapInfo::NORMAL);
+    }
+}
+
+TEST_F(MainWndTest, AClosedShopAnsweringTheContinueEndsThePlayAsAFailureWithItsResult)
+{
+    for (int code : {10027, 10030}) {
+        SCOPED_TRACE(code);
+        server.on(BUY_PATH, pomuserver::Reply("{}", code));
+        const size_t sent = server.requestCount(RESULT_PATH);
+        start(1, 30);
+        ASSERT_TRUE(ready());
+        tap(0, 0);
+        ASSERT_TRUE(waitDialog()) << "the continue offer";
+        openDialog()->close(E_RESULT_OK);
+        auto* message = waitFor<CommonDialog>("the suspension's message");
+        ASSERT_NE(message, nullptr);
+        message->close(E_RESULT_OK);
+        ASSERT_TRUE(waitScene("MapScene")) << "not the title: the play ends on the map";
+        EXPECT_EQ(server.requestCount(RESULT_PATH), sent + 1);
+        EXPECT_EQ(resultField("playResultType"), 0);
+        EXPECT_EQ(play()->getContinueCount(), 0);
+        EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), 103);
+    }
 }
 
 TEST_F(MainWndTest, AGardeningDropAsksTheServerAndDropsTheMaterialOfThePlay)

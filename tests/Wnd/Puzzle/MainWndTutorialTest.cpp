@@ -17,6 +17,8 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/CommodityMast.h"
 #include "Master/TutorialMast.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "support/DialogAnswer.h"
 #include "support/PuzzleWindowTest.h"
 
 #include "engine/Director.h"
@@ -75,17 +77,7 @@ constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
 // The first node of a kind under the running scene that is not closing.
 template <typename T> T* findOpen()
 {
-    std::function<T*(engine::Node*)> find = [&find](engine::Node* node) -> T* {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* d = dynamic_cast<T*>(child); d != nullptr && !d->isClosing())
-                return d;
-            if (T* inner = find(child))
-                return inner;
-        }
-        return nullptr;
-    };
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? find(scene) : nullptr;
+    return pomutest::openDialogIn<T>(engine::Director::getInstance()->getRunningScene());
 }
 
 class MainWndTutorialTest : public pomutest::PuzzleWindowTest {
@@ -100,6 +92,22 @@ protected:
         Setup setup;
         setup.extraMaster = TUTORIAL;
         start(setup);
+    }
+    // A play whose first move clears the stage, that move taken, ending on the dinner map once that is open to
+    // me (the dinner stage rows are not in this master: the map is set once the move is taken).
+    void clearOnTheDinnerMap(const std::string& master)
+    {
+        Setup setup;
+        setup.missionCount = 2;
+        setup.extraMaster = master;
+        start(setup);
+        ASSERT_TRUE(ready());
+        tap(0, 0); // the mission's pair
+        GameManager* gm = GameManager::getInstance();
+        gm->getGameData()->setLastMapType(MapInfo::DINNER);
+        gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
+        gm->getMyPlayerData()->updateStageId();
+        ASSERT_TRUE(MainWnd::checkDinnerTutorial());
     }
     [[nodiscard]] static int currentStep()
     {
@@ -280,20 +288,9 @@ TEST_F(MainWndTutorialTest, TheHandbellTutorialUsesItsTwinOnATappedTargetAndTheS
 TEST_F(MainWndTutorialTest, TheDinnerTutorialPlaysBeforeTheFirstDinnerResultThenItsHelpPageThenTheResultIsSent)
 {
     server.on(DINNER_RESULT_PATH, pomuserver::Reply("{}"));
-    Setup setup;
-    setup.missionCount = 2;
-    setup.extraMaster = DINNER_TUTORIAL;
-    start(setup);
+    ASSERT_NO_FATAL_FAILURE(clearOnTheDinnerMap(DINNER_TUTORIAL));
     GameManager* gm = GameManager::getInstance();
-    ASSERT_TRUE(ready());
     engine::RefPtr<MainWnd> keep(wnd);
-    tap(0, 0); // the mission's pair: the stage is cleared
-    // The play ends on the dinner map (its own stage rows are not in this master: the map is set once the
-    // move is taken).
-    gm->getGameData()->setLastMapType(MapInfo::DINNER);
-    gm->getMyPlayerData()->setPlayerStageData({200, 1000, 3, 0});
-    gm->getMyPlayerData()->updateStageId();
-    ASSERT_TRUE(MainWnd::checkDinnerTutorial());
     ASSERT_TRUE(until([] { return findOpen<TutorialPomugamiDialog>() != nullptr; }, "the dinner talk"));
     EXPECT_TRUE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
     EXPECT_EQ(requests(DINNER_RESULT_PATH), 0u) << "the result waits for the tutorial";
@@ -312,6 +309,59 @@ TEST_F(MainWndTutorialTest, TheDinnerTutorialPlaysBeforeTheFirstDinnerResultThen
     EXPECT_EQ(requests(pomutest::STAGE_RESULT_PATH), 0u);
     ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the window closing"));
     EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "done: the next dinner result goes at once";
+}
+
+TEST_F(MainWndTutorialTest, TheFlowArrowTurnsWithTheBoardAsSoonAsTheTurnStarts)
+{
+    struct Case {
+        int turnMode;
+        const char* how;
+    };
+    for (const Case& c : {Case{1, "the board turns after a move"}, Case{0, "the turn button"}}) {
+        SCOPED_TRACE(c.how);
+        Setup setup;
+        setup.turnMode = c.turnMode;
+        start(setup);
+        ASSERT_TRUE(ready());
+        GameManager* gm = GameManager::getInstance();
+        gm->setTurnedAround(0);
+        auto* arrow = dynamic_cast<AnimationPlayer*>(wnd->getPuzzlePlayer()->getChildByName("arrow"));
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->getPlayAnimeName(), "layout_arrow/arrow_r_25");
+        if (c.turnMode == 1)
+            tap(0, 0);
+        else
+            tapButton(wnd->getTurnPlayer(), "button_turn_button_turn_1");
+        ASSERT_TRUE(until([gm] { return gm->getTurnedAround() != 0; }, "the turn"));
+        EXPECT_EQ(arrow->getPlayAnimeName(), "layout_arrow/arrow_l_25") << "the arrow follows the turn at once";
+        ASSERT_TRUE(ready());
+        gm->setTurnedAround(0);
+    }
+}
+
+TEST_F(MainWndTutorialTest, ADinnerTutorialThatCannotStartLetsTheFirstDinnerResultGoAtOnce)
+{
+    server.on(DINNER_RESULT_PATH, pomuserver::Reply("{}"));
+    struct Case {
+        const char* master;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "no row of it"},
+        {R"("MastTutorial": [{"tutorialId": 811, "type": 201, "trigger": 0, "stage": 0, "nextId": 0}], )",
+         "a row no chain leads to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const size_t sent = requests(DINNER_RESULT_PATH);
+        ASSERT_NO_FATAL_FAILURE(clearOnTheDinnerMap(c.master));
+        engine::RefPtr<MainWnd> keep(wnd);
+        ASSERT_TRUE(until([this, sent] { return requests(DINNER_RESULT_PATH) == sent + 1; }, "the dinner result"));
+        EXPECT_EQ(findOpen<TutorialPomugamiDialog>(), nullptr) << "no talk";
+        EXPECT_FALSE(TutorialManager::getInstance()->getIsDinnerTutorialPlay());
+        ASSERT_TRUE(until([&keep] { return keep->isClosing() || keep->getParent() == nullptr; }, "the window closing"));
+        GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::NORMAL);
+    }
 }
 
 TEST_F(MainWndTutorialTest, PlayingStepZeroLeavesTheBoardAlone)
