@@ -1,6 +1,7 @@
 #include "Http/HttpInfo.h"
 
 #include "App/GameManager.h"
+#include "App/LocalFile.h"
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -27,6 +28,7 @@
 #include "UI/LoadModalWnd.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/network/HttpClient.h"
@@ -36,7 +38,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -94,6 +98,36 @@ bool isHttps(const std::string& url)
 bool isCraftRequest(const std::string& path)
 {
     return path.rfind("/eventCraft/", 0) == 0 || path == "/tapjoy/allSendCraftHelp";
+}
+
+// The first "commSeq" no client life on this device has handed out; kept across restarts and account
+// deletions, so no life answers a request with a reply the server kept for an earlier one.
+constexpr const char* COMM_SEQ_FILE = "commseq.dat";
+// Numbers a life takes before it writes its mark again.
+constexpr int64_t COMM_SEQ_BLOCK = 1000;
+// A mark past this is damaged, not counted up to.
+constexpr int64_t COMM_SEQ_LIMIT = int64_t(1) << 52;
+
+std::string commSeqPath()
+{
+    return engine::FileUtils::getInstance()->getWritablePath() + COMM_SEQ_FILE;
+}
+
+int64_t loadCommSeqMark()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = commSeqPath();
+    if (!files->isFileExist(path))
+        return 1;
+    const std::string text = files->getStringFromFile(path);
+    char* end = nullptr;
+    const long long mark = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || mark < 1 || mark >= COMM_SEQ_LIMIT) {
+        engine::log("server client: the commSeq mark is damaged; counting on from the clock");
+        // The device clock in ms lies above any count a life reaches at one send a second.
+        return std::clamp<int64_t>(GameManager::getDeviceTimeInMillisec(), 1, COMM_SEQ_LIMIT - 1);
+    }
+    return mark;
 }
 
 bool readInt(const rapidjson::Value& reply, const char* key, int& out)
@@ -161,7 +195,7 @@ HttpData* HttpInfo::enqueue(int protocolId, const std::string& path, std::string
     auto data = std::make_unique<HttpData>(protocolId, path, std::move(requestJson), callback, showLoading);
     data->_reader = std::move(reader);
     data->_letThrough = std::move(letThrough);
-    data->_sequenceNo = _nextSequenceNo++;
+    data->_sequenceNo = takeSequenceNo();
     if (showLoading) {
         LoadModalWnd::open();
         data->_overlayOpen = true;
@@ -170,6 +204,20 @@ HttpData* HttpInfo::enqueue(int protocolId, const std::string& path, std::string
     _queue.push_back(std::move(data));
     ensureScheduled();
     return queued;
+}
+
+int64_t HttpInfo::takeSequenceNo()
+{
+    if (_nextSequenceNo >= _reservedSequenceNo) {
+        if (_reservedSequenceNo == 0)
+            _nextSequenceNo = std::max(_nextSequenceNo, loadCommSeqMark());
+        // The mark goes to disk before any number below it is sent: a life killed at any moment leaves
+        // the next one starting above everything it may have used.
+        _reservedSequenceNo = _nextSequenceNo + COMM_SEQ_BLOCK;
+        if (!LocalFile::write(commSeqPath(), std::to_string(_reservedSequenceNo)))
+            engine::log("server client: the commSeq mark could not be written");
+    }
+    return _nextSequenceNo++;
 }
 
 void HttpInfo::ensureScheduled()
@@ -201,7 +249,7 @@ void HttpInfo::sendNext()
             return;
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
-        bootstrap->_sequenceNo = _nextSequenceNo++;
+        bootstrap->_sequenceNo = takeSequenceNo();
         bootstrap->_reader = [this](HttpData& data) { receiveGetServerUrl(data.getResponseJson()); };
         _queue.push_front(std::move(bootstrap));
     }

@@ -531,6 +531,8 @@ private:
     // A let-through list holding this lets every result code through.
     static constexpr int LET_ALL_THROUGH = -2147483647 - 1;
 
+    /// The next "commSeq": unique on this device across client lives (docs/server-protocol.md, section 3).
+    int64_t takeSequenceNo();
     void ensureScheduled();
     void update();
     void playStage(EProtocol protocol, MapInfo::EMapType mapType, const HttpData::Callback& callback,
@@ -551,6 +553,8 @@ private:
     static void closeOverlay(HttpData& data);
 
     int64_t _nextSequenceNo = 1;
+    // Numbers below this one are this life's to hand out; 0 until the mark on disk is read.
+    int64_t _reservedSequenceNo = 0;
     std::deque<std::unique_ptr<HttpData>> _queue;
     std::unique_ptr<HttpData> _inFlight;
     // Engine tag of the send in flight: "<commSeq>-<send count>"; a reply with another is stale.

@@ -17,6 +17,7 @@
 #include "support/MainLoopWait.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <vector>
 
@@ -193,6 +195,58 @@ TEST_F(HttpInfoTest, CommSeqIsNewForEveryRequestAndKeptOnEveryResend)
     // Three sends reached the script (503 does not); the repeats got the reply kept for that commSeq.
     EXPECT_EQ(server.handledCount("/handshake/handshake"), 1u);
     EXPECT_EQ(errorDialog(), nullptr);
+}
+
+// Two client lives with the token the server gave the first: each buys coins once. The server counts the
+// purchases it applied and answers each with the coins held after it.
+TEST_F(HttpInfoTest, ALaterClientLifeNeverReusesACommSeqSoEachLifesPurchaseIsApplied)
+{
+    std::atomic<int> applied{0};
+    struct Case {
+        const char* what;
+        bool forgetMark;
+        int applied;
+        int coin;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"the second life counts on from the first", false, 2, 200, nullptr},
+        // A client that lost its mark reuses the first life's numbers: refused, never a stale success.
+        {"a client that forgets its numbers", true, 1, 0, "LS_MSG_SERVER_ERROR\n(2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        applied = 0;
+        server.on("/commodity/buyCommodity", [&applied](const ReceivedRequest&) {
+            return Reply(R"({"coin":)" + std::to_string(100 * ++applied) + "}");
+        });
+        engine::FileUtils::getInstance()->removeFile(dir.file("commseq.dat"));
+        std::vector<int64_t> sent;
+        for (int life = 0; life < 2; ++life) {
+            GameManager::deleteGameManager();
+            GameManager::setDeviceClock([life] { return int64_t(1'700'000'000'123) + life * 60'000; });
+            if (life == 1 && c.forgetMark)
+                engine::FileUtils::getInstance()->removeFile(dir.file("commseq.dat"));
+            manager()->setToken("TOKEN-1");
+            manager()->setMyPlayerId("P100");
+            manager()->setMyPlayerData(std::make_unique<PlayerData>());
+            Completions done;
+            http()->reqBuyCoin(done.callback(), 1);
+            ASSERT_TRUE(stepUntilIdle());
+            sent.push_back(server.requests().back().commSeq);
+            if (life == 1 && c.dialog) {
+                EXPECT_TRUE(done.seen.empty());
+                ASSERT_NE(errorDialog(), nullptr);
+                EXPECT_EQ(errorDialog()->getMessage(), c.dialog);
+                ASSERT_TRUE(closeErrorDialog());
+            }
+        }
+        EXPECT_EQ(applied.load(), c.applied);
+        EXPECT_EQ(manager()->getMyPlayerData()->getCoin(), c.coin);
+        if (!c.forgetMark) {
+            EXPECT_GT(sent[1], sent[0]) << "no number of the first life comes again";
+        }
+    }
 }
 
 TEST_F(HttpInfoTest, FiveLostTransfersEndInOneNetworkDialogAndStopUntilTheTitle)
