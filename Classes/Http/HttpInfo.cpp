@@ -52,6 +52,17 @@ std::string& bootstrapUrl()
     return url;
 }
 
+struct RequestTimeouts {
+    long connectMs = HttpInfo::DEFAULT_CONNECT_TIMEOUT_MS;
+    long readMs = HttpInfo::DEFAULT_READ_TIMEOUT_MS;
+};
+
+RequestTimeouts& requestTimeouts()
+{
+    static RequestTimeouts timeouts;
+    return timeouts;
+}
+
 // Scheduler time in seconds; the pacing is measured on it, so tests step it.
 double steppedNow()
 {
@@ -170,6 +181,22 @@ const std::string& HttpInfo::getBootstrapUrl()
     return bootstrapUrl();
 }
 
+void HttpInfo::setRequestTimeouts(long connectMs, long readMs)
+{
+    requestTimeouts().connectMs = connectMs > 0 ? connectMs : DEFAULT_CONNECT_TIMEOUT_MS;
+    requestTimeouts().readMs = readMs > 0 ? readMs : DEFAULT_READ_TIMEOUT_MS;
+}
+
+long HttpInfo::getConnectTimeoutMs()
+{
+    return requestTimeouts().connectMs;
+}
+
+long HttpInfo::getReadTimeoutMs()
+{
+    return requestTimeouts().readMs;
+}
+
 void HttpInfo::setCaBundlePath(const std::string& path)
 {
     engine::network::HttpClient::getInstance()->setSSLVerification(path);
@@ -274,6 +301,8 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     request->setRequestType(engine::network::HttpRequest::EType::POST);
     request->setHeaders({"Content-Type: application/json; charset=utf-8"});
     request->setRequestData(data->_sentBody.data(), data->_sentBody.size());
+    // The game's own bounds, not the engine's: a server that never answers must not hold the overlay for long.
+    request->setTimeouts(getConnectTimeoutMs(), getReadTimeoutMs());
     request->setTag(tag);
     std::weak_ptr<HttpInfo*> self = _self;
     request->setResponseCallback([self, tag](engine::network::HttpClient*, engine::network::HttpResponse* response) {

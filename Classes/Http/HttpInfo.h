@@ -67,6 +67,15 @@ public:
     /// PEM file of the roots trusted for the game server; empty: the system's bundle. Peer
     /// verification itself is always on.
     static void setCaBundlePath(const std::string& path);
+    /// Milliseconds each send of a game request allows to establish its connection (TLS handshake
+    /// included), and for the whole send, connection and reply included. A send that runs out is a lost
+    /// transfer and is resent, so the network dialog comes at most MAX_SEND_COUNT * read timeout plus the
+    /// pacing after the first send. 0 or less: the default.
+    static void setRequestTimeouts(long connectMs, long readMs);
+    [[nodiscard]] static long getConnectTimeoutMs();
+    [[nodiscard]] static long getReadTimeoutMs();
+    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 10'000;
+    static constexpr long DEFAULT_READ_TIMEOUT_MS = 15'000;
 
     // ---- State ----
     /// The API base URL from the bootstrap reply; empty before it.

@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <vector>
@@ -78,6 +82,7 @@ protected:
     void TearDown() override
     {
         GameManager::setDeviceClock(nullptr);
+        HttpInfo::setRequestTimeouts(0, 0);
         GameServerTest::TearDown();
     }
 
@@ -275,6 +280,80 @@ TEST_F(HttpInfoTest, FiveLostTransfersEndInOneNetworkDialogAndStopUntilTheTitle)
     EXPECT_TRUE(http()->getRequestQueue().empty());
     EXPECT_FALSE(manager()->hasToken());
     EXPECT_TRUE(done.seen.empty());
+}
+
+// A peer on 127.0.0.1 that takes connections into its backlog and never says a word: no TLS handshake ends.
+class SilentPeer {
+public:
+    SilentPeer()
+    {
+        _fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_fd, 16) != 0 ||
+            getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        _url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~SilentPeer()
+    {
+        if (_fd >= 0)
+            close(_fd);
+    }
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+    [[nodiscard]] const std::string& url() const { return _url; }
+
+private:
+    int _fd = -1;
+    std::string _url;
+};
+
+TEST_F(HttpInfoTest, AServerThatNeverAnswersEndsInTheNetworkDialogWithinTheGamesOwnTimeouts)
+{
+    // The engine's own timeouts (20 s a send here) would keep the overlay for over a minute and a half.
+    ASSERT_GE(engine::network::HttpClient::getInstance()->getTimeoutForRead(), 20);
+    bootstrap();
+    SilentPeer silent;
+    ASSERT_FALSE(silent.url().empty());
+    struct Case {
+        const char* what;
+        long connectMs;
+        long readMs;
+        bool silentPeer;
+    };
+    const Case cases[] = {
+        {"a server that holds its replies: the read timeout", 5'000, 300, false},
+        {"a peer that never finishes the handshake: the connect timeout", 200, 5'000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpInfo::setRequestTimeouts(c.connectMs, c.readMs);
+        if (c.silentPeer) {
+            GameManager::deleteGameManager();
+            HttpInfo::setBootstrapUrl(silent.url());
+        } else {
+            server.holdReplies();
+        }
+        manager()->setToken("TOKEN-1");
+        Completions done;
+        handshake(done);
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1);
+        ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, std::chrono::seconds(15)))
+            << "five sends of the game's own timeouts end well before one of the engine's";
+        EXPECT_TRUE(done.seen.empty());
+        if (!c.silentPeer) {
+            EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
+        }
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+        server.releaseReplies();
+        HttpInfo::setBootstrapUrl(server.baseUrl());
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
+    }
 }
 
 TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
