@@ -588,20 +588,9 @@ void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
     // My daily lot of each map kind: an object, or an array whose first entry stands for the lot.
     const std::pair<const char*, bool> lots[] = {{"dailyMissionProgress", false}, {"dinnerDailyMissionProgress", true}};
     for (const auto& [key, dinner] : lots) {
-        const rapidjson::Value* lot = JsonUtil::FindMember(reply, key);
-        if (lot && lot->IsArray())
-            lot = lot->Empty() ? nullptr : &(*lot)[0];
-        if (!lot || !lot->IsObject())
-            continue;
-        DailyMissionData mission;
-        mission.dailyMissionLotSeq = JsonUtil::ExtractInt64(*lot, "dailyMissionLotSeq", 0);
-        mission.dailyMissionId = JsonUtil::ExtractInt(*lot, "dailyMissionId", 0);
-        mission.targetId = JsonUtil::ExtractInt(*lot, "targetId", 0);
-        mission.count = JsonUtil::ExtractInt(*lot, "count", 0);
-        mission.currentCount = JsonUtil::ExtractInt(*lot, "currentCount", 0);
-        mission.isJustAchieved = JsonUtil::ExtractInt(*lot, "isJustAchieved", 0);
-        mission.regDt = JsonUtil::ExtractInt64(*lot, "regDt", 0);
-        me->setDailyMissionData(mission, dinner);
+        const auto entries = DailyMissionData::entriesOf(reply, key);
+        if (!entries.empty())
+            me->setDailyMissionData(DailyMissionData::fromJson(*entries.front()), dinner);
     }
     // My area-mission progress, updated entry by entry.
     JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {
