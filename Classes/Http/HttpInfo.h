@@ -202,8 +202,8 @@ public:
     /// "/commodity/getGachaLineup" with the common parameters only.
     void reqGetGachaLineup(const HttpData::Callback& callback);
     /// "/commodity/buyGacha" with "gachaId", "commodityId", "consecutiveCount", "discountFlg", or
-    /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay.
-    /// Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
+    /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay. A spotlight
+    /// draw also rebuilds my spotlight progress, unless "isSpotlightGachaEmpty" is set. Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
     void reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
     /// "/commodity/buySerialGacha" with "gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId".
     void reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
