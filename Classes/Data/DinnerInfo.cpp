@@ -523,6 +523,19 @@ bool DinnerInfo::setDinnerPlayerDataFromJson(const rapidjson::Value& reply)
     return true;
 }
 
+bool DinnerInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
+{
+    std::vector<MapPouchData> periods;
+    const State state = MapPouchData::readList(reply, periods);
+    if (state != State::ROWS)
+        return state == State::ABSENT;
+    clearMapPouchDataList();
+    for (const MapPouchData& period : periods)
+        addMapPouchData(period.getMapPouchEventSeq(), period.getEventType(), period.getStartDate(),
+                        period.getEndDate(), period.getLimitDate());
+    return true;
+}
+
 bool DinnerInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
 {
     const State state = ReplyArray::check(reply, "mapPouchDinnerStageList",

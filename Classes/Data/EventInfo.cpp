@@ -1415,21 +1415,14 @@ bool EventInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
 
 bool EventInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
 {
-    const State state = ReplyArray::check(reply, "mapPouchEventList",
-                                          {{"mapPouchEventSeq", Kind::INT},
-                                           {"eventType", Kind::INT},
-                                           {"startDate", Kind::INT},
-                                           {"endDate", Kind::INT},
-                                           {"limitDate", Kind::INT}});
+    std::vector<MapPouchData> periods;
+    const State state = MapPouchData::readList(reply, periods);
     if (state != State::ROWS)
         return state == State::ABSENT;
     clearMapPouchDataList();
-    JsonUtil::Every(reply, "mapPouchEventList", [this](const rapidjson::Value& row) {
-        addMapPouchData(
-            JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "eventType", 0),
-            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-            JsonUtil::ExtractInt64(row, "limitDate", 0));
-    });
+    for (const MapPouchData& period : periods)
+        addMapPouchData(period.getMapPouchEventSeq(), period.getEventType(), period.getStartDate(),
+                        period.getEndDate(), period.getLimitDate());
     return true;
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Core/RapidJsonConfig.h"
+#include "Data/ReplyArray.h"
+
+#include <rapidjson/document.h>
+
 #include <cstdint>
+#include <vector>
 
 /// A numbered period of map pouches; times in Unix ms.
 class MapPouchData
@@ -22,6 +28,10 @@ class MapPouchData
 
     /// Every field, in order.
     void set(int64_t mapPouchEventSeq, int eventType, int64_t startDate, int64_t endDate, int64_t limitDate);
+
+    /// The periods of a reply's "mapPouchEventList" ("mapPouchEventSeq", "eventType", "startDate", "endDate",
+    /// "limitDate"), checked whole before any is put in `periods`, in order.
+    static ReplyArray::EState readList(const rapidjson::Value& reply, std::vector<MapPouchData>& periods);
 
   private:
     int64_t _mapPouchEventSeq = 0;

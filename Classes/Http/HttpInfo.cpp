@@ -12,7 +12,10 @@
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/DailyMissionData.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
+#include "Data/EventTutorialInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/GogoPomuInfo.h"
@@ -504,6 +507,18 @@ void HttpInfo::runSharedReaders(const HttpData& data)
     };
     for (const auto& [key, read] : arrays) {
         if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
+            engine::log("server client: malformed \"%s\" left as it was", key);
+    }
+    // The pouch periods hold for the dinner map's pouches too; my event stage records and completed event
+    // tutorials come with the login.
+    const std::pair<const char*, std::function<bool()>> holders[] = {
+        {"mapPouchEventList", [&] { return manager->getDinnerInfo()->setMapPouchEventListFromJson(reply); }},
+        {"eventStageList", [&] { return manager->getEventStageInfo()->setPlayerStageListFromJson(reply); }},
+        {"eventTutorialLogList",
+         [&] { return manager->getEventTutorialInfo()->addPlayerTutorialLogFromJson(reply); }},
+    };
+    for (const auto& [key, read] : holders) {
+        if (JsonUtil::FindMember(reply, key) && !read())
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
     receiveGogoPomuMission(reply);
