@@ -122,16 +122,18 @@ constexpr int64_t COMM_SEQ_BLOCK = 1000;
 // A mark past this is damaged, not counted up to.
 constexpr int64_t COMM_SEQ_LIMIT = int64_t(1) << 52;
 
+// Empty without a writable path: nothing is kept on this device then.
 std::string commSeqPath()
 {
-    return engine::FileUtils::getInstance()->getWritablePath() + COMM_SEQ_FILE;
+    const std::string dir = engine::FileUtils::getInstance()->getWritablePath();
+    return dir.empty() ? std::string() : dir + COMM_SEQ_FILE;
 }
 
 int64_t loadCommSeqMark()
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = commSeqPath();
-    if (!files->isFileExist(path))
+    if (path.empty() || !files->isFileExist(path))
         return 1;
     const std::string text = files->getStringFromFile(path);
     char* end = nullptr;
@@ -244,7 +246,8 @@ int64_t HttpInfo::takeSequenceNo()
         // The mark goes to disk before any number below it is sent: a life killed at any moment leaves
         // the next one starting above everything it may have used.
         _reservedSequenceNo = _nextSequenceNo + COMM_SEQ_BLOCK;
-        if (!LocalFile::write(commSeqPath(), std::to_string(_reservedSequenceNo)))
+        const std::string path = commSeqPath();
+        if (!path.empty() && !LocalFile::write(path, std::to_string(_reservedSequenceNo)))
             engine::log("server client: the commSeq mark could not be written");
     }
     return _nextSequenceNo++;

@@ -553,9 +553,8 @@ TEST_F(HttpInfoTest, AReplyToARequestGivenUpIsIgnored)
 
 TEST_F(HttpInfoTest, ATimedOutTransferIsSentAgain)
 {
-    auto* client = engine::network::HttpClient::getInstance();
     bootstrap();
-    client->setTimeoutForRead(1);
+    HttpInfo::setRequestTimeouts(0, 1000);
     server.setDelay(std::chrono::milliseconds(2500));
     Completions done;
     handshake(done);
@@ -565,7 +564,6 @@ TEST_F(HttpInfoTest, ATimedOutTransferIsSentAgain)
     ASSERT_EQ(done.seen.size(), 1u);
     EXPECT_EQ(done.seen[0].sendCount, 2);
     EXPECT_EQ(errorDialog(), nullptr);
-    client->setTimeoutForRead(20);
 }
 
 TEST_F(HttpInfoTest, BootstrapSetsTheBaseUrlsAndIsNotRepeated)
