@@ -1415,15 +1415,7 @@ bool EventInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
 
 bool EventInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
 {
-    std::vector<MapPouchData> periods;
-    const State state = MapPouchData::readList(reply, periods);
-    if (state != State::ROWS)
-        return state == State::ABSENT;
-    clearMapPouchDataList();
-    for (const MapPouchData& period : periods)
-        addMapPouchData(period.getMapPouchEventSeq(), period.getEventType(), period.getStartDate(),
-                        period.getEndDate(), period.getLimitDate());
-    return true;
+    return MapPouchData::replaceList(*this, reply);
 }
 
 bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)

@@ -32,6 +32,21 @@ class MapPouchData
     /// The periods of a reply's "mapPouchEventList" ("mapPouchEventSeq", "eventType", "startDate", "endDate",
     /// "limitDate"), checked whole before any is put in `periods`, in order.
     static ReplyArray::EState readList(const rapidjson::Value& reply, std::vector<MapPouchData>& periods);
+    /// Replaces a holder's periods (its clearMapPouchDataList, then addMapPouchData for each) from the reply's
+    /// list. False, with nothing changed, when the list is malformed; true, with nothing changed, without one.
+    template <class Holder>
+    static bool replaceList(Holder& holder, const rapidjson::Value& reply)
+    {
+        std::vector<MapPouchData> periods;
+        const ReplyArray::EState state = readList(reply, periods);
+        if (state != ReplyArray::EState::ROWS)
+            return state == ReplyArray::EState::ABSENT;
+        holder.clearMapPouchDataList();
+        for (const MapPouchData& period : periods)
+            holder.addMapPouchData(period.getMapPouchEventSeq(), period.getEventType(), period.getStartDate(),
+                                   period.getEndDate(), period.getLimitDate());
+        return true;
+    }
 
   private:
     int64_t _mapPouchEventSeq = 0;
