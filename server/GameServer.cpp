@@ -127,8 +127,12 @@ struct GameServer::Impl {
     std::vector<Fault> randomFaults;
     int maxInARow = 0;
     std::map<int64_t, int> faultsInARow;
-    // Replies given, by (token, path, commSeq), for resends of the same request.
-    std::map<std::tuple<std::string, std::string, int64_t>, std::string> kept;
+    // What was asked and answered, by (token, path, commSeq), for resends of the same request.
+    struct Kept {
+        std::string requestBody;
+        std::string reply;
+    };
+    std::map<std::tuple<std::string, std::string, int64_t>, Kept> kept;
     std::vector<ReceivedRequest> received;
     std::map<std::string, size_t> handled;
 
@@ -170,8 +174,10 @@ struct GameServer::Impl {
         return Reply(writeJson(body));
     }
 
-    // The reply body for the request: kept from an earlier send of it, or made by its script now.
-    std::string replyBody(const ReceivedRequest& request)
+    // The reply body for the request: kept from an earlier send of it, or made by its script now. Null for
+    // a request that reuses a kept (token, path, commSeq) with another body: it is no resend, and answering
+    // it with the kept reply would report something done that was never done.
+    std::optional<std::string> replyBody(const ReceivedRequest& request)
     {
         const bool dedup = request.commSeq >= 0 && !request.token.empty();
         const auto key = std::make_tuple(request.token, request.path, request.commSeq);
@@ -180,8 +186,11 @@ struct GameServer::Impl {
             std::lock_guard<std::mutex> lock(mutex);
             if (dedup) {
                 auto it = kept.find(key);
-                if (it != kept.end())
-                    return it->second;
+                if (it != kept.end()) {
+                    if (it->second.requestBody != request.body)
+                        return std::nullopt;
+                    return it->second.reply;
+                }
             }
             auto it = scripts.find(request.path);
             if (it != scripts.end())
@@ -192,7 +201,7 @@ struct GameServer::Impl {
         std::string body = composeReply(reply, request.commSeq, serverTime);
         ++handled[request.path];
         if (dedup)
-            kept[key] = body;
+            kept[key] = Kept{request.body, body};
         return body;
     }
 
@@ -258,8 +267,15 @@ struct GameServer::Impl {
             wait = delay;
         }
         std::string reply;
-        if (fault != Fault::SERVER_ERROR)
-            reply = replyBody(request);
+        if (fault != Fault::SERVER_ERROR) {
+            std::optional<std::string> body = replyBody(request);
+            if (!body) {
+                res.status = 409;
+                res.set_content("", "text/plain");
+                return;
+            }
+            reply = std::move(*body);
+        }
         {
             std::unique_lock<std::mutex> lock(mutex);
             wake.wait(lock, [this] { return stopping || !holding; });

@@ -3,8 +3,10 @@
 // start, speaking the contract of docs/server-protocol.md from scripted
 // replies. Tests and the host's demo run script it per path; it can inject
 // the failures a phone's connection meets. It answers a repeated "commSeq"
-// of the same token with the reply it gave the first time, without running
-// the script again, as the real server must.
+// of the same token and path with the reply it gave the first time, without
+// running the script again, as the real server must, but only when the body
+// is the first send's byte for byte: a reused "commSeq" with another body is
+// refused with HTTP 409 and not applied.
 //
 // Scripts run on the server's threads; everything here is safe to call from
 // the test's thread while requests are served.

@@ -4,6 +4,7 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
 #include "App/SceneWnd.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
@@ -34,10 +35,13 @@ void fetchFromServer(MapScene::PreFetch fetch, std::function<void()> then)
         then();
         return;
     case MapScene::PreFetch::RAINBOW_FLAG_STAGES:
-        EventInfo::getInstance()->reqRainbowChallengeStageInfo(std::move(then));
+        // The normal map also shows the reward bags of the running pouch period (fetched once per period).
+        EventInfo::getInstance()->reqRainbowChallengeStageInfo(
+            [then] { EventInfo::getInstance()->reqMapPouchStageInfo(then); });
         return;
     case MapScene::PreFetch::DINNER_INFO:
-        HttpInfo::getInstance()->reqGetDinnerInfo([then](HttpData*) { then(); });
+        HttpInfo::getInstance()->reqGetDinnerInfo(
+            [then](HttpData*) { DinnerInfo::getInstance()->reqMapPouchStageInfo(then); });
         return;
     case MapScene::PreFetch::SUGOROKU_INFO:
         // Display status 1: the board is being opened.

@@ -22,7 +22,8 @@ class MapScene : public BaseScene
         DINNER = 5,
         SUGOROKU = 6,
     };
-    /// What the scene fetches before the window opens.
+    /// What the scene fetches before the window opens; the rainbow-flag stages and the dinner info are each
+    /// followed by their map's pouch stages (asked once per pouch period).
     enum class PreFetch { NONE, RAINBOW_FLAG_STAGES, DINNER_INFO, SUGOROKU_INFO };
 
     /// The map window and fetch for a create code: 1 normal (after the rainbow-flag stages), 2 event,

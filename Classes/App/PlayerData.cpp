@@ -28,6 +28,7 @@
 #include "engine/FileUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -90,19 +91,6 @@ void applyRecoveries(int& count, int max, int64_t& next, int intervalSeconds, bo
         next += interval;
         changed = true;
     }
-}
-
-DailyMissionData readDailyMission(const rapidjson::Value& row)
-{
-    DailyMissionData data;
-    data.dailyMissionLotSeq = JsonUtil::ExtractInt64(row, "dailyMissionLotSeq", 0);
-    data.dailyMissionId = JsonUtil::ExtractInt(row, "dailyMissionId", 0);
-    data.targetId = JsonUtil::ExtractInt(row, "targetId", 0);
-    data.count = JsonUtil::ExtractInt(row, "count", 0);
-    data.currentCount = JsonUtil::ExtractInt(row, "currentCount", 0);
-    data.isJustAchieved = JsonUtil::ExtractInt(row, "isJustAchieved", 0);
-    data.regDt = JsonUtil::ExtractInt64(row, "regDt", 0);
-    return data;
 }
 
 } // namespace
@@ -171,10 +159,13 @@ void PlayerData::set(const rapidjson::Value& p)
     JsonUtil::Every(p, "playerGachaList", [this](const rapidjson::Value& row) {
         _gachaCounts[JsonUtil::ExtractInt(row, "gachaId", 0)] = JsonUtil::ExtractInt(row, "count", 0);
     });
-    JsonUtil::Group(p, "dailyMissionProgress",
-                    [this](const rapidjson::Value& row) { _dailyMission = readDailyMission(row); });
-    JsonUtil::Group(p, "dinnerDailyMissionProgress",
-                    [this](const rapidjson::Value& row) { _dinnerDailyMission = readDailyMission(row); });
+    // My daily lot of each map kind: the object, or the first entry of an array.
+    for (auto [key, lot] : {std::pair{"dailyMissionProgress", &_dailyMission},
+                            std::pair{"dinnerDailyMissionProgress", &_dinnerDailyMission}}) {
+        const auto entries = DailyMissionData::entriesOf(p, key);
+        if (!entries.empty())
+            *lot = DailyMissionData::fromJson(*entries.front());
+    }
     JsonUtil::Every(p, "areaMissionProgress", [this](const rapidjson::Value& row) {
         PlayerAreaMissionData data;
         data.areaMissionId = JsonUtil::ExtractInt(row, "areaMissionId", 0);

@@ -523,6 +523,11 @@ bool DinnerInfo::setDinnerPlayerDataFromJson(const rapidjson::Value& reply)
     return true;
 }
 
+bool DinnerInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
+{
+    return MapPouchData::replaceList(*this, reply);
+}
+
 bool DinnerInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
 {
     const State state = ReplyArray::check(reply, "mapPouchDinnerStageList",

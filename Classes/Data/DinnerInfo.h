@@ -167,6 +167,8 @@ class DinnerInfo
     /// Reader of the dinner pouch reply's "mapPouchDinnerStageList"; false, with nothing changed, when
     /// malformed.
     bool setMapPouchStageInfoFromJson(const rapidjson::Value& reply);
+    /// Reader of "mapPouchEventList": the pouch periods replaced; false, with nothing changed, when malformed.
+    bool setMapPouchEventListFromJson(const rapidjson::Value& reply);
 
   private:
     UniqueMastMap<int, DinnerStageMast> _dinnerStageRows;

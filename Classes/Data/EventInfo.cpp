@@ -1415,22 +1415,7 @@ bool EventInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
 
 bool EventInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
 {
-    const State state = ReplyArray::check(reply, "mapPouchEventList",
-                                          {{"mapPouchEventSeq", Kind::INT},
-                                           {"eventType", Kind::INT},
-                                           {"startDate", Kind::INT},
-                                           {"endDate", Kind::INT},
-                                           {"limitDate", Kind::INT}});
-    if (state != State::ROWS)
-        return state == State::ABSENT;
-    clearMapPouchDataList();
-    JsonUtil::Every(reply, "mapPouchEventList", [this](const rapidjson::Value& row) {
-        addMapPouchData(
-            JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "eventType", 0),
-            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-            JsonUtil::ExtractInt64(row, "limitDate", 0));
-    });
-    return true;
+    return MapPouchData::replaceList(*this, reply);
 }
 
 bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)

@@ -2,8 +2,10 @@
 
 #include "App/GameManager.h"
 #include "Core/CommonUtil.h"
+#include "Core/JsonUtil.h"
 #include "Data/EventInfo.h"
 #include "Data/GimmickInfo.h"
+#include "Data/ReplyArray.h"
 #include "Data/StageLayoutQuery.h"
 #include "Master/EventAreaOpenMast.h"
 #include "Master/EventStageMast.h"
@@ -178,6 +180,22 @@ void EventStageInfo::addPlayerStageData(int stageId, int score, int star, int co
     }
     _playerStages.push_back(
         std::make_unique<PlayerStageData>(PlayerStageData{stageId, score, star, continueCount}));
+}
+
+bool EventStageInfo::setPlayerStageListFromJson(const rapidjson::Value& reply)
+{
+    using Kind = ReplyArray::EKind;
+    const rapidjson::Value* list = ReplyArray::rows(reply, "eventStageList",
+                                                    {{"eventStageId", Kind::INT},
+                                                     {"score", Kind::INT, false},
+                                                     {"star", Kind::INT, false},
+                                                     {"continueCount", Kind::INT, false}});
+    if (!list)
+        return JsonUtil::FindMember(reply, "eventStageList") == nullptr;
+    for (const rapidjson::Value& row : list->GetArray())
+        addPlayerStageData(JsonUtil::ExtractInt(row, "eventStageId", 0), JsonUtil::ExtractInt(row, "score", 0),
+                           JsonUtil::ExtractInt(row, "star", 0), JsonUtil::ExtractInt(row, "continueCount", 0));
+    return true;
 }
 
 // --- Lookups ---

@@ -68,6 +68,9 @@ class EventStageInfo
     void DeleteStageRuleChangeMast(int stageId);
     /// Updates my record of the stage, or appends one.
     void addPlayerStageData(int stageId, int score, int star, int continueCount);
+    /// Reader of "eventStageList" (entries "eventStageId", "score", "star", "continueCount"; a missing count is
+    /// 0): each entry updates or adds my record. False, with nothing changed, when the list is malformed.
+    bool setPlayerStageListFromJson(const rapidjson::Value& reply);
 
     // --- Lookups (rows owned by the holder until it clears) ---
 

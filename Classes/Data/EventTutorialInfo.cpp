@@ -2,7 +2,9 @@
 
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Core/JsonUtil.h"
 #include "Data/EventInfo.h"
+#include "Data/ReplyArray.h"
 #include "Http/HttpInfo.h"
 #include "Master/EventAreaOpenMast.h"
 #include "Master/EventTutorialMast.h"
@@ -223,6 +225,21 @@ bool EventTutorialInfo::containTutorialLog(int tutorialId) const
 void EventTutorialInfo::addPlayerTutorialLog(const std::string& eventId, int tutorialId)
 {
     _logs[eventId].push_back(tutorialId);
+}
+
+bool EventTutorialInfo::addPlayerTutorialLogFromJson(const rapidjson::Value& reply)
+{
+    using Kind = ReplyArray::EKind;
+    const rapidjson::Value* list = ReplyArray::rows(
+        reply, "eventTutorialLogList", {{"eventId", Kind::TEXT}, {"eventTutorialIdList", Kind::INT_ARRAY}});
+    if (!list)
+        return JsonUtil::FindMember(reply, "eventTutorialLogList") == nullptr;
+    for (const rapidjson::Value& row : list->GetArray()) {
+        const std::string eventId = JsonUtil::ExtractString(row, "eventId", "");
+        for (const int tutorialId : JsonUtil::ExtractIntList(row, "eventTutorialIdList"))
+            addPlayerTutorialLog(eventId, tutorialId);
+    }
+    return true;
 }
 
 const std::vector<int>* EventTutorialInfo::getPlayerTutorialLog(const std::string& eventId) const

@@ -71,6 +71,9 @@ class EventTutorialInfo
     [[nodiscard]] bool containTutorialLog(int tutorialId) const;
     /// Appends the tutorial to the event's log.
     void addPlayerTutorialLog(const std::string& eventId, int tutorialId);
+    /// Reader of "eventTutorialLogList" (entries "eventId" and the id list "eventTutorialIdList"): each id is
+    /// appended to its entry's event log. False, with nothing changed, when the list is malformed.
+    bool addPlayerTutorialLogFromJson(const rapidjson::Value& reply);
     /// The event's log in recording order, or null.
     [[nodiscard]] const std::vector<int>* getPlayerTutorialLog(const std::string& eventId) const;
     /// Sends the completion of the tutorial for the play state's event without waiting, and logs it at once.

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Core/RapidJsonConfig.h"
+#include "Data/ReplyArray.h"
+
+#include <rapidjson/document.h>
+
 #include <cstdint>
+#include <vector>
 
 /// A numbered period of map pouches; times in Unix ms.
 class MapPouchData
@@ -22,6 +28,25 @@ class MapPouchData
 
     /// Every field, in order.
     void set(int64_t mapPouchEventSeq, int eventType, int64_t startDate, int64_t endDate, int64_t limitDate);
+
+    /// The periods of a reply's "mapPouchEventList" ("mapPouchEventSeq", "eventType", "startDate", "endDate",
+    /// "limitDate"), checked whole before any is put in `periods`, in order.
+    static ReplyArray::EState readList(const rapidjson::Value& reply, std::vector<MapPouchData>& periods);
+    /// Replaces a holder's periods (its clearMapPouchDataList, then addMapPouchData for each) from the reply's
+    /// list. False, with nothing changed, when the list is malformed; true, with nothing changed, without one.
+    template <class Holder>
+    static bool replaceList(Holder& holder, const rapidjson::Value& reply)
+    {
+        std::vector<MapPouchData> periods;
+        const ReplyArray::EState state = readList(reply, periods);
+        if (state != ReplyArray::EState::ROWS)
+            return state == ReplyArray::EState::ABSENT;
+        holder.clearMapPouchDataList();
+        for (const MapPouchData& period : periods)
+            holder.addMapPouchData(period.getMapPouchEventSeq(), period.getEventType(), period.getStartDate(),
+                                   period.getEndDate(), period.getLimitDate());
+        return true;
+    }
 
   private:
     int64_t _mapPouchEventSeq = 0;

@@ -31,19 +31,6 @@ void replaceFirst(std::string& text, const std::string& tag, const std::string& 
         text.replace(at, tag.size(), value);
 }
 
-DailyMissionData readDailyMission(const rapidjson::Value& entry)
-{
-    DailyMissionData data;
-    data.dailyMissionLotSeq = JsonUtil::ExtractInt64(entry, "dailyMissionLotSeq", 0);
-    data.dailyMissionId = JsonUtil::ExtractInt(entry, "dailyMissionId", 0);
-    data.targetId = JsonUtil::ExtractInt(entry, "targetId", 0);
-    data.count = JsonUtil::ExtractInt(entry, "count", 0);
-    data.currentCount = JsonUtil::ExtractInt(entry, "currentCount", 0);
-    data.regDt = JsonUtil::ExtractInt64(entry, "regDt", 0);
-    data.isJustAchieved = JsonUtil::ExtractInt(entry, "isJustAchieved", 0);
-    return data;
-}
-
 } // namespace
 
 MissionInfo* MissionInfo::getInstance()
@@ -203,11 +190,16 @@ DailyMissionData MissionInfo::getNotice()
 void MissionInfo::addNoticeFromJson(const rapidjson::Value& reply)
 {
     const auto read = [this, &reply](const char* name, int mapType) {
-        const rapidjson::Value* list = ReplyArray::rows(reply, name, DAILY_PROGRESS_KEYS);
-        if (!list)
+        // The protocol gives one object; an array of such entries is read as well. A malformed one adds nothing.
+        const rapidjson::Value* progress = JsonUtil::FindMember(reply, name);
+        if (!progress)
             return;
-        for (const rapidjson::Value& entry : list->GetArray()) {
-            const DailyMissionData data = readDailyMission(entry);
+        const bool usable = progress->IsObject() ? ReplyArray::hasKeys(*progress, DAILY_PROGRESS_KEYS)
+                                                 : ReplyArray::rows(reply, name, DAILY_PROGRESS_KEYS) != nullptr;
+        if (!usable)
+            return;
+        for (const rapidjson::Value* entry : DailyMissionData::entriesOf(reply, name)) {
+            const DailyMissionData data = DailyMissionData::fromJson(*entry);
             if (data.isJustAchieved != 0)
                 addNotice(mapType, data);
         }

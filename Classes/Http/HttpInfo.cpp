@@ -1,6 +1,7 @@
 #include "Http/HttpInfo.h"
 
 #include "App/GameManager.h"
+#include "App/LocalFile.h"
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -11,7 +12,10 @@
 #include "Data/BeginnerMissionInfo.h"
 #include "Data/ConfigInfo.h"
 #include "Data/DailyMissionData.h"
+#include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
+#include "Data/EventTutorialInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/GogoPomuInfo.h"
@@ -27,6 +31,7 @@
 #include "UI/LoadModalWnd.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/network/HttpClient.h"
@@ -36,7 +41,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +53,17 @@ std::string& bootstrapUrl()
 {
     static std::string url;
     return url;
+}
+
+struct RequestTimeouts {
+    long connectMs = HttpInfo::DEFAULT_CONNECT_TIMEOUT_MS;
+    long readMs = HttpInfo::DEFAULT_READ_TIMEOUT_MS;
+};
+
+RequestTimeouts& requestTimeouts()
+{
+    static RequestTimeouts timeouts;
+    return timeouts;
 }
 
 // Scheduler time in seconds; the pacing is measured on it, so tests step it.
@@ -96,6 +114,38 @@ bool isCraftRequest(const std::string& path)
     return path.rfind("/eventCraft/", 0) == 0 || path == "/tapjoy/allSendCraftHelp";
 }
 
+// The first "commSeq" no client life on this device has handed out; kept across restarts and account
+// deletions, so no life answers a request with a reply the server kept for an earlier one.
+constexpr const char* COMM_SEQ_FILE = "commseq.dat";
+// Numbers a life takes before it writes its mark again.
+constexpr int64_t COMM_SEQ_BLOCK = 1000;
+// A mark past this is damaged, not counted up to.
+constexpr int64_t COMM_SEQ_LIMIT = int64_t(1) << 52;
+
+// Empty without a writable path: nothing is kept on this device then.
+std::string commSeqPath()
+{
+    const std::string dir = engine::FileUtils::getInstance()->getWritablePath();
+    return dir.empty() ? std::string() : dir + COMM_SEQ_FILE;
+}
+
+int64_t loadCommSeqMark()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = commSeqPath();
+    if (path.empty() || !files->isFileExist(path))
+        return 1;
+    const std::string text = files->getStringFromFile(path);
+    char* end = nullptr;
+    const long long mark = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || mark < 1 || mark >= COMM_SEQ_LIMIT) {
+        engine::log("server client: the commSeq mark is damaged; counting on from the clock");
+        // The device clock in ms lies above any count a life reaches at one send a second.
+        return std::clamp<int64_t>(GameManager::getDeviceTimeInMillisec(), 1, COMM_SEQ_LIMIT - 1);
+    }
+    return mark;
+}
+
 bool readInt(const rapidjson::Value& reply, const char* key, int& out)
 {
     const rapidjson::Value* value = JsonUtil::FindMember(reply, key);
@@ -136,6 +186,22 @@ const std::string& HttpInfo::getBootstrapUrl()
     return bootstrapUrl();
 }
 
+void HttpInfo::setRequestTimeouts(long connectMs, long readMs)
+{
+    requestTimeouts().connectMs = connectMs > 0 ? connectMs : DEFAULT_CONNECT_TIMEOUT_MS;
+    requestTimeouts().readMs = readMs > 0 ? readMs : DEFAULT_READ_TIMEOUT_MS;
+}
+
+long HttpInfo::getConnectTimeoutMs()
+{
+    return requestTimeouts().connectMs;
+}
+
+long HttpInfo::getReadTimeoutMs()
+{
+    return requestTimeouts().readMs;
+}
+
 void HttpInfo::setCaBundlePath(const std::string& path)
 {
     engine::network::HttpClient::getInstance()->setSSLVerification(path);
@@ -161,7 +227,7 @@ HttpData* HttpInfo::enqueue(int protocolId, const std::string& path, std::string
     auto data = std::make_unique<HttpData>(protocolId, path, std::move(requestJson), callback, showLoading);
     data->_reader = std::move(reader);
     data->_letThrough = std::move(letThrough);
-    data->_sequenceNo = _nextSequenceNo++;
+    data->_sequenceNo = takeSequenceNo();
     if (showLoading) {
         LoadModalWnd::open();
         data->_overlayOpen = true;
@@ -170,6 +236,21 @@ HttpData* HttpInfo::enqueue(int protocolId, const std::string& path, std::string
     _queue.push_back(std::move(data));
     ensureScheduled();
     return queued;
+}
+
+int64_t HttpInfo::takeSequenceNo()
+{
+    if (_nextSequenceNo >= _reservedSequenceNo) {
+        if (_reservedSequenceNo == 0)
+            _nextSequenceNo = std::max(_nextSequenceNo, loadCommSeqMark());
+        // The mark goes to disk before any number below it is sent: a life killed at any moment leaves
+        // the next one starting above everything it may have used.
+        _reservedSequenceNo = _nextSequenceNo + COMM_SEQ_BLOCK;
+        const std::string path = commSeqPath();
+        if (!path.empty() && !LocalFile::write(path, std::to_string(_reservedSequenceNo)))
+            engine::log("server client: the commSeq mark could not be written");
+    }
+    return _nextSequenceNo++;
 }
 
 void HttpInfo::ensureScheduled()
@@ -201,7 +282,7 @@ void HttpInfo::sendNext()
             return;
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
-        bootstrap->_sequenceNo = _nextSequenceNo++;
+        bootstrap->_sequenceNo = takeSequenceNo();
         bootstrap->_reader = [this](HttpData& data) { receiveGetServerUrl(data.getResponseJson()); };
         _queue.push_front(std::move(bootstrap));
     }
@@ -226,6 +307,8 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     request->setRequestType(engine::network::HttpRequest::EType::POST);
     request->setHeaders({"Content-Type: application/json; charset=utf-8"});
     request->setRequestData(data->_sentBody.data(), data->_sentBody.size());
+    // The game's own bounds, not the engine's: a server that never answers must not hold the overlay for long.
+    request->setTimeouts(getConnectTimeoutMs(), getReadTimeoutMs());
     request->setTag(tag);
     std::weak_ptr<HttpInfo*> self = _self;
     request->setResponseCallback([self, tag](engine::network::HttpClient*, engine::network::HttpResponse* response) {
@@ -429,6 +512,18 @@ void HttpInfo::runSharedReaders(const HttpData& data)
         if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
+    // The pouch periods hold for the dinner map's pouches too; my event stage records and completed event
+    // tutorials come with the login.
+    const std::pair<const char*, std::function<bool()>> holders[] = {
+        {"mapPouchEventList", [&] { return manager->getDinnerInfo()->setMapPouchEventListFromJson(reply); }},
+        {"eventStageList", [&] { return manager->getEventStageInfo()->setPlayerStageListFromJson(reply); }},
+        {"eventTutorialLogList",
+         [&] { return manager->getEventTutorialInfo()->addPlayerTutorialLogFromJson(reply); }},
+    };
+    for (const auto& [key, read] : holders) {
+        if (JsonUtil::FindMember(reply, key) && !read())
+            engine::log("server client: malformed \"%s\" left as it was", key);
+    }
     receiveGogoPomuMission(reply);
     receiveStageRewardEventList(reply);
     receiveMovieManagementList(reply);
@@ -511,20 +606,9 @@ void HttpInfo::receiveMissionProgress(const rapidjson::Value& reply)
     // My daily lot of each map kind: an object, or an array whose first entry stands for the lot.
     const std::pair<const char*, bool> lots[] = {{"dailyMissionProgress", false}, {"dinnerDailyMissionProgress", true}};
     for (const auto& [key, dinner] : lots) {
-        const rapidjson::Value* lot = JsonUtil::FindMember(reply, key);
-        if (lot && lot->IsArray())
-            lot = lot->Empty() ? nullptr : &(*lot)[0];
-        if (!lot || !lot->IsObject())
-            continue;
-        DailyMissionData mission;
-        mission.dailyMissionLotSeq = JsonUtil::ExtractInt64(*lot, "dailyMissionLotSeq", 0);
-        mission.dailyMissionId = JsonUtil::ExtractInt(*lot, "dailyMissionId", 0);
-        mission.targetId = JsonUtil::ExtractInt(*lot, "targetId", 0);
-        mission.count = JsonUtil::ExtractInt(*lot, "count", 0);
-        mission.currentCount = JsonUtil::ExtractInt(*lot, "currentCount", 0);
-        mission.isJustAchieved = JsonUtil::ExtractInt(*lot, "isJustAchieved", 0);
-        mission.regDt = JsonUtil::ExtractInt64(*lot, "regDt", 0);
-        me->setDailyMissionData(mission, dinner);
+        const auto entries = DailyMissionData::entriesOf(reply, key);
+        if (!entries.empty())
+            me->setDailyMissionData(DailyMissionData::fromJson(*entries.front()), dinner);
     }
     // My area-mission progress, updated entry by entry.
     JsonUtil::Every(reply, "areaMissionProgress", [me](const rapidjson::Value& row) {

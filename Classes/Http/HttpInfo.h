@@ -67,6 +67,15 @@ public:
     /// PEM file of the roots trusted for the game server; empty: the system's bundle. Peer
     /// verification itself is always on.
     static void setCaBundlePath(const std::string& path);
+    /// Milliseconds each send of a game request allows to establish its connection (TLS handshake
+    /// included), and for the whole send, connection and reply included. A send that runs out is a lost
+    /// transfer and is resent, so the network dialog comes at most MAX_SEND_COUNT * read timeout plus the
+    /// pacing after the first send. 0 or less: the default.
+    static void setRequestTimeouts(long connectMs, long readMs);
+    [[nodiscard]] static long getConnectTimeoutMs();
+    [[nodiscard]] static long getReadTimeoutMs();
+    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 10'000;
+    static constexpr long DEFAULT_READ_TIMEOUT_MS = 15'000;
 
     // ---- State ----
     /// The API base URL from the bootstrap reply; empty before it.
@@ -193,8 +202,8 @@ public:
     /// "/commodity/getGachaLineup" with the common parameters only.
     void reqGetGachaLineup(const HttpData::Callback& callback);
     /// "/commodity/buyGacha" with "gachaId", "commodityId", "consecutiveCount", "discountFlg", or
-    /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay.
-    /// Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
+    /// "/commodity/buySpotlightGacha" with "gachaId", "commodityId" for a gacha of type 5; overlay. A spotlight
+    /// draw also rebuilds my spotlight progress, unless "isSpotlightGachaEmpty" is set. Through: the shop-change codes, 11002, 11103 and 11001 (nothing left to draw).
     void reqBuyGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount);
     /// "/commodity/buySerialGacha" with "gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId".
     void reqBuySerialGacha(const HttpData::Callback& callback, int gachaId, int commodityId, bool discount,
@@ -531,6 +540,8 @@ private:
     // A let-through list holding this lets every result code through.
     static constexpr int LET_ALL_THROUGH = -2147483647 - 1;
 
+    /// The next "commSeq": unique on this device across client lives (docs/server-protocol.md, section 3).
+    int64_t takeSequenceNo();
     void ensureScheduled();
     void update();
     void playStage(EProtocol protocol, MapInfo::EMapType mapType, const HttpData::Callback& callback,
@@ -551,6 +562,8 @@ private:
     static void closeOverlay(HttpData& data);
 
     int64_t _nextSequenceNo = 1;
+    // Numbers below this one are this life's to hand out; 0 until the mark on disk is read.
+    int64_t _reservedSequenceNo = 0;
     std::deque<std::unique_ptr<HttpData>> _queue;
     std::unique_ptr<HttpData> _inFlight;
     // Engine tag of the send in flight: "<commSeq>-<send count>"; a reply with another is stale.

@@ -195,7 +195,10 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
             HttpParams().add("gachaId", gachaId).add("commodityId", commodityId).str(), callback, true,
             [](HttpData& data) {
                 receiveBuyGacha(data.getResponseJson());
-                GameManager::getInstance()->getGachaInfo()->setGachaPlayerDataFromJson(data.getResponseJson());
+                // An emptied line-up sold nothing: its entries stay as they were.
+                GachaInfo* gachas = GameManager::getInstance()->getGachaInfo();
+                if (!gachas->isSpotlightGachaEmpty())
+                    gachas->setGachaPlayerDataFromJson(data.getResponseJson());
             },
             withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
         return;

@@ -106,8 +106,13 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    if (options.timeoutSeconds > 0)
+    if (options.connectTimeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    else
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    if (options.timeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    else if (options.timeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
     if (options.stallSeconds > 0) {
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);

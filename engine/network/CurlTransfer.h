@@ -21,6 +21,8 @@ public:
         std::string caFile;               ///< PEM bundle of trusted roots; empty: the system's
         long connectTimeoutSeconds = 30;
         long timeoutSeconds = 0;          ///< whole transfer; 0: none
+        long connectTimeoutMs = 0;        ///< in place of connectTimeoutSeconds when above 0
+        long timeoutMs = 0;               ///< in place of timeoutSeconds when above 0
         long stallSeconds = 0;            ///< abort when nothing arrives this long; 0: never
         void* share = nullptr;            ///< CURLSH: cookies and connections shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none

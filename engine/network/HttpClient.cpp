@@ -83,6 +83,8 @@ void HttpClient::send(HttpRequest* request)
     job.method = methodName(request->getRequestType());
     job.headers = request->getHeaders();
     job.body = request->getRequestData();
+    job.connectTimeoutMs = request->getConnectTimeoutMs();
+    job.timeoutMs = request->getTimeoutMs();
     job.cookieFile = getCookieFilename();
     if (job.cookieFile.empty())
         job.cookieFile = FileUtils::getInstance()->getWritablePath() + "cookies.txt";
@@ -126,6 +128,8 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.timeoutSeconds = _readTimeout;
+        options.connectTimeoutMs = job.connectTimeoutMs;
+        options.timeoutMs = job.timeoutMs;
         options.maxBodyBytes = _maxBodySize;
         options.cookieJar = job.cookieFile;
         if (job.cookieFile != _activeCookieFile) {

@@ -31,7 +31,8 @@ public:
     /// Main thread only.
     void send(HttpRequest* request);
 
-    /// Seconds allowed to establish a connection (default 30).
+    /// Seconds allowed to establish a connection (default 30). A request's own
+    /// timeouts (HttpRequest::setTimeouts) take the place of these two.
     void setTimeoutForConnect(int seconds);
     [[nodiscard]] int getTimeoutForConnect() const;
     /// Seconds allowed for a whole request once started (default 60).
@@ -68,6 +69,8 @@ private:
         std::vector<std::string> headers;
         std::vector<char> body;
         std::string cookieFile;
+        long connectTimeoutMs = 0; // the request's own; 0: the client's
+        long timeoutMs = 0;
     };
     struct Outcome {
         bool transferOk = false;

@@ -37,6 +37,15 @@ public:
     [[nodiscard]] const std::string& getTag() const { return _tag; }
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
+    /// Milliseconds this request allows to establish its connection, and for the
+    /// whole send (connection included); 0 (the default) takes the client's setting.
+    void setTimeouts(long connectMs, long wholeMs)
+    {
+        _connectTimeoutMs = connectMs > 0 ? connectMs : 0;
+        _timeoutMs = wholeMs > 0 ? wholeMs : 0;
+    }
+    [[nodiscard]] long getConnectTimeoutMs() const { return _connectTimeoutMs; }
+    [[nodiscard]] long getTimeoutMs() const { return _timeoutMs; }
     /// An opaque pointer for the caller; not owned.
     void setUserData(void* data) { _userData = data; }
     [[nodiscard]] void* getUserData() const { return _userData; }
@@ -48,6 +57,8 @@ private:
     std::vector<char> _data;
     std::string _tag;
     Callback _callback;
+    long _connectTimeoutMs = 0;
+    long _timeoutMs = 0;
     void* _userData = nullptr;
 };
 

@@ -1,7 +1,18 @@
 #include "App/LoadingScene.h"
 
+#include "App/GameData.h"
 #include "App/PlayerData.h"
+#include "Data/DinnerInfo.h"
+#include "Data/EventInfo.h"
+#include "Data/EventStageInfo.h"
+#include "Data/EventTutorialInfo.h"
+#include "Data/MapPouchStageData.h"
 #include "ShellServerTest.h"
+
+#include "engine/Scene.h"
+#include "engine/testing/EngineTesting.h"
+
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -168,6 +179,104 @@ TEST_F(MapSceneServerTest, MapsAskTheServerBeforeTheyOpenAndBeforeTheyReopen)
         return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == 4;
     }));
     EXPECT_EQ(server.requestCount("/eventDojo/getDojoInfo"), 1u) << "the dojo reopens on fresh information";
+}
+
+// Opens the map scene with a create code as a closing window does, and runs frames until its window exists.
+// What the holders hold at that first frame is what the window was built on.
+bool openMapScene(int code)
+{
+    GameManager::getInstance()->replaceSceneAfterClearCache(ClearTextureCacheScene::MAP,
+                                                            static_cast<ECreateCode>(code));
+    engine::testing::stepFrames(1);
+    return pomutest::stepUntil([code] {
+        BaseScene* scene = BaseScene::getRunningBaseScene();
+        return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == code &&
+               scene->getWnd();
+    });
+}
+
+TEST_F(MapSceneServerTest, TheNormalAndDinnerMapsFetchTheirPouchStagesOncePerPeriodBeforeTheyOpen)
+{
+    constexpr const char* FAR = "4102444800000";
+    const std::string period = std::string(R"("mapPouchEventList":[{"mapPouchEventSeq":7,"eventType":1,)") +
+                               R"("startDate":0,"endDate":)" + FAR + R"(,"limitDate":)" + FAR + "}]";
+    const auto pouch = [FAR](const char* list, int stageId) {
+        return pomuserver::Reply(std::string("{\"") + list + R"(":[{"mapPouchEventSeq":7,"stageId":)" +
+                                 std::to_string(stageId) + R"(,"limitDate":)" + FAR +
+                                 R"(,"receivedFlag":0,"rewardList":[{"commodityId":100,"paramId":0,"rewardCount":5}]}]})");
+    };
+    // The dinner information brings the pouch period, which holds for both maps.
+    server.on("/dinner/getDinnerInfo", pomuserver::Reply("{" + period + "}"));
+    server.on("/event/mapPouchStageInfo", pouch("mapPouchStageList", 3));
+    server.on("/dinner/dinnerMapPouchStageInfo", pouch("mapPouchDinnerStageList", 100105));
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    server.clearRecords();
+
+    ASSERT_TRUE(openMapScene(6));
+    EXPECT_NE(DinnerInfo::getInstance()->getMapPouchStageData(100105), nullptr) << "before the dinner map was built";
+    ASSERT_TRUE(openMapScene(1));
+    const MapPouchStageData* bag = EventInfo::getInstance()->getMapPouchStageData(3);
+    ASSERT_NE(bag, nullptr) << "before the normal map was built";
+    ASSERT_EQ(bag->getRewardList().size(), 1u);
+    EXPECT_EQ(bag->getRewardList()[0].getAmount(), 5);
+    EXPECT_EQ(operations(), (std::vector<std::string>{"/dinner/getDinnerInfo", "/dinner/dinnerMapPouchStageInfo",
+                                                      "/event/mapPouchStageInfo"}));
+
+    // The same period again: each map opens on the stages it has.
+    ASSERT_TRUE(openMapScene(6));
+    ASSERT_TRUE(openMapScene(1));
+    EXPECT_EQ(server.requestCount("/dinner/getDinnerInfo"), 2u);
+    EXPECT_EQ(server.requestCount("/dinner/dinnerMapPouchStageInfo"), 1u);
+    EXPECT_EQ(server.requestCount("/event/mapPouchStageInfo"), 1u);
+}
+
+TEST_F(MapSceneServerTest, AfterARestartTheLoginRefillsMyEventStageRecordsAndCompletedEventTutorials)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    // The first life completes two tutorials of the event "ev1"; the server keeps them with my stage records.
+    GameManager::getInstance()->getGameData()->setLastEventId("ev1");
+    EventTutorialInfo::getInstance()->reqSetTutorialLog(5001);
+    EventTutorialInfo::getInstance()->reqSetTutorialLog(5003);
+    ASSERT_TRUE(pomutest::stepUntil([this] { return server.requestCount("/tutorial/setEventTutorialLog") == 2; }));
+    std::string ids;
+    for (const auto& request : server.requests()) {
+        if (request.path != "/tutorial/setEventTutorialLog")
+            continue;
+        rapidjson::Document body;
+        body.Parse(request.body.c_str());
+        ASSERT_TRUE(body.IsObject() && body.HasMember("eventTutorialId"));
+        EXPECT_STREQ(body["eventId"].GetString(), "ev1");
+        ids += (ids.empty() ? "" : ",") + std::to_string(body["eventTutorialId"].GetInt());
+    }
+    setLoginExtra(R"("eventStageList":[{"eventStageId":1001,"score":900,"star":3,"continueCount":1},)"
+                  R"({"eventStageId":1002,"score":120,"star":0,"continueCount":0}],)"
+                  R"("eventTutorialLogList":[{"eventId":"ev1","eventTutorialIdList":[)" + ids + "]}],");
+
+    // A restart: the map goes, the game manager and everything it held with it; the loading logs in again.
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::testing::stepFrames(2);
+    GameManager::deleteGameManager();
+    EXPECT_FALSE(EventTutorialInfo::getInstance()->isCompletedTutorial(5001, "ev1"));
+    EXPECT_EQ(EventStageInfo::getInstance()->getPlayerStageData(1001), nullptr);
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_EQ(server.requestCount("/login/login"), 1u);
+
+    EventStageInfo* stages = EventStageInfo::getInstance();
+    const PlayerStageData* cleared = stages->getPlayerClearedStageData(1001);
+    ASSERT_NE(cleared, nullptr) << "the cleared event stage is cleared again";
+    EXPECT_EQ(cleared->score, 900);
+    EXPECT_EQ(cleared->starCount, 3);
+    EXPECT_EQ(cleared->continueCount, 1);
+    ASSERT_NE(stages->getPlayerStageData(1002), nullptr);
+    EXPECT_EQ(stages->getPlayerClearedStageData(1002), nullptr) << "played, not cleared";
+    EventTutorialInfo* tutorials = EventTutorialInfo::getInstance();
+    EXPECT_TRUE(tutorials->isCompletedTutorial(5001, "ev1")) << "a completed event tutorial does not play again";
+    EXPECT_TRUE(tutorials->isCompletedTutorial(5003, "ev1"));
+    EXPECT_FALSE(tutorials->isCompletedTutorial(5002, "ev1"));
+    EXPECT_FALSE(tutorials->isCompletedTutorial(5001, "ev2")) << "the log is the event's own";
 }
 
 } // namespace

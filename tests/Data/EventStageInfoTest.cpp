@@ -230,6 +230,34 @@ TEST_F(EventStageInfoTest, ProgressAndFlagsFromMyRecords)
     EXPECT_TRUE(stages->isFlagChallengeMissionAchievement(1, 3));
 }
 
+TEST_F(EventStageInfoTest, TheStageListUpdatesOrAddsMyRecordsAndAMalformedOneChangesNothing)
+{
+    stages->addPlayerStageData(1001, 100, 1, 0);
+    struct Case
+    {
+        const char* reply;
+        bool read;
+        int star1001;
+        bool has1002;
+    };
+    const Case cases[] = {
+        {R"({"eventStageList":[{"eventStageId":1001,"score":700,"star":"3"}]})", false, 1, false},
+        {R"({"eventStageList":[{"score":700,"star":3}]})", false, 1, false},
+        {R"({"eventStageList":{"eventStageId":1001}})", false, 1, false},
+        {R"({"eventStageList":[{"eventStageId":1001,"score":700,"star":3},{"eventStageId":1002}]})", true, 3, true},
+        {R"({})", true, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        rapidjson::Document reply;
+        parse(reply, c.reply);
+        EXPECT_EQ(stages->setPlayerStageListFromJson(reply), c.read);
+        EXPECT_EQ(stages->getPlayerStageData(1001)->starCount, c.star1001);
+        EXPECT_EQ(stages->getPlayerStageData(1002) != nullptr, c.has1002);
+    }
+    EXPECT_EQ(stages->getPlayerStageData(1002)->starCount, 0) << "a missing count is 0";
+}
+
 TEST_F(EventStageInfoTest, EventLayoutsAnswerAsANormalStagesLayout)
 {
     stageMaster(layout("MastStage", "stageId"), false);

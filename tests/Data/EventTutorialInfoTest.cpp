@@ -133,4 +133,25 @@ TEST_F(EventTutorialInfoTest, CompletionIsLoggedAtOnceForThePlaysEvent)
     EXPECT_EQ(tutorials->getPlayerTutorialLog("two"), nullptr);
 }
 
+TEST_F(EventTutorialInfoTest, TheLogListAppendsEachIdToItsEventsLogAndAMalformedOneChangesNothing)
+{
+    const std::pair<const char*, bool> replies[] = {
+        {R"({"eventTutorialLogList":[{"eventId":"ev","eventTutorialIdList":[5,"6"]}]})", false},
+        {R"({"eventTutorialLogList":[{"eventTutorialIdList":[5]}]})", false},
+        {R"({"eventTutorialLogList":[{"eventId":"ev","eventTutorialIdList":[5,6]},)"
+         R"({"eventId":"two","eventTutorialIdList":[9]}]})",
+         true},
+    };
+    for (const auto& [json, read] : replies) {
+        SCOPED_TRACE(json);
+        rapidjson::Document reply;
+        parse(reply, json);
+        EXPECT_EQ(tutorials->addPlayerTutorialLogFromJson(reply), read);
+        EXPECT_EQ(tutorials->isCompletedTutorial(5, "ev"), read);
+    }
+    EXPECT_TRUE(tutorials->isCompletedTutorial(6, "ev"));
+    EXPECT_TRUE(tutorials->isCompletedTutorial(9, "two"));
+    EXPECT_FALSE(tutorials->isCompletedTutorial(9, "ev"));
+}
+
 } // namespace

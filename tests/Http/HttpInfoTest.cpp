@@ -17,6 +17,7 @@
 #include "support/MainLoopWait.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -24,6 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <vector>
 
@@ -76,6 +82,7 @@ protected:
     void TearDown() override
     {
         GameManager::setDeviceClock(nullptr);
+        HttpInfo::setRequestTimeouts(0, 0);
         GameServerTest::TearDown();
     }
 
@@ -195,6 +202,58 @@ TEST_F(HttpInfoTest, CommSeqIsNewForEveryRequestAndKeptOnEveryResend)
     EXPECT_EQ(errorDialog(), nullptr);
 }
 
+// Two client lives with the token the server gave the first: each buys coins once. The server counts the
+// purchases it applied and answers each with the coins held after it.
+TEST_F(HttpInfoTest, ALaterClientLifeNeverReusesACommSeqSoEachLifesPurchaseIsApplied)
+{
+    std::atomic<int> applied{0};
+    struct Case {
+        const char* what;
+        bool forgetMark;
+        int applied;
+        int coin;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"the second life counts on from the first", false, 2, 200, nullptr},
+        // A client that lost its mark reuses the first life's numbers: refused, never a stale success.
+        {"a client that forgets its numbers", true, 1, 0, "LS_MSG_SERVER_ERROR\n(2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        applied = 0;
+        server.on("/commodity/buyCommodity", [&applied](const ReceivedRequest&) {
+            return Reply(R"({"coin":)" + std::to_string(100 * ++applied) + "}");
+        });
+        engine::FileUtils::getInstance()->removeFile(dir.file("commseq.dat"));
+        std::vector<int64_t> sent;
+        for (int life = 0; life < 2; ++life) {
+            GameManager::deleteGameManager();
+            GameManager::setDeviceClock([life] { return int64_t(1'700'000'000'123) + life * 60'000; });
+            if (life == 1 && c.forgetMark)
+                engine::FileUtils::getInstance()->removeFile(dir.file("commseq.dat"));
+            manager()->setToken("TOKEN-1");
+            manager()->setMyPlayerId("P100");
+            manager()->setMyPlayerData(std::make_unique<PlayerData>());
+            Completions done;
+            http()->reqBuyCoin(done.callback(), 1);
+            ASSERT_TRUE(stepUntilIdle());
+            sent.push_back(server.requests().back().commSeq);
+            if (life == 1 && c.dialog) {
+                EXPECT_TRUE(done.seen.empty());
+                ASSERT_NE(errorDialog(), nullptr);
+                EXPECT_EQ(errorDialog()->getMessage(), c.dialog);
+                ASSERT_TRUE(closeErrorDialog());
+            }
+        }
+        EXPECT_EQ(applied.load(), c.applied);
+        EXPECT_EQ(manager()->getMyPlayerData()->getCoin(), c.coin);
+        if (!c.forgetMark) {
+            EXPECT_GT(sent[1], sent[0]) << "no number of the first life comes again";
+        }
+    }
+}
+
 TEST_F(HttpInfoTest, FiveLostTransfersEndInOneNetworkDialogAndStopUntilTheTitle)
 {
     server.failNext("/handshake/handshake", std::vector<Fault>(5, Fault::DROP));
@@ -221,6 +280,80 @@ TEST_F(HttpInfoTest, FiveLostTransfersEndInOneNetworkDialogAndStopUntilTheTitle)
     EXPECT_TRUE(http()->getRequestQueue().empty());
     EXPECT_FALSE(manager()->hasToken());
     EXPECT_TRUE(done.seen.empty());
+}
+
+// A peer on 127.0.0.1 that takes connections into its backlog and never says a word: no TLS handshake ends.
+class SilentPeer {
+public:
+    SilentPeer()
+    {
+        _fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_fd, 16) != 0 ||
+            getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        _url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~SilentPeer()
+    {
+        if (_fd >= 0)
+            close(_fd);
+    }
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+    [[nodiscard]] const std::string& url() const { return _url; }
+
+private:
+    int _fd = -1;
+    std::string _url;
+};
+
+TEST_F(HttpInfoTest, AServerThatNeverAnswersEndsInTheNetworkDialogWithinTheGamesOwnTimeouts)
+{
+    // The engine's own timeouts (20 s a send here) would keep the overlay for over a minute and a half.
+    ASSERT_GE(engine::network::HttpClient::getInstance()->getTimeoutForRead(), 20);
+    bootstrap();
+    SilentPeer silent;
+    ASSERT_FALSE(silent.url().empty());
+    struct Case {
+        const char* what;
+        long connectMs;
+        long readMs;
+        bool silentPeer;
+    };
+    const Case cases[] = {
+        {"a server that holds its replies: the read timeout", 5'000, 300, false},
+        {"a peer that never finishes the handshake: the connect timeout", 200, 5'000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpInfo::setRequestTimeouts(c.connectMs, c.readMs);
+        if (c.silentPeer) {
+            GameManager::deleteGameManager();
+            HttpInfo::setBootstrapUrl(silent.url());
+        } else {
+            server.holdReplies();
+        }
+        manager()->setToken("TOKEN-1");
+        Completions done;
+        handshake(done);
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1);
+        ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, std::chrono::seconds(15)))
+            << "five sends of the game's own timeouts end well before one of the engine's";
+        EXPECT_TRUE(done.seen.empty());
+        if (!c.silentPeer) {
+            EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
+        }
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+        server.releaseReplies();
+        HttpInfo::setBootstrapUrl(server.baseUrl());
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
+    }
 }
 
 TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
@@ -420,9 +553,8 @@ TEST_F(HttpInfoTest, AReplyToARequestGivenUpIsIgnored)
 
 TEST_F(HttpInfoTest, ATimedOutTransferIsSentAgain)
 {
-    auto* client = engine::network::HttpClient::getInstance();
     bootstrap();
-    client->setTimeoutForRead(1);
+    HttpInfo::setRequestTimeouts(0, 1000);
     server.setDelay(std::chrono::milliseconds(2500));
     Completions done;
     handshake(done);
@@ -432,7 +564,6 @@ TEST_F(HttpInfoTest, ATimedOutTransferIsSentAgain)
     ASSERT_EQ(done.seen.size(), 1u);
     EXPECT_EQ(done.seen[0].sendCount, 2);
     EXPECT_EQ(errorDialog(), nullptr);
-    client->setTimeoutForRead(20);
 }
 
 TEST_F(HttpInfoTest, BootstrapSetsTheBaseUrlsAndIsNotRepeated)

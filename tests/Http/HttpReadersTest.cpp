@@ -991,6 +991,37 @@ TEST_F(HttpDrawRepliesTest, AnEmptiedSpotlightLineUpSoldNothing)
     ASSERT_NE(me()->getPlayerPomuData(7), nullptr);
 }
 
+TEST_F(HttpDrawRepliesTest, ASpotlightDrawRebuildsItsEntriesOnlyUnlessItsLineUpWasEmptied)
+{
+    rapidjson::Document master;
+    master.Parse(R"({"masterVersion":"1","masterData":{"MastGacha":[{"gachaId":51,"gachaType":5}]}})");
+    ASSERT_TRUE(manager()->setMaster(master));
+    const auto entries = [](int count) {
+        std::string rows;
+        for (int number = 1; number <= count; ++number)
+            rows += (number > 1 ? "," : "") + std::string(R"({"pomuId":)") + std::to_string(number + 3) +
+                    R"(,"number":)" + std::to_string(number) + R"(,"status":1})";
+        return R"("spotlightGachaPlayerDataList":[{"gachaId":51,"lineupList":[)" + rows + "]}]";
+    };
+    struct Case {
+        const char* what;
+        std::string reply;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"a draw", "{\"coin\":5," + entries(3) + "}", 3},
+        {"an emptied line-up keeps them", "{\"isSpotlightGachaEmpty\":1," + entries(1) + "}", 3},
+        {"the next draw rebuilds them", "{\"coin\":4," + entries(2) + "}", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exchange("/commodity/buySpotlightGacha", c.reply,
+                 [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyGacha(d, 51, 1001, false); });
+        EXPECT_EQ(manager()->getGachaInfo()->getSpotlightGachaDataList(51).size(), c.entries);
+    }
+    EXPECT_EQ(me()->getCoin(), 4);
+}
+
 TEST_F(HttpDrawRepliesTest, AContinuePurchaseHasTheEventInPlaceBeforeItsEvent)
 {
     const std::string reply =

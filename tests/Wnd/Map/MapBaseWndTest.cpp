@@ -6,6 +6,7 @@
 
 #include "Data/DinnerInfo.h"
 #include "Data/GachaInfo.h"
+#include "Data/MissionInfo.h"
 #include "Dialog/Gift/GiftListDialog.h"
 #include "Dialog/Mission/DailyMissionDialog.h"
 #include "Dialog/Shop/CloverShopDialog.h"
@@ -281,6 +282,51 @@ TEST_F(MapWndTest, TheGiftButtonFetchesTheBoxOpensItUnderTheHeaderAndItsCloseIsA
     EXPECT_EQ(map->getGiftBadgeCount(), 2) << "the badge is counted again";
     EXPECT_EQ(closes.count(EventName::EVENT_CLOSE_DIALOG_GIFT_BOX), 1);
     EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(MapWndTest, ADailyMissionJustAchievedInAServerReplyShowsItsNoticeOnTheMapInEitherForm)
+{
+    TutorialInfo::getInstance()->addPlayerTutorialLog(TUTORIAL_GIFT);
+    struct Case
+    {
+        const char* what;
+        const char* progress;
+        int64_t shownSeq;
+    };
+    const Case cases[] = {
+        {"one object, as the protocol gives it",
+         R"("dailyMissionProgress":{"dailyMissionLotSeq":81,"dailyMissionId":3,"count":5,"currentCount":5,"isJustAchieved":1})",
+         81},
+        {"an array of entries",
+         R"("dailyMissionProgress":[{"dailyMissionLotSeq":82,"isJustAchieved":0},{"dailyMissionLotSeq":83,"isJustAchieved":1}])",
+         83},
+        {"the dinner map's object",
+         R"("dinnerDailyMissionProgress":{"dailyMissionLotSeq":84,"dailyMissionId":4,"isJustAchieved":1})", 84},
+        {"an object not yet achieved", R"("dailyMissionProgress":{"dailyMissionLotSeq":85,"isJustAchieved":0})", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.on("/giftbox/getGiftBoxList", pomuserver::Reply(std::string("{\"giftList\":[],") + c.progress + "}"));
+        TestMapWnd* map = openTestMap();
+        ASSERT_NE(map, nullptr);
+        tap(map->getFooterPlayer(), "button_all_foot_gift_1");
+        GiftListDialog* gifts = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (gifts = front<GiftListDialog>(map->getMapPlayer())) != nullptr; }));
+        answer(gifts, E_RESULT_OK);
+        et::stepFrames(2);
+        DailyMissionDialog* notice = front<DailyMissionDialog>(map);
+        if (c.shownSeq == 0) {
+            EXPECT_EQ(notice, nullptr) << "nothing was achieved";
+        } else {
+            ASSERT_NE(notice, nullptr) << "the daily mission achieved notice";
+            EXPECT_EQ(notice->getData().dailyMissionLotSeq, c.shownSeq);
+            answer(notice, E_RESULT_OK);
+        }
+        EXPECT_TRUE(MissionInfo::getInstance()->isNoticeEmpty());
+        map->removeFromParent();
+        wnd = nullptr;
+        et::stepFrames(1);
+    }
 }
 
 TEST_F(MapWndTest, TheDailyMissionButtonDrawsTheDaysMissionsFirstWhenTheyAreDue)
