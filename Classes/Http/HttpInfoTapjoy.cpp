@@ -30,6 +30,10 @@ void HttpInfo::reqTapjoyMovieBonus(int movieStatus, const HttpData::Callback& ca
 
 void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
 {
+    // Only a count above 0 is stored; one past the int range is no count at all.
+    const rapidjson::Value* count = JsonUtil::FindMember(reply, "clover");
+    if (count && (count->IsInt64() || count->IsUint64()) && !count->IsInt())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "clover count out of range");
     const int clover = JsonUtil::ExtractInt(reply, "clover", 0);
     if (clover <= 0)
         return;
@@ -45,6 +49,8 @@ void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
 
 void HttpInfo::receiveMapVideoReward(const rapidjson::Value& reply)
 {
+    if (!ReplyArray::countsFit(reply, {"amount"}))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "video reward amount out of range");
     const int commodityId = JsonUtil::ExtractInt(reply, "commodityId", 0);
     if (commodityId != 0)
         GameManager::getInstance()->setMapVideoReward(commodityId, JsonUtil::ExtractInt(reply, "amount", 0));
@@ -86,7 +92,7 @@ void HttpInfo::receiveDinnerMapUnlockMaterial(const rapidjson::Value& reply, int
         return;
     using Kind = ReplyArray::EKind;
     const ReplyArray::EState state = ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList",
-                                                       {{"mapId", Kind::INT}, {"count", Kind::INT}});
+                                                       {{"mapId", Kind::INT}, {"count", Kind::COUNT}});
     if (state == ReplyArray::EState::ABSENT)
         return;
     if (state == ReplyArray::EState::MALFORMED)
