@@ -167,6 +167,9 @@ void HttpInfo::receiveLinkProvider(const rapidjson::Value& reply)
         std::snprintf(message, sizeof(message), "Unexpected link result -> %d", linkResult);
         throw HttpException(HttpException::ErrCode::DATA_LINK, message);
     }
+    // The session is checked with the rest: a reply without its token leaves the forced link pending.
+    if (JsonUtil::ExtractString(reply, "token", "").empty())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "reply without a token");
     GameManager::getInstance()->setForceLinking(false);
     storeSession(reply);
     if (linkResult == LINK_RESULT_LINKED) {

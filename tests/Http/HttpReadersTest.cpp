@@ -609,6 +609,20 @@ TEST_F(HttpLoginReadersTest, AnUnknownLinkResultIsTheDataLinkErrorAndStoresNothi
     EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(7)");
 }
 
+TEST_F(HttpLoginReadersTest, ALinkReplyWithoutItsTokenLeavesTheForcedLinkPending)
+{
+    server.on("/login/linkProvider", Reply(R"({"linkResult":1})"));
+    manager()->setForceLinking(true);
+    bool ran = false;
+    http()->reqLinkProvider([&](HttpData*) { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
+    EXPECT_TRUE(manager()->isForceLinking());
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+}
+
 TEST_F(HttpLoginReadersTest, LinkResultsOneAndTwoStoreTheTokenAndOnlyOneUpdatesFriendsAndProvider)
 {
     engine::testing::CustomEventCapture events({EventName::EVENT_UPDATE_FRIEND, EventName::EVENT_UPDATE_PROVIDER});
