@@ -94,6 +94,16 @@ void loadGachaMaster()
     ASSERT_TRUE(manager()->setMaster(master));
 }
 
+// The stage result request of an event map kind, for the play of an event.
+std::function<void(const HttpData::Callback&)> eventStageResult(MapInfo::EMapType mapType)
+{
+    return [mapType](const HttpData::Callback& d) {
+        StageResultParams result;
+        result.eventId = "E7";
+        HttpInfo::getInstance()->reqSetPlayStageResult(d, mapType, false, result);
+    };
+}
+
 bool myTotalsUntouched()
 {
     return me()->getClover() == 0 && me()->getCoin() == 0 && me()->getRuby() == 0 && me()->getPaidRuby() == 0 &&
@@ -348,11 +358,7 @@ std::vector<ReaderCase> cases()
           R"("rewardList":[{"commodityId":101,"paramId":0,"rewardCount":-2}]}]})",
           R"({"hiScoreUpdateFlg":1,"stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":-30}]})"}},
         {"/eventDojo/dojoStagePlayResult",
-         [](const HttpData::Callback& d) {
-             StageResultParams result;
-             result.eventId = "D1";
-             HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::DOJO, false, result);
-         },
+         eventStageResult(MapInfo::DOJO),
          R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":4,"rewardList":[{"commodityId":101,"amount":1}]})",
          R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":4,"dojoLevelRankingList":{"rank":1}})",
          [] { return manager()->getDojoInfo()->getDojoLevelValue() == 4 && manager()->getNoticeInfo()->getHiScoreUpdateFlag(); },
@@ -364,11 +370,7 @@ std::vector<ReaderCase> cases()
          {R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":-5})", R"({"hiScoreUpdateFlg":1,"preDojoLevel":-2})",
           R"({"hiScoreUpdateFlg":1,"nowDojoLevel":4,"rewardList":[{"commodityId":101,"amount":-1}]})"}},
         {"/eventSugoroku/sugorokuStagePlayResult",
-         [](const HttpData::Callback& d) {
-             StageResultParams result;
-             result.eventId = "S1";
-             HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::SUGOROKU, false, result);
-         },
+         eventStageResult(MapInfo::SUGOROKU),
          R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":101,"paramId":0,"amount":2}]})",
          R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":101,"paramId":0,"amount":-2}]})",
          [] { return manager()->getSugorokuInfo()->getSugorokuData().getSugorokuRewardList_result().size() == 1; },
@@ -595,32 +597,28 @@ protected:
     static GameManager* manager() { return GameManager::getInstance(); }
 };
 
-TEST_F(HttpLoginReadersTest, AnUnknownLinkResultIsTheDataLinkErrorAndStoresNothing)
+TEST_F(HttpLoginReadersTest, AnUnknownLinkResultOrAMissingTokenStoresNothing)
 {
-    server.on("/login/linkProvider", Reply(R"({"linkResult":3,"token":"NEW-TOKEN"})"));
-    manager()->setForceLinking(true);
-    bool ran = false;
-    http()->reqLinkProvider([&](HttpData*) { ran = true; });
-    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
-    EXPECT_TRUE(manager()->isForceLinking());
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(7)");
-}
-
-TEST_F(HttpLoginReadersTest, ALinkReplyWithoutItsTokenLeavesTheForcedLinkPending)
-{
-    server.on("/login/linkProvider", Reply(R"({"linkResult":1})"));
-    manager()->setForceLinking(true);
-    bool ran = false;
-    http()->reqLinkProvider([&](HttpData*) { ran = true; });
-    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
-    EXPECT_TRUE(manager()->isForceLinking());
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+    // An unknown result is the data-link error; a link reply without its token leaves the forced link pending.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"linkResult":3,"token":"NEW-TOKEN"})", "LS_MSG_SERVER_ERROR\n(7)"},
+        {R"({"linkResult":1})", "LS_MSG_SERVER_ERROR\n(11)"},
+    };
+    for (const auto& [reply, message] : cases) {
+        SCOPED_TRACE(reply);
+        server.on("/login/linkProvider", Reply(reply));
+        manager()->setForceLinking(true);
+        bool ran = false;
+        http()->reqLinkProvider([&](HttpData*) { ran = true; });
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
+        EXPECT_TRUE(manager()->isForceLinking());
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), message);
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+        manager()->setToken("OLD-TOKEN");
+    }
 }
 
 TEST_F(HttpLoginReadersTest, LinkResultsOneAndTwoStoreTheTokenAndOnlyOneUpdatesFriendsAndProvider)
