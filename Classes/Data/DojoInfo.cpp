@@ -407,9 +407,7 @@ bool DojoInfo::setDojoInfoFromJson(const rapidjson::Value& reply)
     if (!reply.IsObject())
         return false;
     // My level is -1 (none) or above, my steps a count.
-    const rapidjson::Value* level = JsonUtil::FindMember(reply, "dojoLevel");
-    if ((level && (level->IsInt64() || level->IsUint64()) && (!level->IsInt() || level->GetInt() < -1)) ||
-        !ReplyArray::countsFit(reply, {"dojoLevelStepCount"}))
+    if (!ReplyArray::intsFit(reply, {"dojoLevel"}, -1) || !ReplyArray::countsFit(reply, {"dojoLevelStepCount"}))
         return false;
     DojoInfo staged;
     if (!staged.addDojoLevelRankingListFromJson(reply) || !staged.addPreDojoLevelRankingListFromJson(reply) ||

@@ -66,9 +66,14 @@ bool ReplyArray::isKind(const rapidjson::Value& value, EKind kind)
 
 bool ReplyArray::countsFit(const rapidjson::Value& object, std::initializer_list<const char*> names)
 {
+    return intsFit(object, names, 0);
+}
+
+bool ReplyArray::intsFit(const rapidjson::Value& object, std::initializer_list<const char*> names, int least)
+{
     for (const char* name : names) {
         const rapidjson::Value* value = JsonUtil::FindMember(object, name);
-        if (value && (value->IsInt64() || value->IsUint64()) && !isKind(*value, EKind::COUNT))
+        if (value && (value->IsInt64() || value->IsUint64()) && (!value->IsInt() || value->GetInt() < least))
             return false;
     }
     return true;

@@ -48,6 +48,9 @@ class ReplyArray
     /// Whether none of the members `names` of `object` is an integer that is no count: a negative one, or
     /// one past the 32-bit range. Readers take a member of another type as missing, so it passes here.
     [[nodiscard]] static bool countsFit(const rapidjson::Value& object, std::initializer_list<const char*> names);
+    /// Whether none of the members `names` of `object` is an integer below `least` or past the 32-bit range.
+    [[nodiscard]] static bool intsFit(const rapidjson::Value& object, std::initializer_list<const char*> names,
+                                      int least);
     /// countsFit for every object row of the array `name` of `reply` (absent, or no array: true; the
     /// readers' own checks decide about those).
     [[nodiscard]] static bool rowCountsFit(const rapidjson::Value& reply, const char* name,

@@ -21,10 +21,11 @@
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomukatuInfo.h"
-#include "Data/TutorialInfo.h"
 #include "Data/ReplyArray.h"
+#include "Data/TutorialInfo.h"
 #include "Http/HttpParams.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -372,7 +373,9 @@ void HttpInfo::receivePlayerData(const rapidjson::Value& reply)
     // My box and spotlight gacha progress come beside it.
     (void)manager->getGachaInfo()->setGachaPlayerDataFromJson(reply);
     // Friends I overtook on stages paid their coins with this reply.
-    me->setCoin(me->getCoin() + notices->getStageOvertakeTotalReward());
+    // The login reader has checked that the sum fits; it is made wide all the same.
+    const long long coins = static_cast<long long>(me->getCoin()) + notices->getStageOvertakeTotalReward();
+    me->setCoin(static_cast<int>(std::min<long long>(coins, INT_MAX)));
     const std::string playerId = me->getPlayerId().empty() ? manager->getMyPlayerId() : me->getPlayerId();
     TapjoyIntegration::init(playerId);
     TapjoyIntegration::startSession();

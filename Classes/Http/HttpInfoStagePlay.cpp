@@ -12,10 +12,10 @@
 #include "Data/EventInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/ReplyArray.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Game/Pomu/ScoreCount.h"
-#include "Data/ReplyArray.h"
 #include "Http/HttpParams.h"
 
 #include <climits>
@@ -83,17 +83,6 @@ void checkRewardList(const rapidjson::Value& reply)
         if ((sums[JsonUtil::ExtractInt(row, "commodityId", 0)] += JsonUtil::ExtractInt(row, "amount", 0)) > INT_MAX)
             refuse("rewardList sum");
     }
-}
-
-// A dojo level is -1 (none) or above; any other integer is no level.
-bool dojoLevelsFit(const rapidjson::Value& reply, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        const rapidjson::Value* level = JsonUtil::FindMember(reply, name);
-        if (level && (level->IsInt64() || level->IsUint64()) && (!level->IsInt() || level->GetInt() < -1))
-            return false;
-    }
-    return true;
 }
 
 bool isEventKind(EMapType mapType)
@@ -338,7 +327,8 @@ void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo
 void HttpInfo::checkDojoStageResult(const rapidjson::Value& reply)
 {
     checkRewardList(reply);
-    if (!dojoLevelsFit(reply, {"preDojoLevel", "nowDojoLevel"}) ||
+    // A dojo level is -1 (none) or above.
+    if (!ReplyArray::intsFit(reply, {"preDojoLevel", "nowDojoLevel"}, -1) ||
         !ReplyArray::countsFit(reply, {"dojoLevelStepCount"}))
         refuse("dojo levels");
     if (!GameManager::getInstance()->getDojoInfo()->canAddDojoLevelRankingListFromJson(reply))

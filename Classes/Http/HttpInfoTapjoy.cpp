@@ -13,6 +13,8 @@
 #include "Data/ReplyArray.h"
 #include "Http/HttpParams.h"
 
+#include <climits>
+
 namespace {
 
 std::string movie(int movieStatus)
@@ -31,8 +33,7 @@ void HttpInfo::reqTapjoyMovieBonus(int movieStatus, const HttpData::Callback& ca
 void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
 {
     // Only a count above 0 is stored; one past the int range is no count at all.
-    const rapidjson::Value* count = JsonUtil::FindMember(reply, "clover");
-    if (count && (count->IsInt64() || count->IsUint64()) && !count->IsInt())
+    if (!ReplyArray::intsFit(reply, {"clover"}, INT_MIN))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "clover count out of range");
     const int clover = JsonUtil::ExtractInt(reply, "clover", 0);
     if (clover <= 0)
