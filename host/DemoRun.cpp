@@ -11,6 +11,7 @@
 #include "App/ResourceDownload.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GachaInfo.h"
 #include "Dialog/Gacha/GachaConfirmDialog.h"
@@ -84,7 +85,8 @@ std::string readFile(const fs::path& path)
 rapidjson::Document parseObject(const fs::path& path, const std::string& text)
 {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    if (!JsonUtil::TryParse(text.c_str(), text.size(), &document) && !document.HasParseError())
+        throw SampleError(path.string() + ": nested deeper than " + std::to_string(JsonUtil::MAX_DEPTH));
     if (document.HasParseError())
         throw SampleError(path.string() + ": not valid JSON (" +
                           rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +

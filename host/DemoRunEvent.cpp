@@ -1,6 +1,7 @@
 #include "host/DemoRunEvent.h"
 
 #include "App/BaseScene.h"
+#include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
@@ -49,7 +50,8 @@ std::string jsonText(const rapidjson::Value& value)
 rapidjson::Document parsed(const std::string& text, const std::string& what)
 {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    if (!JsonUtil::TryParse(text.c_str(), text.size(), &document) && !document.HasParseError())
+        throw SampleError(what + ": nested deeper than " + std::to_string(JsonUtil::MAX_DEPTH));
     if (document.HasParseError())
         throw SampleError(what + ": " + rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
                           std::to_string(document.GetErrorOffset()));

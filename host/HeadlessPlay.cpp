@@ -6,6 +6,7 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/PomuInfo.h"
 #include "Data/StageInfo.h"
@@ -77,8 +78,8 @@ bool readMaster(const std::string& resources, rapidjson::Document& doc, std::str
     }
     std::stringstream text;
     text << in.rdbuf();
-    doc.Parse(text.str().c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    const std::string bytes = text.str();
+    if (!JsonUtil::TryParse(bytes.c_str(), bytes.size(), &doc) || !doc.IsObject()) {
         error = masterPath(resources) + " is not a valid JSON document";
         return false;
     }

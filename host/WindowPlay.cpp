@@ -5,6 +5,7 @@
 #include "App/GameManager.h"
 #include "App/MainScene.h"
 #include "App/PlayerData.h"
+#include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/StageInfo.h"
 #include "Game/Pomu/Pomu.h"
@@ -53,8 +54,8 @@ bool readMasterFile(const std::string& resources, rapidjson::Document& doc, std:
     }
     std::stringstream text;
     text << in.rdbuf();
-    doc.Parse(text.str().c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    const std::string bytes = text.str();
+    if (!JsonUtil::TryParse(bytes.c_str(), bytes.size(), &doc) || !doc.IsObject()) {
         error = path + " is not a valid JSON document";
         return false;
     }

@@ -60,7 +60,10 @@ std::string composeReply(const Reply& reply, int64_t tag, std::optional<int64_t>
         set("commSeq", tag);
     if (serverTime)
         set("serverTime", serverTime);
-    return writeJson(body);
+    std::string text = writeJson(body);
+    if (!reply.rawMembers.empty())
+        text.insert(text.size() - 1, (body.MemberCount() > 0 ? "," : "") + reply.rawMembers);
+    return text;
 }
 
 // Announces the whole body but sends only `sendBytes` of it, then closes the connection.

@@ -49,6 +49,9 @@ struct Reply {
     std::optional<int> systemStatus = 0;
     /// "commResult" (1: processed); nullopt leaves it out.
     std::optional<int> commResult = 1;
+    /// Members ("key":value, ...) put into the reply as they stand, after the others: a body the server's
+    /// own parser is not to read, such as a nesting far deeper than any reply has.
+    std::string rawMembers;
 };
 
 /// A failure the server can put in place of a reply.

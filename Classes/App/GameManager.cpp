@@ -324,8 +324,7 @@ bool GameManager::loadResourceVersionList(std::vector<std::unique_ptr<ResourceMa
         return false;
     scrambleList(bytes);
     rapidjson::Document document;
-    document.Parse(bytes.c_str(), bytes.size());
-    if (document.HasParseError() || !document.IsObject())
+    if (!JsonUtil::TryParse(bytes.c_str(), bytes.size(), &document) || !document.IsObject())
         return false;
     const rapidjson::Value* list = JsonUtil::FindMember(document, "versionList");
     if (!list || !list->IsArray())

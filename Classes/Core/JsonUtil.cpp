@@ -10,6 +10,32 @@ bool isNullOrBool(const JsonUtil::Value& value)
     return value.IsNull() || value.IsBool();
 }
 
+// Brackets inside strings do not nest; for text that is no JSON the parser's own error follows.
+bool nestsWithin(const char* json, size_t length, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool JsonUtil::Every(const Document& object, const char* name, RowFunction row)
@@ -59,6 +85,18 @@ void JsonUtil::Parse(const char* json, Document* document)
     document->Parse<rapidjson::kParseIterativeFlag>(json);
     if (document->HasParseError())
         throw std::exception();
+}
+
+bool JsonUtil::TryParse(const char* json, size_t length, Document* document)
+{
+    if (!json || !document)
+        return false;
+    if (!nestsWithin(json, length, MAX_DEPTH)) {
+        document->SetNull();
+        return false;
+    }
+    document->Parse<rapidjson::kParseIterativeFlag>(json, length);
+    return !document->HasParseError();
 }
 
 std::vector<int> JsonUtil::ExtractIntList(const Value& object, const char* name)

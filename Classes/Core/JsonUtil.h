@@ -31,6 +31,12 @@ class JsonUtil
     static void ParseEvery(const char* json, const char* name, RowFunction row);
     /// Parses `json` into `document` with the default flags; throws std::exception on a syntax error.
     static void Parse(const char* json, Document* document);
+    /// Deepest nesting of arrays and objects that outside JSON may have; no reply or file of the game comes near it.
+    static constexpr int MAX_DEPTH = 64;
+    /// Parses outside JSON (server replies, stored records, local files) of `length` bytes into `document`.
+    /// False on a syntax error or a nesting deeper than MAX_DEPTH: neither parsing nor any later walk of the
+    /// document can then take more stack than that depth.
+    [[nodiscard]] static bool TryParse(const char* json, size_t length, Document* document);
 
     /// The integers of the array `name`, in order; empty when absent. Elements that are no integer read 0.
     [[nodiscard]] static std::vector<int> ExtractIntList(const Value& object, const char* name);

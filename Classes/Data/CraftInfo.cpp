@@ -48,7 +48,7 @@ bool teamValid(const rapidjson::Value& json)
 
 bool itemsValid(const rapidjson::Value& json)
 {
-    return valid(json, "playerCraftItemList", {{"craftItemId", Kind::INT}, {"amount", Kind::INT}});
+    return valid(json, "playerCraftItemList", {{"craftItemId", Kind::INT}, {"amount", Kind::COUNT}});
 }
 
 bool messagesValid(const rapidjson::Value& json, const char* name)
@@ -190,6 +190,11 @@ bool CraftInfo::addCraftTeamPlayerFromJson(const rapidjson::Value& json)
                            s.totalDinnerStageChallengeStarCount, s.deleteAccountFlag);
     });
     return true;
+}
+
+bool CraftInfo::canAddCraftItemFromJson(const rapidjson::Value& json) const
+{
+    return itemsValid(json);
 }
 
 bool CraftInfo::addCraftItemFromJson(const rapidjson::Value& json)

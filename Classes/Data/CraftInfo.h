@@ -96,6 +96,8 @@ class CraftInfo
     bool addCraftTeamPlayerRankingFromJson(const rapidjson::Value& json);
     bool addCraftTeamPlayerFromJson(const rapidjson::Value& json);
     bool addCraftItemFromJson(const rapidjson::Value& json);
+    /// Whether addCraftItemFromJson would take the reply (item amounts are counts); changes nothing.
+    [[nodiscard]] bool canAddCraftItemFromJson(const rapidjson::Value& json) const;
     bool addCraftMessagePlayerListFromJson(const rapidjson::Value& json);
     bool addCraftPhotoMessagePlayerListFromJson(const rapidjson::Value& json);
     bool addGetRewardListFromJson(const rapidjson::Value& json);

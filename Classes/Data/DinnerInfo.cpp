@@ -491,7 +491,7 @@ bool DinnerInfo::setDinnerPlayerDataFromJson(const rapidjson::Value& reply)
         ReplyArray::check(reply, "dinnerStageStarChallengeMissionProgress",
                           {{"stageId", Kind::INT}, {"starChallengeIdList", Kind::INT_ARRAY, false}});
     const State materials = ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList",
-                                              {{"mapId", Kind::INT}, {"count", Kind::INT}});
+                                              {{"mapId", Kind::INT}, {"count", Kind::COUNT}});
     if (stages == State::MALFORMED || missions == State::MALFORMED || challenges == State::MALFORMED ||
         materials == State::MALFORMED)
         return false;

@@ -251,8 +251,7 @@ const DojoRankingData* DojoInfo::getPreDojoRankingData(const std::string& player
     return findByPlayer(_preRanking, playerId);
 }
 
-bool DojoInfo::readRankingList(const rapidjson::Value& json, const char* name, PlayerMap& players,
-                               Ranking& ranking)
+bool DojoInfo::rankingListValid(const rapidjson::Value& json, const char* name)
 {
     const State state = ReplyArray::check(json, name, {{"rank", Kind::INT}, {"dojoLevel", Kind::INT}});
     if (state == State::MALFORMED)
@@ -263,6 +262,14 @@ bool DojoInfo::readRankingList(const rapidjson::Value& json, const char* name, P
                 return false;
         }
     }
+    return true;
+}
+
+bool DojoInfo::readRankingList(const rapidjson::Value& json, const char* name, PlayerMap& players,
+                               Ranking& ranking)
+{
+    if (!rankingListValid(json, name))
+        return false;
     players.clear();
     ranking.clear();
     JsonUtil::Every(json, name, [&players, &ranking](const rapidjson::Value& row) {
@@ -272,6 +279,11 @@ bool DojoInfo::readRankingList(const rapidjson::Value& json, const char* name, P
                    JsonUtil::ExtractInt(row, "dojoLevel", 0));
     });
     return true;
+}
+
+bool DojoInfo::canAddDojoLevelRankingListFromJson(const rapidjson::Value& json) const
+{
+    return rankingListValid(json, "dojoLevelRankingList");
 }
 
 bool DojoInfo::addDojoLevelRankingListFromJson(const rapidjson::Value& json)
@@ -393,6 +405,9 @@ int DojoInfo::getDojoPlayStatus(const std::string& eventId) const
 bool DojoInfo::setDojoInfoFromJson(const rapidjson::Value& reply)
 {
     if (!reply.IsObject())
+        return false;
+    // My level is -1 (none) or above, my steps a count.
+    if (!ReplyArray::intsFit(reply, {"dojoLevel"}, -1) || !ReplyArray::countsFit(reply, {"dojoLevelStepCount"}))
         return false;
     DojoInfo staged;
     if (!staged.addDojoLevelRankingListFromJson(reply) || !staged.addPreDojoLevelRankingListFromJson(reply) ||

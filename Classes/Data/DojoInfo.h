@@ -117,6 +117,8 @@ class DojoInfo
     /// Readers of "dojoLevelRankingList" and "preDojoLevelRankingList": the season's players and ranking
     /// replaced; false, with nothing changed, when malformed.
     bool addDojoLevelRankingListFromJson(const rapidjson::Value& json);
+    /// Whether addDojoLevelRankingListFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canAddDojoLevelRankingListFromJson(const rapidjson::Value& json) const;
     bool addPreDojoLevelRankingListFromJson(const rapidjson::Value& json);
 
     void clearDojoRecordData();
@@ -162,6 +164,7 @@ class DojoInfo
     static void addRanking(Ranking& ranking, const std::string& playerId, int rank, int dojoLevel);
     bool readRankingList(const rapidjson::Value& json, const char* name, PlayerMap& players,
                          Ranking& ranking);
+    [[nodiscard]] static bool rankingListValid(const rapidjson::Value& json, const char* name);
 
     UniqueMastMap<int, EventDojoLevelMast> _eventDojoLevelRows;
     UniqueMastMap<int, EventDojoLevelRewardMast> _eventDojoLevelRewardRows;

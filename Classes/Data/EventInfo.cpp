@@ -139,9 +139,9 @@ bool playerListValid(const rapidjson::Value& reply, const char* name)
 }
 
 const std::initializer_list<ReplyArray::Key> REWARD_KEYS = {
-    {"commodityId", Kind::INT}, {"paramId", Kind::INT}, {"amount", Kind::INT}};
+    {"commodityId", Kind::INT}, {"paramId", Kind::INT}, {"amount", Kind::COUNT}};
 const std::initializer_list<ReplyArray::Key> POUCH_REWARD_KEYS = {
-    {"commodityId", Kind::INT}, {"paramId", Kind::INT}, {"rewardCount", Kind::INT}};
+    {"commodityId", Kind::INT}, {"paramId", Kind::INT}, {"rewardCount", Kind::COUNT}};
 const std::initializer_list<ReplyArray::Key> FEST_RANKING_KEYS = {
     {"playerId", Kind::TEXT}, {"rank", Kind::INT}, {"score", Kind::INT}, {"status", Kind::INT, false}};
 const std::initializer_list<ReplyArray::Key> FEST_POINT_RANKING_KEYS = {
@@ -507,7 +507,7 @@ void EventInfo::clearEventDataList()
     _eventData.clear();
 }
 
-bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
+bool EventInfo::canSetEventListFromJson(const rapidjson::Value& reply) const
 {
     const State state = ReplyArray::check(reply, "eventList",
                                           {{"eventId", Kind::TEXT},
@@ -524,16 +524,25 @@ bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
                                            {"extInfoList", Kind::OBJECT_ARRAY, false},
                                            {"dispOrder", Kind::INT, false},
                                            {"aggregateTime", Kind::INT, false}});
-    if (state == State::ABSENT)
-        return true;
-    if (state == State::MALFORMED)
-        return false;
+    if (state != State::ROWS)
+        return state == State::ABSENT;
     const rapidjson::Value& list = *JsonUtil::FindMember(reply, "eventList");
     for (const auto& element : list.GetArray()) {
         if (!nestedRowsValid(element, "alreadyGetRewardList",
                              {{"rewardBoxId", Kind::INT}, {"index", Kind::INT}}))
             return false;
     }
+    return true;
+}
+
+bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
+{
+    if (!canSetEventListFromJson(reply))
+        return false;
+    const rapidjson::Value* found = JsonUtil::FindMember(reply, "eventList");
+    if (!found)
+        return true;
+    const rapidjson::Value& list = *found;
 
     clearEventDataList();
     for (const auto& element : list.GetArray()) {
@@ -809,9 +818,14 @@ void EventInfo::clearClearCpEventRewardList()
     _clearCpEventRewards.clear();
 }
 
+bool EventInfo::canSetClearCpEventRewardListFromJson(const rapidjson::Value& reply) const
+{
+    return ReplyArray::check(reply, "eventRewardList", REWARD_KEYS) != State::MALFORMED;
+}
+
 bool EventInfo::setClearCpEventRewardListFromJson(const rapidjson::Value& reply)
 {
-    if (ReplyArray::check(reply, "eventRewardList", REWARD_KEYS) == State::MALFORMED)
+    if (!canSetClearCpEventRewardListFromJson(reply))
         return false;
     clearClearCpEventRewardList();
     JsonUtil::Every(reply, "eventRewardList", [this](const rapidjson::Value& row) {
@@ -1418,7 +1432,7 @@ bool EventInfo::setMapPouchEventListFromJson(const rapidjson::Value& reply)
     return MapPouchData::replaceList(*this, reply);
 }
 
-bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)
+bool EventInfo::canSetMapPouchGetDataFromJson(const rapidjson::Value& reply) const
 {
     const State state = ReplyArray::check(
         reply, "mapPouchEventInfoList",
@@ -1429,6 +1443,15 @@ bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)
         if (!nestedRowsValid(row, "rewardList", POUCH_REWARD_KEYS))
             return false;
     }
+    return true;
+}
+
+bool EventInfo::setMapPouchGetDataFromJson(const rapidjson::Value& reply)
+{
+    if (!canSetMapPouchGetDataFromJson(reply))
+        return false;
+    if (!JsonUtil::FindMember(reply, "mapPouchEventInfoList"))
+        return true;
     clearMapPouchGetDataList();
     JsonUtil::Every(reply, "mapPouchEventInfoList", [this](const rapidjson::Value& row) {
         addMapPouchGetData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0),
@@ -1948,10 +1971,15 @@ bool EventInfo::updateFestPointRankingFromJson(const rapidjson::Value& reply)
     return true;
 }
 
+bool EventInfo::canUpdateFestResultFromJson(const rapidjson::Value& reply) const
+{
+    return ReplyArray::check(reply, "fesRankingList", FEST_RANKING_KEYS) != State::MALFORMED &&
+           playerListValid(reply, "fesPlayerList");
+}
+
 bool EventInfo::updateFestResultFromJson(const rapidjson::Value& reply)
 {
-    if (ReplyArray::check(reply, "fesRankingList", FEST_RANKING_KEYS) == State::MALFORMED ||
-        !playerListValid(reply, "fesPlayerList"))
+    if (!canUpdateFestResultFromJson(reply))
         return false;
     _festPreRank = JsonUtil::ExtractInt(reply, "preRank", 0);
     _festNowRank = JsonUtil::ExtractInt(reply, "nowRank", 0);

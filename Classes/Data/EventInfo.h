@@ -205,6 +205,8 @@ class EventInfo
     /// records and applies the administrator festival information. A reply without the array changes
     /// nothing; false, with nothing changed, when the array is malformed.
     bool setEventListFromJson(const rapidjson::Value& reply);
+    /// Whether setEventListFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetEventListFromJson(const rapidjson::Value& reply) const;
 
     /// The event has a dojo record.
     [[nodiscard]] bool isDojo(const std::string& eventId) const;
@@ -276,6 +278,8 @@ class EventInfo
     /// Reader of the normal stage results: "eventRewardList" replaces the clear-campaign rewards (empty when
     /// absent); false, with nothing changed, when it is malformed.
     bool setClearCpEventRewardListFromJson(const rapidjson::Value& reply);
+    /// Whether setClearCpEventRewardListFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetClearCpEventRewardListFromJson(const rapidjson::Value& reply) const;
 
     // --- Areas and missions ---
 
@@ -405,6 +409,8 @@ class EventInfo
     bool setMapPouchEventListFromJson(const rapidjson::Value& reply);
     /// Reader of the normal stage results' "mapPouchEventInfoList": replaces the handed-out pouch rewards.
     bool setMapPouchGetDataFromJson(const rapidjson::Value& reply);
+    /// Whether setMapPouchGetDataFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetMapPouchGetDataFromJson(const rapidjson::Value& reply) const;
 
     void addOfferWallEventData(const int64_t& seq, const int64_t& startDate, const int64_t& endDate);
     void clearOfferWallEventDataList();
@@ -531,6 +537,8 @@ class EventInfo
     bool updateFestPointRankingFromJson(const rapidjson::Value& reply);
     /// Reader of the festival stage result: ranks, the term's ranking, players and the balloon bonus.
     bool updateFestResultFromJson(const rapidjson::Value& reply);
+    /// Whether updateFestResultFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canUpdateFestResultFromJson(const rapidjson::Value& reply) const;
     /// Applies an "eventList" element's "adminFesInfo" to a festival's times and term starts.
     void updateAdminFestInfoFromJson(const rapidjson::Value& element);
 

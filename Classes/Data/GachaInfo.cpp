@@ -38,6 +38,9 @@ const std::initializer_list<ReplyArray::Key> BOX_SLOT_KEYS = {
 const std::initializer_list<ReplyArray::Key> SPOTLIGHT_ENTRY_KEYS = {
     {"pomuId", Kind::INT, false}, {"number", Kind::INT, false}, {"status", Kind::INT, false}};
 
+const std::initializer_list<ReplyArray::Key> BONUS_REWARD_KEYS = {
+    {"commodityId", Kind::INT, false}, {"paramId", Kind::INT, false}, {"amount", Kind::COUNT, false}};
+
 // Every row's nested array `name`, when present, holds rows with the keys.
 bool everyNestedRowValid(const rapidjson::Value& rows, const char* name,
                          std::initializer_list<ReplyArray::Key> keys)
@@ -166,11 +169,17 @@ void GachaInfo::clearGachaLineupList()
     _lineups.clear();
 }
 
-bool GachaInfo::setGachaLineupListFromJson(const rapidjson::Value& reply)
+bool GachaInfo::canSetGachaLineupListFromJson(const rapidjson::Value& reply) const
 {
     const rapidjson::Value* list = ReplyArray::rows(reply, "lineupList", LINEUP_KEYS);
-    if (!list || !everyNestedRowValid(*list, "lineup", LINEUP_ROW_KEYS))
+    return list && everyNestedRowValid(*list, "lineup", LINEUP_ROW_KEYS);
+}
+
+bool GachaInfo::setGachaLineupListFromJson(const rapidjson::Value& reply)
+{
+    if (!canSetGachaLineupListFromJson(reply))
         return false;
+    const rapidjson::Value* list = JsonUtil::FindMember(reply, "lineupList");
     clearGachaLineupList();
     // The gacha window pages the kinds in this order.
     static const int KIND_ORDER[] = {GACHA_TYPE_BEGINNER, GACHA_TYPE_START, GACHA_TYPE_RUBY,
@@ -326,6 +335,11 @@ void GachaInfo::addGachaSerialData(const int& resultIndex, const int& myPomuInde
     _serials.push_back(std::move(data));
 }
 
+bool GachaInfo::canSetGachaSerialDataListFromJson(const rapidjson::Value& reply) const
+{
+    return ReplyArray::rows(reply, "gachaResultList", SERIAL_KEYS) != nullptr;
+}
+
 bool GachaInfo::setGachaSerialDataListFromJson(const rapidjson::Value& reply)
 {
     const rapidjson::Value* list = ReplyArray::rows(reply, "gachaResultList", SERIAL_KEYS);
@@ -444,10 +458,25 @@ void GachaInfo::clearBoxGachaBonusReward()
     setBoxGachaBonusReward(0, 0, 0);
 }
 
-void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
+bool GachaInfo::canSetGachaPlayerDataFromJson(const rapidjson::Value& reply) const
 {
-    const rapidjson::Value* boxes = ReplyArray::rows(reply, "boxGachaPlayerDataList", PROGRESS_KEYS);
-    if (boxes && everyNestedRowValid(*boxes, "lineupList", BOX_SLOT_KEYS)) {
+    const std::pair<const char*, std::initializer_list<ReplyArray::Key>> lists[] = {
+        {"boxGachaPlayerDataList", BOX_SLOT_KEYS}, {"spotlightGachaPlayerDataList", SPOTLIGHT_ENTRY_KEYS}};
+    for (const auto& [name, keys] : lists) {
+        const ReplyArray::EState state = ReplyArray::check(reply, name, PROGRESS_KEYS);
+        if (state == ReplyArray::EState::MALFORMED ||
+            (state == ReplyArray::EState::ROWS &&
+             !everyNestedRowValid(*JsonUtil::FindMember(reply, name), "lineupList", keys)))
+            return false;
+    }
+    return true;
+}
+
+bool GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
+{
+    if (!canSetGachaPlayerDataFromJson(reply))
+        return false;
+    if (const rapidjson::Value* boxes = ReplyArray::rows(reply, "boxGachaPlayerDataList", PROGRESS_KEYS)) {
         clearBoxGachaDataList();
         for (const rapidjson::Value& box : boxes->GetArray()) {
             const int gachaId = JsonUtil::ExtractInt(box, "gachaId", 0);
@@ -458,9 +487,8 @@ void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
             });
         }
     }
-    const rapidjson::Value* spotlights =
-        ReplyArray::rows(reply, "spotlightGachaPlayerDataList", PROGRESS_KEYS);
-    if (spotlights && everyNestedRowValid(*spotlights, "lineupList", SPOTLIGHT_ENTRY_KEYS)) {
+    if (const rapidjson::Value* spotlights =
+            ReplyArray::rows(reply, "spotlightGachaPlayerDataList", PROGRESS_KEYS)) {
         clearSpotlightGachaDataList();
         for (const rapidjson::Value& gacha : spotlights->GetArray()) {
             const int gachaId = JsonUtil::ExtractInt(gacha, "gachaId", 0);
@@ -471,13 +499,17 @@ void GachaInfo::setGachaPlayerDataFromJson(const rapidjson::Value& reply)
             });
         }
     }
+    return true;
+}
+
+bool GachaInfo::canSetBoxGachaBonusRewardFromJson(const rapidjson::Value& reply) const
+{
+    return ReplyArray::check(reply, "bonusRewardList", BONUS_REWARD_KEYS) != ReplyArray::EState::MALFORMED;
 }
 
 void GachaInfo::setBoxGachaBonusRewardFromJson(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* rewards = ReplyArray::rows(
-        reply, "bonusRewardList",
-        {{"commodityId", Kind::INT, false}, {"paramId", Kind::INT, false}, {"amount", Kind::INT, false}});
+    const rapidjson::Value* rewards = ReplyArray::rows(reply, "bonusRewardList", BONUS_REWARD_KEYS);
     if (!rewards)
         return;
     for (const rapidjson::Value& reward : rewards->GetArray()) {

@@ -106,6 +106,8 @@ class GachaInfo
     /// has a master row of a listed kind, grouped by that kind in the order 4, 6, 1, 2, 11, 3, 5.
     /// A reply without the array changes nothing; false then.
     bool setGachaLineupListFromJson(const rapidjson::Value& reply);
+    /// Whether setGachaLineupListFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetGachaLineupListFromJson(const rapidjson::Value& reply) const;
 
     /// The first line-up of an id, or null.
     [[nodiscard]] const GachaLineupData* getGachaLineupData(const int& gachaId) const;
@@ -136,6 +138,8 @@ class GachaInfo
     /// Reader of the multi-draw replies: replaces the results by the elements of "gachaResultList";
     /// a reply without the array changes nothing (false).
     bool setGachaSerialDataListFromJson(const rapidjson::Value& reply);
+    /// Whether setGachaSerialDataListFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetGachaSerialDataListFromJson(const rapidjson::Value& reply) const;
 
     // --- Box gacha ---
 
@@ -159,10 +163,16 @@ class GachaInfo
     void setBoxGachaBonusReward(const int& commodityId, const int& paramId, const int& amount);
     void clearBoxGachaBonusReward();
     /// Reader of the full player data: replaces the box progress by "boxGachaPlayerDataList" and the
-    /// spotlight progress by "spotlightGachaPlayerDataList", each only when its array is there.
-    void setGachaPlayerDataFromJson(const rapidjson::Value& reply);
-    /// Reader of the box draw reply: each element of "bonusRewardList" sets the bonus reward.
+    /// spotlight progress by "spotlightGachaPlayerDataList", each only when its array is there. Both are
+    /// looked over first: when either is malformed nothing changes (false).
+    bool setGachaPlayerDataFromJson(const rapidjson::Value& reply);
+    /// Whether setGachaPlayerDataFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canSetGachaPlayerDataFromJson(const rapidjson::Value& reply) const;
+    /// Reader of the box draw reply: each element of "bonusRewardList" sets the bonus reward; a malformed
+    /// list (a negative amount among its faults) changes nothing.
     void setBoxGachaBonusRewardFromJson(const rapidjson::Value& reply);
+    /// Whether the reply's "bonusRewardList" is absent or well formed; changes nothing.
+    [[nodiscard]] bool canSetBoxGachaBonusRewardFromJson(const rapidjson::Value& reply) const;
 
     // --- Spotlight gacha ---
 

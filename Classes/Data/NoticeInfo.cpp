@@ -35,7 +35,8 @@ const std::initializer_list<ReplyArray::Key> INFO_BANNER_KEYS = {
     {"popUpStartDate", Kind::INT, false}, {"popUpEndDate", Kind::INT, false},
     {"bannerType", Kind::INT, false}};
 const std::initializer_list<ReplyArray::Key> ADMIN_MESSAGE_KEYS = {
-    {"messageGroupSeq", Kind::INT, false}, {"langId", Kind::INT, false},    {"bannerText", Kind::TEXT, false},
+    // A message's banner takes its group negated: a group that has no negation in an int is refused.
+    {"messageGroupSeq", Kind::COUNT, false}, {"langId", Kind::INT, false},    {"bannerText", Kind::TEXT, false},
     {"messageText", Kind::TEXT, false},    {"startDate", Kind::INT, false}, {"endDate", Kind::INT, false}};
 const std::initializer_list<ReplyArray::Key> RECOMMEND_BANNER_KEYS = {
     {"recommendBannerNo", Kind::INT, false}, {"langId", Kind::INT, false},
@@ -52,9 +53,9 @@ const std::initializer_list<ReplyArray::Key> LOGIN_BONUS_KEYS = {
 const std::initializer_list<ReplyArray::Key> SCORE_OVERTAKE_KEYS = {{"rank", Kind::INT, false},
                                                                     {"playerId", Kind::TEXT, false},
                                                                     {"score", Kind::INT, false},
-                                                                    {"rewardCoin", Kind::INT, false}};
+                                                                    {"rewardCoin", Kind::COUNT, false}};
 const std::initializer_list<ReplyArray::Key> STAGE_OVERTAKE_KEYS = {
-    {"stageId", Kind::INT, false}, {"playerId", Kind::TEXT, false}, {"rewardCoin", Kind::INT, false}};
+    {"stageId", Kind::INT, false}, {"playerId", Kind::TEXT, false}, {"rewardCoin", Kind::COUNT, false}};
 
 // Sale targets of the gacha sales whose banner leads the strip.
 constexpr int COIN_GACHA_SALE_TARGET = 7;
@@ -254,6 +255,21 @@ void NoticeInfo::addAdminMessageData(int messageGroupSeq, int langId, const std:
     _banners.insert(_banners.begin(), std::move(banner));
 }
 
+void NoticeInfo::dropAdminMessageBanners()
+{
+    const auto ofMessage = [this](const BannerData* banner) {
+        return std::any_of(_adminMessages.begin(), _adminMessages.end(), [banner](const auto& message) {
+            const int group = message->getMessageGroupSeq();
+            return banner->getBannerNo() == -group && banner->getPopUpUrl() == "csmsg" + std::to_string(group);
+        });
+    };
+    for (BannerView* view : {&_indexBanners, &_popupBanners})
+        view->erase(std::remove_if(view->begin(), view->end(), ofMessage), view->end());
+    _banners.erase(std::remove_if(_banners.begin(), _banners.end(),
+                                  [&ofMessage](const auto& banner) { return ofMessage(banner.get()); }),
+                   _banners.end());
+}
+
 void NoticeInfo::clearAdminMessageData()
 {
     _adminMessages.clear();
@@ -335,8 +351,12 @@ void NoticeInfo::reqGetInfoBannerList(const std::function<void()>& callback)
     });
 }
 
-void NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
+bool NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
 {
+    // Both lists are looked over before either replaces what is held.
+    if (ReplyArray::check(reply, "infoBannerList", INFO_BANNER_KEYS) == ReplyArray::EState::MALFORMED ||
+        ReplyArray::check(reply, "adminMessageList", ADMIN_MESSAGE_KEYS) == ReplyArray::EState::MALFORMED)
+        return false;
     if (const rapidjson::Value* list = ReplyArray::rows(reply, "infoBannerList", INFO_BANNER_KEYS)) {
         clearBannerData();
         for (const rapidjson::Value& row : list->GetArray()) {
@@ -352,6 +372,8 @@ void NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
         }
     }
     if (const rapidjson::Value* list = ReplyArray::rows(reply, "adminMessageList", ADMIN_MESSAGE_KEYS)) {
+        // New messages bring their banners again: the ones of the held messages go, if the news kept them.
+        dropAdminMessageBanners();
         clearAdminMessageData();
         for (const rapidjson::Value& row : list->GetArray()) {
             addAdminMessageData(
@@ -361,6 +383,7 @@ void NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
                 JsonUtil::ExtractInt64(row, "endDate", 0));
         }
     }
+    return true;
 }
 
 // --- Recommend banners ---
@@ -536,6 +559,11 @@ GachaBannerLoopData* NoticeInfo::getGachaBannerLoopData(int index) const
     return _gachaBannerLoop[static_cast<size_t>(index)].get();
 }
 
+bool NoticeInfo::canSetGachaBannerListFromJson(const rapidjson::Value& reply) const
+{
+    return ReplyArray::check(reply, "gachaBannerList", GACHA_BANNER_KEYS) != ReplyArray::EState::MALFORMED;
+}
+
 void NoticeInfo::setGachaBannerListFromJson(const rapidjson::Value& reply)
 {
     const rapidjson::Value* list = ReplyArray::rows(reply, "gachaBannerList", GACHA_BANNER_KEYS);
@@ -704,15 +732,25 @@ bool NoticeInfo::isStageOvertakeBragData(int stageId) const
 
 int NoticeInfo::getStageOvertakeTotalReward() const
 {
-    int total = 0;
+    long long total = 0;
     for (const auto& overtake : _stageOvertakes)
         total += overtake->getRewardCoin();
-    return total;
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
-void NoticeInfo::addOverTakeDataFromJson(const rapidjson::Value& reply)
+bool NoticeInfo::canAddOverTakeDataFromJson(const rapidjson::Value& reply) const
 {
-    // Each list on its own: a malformed one adds nothing.
+    using State = ReplyArray::EState;
+    return ReplyArray::check(reply, "scoreOverTakeList", SCORE_OVERTAKE_KEYS) != State::MALFORMED &&
+           ReplyArray::check(reply, "stageOverTakeList", STAGE_OVERTAKE_KEYS) != State::MALFORMED &&
+           ReplyArray::check(reply, "stageOverTakeBragList", STAGE_OVERTAKE_KEYS) != State::MALFORMED;
+}
+
+bool NoticeInfo::addOverTakeDataFromJson(const rapidjson::Value& reply)
+{
+    // The three lists are looked over first: a malformed one adds nothing of any.
+    if (!canAddOverTakeDataFromJson(reply))
+        return false;
     if (const rapidjson::Value* rows = ReplyArray::rows(reply, "scoreOverTakeList", SCORE_OVERTAKE_KEYS)) {
         for (const rapidjson::Value& row : rows->GetArray()) {
             setScoreOvertakeData(
@@ -735,6 +773,7 @@ void NoticeInfo::addOverTakeDataFromJson(const rapidjson::Value& reply)
                                      JsonUtil::ExtractInt(row, "rewardCoin", 0));
         }
     }
+    return true;
 }
 
 // --- Special ruby shops ---

@@ -125,8 +125,9 @@ class NoticeInfo
     [[nodiscard]] bool checkGetInfoBannerList() const { return true; }
     void checkGetInfoBannerListOrDie() const {}
     /// Reader of the banner list: "infoBannerList" replaces the news banners, then "adminMessageList" the
-    /// administrator messages, each only when its array is there.
-    void setInfoBannerListFromJson(const rapidjson::Value& reply);
+    /// administrator messages and their banners, each only when its array is there. Both are looked over
+    /// first: when either is malformed nothing changes (false).
+    bool setInfoBannerListFromJson(const rapidjson::Value& reply);
 
     // --- Recommend banners ---
 
@@ -170,6 +171,8 @@ class NoticeInfo
     }
     /// Reader of the line-up reply: "gachaBannerList" replaces the gacha banners when present.
     void setGachaBannerListFromJson(const rapidjson::Value& reply);
+    /// Whether the reply's "gachaBannerList" is absent or well formed; changes nothing.
+    [[nodiscard]] bool canSetGachaBannerListFromJson(const rapidjson::Value& reply) const;
 
     // --- Login bonuses ---
 
@@ -229,8 +232,10 @@ class NoticeInfo
     /// The coins of all stage overtakes together.
     [[nodiscard]] int getStageOvertakeTotalReward() const;
     /// Reader: adds the rows of "scoreOverTakeList", "stageOverTakeList" and "stageOverTakeBragList"
-    /// (the caller clears first where a reply replaces them).
-    void addOverTakeDataFromJson(const rapidjson::Value& reply);
+    /// (the caller clears first where a reply replaces them); when any is malformed, none (false).
+    bool addOverTakeDataFromJson(const rapidjson::Value& reply);
+    /// Whether addOverTakeDataFromJson would take the reply; changes nothing.
+    [[nodiscard]] bool canAddOverTakeDataFromJson(const rapidjson::Value& reply) const;
 
     // --- Special ruby shops ---
 
@@ -324,6 +329,8 @@ class NoticeInfo
     [[nodiscard]] static bool isRealGoodsPackAnnounced(const PackSaleData& sale);
     // The folder of the current language below the default banner directory ("" for Japanese).
     [[nodiscard]] static std::string languageFolder();
+    // Removes the banners the held administrator messages put in front of the news banners, and their views.
+    void dropAdminMessageBanners();
 
     int64_t _noticeFetchTime = 0;
     GroupedMastMap<int, LoginBonusRewardMast> _loginBonusRewardRows;

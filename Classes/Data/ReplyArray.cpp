@@ -49,6 +49,8 @@ bool ReplyArray::isKind(const rapidjson::Value& value, EKind kind)
         return value.IsString();
     case EKind::OBJECT:
         return value.IsObject();
+    case EKind::COUNT:
+        return value.IsInt() && value.GetInt() >= 0;
     case EKind::OBJECT_ARRAY:
     case EKind::INT_ARRAY:
         if (!value.IsArray())
@@ -60,4 +62,32 @@ bool ReplyArray::isKind(const rapidjson::Value& value, EKind kind)
         return true;
     }
     return false;
+}
+
+bool ReplyArray::countsFit(const rapidjson::Value& object, std::initializer_list<const char*> names)
+{
+    return intsFit(object, names, 0);
+}
+
+bool ReplyArray::intsFit(const rapidjson::Value& object, std::initializer_list<const char*> names, int least)
+{
+    for (const char* name : names) {
+        const rapidjson::Value* value = JsonUtil::FindMember(object, name);
+        if (value && (value->IsInt64() || value->IsUint64()) && (!value->IsInt() || value->GetInt() < least))
+            return false;
+    }
+    return true;
+}
+
+bool ReplyArray::rowCountsFit(const rapidjson::Value& reply, const char* name,
+                              std::initializer_list<const char*> names)
+{
+    const rapidjson::Value* rows = JsonUtil::FindMember(reply, name);
+    if (!rows || !rows->IsArray())
+        return true;
+    for (const rapidjson::Value& row : rows->GetArray()) {
+        if (!countsFit(row, names))
+            return false;
+    }
+    return true;
 }

@@ -21,6 +21,7 @@
 #include "Master/StageSetWallMast.h"
 
 #include <algorithm>
+#include <climits>
 #include <random>
 
 namespace {
@@ -493,7 +494,13 @@ void StageInfo::clearStageRewardList()
     _stageRewards.clear();
 }
 
-void StageInfo::addStageReward(int commodityId, int amount)
+bool StageInfo::addStageReward(int commodityId, int amount)
 {
-    _stageRewards[commodityId] += amount;
+    // A sum past the int range would be no count; the reply readers refuse such a list before it comes here.
+    const auto held = _stageRewards.find(commodityId);
+    const long long sum = (held == _stageRewards.end() ? 0LL : held->second) + static_cast<long long>(amount);
+    if (sum < INT_MIN || sum > INT_MAX)
+        return false;
+    _stageRewards[commodityId] = static_cast<int>(sum);
+    return true;
 }

@@ -174,8 +174,9 @@ class StageInfo
     /// The lowest-sequence event running now (both bounds included), or null.
     [[nodiscard]] const StageRewardEventData* getValidStageRewardEventData() const;
     void clearStageRewardList();
-    /// Adds an amount of the play's reward; amounts of one commodity add up.
-    void addStageReward(int commodityId, int amount);
+    /// Adds an amount of the play's reward; amounts of one commodity add up. A sum past the int range is
+    /// not taken (false).
+    bool addStageReward(int commodityId, int amount);
     [[nodiscard]] const std::map<int, int>& getStageRewardList() const { return _stageRewards; }
 
   private:

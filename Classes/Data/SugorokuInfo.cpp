@@ -13,6 +13,7 @@
 #include "Master/EventSugorokuStageMast.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -146,12 +147,13 @@ const EventSugorokuBoardMapMast* SugorokuInfo::getLatterHalfSugorokuBoardMapMast
 
 int SugorokuInfo::getDiceNum() const
 {
-    int dice = 0;
+    // Rows of one commodity add up; the shown count stops at the int range.
+    long long dice = 0;
     for (const auto& item : _data.getSugorokuItemList()) {
         if (item->getCommodityId() == DICE_COMMODITY_ID)
             dice += item->getAmount();
     }
-    return dice;
+    return static_cast<int>(std::min<long long>(dice, INT_MAX));
 }
 
 bool SugorokuInfo::setSugorokuInfoFromJson(const rapidjson::Value& reply)
@@ -164,8 +166,8 @@ bool SugorokuInfo::setSugorokuInfoFromJson(const rapidjson::Value& reply)
                           {{"rewardType", Kind::INT},
                            {"commodityId", Kind::INT},
                            {"paramId", Kind::INT},
-                           {"amount", Kind::INT}}) == State::MALFORMED ||
-        ReplyArray::check(reply, "sugorokuItemList", {{"commodityId", Kind::INT}, {"amount", Kind::INT}}) ==
+                           {"amount", Kind::COUNT}}) == State::MALFORMED ||
+        ReplyArray::check(reply, "sugorokuItemList", {{"commodityId", Kind::INT}, {"amount", Kind::COUNT}}) ==
             State::MALFORMED ||
         ReplyArray::check(reply, "sugorokuFriendList",
                           {{"playerId", Kind::TEXT},

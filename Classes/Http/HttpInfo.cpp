@@ -387,8 +387,8 @@ void HttpInfo::handleReply(std::unique_ptr<HttpData> data, engine::network::Http
     }
 
     data->_responseText = response->getResponseDataString();
-    data->_response.Parse(data->_responseText.c_str(), data->_responseText.size());
-    if (data->_response.HasParseError() || !data->_response.IsObject()) {
+    if (!JsonUtil::TryParse(data->_responseText.c_str(), data->_responseText.size(), &data->_response) ||
+        !data->_response.IsObject()) {
         data->_response.SetObject();
         fail(std::move(data), ErrCode::BAD_JSON, "reply is no JSON object");
         return;

@@ -419,6 +419,9 @@ public:
     /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
     /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.
     static void receiveDojoStageResult(const rapidjson::Value& reply);
+    /// Throws what receiveDojoStageResult would refuse the reply for (a malformed ranking or rewards, a level
+    /// below -1, a count out of range), storing nothing.
+    static void checkDojoStageResult(const rapidjson::Value& reply);
     /// The festival point ranking reply: once it is known usable, the held point ranking is replaced by
     /// "fesPointRankingList" and its players ("fesPlayerList").
     static void receiveFestPointRanking(const rapidjson::Value& reply);
@@ -484,6 +487,9 @@ public:
     /// endless-clover end ("unlimitedCloverEndTime") and item counts ("itemData" rows "commodityId",
     /// "number"), each when present; then "event_UpdateRuby", "event_UpdateCoin", "event_UpdateItem".
     static void receiveBuyCommodity(const rapidjson::Value& reply);
+    /// Throws what receiveBuyCommodity would refuse the reply for, storing nothing: a malformed item list, a
+    /// count below 0 or past the int range, rubies whose two parts together do not fit an int.
+    static void checkBuyCommodity(const rapidjson::Value& reply);
     /// A continue purchase of the clear campaign or the drum party: the event's rows of "eventList" (its
     /// point, fever level and continue status), the purchase totals, then the continue event.
     static void receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent);
@@ -517,6 +523,10 @@ public:
     /// data is rebuilt, my box and spotlight gacha progress are read, the stage overtake coins are added to
     /// my coins, and the video and ads SDKs start with my player id.
     static void receivePlayerData(const rapidjson::Value& reply);
+    /// Throws what makes a full player-data reply unusable, storing nothing: a count of mine below 0 or past
+    /// the int range (my coins with the overtake coins among them), malformed overtakes or gacha progress.
+    /// The login readers run it, so the completion that stores the player data meets a usable reply.
+    static void checkPlayerData(const rapidjson::Value& reply);
     /// A map unlock reply: the overtake notices are replaced from the reply.
     static void receiveMapUnlock(const rapidjson::Value& reply);
 

@@ -15,16 +15,43 @@
 #include "Data/GachaInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
+#include "Data/ReplyArray.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Http/HttpParams.h"
 #include "Master/GachaMast.h"
+
+#include <climits>
 
 namespace {
 
 // Gacha of this type draw from a spotlight line-up and post their own operation.
 constexpr int GACHA_TYPE_SPOTLIGHT = 5;
 constexpr int COMMODITY_COIN = 501;
+
+using ErrCode = HttpException::ErrCode;
+
+// A count the player holds or receives that is negative or past the int range makes the reply unusable.
+void requireCounts(const rapidjson::Value& reply, std::initializer_list<const char*> names)
+{
+    if (!ReplyArray::countsFit(reply, names))
+        throw HttpException(ErrCode::BAD_DATA, "a count out of range");
+}
+
+void requireRowCounts(const rapidjson::Value& reply, const char* list, std::initializer_list<const char*> names)
+{
+    if (!ReplyArray::rowCountsFit(reply, list, names))
+        throw HttpException(ErrCode::BAD_DATA, std::string(list) + " holds a count out of range");
+}
+
+// The item counts of "itemData", looked over before anything is stored.
+void checkItemData(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
+    if (items && !items->IsArray())
+        throw HttpException(ErrCode::BAD_DATA, "itemData is no array");
+    requireRowCounts(reply, "itemData", {"number"});
+}
 
 std::vector<int> withCodes(std::vector<int> codes, std::initializer_list<int> more)
 {
@@ -129,6 +156,8 @@ void HttpInfo::receiveSugorokuBuyCommodity(const rapidjson::Value& reply)
     const rapidjson::Value* items = JsonUtil::FindMember(reply, "sugorokuItemList");
     if (items && !items->IsArray())
         throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuItemList is no array");
+    requireRowCounts(reply, "sugorokuItemList", {"amount"});
+    checkBuyCommodity(reply);
     receiveBuyCommodity(reply);
     SugorokuData& board = GameManager::getInstance()->getSugorokuInfo()->getSugorokuData();
     if (items) {
@@ -162,10 +191,14 @@ void HttpInfo::reqBuyEventContinueBonus(const HttpData::Callback& callback, int 
 void HttpInfo::receiveBuyContinue(const rapidjson::Value& reply, const char* continueEvent)
 {
     // The event's new point, fever level and continue status come as its "eventList" rows; they are in
-    // place before the continue event tells the stage dialog to look.
-    if (JsonUtil::FindMember(reply, "eventList") &&
-        !GameManager::getInstance()->getEventInfo()->setEventListFromJson(reply))
+    // place before the continue event tells the stage dialog to look. The whole reply is looked over first.
+    EventInfo* events = GameManager::getInstance()->getEventInfo();
+    const bool hasEvents = JsonUtil::FindMember(reply, "eventList") != nullptr;
+    if (hasEvents && !events->canSetEventListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "continue event list unusable");
+    checkBuyCommodity(reply);
+    if (hasEvents)
+        (void)events->setEventListFromJson(reply);
     receiveBuyCommodity(reply);
     EventManager::dispatch(continueEvent);
 }
@@ -179,9 +212,14 @@ void HttpInfo::reqGetGachaLineup(const HttpData::Callback& callback)
 void HttpInfo::receiveGetGachaLineup(const rapidjson::Value& reply)
 {
     GameManager* manager = GameManager::getInstance();
+    GachaInfo* gachas = manager->getGachaInfo();
     // Each line-up element names its own gacha: the request has no gacha id to take it from.
-    if (JsonUtil::FindMember(reply, "lineupList") && !manager->getGachaInfo()->setGachaLineupListFromJson(reply))
+    const bool hasLineups = JsonUtil::FindMember(reply, "lineupList") != nullptr;
+    if ((hasLineups && !gachas->canSetGachaLineupListFromJson(reply)) ||
+        !manager->getNoticeInfo()->canSetGachaBannerListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha line-up unusable");
+    if (hasLineups)
+        (void)gachas->setGachaLineupListFromJson(reply);
     manager->getNoticeInfo()->setGachaBannerListFromJson(reply);
     EventManager::dispatch(EventName::EVENT_UPDATE_GACHA_LINEUP);
 }
@@ -194,11 +232,13 @@ void HttpInfo::reqBuyGacha(const HttpData::Callback& callback, int gachaId, int 
             PROTOCOL_BUY_SPOTLIGHT_GACHA, getProtocolName(PROTOCOL_BUY_SPOTLIGHT_GACHA),
             HttpParams().add("gachaId", gachaId).add("commodityId", commodityId).str(), callback, true,
             [](HttpData& data) {
+                GachaInfo* gachas = GameManager::getInstance()->getGachaInfo();
+                if (!gachas->canSetGachaPlayerDataFromJson(data.getResponseJson()))
+                    throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha progress unusable");
                 receiveBuyGacha(data.getResponseJson());
                 // An emptied line-up sold nothing: its entries stay as they were.
-                GachaInfo* gachas = GameManager::getInstance()->getGachaInfo();
                 if (!gachas->isSpotlightGachaEmpty())
-                    gachas->setGachaPlayerDataFromJson(data.getResponseJson());
+                    (void)gachas->setGachaPlayerDataFromJson(data.getResponseJson());
             },
             withCodes(SHOP_CHANGED_CODES, {11002, 11103, 11001}));
         return;
@@ -227,6 +267,7 @@ void HttpInfo::reqBuySerialGacha(const HttpData::Callback& callback, int gachaId
     enqueue(PROTOCOL_BUY_SERIAL_GACHA, getProtocolName(PROTOCOL_BUY_SERIAL_GACHA), std::move(params), callback,
             true,
             [gachaId, discount](HttpData& data) {
+                requireCounts(data.getResponseJson(), {"returnRuby"});
                 receiveBuySerialGacha(data.getResponseJson());
                 receiveReturnRuby(data.getResponseJson(), gachaId, discount);
             },
@@ -255,9 +296,13 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
     enqueue(
         PROTOCOL_BUY_BOX_GACHA, getProtocolName(PROTOCOL_BUY_BOX_GACHA), std::move(params), callback, true,
         [gachaId, discount](HttpData& data) {
+            GachaInfo* gachas = GameManager::getInstance()->getGachaInfo();
+            requireCounts(data.getResponseJson(), {"returnRuby"});
+            if (!gachas->canSetBoxGachaBonusRewardFromJson(data.getResponseJson()))
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "box bonus rewards unusable");
             receiveBuyGacha(data.getResponseJson());
             receiveReturnRuby(data.getResponseJson(), gachaId, discount);
-            GameManager::getInstance()->getGachaInfo()->setBoxGachaBonusRewardFromJson(data.getResponseJson());
+            gachas->setBoxGachaBonusRewardFromJson(data.getResponseJson());
         },
         withCodes(SHOP_CHANGED_CODES, {11002, 11101}));
 }
@@ -346,6 +391,10 @@ void HttpInfo::receiveBuyGacha(const rapidjson::Value& reply)
     GameManager* manager = GameManager::getInstance();
     // An emptied spotlight line-up sold nothing: the reply carries nothing else to store.
     const bool empty = JsonUtil::ExtractInt(reply, "isSpotlightGachaEmpty", 0) != 0;
+    if (!empty) {
+        checkBuyCommodity(reply);
+        requireCounts(reply, {"addGachaPoint"});
+    }
     manager->getGachaInfo()->setSpotlightGachaEmpty(empty);
     if (empty)
         return;
@@ -369,8 +418,15 @@ void HttpInfo::receiveReturnRuby(const rapidjson::Value& reply, int gachaId, boo
 void HttpInfo::receiveBuySerialGacha(const rapidjson::Value& reply)
 {
     GameManager* manager = GameManager::getInstance();
-    if (JsonUtil::FindMember(reply, "gachaResultList") && !manager->getGachaInfo()->setGachaSerialDataListFromJson(reply))
+    GachaInfo* gachas = manager->getGachaInfo();
+    // The results, the totals and the points are all looked over before the first of them is stored.
+    const bool hasResults = JsonUtil::FindMember(reply, "gachaResultList") != nullptr;
+    if (hasResults && !gachas->canSetGachaSerialDataListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "gacha results unusable");
+    checkBuyCommodity(reply);
+    requireCounts(reply, {"addGachaPoint"});
+    if (hasResults)
+        (void)gachas->setGachaSerialDataListFromJson(reply);
     receivePlayerPomu(reply);
     receiveBuyCommodity(reply);
     receiveAddGachaPoint(reply);
@@ -434,11 +490,23 @@ void readItemData(const rapidjson::Value& reply, PlayerData* me)
 
 } // namespace
 
+void HttpInfo::checkBuyCommodity(const rapidjson::Value& reply)
+{
+    checkItemData(reply);
+    requireCounts(reply, {"clover", "ruby", "freeRuby", "coin", "gachaPoint", "dinnerTicketCnt"});
+    // What I hold is the two parts together: a part the reply leaves out keeps its held value.
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    if (!me || (!JsonUtil::FindMember(reply, "ruby") && !JsonUtil::FindMember(reply, "freeRuby")))
+        return;
+    const long long paid = JsonUtil::ExtractInt(reply, "ruby", me->getPaidRuby());
+    const long long free = JsonUtil::ExtractInt(reply, "freeRuby", me->getFreeRuby());
+    if (paid + free > INT_MAX)
+        throw HttpException(ErrCode::BAD_DATA, "rubies past the int range");
+}
+
 void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
-    if (items && !items->IsArray())
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
+    checkBuyCommodity(reply);
     PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     if (me) {
         const auto has = [&reply](const char* key) { return JsonUtil::FindMember(reply, key) != nullptr; };
@@ -468,9 +536,7 @@ void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
 
 void HttpInfo::receiveUseCommodity(const rapidjson::Value& reply)
 {
-    const rapidjson::Value* items = JsonUtil::FindMember(reply, "itemData");
-    if (items && !items->IsArray())
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "itemData is no array");
+    checkItemData(reply);
     if (PlayerData* me = GameManager::getInstance()->getMyPlayerData())
         readItemData(reply, me);
     EventManager::dispatch(EventName::EVENT_UPDATE_ITEM);

@@ -71,7 +71,11 @@ void HttpInfo::reqLogin(const HttpData::Callback& callback, const std::string& u
                              .str();
     enqueue(
         PROTOCOL_LOGIN, getProtocolName(PROTOCOL_LOGIN), std::move(params), callback, false,
-        [](HttpData& data) { storeSession(data.getResponseJson()); },
+        [](HttpData& data) {
+            // The completion stores the player data the reply carries: it is looked over here, before anything.
+            checkPlayerData(data.getResponseJson());
+            storeSession(data.getResponseJson());
+        },
         LOGIN_LINK_ERROR_CODES);
     // The login flow asks afterwards whether the login ended with a link error.
     HttpData* queued = _queue.back().get();
@@ -87,7 +91,10 @@ void HttpInfo::reqNewPlayer(const HttpData::Callback& callback, const std::strin
 {
     std::string params = HttpParams().add("providerId", providerId).add("providerToken", providerToken).str();
     enqueue(PROTOCOL_NEW_PLAYER, getProtocolName(PROTOCOL_NEW_PLAYER), std::move(params), callback, false,
-            [](HttpData& data) { storeSession(data.getResponseJson()); });
+            [](HttpData& data) {
+                checkPlayerData(data.getResponseJson());
+                storeSession(data.getResponseJson());
+            });
 }
 
 void HttpInfo::reqDeleteAccount(const HttpData::Callback& callback)
@@ -160,6 +167,9 @@ void HttpInfo::receiveLinkProvider(const rapidjson::Value& reply)
         std::snprintf(message, sizeof(message), "Unexpected link result -> %d", linkResult);
         throw HttpException(HttpException::ErrCode::DATA_LINK, message);
     }
+    // The session is checked with the rest: a reply without its token leaves the forced link pending.
+    if (JsonUtil::ExtractString(reply, "token", "").empty())
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "reply without a token");
     GameManager::getInstance()->setForceLinking(false);
     storeSession(reply);
     if (linkResult == LINK_RESULT_LINKED) {

@@ -21,8 +21,12 @@
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomukatuInfo.h"
+#include "Data/ReplyArray.h"
 #include "Data/TutorialInfo.h"
 #include "Http/HttpParams.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -31,10 +35,22 @@ constexpr int TUTORIAL_GARDENING = 401;
 // The activity period is over or changed: the activity screens ask again.
 constexpr int RESULT_ACTIVITY_CHANGED = 18000;
 
+void refuse(const char* what)
+{
+    throw HttpException(HttpException::ErrCode::BAD_DATA, std::string(what) + " unusable");
+}
+
 // A gardening step changed my characters, my garden, my materials and my backgrounds; each list the reply
-// carries replaces the held one (a missing list leaves its holder as it was).
+// carries replaces the held one (a missing list leaves its holder as it was). The lists are looked over
+// first: a malformed one, or a material count that is no count, refuses the reply whole.
 void receiveGardeningResult(const rapidjson::Value& reply)
 {
+    for (const char* list : {"pomuGardeningList", "gardeningMaterialList", "pomuBackgroundList"}) {
+        if (ReplyArray::check(reply, list) == ReplyArray::EState::MALFORMED)
+            refuse(list);
+    }
+    if (!ReplyArray::rowCountsFit(reply, "gardeningMaterialList", {"materialCount"}))
+        refuse("gardeningMaterialList");
     if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
         JsonUtil::Every(reply, "playerPomu", [me](const rapidjson::Value& row) {
             // The row names only what the step changed: the held record keeps the rest.
@@ -108,7 +124,8 @@ void HttpInfo::reqGetInfoBannerList(const HttpData::Callback& callback)
     enqueue(PROTOCOL_GET_INFO_BANNER_LIST, getProtocolName(PROTOCOL_GET_INFO_BANNER_LIST),
             HttpParams().add("langId", LocalizedManager::getInstance()->getLangId()).str(), callback, true,
             [](HttpData& data) {
-                GameManager::getInstance()->getNoticeInfo()->setInfoBannerListFromJson(data.getResponseJson());
+                if (!GameManager::getInstance()->getNoticeInfo()->setInfoBannerListFromJson(data.getResponseJson()))
+                    refuse("banner list");
             });
 }
 
@@ -242,6 +259,7 @@ void HttpInfo::reqLevelUpPomu(const HttpData::Callback& callback, int pomuId, bo
     enqueue(PROTOCOL_LEVEL_UP_POMU, getProtocolName(PROTOCOL_LEVEL_UP_POMU),
             HttpParams().add("pomuId", pomuId).addFlag("halfPriceSaleFlg", halfPriceSale).str(), callback, true,
             [](HttpData& data) {
+                checkBuyCommodity(data.getResponseJson());
                 receivePlayerPomu(data.getResponseJson());
                 receiveBuyCommodity(data.getResponseJson());
             },
@@ -284,6 +302,8 @@ void HttpInfo::reqUsePomuActivityTicket(const HttpData::Callback& callback, int 
 void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
 {
     GameManager* manager = GameManager::getInstance();
+    if (!ReplyArray::countsFit(reply, {"ticketCount"}))
+        refuse("ticket count");
     const rapidjson::Value* lineUp = JsonUtil::FindMember(reply, "pomuActivityLineUp");
     if (lineUp && !manager->getPomukatuInfo()->setPomukatuLineUpListFromJson(reply))
         throw HttpException(HttpException::ErrCode::BAD_DATA, "activity line-up unusable");
@@ -313,8 +333,31 @@ void HttpInfo::reqMapUnlock(const HttpData::Callback& callback, int mapId, int u
 void HttpInfo::receiveMapUnlock(const rapidjson::Value& reply)
 {
     NoticeInfo* notices = GameManager::getInstance()->getNoticeInfo();
+    if (!notices->canAddOverTakeDataFromJson(reply))
+        refuse("overtakes");
     notices->clearOverTakeData();
-    notices->addOverTakeDataFromJson(reply);
+    (void)notices->addOverTakeDataFromJson(reply);
+}
+
+void HttpInfo::checkPlayerData(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
+    if (!playerData || !playerData->IsObject())
+        return;
+    GameManager* manager = GameManager::getInstance();
+    if (!ReplyArray::countsFit(*playerData, {"ruby", "paidRuby", "freeRuby", "coin", "gachaPoint", "clover",
+                                             "dinnerTicketCnt", "ticketCount"}) ||
+        !ReplyArray::rowCountsFit(*playerData, "itemList", {"number"}))
+        refuse("player data counts");
+    if (!manager->getNoticeInfo()->canAddOverTakeDataFromJson(reply) ||
+        !manager->getGachaInfo()->canSetGachaPlayerDataFromJson(reply))
+        refuse("player data lists");
+    // The coins of the stage overtakes are added to mine: the sum must be a count too.
+    long long coins = JsonUtil::ExtractInt(*playerData, "coin", 0);
+    JsonUtil::Every(reply, "stageOverTakeList",
+                    [&coins](const rapidjson::Value& row) { coins += JsonUtil::ExtractInt(row, "rewardCoin", 0); });
+    if (coins > INT_MAX)
+        refuse("coins with the overtake coins");
 }
 
 void HttpInfo::receivePlayerData(const rapidjson::Value& reply)
@@ -325,12 +368,14 @@ void HttpInfo::receivePlayerData(const rapidjson::Value& reply)
     GameManager* manager = GameManager::getInstance();
     NoticeInfo* notices = manager->getNoticeInfo();
     notices->clearOverTakeData();
-    notices->addOverTakeDataFromJson(reply);
+    (void)notices->addOverTakeDataFromJson(reply);
     PlayerData* me = manager->setMyPlayerData(*playerData);
     // My box and spotlight gacha progress come beside it.
-    manager->getGachaInfo()->setGachaPlayerDataFromJson(reply);
+    (void)manager->getGachaInfo()->setGachaPlayerDataFromJson(reply);
     // Friends I overtook on stages paid their coins with this reply.
-    me->setCoin(me->getCoin() + notices->getStageOvertakeTotalReward());
+    // The login reader has checked that the sum fits; it is made wide all the same.
+    const long long coins = static_cast<long long>(me->getCoin()) + notices->getStageOvertakeTotalReward();
+    me->setCoin(static_cast<int>(std::min<long long>(coins, INT_MAX)));
     const std::string playerId = me->getPlayerId().empty() ? manager->getMyPlayerId() : me->getPlayerId();
     TapjoyIntegration::init(playerId);
     TapjoyIntegration::startSession();

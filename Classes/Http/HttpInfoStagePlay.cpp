@@ -12,10 +12,14 @@
 #include "Data/EventInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
+#include "Data/ReplyArray.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpParams.h"
+
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -58,6 +62,28 @@ constexpr KindPaths USE_COMMODITY_PATHS = {PROTOCOL_USE_COMMODITY,      PROTOCOL
 constexpr KindPaths USE_SKILL_PATHS = {PROTOCOL_USE_SKILL,        PROTOCOL_TRIAL_USE_SKILL, PROTOCOL_EVENT_USE_SKILL,
                                        PROTOCOL_FEST_USE_SKILL,   PROTOCOL_DINNER_USE_SKILL, PROTOCOL_DOJO_USE_SKILL,
                                        PROTOCOL_CRAFT_USE_SKILL,  PROTOCOL_SUGOROKU_USE_SKILL};
+
+using ErrCode = HttpException::ErrCode;
+
+void refuse(const std::string& what)
+{
+    throw HttpException(ErrCode::BAD_DATA, what + " unusable");
+}
+
+// The play's rewards: an array whose amounts are counts, one commodity's amounts adding up within an int.
+void checkRewardList(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
+    if (!rewards)
+        return;
+    if (!rewards->IsArray() || !ReplyArray::rowCountsFit(reply, "rewardList", {"amount"}))
+        refuse("rewardList");
+    std::map<int, long long> sums;
+    for (const auto& row : rewards->GetArray()) {
+        if ((sums[JsonUtil::ExtractInt(row, "commodityId", 0)] += JsonUtil::ExtractInt(row, "amount", 0)) > INT_MAX)
+            refuse("rewardList sum");
+    }
+}
 
 bool isEventKind(EMapType mapType)
 {
@@ -154,21 +180,35 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
 {
     GameManager* manager = GameManager::getInstance();
     EventInfo* events = manager->getEventInfo();
-    // The parts a holder can refuse go first, so a refused reply has stored nothing.
-    const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
-    if (rewards && !rewards->IsArray())
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "rewardList is no array");
+    NoticeInfo* notices = manager->getNoticeInfo();
+    const bool normal = mapType == MapInfo::NORMAL || mapType == MapInfo::NORMAL_OTHER;
+    const bool overtakes = normal || mapType == MapInfo::DINNER;
+    // The whole reply is looked over before its first part is stored: a refused reply has stored nothing.
+    checkRewardList(reply);
+    if (mapType == MapInfo::DOJO)
+        checkDojoStageResult(reply);
+    if (mapType == MapInfo::CRAFT && !manager->getCraftInfo()->canAddCraftItemFromJson(reply))
+        refuse("craft result");
+    if (mapType == MapInfo::SUGOROKU) {
+        const rapidjson::Value* boardRewards = JsonUtil::FindMember(reply, "sugorokuRewardList");
+        if (boardRewards && (!boardRewards->IsArray() || !ReplyArray::rowCountsFit(reply, "sugorokuRewardList", {"amount"})))
+            refuse("sugorokuRewardList");
+    }
+    if (mapType == MapInfo::FEST && !events->canUpdateFestResultFromJson(reply))
+        refuse("festival result");
+    if (normal && (!events->canSetClearCpEventRewardListFromJson(reply) || !events->canSetMapPouchGetDataFromJson(reply)))
+        refuse("stage result");
+    if (overtakes && !notices->canAddOverTakeDataFromJson(reply))
+        refuse("overtakes");
+
     if (mapType == MapInfo::DOJO) {
         receiveDojoStageResult(reply);
     } else if (mapType == MapInfo::CRAFT) {
-        if (!manager->getCraftInfo()->addCraftItemFromJson(reply))
-            throw HttpException(HttpException::ErrCode::BAD_DATA, "craft result unusable");
+        (void)manager->getCraftInfo()->addCraftItemFromJson(reply);
         manager->getCraftInfo()->setTargetCraftItem(JsonUtil::ExtractInt(reply, "targetCraftItemId", 0),
                                                     JsonUtil::ExtractInt(reply, "targetCraftItemCount", 0));
     } else if (mapType == MapInfo::SUGOROKU) {
         const rapidjson::Value* boardRewards = JsonUtil::FindMember(reply, "sugorokuRewardList");
-        if (boardRewards && !boardRewards->IsArray())
-            throw HttpException(HttpException::ErrCode::BAD_DATA, "sugorokuRewardList is no array");
         SugorokuData& board = manager->getSugorokuInfo()->getSugorokuData();
         board.setStageClearStreak(JsonUtil::ExtractInt(reply, "stageClearStreak", 0));
         // What the play won on the board; the map moves it to the pending rewards once its dialogs close.
@@ -180,15 +220,13 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
                     JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "amount", 0));
         }
     } else if (mapType == MapInfo::FEST) {
-        if (!events->updateFestResultFromJson(reply))
-            throw HttpException(HttpException::ErrCode::BAD_DATA, "festival result unusable");
-    } else if (mapType == MapInfo::NORMAL || mapType == MapInfo::NORMAL_OTHER) {
-        if (!events->setClearCpEventRewardListFromJson(reply) || !events->setMapPouchGetDataFromJson(reply))
-            throw HttpException(HttpException::ErrCode::BAD_DATA, "stage result unusable");
+        (void)events->updateFestResultFromJson(reply);
+    } else if (normal) {
+        (void)events->setClearCpEventRewardListFromJson(reply);
+        (void)events->setMapPouchGetDataFromJson(reply);
     }
 
     // What every map kind's result says: the high score, the score report, the play's rewards.
-    NoticeInfo* notices = manager->getNoticeInfo();
     notices->setHiScoreUpdateFlag(JsonUtil::ExtractInt(reply, "hiScoreUpdateFlg", 0) != 0);
     const bool dinner = mapType == MapInfo::DINNER;
     notices->setRecordUpdateFlags(
@@ -197,10 +235,9 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
     manager->getScoreCount()->setScoreReportFlag(JsonUtil::ExtractInt(reply, "scoreReportFlg", 0) != 0);
     StageInfo* stages = manager->getStageInfo();
     stages->clearStageRewardList();
-    if (rewards) {
-        for (const auto& row : rewards->GetArray())
-            stages->addStageReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
-    }
+    JsonUtil::Every(reply, "rewardList", [stages](const rapidjson::Value& row) {
+        (void)stages->addStageReward(JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "amount", 0));
+    });
     // The pack sales the play opened, announced by the map; the dinner map has none.
     if (mapType != MapInfo::DINNER) {
         notices->clearPackSaleId();
@@ -211,9 +248,9 @@ void HttpInfo::receiveSetPlayStageResult(const rapidjson::Value& reply, MapInfo:
         });
     }
     // Friends overtaken on the normal and dinner maps replace the notices of the last result.
-    if (mapType == MapInfo::NORMAL || mapType == MapInfo::NORMAL_OTHER || mapType == MapInfo::DINNER) {
+    if (overtakes) {
         notices->clearOverTakeData();
-        notices->addOverTakeDataFromJson(reply);
+        (void)notices->addOverTakeDataFromJson(reply);
     }
     // The map shows the companion mission moving from its old state to this one.
     if (JsonUtil::FindMember(reply, "otomoPomuMissionId"))
@@ -287,15 +324,23 @@ void HttpInfo::reqSetPlayStageResult(const HttpData::Callback& callback, MapInfo
         playCodes(mapType, false));
 }
 
+void HttpInfo::checkDojoStageResult(const rapidjson::Value& reply)
+{
+    checkRewardList(reply);
+    // A dojo level is -1 (none) or above.
+    if (!ReplyArray::intsFit(reply, {"preDojoLevel", "nowDojoLevel"}, -1) ||
+        !ReplyArray::countsFit(reply, {"dojoLevelStepCount"}))
+        refuse("dojo levels");
+    if (!GameManager::getInstance()->getDojoInfo()->canAddDojoLevelRankingListFromJson(reply))
+        refuse("dojo ranking");
+}
+
 void HttpInfo::receiveDojoStageResult(const rapidjson::Value& reply)
 {
     DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    checkDojoStageResult(reply);
     const rapidjson::Value* rewards = JsonUtil::FindMember(reply, "rewardList");
-    if (rewards && !rewards->IsArray())
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo reward list is no array");
-    // The ranking goes first: it is the one part that can refuse the reply, before anything is set.
-    if (!dojo->addDojoLevelRankingListFromJson(reply))
-        throw HttpException(HttpException::ErrCode::BAD_DATA, "dojo ranking unusable");
+    (void)dojo->addDojoLevelRankingListFromJson(reply);
     dojo->setPreDojoLevel(JsonUtil::ExtractInt(reply, "preDojoLevel", -1));
     dojo->setDojoLevel(JsonUtil::ExtractInt(reply, "nowDojoLevel", -1));
     dojo->setDojoLevelStepCount(JsonUtil::ExtractInt(reply, "dojoLevelStepCount", 0));

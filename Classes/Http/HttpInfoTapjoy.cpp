@@ -13,6 +13,8 @@
 #include "Data/ReplyArray.h"
 #include "Http/HttpParams.h"
 
+#include <climits>
+
 namespace {
 
 std::string movie(int movieStatus)
@@ -30,6 +32,9 @@ void HttpInfo::reqTapjoyMovieBonus(int movieStatus, const HttpData::Callback& ca
 
 void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
 {
+    // Only a count above 0 is stored; one past the int range is no count at all.
+    if (!ReplyArray::intsFit(reply, {"clover"}, INT_MIN))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "clover count out of range");
     const int clover = JsonUtil::ExtractInt(reply, "clover", 0);
     if (clover <= 0)
         return;
@@ -45,6 +50,8 @@ void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
 
 void HttpInfo::receiveMapVideoReward(const rapidjson::Value& reply)
 {
+    if (!ReplyArray::countsFit(reply, {"amount"}))
+        throw HttpException(HttpException::ErrCode::BAD_DATA, "video reward amount out of range");
     const int commodityId = JsonUtil::ExtractInt(reply, "commodityId", 0);
     if (commodityId != 0)
         GameManager::getInstance()->setMapVideoReward(commodityId, JsonUtil::ExtractInt(reply, "amount", 0));
@@ -86,7 +93,7 @@ void HttpInfo::receiveDinnerMapUnlockMaterial(const rapidjson::Value& reply, int
         return;
     using Kind = ReplyArray::EKind;
     const ReplyArray::EState state = ReplyArray::check(reply, "dinnerMapUnlockMaterialCountList",
-                                                       {{"mapId", Kind::INT}, {"count", Kind::INT}});
+                                                       {{"mapId", Kind::INT}, {"count", Kind::COUNT}});
     if (state == ReplyArray::EState::ABSENT)
         return;
     if (state == ReplyArray::EState::MALFORMED)

@@ -1,5 +1,7 @@
 #include "Http/HttpParams.h"
 
+#include "Core/JsonUtil.h"
+
 #include <rapidjson/document.h>
 
 namespace {
@@ -82,8 +84,7 @@ HttpParams& HttpParams::add(const char* key, const std::vector<std::string>& val
 HttpParams& HttpParams::addRaw(const char* key, const std::string& json, const char* fallback)
 {
     rapidjson::Document value;
-    value.Parse(json.c_str(), json.size());
-    if (json.empty() || value.HasParseError())
+    if (json.empty() || !JsonUtil::TryParse(json.c_str(), json.size(), &value))
         value.Parse(fallback);
     _writer.Key(key);
     value.Accept(_writer);

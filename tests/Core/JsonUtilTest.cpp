@@ -100,6 +100,40 @@ TEST(JsonUtilTest, DeepNestingIsParsedWithoutRecursion)
     EXPECT_EQ(JsonUtil::ExtractInt(document, "a", 5), 5);
 }
 
+TEST(JsonUtilTest, OutsideJsonNestedPastTheLimitIsRefused)
+{
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string brackets(1000, '[');
+    struct Case {
+        std::string json;
+        bool parsed;
+    };
+    const std::vector<Case> cases = {
+        {nested(JsonUtil::MAX_DEPTH), true},
+        {nested(JsonUtil::MAX_DEPTH + 1), false},
+        {"{\"a\":" + nested(JsonUtil::MAX_DEPTH - 1) + "}", true},
+        {"{\"a\":{\"b\":" + nested(JsonUtil::MAX_DEPTH - 1) + "}}", false},
+        {nested(200000), false},
+        {std::string(200000, '['), false},
+        // Brackets in texts, escaped quotes among them, do not nest.
+        {"{\"t\":\"" + brackets + "\"}", true},
+        {"{\"t\":\"\\\"" + brackets + "\\\\\"}", true},
+        {R"({"a":[1,2})", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 80));
+        rapidjson::Document document;
+        EXPECT_EQ(JsonUtil::TryParse(c.json.c_str(), c.json.size(), &document), c.parsed);
+    }
+    rapidjson::Document document;
+    EXPECT_FALSE(JsonUtil::TryParse(nullptr, 0, &document));
+    EXPECT_FALSE(JsonUtil::TryParse("{}", 2, nullptr));
+    // The length bounds the text: what follows it is not read.
+    ASSERT_TRUE(JsonUtil::TryParse("{\"n\":7}garbage", 7, &document));
+    EXPECT_EQ(JsonUtil::ExtractInt(document, "n", 0), 7);
+}
+
 TEST(JsonUtilTest, ExtractIntTakesThe32BitPayload)
 {
     const auto document = parsed(R"({"i":-7,"u":4294967295,"big":1099511627781,"t":true,"f":false,"n":null,

@@ -391,6 +391,34 @@ TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
     }
 }
 
+TEST_F(HttpInfoTest, AReplyNestedFarTooDeepIsNoJsonAndTheGameGoesOn)
+{
+    // 200,000 levels in 400 KB: a recursive parse of them would overflow the main thread's stack.
+    const size_t depth = 200000;
+    Reply deep;
+    deep.rawMembers = "\"deep\":" + std::string(depth, '[') + std::string(depth, ']');
+    server.on("/handshake/handshake", deep);
+    Completions done;
+    handshake(done);
+    http()->reqSetTutorialLog(done.callback(), 5, 1);
+    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+    engine::testing::stepFrames(90);
+    EXPECT_TRUE(done.seen.empty());
+    EXPECT_EQ(server.requestCount("/tutorial/setTutorialLog"), 0u) << "the queue stopped";
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(3)");
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore);
+
+    // The process lives on: the dialog leads to the title, where the next exchange succeeds.
+    ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+    manager()->setToken("TOKEN-1");
+    server.on("/handshake/handshake", Reply("{}"));
+    handshake(done);
+    ASSERT_TRUE(stepUntil([&] { return !done.seen.empty() || http()->isStopped(); }));
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_TRUE(done.seen[0].success);
+}
+
 TEST_F(HttpInfoTest, EnvelopeWithAMissingKeyIsAnEnvelopeError)
 {
     const std::vector<std::function<void(Reply&)>> omit = {

@@ -1,6 +1,7 @@
 // Every operation through the local game server: the path it posts to, the
-// keys of its own parameters, whether it keeps the loading overlay open, and
-// the requests that answer at once with null instead of sending anything.
+// keys of its own parameters, whether it keeps the loading overlay open, the
+// requests that answer at once with null instead of sending anything, and
+// random replies to each of them, which never stop the process.
 
 #include "Http/HttpInfo.h"
 
@@ -8,7 +9,14 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/Platform/AndroidUnConsumedItemInfo.h"
+#include "Data/DinnerInfo.h"
+#include "Data/DojoInfo.h"
+#include "Data/GardeningInfo.h"
+#include "Data/GardeningMaterialData.h"
 #include "Data/SugorokuInfo.h"
+#include "Data/SugorokuItemData.h"
+#include "Data/StageInfo.h"
+#include "UI/CommonDialog.h"
 #include "Http/EventGetRewardData.h"
 #include "UI/LoadModalWnd.h"
 #include "support/GameServerTest.h"
@@ -19,7 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
+#include <sstream>
 #include <type_traits>
 
 namespace {
@@ -403,6 +418,191 @@ TEST_F(HttpOperationsTest, ParametersCarryTheirValues)
         const std::string text = value.IsString() ? value.GetString() : std::to_string(value.GetInt64());
         EXPECT_EQ(text, cases[i].expected);
     }
+}
+
+// Random replies: members named as the readers name them, with values of every kind, numbers at and past
+// the edges of their types, arrays of rows and nested objects.
+class ReplyFuzzer {
+public:
+    explicit ReplyFuzzer(unsigned seed) : _random(seed), _keys(readerKeys()) {}
+
+    [[nodiscard]] size_t keyCount() const { return _keys.size(); }
+
+    std::string reply()
+    {
+        std::string out = "{";
+        const int members = pick(1, 8);
+        for (int i = 0; i < members; ++i) {
+            const std::string& key = anyKey();
+            out += (i ? ",\"" : "\"") + key + "\":" + (chance(0.45) ? rows(2) : value(key, 2));
+        }
+        return out + "}";
+    }
+
+private:
+    // Every quoted name in the readers' sources; the envelope is the server's to write.
+    static std::vector<std::string> readerKeys()
+    {
+        static const std::set<std::string> ENVELOPE = {"commSeq", "commResult", "systemStatus", "systemResultCode",
+                                                       "serverTime"};
+        const auto isName = [](const std::string& text) {
+            return text.size() >= 2 && text.size() <= 48 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+                   std::all_of(text.begin(), text.end(),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        };
+        std::set<std::string> keys;
+        for (const char* dir : {"Classes/Http", "Classes/Data", "Classes/App"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(pomutest::sourcePath(dir))) {
+                if (entry.path().extension() != ".cpp")
+                    continue;
+                std::ifstream file(entry.path());
+                std::stringstream text;
+                text << file.rdbuf();
+                const std::string source = text.str();
+                for (size_t open = source.find('"'); open != std::string::npos;) {
+                    const size_t close = source.find('"', open + 1);
+                    if (close == std::string::npos)
+                        break;
+                    const std::string name = source.substr(open + 1, close - open - 1);
+                    // Texts and master tables are named in quotes too; no reply carries those names.
+                    if (isName(name) && !ENVELOPE.count(name) && name.rfind("LS_", 0) != 0 && name.rfind("Mast", 0) != 0)
+                        keys.insert(name);
+                    open = source.find('"', close + 1);
+                }
+            }
+        }
+        return {keys.begin(), keys.end()};
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(_random); }
+    const std::string& anyKey() { return _keys[static_cast<size_t>(pick(0, static_cast<int>(_keys.size()) - 1))]; }
+
+    std::string rows(int depth)
+    {
+        std::string out = "[";
+        const int count = pick(0, 3);
+        for (int i = 0; i < count; ++i) {
+            out += i ? "," : "";
+            out += chance(0.9) ? object(depth - 1) : value("", depth - 1);
+        }
+        return out + "]";
+    }
+
+    std::string object(int depth)
+    {
+        std::string out = "{";
+        const int members = pick(1, 6);
+        for (int i = 0; i < members; ++i) {
+            const std::string& key = anyKey();
+            out += (i ? ",\"" : "\"") + key + "\":" + (depth > 0 && chance(0.15) ? rows(depth) : value(key, depth));
+        }
+        return out + "}";
+    }
+
+    std::string value(const std::string& key, int depth)
+    {
+        // Ids drawn from a few the holders know, so that rows land where the readers put them.
+        static const char* const IDS[] = {"0", "1", "4", "7", "8", "11", "51", "101", "301", "302", "501", "7101"};
+        static const char* const NUMBERS[] = {"0", "1", "-1", "-2", "3", "100", "2147483647", "-2147483648",
+                                              "2147483648", "4294967295", "4294967296", "9223372036854775807",
+                                              "-9223372036854775808", "18446744073709551615", "1.5", "-0.0",
+                                              "1e308", "1900000000000"};
+        static const char* const OTHERS[] = {"\"\"", "\"x\"", "\"12\"", "\"-1\"", "\"\\u0000a\"", "true", "false",
+                                             "null", "[]", "{}", "[1,2,3]"};
+        const bool id = key.size() > 2 && key.compare(key.size() - 2, 2, "Id") == 0;
+        if (id && chance(0.8))
+            return IDS[pick(0, 11)];
+        if (depth > 0 && chance(0.1))
+            return object(depth - 1);
+        if (chance(0.75))
+            return NUMBERS[pick(0, 17)];
+        return OTHERS[pick(0, 10)];
+    }
+
+    std::mt19937 _random;
+    std::vector<std::string> _keys;
+};
+
+int envInt(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+// The counts I hold or am given, for the ids the fuzzer draws: none below 0 after any reply.
+std::string negativeCount()
+{
+    GameManager* manager = GameManager::getInstance();
+    const PlayerData* me = manager->getMyPlayerData();
+    if (me) {
+        const std::pair<const char*, int> totals[] = {
+            {"clover", me->getClover()},         {"coin", me->getCoin()},           {"ruby", me->getRuby()},
+            {"paid ruby", me->getPaidRuby()},     {"free ruby", me->getFreeRuby()},  {"gacha points", me->getGachaPoint()},
+            {"dinner tickets", me->getDinnerTicket()}, {"tickets", me->getTicketCount()}};
+        for (const auto& [what, count] : totals) {
+            if (count < 0)
+                return what;
+        }
+        for (int id : {1, 4, 7, 8, 11, 51, 101, 301, 302, 501, 7101}) {
+            if (me->getItemNum(id) < 0)
+                return "item " + std::to_string(id);
+        }
+    }
+    for (const auto& [id, amount] : manager->getStageInfo()->getStageRewardList()) {
+        if (amount < 0)
+            return "stage reward " + std::to_string(id);
+    }
+    for (const auto& item : manager->getSugorokuInfo()->getSugorokuData().getSugorokuItemList()) {
+        if (item->getAmount() < 0)
+            return "board-game item";
+    }
+    for (const auto& [id, material] : manager->getGardeningInfo()->getGardeningMaterialDataMap()) {
+        if (material->getMaterialCount() < 0)
+            return "garden material " + std::to_string(id);
+    }
+    for (int id : {0, 1, 4, 7, 8, 11, 51, 101, 301, 302, 501, 7101}) {
+        if (manager->getDinnerInfo()->getMapUnlockMaterialCount(id) < 0)
+            return "dinner material " + std::to_string(id);
+    }
+    if (manager->getDojoInfo()->getDojoLevelValue() < -1 || manager->getDojoInfo()->getPreDojoLevel() < -1)
+        return "dojo level";
+    return "";
+}
+
+// POMU_REPLY_FUZZ_INPUTS replies per operation (a few by default, to keep the run to seconds; raise it for a
+// long run by hand) from POMU_REPLY_FUZZ_SEED. Under the sanitizers a signed overflow or a bad read aborts.
+TEST_F(HttpOperationsTest, RandomRepliesToEveryOperationEndInTheCompletionOrTheErrorDialog)
+{
+    const int inputs = envInt("POMU_REPLY_FUZZ_INPUTS", 2);
+    ReplyFuzzer fuzzer(static_cast<unsigned>(envInt("POMU_REPLY_FUZZ_SEED", 20240601)));
+    ASSERT_GT(fuzzer.keyCount(), 200u) << "the readers' names were not found";
+    bootstrap();
+    const std::vector<Operation> ops = operations();
+    int refused = 0;
+    for (int round = 0; round < inputs; ++round) {
+        for (const Operation& op : ops) {
+            const std::string reply = fuzzer.reply();
+            SCOPED_TRACE(op.path + " " + reply);
+            server.on(op.path, pomuserver::Reply(reply));
+            bool done = false;
+            op.call(http(), [&](HttpData*) { done = true; });
+            ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+            const std::string negative = negativeCount();
+            ASSERT_EQ(negative, "") << "a negative count was stored";
+            // A login-like reply may have taken a token of its own.
+            GameManager::getInstance()->setToken("T");
+            if (done)
+                continue;
+            ++refused;
+            CommonDialog* dialog = errorDialog();
+            ASSERT_NE(dialog, nullptr) << "a refused reply shows the error dialog";
+            // The next operation goes out from where this one left the holders, without a trip to the title.
+            dialog->removeFromParent();
+            http()->clearRequestQueue();
+        }
+    }
+    EXPECT_GT(refused, 0) << "the replies met the readers' checks";
 }
 
 } // namespace

@@ -59,7 +59,57 @@ struct ReaderCase {
     std::string malformed;
     // Whether the holders show the good fixture.
     std::function<bool()> filled;
+    // Whether no holder shows any part of a reply; without it, that they do not show the good fixture.
+    std::function<bool()> untouched = nullptr;
+    // Further unusable replies: parts broken after the first one a reader stores, counts below 0 or past
+    // the int range, sums that do not fit.
+    std::vector<std::string> alsoMalformed = {};
 };
+
+GameManager* manager()
+{
+    return GameManager::getInstance();
+}
+
+PlayerData* me()
+{
+    return manager()->getMyPlayerData();
+}
+
+// A fresh game manager with my empty player data, as each case starts.
+void freshManager()
+{
+    GameManager::deleteGameManager();
+    manager()->setToken("T");
+    manager()->setMyPlayerData(std::make_unique<PlayerData>());
+    manager()->getGameData()->setLastEventId("E7");
+}
+
+// Master rows of a ruby gacha (11) and a spotlight gacha (51): line-ups and spotlight draws need them.
+void loadGachaMaster()
+{
+    rapidjson::Document master;
+    master.Parse(R"({"masterVersion":"1","masterData":{"MastGacha":[{"gachaId":11,"gachaType":1},)"
+                 R"({"gachaId":51,"gachaType":5}]}})");
+    ASSERT_TRUE(manager()->setMaster(master));
+}
+
+// The stage result request of an event map kind, for the play of an event.
+std::function<void(const HttpData::Callback&)> eventStageResult(MapInfo::EMapType mapType)
+{
+    return [mapType](const HttpData::Callback& d) {
+        StageResultParams result;
+        result.eventId = "E7";
+        HttpInfo::getInstance()->reqSetPlayStageResult(d, mapType, false, result);
+    };
+}
+
+bool myTotalsUntouched()
+{
+    return me()->getClover() == 0 && me()->getCoin() == 0 && me()->getRuby() == 0 && me()->getPaidRuby() == 0 &&
+           me()->getFreeRuby() == 0 && me()->getGachaPoint() == 0 && me()->getItemNum(301) == 0 &&
+           me()->getAddGachaPoint() == 0;
+}
 
 class HttpReadersTest : public pomutest::GameServerTest {
 protected:
@@ -137,6 +187,240 @@ std::vector<ReaderCase> cases()
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},
+        // Composed replies: each broken after its first part that would be stored, and counts out of range.
+        {"/commodity/buyCommodity", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyCommodity(d, 101, false); },
+         R"({"clover":5,"ruby":100,"freeRuby":20,"coin":3000,"gachaPoint":2,"itemData":[{"commodityId":301,"number":4}]})",
+         R"({"clover":5,"ruby":100,"coin":3000,"itemData":{"commodityId":301,"number":4}})",
+         [] { return me()->getClover() == 5 && me()->getRuby() == 120 && me()->getItemNum(301) == 4; },
+         myTotalsUntouched,
+         {R"({"clover":-5})", R"({"coin":-1,"clover":5})", R"({"ruby":-100,"freeRuby":20})", R"({"freeRuby":-1})",
+          R"({"gachaPoint":-2})", R"({"dinnerTicketCnt":-1})", R"({"coin":2147483648})", R"({"coin":4294967296})",
+          R"({"ruby":2147483647,"freeRuby":1})", R"({"itemData":[{"commodityId":301,"number":-4}]})",
+          R"({"clover":5,"itemData":[{"commodityId":302,"number":1},{"commodityId":301,"number":4294967295}]})"}},
+        {"/commodity/useCommodity",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqUseCommodity(d, MapInfo::NORMAL, false, 301, false, false); },
+         R"({"itemData":[{"commodityId":301,"number":2}]})", R"({"itemData":[{"commodityId":301,"number":-2}]})",
+         [] { return me()->getItemNum(301) == 2; }},
+        {"/commodity/buySerialGacha",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuySerialGacha(d, 5, 1001, true, 0, 0); },
+         R"({"coin":10,"addGachaPoint":3,"returnRuby":25,"playerPomu":[{"pomuId":41,"level":2}],)"
+         R"("gachaResultList":[{"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":42,"skillLevel":1,"boostTargetFlag":0}],)"
+         R"("itemData":[{"commodityId":301,"number":2}]})",
+         R"({"coin":10,"playerPomu":[{"pomuId":41,"level":2}],)"
+         R"("gachaResultList":[{"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":42,"skillLevel":1,"boostTargetFlag":0}],)"
+         R"("itemData":7})",
+         [] {
+             return manager()->getGachaInfo()->getGachaSerialDataList().size() == 1 && me()->getPlayerPomuData(41) &&
+                    me()->getPlayerPomuData(42) && me()->getCoin() == 10 && me()->getAddGachaPoint() == 3 &&
+                    me()->getReturnRuby() == 25;
+         },
+         [] {
+             return manager()->getGachaInfo()->getGachaSerialDataList().empty() && !me()->getPlayerPomuData(41) &&
+                    !me()->getPlayerPomuData(42) && myTotalsUntouched() && me()->getReturnRuby() == 0;
+         },
+         {R"({"gachaResultList":[{"pomuId":42}],"playerPomu":[{"pomuId":41}],"addGachaPoint":-3})",
+          R"({"gachaResultList":[{"pomuId":42}],"playerPomu":[{"pomuId":41}],"returnRuby":-25})",
+          R"({"gachaResultList":[{"pomuId":42}],"playerPomu":[{"pomuId":41}],"ruby":2147483647,"freeRuby":1})"}},
+        {"/commodity/buyStartGacha",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyStartGacha(d, 6, 1002, 43); },
+         R"({"gachaResultList":[{"resultIndex":0,"myPomuIndex":0,"level":1,"pomuId":43,"skillLevel":1,"boostTargetFlag":0}]})",
+         R"({"gachaResultList":[{"pomuId":43}],"coin":-1})",
+         [] { return me()->getPlayerPomuData(43) != nullptr; },
+         [] { return manager()->getGachaInfo()->getGachaSerialDataList().empty() && !me()->getPlayerPomuData(43); }},
+        {"/commodity/buyGacha", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyGacha(d, 1, 1001, false); },
+         R"({"coin":4,"addGachaPoint":1,"playerPomu":[{"pomuId":7,"level":2}],"itemData":[{"commodityId":301,"number":2}]})",
+         R"({"coin":4,"addGachaPoint":1,"playerPomu":[{"pomuId":7,"level":2}],"itemData":{"commodityId":301}})",
+         [] { return me()->getPlayerPomuData(7) && me()->getCoin() == 4 && me()->getItemNum(301) == 2; },
+         [] { return !me()->getPlayerPomuData(7) && myTotalsUntouched(); },
+         {R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"addGachaPoint":-1})",
+          R"({"playerPomu":[{"pomuId":7,"level":2}],"gachaPoint":-1})"}},
+        {"/commodity/buySpotlightGacha",
+         [](const HttpData::Callback& d) {
+             loadGachaMaster();
+             HttpInfo::getInstance()->reqBuyGacha(d, 51, 1001, false);
+         },
+         R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],)"
+         R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}],)"
+         R"("spotlightGachaPlayerDataList":[{"gachaId":51,"lineupList":[{"pomuId":4,"number":1,"status":0}]}]})",
+         R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],)"
+         R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}],)"
+         R"("spotlightGachaPlayerDataList":[{"gachaId":51,"lineupList":[{"pomuId":4,"number":"1"}]}]})",
+         [] {
+             GachaInfo* gachas = manager()->getGachaInfo();
+             return me()->getPlayerPomuData(7) && gachas->getBoxGachaDataList(8).size() == 1 &&
+                    gachas->getSpotlightGachaDataList(51).size() == 1;
+         },
+         [] {
+             GachaInfo* gachas = manager()->getGachaInfo();
+             return !me()->getPlayerPomuData(7) && myTotalsUntouched() && gachas->getBoxGachaDataList(8).empty() &&
+                    gachas->getSpotlightGachaDataList(51).empty();
+         },
+         {R"({"playerPomu":[{"pomuId":7}],"boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1}]}],)"
+          R"("spotlightGachaPlayerDataList":{"gachaId":51}})"}},
+        {"/commodity/buyBoxGacha",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyBoxGacha(d, 8, 1001, false); },
+         R"({"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":1}]})",
+         R"({"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":-1}]})",
+         [] { return me()->getPlayerPomuData(7) && manager()->getGachaInfo()->getBoxGachaRewardCommodityId() == 801; },
+         [] {
+             return !me()->getPlayerPomuData(7) && myTotalsUntouched() && me()->getReturnRuby() == 0 &&
+                    manager()->getGachaInfo()->getBoxGachaRewardCommodityId() == 0;
+         },
+         {R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":{"commodityId":801}})",
+          R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"returnRuby":-5})"}},
+        {"/pomu/levelUpPomu", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLevelUpPomu(d, 7, false); },
+         R"({"coin":100,"playerPomu":[{"pomuId":7,"level":3}],"itemData":[]})",
+         R"({"coin":100,"playerPomu":[{"pomuId":7,"level":3}],"itemData":{"commodityId":301}})",
+         [] { return me()->getPlayerPomuData(7) && me()->getCoin() == 100; },
+         [] { return !me()->getPlayerPomuData(7) && myTotalsUntouched(); },
+         {R"({"playerPomu":[{"pomuId":7,"level":3}],"coin":-100})"}},
+        {"/commodity/buyContinueDrumFeverLv",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyContinueDrumFeverLv(d, 4010, 1); },
+         R"({"ruby":3,"eventList":[{"eventId":"C1","eventSubId":1,"type":34,"startDate":1,"endDate":4102412400000,)"
+         R"("reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":4}]})",
+         R"({"ruby":3,"eventList":[{"eventId":"C1","eventSubId":1,"type":34,"startDate":1,"endDate":4102412400000,)"
+         R"("reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":4}],"itemData":5})",
+         [] { return manager()->getEventInfo()->getEventData("C1", 34) && me()->getPaidRuby() == 3; },
+         [] { return !manager()->getEventInfo()->getEventData("C1", 34) && myTotalsUntouched(); },
+         {R"({"eventList":[{"eventId":"C1","eventSubId":1,"type":34,"startDate":1,"endDate":4102412400000,)"
+          R"("reOpenFlag":0,"eventButtonFlag":0,"point":0,"maxPoint":4}],"ruby":-3})"}},
+        {"/eventSugoroku/sugorokuBuyCommodity",
+         [](const HttpData::Callback& d) {
+             manager()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
+             HttpInfo::getInstance()->reqSugorokuBuyCommodity(d, 7101, HttpInfo::DiscountFlag::OFF, 0);
+         },
+         R"({"coin":5,"sugorokuItemList":[{"commodityId":7101,"amount":2}]})",
+         R"({"coin":5,"sugorokuItemList":[{"commodityId":7101,"amount":-2}]})",
+         [] { return me()->getCoin() == 5 && manager()->getSugorokuInfo()->getSugorokuData().getSugorokuItemList().size() == 1; },
+         [] { return myTotalsUntouched() && manager()->getSugorokuInfo()->getSugorokuData().getSugorokuItemList().empty(); },
+         {R"({"sugorokuItemList":[{"commodityId":7101,"amount":2}],"itemData":7})"}},
+        {"/commodity/getGachaLineup",
+         [](const HttpData::Callback& d) {
+             loadGachaMaster();
+             HttpInfo::getInstance()->reqGetGachaLineup(d);
+         },
+         R"({"lineupList":[{"gachaId":11,"gachaType":1,"beginDate":0,"endDate":4102412400000,"lineup":[{"pomuId":1}]}],)"
+         R"("gachaBannerList":[{"gachaBannerNo":1,"gachaId":11,"gachaType":1,"startDate":0,"endDate":4102412400000}]})",
+         R"({"lineupList":[{"gachaId":11,"gachaType":1,"beginDate":0,"endDate":4102412400000,"lineup":[{"pomuId":1}]}],)"
+         R"("gachaBannerList":[{"gachaBannerNo":"1"}]})",
+         [] {
+             return manager()->getGachaInfo()->getGachaLineupDataList().size() == 1 &&
+                    manager()->getNoticeInfo()->getGachaBannerDataList().size() == 1;
+         },
+         [] {
+             return manager()->getGachaInfo()->getGachaLineupDataList().empty() &&
+                    manager()->getNoticeInfo()->getGachaBannerDataList().empty();
+         }},
+        {"/news/getInfoBannerList", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetInfoBannerList(d); },
+         R"({"infoBannerList":[{"infoBannerNo":1,"bannerText":"news"}],)"
+         R"("adminMessageList":[{"messageGroupSeq":4,"messageText":"hello"}]})",
+         R"({"infoBannerList":[{"infoBannerNo":1,"bannerText":"news"}],"adminMessageList":[{"messageGroupSeq":"4"}]})",
+         [] {
+             return manager()->getNoticeInfo()->getBannerDataList().size() == 2 &&
+                    manager()->getNoticeInfo()->getAdminMessageDataList().size() == 1;
+         },
+         [] {
+             return manager()->getNoticeInfo()->getBannerDataList().empty() &&
+                    manager()->getNoticeInfo()->getAdminMessageDataList().empty();
+         },
+         {R"({"infoBannerList":[{"infoBannerNo":1}],"adminMessageList":[{"messageGroupSeq":-2147483648}]})",
+          R"({"infoBannerList":[{"infoBannerNo":1}],"adminMessageList":[{"messageGroupSeq":-4}]})",
+          R"({"infoBannerList":{"infoBannerNo":1},"adminMessageList":[{"messageGroupSeq":4}]})"}},
+        {"/stagePlay/stagePlayResult",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqSetPlayStageResult(d, MapInfo::NORMAL, false, {}); },
+         R"({"hiScoreUpdateFlg":1,"rewardList":[{"commodityId":501,"amount":7},{"commodityId":501,"amount":3}],)"
+         R"("eventRewardList":[{"commodityId":101,"paramId":0,"amount":2}],)"
+         R"("mapPouchEventInfoList":[{"mapPouchEventSeq":4,"stageId":210,"rewardList":[{"commodityId":101,"paramId":0,"rewardCount":2}]}],)"
+         R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30}]})",
+         R"({"hiScoreUpdateFlg":1,"rewardList":[{"commodityId":501,"amount":7}],)"
+         R"("eventRewardList":[{"commodityId":101,"paramId":0,"amount":2}],)"
+         R"("mapPouchEventInfoList":[{"mapPouchEventSeq":4,"stageId":210,"rewardList":5}]})",
+         [] {
+             return manager()->getNoticeInfo()->getHiScoreUpdateFlag() &&
+                    manager()->getStageInfo()->getStageRewardList() == std::map<int, int>{{501, 10}} &&
+                    manager()->getEventInfo()->getClearCpEventRewardList().size() == 1 &&
+                    manager()->getEventInfo()->getMapPouchGetData(210) &&
+                    manager()->getNoticeInfo()->getStageOvertakeDataList().size() == 1;
+         },
+         [] {
+             return !manager()->getNoticeInfo()->getHiScoreUpdateFlag() &&
+                    manager()->getStageInfo()->getStageRewardList().empty() &&
+                    manager()->getEventInfo()->getClearCpEventRewardList().empty() &&
+                    !manager()->getEventInfo()->getMapPouchGetData(210) &&
+                    manager()->getNoticeInfo()->getStageOvertakeDataList().empty();
+         },
+         {R"({"hiScoreUpdateFlg":1,"eventRewardList":[{"commodityId":101,"paramId":0,"amount":2}],)"
+          R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30}],"stageOverTakeBragList":{"stageId":3}})",
+          R"({"hiScoreUpdateFlg":1,"rewardList":[{"commodityId":501,"amount":2147483647},{"commodityId":501,"amount":1}]})",
+          R"({"hiScoreUpdateFlg":1,"rewardList":[{"commodityId":501,"amount":-7}]})",
+          R"({"hiScoreUpdateFlg":1,"eventRewardList":[{"commodityId":101,"paramId":0,"amount":-2}]})",
+          R"({"hiScoreUpdateFlg":1,"mapPouchEventInfoList":[{"mapPouchEventSeq":4,"stageId":210,)"
+          R"("rewardList":[{"commodityId":101,"paramId":0,"rewardCount":-2}]}]})",
+          R"({"hiScoreUpdateFlg":1,"stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":-30}]})"}},
+        {"/eventDojo/dojoStagePlayResult",
+         eventStageResult(MapInfo::DOJO),
+         R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":4,"rewardList":[{"commodityId":101,"amount":1}]})",
+         R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":4,"dojoLevelRankingList":{"rank":1}})",
+         [] { return manager()->getDojoInfo()->getDojoLevelValue() == 4 && manager()->getNoticeInfo()->getHiScoreUpdateFlag(); },
+         [] {
+             return manager()->getDojoInfo()->getDojoLevelValue() == -1 && manager()->getDojoInfo()->getPreDojoLevel() == -1 &&
+                    !manager()->getNoticeInfo()->getHiScoreUpdateFlag() &&
+                    manager()->getStageInfo()->getStageRewardList().empty();
+         },
+         {R"({"hiScoreUpdateFlg":1,"preDojoLevel":3,"nowDojoLevel":-5})", R"({"hiScoreUpdateFlg":1,"preDojoLevel":-2})",
+          R"({"hiScoreUpdateFlg":1,"nowDojoLevel":4,"rewardList":[{"commodityId":101,"amount":-1}]})"}},
+        {"/eventSugoroku/sugorokuStagePlayResult",
+         eventStageResult(MapInfo::SUGOROKU),
+         R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":101,"paramId":0,"amount":2}]})",
+         R"({"stageClearStreak":2,"sugorokuRewardList":[{"rewardType":1,"commodityId":101,"paramId":0,"amount":-2}]})",
+         [] { return manager()->getSugorokuInfo()->getSugorokuData().getSugorokuRewardList_result().size() == 1; },
+         [] {
+             return manager()->getSugorokuInfo()->getSugorokuData().getSugorokuRewardList_result().empty() &&
+                    manager()->getSugorokuInfo()->getSugorokuData().getStageClearStreak() == 0;
+         }},
+        {"/pomu/gardeningResult", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGardeningResult(d, 7, 1, 2); },
+         R"({"pomuGardeningList":[{"pomuId":7,"lineNo":1,"stepNo":2}],"gardeningMaterialList":[{"materialId":3,"materialCount":6}]})",
+         R"({"pomuGardeningList":[{"pomuId":7,"lineNo":1,"stepNo":2}],"gardeningMaterialList":[{"materialId":3,"materialCount":6}],)"
+         R"("pomuBackgroundList":5})",
+         [] {
+             return manager()->getGardeningInfo()->getPomuGardeningData(7, 1, 2) &&
+                    manager()->getGardeningInfo()->getGardeningMaterialCount(3) == 6;
+         },
+         [] {
+             return !manager()->getGardeningInfo()->getPomuGardeningData(7, 1, 2) &&
+                    manager()->getGardeningInfo()->getGardeningMaterialCount(3) == 0;
+         },
+         {R"({"pomuGardeningList":[{"pomuId":7,"lineNo":1,"stepNo":2}],"gardeningMaterialList":[{"materialId":3,"materialCount":-6}]})"}},
+        {"/tapjoy/dinnerMapUnlockKeyMovieBonus",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlockKeyMovieBonus(0, d, 4); },
+         R"({"dinnerMapUnlockMaterialCountList":[{"mapId":4,"count":2}]})",
+         R"({"dinnerMapUnlockMaterialCountList":[{"mapId":4,"count":-2}]})",
+         [] { return manager()->getDinnerInfo()->getMapUnlockMaterialCount(4) == 2; }},
+        {"/activity/getPomuActivityInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetPomuActivityInfo(d); },
+         R"({"pomuActivityId":5,"ticketCount":3})", R"({"pomuActivityId":5,"ticketCount":-3})",
+         [] { return me()->getPomuActivityId() == 5 && me()->getTicketCount() == 3; },
+         [] { return me()->getPomuActivityId() == 0 && me()->getTicketCount() == 0; }},
+        {"/mapUnlock/mapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapUnlock(d, 4, 2); },
+         R"({"scoreOverTakeList":[{"rank":2,"playerId":"p3","score":900,"rewardCoin":10}]})",
+         R"({"scoreOverTakeList":[{"rank":2,"playerId":"p3","score":900,"rewardCoin":10}],"stageOverTakeBragList":5})",
+         [] { return manager()->getNoticeInfo()->getScoreOvertakeData() != nullptr; },
+         nullptr, {R"({"scoreOverTakeList":[{"rank":2,"playerId":"p3","score":900,"rewardCoin":-10}]})"}},
+        {"/eventDojo/getDojoInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetDojoInfo(d, "D1"); },
+         R"({"dojoLevel":3})", R"({"dojoLevel":-2})", [] { return manager()->getDojoInfo()->getDojoLevelValue() == 3; },
+         [] { return manager()->getDojoInfo()->getDojoLevelValue() == -1; }, {R"({"dojoLevel":3,"dojoLevelStepCount":-1})"}},
+        {"/tapjoy/mapMovieBonus", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqMapMovieBonus(0, d); },
+         R"({"commodityId":101,"amount":3})", R"({"commodityId":101,"amount":-3})",
+         [] { return manager()->getMapVideoAmount() == 3; }},
+        {"/login/login", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLogin(d, "KEY", "NONE", ""); },
+         R"({"token":"T2","playerId":"P2","playerData":{"coin":5}})",
+         R"({"token":"T2","playerId":"P2","playerData":{"coin":5},)"
+         R"("spotlightGachaPlayerDataList":[{"gachaId":51,"lineupList":7}]})",
+         [] { return manager()->getToken() == "T2"; }, nullptr,
+         {R"({"token":"T2","playerData":{"coin":-5}})", R"({"token":"T2","playerData":{"freeRuby":-1}})",
+          R"({"token":"T2","playerData":{"itemList":[{"commodityId":301,"number":-1}]}})",
+          R"({"token":"T2","playerData":{"coin":2147483600},)"
+          R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":30}]})",
+          R"({"token":"T2","playerData":{"coin":5},"stageOverTakeList":{"stageId":3}})"}},
     };
 }
 
@@ -144,9 +428,7 @@ TEST_F(HttpReadersTest, AFixtureReplyFillsItsHoldersBeforeTheCompletion)
 {
     for (const ReaderCase& c : cases()) {
         SCOPED_TRACE(c.path);
-        GameManager::deleteGameManager();
-        GameManager::getInstance()->setToken("T");
-        GameManager::getInstance()->getGameData()->setLastEventId("E7");
+        freshManager();
         ASSERT_FALSE(c.filled());
         bool filledAtCompletion = false;
         ASSERT_TRUE(exchange(c, c.good, filledAtCompletion));
@@ -157,17 +439,19 @@ TEST_F(HttpReadersTest, AFixtureReplyFillsItsHoldersBeforeTheCompletion)
 TEST_F(HttpReadersTest, AMalformedReplyLeavesTheHoldersAsTheyWereAndEndsInTheErrorDialog)
 {
     for (const ReaderCase& c : cases()) {
-        SCOPED_TRACE(c.path);
-        GameManager::deleteGameManager();
-        GameManager::getInstance()->setToken("T");
-        GameManager::getInstance()->getGameData()->setLastEventId("E7");
-        bool filledAtCompletion = false;
-        EXPECT_FALSE(exchange(c, c.malformed, filledAtCompletion)) << "no completion for an unusable reply";
-        EXPECT_TRUE(http()->isStopped());
-        EXPECT_FALSE(c.filled());
-        ASSERT_NE(errorDialog(), nullptr);
-        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
-        ASSERT_TRUE(closeErrorDialog());
+        std::vector<std::string> replies = {c.malformed};
+        replies.insert(replies.end(), c.alsoMalformed.begin(), c.alsoMalformed.end());
+        for (const std::string& reply : replies) {
+            SCOPED_TRACE(std::string(c.path) + " " + reply);
+            freshManager();
+            bool filledAtCompletion = false;
+            EXPECT_FALSE(exchange(c, reply, filledAtCompletion)) << "no completion for an unusable reply";
+            EXPECT_TRUE(http()->isStopped());
+            EXPECT_TRUE(c.untouched ? c.untouched() : !c.filled()) << "a holder shows part of the reply";
+            ASSERT_NE(errorDialog(), nullptr);
+            EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+            ASSERT_TRUE(closeErrorDialog());
+        }
     }
 }
 
@@ -313,18 +597,28 @@ protected:
     static GameManager* manager() { return GameManager::getInstance(); }
 };
 
-TEST_F(HttpLoginReadersTest, AnUnknownLinkResultIsTheDataLinkErrorAndStoresNothing)
+TEST_F(HttpLoginReadersTest, AnUnknownLinkResultOrAMissingTokenStoresNothing)
 {
-    server.on("/login/linkProvider", Reply(R"({"linkResult":3,"token":"NEW-TOKEN"})"));
-    manager()->setForceLinking(true);
-    bool ran = false;
-    http()->reqLinkProvider([&](HttpData*) { ran = true; });
-    ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
-    EXPECT_TRUE(manager()->isForceLinking());
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(7)");
+    // An unknown result is the data-link error; a link reply without its token leaves the forced link pending.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"linkResult":3,"token":"NEW-TOKEN"})", "LS_MSG_SERVER_ERROR\n(7)"},
+        {R"({"linkResult":1})", "LS_MSG_SERVER_ERROR\n(11)"},
+    };
+    for (const auto& [reply, message] : cases) {
+        SCOPED_TRACE(reply);
+        server.on("/login/linkProvider", Reply(reply));
+        manager()->setForceLinking(true);
+        bool ran = false;
+        http()->reqLinkProvider([&](HttpData*) { ran = true; });
+        ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(manager()->getToken(), "OLD-TOKEN");
+        EXPECT_TRUE(manager()->isForceLinking());
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), message);
+        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+        manager()->setToken("OLD-TOKEN");
+    }
 }
 
 TEST_F(HttpLoginReadersTest, LinkResultsOneAndTwoStoreTheTokenAndOnlyOneUpdatesFriendsAndProvider)
@@ -522,6 +816,32 @@ TEST_F(HttpHolderRepliesTest, APurchaseReplyUpdatesMyCurrenciesAndItemsBeforeThe
     http()->reqBuyCommodity(nullptr, 101, false);
     ASSERT_TRUE(stepUntil([&] { return http()->isStopped(); }));
     EXPECT_EQ(me->getCoin(), 3000);
+}
+
+TEST_F(HttpHolderRepliesTest, AnAdministratorMessageListAloneReplacesItsBannersWithoutDoublingThem)
+{
+    const auto bannerNumbers = [] {
+        std::vector<int> numbers;
+        for (const auto& banner : manager()->getNoticeInfo()->getBannerDataList())
+            numbers.push_back(banner->getBannerNo());
+        return numbers;
+    };
+    const std::vector<std::string> replies = {
+        R"({"infoBannerList":[{"infoBannerNo":1}],"adminMessageList":[{"messageGroupSeq":4,"messageText":"a"}]})",
+        R"({"adminMessageList":[{"messageGroupSeq":4,"messageText":"b"}]})",
+        R"({"adminMessageList":[{"messageGroupSeq":5,"messageText":"c"}]})",
+    };
+    const std::vector<std::vector<int>> shown = {{-4, 1}, {-4, 1}, {-5, 1}};
+    for (size_t i = 0; i < replies.size(); ++i) {
+        SCOPED_TRACE(replies[i]);
+        server.on("/news/getInfoBannerList", Reply(replies[i]));
+        bool done = false;
+        http()->reqGetInfoBannerList([&](HttpData*) { done = true; });
+        ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        ASSERT_TRUE(done);
+        EXPECT_EQ(bannerNumbers(), shown[i]);
+        EXPECT_EQ(manager()->getNoticeInfo()->getAdminMessageDataList().size(), 1u);
+    }
 }
 
 TEST_F(HttpHolderRepliesTest, GiftsReceivedAreTheRequestedOnesTheServerDidNotRefuse)
@@ -1076,6 +1396,24 @@ TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWith
     EXPECT_EQ(manager()->getGachaInfo()->getBoxGachaDataList(8).size(), 1u);
     EXPECT_TRUE(IronSourceManager::getInstance()->getInit());
     IronSourceManager::getInstance()->setInit(false);
+}
+
+TEST_F(HttpDrawRepliesTest, AFullPlayerDataWithACountOutOfRangeEndsTheLoginInTheErrorDialog)
+{
+    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
+    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
+    server.on("/login/newPlayer",
+              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":2147483000},)"
+                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":700}]})"));
+    bool done = false;
+    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+    EXPECT_FALSE(done);
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+    EXPECT_NE(manager()->getToken(), "T9");
+    EXPECT_EQ(me()->getCoin(), 0) << "no part of the player data is stored";
+    EXPECT_TRUE(manager()->getNoticeInfo()->getStageOvertakeDataList().empty());
 }
 
 } // namespace

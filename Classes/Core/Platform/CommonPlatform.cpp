@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
+#include "Core/JsonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/IAPManager.h"
 #include "Core/Platform/PlatformSettings.h"
@@ -80,8 +81,7 @@ void callStringArrayMethod(const char* methodName, const std::vector<const std::
 bool readRecordMember(const std::string& record, const char* name, std::string& out)
 {
     rapidjson::Document document;
-    document.Parse(record.c_str(), record.size());
-    if (document.HasParseError() || !document.IsObject())
+    if (!JsonUtil::TryParse(record.c_str(), record.size(), &document) || !document.IsObject())
         return false;
     auto member = document.FindMember(name);
     if (member == document.MemberEnd() || !member->value.IsString())
