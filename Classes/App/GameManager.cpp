@@ -947,53 +947,79 @@ void GameManager::deleteStageMaster(int stageId, bool isEvent)
     _stageInfo->DeleteStageRuleChangeMast(stageId);
 }
 
-const StageInfo* GameManager::stageHolder() const
+bool GameManager::playsEventStage() const
 {
-    if (_gameData->isEventMap() || _gameData->isDinnerMap() ||
-        (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo.get();
+    return _gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode());
 }
+
+namespace {
+
+// The layout, mission, adjust and rule-change rows: an event stage's from the event-stage holder, every other
+// stage's (dinner stages included) from the normal one. Both holders answer the same lookups.
+template <typename Lookup>
+auto layoutLookup(bool eventStage, const EventStageInfo& events, const StageInfo& stages, const Lookup& lookup)
+{
+    return eventStage ? lookup(events) : lookup(stages);
+}
+
+template <typename Row> std::vector<const StageMast*> stageRows(const std::vector<const Row*>& rows)
+{
+    return {rows.begin(), rows.end()};
+}
+
+} // namespace
 
 const StageMast* GameManager::getStageMast(int stageId) const
 {
+    if (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()) {
+        // The board game looks its stop stages up one by one: the open row is built on first use.
+        if (!_eventStageInfo->GetStageMast(stageId))
+            _eventStageInfo->addStageMast(stageId);
+        return _eventStageInfo->GetStageMast(stageId);
+    }
+    if (_gameData->isEventMap())
+        return _eventStageInfo->GetStageMast(stageId);
     if (_gameData->isDinnerMap())
         return _dinnerInfo->GetDinnerStageMast(stageId);
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->GetStageMast(stageId) : nullptr;
+    return _stageInfo->GetStageMast(stageId);
 }
 
 std::vector<const StageMast*> GameManager::getStageMastList(int mapId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageMastList(mapId) : std::vector<const StageMast*>();
+    if (playsEventStage())
+        return _eventStageInfo->getStageMastList(mapId);
+    if (_gameData->isDinnerMap())
+        return stageRows(_dinnerInfo->getStageMastList(mapId));
+    return _stageInfo->getStageMastList(mapId);
 }
 
 const StageMast* GameManager::getNextStageMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getNextStageMast(stageId) : nullptr;
+    if (playsEventStage())
+        return _eventStageInfo->getNextStageMast(stageId);
+    if (_gameData->isDinnerMap())
+        return _dinnerInfo->getNextStageMast(stageId);
+    return _stageInfo->getNextStageMast(stageId);
 }
 
 const GameManager::StageMissionList* GameManager::getStageMissionMast(int stageId) const
 {
-    // The dinner map plays the normal stages' missions.
-    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo->GetStageMissionMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageMissionMast(stageId); });
 }
 
 const GameManager::StageSetList* GameManager::getStageSetMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->GetStageSetMast(stageId) : nullptr;
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageSetMast(stageId); });
 }
 
 std::vector<const StageAddGimmickMast*> GameManager::getStageAddGimmickMast(int stageId, int phase) const
 {
     std::vector<const StageAddGimmickMast*> rows;
-    const StageInfo* holder = stageHolder();
-    const StageInfo::AddGimmickList* added = holder ? holder->GetStageAddGimmickMast(stageId) : nullptr;
+    const StageInfo::AddGimmickList* added = layoutLookup(
+        playsEventStage(), *_eventStageInfo, *_stageInfo,
+        [stageId](const auto& holder) { return holder.GetStageAddGimmickMast(stageId); });
     if (!added)
         return rows;
     for (const auto& row : *added) {
@@ -1017,24 +1043,22 @@ bool GameManager::hasBossMission(int stageId) const
 
 const StageAdjustMast* GameManager::getStageAdjustMast(int stageId) const
 {
-    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo->GetStageAdjustMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageAdjustMast(stageId); });
 }
 
 const GameManager::StageRuleChangeList* GameManager::getStageRuleChangeMast(int stageId) const
 {
-    if (_gameData->isEventMap())
-        return nullptr;
-    return _stageInfo->GetStageRuleChangeMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageRuleChangeMast(stageId); });
 }
 
 const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex,
                                                                int rightIndex) const
 {
-    if (_gameData->isEventMap())
-        return nullptr;
-    return _stageInfo->getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo, [=](const auto& holder) {
+        return holder.getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+    });
 }
 
 bool GameManager::existRuleChange(int stageId) const
@@ -1050,45 +1074,44 @@ bool GameManager::isChallengeableGreatFlag(int stageId) const
 
 std::set<int> GameManager::getGimmickIdList(int stageId) const
 {
-    if (_gameData->isEventMap())
-        return {};
-    return _stageInfo->getGimmickIdList(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getGimmickIdList(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetMast(int stageId, int phase) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetMast(stageId, phase) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [=](const auto& holder) { return holder.getStageSetMast(stageId, phase); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageInitMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageInitMast(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageInitMast(stageId); });
 }
 
 std::vector<const StageSetWallMast*> GameManager::getStageWallInitMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageWallInitMast(stageId) : std::vector<const StageSetWallMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageWallInitMast(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStagePomuMast(int stageId, int phase) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStagePomuMast(stageId, phase) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [=](const auto& holder) { return holder.getStagePomuMast(stageId, phase); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetMastForStart(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetMastForStart(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageSetMastForStart(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetEmptyMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetEmptyMast(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageSetEmptyMast(stageId); });
 }
 
 bool GameManager::isPuzzleItemUsable(int stageId, int item) const
