@@ -135,6 +135,40 @@ TEST_F(DownloadWndTest, ATruncatedArchiveFailsIsRetriedAndIsNeverCountedHalfDone
         << "one HEAD and one GET: not fetched again";
 }
 
+TEST_F(DownloadWndTest, AFailedSizeProbeOffersToTryAgainOrToGoOnToTheMap)
+{
+    // The English archive's size request answers 503 three times, then its size.
+    const std::vector<pomuserver::Fault> unavailable(3, pomuserver::Fault::SERVER_ERROR);
+    server.failNext("/resource/en.zip", unavailable);
+    startLoading();
+    ASSERT_TRUE(waitForScene("DownloadScene"));
+    ASSERT_TRUE(waitForMessage());
+    EXPECT_EQ(downloadWnd()->getState(), DownloadWnd::State::FAILED);
+    EXPECT_EQ(messageDialog()->getMessage(), "LS_MSG_FORMAT_DOWNLOAD_ERROR");
+    EXPECT_EQ(messageDialog()->getType(), CommonDialog::TYPE_OK_CANCEL) << "a choice, not a loop";
+    EXPECT_EQ(sizeQuestion(), nullptr);
+
+    // Trying again asks the sizes again; while they fail the choice comes back.
+    messageDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(pomutest::stepUntil([] {
+        return downloadWnd()->getAttemptCount() == 2 && downloadWnd()->getState() == DownloadWnd::State::FAILED &&
+               messageDialog() && !messageDialog()->isClosing();
+    }));
+    // Going on leads to the map with nothing installed; the download is offered again at a later start.
+    messageDialog()->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_TRUE(listedAsInstalled().empty());
+    EXPECT_TRUE(GameManager::getInstance()->needsResourceDownload());
+
+    startLoading();
+    ASSERT_TRUE(waitForScene("DownloadScene"));
+    ASSERT_TRUE(waitForMessage()) << "the third 503";
+    messageDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(waitForSizeQuestion()) << "the sizes once the server gives them";
+    EXPECT_EQ(downloadWnd()->getConfirmedMegabytes(),
+              ResourceDownload::toMegabytes(static_cast<int64_t>(common.size() + english.size())));
+}
+
 TEST_F(DownloadWndTest, ACutTransferOnATestServerNamesTheFailedFile)
 {
     ConfigInfo::getInstance()->addConfigData(ConfigInfo::SERVER_TYPE, "1");
