@@ -61,6 +61,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <chrono>
@@ -158,6 +159,140 @@ void saveIfChanged(const char* fileName, const char* verifyFileName, const std::
     CommonUtil::saveXorString(fileName, verifyFileName, value);
 }
 
+// The pending purchase is one set of four save-string pairs. A new set is written whole beside the stored
+// one under staged names, then named by the set marker (the digest of its four values), then copied into
+// place; a set the marker does not name is never read. So a process killed at any instant leaves the old
+// set or the new one, never a mix of two purchases.
+constexpr const char* PURCHASE_SET_FILE = "purchaseSet.dat";
+constexpr const char* PURCHASE_SET_VERIFY_FILE = "purchaseSetVerify.dat";
+constexpr const char* STAGED_SUFFIX = ".set";
+
+enum PurchaseField { PRODUCT_ID, RECEIPT, SIGNATURE, TRANSACTION_ID, PURCHASE_FIELD_COUNT };
+using PurchaseSet = std::array<std::string, PURCHASE_FIELD_COUNT>;
+
+struct SavePair
+{
+    const char* file;
+    const char* verify;
+};
+constexpr SavePair PURCHASE_PAIRS[] = {{PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE},
+                                       {RECEIPT_FILE, RECEIPT_VERIFY_FILE},
+                                       {SIGNATURE_FILE, SIGNATURE_VERIFY_FILE},
+                                       {TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE}};
+static_assert(sizeof(PURCHASE_PAIRS) / sizeof(PURCHASE_PAIRS[0]) == PURCHASE_FIELD_COUNT);
+
+std::string staged(const char* name)
+{
+    return std::string(name) + STAGED_SUFFIX;
+}
+
+bool writableFileExists(const std::string& name)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    return files->isFileExist(files->getWritablePath() + name);
+}
+
+std::string purchaseDigest(const PurchaseSet& set)
+{
+    std::string text;
+    for (const std::string& value : set)
+        text += std::to_string(value.size()) + ":" + value + ";";
+    return CommonUtil::getMD5(text);
+}
+
+void removeStagedPurchase()
+{
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        // The value goes before its check: a staged value is never left without it.
+        for (const char* name : {pair.file, pair.verify}) {
+            removeFileIfPresent(staged(name));
+            removeFileIfPresent(staged(name) + ".tmp");
+        }
+    }
+}
+
+bool hasStagedPurchase()
+{
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        for (const char* name : {pair.file, pair.verify}) {
+            if (writableFileExists(staged(name)) || writableFileExists(staged(name) + ".tmp"))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A set write that a kill cut short is finished when the marker already names the staged set, else dropped.
+void settlePurchaseSet()
+{
+    if (!hasStagedPurchase())
+        return;
+    try {
+        PurchaseSet candidate;
+        for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
+            const SavePair& pair = PURCHASE_PAIRS[i];
+            // A staged value whose copy is in place already has gone; its place holds the new value then.
+            candidate[i] = writableFileExists(staged(pair.file))
+                               ? CommonUtil::loadXorString(staged(pair.file), staged(pair.verify))
+                               : loadPair(pair.file, pair.verify);
+        }
+        if (loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE) == purchaseDigest(candidate)) {
+            for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
+                const SavePair& pair = PURCHASE_PAIRS[i];
+                if (!writableFileExists(staged(pair.file)))
+                    continue;
+                saveIfChanged(pair.file, pair.verify, candidate[i]);
+                removeFileIfPresent(staged(pair.file));
+                removeFileIfPresent(staged(pair.verify));
+            }
+        }
+    } catch (const LoadUserKeyError&) {
+        // A staged set that cannot be read was never named: the stored set stands.
+    }
+    removeStagedPurchase();
+}
+
+// The stored set; empty when the marker names another one. Throws LoadUserKeyError for a damaged pair.
+PurchaseSet loadPurchaseSet()
+{
+    settlePurchaseSet();
+    PurchaseSet set;
+    for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
+        set[i] = loadPair(PURCHASE_PAIRS[i].file, PURCHASE_PAIRS[i].verify);
+    const std::string marker = loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE);
+    // A set stored before sets were marked is read as it stands.
+    if (!marker.empty() && marker != purchaseDigest(set))
+        return {};
+    return set;
+}
+
+PurchaseSet loadPurchaseSetOrEmpty()
+{
+    try {
+        return loadPurchaseSet();
+    } catch (const LoadUserKeyError&) {
+        // A damaged set is rewritten whole.
+        return {};
+    }
+}
+
+void savePurchaseSet(const PurchaseSet& next)
+{
+    if (loadPurchaseSetOrEmpty() == next &&
+        loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE) == purchaseDigest(next))
+        return;
+    removeStagedPurchase();
+    for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
+        CommonUtil::saveXorString(staged(PURCHASE_PAIRS[i].file), staged(PURCHASE_PAIRS[i].verify), next[i]);
+    CommonUtil::saveXorString(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE, purchaseDigest(next));
+    settlePurchaseSet();
+}
+
+bool isCompletePurchase(const PurchaseSet& set)
+{
+    return std::none_of(set.begin(), set.end(), [](const std::string& value) { return value.empty(); });
+}
+
 } // namespace
 
 GameManager* GameManager::getInstance()
@@ -238,49 +373,59 @@ void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
 void GameManager::saveReceipt(const std::string& productId, const std::string& receipt,
                               const std::string& signature)
 {
-    saveIfChanged(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, productId);
-    saveIfChanged(RECEIPT_FILE, RECEIPT_VERIFY_FILE, receipt);
-    saveIfChanged(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE, signature);
+    const PurchaseSet stored = loadPurchaseSetOrEmpty();
+    // Another receipt over a whole pending purchase is another purchase: the stored transaction is not its.
+    const bool another = isCompletePurchase(stored) &&
+                         (stored[PRODUCT_ID] != productId || stored[RECEIPT] != receipt || stored[SIGNATURE] != signature);
+    savePurchaseSet({productId, receipt, signature, another ? std::string() : stored[TRANSACTION_ID]});
 }
 
 std::string GameManager::loadProductId()
 {
-    return loadPair(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE);
+    return loadPurchaseSet()[PRODUCT_ID];
 }
 
 std::string GameManager::loadReceipt()
 {
-    return loadPair(RECEIPT_FILE, RECEIPT_VERIFY_FILE);
+    return loadPurchaseSet()[RECEIPT];
 }
 
 std::string GameManager::loadReceiptCipheredPayload()
 {
-    return loadPair(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
+    return loadPurchaseSet()[SIGNATURE];
 }
 
 void GameManager::saveTransactionId(const std::string& transactionId)
 {
-    saveIfChanged(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE, transactionId);
+    PurchaseSet next = loadPurchaseSetOrEmpty();
+    // A new transaction does not take over the receipt another transaction stored.
+    if (!next[TRANSACTION_ID].empty() && next[TRANSACTION_ID] != transactionId)
+        next = PurchaseSet();
+    next[TRANSACTION_ID] = transactionId;
+    savePurchaseSet(next);
 }
 
 std::string GameManager::loadTransactionId()
 {
-    return loadPair(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE);
+    return loadPurchaseSet()[TRANSACTION_ID];
 }
 
 void GameManager::deleteReceipt()
 {
-    for (const char* name :
-         {PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, RECEIPT_FILE, RECEIPT_VERIFY_FILE, SIGNATURE_FILE,
-          SIGNATURE_VERIFY_FILE, TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE})
-        removeFileIfPresent(name);
+    // The marker goes last: a kill on the way leaves a set it does not name, which is not read.
+    removeStagedPurchase();
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        removeFileIfPresent(pair.file);
+        removeFileIfPresent(pair.verify);
+    }
+    removeFileIfPresent(PURCHASE_SET_FILE);
+    removeFileIfPresent(PURCHASE_SET_VERIFY_FILE);
 }
 
 bool GameManager::isExistReceipt()
 {
     try {
-        return !loadProductId().empty() && !loadTransactionId().empty() && !loadReceipt().empty() &&
-               !loadReceiptCipheredPayload().empty();
+        return isCompletePurchase(loadPurchaseSet());
     } catch (const LoadUserKeyError&) {
         return false;
     }
