@@ -254,6 +254,31 @@ class GameManagerMapKindPlayTest : public pomutest::GameServerTest
         return seen;
     }
 
+    /// Plays a stage from its map through the puzzle and checks what the play laid, counted and sent; the
+    /// stage result's body goes to `result`.
+    void playAndCheck(int createCode, int stageId, const std::string& playPath, const std::string& resultPath,
+                      rapidjson::Document& result)
+    {
+        MainWnd* puzzle = playFromTheMap(createCode, stageId);
+        ASSERT_NE(puzzle, nullptr);
+        EXPECT_EQ(lastField("/master/getStageMasterData", "stageId"), stageId);
+        EXPECT_EQ(lastField(playPath, "stageId"), stageId);
+        const FirstLook seen = look(puzzle);
+        EXPECT_EQ(seen.missions, 1) << "the stage's mission";
+        EXPECT_EQ(seen.missionTarget, 30);
+        EXPECT_EQ(seen.topLeftKind, 1) << "the layout's first lotted kind";
+        EXPECT_EQ(server.requestCount(resultPath), 0u) << "nothing is over before a tap";
+
+        const int taps = playToTheEnd();
+        EXPECT_GE(taps, 1);
+        ASSERT_EQ(server.requestCount(resultPath), 1u);
+        result = lastBody(resultPath);
+        ASSERT_TRUE(result.IsObject());
+        EXPECT_EQ(result["stageId"].GetInt(), stageId);
+        EXPECT_EQ(result["residualMove"].GetInt(), MOVES - taps);
+        EXPECT_EQ(server.requestCount("/master/getStageMasterData"), 1u);
+    }
+
     GameManager* manager = nullptr;
     PlayerData* me = nullptr;
 };
@@ -269,24 +294,11 @@ TEST_F(GameManagerMapKindPlayTest, AnEventStagePlaysItsLayoutAndMissionsAndSends
     ASSERT_TRUE(stepUntil([&fetched] { return fetched; }));
     manager->getGameData()->setLastEventId("ev1");
 
-    MainWnd* puzzle = playFromTheMap(2, EVENT_STAGE);
-    ASSERT_NE(puzzle, nullptr);
-    EXPECT_EQ(lastField("/master/getStageMasterData", "stageId"), EVENT_STAGE);
-    EXPECT_EQ(lastField("/event/eventStagePlay", "stageId"), EVENT_STAGE);
-    const FirstLook seen = look(puzzle);
-    EXPECT_EQ(seen.missions, 1) << "the event stage's mission";
-    EXPECT_EQ(seen.missionTarget, 30);
-    EXPECT_EQ(seen.topLeftKind, 1) << "the layout's first lotted kind";
-    EXPECT_EQ(server.requestCount("/event/eventStagePlayResult"), 0u) << "nothing is over before a tap";
-
-    const int taps = playToTheEnd();
-    EXPECT_GE(taps, 1);
-    ASSERT_EQ(server.requestCount("/event/eventStagePlayResult"), 1u);
-    const rapidjson::Document result = lastBody("/event/eventStagePlayResult");
-    ASSERT_TRUE(result.IsObject());
-    EXPECT_EQ(result["stageId"].GetInt(), EVENT_STAGE);
-    EXPECT_EQ(result["residualMove"].GetInt(), MOVES - taps);
-    EXPECT_EQ(server.requestCount("/master/getStageMasterData"), 1u);
+    rapidjson::Document result;
+    playAndCheck(2, EVENT_STAGE, "/event/eventStagePlay", "/event/eventStagePlayResult", result);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(result["stagePlaySeq"].GetInt(), 7) << "the event play's sequence";
 
     // Played again, the layout held is played: it is neither fetched again nor doubled.
     const size_t rows = manager->getEventStageInfo()->GetStageSetMast(EVENT_STAGE)->size();
@@ -294,8 +306,6 @@ TEST_F(GameManagerMapKindPlayTest, AnEventStagePlaysItsLayoutAndMissionsAndSends
     EXPECT_EQ(server.requestCount("/master/getStageMasterData"), 1u);
     EXPECT_EQ(manager->getEventStageInfo()->GetStageSetMast(EVENT_STAGE)->size(), rows);
 }
-
-} // namespace
 
 TEST_F(GameManagerMapKindPlayTest, ADinnerStagePlaysTheNormalLayoutAndMissionsOfItsIdAndSendsItsResult)
 {
@@ -306,24 +316,13 @@ TEST_F(GameManagerMapKindPlayTest, ADinnerStagePlaysTheNormalLayoutAndMissionsOf
                                                {pomutest::UiPart("button_stage_1", "null", 200, 300),
                                                 pomutest::UiPart("button_stage_2", "null", 400, 600)},
                                                {pomutest::UiAnime("map_all")})});
-    MainWnd* puzzle = playFromTheMap(6, DINNER_STAGE);
-    ASSERT_NE(puzzle, nullptr);
-    EXPECT_EQ(lastField("/master/getStageMasterData", "stageId"), DINNER_STAGE);
-    EXPECT_EQ(lastField("/dinner/dinnerStagePlay", "stageId"), DINNER_STAGE);
-    const FirstLook seen = look(puzzle);
-    EXPECT_EQ(seen.missions, 1) << "the dinner stage's mission";
-    EXPECT_EQ(seen.missionTarget, 30);
-    EXPECT_EQ(seen.topLeftKind, 1) << "the layout's first lotted kind";
-    EXPECT_EQ(server.requestCount("/dinner/dinnerStagePlayResult"), 0u) << "nothing is over before a tap";
-
-    const int taps = playToTheEnd();
-    EXPECT_GE(taps, 1);
-    ASSERT_EQ(server.requestCount("/dinner/dinnerStagePlayResult"), 1u);
-    const rapidjson::Document result = lastBody("/dinner/dinnerStagePlayResult");
-    ASSERT_TRUE(result.IsObject());
-    EXPECT_EQ(result["stageId"].GetInt(), DINNER_STAGE);
+    rapidjson::Document result;
+    playAndCheck(6, DINNER_STAGE, "/dinner/dinnerStagePlay", "/dinner/dinnerStagePlayResult", result);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(result["dinnerStagePlaySeq"].GetInt(), 8);
-    EXPECT_EQ(result["residualMove"].GetInt(), MOVES - taps);
     EXPECT_EQ(manager->getStageInfo()->GetStageSetMast(DINNER_STAGE)->size(), 25u)
         << "the layout is the normal holder's, fetched once";
 }
+
+} // namespace
