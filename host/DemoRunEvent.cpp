@@ -193,7 +193,16 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             print(line);
     };
     engine::Director* director = engine::Director::getInstance();
-    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, IN_STAGE_DIALOG, TO_PUZZLE, IN_PUZZLE, RESULT_ROAD, TO_NORMAL_MAP };
+    enum class Step {
+        FETCHING,
+        ON_NORMAL_MAP,
+        TO_EVENT_MAP,
+        IN_STAGE_DIALOG,
+        TO_PUZZLE,
+        IN_PUZZLE,
+        RESULT_ROAD,
+        TO_NORMAL_MAP
+    };
     Step step = Step::FETCHING;
     bool fetched = false;
     // The player's event info, as the game refreshes it.

@@ -375,8 +375,8 @@ void GameManager::saveReceipt(const std::string& productId, const std::string& r
 {
     const PurchaseSet stored = loadPurchaseSetOrEmpty();
     // Another receipt over a whole pending purchase is another purchase: the stored transaction is not its.
-    const bool another = isCompletePurchase(stored) &&
-                         (stored[PRODUCT_ID] != productId || stored[RECEIPT] != receipt || stored[SIGNATURE] != signature);
+    const bool another = isCompletePurchase(stored) && (stored[PRODUCT_ID] != productId ||
+                                                        stored[RECEIPT] != receipt || stored[SIGNATURE] != signature);
     savePurchaseSet({productId, receipt, signature, another ? std::string() : stored[TRANSACTION_ID]});
 }
 

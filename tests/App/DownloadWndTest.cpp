@@ -240,7 +240,8 @@ TEST_F(DownloadWndTest, AnArchiveEntryInThePlaceOfTheGamesOwnRecordsIsRefusedAnd
         ResourceMast row;
         row.set(1, 0, 0, "forged.zip", 10, 0);
         const std::string archive = dir.file("forged.zip");
-        std::ofstream(archive, std::ios::binary | std::ios::trunc) << scrambledZip({{"img/ok.png", "fine"}, {name, "x"}});
+        std::ofstream(archive, std::ios::binary | std::ios::trunc)
+            << scrambledZip({{"img/ok.png", "fine"}, {name, "x"}});
         std::string error;
         EXPECT_FALSE(ResourceDownload::installArchive(archive, row, error));
         EXPECT_NE(error.find(name), std::string::npos) << error;
