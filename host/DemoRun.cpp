@@ -301,7 +301,47 @@ PomuGroup* largestGroupOf(const PomuMatrix* board)
     return best;
 }
 
+// The first node of the type in the tree, depth first, or null.
+template <typename T> T* findNode(engine::Node* root)
+{
+    if (!root)
+        return nullptr;
+    if (auto* hit = dynamic_cast<T*>(root))
+        return hit;
+    for (engine::Node* child : root->getChildren())
+        if (T* hit = findNode<T>(child))
+            return hit;
+    return nullptr;
+}
+
 } // namespace
+
+bool autoPlayStep(MainWnd* puzzle, const std::function<void(const std::string& line)>& print)
+{
+    if (BaseDialog* offer = puzzle ? findNode<BaseDialog>(puzzle) : nullptr) {
+        // A continue offer or another question of the puzzle: declined.
+        if (offer->isTapable() && !offer->isClosing()) {
+            if (print)
+                print("puzzle dialog " + className(*offer) + ": declined");
+            offer->close(E_RESULT_CANCEL);
+        }
+        return false;
+    }
+    PomuMatrix* board = puzzle ? puzzle->getMatrix() : nullptr;
+    if (!board || board->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT || puzzle->getGameEndCode() != 0)
+        return false;
+    // A finger on the largest group, as the headless play taps it.
+    PomuGroup* group = largestGroupOf(board);
+    auto* piece = group && !group->getCells().empty() ? static_cast<PomuBase*>(group->getCells().front()->getPomu())
+                                                      : nullptr;
+    if (!piece)
+        return false;
+    engine::RefPtr<PomuBase> keep(piece);
+    piece->onButtonSelected();
+    piece->onButtonUnselected(nullptr);
+    piece->onButtonTapped();
+    return true;
+}
 
 SampleData SampleData::load(const std::string& resourcesDir)
 {
@@ -402,7 +442,10 @@ void scriptServer(pomuserver::GameServer& server, const SampleData& data, Stored
         if (body.IsObject() && body.HasMember("stageId") && body["stageId"].IsInt())
             stageId = body["stageId"].GetInt();
         const std::string id = std::to_string(stageId);
-        return Reply(R"({"masterData":{"MastStageSet":[{"stageId":)" + id +
+        // An event stage's layout comes in the event tables' form.
+        const bool event = body.IsObject() && body.HasMember("eventId");
+        return Reply(std::string(R"({"masterData":{")") + (event ? "MastEventStageSet" : "MastStageSet") +
+                     R"(":[{")" + (event ? "eventStageId" : "stageId") + R"(":)" + id +
                      R"(,"leftIndex":0,"rightIndex":0,"gimmickId":1,"phase":1}]}})");
     });
     server.on("/stagePlay/stagePlay", Reply(R"({"stagePlaySeq":1})"));
@@ -448,19 +491,6 @@ CommonDialog* messageDialog()
 {
     engine::Node* layer = BaseDialog::getDialogLayer();
     return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-}
-
-// The first node of the type in the tree, depth first, or null.
-template <typename T> T* findNode(engine::Node* root)
-{
-    if (!root)
-        return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root))
-        return hit;
-    for (engine::Node* child : root->getChildren())
-        if (T* hit = findNode<T>(child))
-            return hit;
-    return nullptr;
 }
 
 // Waits for every transfer to land before the server goes.
@@ -612,28 +642,8 @@ int runStart(const DemoOptions& options)
                 leg = Leg::IN_PUZZLE;
             }
             if (scene == "MainScene" && leg == Leg::IN_PUZZLE) {
-                auto* puzzle = dynamic_cast<MainWnd*>(wnd);
-                if (BaseDialog* offer = puzzle ? findNode<BaseDialog>(puzzle) : nullptr) {
-                    // A continue offer or another question of the puzzle: declined.
-                    if (offer->isTapable() && !offer->isClosing()) {
-                        print("puzzle dialog " + className(*offer) + ": declined");
-                        offer->close(E_RESULT_CANCEL);
-                    }
-                    continue;
-                }
-                PomuMatrix* board = puzzle ? puzzle->getMatrix() : nullptr;
-                if (board && board->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && puzzle->getGameEndCode() == 0) {
-                    // A finger on the largest group, as the headless play taps it.
-                    PomuGroup* group = largestGroupOf(board);
-                    PomuBase* piece = group && !group->getCells().empty() ? static_cast<PomuBase*>(group->getCells().front()->getPomu()) : nullptr;
-                    if (piece) {
-                        engine::RefPtr<PomuBase> keep(piece);
-                        piece->onButtonSelected();
-                        piece->onButtonUnselected(nullptr);
-                        piece->onButtonTapped();
-                        ++taps;
-                    }
-                }
+                if (autoPlayStep(dynamic_cast<MainWnd*>(wnd), print))
+                    ++taps;
                 continue;
             }
             if (scene == "MapScene" && leg == Leg::IN_PUZZLE) {

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+class MainWnd;
+
 namespace pomuhost {
 
 /// A sample file that is missing or cannot be used; the message names it and says why.
@@ -56,6 +58,10 @@ struct DemoOptions
     /// Receives each line the run reports.
     std::function<void(const std::string& line)> print;
 };
+
+/// One step of the walk's auto-player on a puzzle window: a dialog the puzzle shows is declined, else the
+/// largest group is tapped while the board waits for a tap. True when it tapped.
+bool autoPlayStep(MainWnd* puzzle, const std::function<void(const std::string& line)>& print);
 
 /// Runs the walk; 0 when the map scene was reached, reached again from the gacha, left for the puzzle scene
 /// by a stage play and reached again through the result road to a tappable map, 1 otherwise (the reason

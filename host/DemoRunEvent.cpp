@@ -1,6 +1,11 @@
 #include "host/DemoRunEvent.h"
 
 #include "App/BaseScene.h"
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Data/EventStageInfo.h"
+#include "Dialog/Stage/ResultDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Http/HttpInfo.h"
@@ -9,9 +14,11 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/SS5Menu.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
+#include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
@@ -107,6 +114,21 @@ bool press(AnimationPlayer* player, const std::string& part)
     return true;
 }
 
+// A finger on a stage's button of the map: its start dialog opens as a player's tap opens it.
+bool tapStageButton(MapBaseWnd* map, int stageId)
+{
+    AnimationPlayer* button = map->getStageButton(stageId);
+    if (!button || !button->getMenu())
+        return false;
+    for (const auto& item : button->getMenu()->getItems()) {
+        if (item->onTap) {
+            item->activateButton();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string describeEventMap(MapWndEvent* map)
 {
     std::string objects;
@@ -161,6 +183,8 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample)
 {
     server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":)" + sample.eventList + "}"));
+    // The event stage's play deals the sample's two characters.
+    server.on("/event/eventStagePlay", pomuserver::Reply(R"({"eventStagePlaySeq":1,"lottedList":[1,2]})"));
 }
 
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
@@ -171,13 +195,25 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             print(line);
     };
     engine::Director* director = engine::Director::getInstance();
-    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, TO_NORMAL_MAP };
+    enum class Step {
+        FETCHING,
+        ON_NORMAL_MAP,
+        TO_EVENT_MAP,
+        IN_STAGE_DIALOG,
+        TO_PUZZLE,
+        IN_PUZZLE,
+        RESULT_ROAD,
+        TO_NORMAL_MAP
+    };
     Step step = Step::FETCHING;
     bool fetched = false;
     // The player's event info, as the game refreshes it.
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
     std::string scene = sceneName();
     engine::RefPtr<MapBaseWnd> left;
+    int stageId = 0;
+    int taps = 0;
+    bool resultClosed = false;
     while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
         director->mainLoop();
         std::this_thread::yield();
@@ -193,12 +229,46 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             return false;
         }
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
-        // The notices a map opens with are read and closed, as a player closes them.
-        if (BaseDialog* shown = dialogIn(map)) {
-            if (shown->isTapable() && !shown->isClosing()) {
-                say("map notice " + typeName(*shown) + ": closed");
-                shown->close(E_RESULT_CANCEL);
+        if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
+            BaseScene* running = BaseScene::getRunningBaseScene();
+            if (auto* puzzle = scene == "MainScene" && running ? dynamic_cast<MainWnd*>(running->getWnd()) : nullptr) {
+                if (step == Step::TO_PUZZLE)
+                    say("pomu_host: the puzzle of event stage " + std::to_string(stageId) + " began");
+                step = Step::IN_PUZZLE;
+                if (autoPlayStep(puzzle, say))
+                    ++taps;
+                continue;
             }
+            if (step == Step::IN_PUZZLE && map) {
+                say("pomu_host: the event stage's puzzle ended after " + std::to_string(taps) + " taps");
+                step = Step::RESULT_ROAD;
+            }
+        }
+        // The stage's start dialog and the play's result are answered; the notices a map opens with are read
+        // and closed, as a player closes them.
+        if (BaseDialog* shown = dialogIn(map)) {
+            if (!shown->isTapable() || shown->isClosing())
+                continue;
+            if (step == Step::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
+                say("play event stage " + std::to_string(stageId));
+                if (!press(shown->getMainPlayer(), "button_all_play_1")) {
+                    say("pomu_host: the event stage's play button takes no tap");
+                    return false;
+                }
+                step = Step::TO_PUZZLE;
+                continue;
+            }
+            if (auto* result = dynamic_cast<ResultDialog*>(shown); result && step == Step::RESULT_ROAD) {
+                const GameData* play = GameManager::getInstance()->getGameData();
+                say("event stage " + std::to_string(stageId) + " result: " +
+                    (result->isCleared() ? "cleared" : "failed") + ", score " + std::to_string(play->getScore()) +
+                    ", flags " + std::to_string(play->getLastNumStar()) + "; close");
+                result->close(ResultDialog::RESULT_CLOSE);
+                resultClosed = true;
+                continue;
+            }
+            say("map notice " + typeName(*shown) + ": closed");
+            shown->close(E_RESULT_CANCEL);
             continue;
         }
         switch (step) {
@@ -234,6 +304,22 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             if (!event || event == left.get() || !ready(event))
                 break;
             say(describeEventMap(event));
+            // The event's next stage, through its button on the map.
+            stageId = EventStageInfo::getInstance()->getProgressStageId();
+            say("open event stage " + std::to_string(stageId));
+            if (!tapStageButton(event, stageId)) {
+                say("pomu_host: event stage " + std::to_string(stageId) + " has no button that takes a tap");
+                return false;
+            }
+            left = event;
+            step = Step::IN_STAGE_DIALOG;
+            break;
+        }
+        case Step::RESULT_ROAD: {
+            auto* event = dynamic_cast<MapWndEvent*>(map);
+            if (!resultClosed || !event || !ready(event))
+                break;
+            say("pomu_host: the event map is tappable after the result road");
             say("open normal map");
             if (!press(event->getMapPlayer(), "button_normalmap_normalmap_1")) {
                 say("pomu_host: the event map's normal-map button takes no tap");
@@ -250,9 +336,13 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 return true;
             }
             break;
+        case Step::IN_STAGE_DIALOG:
+        case Step::TO_PUZZLE:
+        case Step::IN_PUZZLE:
+            break;
         }
     }
-    say("pomu_host: the walk to the event map and back stopped in " + scene);
+    say("pomu_host: the walk to the event map, its stage and back stopped in " + scene);
     return false;
 }
 

@@ -3,7 +3,9 @@
 // whose master tables go into the sample master and whose records the server
 // sends as the player's event info; from the normal map the leg fetches them,
 // taps the event map's side button, waits for the event map, tells what it
-// shows, taps its normal-map button and waits for the normal map again.
+// shows, taps the button of its next stage, plays the stage from its start
+// dialog through the puzzle, tells its result, follows the event map's result
+// road, taps its normal-map button and waits for the normal map again.
 
 #include "host/DemoRun.h"
 
@@ -27,11 +29,13 @@ struct EventSample
     static EventSample load(const std::string& resourcesDir, std::string& master);
 };
 
-/// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records.
+/// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, and the event
+/// stage's play.
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample);
 
-/// From the open, tappable normal map: runs the engine's main loop itself until the walk is back on the
-/// normal map (true) or the deadline passes or the game shows a message (false, the reason printed).
+/// From the open, tappable normal map: runs the engine's main loop itself until the walk, one event stage
+/// played, is back on the normal map (true) or the deadline passes or the game shows a message (false, the
+/// reason printed).
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
                   std::chrono::steady_clock::time_point deadline);
 

@@ -7,10 +7,11 @@
 // process with the sample data of Resources/sample and walks the game from the
 // splash through title, loading and resource download to the map (printing
 // the create code it opened with, its buttons and its badges, then scrolling
-// it end to end with the areas built at each step), through its gacha button
+// it end to end with the areas built at each step), to the sample event map and
+// one of its stages played to its result and back, through its gacha button
 // to the gacha window (every page turned, one draw) and back to the map, then
 // into the next stage's start dialog and its play, printing each step; it ends
-// as the puzzle scene begins. Without --writable the run writes into a fresh temporary
+// when the map is tappable after the result road. Without --writable the run writes into a fresh temporary
 // directory, removed at exit, so a demo run never touches the user's files.
 //
 // "play" plays a sample stage of Resources/play headless with an auto-player,

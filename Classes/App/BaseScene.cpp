@@ -2,9 +2,11 @@
 
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
+#include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "UI/BaseDialog.h"
 #include "UI/BaseWnd.h"
+#include "UI/CommonDialog.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/TouchEffectLayer.h"
 #include "UI/UIManager.h"
@@ -101,8 +103,10 @@ void BaseScene::showWnd()
 {
     const auto factory = factories().find(getSceneName());
     BaseWnd* wnd = factory != factories().end() ? factory->second(_createCode) : createWnd();
-    if (!wnd)
+    if (!wnd) {
+        showErrorAndGoToTitle();
         return;
+    }
     _wnd = wnd;
     addChild(wnd, WND_Z);
     wnd->open([this, wnd](EResultCode code) {
@@ -111,4 +115,14 @@ void BaseScene::showWnd()
         if (_wnd == wnd)
             _wnd = nullptr;
     });
+}
+
+void BaseScene::showErrorAndGoToTitle()
+{
+    const auto toTitle = [](EResultCode) { GameManager::getInstance()->goToTitle(false); };
+    CommonDialog* message = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_SERVER_ERROR"),
+                                                            getLocalizedString("LS_TEXT_ERROR"),
+                                                            CommonDialog::TYPE_CLOSE);
+    if (!BaseDialog::openDialog(message, toTitle, 0))
+        toTitle(E_RESULT_CANCEL);
 }

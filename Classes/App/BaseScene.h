@@ -55,7 +55,7 @@ class BaseScene : public engine::Layer
     BaseScene() = default;
     /// Builds the three layers; false when one cannot be made.
     virtual bool initWithCode(ECreateCode code);
-    /// The scene's own window; null shows none.
+    /// The scene's own window; null when it cannot be made (the player is then sent to the title).
     virtual BaseWnd* createWnd() = 0;
     /// The window closed with a code: the scene turns it into the next scene.
     virtual void onWndClosed(EResultCode code) = 0;
@@ -63,6 +63,9 @@ class BaseScene : public engine::Layer
     virtual void startScene();
     /// Adds and opens the window made by the registered factory or by createWnd.
     void showWnd();
+    /// A scene that cannot show its screen leaves nothing to tap: the error message sends the player to the
+    /// title (at once when not even the message can be shown).
+    static void showErrorAndGoToTitle();
     /// True while the layer exists: a completion that may outlive the scene (a request's) tests it first.
     [[nodiscard]] std::shared_ptr<const bool> getAliveFlag() const { return _alive; }
 

@@ -25,6 +25,12 @@ std::set<std::string>& retainedKeys()
     return keys;
 }
 
+ClearTextureCacheScene::SceneFactory& sceneFactory()
+{
+    static ClearTextureCacheScene::SceneFactory factory;
+    return factory;
+}
+
 } // namespace
 
 engine::Scene* ClearTextureCacheScene::createScene(SCENE next, ECreateCode code)
@@ -38,8 +44,15 @@ engine::Scene* ClearTextureCacheScene::createScene(SCENE next, ECreateCode code)
     return wrap(layer);
 }
 
+void ClearTextureCacheScene::setSceneFactory(SceneFactory factory)
+{
+    sceneFactory() = std::move(factory);
+}
+
 engine::Scene* ClearTextureCacheScene::createNextScene(SCENE next, ECreateCode code)
 {
+    if (sceneFactory())
+        return sceneFactory()(next, code);
     switch (next) {
     case SPLASH:
         return SplashScene::createScene(code);
@@ -141,10 +154,14 @@ void ClearTextureCacheScene::update(float)
         }
         if (ConfigInfo::getInstance()->checkConfigON(ConfigInfo::SSBP_DATA_ASYNC)) {
             // Every file is queued at once; the scene waits for the last completion.
+            // A load may end after the scene is gone (the game left for the title meanwhile): it asks first.
             for (; _preloadIndex < _preload.size(); ++_preloadIndex) {
                 ++_pendingLoads;
                 animations->addDataAsync(_preload[_preloadIndex],
-                                         [this](const std::string&) { --_pendingLoads; });
+                                         [this, alive = getAliveFlag()](const std::string&) {
+                                             if (*alive)
+                                                 --_pendingLoads;
+                                         });
             }
             return;
         }
@@ -158,8 +175,11 @@ void ClearTextureCacheScene::update(float)
         _step = Step::DONE;
         unscheduleUpdate();
         engine::Scene* scene = createNextScene(_next, getCreateCode());
-        if (scene)
-            engine::Director::getInstance()->replaceScene(scene);
+        if (!scene) {
+            showErrorAndGoToTitle();
+            return;
+        }
+        engine::Director::getInstance()->replaceScene(scene);
         return;
     }
     case Step::DONE:

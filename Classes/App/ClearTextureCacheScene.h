@@ -7,6 +7,7 @@
 
 #include "App/BaseScene.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ class ClearTextureCacheScene : public BaseScene
 
     /// The clearing scene that ends in `next` created with `code`.
     [[nodiscard]] static engine::Scene* createScene(SCENE next, ECreateCode code);
-    /// The scene itself, made without the clearing (the first scene and tests).
+    /// The scene itself, made without the clearing (the first scene and tests); null when it cannot be made.
     [[nodiscard]] static engine::Scene* createNextScene(SCENE next, ECreateCode code);
+    /// Makes the scenes in place of the default (tests); an empty function removes it.
+    using SceneFactory = std::function<engine::Scene*(SCENE next, ECreateCode code)>;
+    static void setSceneFactory(SceneFactory factory);
 
     /// Keeps an animation file (path such as "ui/ui_loading.ssbp") loaded across scene changes; false
     /// forgets it again.

@@ -6,6 +6,7 @@
 #include "engine/ValueMapFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +24,13 @@ constexpr const char* KEY_LANG_ID = "langId";
 float clampVolume(float volume)
 {
     return std::clamp(volume, 0.0f, 1.0f);
+}
+
+// A volume that is no finite number is no volume: clamping would let NaN through.
+bool isVolume(const engine::ValueMap& map, const char* key)
+{
+    const auto it = map.find(key);
+    return it == map.end() || std::isfinite(it->second.asFloat());
 }
 
 } // namespace
@@ -46,12 +54,14 @@ std::string ConfigData::path()
 
 void ConfigData::setBgmVolume(float volume)
 {
-    _bgmVolume = clampVolume(volume);
+    if (std::isfinite(volume))
+        _bgmVolume = clampVolume(volume);
 }
 
 void ConfigData::setSeVolume(float volume)
 {
-    _seVolume = clampVolume(volume);
+    if (std::isfinite(volume))
+        _seVolume = clampVolume(volume);
 }
 
 ConfigData::LoadResult ConfigData::load()
@@ -62,9 +72,17 @@ ConfigData::LoadResult ConfigData::load()
     engine::ValueMap map;
     std::string error;
     *this = ConfigData();
-    // A file of another layout version, or one that is not a settings map, is replaced, not half-read.
-    const bool readable = existed && files->readValueMapFile(file, map, error) &&
-                          map.count(KEY_FILE_VERSION) && map.at(KEY_FILE_VERSION).asInt() == FILE_VERSION;
+    // A file of another layout version, one that is not a settings map, or one whose volumes are no numbers
+    // is replaced, not half-read.
+    bool readable = existed && files->readValueMapFile(file, map, error);
+    if (readable && (!map.count(KEY_FILE_VERSION) || map.at(KEY_FILE_VERSION).asInt() != FILE_VERSION)) {
+        readable = false;
+        error = "another layout version";
+    }
+    if (readable && (!isVolume(map, KEY_BGM_VOLUME) || !isVolume(map, KEY_SE_VOLUME))) {
+        readable = false;
+        error = "a volume that is no number";
+    }
     if (!readable) {
         if (existed)
             engine::log("config.dat unreadable (%s): defaults written", error.c_str());

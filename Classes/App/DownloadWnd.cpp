@@ -73,7 +73,7 @@ void DownloadWnd::beginAttempt()
     _state = State::PROBING;
     _download->probeSizes([this](bool ok, int64_t bytes) {
         if (!ok) {
-            onFinished(false, "", "the archive sizes could not be had");
+            showFailure("", "the archive sizes could not be had");
             return;
         }
         askToConfirm(ResourceDownload::toMegabytes(bytes));
@@ -118,16 +118,28 @@ void DownloadWnd::onFinished(bool ok, const std::string& failedFile, const std::
         close(E_RESULT_OK);
         return;
     }
+    showFailure(failedFile, error);
+}
+
+void DownloadWnd::showFailure(const std::string& failedFile, const std::string& error)
+{
     _state = State::FAILED;
-    engine::log("resource download failed at %s: %s", failedFile.c_str(), error.c_str());
+    engine::log("resource download failed at %s: %s", failedFile.empty() ? "the sizes" : failedFile.c_str(),
+                error.c_str());
     std::string message = getLocalizedString("LS_MSG_FORMAT_DOWNLOAD_ERROR");
     // Test deployments name the file that failed.
     const std::string& serverType = ConfigInfo::getInstance()->getConfigData(ConfigInfo::SERVER_TYPE);
     if (!serverType.empty() && serverType != "0" && !failedFile.empty())
         message += "\n" + failedFile;
-    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_ERROR"), CommonDialog::TYPE_CLOSE,
-                                    [this](EResultCode) {
+    // The player chooses: try again, or go on to the map with what is installed, as declining the size
+    // question does; a server that keeps failing never locks the game.
+    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_ERROR"), CommonDialog::TYPE_OK_CANCEL,
+                                    [this](EResultCode code) {
                                         _download.reset();
-                                        beginAttempt();
+                                        if (code == E_RESULT_OK) {
+                                            beginAttempt();
+                                            return;
+                                        }
+                                        close(E_RESULT_CANCEL);
                                     });
 }

@@ -2,8 +2,8 @@
 // The download window: it asks the resource server for the sizes of the
 // missing archives, has the player confirm them in megabytes, downloads and
 // unpacks them one by one, and closes when all are installed (or the player
-// declines). A failed archive shows the download error; its close starts again
-// with what is still missing.
+// declines). A failed size probe or archive shows the download error with a
+// choice: try again with what is still missing, or go on without it.
 
 #include "App/SceneWnd.h"
 #include "engine/RefPtr.h"
@@ -40,6 +40,8 @@ class DownloadWnd : public SceneWnd
     void askToConfirm(int megabytes);
     void startDownload();
     void onFinished(bool ok, const std::string& failedFile, const std::string& error);
+    // The download error with its choice; `failedFile` is empty when the sizes could not be had.
+    void showFailure(const std::string& failedFile, const std::string& error);
 
     State _state = State::IDLE;
     int _megabytes = 0;

@@ -61,6 +61,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <chrono>
@@ -158,6 +159,140 @@ void saveIfChanged(const char* fileName, const char* verifyFileName, const std::
     CommonUtil::saveXorString(fileName, verifyFileName, value);
 }
 
+// The pending purchase is one set of four save-string pairs. A new set is written whole beside the stored
+// one under staged names, then named by the set marker (the digest of its four values), then copied into
+// place; a set the marker does not name is never read. So a process killed at any instant leaves the old
+// set or the new one, never a mix of two purchases.
+constexpr const char* PURCHASE_SET_FILE = "purchaseSet.dat";
+constexpr const char* PURCHASE_SET_VERIFY_FILE = "purchaseSetVerify.dat";
+constexpr const char* STAGED_SUFFIX = ".set";
+
+enum PurchaseField { PRODUCT_ID, RECEIPT, SIGNATURE, TRANSACTION_ID, PURCHASE_FIELD_COUNT };
+using PurchaseSet = std::array<std::string, PURCHASE_FIELD_COUNT>;
+
+struct SavePair
+{
+    const char* file;
+    const char* verify;
+};
+constexpr SavePair PURCHASE_PAIRS[] = {{PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE},
+                                       {RECEIPT_FILE, RECEIPT_VERIFY_FILE},
+                                       {SIGNATURE_FILE, SIGNATURE_VERIFY_FILE},
+                                       {TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE}};
+static_assert(sizeof(PURCHASE_PAIRS) / sizeof(PURCHASE_PAIRS[0]) == PURCHASE_FIELD_COUNT);
+
+std::string staged(const char* name)
+{
+    return std::string(name) + STAGED_SUFFIX;
+}
+
+bool writableFileExists(const std::string& name)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    return files->isFileExist(files->getWritablePath() + name);
+}
+
+std::string purchaseDigest(const PurchaseSet& set)
+{
+    std::string text;
+    for (const std::string& value : set)
+        text += std::to_string(value.size()) + ":" + value + ";";
+    return CommonUtil::getMD5(text);
+}
+
+void removeStagedPurchase()
+{
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        // The value goes before its check: a staged value is never left without it.
+        for (const char* name : {pair.file, pair.verify}) {
+            removeFileIfPresent(staged(name));
+            removeFileIfPresent(staged(name) + ".tmp");
+        }
+    }
+}
+
+bool hasStagedPurchase()
+{
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        for (const char* name : {pair.file, pair.verify}) {
+            if (writableFileExists(staged(name)) || writableFileExists(staged(name) + ".tmp"))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A set write that a kill cut short is finished when the marker already names the staged set, else dropped.
+void settlePurchaseSet()
+{
+    if (!hasStagedPurchase())
+        return;
+    try {
+        PurchaseSet candidate;
+        for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
+            const SavePair& pair = PURCHASE_PAIRS[i];
+            // A staged value whose copy is in place already has gone; its place holds the new value then.
+            candidate[i] = writableFileExists(staged(pair.file))
+                               ? CommonUtil::loadXorString(staged(pair.file), staged(pair.verify))
+                               : loadPair(pair.file, pair.verify);
+        }
+        if (loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE) == purchaseDigest(candidate)) {
+            for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
+                const SavePair& pair = PURCHASE_PAIRS[i];
+                if (!writableFileExists(staged(pair.file)))
+                    continue;
+                saveIfChanged(pair.file, pair.verify, candidate[i]);
+                removeFileIfPresent(staged(pair.file));
+                removeFileIfPresent(staged(pair.verify));
+            }
+        }
+    } catch (const LoadUserKeyError&) {
+        // A staged set that cannot be read was never named: the stored set stands.
+    }
+    removeStagedPurchase();
+}
+
+// The stored set; empty when the marker names another one. Throws LoadUserKeyError for a damaged pair.
+PurchaseSet loadPurchaseSet()
+{
+    settlePurchaseSet();
+    PurchaseSet set;
+    for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
+        set[i] = loadPair(PURCHASE_PAIRS[i].file, PURCHASE_PAIRS[i].verify);
+    const std::string marker = loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE);
+    // A set stored before sets were marked is read as it stands.
+    if (!marker.empty() && marker != purchaseDigest(set))
+        return {};
+    return set;
+}
+
+PurchaseSet loadPurchaseSetOrEmpty()
+{
+    try {
+        return loadPurchaseSet();
+    } catch (const LoadUserKeyError&) {
+        // A damaged set is rewritten whole.
+        return {};
+    }
+}
+
+void savePurchaseSet(const PurchaseSet& next)
+{
+    if (loadPurchaseSetOrEmpty() == next &&
+        loadPair(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE) == purchaseDigest(next))
+        return;
+    removeStagedPurchase();
+    for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
+        CommonUtil::saveXorString(staged(PURCHASE_PAIRS[i].file), staged(PURCHASE_PAIRS[i].verify), next[i]);
+    CommonUtil::saveXorString(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE, purchaseDigest(next));
+    settlePurchaseSet();
+}
+
+bool isCompletePurchase(const PurchaseSet& set)
+{
+    return std::none_of(set.begin(), set.end(), [](const std::string& value) { return value.empty(); });
+}
+
 } // namespace
 
 GameManager* GameManager::getInstance()
@@ -238,49 +373,59 @@ void GameManager::setMyPlayerData(std::unique_ptr<PlayerData> playerData)
 void GameManager::saveReceipt(const std::string& productId, const std::string& receipt,
                               const std::string& signature)
 {
-    saveIfChanged(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, productId);
-    saveIfChanged(RECEIPT_FILE, RECEIPT_VERIFY_FILE, receipt);
-    saveIfChanged(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE, signature);
+    const PurchaseSet stored = loadPurchaseSetOrEmpty();
+    // Another receipt over a whole pending purchase is another purchase: the stored transaction is not its.
+    const bool another = isCompletePurchase(stored) && (stored[PRODUCT_ID] != productId ||
+                                                        stored[RECEIPT] != receipt || stored[SIGNATURE] != signature);
+    savePurchaseSet({productId, receipt, signature, another ? std::string() : stored[TRANSACTION_ID]});
 }
 
 std::string GameManager::loadProductId()
 {
-    return loadPair(PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE);
+    return loadPurchaseSet()[PRODUCT_ID];
 }
 
 std::string GameManager::loadReceipt()
 {
-    return loadPair(RECEIPT_FILE, RECEIPT_VERIFY_FILE);
+    return loadPurchaseSet()[RECEIPT];
 }
 
 std::string GameManager::loadReceiptCipheredPayload()
 {
-    return loadPair(SIGNATURE_FILE, SIGNATURE_VERIFY_FILE);
+    return loadPurchaseSet()[SIGNATURE];
 }
 
 void GameManager::saveTransactionId(const std::string& transactionId)
 {
-    saveIfChanged(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE, transactionId);
+    PurchaseSet next = loadPurchaseSetOrEmpty();
+    // A new transaction does not take over the receipt another transaction stored.
+    if (!next[TRANSACTION_ID].empty() && next[TRANSACTION_ID] != transactionId)
+        next = PurchaseSet();
+    next[TRANSACTION_ID] = transactionId;
+    savePurchaseSet(next);
 }
 
 std::string GameManager::loadTransactionId()
 {
-    return loadPair(TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE);
+    return loadPurchaseSet()[TRANSACTION_ID];
 }
 
 void GameManager::deleteReceipt()
 {
-    for (const char* name :
-         {PRODUCT_ID_FILE, PRODUCT_ID_VERIFY_FILE, RECEIPT_FILE, RECEIPT_VERIFY_FILE, SIGNATURE_FILE,
-          SIGNATURE_VERIFY_FILE, TRANSACTION_ID_FILE, TRANSACTION_ID_VERIFY_FILE})
-        removeFileIfPresent(name);
+    // The marker goes last: a kill on the way leaves a set it does not name, which is not read.
+    removeStagedPurchase();
+    for (const SavePair& pair : PURCHASE_PAIRS) {
+        removeFileIfPresent(pair.file);
+        removeFileIfPresent(pair.verify);
+    }
+    removeFileIfPresent(PURCHASE_SET_FILE);
+    removeFileIfPresent(PURCHASE_SET_VERIFY_FILE);
 }
 
 bool GameManager::isExistReceipt()
 {
     try {
-        return !loadProductId().empty() && !loadTransactionId().empty() && !loadReceipt().empty() &&
-               !loadReceiptCipheredPayload().empty();
+        return isCompletePurchase(loadPurchaseSet());
     } catch (const LoadUserKeyError&) {
         return false;
     }
@@ -946,53 +1091,79 @@ void GameManager::deleteStageMaster(int stageId, bool isEvent)
     _stageInfo->DeleteStageRuleChangeMast(stageId);
 }
 
-const StageInfo* GameManager::stageHolder() const
+bool GameManager::playsEventStage() const
 {
-    if (_gameData->isEventMap() || _gameData->isDinnerMap() ||
-        (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo.get();
+    return _gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode());
 }
+
+namespace {
+
+// The layout, mission, adjust and rule-change rows: an event stage's from the event-stage holder, every other
+// stage's (dinner stages included) from the normal one. Both holders answer the same lookups.
+template <typename Lookup>
+auto layoutLookup(bool eventStage, const EventStageInfo& events, const StageInfo& stages, const Lookup& lookup)
+{
+    return eventStage ? lookup(events) : lookup(stages);
+}
+
+template <typename Row> std::vector<const StageMast*> stageRows(const std::vector<const Row*>& rows)
+{
+    return {rows.begin(), rows.end()};
+}
+
+} // namespace
 
 const StageMast* GameManager::getStageMast(int stageId) const
 {
+    if (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()) {
+        // The board game looks its stop stages up one by one: the open row is built on first use.
+        if (!_eventStageInfo->GetStageMast(stageId))
+            _eventStageInfo->addStageMast(stageId);
+        return _eventStageInfo->GetStageMast(stageId);
+    }
+    if (_gameData->isEventMap())
+        return _eventStageInfo->GetStageMast(stageId);
     if (_gameData->isDinnerMap())
         return _dinnerInfo->GetDinnerStageMast(stageId);
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->GetStageMast(stageId) : nullptr;
+    return _stageInfo->GetStageMast(stageId);
 }
 
 std::vector<const StageMast*> GameManager::getStageMastList(int mapId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageMastList(mapId) : std::vector<const StageMast*>();
+    if (playsEventStage())
+        return _eventStageInfo->getStageMastList(mapId);
+    if (_gameData->isDinnerMap())
+        return stageRows(_dinnerInfo->getStageMastList(mapId));
+    return _stageInfo->getStageMastList(mapId);
 }
 
 const StageMast* GameManager::getNextStageMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getNextStageMast(stageId) : nullptr;
+    if (playsEventStage())
+        return _eventStageInfo->getNextStageMast(stageId);
+    if (_gameData->isDinnerMap())
+        return _dinnerInfo->getNextStageMast(stageId);
+    return _stageInfo->getNextStageMast(stageId);
 }
 
 const GameManager::StageMissionList* GameManager::getStageMissionMast(int stageId) const
 {
-    // The dinner map plays the normal stages' missions.
-    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo->GetStageMissionMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageMissionMast(stageId); });
 }
 
 const GameManager::StageSetList* GameManager::getStageSetMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->GetStageSetMast(stageId) : nullptr;
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageSetMast(stageId); });
 }
 
 std::vector<const StageAddGimmickMast*> GameManager::getStageAddGimmickMast(int stageId, int phase) const
 {
     std::vector<const StageAddGimmickMast*> rows;
-    const StageInfo* holder = stageHolder();
-    const StageInfo::AddGimmickList* added = holder ? holder->GetStageAddGimmickMast(stageId) : nullptr;
+    const StageInfo::AddGimmickList* added = layoutLookup(
+        playsEventStage(), *_eventStageInfo, *_stageInfo,
+        [stageId](const auto& holder) { return holder.GetStageAddGimmickMast(stageId); });
     if (!added)
         return rows;
     for (const auto& row : *added) {
@@ -1016,24 +1187,22 @@ bool GameManager::hasBossMission(int stageId) const
 
 const StageAdjustMast* GameManager::getStageAdjustMast(int stageId) const
 {
-    if (_gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode()))
-        return nullptr;
-    return _stageInfo->GetStageAdjustMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageAdjustMast(stageId); });
 }
 
 const GameManager::StageRuleChangeList* GameManager::getStageRuleChangeMast(int stageId) const
 {
-    if (_gameData->isEventMap())
-        return nullptr;
-    return _stageInfo->GetStageRuleChangeMast(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.GetStageRuleChangeMast(stageId); });
 }
 
 const StageRuleChangeMast* GameManager::GetStageRuleChangeMast(int stageId, int leftIndex,
                                                                int rightIndex) const
 {
-    if (_gameData->isEventMap())
-        return nullptr;
-    return _stageInfo->getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo, [=](const auto& holder) {
+        return holder.getStageRuleChangeMast(stageId, leftIndex, rightIndex);
+    });
 }
 
 bool GameManager::existRuleChange(int stageId) const
@@ -1049,45 +1218,44 @@ bool GameManager::isChallengeableGreatFlag(int stageId) const
 
 std::set<int> GameManager::getGimmickIdList(int stageId) const
 {
-    if (_gameData->isEventMap())
-        return {};
-    return _stageInfo->getGimmickIdList(stageId);
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getGimmickIdList(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetMast(int stageId, int phase) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetMast(stageId, phase) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [=](const auto& holder) { return holder.getStageSetMast(stageId, phase); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageInitMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageInitMast(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageInitMast(stageId); });
 }
 
 std::vector<const StageSetWallMast*> GameManager::getStageWallInitMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageWallInitMast(stageId) : std::vector<const StageSetWallMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageWallInitMast(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStagePomuMast(int stageId, int phase) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStagePomuMast(stageId, phase) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [=](const auto& holder) { return holder.getStagePomuMast(stageId, phase); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetMastForStart(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetMastForStart(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageSetMastForStart(stageId); });
 }
 
 std::vector<const StageSetMast*> GameManager::getStageSetEmptyMast(int stageId) const
 {
-    const StageInfo* holder = stageHolder();
-    return holder ? holder->getStageSetEmptyMast(stageId) : std::vector<const StageSetMast*>();
+    return layoutLookup(playsEventStage(), *_eventStageInfo, *_stageInfo,
+                        [stageId](const auto& holder) { return holder.getStageSetEmptyMast(stageId); });
 }
 
 bool GameManager::isPuzzleItemUsable(int stageId, int item) const

@@ -503,8 +503,8 @@ class GameManager
     void takePlayerData(const rapidjson::Value& reply);
     // Event and board-game maps teach the event tutorials.
     [[nodiscard]] bool isEventTutorialMap() const;
-    // The normal stage holder, or null on maps whose stages the event-stage or dinner holder keeps.
-    [[nodiscard]] const StageInfo* stageHolder() const;
+    // An event stage is played: on the event map, and on the board-game map while its stop stage is.
+    [[nodiscard]] bool playsEventStage() const;
 
     int64_t _serverTimeOffset = 0;
     int64_t _timeCorrection = 0;

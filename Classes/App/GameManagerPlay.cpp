@@ -102,8 +102,9 @@ void GameManager::reqStagePlay(int stageId, const std::vector<int>& useIds, cons
         send();
         return;
     }
-    const bool isEvent =
-        _gameData->isEventMap() || (_gameData->isSugorokuMap() && _sugorokuInfo->isStopStageMode());
+    const bool isEvent = playsEventStage();
+    // The fetched rows are appended: whatever the stage held goes first, so a refetch never doubles them.
+    deleteStageMaster(stageId, isEvent);
     _httpInfo->reqGetStageMasterData(
         [send](HttpData* data) {
             if (data)

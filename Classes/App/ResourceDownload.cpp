@@ -49,6 +49,28 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The shell keeps its own records in the resource directory (the installed archives, the resource list); an
+// archive entry in their place would replace them, so such an archive counts as damaged.
+bool namesShellRecord(const std::string& entryName)
+{
+    std::string first;
+    for (size_t at = 0; at <= entryName.size();) {
+        const size_t slash = std::min(entryName.find('/', at), entryName.size());
+        const std::string part = entryName.substr(at, slash - at);
+        if (!part.empty() && part != ".") {
+            first = part;
+            break;
+        }
+        at = slash + 1;
+    }
+    for (const std::string& record :
+         {GameInfo::RESOURCE_VERSION_LIST_FILE, std::string(ResourceDownload::RESOURCE_LIST_FILE)}) {
+        if (first == record || first == record + ".tmp")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct ResourceDownload::State
@@ -95,6 +117,10 @@ bool ResourceDownload::installArchive(const std::string& archivePath, const Reso
     for (const engine::ZipFile::Entry& entry : zip->listEntries()) {
         if (entry.isSymlink) {
             error = "refused archive: \"" + entry.name + "\" is a link";
+            return false;
+        }
+        if (namesShellRecord(entry.name)) {
+            error = "refused archive: \"" + entry.name + "\" takes the name of the game's own record";
             return false;
         }
     }

@@ -37,7 +37,8 @@ class ResourceDownload
 
     /// Unpacks one downloaded archive file into the resource directory and records it as installed.
     /// Refused, with nothing written or recorded: an archive that is not a whole zip after restoring its
-    /// header, or one holding an entry named with "..", an absolute name or a link.
+    /// header, or one holding an entry named with "..", an absolute name, a link, or the name of one of the
+    /// records the game keeps in the resource directory (or a folder of that name).
     [[nodiscard]] static bool installArchive(const std::string& archivePath, const ResourceMast& row,
                                              std::string& error);
 

@@ -6,12 +6,18 @@
 #include "Data/ConfigInfo.h"
 #include "SceneTestBase.h"
 
+#include "App/GachaScene.h"
+#include "App/TitleScene.h"
+#include "UI/CommonDialog.h"
+
 #include "engine/Director.h"
 
 #include "support/MainLoopWait.h"
 #include "support/UiProject.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +30,28 @@ class ClearTextureCacheSceneTest : public apptest::SceneTestBase
     {
         for (const char* path : {"ui/keep.ssbp", "ui/ui_loading.ssbp"})
             ClearTextureCacheScene::addSsbpDataRetain(path, false);
+        ClearTextureCacheScene::setSceneFactory(nullptr);
+        AnimationResourceManager::getInstance()->setWorkerHook(nullptr);
+        ConfigInfo::getInstance()->addConfigData(ConfigInfo::SSBP_DATA_ASYNC, "OFF");
         SceneTestBase::TearDown();
+    }
+
+    /// The puzzle scene's two files, written so the background loader finds them.
+    void writePuzzleFiles()
+    {
+        const std::string project =
+            pomutest::uiProjectJson({pomutest::UiPack("anm", {}, {pomutest::UiAnime("main")})});
+        for (const char* path : {"ui/ui_puzzle.ssbp", "ch/ch_puzzle.ssbp"}) {
+            std::filesystem::create_directories(std::filesystem::path(dir.file(path)).parent_path());
+            std::ofstream(dir.file(path)) << project;
+        }
+        engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+    }
+
+    static CommonDialog* message()
+    {
+        engine::Node* layer = BaseDialog::getDialogLayer();
+        return layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
     }
 
     static bool loaded(const std::string& key)
@@ -64,13 +91,7 @@ TEST_F(ClearTextureCacheSceneTest, FilesUnloadOneAFrameRetainedOnesStayAndTheNex
 TEST_F(ClearTextureCacheSceneTest, AsynchronousPreloadWhenTheServerSaysSo)
 {
     // Files loaded in the background must exist (lenient placeholders are made only by a direct load).
-    const std::string project =
-        pomutest::uiProjectJson({pomutest::UiPack("anm", {}, {pomutest::UiAnime("main")})});
-    for (const char* path : {"ui/ui_puzzle.ssbp", "ch/ch_puzzle.ssbp"}) {
-        std::filesystem::create_directories(std::filesystem::path(dir.file(path)).parent_path());
-        std::ofstream(dir.file(path)) << project;
-    }
-    engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+    writePuzzleFiles();
     ConfigInfo::getInstance()->addConfigData(ConfigInfo::SSBP_DATA_ASYNC, "ON");
     engine::Director::getInstance()->runWithScene(
         ClearTextureCacheScene::createScene(ClearTextureCacheScene::MAIN, E_CREATE_DEFAULT));
@@ -78,6 +99,63 @@ TEST_F(ClearTextureCacheSceneTest, AsynchronousPreloadWhenTheServerSaysSo)
     EXPECT_TRUE(loaded("ui_puzzle"));
     EXPECT_TRUE(loaded("ch_puzzle"));
     engine::FileUtils::getInstance()->setSearchPaths({});
+}
+
+TEST_F(ClearTextureCacheSceneTest, ASceneChangeWhilePreloadsArePendingLeavesThemNothingOfTheSceneToReach)
+{
+    writePuzzleFiles();
+    ConfigInfo::getInstance()->addConfigData(ConfigInfo::SSBP_DATA_ASYNC, "ON");
+    // The background loader holds its first file until the test lets it go.
+    std::atomic<bool> loading{false};
+    std::atomic<bool> release{false};
+    AnimationResourceManager::getInstance()->setWorkerHook([&](const std::string&) {
+        loading = true;
+        while (!release)
+            std::this_thread::yield();
+    });
+    engine::Director::getInstance()->runWithScene(
+        ClearTextureCacheScene::createScene(ClearTextureCacheScene::MAIN, E_CREATE_DEFAULT));
+    ASSERT_TRUE(pomutest::stepUntil([&] { return loading.load(); }));
+    // The game leaves for the title meanwhile; the clearing scene is freed.
+    engine::Director::getInstance()->replaceScene(
+        ClearTextureCacheScene::createNextScene(ClearTextureCacheScene::TITLE, E_CREATE_DEFAULT));
+    engine::testing::stepFrames(3);
+    ASSERT_EQ(runningSceneName(), "TitleScene");
+    release = true;
+    ASSERT_TRUE(pomutest::stepUntil([] { return loaded("ui_puzzle") && loaded("ch_puzzle"); }));
+    engine::testing::stepFrames(3);
+    EXPECT_EQ(runningSceneName(), "TitleScene") << "the freed scene's loads run nothing of it";
+    engine::FileUtils::getInstance()->setSearchPaths({});
+}
+
+TEST_F(ClearTextureCacheSceneTest, AScreenThatCannotBeMadeShowsTheErrorAndItsCloseLeadsToTheTitle)
+{
+    struct Case
+    {
+        const char* what;
+        ClearTextureCacheScene::SCENE next;
+        bool noScene;
+    };
+    const Case cases[] = {{"a window factory answering null", ClearTextureCacheScene::GACHA, false},
+                          {"a next scene that cannot be made", ClearTextureCacheScene::POMU_LIST, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseScene::setWndFactory("GachaScene", [](ECreateCode) -> BaseWnd* { return nullptr; });
+        ClearTextureCacheScene::setSceneFactory([&c](ClearTextureCacheScene::SCENE next, ECreateCode code) {
+            if (next == ClearTextureCacheScene::TITLE)
+                return TitleScene::createScene(code);
+            if (next == ClearTextureCacheScene::GACHA)
+                return GachaScene::createScene(code);
+            return c.noScene ? nullptr : MapScene::createScene(code);
+        });
+        engine::Director::getInstance()->runWithScene(ClearTextureCacheScene::createScene(c.next, E_CREATE_DEFAULT));
+        ASSERT_TRUE(pomutest::stepUntil([] { return message() != nullptr && message()->isTapable(); }));
+        EXPECT_EQ(message()->getMessage(), "LS_MSG_SERVER_ERROR");
+        EXPECT_EQ(message()->getType(), CommonDialog::TYPE_CLOSE);
+        message()->close(E_RESULT_OK);
+        EXPECT_TRUE(runUntilScene("TitleScene", 60));
+        BaseScene::setWndFactory("GachaScene", nullptr);
+    }
 }
 
 TEST_F(ClearTextureCacheSceneTest, TheTitleAfterAFullResetAppliesTheStoredLanguageOnTheWay)

@@ -5,7 +5,9 @@
 
 #include "engine/FileUtils.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 namespace {
@@ -102,6 +104,42 @@ TEST_F(ConfigDataTest, ABrokenFileFallsBackToDefaultsAndIsRewritten)
         EXPECT_EQ(config->getAppVersion(), "") << text;
         EXPECT_EQ(config->load(), ConfigData::LoadResult::LOADED) << "rewritten with the defaults: " << text;
     }
+}
+
+TEST_F(ConfigDataTest, AVolumeThatIsNoFiniteNumberMakesTheFileDamaged)
+{
+    ConfigData* config = ConfigData::getInstance();
+    ASSERT_EQ(config->load(), ConfigData::LoadResult::CREATED);
+    changeEverything(config);
+    ASSERT_TRUE(config->save());
+    const std::string good = fileText();
+    const std::string bgm = "\"bgmVolume\" f 0.25";
+    const std::string se = "\"seVolume\" f 0";
+    ASSERT_NE(good.find(bgm), std::string::npos) << good;
+    ASSERT_NE(good.find(se), std::string::npos) << good;
+
+    struct Case
+    {
+        const std::string& line;
+        const char* value;
+    };
+    for (const Case c : {Case{bgm, "nan"}, Case{bgm, "inf"}, Case{bgm, "-inf"}, Case{se, "nan"}, Case{se, "-nan"}}) {
+        SCOPED_TRACE(c.line + " -> " + c.value);
+        std::string text = good;
+        text.replace(text.find(c.line), c.line.size(), c.line.substr(0, c.line.rfind(' ') + 1) + c.value);
+        writeFileText(text);
+        EXPECT_EQ(config->load(), ConfigData::LoadResult::REPLACED);
+        EXPECT_EQ(config->getBgmVolume(), 1.0f);
+        EXPECT_EQ(config->getSeVolume(), 1.0f);
+        EXPECT_EQ(config->getLangId(), 0) << "the defaults, not half the file";
+        EXPECT_EQ(config->load(), ConfigData::LoadResult::LOADED) << "rewritten with the defaults";
+    }
+    // A volume set from outside that is no number leaves the volume as it was.
+    config->setBgmVolume(0.5f);
+    config->setBgmVolume(std::nanf(""));
+    config->setSeVolume(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(config->getBgmVolume(), 0.5f);
+    EXPECT_EQ(config->getSeVolume(), 1.0f);
 }
 
 TEST_F(ConfigDataTest, ARewriteStoppedBeforeItsRenameLeavesTheOldSettings)

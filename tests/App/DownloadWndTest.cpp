@@ -135,6 +135,40 @@ TEST_F(DownloadWndTest, ATruncatedArchiveFailsIsRetriedAndIsNeverCountedHalfDone
         << "one HEAD and one GET: not fetched again";
 }
 
+TEST_F(DownloadWndTest, AFailedSizeProbeOffersToTryAgainOrToGoOnToTheMap)
+{
+    // The English archive's size request answers 503 three times, then its size.
+    const std::vector<pomuserver::Fault> unavailable(3, pomuserver::Fault::SERVER_ERROR);
+    server.failNext("/resource/en.zip", unavailable);
+    startLoading();
+    ASSERT_TRUE(waitForScene("DownloadScene"));
+    ASSERT_TRUE(waitForMessage());
+    EXPECT_EQ(downloadWnd()->getState(), DownloadWnd::State::FAILED);
+    EXPECT_EQ(messageDialog()->getMessage(), "LS_MSG_FORMAT_DOWNLOAD_ERROR");
+    EXPECT_EQ(messageDialog()->getType(), CommonDialog::TYPE_OK_CANCEL) << "a choice, not a loop";
+    EXPECT_EQ(sizeQuestion(), nullptr);
+
+    // Trying again asks the sizes again; while they fail the choice comes back.
+    messageDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(pomutest::stepUntil([] {
+        return downloadWnd()->getAttemptCount() == 2 && downloadWnd()->getState() == DownloadWnd::State::FAILED &&
+               messageDialog() && !messageDialog()->isClosing();
+    }));
+    // Going on leads to the map with nothing installed; the download is offered again at a later start.
+    messageDialog()->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_TRUE(listedAsInstalled().empty());
+    EXPECT_TRUE(GameManager::getInstance()->needsResourceDownload());
+
+    startLoading();
+    ASSERT_TRUE(waitForScene("DownloadScene"));
+    ASSERT_TRUE(waitForMessage()) << "the third 503";
+    messageDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(waitForSizeQuestion()) << "the sizes once the server gives them";
+    EXPECT_EQ(downloadWnd()->getConfirmedMegabytes(),
+              ResourceDownload::toMegabytes(static_cast<int64_t>(common.size() + english.size())));
+}
+
 TEST_F(DownloadWndTest, ACutTransferOnATestServerNamesTheFailedFile)
 {
     ConfigInfo::getInstance()->addConfigData(ConfigInfo::SERVER_TYPE, "1");
@@ -183,6 +217,45 @@ TEST_F(DownloadWndTest, AnArchiveHoldingALinkIsRefused)
     EXPECT_NE(error.find("link"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(GameInfo::getResourceDirectory() + "img/passwd"));
     EXPECT_TRUE(listedAsInstalled().empty());
+}
+
+TEST_F(DownloadWndTest, AnArchiveEntryInThePlaceOfTheGamesOwnRecordsIsRefusedAndTheInstalledStayRecorded)
+{
+    // Through the window: the English archive carries a version list of its own.
+    english = scrambledZip({{"localized/en/b.txt", "b"}, {GameInfo::RESOURCE_VERSION_LIST_FILE, "forged"}});
+    serveArchive("en.zip", english);
+    serveResourceList({listLine("common.zip", common), listLine("en.zip", english, 2)});
+    loadUntilConfirm();
+    sizeQuestion()->close(E_RESULT_OK);
+    ASSERT_TRUE(waitForMessage());
+    EXPECT_EQ(messageDialog()->getMessage(), "LS_MSG_FORMAT_DOWNLOAD_ERROR");
+    EXPECT_EQ(listedAsInstalled(), std::vector<std::string>{"common.zip"}) << "the record of the first archive";
+    EXPECT_TRUE(installed("localized/en/b.txt").empty());
+
+    // Each place of a record, also as a folder or behind "./".
+    for (const std::string& name : {std::string("vv"), std::string("./vv"), std::string("vv/x.png"),
+                                    std::string(ResourceDownload::RESOURCE_LIST_FILE),
+                                    std::string(ResourceDownload::RESOURCE_LIST_FILE) + ".tmp"}) {
+        SCOPED_TRACE(name);
+        ResourceMast row;
+        row.set(1, 0, 0, "forged.zip", 10, 0);
+        const std::string archive = dir.file("forged.zip");
+        std::ofstream(archive, std::ios::binary | std::ios::trunc)
+            << scrambledZip({{"img/ok.png", "fine"}, {name, "x"}});
+        std::string error;
+        EXPECT_FALSE(ResourceDownload::installArchive(archive, row, error));
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(GameInfo::getResourceDirectory() + "img/ok.png")) << "nothing written";
+        EXPECT_EQ(listedAsInstalled(), std::vector<std::string>{"common.zip"});
+    }
+    // Names that only begin like a record are the archive's own.
+    ResourceMast row;
+    row.set(1, 0, 0, "fine.zip", 10, 0);
+    const std::string archive = dir.file("fine.zip");
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << scrambledZip({{"vv.png", "v"}, {"img/vv", "w"}});
+    std::string error;
+    EXPECT_TRUE(ResourceDownload::installArchive(archive, row, error)) << error;
+    EXPECT_EQ(installed("img/vv"), "w");
 }
 
 TEST_F(DownloadWndTest, AnUnscrambledOrForeignFileIsNoArchive)

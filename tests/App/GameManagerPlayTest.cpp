@@ -132,6 +132,24 @@ TEST_F(GameManagerPlayTest, AStageWithoutItsLayoutIsFetchedFirstAndAnAcceptedPla
     EXPECT_FALSE(manager->getGameData()->usePowerDrink()) << "a new play, a new log";
 }
 
+TEST_F(GameManagerPlayTest, ALayoutFetchedAgainReplacesTheStagesRowsInsteadOfAddingToThem)
+{
+    // A stage whose layout only places pieces of its second phase: its first phase is the set-up's, so the
+    // play looks for the layout every time.
+    server.on("/master/getStageMasterData", pomuserver::Reply(R"({"masterData":{"MastStageSet":[
+        {"stageId":1,"gimmickId":1,"initialLeftIndex":0,"initialRightIndex":0,"phase":2},
+        {"stageId":1,"gimmickId":1,"initialLeftIndex":1,"initialRightIndex":0,"phase":2}]}})"));
+    server.on("/stagePlay/stagePlay", pomuserver::Reply(R"({"stagePlaySeq": 77})"));
+    for (int play = 1; play <= 2; ++play) {
+        int done = 0;
+        manager->reqStagePlay(1, {}, {}, {}, false, false, [&](HttpData* data) { done += data ? 1 : 0; });
+        ASSERT_TRUE(stepUntil([&] { return done == 1; }));
+        EXPECT_EQ(server.requestCount("/master/getStageMasterData"), static_cast<size_t>(play));
+        EXPECT_EQ(manager->getStageSetMast(1, 2).size(), 2u) << "play " << play;
+    }
+    EXPECT_EQ(manager->getStageSetMast(2, 1).size(), 1u) << "another stage's layout stays";
+}
+
 TEST_F(GameManagerPlayTest, TheStageResultCarriesThePlayTheLogAndItsIntegrityValues)
 {
     GameData* play = manager->getGameData();

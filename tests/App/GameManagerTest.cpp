@@ -4,6 +4,8 @@
 #include "App/LocalFile.h"
 #include "App/PlayerData.h"
 #include "AppTestBase.h"
+#include "support/KillPoint.h"
+#include "support/TempDir.h"
 #include "Core/CommonUtil.h"
 #include "Core/LoadUserKeyError.h"
 #include "Core/Platform/CommonPlatform.h"
@@ -14,6 +16,7 @@
 #include "engine/Label.h"
 #include "engine/UserDefault.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,6 +130,74 @@ TEST_F(GameManagerFilesTest, APendingPurchaseSurvivesUntilItIsDeleted)
     for (const char* name : {"productId.dat", "receipt.dat", "receiptCipheredPayload.dat",
                              "transactionId.dat", "transactionIdVerify.dat"})
         EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+}
+
+TEST_F(GameManagerFilesTest, APurchaseCutAnywhereLeavesOneWholePurchaseNeverAMixOfTwo)
+{
+    using Set = std::vector<std::string>;
+    // A purchase is stored as the game stores one: the transaction when it begins, the store's receipt after.
+    const auto store = [](const Set& purchase) {
+        GameManager::saveTransactionId(purchase[3]);
+        GameManager::saveReceipt(purchase[0], purchase[1], purchase[2]);
+    };
+    const Set first = {"ruby_100", R"({"orderId":"GPA.1"})", "sig-1", "tx-1"};
+    const Set second = {"ruby_500", R"({"orderId":"GPA.2"})", "sig-2", "tx-2"};
+    // What may be read after a cut: the first purchase, the second begun (no receipt yet), the second whole.
+    const std::vector<Set> allowed = {first, {"", "", "", "tx-2"}, second};
+    store(first);
+    size_t reached = 0;
+    int steps = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        pomutest::TempDir round;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.is_regular_file())
+                std::filesystem::copy(entry.path(), round.file(entry.path().filename().string()));
+        engine::FileUtils::getInstance()->setWritablePath(round.path());
+        const bool killed = pomutest::runKilledAfterStep(n, [&] { store(second); });
+        Set read;
+        const auto readAll = [&read] {
+            read = {GameManager::loadProductId(), GameManager::loadReceipt(),
+                    GameManager::loadReceiptCipheredPayload(), GameManager::loadTransactionId()};
+        };
+        ASSERT_NO_THROW(readAll());
+        const auto at = std::find(allowed.begin(), allowed.end(), read);
+        ASSERT_NE(at, allowed.end()) << ::testing::PrintToString(read);
+        const size_t index = static_cast<size_t>(at - allowed.begin());
+        EXPECT_GE(index, reached) << "a later cut never brings an earlier state back";
+        reached = index;
+        EXPECT_EQ(GameManager::isExistReceipt(), index != 1);
+        // The read settles the cut write: no staged file is left (the engine's own write temporaries go at
+        // its next write).
+        for (const auto& entry : std::filesystem::directory_iterator(round.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(".set") == std::string::npos || name.find(".set.tmp.tmp-") != std::string::npos)
+                << name;
+        }
+        if (!killed)
+            break;
+        steps = n;
+    }
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    EXPECT_GE(steps, 20) << "every file of both writes was cut after";
+    EXPECT_EQ(reached, allowed.size() - 1);
+}
+
+TEST_F(GameManagerFilesTest, AReceiptStoredBeforeItsTransactionJoinsItAndAnotherPurchaseStartsAfresh)
+{
+    GameManager::saveReceipt("ruby_100", "r-1", "s-1");
+    GameManager::saveTransactionId("tx-1");
+    ASSERT_TRUE(GameManager::isExistReceipt());
+    // Another receipt over the whole purchase belongs to another purchase: tx-1 is not its transaction.
+    GameManager::saveReceipt("ruby_500", "r-2", "s-2");
+    EXPECT_FALSE(GameManager::isExistReceipt());
+    EXPECT_EQ(GameManager::loadTransactionId(), "");
+    GameManager::saveTransactionId("tx-2");
+    EXPECT_TRUE(GameManager::isExistReceipt());
+    EXPECT_EQ(GameManager::loadReceipt(), "r-2");
+    // The same receipt stored again keeps its transaction.
+    GameManager::saveReceipt("ruby_500", "r-2", "s-2");
+    EXPECT_EQ(GameManager::loadTransactionId(), "tx-2");
 }
 
 class ResourceListTest : public GameManagerFilesTest

@@ -5,9 +5,15 @@
 #include "App/GameData.h"
 #include "App/PlayerData.h"
 #include "Data/MapInfo.h"
+#include "Data/EventStageInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Game/Pomu/GameRule.h"
+#include "Master/StageAddGimmickMast.h"
+#include "Master/StageAdjustMast.h"
 #include "Master/StageMast.h"
+#include "Master/StageMissionMast.h"
+#include "Master/StageRuleChangeMast.h"
 #include "Master/TutorialTextMast.h"
 #include "Master/StageSetMast.h"
 #include "Master/StageSetWallMast.h"
@@ -307,13 +313,124 @@ TEST_F(StageInfoTest, GameManagerAsksTheHolderOfThePlayedMapKind)
     EXPECT_FALSE(manager->hasBossMission(101));
     EXPECT_EQ(manager->getTutorialTextMast(11, 2)->text, "Well done");
     EXPECT_EQ(manager->getTutorialTextMast(11, 3), nullptr);
+}
 
-    // Event stages live in a holder of their own: the normal rows never answer for them.
-    game->setLastMapType(MapInfo::EVENT);
-    EXPECT_EQ(manager->getStageMast(101), nullptr);
-    EXPECT_EQ(manager->getStageSetMast(101), nullptr);
-    EXPECT_TRUE(manager->getStageAddGimmickMast(102, 0).empty());
-    EXPECT_FALSE(manager->hasBossMission(102));
+// Normal stages 1-2 (map 1), event stages 1001-1002 (map 101) and dinner stages 5001-5002 (map 100001). Every
+// stage's rows carry its own id in a field the test reads back: the mission count, the adjustment, the layout's
+// value, the rule change's id and the added gimmick's id (stage id + 100000).
+constexpr const char* EVERY_KIND_MASTER = R"({"masterData": {
+  "MastStage": [{"stageId": 1, "mapId": 1}, {"stageId": 2, "mapId": 1}],
+  "MastStageMission": [{"stageId": 1, "gimmickId": 1, "count": 1}, {"stageId": 5001, "gimmickId": 99999, "count": 5001}],
+  "MastStageAdjust": [{"stageId": 1, "adjAddPomuKind": 1}, {"stageId": 5001, "adjAddPomuKind": 5001}],
+  "MastStageSet": [{"stageId": 1, "gimmickId": 0, "value": 1, "phase": 1},
+                   {"stageId": 5001, "gimmickId": 0, "value": 5001, "phase": 1}],
+  "MastStageAddGimmick": [{"stageId": 1, "gimmickId": 100001, "phase": 1},
+                          {"stageId": 5001, "gimmickId": 105001, "phase": 1}],
+  "MastStageRuleChange": [{"stageId": 1, "leftIndex": 2, "rightIndex": 3, "ruleChangeId": 1},
+                          {"stageId": 5001, "leftIndex": 2, "rightIndex": 3, "ruleChangeId": 5001}],
+  "MastEventStage": [{"eventStageId": 1001, "mapId": 101, "itemHandbell": 1}, {"eventStageId": 1002, "mapId": 101}],
+  "MastEventStageMission": [{"eventStageId": 1001, "gimmickId": 99999, "count": 1001},
+                            {"eventStageId": 1002, "gimmickId": 1, "count": 1002}],
+  "MastEventStageAdjust": [{"eventStageId": 1001, "adjAddPomuKind": 1001}, {"eventStageId": 1002, "adjAddPomuKind": 1002}],
+  "MastEventStageSet": [{"eventStageId": 1001, "gimmickId": 0, "value": 1001, "phase": 1},
+                        {"eventStageId": 1002, "gimmickId": 0, "value": 1002, "phase": 1}],
+  "MastEventStageAddGimmick": [{"eventStageId": 1001, "gimmickId": 101001, "phase": 1},
+                               {"eventStageId": 1002, "gimmickId": 101002, "phase": 1}],
+  "MastEventStageRuleChange": [{"eventStageId": 1001, "leftIndex": 2, "rightIndex": 3, "ruleChangeId": 1001},
+                               {"eventStageId": 1002, "leftIndex": 2, "rightIndex": 3, "ruleChangeId": 1002}],
+  "MastDinnerStage": [{"stageId": 5001, "mapId": 100001}, {"stageId": 5002, "mapId": 100001}]}})";
+
+TEST_F(StageInfoTest, EachMapKindAsksTheHolderThatKeepsItsStages)
+{
+    loadOwnMaster(EVERY_KIND_MASTER);
+    auto* manager = GameManager::getInstance();
+    // The event map's open rows, as the map builds them for its event.
+    manager->getEventStageInfo()->addStageMast(1001);
+    manager->getEventStageInfo()->addStageMast(1002);
+
+    struct KindCase
+    {
+        const char* name;
+        MapInfo::EMapType kind;
+        bool stopStage;
+        int stageId;
+        int mapId;
+        std::vector<int> mapStages;
+        int nextStageId;
+        // The id the mission, adjust, layout and rule-change rows carry: whose holder answers them.
+        int rowsOf;
+        bool bossMission;
+    };
+    const KindCase cases[] = {
+        {"normal map", MapInfo::NORMAL, false, 1, 1, {1, 2}, 2, 1, false},
+        {"event map", MapInfo::EVENT, false, 1001, 101, {1001, 1002}, 1002, 1001, true},
+        // Dinner stages are rows of their own holder, played with the normal holder's missions and layouts.
+        {"dinner map", MapInfo::DINNER, false, 5001, 100001, {5001, 5002}, 5002, 5001, true},
+        {"board game", MapInfo::SUGOROKU, false, 1, 1, {1, 2}, 2, 1, false},
+        {"board game's stop stage", MapInfo::SUGOROKU, true, 1001, 101, {1001, 1002}, 1002, 1001, true},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->setLastMapType(c.kind);
+        manager->getSugorokuInfo()->setStopStageMode(c.stopStage);
+
+        const StageMast* row = manager->getStageMast(c.stageId);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->stageId, c.stageId);
+        EXPECT_EQ(row->mapId, c.mapId);
+        std::vector<int> listed;
+        for (const StageMast* stage : manager->getStageMastList(c.mapId))
+            listed.push_back(stage->stageId);
+        EXPECT_EQ(listed, c.mapStages);
+        ASSERT_NE(manager->getNextStageMast(c.stageId), nullptr);
+        EXPECT_EQ(manager->getNextStageMast(c.stageId)->stageId, c.nextStageId);
+        EXPECT_EQ(manager->getNextStageMast(c.mapStages.back()), nullptr);
+
+        const GameManager::StageMissionList* missions = manager->getStageMissionMast(c.stageId);
+        ASSERT_NE(missions, nullptr);
+        ASSERT_EQ(missions->size(), 1u);
+        EXPECT_EQ(missions->front()->count, c.rowsOf);
+        EXPECT_EQ(manager->hasBossMission(c.stageId), c.bossMission);
+        ASSERT_NE(manager->getStageAdjustMast(c.stageId), nullptr);
+        EXPECT_EQ(manager->getStageAdjustMast(c.stageId)->adjAddPomuKind, c.rowsOf);
+
+        ASSERT_NE(manager->getStageSetMast(c.stageId), nullptr);
+        EXPECT_EQ(manager->getStageSetMast(c.stageId)->front()->value, c.rowsOf);
+        for (const auto& rows : {manager->getStageSetMast(c.stageId, 1), manager->getStageSetEmptyMast(c.stageId),
+                                 manager->getStageInitMast(c.stageId)}) {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows.front()->value, c.rowsOf);
+        }
+        EXPECT_TRUE(manager->getStagePomuMast(c.stageId, 1).empty());
+        EXPECT_TRUE(manager->getStageSetMastForStart(c.stageId).empty());
+        EXPECT_TRUE(manager->getStageWallInitMast(c.stageId).empty());
+        const std::vector<const StageAddGimmickMast*> added = manager->getStageAddGimmickMast(c.stageId, 0);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added.front()->gimmickId, 100000 + c.rowsOf);
+        EXPECT_EQ(manager->getGimmickIdList(c.stageId), (std::set<int>{0, 100000 + c.rowsOf}));
+
+        EXPECT_TRUE(manager->existRuleChange(c.stageId));
+        ASSERT_NE(manager->GetStageRuleChangeMast(c.stageId, 2, 3), nullptr);
+        EXPECT_EQ(manager->GetStageRuleChangeMast(c.stageId, 2, 3)->ruleChangeId, c.rowsOf);
+        EXPECT_EQ(manager->GetStageRuleChangeMast(c.stageId, 3, 2), nullptr);
+    }
+    manager->getSugorokuInfo()->setStopStageMode(false);
+}
+
+TEST_F(StageInfoTest, TheBoardGamesStopStageBuildsItsOpenRowOnFirstUse)
+{
+    loadOwnMaster(EVERY_KIND_MASTER);
+    auto* manager = GameManager::getInstance();
+    game->setLastMapType(MapInfo::SUGOROKU);
+    manager->getSugorokuInfo()->setStopStageMode(true);
+    ASSERT_EQ(manager->getEventStageInfo()->GetStageMast(1001), nullptr);
+    const StageMast* row = manager->getStageMast(1001);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(manager->getEventStageInfo()->GetStageMast(1001), row) << "kept by the event-stage holder";
+    EXPECT_EQ(manager->getStageMast(1001), row) << "built once";
+    EXPECT_TRUE(manager->isPuzzleItemUsable(1001, 1));
+    EXPECT_EQ(manager->getStageMast(4242), nullptr);
+    manager->getSugorokuInfo()->setStopStageMode(false);
 }
 
 TEST_F(StageInfoTest, GreatFlagNeedsEveryFlagOfTheMap)

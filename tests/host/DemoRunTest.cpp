@@ -61,11 +61,26 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
-                                        "DownloadScene", "MapScene", "MapScene", "MapScene", "GachaScene",
-                                        "MapScene", "PomuListScene",
+                                        "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
+                                        "MapScene", "GachaScene", "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
-    // The event map through its side button, and back on the normal map.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "open event map demo_ev"), lines.end());
+    // The event map through its side button, its first stage played from the stage's button, and back on the
+    // normal map.
+    const auto eventMap = std::find(lines.begin(), lines.end(), "open event map demo_ev");
+    ASSERT_NE(eventMap, lines.end());
+    const auto eventStage = std::find(eventMap, lines.end(), "open event stage 1001");
+    ASSERT_NE(eventStage, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(eventStage, lines.end(), "play event stage 1001"), lines.end());
+    const auto eventResult = std::find_if(eventStage, lines.end(), [](const std::string& line) {
+        return line.rfind("event stage 1001 result: ", 0) == 0;
+    });
+    ASSERT_NE(eventResult, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(eventResult->find(", score "), std::string::npos) << *eventResult;
+    const auto eventEnded = std::find_if(eventStage, eventResult, [](const std::string& line) {
+        return line.rfind("pomu_host: the event stage's puzzle ended after ", 0) == 0;
+    });
+    EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
+    EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)

@@ -42,11 +42,14 @@ extern "C" int rename(const char* from, const char* to) noexcept
 
 extern "C" int fsync(int fd)
 {
-    static const auto real = next<int (*)(int)>("fsync");
-    const int rc = real(fd);
-    if (rc == 0)
+    // A killed process loses nothing the page cache holds: inside the child only the order of its steps
+    // matters, so its syncs are counted without waiting for the disk.
+    if (g_killAfter > 0) {
         countStep();
-    return rc;
+        return 0;
+    }
+    static const auto real = next<int (*)(int)>("fsync");
+    return real(fd);
 }
 
 namespace pomutest {
