@@ -26,6 +26,7 @@
 #include "Dialog/Profile/ProfileSetUserNameDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Http/HttpException.h"
 #include "Http/HttpInfo.h"
 #include "Master/GachaLineupMast.h"
 #include "Master/TutorialMast.h"
@@ -553,10 +554,36 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
     case 10030:
         GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_OK); });
         return;
-    default:
+    case 0:
         if (onSuccess)
             onSuccess(reply);
+        return;
+    default:
+        break;
     }
+    // Only an accepted reply is a purchase. A refusal the operation lets through (its caller has answered the
+    // codes it knows before this) buys nothing: it is told, and the purchase ends as a cancelled one.
+    if (!reply) {
+        if (onCancel)
+            onCancel();
+        return;
+    }
+    showRefusalMessage(code, [onCancel] {
+        if (onCancel)
+            onCancel();
+    });
+}
+
+void BaseWnd::showRefusalMessage(int resultCode, const std::function<void()>& then)
+{
+    const int kind = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
+    const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
+                                std::to_string(kind) + "-" + std::to_string(resultCode) + ")";
+    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"), CommonDialog::TYPE_CLOSE,
+                                    [then](EResultCode) {
+                                        if (then)
+                                            then();
+                                    });
 }
 
 void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess)

@@ -169,11 +169,16 @@ class BaseWnd : public UIBaseLayer
     /// Opens a shop from the factory unless the stack refuses it; a close with 10 opens a fresh one.
     void openShopDialog(const DialogFactory& factory, const ResultCallback& callback, bool stackingAllowed);
     /// Routes a purchase reply by its result code: shop changes show their message and then the cancel
-    /// callback; suspensions show theirs and close this window with 0; anything else goes to onSuccess.
+    /// callback; suspensions show theirs and close this window with 0; an accepted reply (code 0) goes to
+    /// onSuccess. Any other code is a refusal and no purchase: the server error with its code is told, then
+    /// the cancel callback runs (a null reply, nothing sent, runs it at once).
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
                               const std::function<void()>& onCancel);
-    /// The same; on a shop change the overlay closes and this window closes with 10 (it reopens fresh).
+    /// The same; on a shop change or a refusal the overlay closes and this window closes with 10 (it
+    /// reopens fresh).
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess);
+    /// The server error message of a refused request with its result code; `then` runs when it closes.
+    static void showRefusalMessage(int resultCode, const std::function<void()>& then);
 
     // Maintenance notices and the announcement ticker.
     /// Per-frame update: the one-second maintenance check (for windows that schedule their update).

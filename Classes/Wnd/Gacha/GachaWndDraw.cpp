@@ -32,7 +32,6 @@
 #include "Dialog/Gacha/GachaSerialResultDialog.h"
 #include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
-#include "Http/HttpException.h"
 #include "Http/HttpInfo.h"
 #include "Master/CommodityMast.h"
 #include "Master/GachaMast.h"
@@ -42,6 +41,8 @@
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +231,14 @@ HttpData::Callback GachaWnd::buyReply(const std::function<void(HttpData*)>& hand
     return [self, handler](HttpData* reply) {
         if (!reply)
             return;
+        // The draw's own codes (an empty box, an ended term) are answered by the kind's handler; only the shop
+        // changes take the purchase route.
+        const std::vector<int>& shopCodes = HttpInfo::SHOP_CHANGED_CODES;
+        const int code = reply->systemResultCode;
+        if (code != 0 && std::find(shopCodes.begin(), shopCodes.end(), code) == shopCodes.end()) {
+            handler(reply);
+            return;
+        }
         self->receiveBuyAnyHandler(reply, handler);
     };
 }
@@ -297,11 +306,7 @@ bool GachaWnd::handleDrawCode(int code, bool boxDraw)
         return true;
     }
     // Only an accepted reply is a draw: any other code shows the server error and draws nothing.
-    const int kindCode = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
-    const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
-                                std::to_string(kindCode) + "-" + std::to_string(code) + ")";
-    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"),
-                                    CommonDialog::TYPE_CLOSE, nullptr);
+    showRefusalMessage(code, nullptr);
     resetConsecutiveCount();
     setTapable(true);
     return true;
