@@ -677,9 +677,13 @@ void BaseWnd::playMaintenanceNotice(int minutes, int64_t remainingMs)
         return;
     NoticeInfo* notice = NoticeInfo::getInstance();
     const int last = notice->getMaintenanceNoticeDispMin();
-    if (last == -1 && remainingMs > 0)
-        minutes = static_cast<int>((remainingMs / 60000) % 60);
-    else if (last != -1 && last <= minutes)
+    if (last == -1 && remainingMs > 0) {
+        // The minute part of the time left; a whole hour has none and keeps its step value of 60, so the
+        // later steps still count as below it.
+        const int seen = static_cast<int>((remainingMs / 60000) % 60);
+        if (seen > 0)
+            minutes = seen;
+    } else if (last != -1 && last <= minutes)
         return;
     notice->setMaintenanceNoticeDispMin(minutes);
 
