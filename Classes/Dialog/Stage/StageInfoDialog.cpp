@@ -34,6 +34,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
+#include "Game/Pomu/PomuSkillManager.h"
 #include "Master/EventAreaBoostPomuMast.h"
 #include "Master/PomuMast.h"
 #include "Master/StageMast.h"
@@ -68,6 +69,8 @@ constexpr int EVENT_TYPE_POINT = 4;
 constexpr int CONTINUE_STATUS_OFFER = 2;
 constexpr int GOGO_MEDAL_COUNT = 6;
 constexpr int COMPANION_SLOTS = 3;
+// The skill rule's refusal reasons below this show the no-skill badge.
+constexpr int NO_SKILL_BADGE_REASONS = 4;
 constexpr int WORLD_RANK_MAX = 9999999;
 constexpr int CLEAR_CP_LEVEL_FORCED = 5;
 constexpr int CLEAR_CP_LEVEL_SHOWN_MAX = 999;
@@ -662,16 +665,12 @@ void StageInfoDialog::initCompanions()
 
 bool StageInfoDialog::isUsableActiveSkill(int stageId, int pomuId)
 {
-    // The badge shows for a skill the board cannot use on this stage: an unknown skill type, or one that
-    // needs pieces a boss stage has none of.
-    GameManager* manager = GameManager::getInstance();
-    const PomuMast* pomu = manager->getPomuInfo()->GetPomuMast(pomuId);
-    if (!pomu)
+    // The skill rule the puzzle window applies decides, so the badge and the play never disagree.
+    const PomuMast* pomu = GameManager::getInstance()->getPomuInfo()->GetPomuMast(pomuId);
+    UnusableSkillError error = SKILL_USABLE;
+    if (PomuSkillManager::getInstance()->isUsableActiveSkill(stageId, pomu ? pomu->activeSkillId : 0, error))
         return false;
-    const int type = manager->getPomuInfo()->getActiveSkillType(pomu->activeSkillId);
-    if (type == 0)
-        return true;
-    return manager->hasBossMission(stageId) && (type == 11 || type == 401 || type == 402);
+    return error < NO_SKILL_BADGE_REASONS;
 }
 
 void StageInfoDialog::initFlags(const PlayerStageData* record)
