@@ -50,6 +50,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -922,13 +923,22 @@ void StageInfoDialog::playClearCpTutorial(bool only)
         return;
     setTapable(false);
     AnimationResourceManager::getInstance()->addData("ui/ui_info.ssbp");
-    AnimationPlayer* tutorial = AnimationPlayer::create("ui_info");
-    if (!tutorial)
-        return;
-    addChild(tutorial, 0, "ClearCpTutorial");
     const std::string animation =
         only ? "anm_clearcp_tuto/clearcp_pomugami_bonus_1" : "anm_clearcp_tuto/clearcp_pomugami_bonus";
-    std::weak_ptr<bool> alive = getAliveHandle();
+    AnimationPlayer* tutorial = AnimationPlayer::create("ui_info");
+    if (!tutorial || !(tutorial->isAnimeExist(animation) || ss::isLenientMode())) {
+        // A tutorial that cannot play goes on at once, as a step whose dialog cannot be made does: the
+        // forced level and the rebuilt slots still come, on the next frame, once the listeners are in place.
+        CommonUtil::DelayFrame(
+            this,
+            [this, only] {
+                showClearCpForcedLevel(only);
+                finishClearCpTutorial();
+            },
+            1);
+        return;
+    }
+    addChild(tutorial, 0, "ClearCpTutorial");
     auto* wait = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_WAIT_FRAMES));
     auto* open = engine::CallFunc::create([tutorial, animation] { tutorial->play(animation, "open", "opened", 1); });
     auto* show = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_SHOW_FRAMES));
@@ -938,16 +948,22 @@ void StageInfoDialog::playClearCpTutorial(bool only)
         if (!tutorial->play(animation, "close", "closed", 1))
             tutorial->removeFromParentAndCleanup(true);
     });
-    auto* level = engine::CallFunc::create([this, only] {
-        AnimationPlayer* part = nested(_layoutPlayer, only ? "layout_clearcp_only" : "layout_clearcp");
-        CommonUtil::SetNumberCellCenter(nested(part, "num_set_center_clearcp"), CLEAR_CP_LEVEL_FORCED, 5);
-    });
+    auto* level = engine::CallFunc::create([this, only] { showClearCpForcedLevel(only); });
     auto* settle = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_WAIT_FRAMES));
-    auto* done = engine::CallFunc::create([this] {
-        setTapable(true);
-        EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
-    });
+    auto* done = engine::CallFunc::create([this] { finishClearCpTutorial(); });
     runAction(engine::Sequence::create(wait, open, show, close, level, settle, done, nullptr));
+}
+
+void StageInfoDialog::showClearCpForcedLevel(bool only)
+{
+    AnimationPlayer* part = nested(_layoutPlayer, only ? "layout_clearcp_only" : "layout_clearcp");
+    CommonUtil::SetNumberCellCenter(nested(part, "num_set_center_clearcp"), CLEAR_CP_LEVEL_FORCED, 5);
+}
+
+void StageInfoDialog::finishClearCpTutorial()
+{
+    setTapable(true);
+    EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
 }
 
 void StageInfoDialog::setDrumPartyEvent(bool tutorial, int level)
