@@ -7,6 +7,7 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
 #include "Data/CommodityInfo.h"
 #include "Dialog/Dinner/DinnerChallengeDialog.h"
 #include "Dialog/Event/EventBoostDialog.h"
@@ -28,6 +29,7 @@
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Http/HttpData.h"
 #include "Http/HttpInfo.h"
+#include "UI/CommonDialog.h"
 #include "UI/Player/AnimationResourceManager.h"
 
 namespace {
@@ -227,6 +229,15 @@ void StageInfoDialog::buyTicketOrDrink(int commodityId, bool sale, const char* u
                 return;
             if (reply && reply->systemResultCode == RESULT_EVENT_END) {
                 EventEndDialog::showErrorMessage();
+                return;
+            }
+            // A festival that ended or bars me refuses the purchase: it is told, and nothing was bought.
+            const int code = reply ? reply->systemResultCode : 0;
+            if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2 || code == RESULT_FEST_BAN) {
+                const bool ban = code == RESULT_FEST_BAN;
+                CommonDialog::showMessageDialog(getLocalizedString(ban ? "LS_MSG_FES_BAN" : "LS_MSG_FEST_TERM_END"),
+                                                getLocalizedString(ban ? "LS_TEXT_FES_BAN" : "LS_TEXT_FEST_TERM_END"),
+                                                CommonDialog::TYPE_CLOSE, [refresh](EResultCode) { refresh(); });
                 return;
             }
             receiveBuyAnyHandler(

@@ -79,6 +79,7 @@ inline const char* const MASTER = R"({"masterVersion":"1","masterData":{
     {"commodityId": 304, "type": 3, "priceType": 10, "price": 700, "discountPrice": 600},
     {"commodityId": 311, "type": 31, "priceType": 10, "price": 0},
     {"commodityId": 2101, "type": 5, "priceType": 0, "price": 50, "discountPrice": 40},
+    {"commodityId": 2200, "type": 5, "priceType": 0, "price": 30},
     {"commodityId": 7101, "type": 5, "priceType": 0, "price": 60}],
   "MastPomu": [{"pomuId": 3, "baseScore": 100}, {"pomuId": 9, "baseScore": 200},
     {"pomuId": 31, "baseScore": 100, "activeSkillId": 1}, {"pomuId": 32, "baseScore": 100, "activeSkillId": 11},
@@ -189,8 +190,8 @@ class StageDialogTest : public pomutest::GameServerTest
                            {"dlg_prepare_normal", "dlg_stage_prepare_boss", "button_clear-ticket", "anm_button_item_a-1",
                             "anm_button_item_a-4", "badge_otomo_boost"},
                            stageParts, {ranking, user});
-        writeDialogProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", {"dlg_prepare_fes"}, {"dlg_prepare_fes"},
-                           stageParts, {ranking, user});
+        writeDialogProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", {"dlg_prepare_fes"},
+                           {"dlg_prepare_fes", "anm_button_fes_drink_bonus_nomal"}, stageParts, {ranking, user});
         writeDialogProject("ui_menu_stage_06_sugoroku", "anm_dlg_prepare_sugoroku", {"dlg_prepare_normal"},
                            {"dlg_prepare_sugoroku_normal", "button_skip_sugoroku_skip_sugo_1"}, stageParts,
                            {ranking, user});
