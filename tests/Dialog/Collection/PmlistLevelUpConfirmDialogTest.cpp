@@ -119,6 +119,30 @@ TEST_F(PmlistLevelUpTest, ASuccessTakesThePriceAndTheLastLevelDisablesTheButton)
     EXPECT_FALSE(visible(lay, "num_coin"));
 }
 
+TEST_F(PmlistLevelUpTest, ALevelWithoutItsCostRowIsNoLevelUpEvenBelowTheCap)
+{
+    // Character 3 (grade 2, cap 10) has a cost row for level 1 only; another character above level 1 ends
+    // the account's free first level-up.
+    own(3, 1);
+    own(1, 2);
+    me()->setCoin(100);
+    auto* confirm = openConfirm(3);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(number(confirm->getLayoutPlayer(), "num_set_right_num_6digit_1"), 40);
+    tapOk(confirm);
+    ASSERT_TRUE(replied(confirm));
+    ASSERT_TRUE(waitClosed(confirm));
+    EXPECT_EQ(me()->getPlayerPomuData(3)->level, 2);
+    EXPECT_EQ(me()->getCoin(), 60);
+    closeLevelUpDialog();
+    EXPECT_EQ(find<PmlistLevelUpConfirmDialog>(detail), nullptr) << "level 2 has no price";
+    AnimationPlayer* lay = detail->getLayoutPlayer();
+    EXPECT_FALSE(lay->getButton("button_pmlist_levelup_1")->buttonEnabled);
+    EXPECT_FALSE(visible(lay, "num_set_right_num_6digit_1"));
+    EXPECT_FALSE(visible(lay, "num_coin"));
+    EXPECT_FALSE(me()->isPomuLevelupAbleAtCurrentCoin(3));
+}
+
 TEST_F(PmlistLevelUpTest, AReplyCarryingMyRowAndCoinTotalIsTakenAsItStandsWithoutCountingTwice)
 {
     // The server's own figures: level 3 and 360 coins left (its price, not the one shown).
