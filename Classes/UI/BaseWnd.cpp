@@ -554,24 +554,15 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
     case 10030:
         GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_OK); });
         return;
-    case 0:
+    default:
         if (onSuccess)
             onSuccess(reply);
-        return;
-    default:
-        break;
     }
-    // Only an accepted reply is a purchase. A refusal the operation lets through (its caller has answered the
-    // codes it knows before this) buys nothing: it is told, and the purchase ends as a cancelled one.
-    if (!reply) {
-        if (onCancel)
-            onCancel();
-        return;
-    }
-    showRefusalMessage(code, [onCancel] {
-        if (onCancel)
-            onCancel();
-    });
+}
+
+bool BaseWnd::isPurchased(const HttpData* reply)
+{
+    return reply != nullptr && reply->systemResultCode == 0;
 }
 
 void BaseWnd::showRefusalMessage(int resultCode, const std::function<void()>& then)

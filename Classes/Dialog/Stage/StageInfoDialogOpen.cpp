@@ -242,7 +242,15 @@ void StageInfoDialog::buyTicketOrDrink(int commodityId, bool sale, const char* u
             }
             receiveBuyAnyHandler(
                 reply,
-                [this, commodityId, refresh](HttpData*) {
+                [this, commodityId, refresh](HttpData* answered) {
+                    if (!isPurchased(answered)) {
+                        // Any other refusal let through, or nothing sent: nothing was bought either.
+                        if (answered)
+                            showRefusalMessage(answered->systemResultCode, refresh);
+                        else
+                            refresh();
+                        return;
+                    }
                     const bool ticket = commodityId == COMMODITY_CLEAR_TICKET;
                     BaseWnd* bought = ticket ? static_cast<BaseWnd*>(PuzzleItemBoughtDialog::createWithCommodityId(
                                                    COMMODITY_CLEAR_TICKET, 0, 1))

@@ -42,8 +42,6 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int GACHA_POINT_COMMODITY_ID = 11;
@@ -231,14 +229,6 @@ HttpData::Callback GachaWnd::buyReply(const std::function<void(HttpData*)>& hand
     return [self, handler](HttpData* reply) {
         if (!reply)
             return;
-        // The draw's own codes (an empty box, an ended term) are answered by the kind's handler; only the shop
-        // changes take the purchase route.
-        const std::vector<int>& shopCodes = HttpInfo::SHOP_CHANGED_CODES;
-        const int code = reply->systemResultCode;
-        if (code != 0 && std::find(shopCodes.begin(), shopCodes.end(), code) == shopCodes.end()) {
-            handler(reply);
-            return;
-        }
         self->receiveBuyAnyHandler(reply, handler);
     };
 }
