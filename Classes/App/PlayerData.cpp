@@ -688,7 +688,9 @@ bool PlayerData::isPomuLevelupAble(int pomuId) const
 {
     const PlayerPomuData* mine = getPlayerPomuData(pomuId);
     const PomuMast* row = PomuInfo::getInstance()->GetPomuMast(pomuId);
-    return mine && row && mine->level < row->maxLv + mine->addLimitLevel;
+    // A level without its cost row has no price: it is no level-up (never one for 0 coins).
+    return mine && row && mine->level < row->maxLv + mine->addLimitLevel &&
+           PomuInfo::getInstance()->getPomuLevelupCostMast(pomuId, mine->level) != nullptr;
 }
 
 bool PlayerData::isPomuLevelupAbleAtCurrentCoin(int pomuId) const

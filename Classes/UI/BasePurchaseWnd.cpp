@@ -109,6 +109,15 @@ void BasePurchaseWnd::beginPurchase(int purchaseId, const PurchaseCallback& call
         [this, alive, purchaseId](HttpData* reply) {
             if (alive.expired())
                 return;
+            // Every code but an accepted one ends the purchase here (its message, then this window closes
+            // with 10, or with 0 for a suspended shop): the purchase's own overlay goes first, so nothing is
+            // left taking the touches, and no other wait's overlay is closed in its place.
+            if (!reply || reply->systemResultCode != 0)
+                closePurchaseOverlay();
+            const auto reopen = [this, alive] {
+                if (!alive.expired())
+                    close(E_RESULT_REOPEN);
+            };
             receiveBuyAnyHandler(reply, [this, alive, purchaseId](HttpData* data) {
                 if (!data || !data->isSuccess() || !data->isRunCallback())
                     return;
@@ -130,7 +139,7 @@ void BasePurchaseWnd::beginPurchase(int purchaseId, const PurchaseCallback& call
                         if (!alive.expired())
                             onStoreAnswer(result, transactionId);
                     });
-            });
+            }, reopen);
         },
         purchaseId, false);
 }

@@ -26,6 +26,7 @@
 #include "Dialog/Profile/ProfileSetUserNameDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Http/HttpException.h"
 #include "Http/HttpInfo.h"
 #include "Master/GachaLineupMast.h"
 #include "Master/TutorialMast.h"
@@ -559,6 +560,23 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
     }
 }
 
+bool BaseWnd::isPurchased(const HttpData* reply)
+{
+    return reply != nullptr && reply->systemResultCode == 0;
+}
+
+void BaseWnd::showRefusalMessage(int resultCode, const std::function<void()>& then)
+{
+    const int kind = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
+    const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
+                                std::to_string(kind) + "-" + std::to_string(resultCode) + ")";
+    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"), CommonDialog::TYPE_CLOSE,
+                                    [then](EResultCode) {
+                                        if (then)
+                                            then();
+                                    });
+}
+
 void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess)
 {
     engine::RefPtr<BaseWnd> self(this);
@@ -650,9 +668,13 @@ void BaseWnd::playMaintenanceNotice(int minutes, int64_t remainingMs)
         return;
     NoticeInfo* notice = NoticeInfo::getInstance();
     const int last = notice->getMaintenanceNoticeDispMin();
-    if (last == -1 && remainingMs > 0)
-        minutes = static_cast<int>((remainingMs / 60000) % 60);
-    else if (last != -1 && last <= minutes)
+    if (last == -1 && remainingMs > 0) {
+        // The minute part of the time left; a whole hour has none and keeps its step value of 60, so the
+        // later steps still count as below it.
+        const int seen = static_cast<int>((remainingMs / 60000) % 60);
+        if (seen > 0)
+            minutes = seen;
+    } else if (last != -1 && last <= minutes)
         return;
     notice->setMaintenanceNoticeDispMin(minutes);
 

@@ -169,11 +169,17 @@ class BaseWnd : public UIBaseLayer
     /// Opens a shop from the factory unless the stack refuses it; a close with 10 opens a fresh one.
     void openShopDialog(const DialogFactory& factory, const ResultCallback& callback, bool stackingAllowed);
     /// Routes a purchase reply by its result code: shop changes show their message and then the cancel
-    /// callback; suspensions show theirs and close this window with 0; anything else goes to onSuccess.
+    /// callback; suspensions show theirs and close this window with 0; anything else goes to onSuccess, which
+    /// asks isPurchased before it counts anything bought.
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
                               const std::function<void()>& onCancel);
     /// The same; on a shop change the overlay closes and this window closes with 10 (it reopens fresh).
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess);
+    /// Only an accepted reply is a purchase: a refusal its operation lets through (an event or festival over,
+    /// a player barred) bought nothing.
+    [[nodiscard]] static bool isPurchased(const HttpData* reply);
+    /// The server error message of a refused request with its result code; `then` runs when it closes.
+    static void showRefusalMessage(int resultCode, const std::function<void()>& then);
 
     // Maintenance notices and the announcement ticker.
     /// Per-frame update: the one-second maintenance check (for windows that schedule their update).

@@ -115,12 +115,12 @@ void ScrollBarView::placeBar()
 
 void ScrollBarView::refresh()
 {
-    if (_view->isDragging()) {
-        unschedule(FADE_KEY);
+    // The fade counts from the last scroll: a list still gliding after the finger left keeps its bar.
+    unschedule(FADE_KEY);
+    if (_view->isDragging())
         fadeIn();
-    } else if (!isScheduled(FADE_KEY)) {
+    else
         scheduleOnce([this](float) { fadeOut(); }, _fadeDelay, FADE_KEY);
-    }
     const float length = contentLength();
     setVisible(length > _viewLength);
     if (length != _contentLength) {

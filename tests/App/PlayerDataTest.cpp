@@ -1,6 +1,7 @@
 #include "App/PlayerData.h"
 
 #include "App/GameData.h"
+#include "App/PlayerPomuData.h"
 #include "Data/GiftboxData.h"
 #include "AppTestBase.h"
 #include "Core/EventName.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Two maps of three stages, two characters, the currency prices of a maxed character, an area with two
-// missions (the second closes it), and a boost of character 9 on event "ev1".
+// Two maps of three stages, two characters (level-up costs of levels 1 and 2), the currency prices of a
+// maxed character, an area with two missions (the second closes it), and a boost of character 9 on event
+// "ev1".
 const char* const MASTER = R"({
   "MastStage": [
     {"stageId": 1, "mapId": 1}, {"stageId": 2, "mapId": 1}, {"stageId": 3, "mapId": 1},
@@ -21,7 +23,7 @@ const char* const MASTER = R"({
   "MastPomu": [
     {"pomuId": 3, "baseScore": 100, "growthScore": 10, "maxLv": 5, "maxSkillLv": 3, "deliverFlag": 2},
     {"pomuId": 9, "baseScore": 200, "growthScore": 20, "maxLv": 2, "maxSkillLv": 2, "deliverFlag": 1}],
-  "MastPomuLevelupCost": [{"pomuGrade": 0, "level": 1, "levelupCoin": 300}],
+  "MastPomuLevelupCost": [{"pomuGrade": 0, "level": 1, "levelupCoin": 300}, {"pomuGrade": 0, "level": 2, "levelupCoin": 350}],
   "MastCommodity": [{"commodityId": 10, "price": 5}, {"commodityId": 20, "price": 700}],
   "MastAreaMission": [
     {"areaMissionId": 11, "areaMapId": 1, "missionType": 1, "count": 3},
@@ -275,7 +277,16 @@ TEST_F(PlayerDataTest, PieceScoresApplyLevelBonusFeaturedAndEventBoost)
 TEST_F(PlayerDataTest, LevelUpsAndSkillLevels)
 {
     EXPECT_TRUE(me->isPomuLevelupAble(3));
+    EXPECT_EQ(me->getPomuLevelupCoin(3), 350);
     EXPECT_FALSE(me->isPomuLevelupAble(42));
+    // Below the cap of 5, but level 3 has no cost row: no level-up, and no price.
+    PlayerPomuData third = *me->getPlayerPomuData(3);
+    third.level = 3;
+    me->setPlayerPomuData(third);
+    EXPECT_FALSE(me->isPomuLevelupAble(3));
+    EXPECT_EQ(me->getPomuLevelupCoin(3), 0);
+    third.level = 2;
+    me->setPlayerPomuData(third);
     EXPECT_TRUE(me->hasLevelUppedPomu());
     EXPECT_FALSE(me->isPomuSkillLevelMax(3));
     me->incrementPomuSkillLevel(3);

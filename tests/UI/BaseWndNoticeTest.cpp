@@ -83,6 +83,7 @@ class BaseWndNoticeTest : public WndFixture
 
 TEST_F(BaseWndNoticeTest, TheCountdownShowsEachStepOnceFromTheMinutesFirstSeen)
 {
+    EXPECT_EQ(countdownFrom(60), (std::vector<int>{60, 30, 5, 3, 1})) << "first seen exactly an hour away";
     EXPECT_EQ(countdownFrom(45), (std::vector<int>{45, 30, 5, 3, 1}));
     EXPECT_EQ(countdownFrom(20), (std::vector<int>{20, 5, 3, 1}));
     EXPECT_EQ(countdownFrom(4), (std::vector<int>{5, 3, 1})) << "the fixed step value when first seen late";

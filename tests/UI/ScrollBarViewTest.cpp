@@ -108,4 +108,59 @@ TEST_F(ScrollBarViewTest, AFadingBarSqueezesAwayAfterTheDelayAndComesBackOnADrag
     et::touchEnd(engine::Vec2(150, 200));
 }
 
+/// Refreshes the bar after every scroll, the way the dialogs with a scroll bar wire it.
+struct BarRefresher : engine::ui::ScrollViewDelegate
+{
+    ScrollBarView* bar = nullptr;
+    void scrollViewDidScroll(engine::ui::ScrollView*) override
+    {
+        if (bar)
+            bar->refresh();
+    }
+};
+
+TEST_F(ScrollBarViewTest, AFlungListKeepsItsBarWhileItGlidesAndFadesTheDelayAfterItStops)
+{
+    engine::ui::ScrollView* scroll = view(4000);
+    scroll->setContentOffset(scroll->minContainerOffset());
+    ScrollBarView* bar = ScrollBarView::createWithView(scroll, ScrollBarView::BAR_VERTICAL);
+    bar->setBarFade(true);
+    BarRefresher refresher;
+    refresher.bar = bar;
+    scroll->setDelegate(&refresher);
+
+    // A quick upward flick: 40 pixels in the last move, then the finger leaves.
+    et::touchBegin(engine::Vec2(150, 100));
+    for (float y : {110.0f, 150.0f, 190.0f}) {
+        et::touchMove(engine::Vec2(150, y));
+        et::stepFrames(1);
+    }
+    et::touchEnd(engine::Vec2(150, 190));
+    // Well past the fade delay the list still glides, and its bar stays.
+    float before = scroll->getContentOffset().y;
+    int hiddenAt = -1;
+    for (int frame = 0; frame < 36; ++frame) {
+        et::stepFrames(1);
+        const float now = scroll->getContentOffset().y;
+        ASSERT_GT(now, before) << "still gliding at frame " << frame;
+        before = now;
+        if (hiddenAt < 0 && !bar->getDisplayBar())
+            hiddenAt = frame;
+    }
+    EXPECT_EQ(hiddenAt, -1) << "the bar went while the list moved";
+    // Once the list is still, the bar goes the delay after its last move.
+    int still = 0;
+    for (int frame = 0; frame < 600 && still < 2; ++frame) {
+        et::stepFrames(1);
+        const float now = scroll->getContentOffset().y;
+        still = now == before ? still + 1 : 0;
+        before = now;
+    }
+    ASSERT_EQ(still, 2) << "the glide ends";
+    EXPECT_TRUE(bar->getDisplayBar());
+    et::advanceTime(0.35);
+    EXPECT_FALSE(bar->getDisplayBar());
+    scroll->setDelegate(nullptr);
+}
+
 } // namespace

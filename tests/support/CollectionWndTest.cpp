@@ -176,7 +176,16 @@ void writeProject()
         // background book's covers its cells, which have no touches of their own.
         UiPack("flick_area", {{"_hit_area", "null", 0, -270, 720, 40}}, {buttonLooks()}),
         UiPack("bg_flick_area", {{"_hit_area", "null", 0, -150, 720, 300}}, {buttonLooks()}),
-        UiPack("sort_button", {{"_hit_area", "null", -50, -30, 100, 60}, {"ui_systemfont_sort"}}, {buttonLooks()})};
+        UiPack("sort_button", {{"_hit_area", "null", -50, -30, 100, 60}, {"ui_systemfont_sort"}}, {buttonLooks()}),
+        // The save-data dialog: its three slot buttons side by side across the middle of the screen.
+        UiPack("anm_dlg_save_list_2",
+               {{"dlg_save_list_save", "instance", 0, 0, 0, 0, "save_slots/main"},
+                {"dlg_save_list_load", "instance", 0, 0, 0, 0, "save_slots/main"},
+                {"button_common_close2_1", "button", 650, 400}},
+               {UiAnime("save"), UiAnime("load")}),
+        layout("save_slots", {{"button_save_list_1", "button", 175, 700},
+                              {"button_save_list_2", "button", 375, 700},
+                              {"button_save_list_3", "button", 575, 700}})};
     writeUiProject("ui/ui_pmlist.ssbp", packs);
     // Character images take touches on a 100 x 60 button centred on the character.
     writeUiProject("ch_all.ssbp", {UiPack("layout_button_dummy", {UiPart("button_ch_dummy:ch_dummy_1", "button")},

@@ -617,30 +617,30 @@ void ResultDialog::overtakeHighScore(const std::function<void()>& then)
             then();
         return;
     }
-    OvertakeHighScoreDialog* notice = OvertakeHighScoreDialog::create();
-    if (!notice || !BaseDialog::openDialog(notice, [then](EResultCode) {
-            if (then)
-                then();
-        }, 0)) {
-        if (!notice && then)
-            then();
-    }
+    openNoticeOrGoOn(OvertakeHighScoreDialog::create(), then);
+}
+
+void ResultDialog::openNoticeOrGoOn(BaseDialog* notice, const std::function<void()>& then)
+{
+    // A notice made without its animation never opens, nor closes by its button: the chain goes on at once,
+    // as it does when the notice cannot be made at all.
+    AnimationPlayer* look = notice ? notice->getMainPlayer() : nullptr;
+    const bool opens = look && !look->getPlayAnimeName().empty() &&
+                       BaseDialog::openDialog(notice, [then](EResultCode) {
+                           if (then)
+                               then();
+                       }, 0);
+    if (!opens && then)
+        then();
 }
 
 void ResultDialog::rankUp(const std::function<void()>& then)
 {
     EventInfo* events = manager()->getEventInfo();
-    FestRankUpDialog* dialog =
-        events->isFestRankUp() ? FestRankUpDialog::createWithRank(events->getFestPreRank(), events->getFestNowRank()) : nullptr;
-    if (!dialog) {
-        if (then)
-            then();
-        return;
-    }
-    BaseDialog::openDialog(dialog, [then](EResultCode) {
-        if (then)
-            then();
-    }, 0);
+    openNoticeOrGoOn(events->isFestRankUp()
+                         ? FestRankUpDialog::createWithRank(events->getFestPreRank(), events->getFestNowRank())
+                         : nullptr,
+                     then);
 }
 
 void ResultDialog::festScoreupBonusGauge(const std::function<void()>& then)

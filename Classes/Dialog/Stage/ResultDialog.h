@@ -53,6 +53,8 @@ class ResultDialog : public UiStageBaseDialog
     void overtakeHighScore(const std::function<void()>& then);
     /// The festival rank-up, when there was one, then the continuation.
     void rankUp(const std::function<void()>& then);
+    /// Opens a notice of the clear chain and goes on when it closes, or at once when it cannot open.
+    void openNoticeOrGoOn(BaseDialog* notice, const std::function<void()>& then);
     /// The festival bonus gauge counting up to the points held, then the continuation.
     void festScoreupBonusGauge(const std::function<void()>& then);
     void craftItemCountBoostAnimation();

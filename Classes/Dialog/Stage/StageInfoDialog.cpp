@@ -34,6 +34,7 @@
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
+#include "Game/Pomu/PomuSkillManager.h"
 #include "Master/EventAreaBoostPomuMast.h"
 #include "Master/PomuMast.h"
 #include "Master/StageMast.h"
@@ -49,6 +50,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/anim/ResourceManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +70,8 @@ constexpr int EVENT_TYPE_POINT = 4;
 constexpr int CONTINUE_STATUS_OFFER = 2;
 constexpr int GOGO_MEDAL_COUNT = 6;
 constexpr int COMPANION_SLOTS = 3;
+// The skill rule's refusal reasons below this show the no-skill badge.
+constexpr int NO_SKILL_BADGE_REASONS = 4;
 constexpr int WORLD_RANK_MAX = 9999999;
 constexpr int CLEAR_CP_LEVEL_FORCED = 5;
 constexpr int CLEAR_CP_LEVEL_SHOWN_MAX = 999;
@@ -652,16 +656,12 @@ void StageInfoDialog::initCompanions()
 
 bool StageInfoDialog::isUsableActiveSkill(int stageId, int pomuId)
 {
-    // The badge shows for a skill the board cannot use on this stage: an unknown skill type, or one that
-    // needs pieces a boss stage has none of.
-    GameManager* manager = GameManager::getInstance();
-    const PomuMast* pomu = manager->getPomuInfo()->GetPomuMast(pomuId);
-    if (!pomu)
+    // The skill rule the puzzle window applies decides, so the badge and the play never disagree.
+    const PomuMast* pomu = GameManager::getInstance()->getPomuInfo()->GetPomuMast(pomuId);
+    UnusableSkillError error = SKILL_USABLE;
+    if (PomuSkillManager::getInstance()->isUsableActiveSkill(stageId, pomu ? pomu->activeSkillId : 0, error))
         return false;
-    const int type = manager->getPomuInfo()->getActiveSkillType(pomu->activeSkillId);
-    if (type == 0)
-        return true;
-    return manager->hasBossMission(stageId) && (type == 11 || type == 401 || type == 402);
+    return error < NO_SKILL_BADGE_REASONS;
 }
 
 void StageInfoDialog::initFlags(const PlayerStageData* record)
@@ -913,13 +913,22 @@ void StageInfoDialog::playClearCpTutorial(bool only)
         return;
     setTapable(false);
     AnimationResourceManager::getInstance()->addData("ui/ui_info.ssbp");
-    AnimationPlayer* tutorial = AnimationPlayer::create("ui_info");
-    if (!tutorial)
-        return;
-    addChild(tutorial, 0, "ClearCpTutorial");
     const std::string animation =
         only ? "anm_clearcp_tuto/clearcp_pomugami_bonus_1" : "anm_clearcp_tuto/clearcp_pomugami_bonus";
-    std::weak_ptr<bool> alive = getAliveHandle();
+    AnimationPlayer* tutorial = AnimationPlayer::create("ui_info");
+    if (!tutorial || !(tutorial->isAnimeExist(animation) || ss::isLenientMode())) {
+        // A tutorial that cannot play goes on at once, as a step whose dialog cannot be made does: the
+        // forced level and the rebuilt slots still come, on the next frame, once the listeners are in place.
+        CommonUtil::DelayFrame(
+            this,
+            [this, only] {
+                showClearCpForcedLevel(only);
+                finishClearCpTutorial();
+            },
+            1);
+        return;
+    }
+    addChild(tutorial, 0, "ClearCpTutorial");
     auto* wait = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_WAIT_FRAMES));
     auto* open = engine::CallFunc::create([tutorial, animation] { tutorial->play(animation, "open", "opened", 1); });
     auto* show = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_SHOW_FRAMES));
@@ -929,16 +938,22 @@ void StageInfoDialog::playClearCpTutorial(bool only)
         if (!tutorial->play(animation, "close", "closed", 1))
             tutorial->removeFromParentAndCleanup(true);
     });
-    auto* level = engine::CallFunc::create([this, only] {
-        AnimationPlayer* part = nested(_layoutPlayer, only ? "layout_clearcp_only" : "layout_clearcp");
-        CommonUtil::SetNumberCellCenter(nested(part, "num_set_center_clearcp"), CLEAR_CP_LEVEL_FORCED, 5);
-    });
+    auto* level = engine::CallFunc::create([this, only] { showClearCpForcedLevel(only); });
     auto* settle = engine::DelayTime::create(CommonUtil::FrameToSec(CLEAR_CP_TUTORIAL_WAIT_FRAMES));
-    auto* done = engine::CallFunc::create([this] {
-        setTapable(true);
-        EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
-    });
+    auto* done = engine::CallFunc::create([this] { finishClearCpTutorial(); });
     runAction(engine::Sequence::create(wait, open, show, close, level, settle, done, nullptr));
+}
+
+void StageInfoDialog::showClearCpForcedLevel(bool only)
+{
+    AnimationPlayer* part = nested(_layoutPlayer, only ? "layout_clearcp_only" : "layout_clearcp");
+    CommonUtil::SetNumberCellCenter(nested(part, "num_set_center_clearcp"), CLEAR_CP_LEVEL_FORCED, 5);
+}
+
+void StageInfoDialog::finishClearCpTutorial()
+{
+    setTapable(true);
+    EventManager::dispatch(EventName::EVENT_CONTINUE_CLEAR_CP_EVENT_DATA);
 }
 
 void StageInfoDialog::setDrumPartyEvent(bool tutorial, int level)

@@ -253,6 +253,11 @@ class StageInfoDialog : public UiStageBaseDialog, public EventNewlyInitiatedChec
     [[nodiscard]] int getItemPriceType(int slot) const;
     void updateItemButtonFromVideo(int slot);
     void setButtonOn(AnimationPartSprite* button, const std::string& part, bool visible, bool on);
+    /// Takes back every unit selected in the slot, releasing what each reserved.
+    void dropItemSelection(int slot);
+    /// The campaign tutorial's end: the forced level shown, then the dialog tappable and its slots rebuilt.
+    void showClearCpForcedLevel(bool only);
+    void finishClearCpTutorial();
 
     // The play request steps.
     /// The play requests by map kind: which stage id goes out, which result codes they know, how they end.
@@ -281,6 +286,8 @@ class StageInfoDialog : public UiStageBaseDialog, public EventNewlyInitiatedChec
     bool _rewardBoostTriple = false;
     bool _saleOpen = false;
     int _lastTouchedSlot = 0;
+    /// A rebuild is showing the selection again: what it reserved stays as it was.
+    bool _showingSelectionAgain = false;
     std::vector<AnimationPartSprite*> _itemButtons;
     std::vector<AnimationPartSprite*> _secondItemButtons;
     std::vector<AnimationPartSprite*> _videoItemButtons;

@@ -206,6 +206,13 @@ void StageInfoDialog::initItemButton(const StageMast* row, bool campaignBonus)
         }
     }
 
+    // A rebuild that covers a slot (the campaign rose meanwhile) takes its selection back: the play would
+    // leave the item out, so nothing of it may stay reserved.
+    for (int k = 0; k < ITEM_SLOT_COUNT; ++k) {
+        if (!_beforeItemInfo.allowed[k])
+            dropItemSelection(k);
+    }
+
     AnimationPlayer* layout = _layoutPlayer;
     FreeItemInfo* freeItems = GameManager::getInstance()->getFreeItemInfo();
     _freeItemTimers.clear();
@@ -288,8 +295,12 @@ void StageInfoDialog::initItemButton(const StageMast* row, bool campaignBonus)
                     layout->setPartVisible(salePrice, false);
                 }
             }
-            if (_beforeItemInfo.selectState[k] != 0)
+            if (_beforeItemInfo.selectState[k] != 0) {
+                // The units were reserved when they were chosen: the rebuild only shows them again.
+                _showingSelectionAgain = true;
                 updateItemButton(k);
+                _showingSelectionAgain = false;
+            }
             continue;
         }
 
@@ -327,6 +338,17 @@ void StageInfoDialog::initItemButton(const StageMast* row, bool campaignBonus)
             layout->setPartVisible(part, false);
     }
     updateFreeItemTime();
+}
+
+void StageInfoDialog::dropItemSelection(int slot)
+{
+    UseBeforeItemInfo& info = _beforeItemInfo;
+    // One unit at a time, so each reserved unit is released by itself.
+    while (info.selectState[slot] > 0) {
+        --info.selectState[slot];
+        unselectItem(slot);
+    }
+    info.secondAddable[slot] = true;
 }
 
 void StageInfoDialog::puzzleItemProc1(int slot)
@@ -450,7 +472,7 @@ void StageInfoDialog::updateItemButtonFromVideo(int slot)
 void StageInfoDialog::selectItem(int slot)
 {
     setItemText(slot);
-    if (ownedOf(slot) >= _beforeItemInfo.selectState[slot] || tutorialOf(slot)) {
+    if (_showingSelectionAgain || ownedOf(slot) >= _beforeItemInfo.selectState[slot] || tutorialOf(slot)) {
         updateItemNumber(slot);
         return;
     }
@@ -479,7 +501,7 @@ void StageInfoDialog::unselectItem(int slot)
         setItemText(next);
     }
     // The units the owned count covers (a tutorial's lent one too) were never reserved.
-    if (_beforeItemInfo.selectState[slot] < ownedOf(slot)) {
+    if (_showingSelectionAgain || _beforeItemInfo.selectState[slot] < ownedOf(slot)) {
         updateItemNumber(slot);
         return;
     }

@@ -7,6 +7,7 @@
 #include "App/PlayerData.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
 #include "Data/CommodityInfo.h"
 #include "Dialog/Dinner/DinnerChallengeDialog.h"
 #include "Dialog/Event/EventBoostDialog.h"
@@ -28,6 +29,7 @@
 #include "Dialog/Sugoroku/SugorokuSkipDialog.h"
 #include "Http/HttpData.h"
 #include "Http/HttpInfo.h"
+#include "UI/CommonDialog.h"
 #include "UI/Player/AnimationResourceManager.h"
 
 namespace {
@@ -229,9 +231,26 @@ void StageInfoDialog::buyTicketOrDrink(int commodityId, bool sale, const char* u
                 EventEndDialog::showErrorMessage();
                 return;
             }
+            // A festival that ended or bars me refuses the purchase: it is told, and nothing was bought.
+            const int code = reply ? reply->systemResultCode : 0;
+            if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2 || code == RESULT_FEST_BAN) {
+                const bool ban = code == RESULT_FEST_BAN;
+                CommonDialog::showMessageDialog(getLocalizedString(ban ? "LS_MSG_FES_BAN" : "LS_MSG_FEST_TERM_END"),
+                                                getLocalizedString(ban ? "LS_TEXT_FES_BAN" : "LS_TEXT_FEST_TERM_END"),
+                                                CommonDialog::TYPE_CLOSE, [refresh](EResultCode) { refresh(); });
+                return;
+            }
             receiveBuyAnyHandler(
                 reply,
-                [this, commodityId, refresh](HttpData*) {
+                [this, commodityId, refresh](HttpData* answered) {
+                    if (!isPurchased(answered)) {
+                        // Any other refusal let through, or nothing sent: nothing was bought either.
+                        if (answered)
+                            showRefusalMessage(answered->systemResultCode, refresh);
+                        else
+                            refresh();
+                        return;
+                    }
                     const bool ticket = commodityId == COMMODITY_CLEAR_TICKET;
                     BaseWnd* bought = ticket ? static_cast<BaseWnd*>(PuzzleItemBoughtDialog::createWithCommodityId(
                                                    COMMODITY_CLEAR_TICKET, 0, 1))

@@ -803,14 +803,12 @@ void PomuListWnd::loadDeck(int slot)
     const PomuDeckData* deck = mine ? mine->getPomuDeckData(slot - 1) : nullptr;
     if (!deck)
         return;
-    // A deck shorter than the slots fills its own and empties the rest; nothing is read past its end.
-    std::vector<int> ids;
-    for (size_t n = 0; n < MyPomuData::SLOT_NUM && n < deck->pomuIdList.size(); ++n) {
-        const int id = deck->pomuIdList[n];
-        if (id == 0 || !mine->getPlayerPomuData(id))
-            break;
-        ids.push_back(id);
-    }
+    // The deck's first three ids, each slot my record of its id; nothing is read past the deck's end. An id
+    // with no record (0, or a character I do not own) leaves no hole: the slots hold no gaps anywhere in the
+    // game, so the companions after it close up instead of being dropped.
+    const std::vector<int>& deckIds = deck->pomuIdList;
+    const std::vector<int> ids(deckIds.begin(),
+                               deckIds.begin() + std::min<size_t>(deckIds.size(), MyPomuData::SLOT_NUM));
     const int background = deck->backgroundId;
     mine->setMyPomuData(ids);
     GardeningInfo::getInstance()->setSettingBackgroundId(background);
@@ -824,13 +822,8 @@ void PomuListWnd::undo()
     PlayerData* mine = me();
     if (!mine)
         return;
-    std::vector<int> ids;
-    for (int id : _undoIds) {
-        if (id == 0 || !mine->getPlayerPomuData(id))
-            break;
-        ids.push_back(id);
-    }
-    mine->setMyPomuData(ids);
+    // As a deck load: a companion no longer mine leaves no hole.
+    mine->setMyPomuData(_undoIds);
     GardeningInfo::getInstance()->setSettingBackgroundId(_bgAtOpen);
     reloadWnd();
     _changed = true;

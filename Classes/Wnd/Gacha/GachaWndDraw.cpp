@@ -32,7 +32,6 @@
 #include "Dialog/Gacha/GachaSerialResultDialog.h"
 #include "Dialog/Shop/CoinShopDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
-#include "Http/HttpException.h"
 #include "Http/HttpInfo.h"
 #include "Master/CommodityMast.h"
 #include "Master/GachaMast.h"
@@ -297,11 +296,7 @@ bool GachaWnd::handleDrawCode(int code, bool boxDraw)
         return true;
     }
     // Only an accepted reply is a draw: any other code shows the server error and draws nothing.
-    const int kindCode = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
-    const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
-                                std::to_string(kindCode) + "-" + std::to_string(code) + ")";
-    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"),
-                                    CommonDialog::TYPE_CLOSE, nullptr);
+    showRefusalMessage(code, nullptr);
     resetConsecutiveCount();
     setTapable(true);
     return true;
@@ -383,10 +378,11 @@ void GachaWnd::onBuyBoxGacha(HttpData* reply, int gachaId)
     const int order = JsonUtil::ExtractInt(json, "order", 0);
     const int pomuId = JsonUtil::ExtractInt(json, "pomuId", 0);
     GachaInfo* gacha = GachaInfo::getInstance();
-    // A draw that names no slot of this box, or no character, cannot be shown as one.
+    // A draw that names no slot of this box, no character, a character the slot does not hold, or a slot
+    // already drawn, cannot be shown as one: the box would stay as it was under a result it never gave.
     const BoxGachaPlayerData* slot = gacha->getBoxGachaData(gachaId, order);
     if (!JsonUtil::FindMember(json, "order") || !JsonUtil::FindMember(json, "pomuId") || !slot ||
-        pomuId <= 0) {
+        pomuId <= 0 || slot->getPomuId() != pomuId || slot->getStatus() != 0) {
         handleDrawCode(-1, true);
         return;
     }

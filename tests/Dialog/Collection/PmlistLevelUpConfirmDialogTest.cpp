@@ -59,6 +59,23 @@ class PmlistLevelUpTest : public DialogTestBase
         ASSERT_TRUE(waitClosed(after));
     }
 
+    /// Confirms the level-up and waits until the confirmation has closed after the reply.
+    void confirmLevelUp(PmlistLevelUpConfirmDialog* confirm)
+    {
+        tapOk(confirm);
+        ASSERT_TRUE(replied(confirm));
+        ASSERT_TRUE(waitClosed(confirm));
+    }
+    /// After a level-up the detail offers no next one: no confirmation again, the button off, no price.
+    void expectNoFurtherLevelUp(const char* why)
+    {
+        EXPECT_EQ(find<PmlistLevelUpConfirmDialog>(detail), nullptr) << why;
+        AnimationPlayer* lay = detail->getLayoutPlayer();
+        EXPECT_FALSE(lay->getButton("button_pmlist_levelup_1")->buttonEnabled) << why;
+        for (const char* part : {"num_set_right_num_6digit_1", "num_shop_sale", "num_coin"})
+            EXPECT_FALSE(visible(lay, part)) << why << ": " << part;
+    }
+
     PmlistDetailDialog* detail = nullptr;
     std::vector<int> detailCodes;
 };
@@ -105,18 +122,29 @@ TEST_F(PmlistLevelUpTest, ASuccessTakesThePriceAndTheLastLevelDisablesTheButton)
     me()->setCoin(500);
     auto* confirm = openConfirm(5);
     ASSERT_NE(confirm, nullptr);
-    tapOk(confirm);
-    ASSERT_TRUE(replied(confirm));
-    ASSERT_TRUE(waitClosed(confirm));
+    confirmLevelUp(confirm);
     EXPECT_EQ(me()->getPlayerPomuData(5)->level, 3);
     EXPECT_EQ(me()->getCoin(), 349);
     closeLevelUpDialog();
-    EXPECT_EQ(find<PmlistLevelUpConfirmDialog>(detail), nullptr) << "level 3 is the cap";
-    AnimationPlayer* lay = detail->getLayoutPlayer();
-    EXPECT_FALSE(lay->getButton("button_pmlist_levelup_1")->buttonEnabled);
-    EXPECT_FALSE(visible(lay, "num_set_right_num_6digit_1"));
-    EXPECT_FALSE(visible(lay, "num_shop_sale"));
-    EXPECT_FALSE(visible(lay, "num_coin"));
+    expectNoFurtherLevelUp("level 3 is the cap");
+}
+
+TEST_F(PmlistLevelUpTest, ALevelWithoutItsCostRowIsNoLevelUpEvenBelowTheCap)
+{
+    // Character 3 (grade 2, cap 10) has a cost row for level 1 only; another character above level 1 ends
+    // the account's free first level-up.
+    own(3, 1);
+    own(1, 2);
+    me()->setCoin(100);
+    auto* confirm = openConfirm(3);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(number(confirm->getLayoutPlayer(), "num_set_right_num_6digit_1"), 40);
+    confirmLevelUp(confirm);
+    EXPECT_EQ(me()->getPlayerPomuData(3)->level, 2);
+    EXPECT_EQ(me()->getCoin(), 60);
+    closeLevelUpDialog();
+    expectNoFurtherLevelUp("level 2 has no price");
+    EXPECT_FALSE(me()->isPomuLevelupAbleAtCurrentCoin(3));
 }
 
 TEST_F(PmlistLevelUpTest, AReplyCarryingMyRowAndCoinTotalIsTakenAsItStandsWithoutCountingTwice)

@@ -11,6 +11,8 @@
 #include "Dialog/Stage/ResultReportDialog.h"
 #include "Game/Pomu/ScoreCount.h"
 
+#include <filesystem>
+
 namespace stagetest {
 namespace {
 
@@ -143,6 +145,25 @@ TEST_F(ResultDialogTest, ANewHighScoreShowsItsNoticeBeforeTheChainEnds)
     answer(front<OvertakeHighScoreDialog>(dialogLayer), E_RESULT_OK);
     ASSERT_TRUE(stepUntil([&] { return ends == 1; }));
     EXPECT_EQ(dialog->getPlayedAnimations().back(), "result_pomugami/clear_wait3");
+}
+
+TEST_F(ResultDialogTest, AHighScoreNoticeThatCannotOpenLetsTheChainEndWithItsButtons)
+{
+    // The notice's file is gone: the notice is made, but without its animation it never opens.
+    ss::ResourceManager::getInstance()->removeData("ui_rendition");
+    std::filesystem::remove(dir.file("ui/ui_rendition.ssbp"));
+    manager->getNoticeInfo()->setHiScoreUpdateFlag(true);
+    play(300);
+    ss::setLenientMode(false);
+    ResultDialog* dialog = openResult(101);
+    const bool ended = stepUntil([&] { return ends == 1; });
+    ss::setLenientMode(true);
+    ASSERT_TRUE(ended) << "the chain ends without the notice";
+    EXPECT_EQ(front<OvertakeHighScoreDialog>(dialogLayer), nullptr);
+    codes.clear();
+    tap(dialog->getMainPlayer(), "result_retry");
+    ASSERT_TRUE(waitClosed(dialog));
+    EXPECT_EQ(codes.back(), ResultDialog::RESULT_RETRY) << "the result buttons take taps";
 }
 
 TEST_F(ResultDialogTest, TheHighScoreNoticeShowsMyScoreAndAShareGiftOf50)

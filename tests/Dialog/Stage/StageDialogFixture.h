@@ -45,7 +45,8 @@ constexpr int PRICE_DRUM_SET = 30;
 constexpr int PRICE_MOVES_UP = 700;
 
 // Stage 1 is cleared (best 1234, two flags); stage 2 is my progress stage (hard); stage 3 has a boss;
-// stage 4 allows no item. Each has a layout row, so a play never fetches one first.
+// stage 4 allows no item; stage 21 is the first a clear campaign counts. Each has a layout row, so a play
+// never fetches one first. Characters 31 to 34 have active skills of the types 1, 11, 402 and 999 (unknown).
 inline const char* const MASTER = R"({"masterVersion":"1","masterData":{
   "MastStage": [
     {"stageId": 1, "stageNumber": 1, "mapId": 1, "moveCount": 20, "starScore1": 100, "starScore2": 200,
@@ -56,7 +57,9 @@ inline const char* const MASTER = R"({"masterVersion":"1","masterData":{
     {"stageId": 3, "stageNumber": 3, "mapId": 1, "moveCount": 20, "starScore1": 100, "starScore2": 200,
      "starScore3": 300, "itemScoreup": 1, "itemRainbow": 1, "itemDrumset": 1, "itemMovesup": 1},
     {"stageId": 4, "stageNumber": 4, "mapId": 1, "moveCount": 20, "starScore1": 100, "starScore2": 200,
-     "starScore3": 300}],
+     "starScore3": 300},
+    {"stageId": 21, "stageNumber": 21, "mapId": 1, "moveCount": 20, "starScore1": 100, "starScore2": 200,
+     "starScore3": 300, "itemScoreup": 1, "itemRainbow": 1, "itemDrumset": 1, "itemMovesup": 1}],
   "MastStageMission": [
     {"stageId": 1, "stageMissionId": 1, "gimmickId": 1, "count": 30, "phase": 1},
     {"stageId": 1, "stageMissionId": 2, "gimmickId": 201, "count": 5, "phase": 1},
@@ -67,7 +70,8 @@ inline const char* const MASTER = R"({"masterVersion":"1","masterData":{
     {"stageId": 1, "leftIndex": 0, "rightIndex": 0, "gimmickId": 1, "phase": 1},
     {"stageId": 2, "leftIndex": 0, "rightIndex": 0, "gimmickId": 1, "phase": 1},
     {"stageId": 3, "leftIndex": 0, "rightIndex": 0, "gimmickId": 1, "phase": 1},
-    {"stageId": 4, "leftIndex": 0, "rightIndex": 0, "gimmickId": 5131, "phase": 1}],
+    {"stageId": 4, "leftIndex": 0, "rightIndex": 0, "gimmickId": 5131, "phase": 1},
+    {"stageId": 21, "leftIndex": 0, "rightIndex": 0, "gimmickId": 1, "phase": 1}],
   "MastCommodity": [
     {"commodityId": 301, "type": 3, "priceType": 10, "price": 500, "discountPrice": 400},
     {"commodityId": 302, "type": 3, "priceType": 0, "price": 20, "discountPrice": 15},
@@ -75,8 +79,13 @@ inline const char* const MASTER = R"({"masterVersion":"1","masterData":{
     {"commodityId": 304, "type": 3, "priceType": 10, "price": 700, "discountPrice": 600},
     {"commodityId": 311, "type": 31, "priceType": 10, "price": 0},
     {"commodityId": 2101, "type": 5, "priceType": 0, "price": 50, "discountPrice": 40},
+    {"commodityId": 2200, "type": 5, "priceType": 0, "price": 30},
     {"commodityId": 7101, "type": 5, "priceType": 0, "price": 60}],
-  "MastPomu": [{"pomuId": 3, "baseScore": 100}, {"pomuId": 9, "baseScore": 200}]}})";
+  "MastPomu": [{"pomuId": 3, "baseScore": 100}, {"pomuId": 9, "baseScore": 200},
+    {"pomuId": 31, "baseScore": 100, "activeSkillId": 1}, {"pomuId": 32, "baseScore": 100, "activeSkillId": 11},
+    {"pomuId": 33, "baseScore": 100, "activeSkillId": 402}, {"pomuId": 34, "baseScore": 100, "activeSkillId": 999}],
+  "MastPomuSkill": [{"skillId": 1, "type": 1}, {"skillId": 11, "type": 11}, {"skillId": 402, "type": 402},
+    {"skillId": 999, "type": 999}]}})";
 
 /// A window standing for the map: the stage dialogs open on it.
 class OpenerWnd : public BaseWnd
@@ -178,11 +187,11 @@ class StageDialogTest : public pomutest::GameServerTest
         UiPack user("set_user_1", row, {UiAnime("set_user_1"), UiAnime("set_user_king"), UiAnime("set_user_monthly")});
         const std::vector<UiPart> stageParts = {{"scroll_ranking", "instance", 0, 300, 0, 0, "ranking/main"}};
         writeDialogProject("ui_menu_stage_01_normal", "anm_dlg_prepare", {"dlg_prepare_normal"},
-                           {"dlg_prepare_normal", "button_clear-ticket", "anm_button_item_a-1", "anm_button_item_a-4",
-                            "badge_otomo_boost"},
+                           {"dlg_prepare_normal", "dlg_stage_prepare_boss", "button_clear-ticket", "anm_button_item_a-1",
+                            "anm_button_item_a-4", "badge_otomo_boost"},
                            stageParts, {ranking, user});
-        writeDialogProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", {"dlg_prepare_fes"}, {"dlg_prepare_fes"},
-                           stageParts, {ranking, user});
+        writeDialogProject("ui_menu_stage_02_fes", "anm_dlg_prepare_fes", {"dlg_prepare_fes"},
+                           {"dlg_prepare_fes", "anm_button_fes_drink_bonus_nomal"}, stageParts, {ranking, user});
         writeDialogProject("ui_menu_stage_06_sugoroku", "anm_dlg_prepare_sugoroku", {"dlg_prepare_normal"},
                            {"dlg_prepare_sugoroku_normal", "button_skip_sugoroku_skip_sugo_1"}, stageParts,
                            {ranking, user});

@@ -1,5 +1,6 @@
 #include "StageDialogFixture.h"
 
+#include "App/PlayerPomuData.h"
 #include "Dialog/Stage/StageInfoDialog.h"
 
 namespace stagetest {
@@ -69,6 +70,37 @@ TEST_F(StageInfoDialogTest, InEnglishTheRankTakesItsOwnNumber)
     EXPECT_FALSE(visible(layout, "ui_txt_num_rank"));
     EXPECT_TRUE(visible(layout, "num_set_right_num_7digit_2"));
     EXPECT_EQ(shownNumber(layout, "num_set_right_num_7digit_2"), 42);
+}
+
+TEST_F(StageInfoDialogTest, TheNoSkillBadgeFollowsTheSkillRuleForEveryReasonItRefuses)
+{
+    struct Case
+    {
+        int stageId;
+        int companion;
+        bool badge;
+        const char* why;
+    };
+    const Case cases[] = {{1, 31, false, "an ordinary skill"},
+                          {1, 32, false, "a boss-refused skill on a stage without a boss"},
+                          {3, 31, false, "an ordinary skill on a boss stage"},
+                          {3, 32, true, "refused on a boss stage"},
+                          {1, 33, true, "nothing on the stage it could delete"},
+                          {1, 34, true, "an unknown skill type"},
+                          {1, 3, true, "no skill at all"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PlayerPomuData record;
+        record.pomuId = c.companion;
+        record.level = 1;
+        me->setPlayerPomuData(record);
+        me->setMyPomuData({c.companion});
+        StageInfoDialog* dialog = StageInfoDialog::createWithStageId(c.stageId);
+        ASSERT_TRUE(open(dialog));
+        EXPECT_EQ(visible(dialog->getLayout(), "ui_badge_noskill_1"), c.badge);
+        dialog->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(waitClosed(dialog));
+    }
 }
 
 TEST_F(StageInfoDialogTest, ABossStageAsksNoRankingAndShowsNone)

@@ -261,6 +261,39 @@ TEST_F(PomuListWndTest, SavingPostsTheSetAndLoadingAShortDeckEmptiesTheSlotsPast
     EXPECT_EQ(slots(wnd), (std::vector<int>{4, 2}));
 }
 
+TEST_F(PomuListWndTest, ALoadedDeckGivesEachSlotMyCharacterOfItsIdAndSkipsOnlyWhatIHaveNot)
+{
+    struct Case
+    {
+        std::vector<int> deck;
+        std::vector<int> slots;
+    };
+    // Characters 1 to 4 are mine; 9 is not.
+    const Case cases[] = {{{4, 0, 2}, {4, 2}}, {{9, 2, 3}, {2, 3}}, {{3, 9, 1, 4}, {3, 1}}, {{0, 0, 0}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.deck));
+        standard({1, 1, 1, 1}, {1});
+        std::string ids;
+        for (int id : c.deck)
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        rapidjson::Document decks;
+        decks.Parse(("{\"pomuDeckList\":[{\"deckNo\":1,\"myPomuIdList\":[" + ids + "],\"backgroundId\":0}]}").c_str());
+        me().setPomuDeckData(decks["pomuDeckList"][0]);
+        PomuListWnd* wnd = openWnd();
+        tap(wnd->getMainPlayer(), "button_pmlist_load");
+        auto* choice = findNode<PomuListSaveDataDialog>(wnd);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(stepUntil([choice] { return choice->isTapable(); }));
+        tap(nested(choice->getMainPlayer(), "dlg_save_list_load"), "button_save_list_2");
+        ASSERT_TRUE(stepUntil([wnd] { return findNode<SaveConfirmLoadedDialog>(wnd) != nullptr; }));
+        et::stepFrames(2);
+        EXPECT_EQ(slots(wnd), c.slots);
+        EXPECT_EQ(me().getMyPomuData().getMyPomuIdList(), c.slots);
+        EXPECT_TRUE(wnd->isChanged());
+        wnd->removeFromParent();
+    }
+}
+
 TEST_F(PomuListWndTest, UndoPutsBackTheLineUpAndRoomOfTheOpening)
 {
     standard({1, 1, 1}, {3, 1});

@@ -405,18 +405,38 @@ TEST_F(GachaWndDrawTest, ABoxDrawMarksItsSlotAndTheBonusFollowsTheLastSlot)
     EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0) << "the bonus is handed out once";
 }
 
-TEST_F(GachaWndDrawTest, ABoxReplyWithoutItsSlotIsAnErrorAndNoSlotZero)
+TEST_F(GachaWndDrawTest, ABoxReplyThatNamesNoUndrawnSlotOfItsCharacterIsAnErrorAndDrawsNothing)
 {
     openGachas();
+    GachaInfo* gacha = GachaInfo::getInstance();
     GachaWnd* wnd = openAt(11);
-    server.on("/commodity/buyBoxGacha", pomuserver::Reply(R"({"pomuId":802})"));
-    wnd->reqBuyBoxGacha(61, 1003, false);
-    CommonDialog* message = waitForMessage();
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->getTitle(), "LS_TEXT_SERVER_ERROR");
-    EXPECT_TRUE(wnd->isTapable());
-    EXPECT_TRUE(wnd->getRollRanges().empty());
-    EXPECT_TRUE(GachaInfo::getInstance()->isPlayBoxGacha());
+    // Slot 1 holds 801 and is drawn already; slot 2 holds 802.
+    gacha->updateBoxGachaData(61, 801, 1, 1);
+    struct Case
+    {
+        const char* reply;
+        const char* what;
+    };
+    const Case cases[] = {{R"({"pomuId":802})", "no slot"},
+                          {R"({"order":9,"pomuId":802})", "a slot the box has not"},
+                          {R"({"order":2,"pomuId":801})", "another character than the slot's"},
+                          {R"({"order":1,"pomuId":801})", "a slot already drawn"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.on("/commodity/buyBoxGacha", pomuserver::Reply(c.reply));
+        wnd->reqBuyBoxGacha(61, 1003, false);
+        CommonDialog* message = waitForMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getTitle(), "LS_TEXT_SERVER_ERROR");
+        EXPECT_TRUE(wnd->isTapable());
+        EXPECT_TRUE(wnd->getRollRanges().empty()) << "no roll";
+        EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr) << "no result";
+        EXPECT_EQ(gacha->getBoxGachaData(61, 2)->getStatus(), 0);
+        EXPECT_TRUE(gacha->isPlayBoxGacha());
+        message->close(E_RESULT_OK);
+        ASSERT_TRUE(
+            untilServed([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, "gone"));
+    }
 }
 
 TEST_F(GachaWndDrawTest, ABoxSaleThatBeganSinceTheScreenOpenedMakesTheBoxConfirmShowTheShopChange)

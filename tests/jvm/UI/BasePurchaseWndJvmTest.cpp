@@ -20,6 +20,7 @@
 #include "UI/LoadModalWnd.h"
 #include "server/GameServer.h"
 #include "support/MainLoopWait.h"
+#include "support/PartTouch.h"
 
 #include "engine/RefPtr.h"
 #include "engine/network/HttpClient.h"
@@ -309,6 +310,51 @@ TEST_F(BasePurchaseWndJvmTest, CancelledFailedAndPendingStorePurchasesEachReport
         EXPECT_TRUE(shop->isTapable());
     }
     EXPECT_EQ(ledger.creditCount(), 0);
+}
+
+TEST_F(BasePurchaseWndJvmTest, EveryShopStateAnswerToThePurchaseStartClosesItsOverlayAndItsShop)
+{
+    // A window below the shops: once a purchase has ended, a tap must reach it again.
+    closeWhenShown([&] { return shop; }, "the fixture's shop");
+    uitest::TestWnd* below = uitest::TestWnd::create();
+    ASSERT_NE(below, nullptr);
+    dialogLayer->getParent()->addChild(below, 0);
+    below->open(nullptr);
+    uitest::WndFixture::settle(below);
+    struct Case
+    {
+        int code;
+        const char* message;
+        EResultCode close;
+    };
+    const Case cases[] = {{10015, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
+                          {10016, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
+                          {10017, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
+                          {10028, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
+                          {10029, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
+                          {10027, "LS_MSG_SHOP_SUSPEND", E_RESULT_OK},
+                          {10030, "LS_MSG_SHOP_PACK_SUSPEND", E_RESULT_OK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        server.on("/purchase/beginPurchaseTransaction", pomuserver::Reply("{}", c.code));
+        std::vector<EResultCode> closes;
+        shop = uitest::TestDialog::create();
+        BaseDialog::openDialog(shop, [&closes](EResultCode code) { closes.push_back(code); }, 0);
+        uitest::WndFixture::settle(shop);
+        results.clear();
+        buy(11);
+        EXPECT_TRUE(LoadModalWnd::isOpen()) << "the purchase waits behind its overlay";
+        closeMessage(c.message);
+        ASSERT_TRUE(pomutest::stepUntil([&] { return !closes.empty(); }, "the shop closed"));
+        EXPECT_EQ(closes, std::vector<EResultCode>{c.close});
+        EXPECT_FALSE(LoadModalWnd::isOpen());
+        EXPECT_TRUE(results.empty()) << "no purchase was made or refused at the store";
+        EXPECT_EQ(calls().find("purchase("), std::string::npos);
+        const int taps = below->taps;
+        pomutest::tapPart(below->getMainPlayer(), "btn_a");
+        EXPECT_EQ(below->taps, taps + 1) << "the screen answers again";
+    }
+    EXPECT_EQ(server.requestCount("/purchase/beginPurchaseTransaction"), std::size(cases));
 }
 
 TEST_F(BasePurchaseWndJvmTest, AStoredReceiptBlocksANewPurchaseWithoutAnyRequest)
