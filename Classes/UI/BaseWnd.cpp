@@ -25,6 +25,7 @@
 #include "Dialog/Profile/ProfileIconInitialDialog.h"
 #include "Dialog/Profile/ProfileSetUserNameDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "Dialog/Stage/StageInfoDialog.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "Http/HttpException.h"
 #include "Http/HttpInfo.h"
@@ -567,14 +568,27 @@ bool BaseWnd::isPurchased(const HttpData* reply)
 
 void BaseWnd::showRefusalMessage(int resultCode, const std::function<void()>& then)
 {
-    const int kind = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
-    const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
-                                std::to_string(kind) + "-" + std::to_string(resultCode) + ")";
-    CommonDialog::showMessageDialog(message, getLocalizedString("LS_TEXT_SERVER_ERROR"), CommonDialog::TYPE_CLOSE,
-                                    [then](EResultCode) {
-                                        if (then)
-                                            then();
-                                    });
+    BaseDialog* notice = nullptr;
+    if (resultCode == StageInfoDialog::RESULT_FEST_BAN) {
+        notice = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FES_BAN"),
+                                                 getLocalizedString("LS_TEXT_FES_BAN"), CommonDialog::TYPE_CLOSE);
+    } else if (resultCode == StageInfoDialog::RESULT_FEST_TERM_END ||
+               resultCode == StageInfoDialog::RESULT_FEST_TERM_END_2) {
+        notice = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FEST_TERM_END"),
+                                                 getLocalizedString("LS_TEXT_FEST_TERM_END"), CommonDialog::TYPE_CLOSE);
+    } else {
+        const int kind = static_cast<int>(HttpException::ErrCode::RESULT_CODE);
+        const std::string message = std::string(getLocalizedString("LS_MSG_SERVER_ERROR")) + "\n(" +
+                                    std::to_string(kind) + "-" + std::to_string(resultCode) + ")";
+        notice = CommonDialog::createWithMessage(message, getLocalizedString("LS_TEXT_SERVER_ERROR"),
+                                                 CommonDialog::TYPE_CLOSE);
+    }
+    // A notice that cannot open still lets the purchase end.
+    if (!BaseDialog::openDialog(notice, [then](EResultCode) {
+            if (then)
+                then();
+        }, 0) && then)
+        then();
 }
 
 void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess)

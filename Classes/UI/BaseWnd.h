@@ -178,7 +178,8 @@ class BaseWnd : public UIBaseLayer
     /// Only an accepted reply is a purchase: a refusal its operation lets through (an event or festival over,
     /// a player barred) bought nothing.
     [[nodiscard]] static bool isPurchased(const HttpData* reply);
-    /// The server error message of a refused request with its result code; `then` runs when it closes.
+    /// Tells why the server refused a request: the festival's own notices for its codes, else the server error
+    /// message with the code; `then` runs when it closes (at once when it cannot open).
     static void showRefusalMessage(int resultCode, const std::function<void()>& then);
 
     // Maintenance notices and the announcement ticker.

@@ -231,20 +231,11 @@ void StageInfoDialog::buyTicketOrDrink(int commodityId, bool sale, const char* u
                 EventEndDialog::showErrorMessage();
                 return;
             }
-            // A festival that ended or bars me refuses the purchase: it is told, and nothing was bought.
-            const int code = reply ? reply->systemResultCode : 0;
-            if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2 || code == RESULT_FEST_BAN) {
-                const bool ban = code == RESULT_FEST_BAN;
-                CommonDialog::showMessageDialog(getLocalizedString(ban ? "LS_MSG_FES_BAN" : "LS_MSG_FEST_TERM_END"),
-                                                getLocalizedString(ban ? "LS_TEXT_FES_BAN" : "LS_TEXT_FEST_TERM_END"),
-                                                CommonDialog::TYPE_CLOSE, [refresh](EResultCode) { refresh(); });
-                return;
-            }
             receiveBuyAnyHandler(
                 reply,
                 [this, commodityId, refresh](HttpData* answered) {
                     if (!isPurchased(answered)) {
-                        // Any other refusal let through, or nothing sent: nothing was bought either.
+                        // A refusal let through (a festival over or barring me), or nothing sent: nothing was bought.
                         if (answered)
                             showRefusalMessage(answered->systemResultCode, refresh);
                         else

@@ -184,15 +184,11 @@ BaseDialog* festBanNotice()
 // Tells why the server refused a purchase of the play; `then` runs once it is read.
 void showPurchaseRefusal(int code, const std::function<void()>& then)
 {
-    BaseDialog* notice = nullptr;
-    if (code == RESULT_FEST_BAN)
-        notice = festBanNotice();
-    else if (code == RESULT_FEST_TERM_END || code == RESULT_FEST_TERM_END_2)
-        notice = CommonDialog::createWithMessage(getLocalizedString("LS_MSG_FEST_TERM_END"),
-                                                 getLocalizedString("LS_TEXT_FEST_TERM_END"), CommonDialog::TYPE_CLOSE);
-    else if (code == RESULT_SUGOROKU_EVENT_END)
-        notice = EventEndDialog::create();
-    openNotice(notice, then);
+    if (code == RESULT_SUGOROKU_EVENT_END) {
+        openNotice(EventEndDialog::create(), then);
+        return;
+    }
+    BaseWnd::showRefusalMessage(code, then);
 }
 
 } // namespace
@@ -1493,8 +1489,6 @@ void MainWnd::onCloseContinueDialog(EResultCode code)
         return;
     }
 }
-
-bool MainWnd::isPurchased(const HttpData* reply) { return reply != nullptr && reply->systemResultCode == 0; }
 
 void MainWnd::receivePlayPurchase(HttpData* reply, const std::function<void(HttpData*)>& bought,
                                   const std::function<void()>& again, const std::function<void()>& abandon)

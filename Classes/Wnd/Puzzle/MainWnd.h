@@ -165,8 +165,6 @@ class MainWnd : public BasePurchaseWnd
     void noContinueFunc();
     void onCloseContinueDialog(EResultCode code);
     void onReceiveBuyCommodityResponse(HttpData* reply);
-    /// Only a reply with result code 0 is a purchase: a code the request lets through is a refusal.
-    [[nodiscard]] static bool isPurchased(const HttpData* reply);
     /// Ends a purchase of the play (a continue, an in-play item) by its reply: a purchase goes to `bought`;
     /// a shop change, or a refusal once its message is read, to `again` (the offer once more); a closed shop
     /// (after its message) or no reply to `abandon`; 10902 shows the event-ended notice.

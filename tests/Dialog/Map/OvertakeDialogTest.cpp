@@ -239,8 +239,9 @@ TEST_F(OvertakeTest, ClosedBeforeItsEndTheSceneStillLandsEveryPassedFriendsCoins
         OvertakeDialog* scene = show(map, OvertakeDialog::createWithMap(map));
         ASSERT_NE(scene, nullptr);
         engine::RefPtr<OvertakeDialog> keep(scene);
-        if (c.landedFirst > 0)
+        if (c.landedFirst > 0) {
             ASSERT_TRUE(stepUntil([this] { return me->getCoin() != 1000; }));
+        }
         EXPECT_EQ(me->getCoin(), 1000 + c.landedFirst);
         tap(scene->getMainPlayer(), "button_common_close2_1");
         ASSERT_TRUE(stepUntil([scene] { return scene->getParent() == nullptr; }));

@@ -276,8 +276,9 @@ TEST(PomuMatrixGimmickMoveTest, ADorayakiReachingADorayakiPortraitMakerTurnsItIn
         ASSERT_TRUE(game.move(3, 0));
         EXPECT_EQ(innerAt(game, 1, 1), c.innerAfter);
         EXPECT_EQ(outerAt(game, 1, 1), c.outerAfter);
-        if (c.innerAfter == 4501)
+        if (c.innerAfter == 4501) {
             EXPECT_EQ(game.cell(1, 1)->getInnerGimmick()->getPomuId(), character);
+        }
         EXPECT_EQ(innerCount(game, 4502, 4502), 0) << "the dorayaki left the board";
         EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
     }
