@@ -154,6 +154,9 @@ TEST_F(MainWndTutorialTest, TheStartTutorialPlaysItsStepsInOrderWithTapsForcedOn
     ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the tutorial's end"));
     ASSERT_TRUE(ready()) << "the play starts after the tutorial";
     EXPECT_TRUE(wnd->isTapable());
+    // The log goes out without waiting: it reaches the server a round trip later.
+    ASSERT_TRUE(until([this] { return requests(TUTORIAL_LOG_PATH) > 0; }, "the tutorial log"));
+    et::stepFrames(30);
     EXPECT_EQ(requests(TUTORIAL_LOG_PATH), 1u) << "the tutorial log once";
     EXPECT_EQ(lastField(TUTORIAL_LOG_PATH, "tutorialId"), 5001);
     EXPECT_EQ(lastField(TUTORIAL_LOG_PATH, "recordType"), 1);
