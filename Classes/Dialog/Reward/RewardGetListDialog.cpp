@@ -20,10 +20,16 @@ RewardGetListDialog* RewardGetListDialog::createWithCommodityId(const std::vecto
 
 bool RewardGetListDialog::initWithCommodityId(const std::vector<RewardData*>& rows)
 {
-    _rows.clear();
+    std::vector<RewardData> copies;
     for (const RewardData* row : rows)
         if (row)
-            _rows.push_back(*row);
+            copies.push_back(*row);
+    return initWithRows(std::move(copies));
+}
+
+bool RewardGetListDialog::initWithRows(std::vector<RewardData> rows)
+{
+    _rows = std::move(rows);
     if (!UiListBaseDialog::init())
         return false;
     if (_list)

@@ -34,6 +34,8 @@ class RewardGetListDialog : public UiListBaseDialog
     std::string getSsaeName() override { return "anm_dlg_giftget_list"; }
     std::string getMotionName() override { return "dlg_giftget_list"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
+    /// Builds the dialog over rows of its own.
+    bool initWithRows(std::vector<RewardData> rows);
     /// The row source over this dialog's rows.
     [[nodiscard]] virtual ListDataSource* makeDataSource();
     /// Whether opening asks the coin and ruby headers to refresh.
