@@ -1,18 +1,23 @@
 #include "Dialog/GiftDialogFixture.h"
 
 #include "Core/EventName.h"
+#include "Core/LocalizedManager.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "support/UiProject.h"
 
 
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/anim/ResourceManager.h"
+#include "engine/ui/EditBox.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace dialogtest {
 
@@ -61,6 +66,12 @@ std::vector<std::string> instances(const std::vector<std::string>& parts, const 
     for (const std::string& part : parts)
         out.push_back("i:" + part + "=" + pack + "/main");
     return out;
+}
+
+std::vector<UiPart> operator+(std::vector<UiPart> a, const std::vector<UiPart>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 /// A row of a list: its buttons at the row's right end, one above the other.
@@ -128,7 +139,10 @@ void writeGiftListProject()
         UiPack("anm_dlg_giftlist",
                place.parts({"b:button_common_close2_1", "i:dlg_giftlist_dlg_giftlist_1=giftlist_panel/main"}),
                animes({"dlg_giftlist"})),
-        layout("giftlist_panel", listPanel(place.parts({"ui_txt_giftbox_empty", "ui_img_fail", "b:button_all_get_all"}))),
+        // Tall enough for nine rows of 120.
+        layout("giftlist_panel", place.parts({"ui_txt_giftbox_empty", "ui_img_fail", "b:button_all_get_all"}) +
+                                     std::vector<UiPart>{UiPart("anc_list_item", "null", -290, 540),
+                                                         UiPart("scroll_area", "null", 0, 0, 580, 1080)}),
         UiPack("set_user_7", row({"button_all_get_1", "button_all_send_1"}, rowParts),
                animes({"set_user_7", "set_user_dramparty"})),
         UiPack("set_npc", row({"button_all_get_1", "button_all_send_1"}, rowParts), animes({"set_npc"})),
@@ -191,9 +205,34 @@ void GiftDialogTest::SetUp()
 
 void GiftDialogTest::TearDown()
 {
+    if (_texts)
+        useTexts({{"LS_TEST_TEXTS", "none"}});
     for (const std::string& frame : _medalFrames)
         engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(frame);
     DialogTestBase::TearDown();
+}
+
+void GiftDialogTest::useTexts(const std::vector<std::pair<std::string, std::string>>& texts)
+{
+    std::filesystem::create_directories("localized");
+    std::ofstream out("localized/Localized_en", std::ios::binary);
+    for (const auto& [key, text] : texts)
+        out << key << " = \"" << text << "\";\n";
+    out.close();
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    EXPECT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH));
+    _texts = true;
+}
+
+std::string GiftDialogTest::editText(AnimationPlayer* player, const std::string& part)
+{
+    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+    if (!sprite)
+        return "";
+    for (engine::Node* child : sprite->getChildren())
+        if (auto* box = dynamic_cast<engine::ui::EditBox*>(child))
+            return box->getText();
+    return "";
 }
 
 std::vector<std::string> GiftDialogTest::names(const et::CustomEventCapture& capture)

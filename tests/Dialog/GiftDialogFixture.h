@@ -33,9 +33,14 @@ class GiftDialogTest : public DialogTestBase
     [[nodiscard]] static bool hangsSprite(AnimationPlayer* player, const std::string& part);
     /// Puts a medal's frame into the sprite-frame cache.
     void loadMedalFrame(int titleId);
+    /// Loads English texts of these keys (`KEY = "text";` lines) for the test; they go at its end.
+    void useTexts(const std::vector<std::pair<std::string, std::string>>& texts);
+    /// The text of the first edit box hung on a part, empty without one.
+    [[nodiscard]] static std::string editText(AnimationPlayer* player, const std::string& part);
 
   private:
     std::vector<std::string> _medalFrames;
+    bool _texts = false;
 };
 
 } // namespace dialogtest
