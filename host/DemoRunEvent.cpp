@@ -131,14 +131,23 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
         !events->value.IsArray())
         throw SampleError(path.string() + ": needs \"masterData\" (object) and \"eventList\" (array)");
 
+    addSampleTables(tables->value, path.string(), master);
+
+    EventSample out;
+    out.eventList = jsonText(events->value);
+    return out;
+}
+
+void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master)
+{
     rapidjson::Document merged = parsed(master, "the sample master");
     const auto into = merged.FindMember("masterData");
     if (into == merged.MemberEnd() || !into->value.IsObject())
         throw SampleError("the sample master: no \"masterData\" object");
     auto& alloc = merged.GetAllocator();
-    for (const auto& table : tables->value.GetObject()) {
+    for (const auto& table : tables.GetObject()) {
         if (!table.value.IsArray())
-            throw SampleError(path.string() + ": table \"" + table.name.GetString() + "\" is no array");
+            throw SampleError(what + ": table \"" + table.name.GetString() + "\" is no array");
         const auto held = into->value.FindMember(table.name);
         if (held == into->value.MemberEnd()) {
             into->value.AddMember(rapidjson::Value(table.name, alloc), rapidjson::Value(table.value, alloc), alloc);
@@ -150,10 +159,6 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
             held->value.PushBack(rapidjson::Value(row, alloc), alloc);
     }
     master = jsonText(merged);
-
-    EventSample out;
-    out.eventList = jsonText(events->value);
-    return out;
 }
 
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample)

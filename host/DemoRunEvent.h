@@ -7,6 +7,10 @@
 
 #include "host/DemoRun.h"
 
+#include "Core/RapidJsonConfig.h"
+
+#include <rapidjson/document.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -26,6 +30,10 @@ struct EventSample
     /// master (the text of `SampleData::master`; rows of a table both hold are appended); throws SampleError.
     static EventSample load(const std::string& resourcesDir, std::string& master);
 };
+
+/// Adds a sample's master tables to the sample master (the text of `SampleData::master`; rows of a table both
+/// hold are appended); `what` names the sample in errors; throws SampleError.
+void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
 
 /// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records.
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample);

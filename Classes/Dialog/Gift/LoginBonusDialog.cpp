@@ -34,14 +34,28 @@ std::string indexed(const char* format, int n)
     return name;
 }
 
+// The last frame of a stamp's own animation.
+int lastFrameOf(AnimationPlayer* layout, const std::string& stamp)
+{
+    AnimationPlayer* player = layout->spriteOfPart(stamp) ? layout->playerOfPart(stamp) : nullptr;
+    return player && player->getMaxFrame() > 0 ? player->getMaxFrame() - 1 : 0;
+}
+
+// Plays a stamp once on its own time, whatever frame the card holds; false when it has no animation to play.
+bool playStampOnce(AnimationPlayer* layout, const std::string& stamp)
+{
+    AnimationPlayer* player = layout->spriteOfPart(stamp) ? layout->playerOfPart(stamp) : nullptr;
+    if (!player || player->getMaxFrame() <= 0)
+        return false;
+    return player->play(0, player->getMaxFrame() - 1, 1, true, false);
+}
+
 // Pauses a stamp on its last frame (stamped) or its first (to come).
 void pauseStamp(AnimationPlayer* layout, const std::string& stamp, bool stamped)
 {
-    AnimationPlayer* player = layout->spriteOfPart(stamp) ? layout->playerOfPart(stamp) : nullptr;
-    if (!player)
+    if (!layout->spriteOfPart(stamp))
         return;
-    const int last = player->getMaxFrame() > 0 ? player->getMaxFrame() - 1 : 0;
-    layout->pauseInstanceAnime(stamp, stamped ? last : 0);
+    layout->pauseInstanceAnime(stamp, stamped ? lastFrameOf(layout, stamp) : 0);
 }
 
 // A number in a number part, or the update of the cell made there before.
@@ -219,7 +233,13 @@ void LoginBonusDialog::playStamp(BaseDialog* dialog, AnimationPlayer* layout, in
             ready();
     });
     layout->setPartVisible(stamp, true);
-    layout->resumeInstanceAnime(stamp);
+    // Paused on its first frame, the stamp plays on from there; a stamp without an animation is down at once.
+    if (!playStampOnce(layout, stamp)) {
+        layout->setInstanceAnimePlayEndCallback(stamp, nullptr);
+        if (ready)
+            ready();
+        return;
+    }
     CommonUtil::DelayFrame(dialog, [] { AudioManager::getInstance()->playSE(SE_STAMP); }, STAMP_SE_DELAY_FRAMES);
 }
 
@@ -389,7 +409,11 @@ void LoginBonusDialog::playGetTotalLoginBonus()
         secondStage();
     });
     layout->setPartVisible("get_gift0_1", true);
-    layout->playInstanceAnime("get_gift0_1", 1);
+    if (!playStampOnce(layout, "get_gift0_1")) {
+        layout->setInstanceAnimePlayEndCallback("get_gift0_1", nullptr);
+        secondStage();
+        return;
+    }
     CommonUtil::DelayFrame(this, [] { AudioManager::getInstance()->playSE(SE_STAMP); }, STAMP_SE_DELAY_FRAMES);
     if (_stampCharacter)
         _stampCharacter->ss::Player::play("anm_login_pomugami/stamp", 1, 0);
