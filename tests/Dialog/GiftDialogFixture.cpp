@@ -163,6 +163,13 @@ void writeGiftListProject()
 
 void writeBagProjects()
 {
+    PartPlacer otokuPlace;
+    pomutest::writeUiProject(
+        "ui/ui_menu_otoku.ssbp",
+        {UiPack("anm_dlg_otoku_address",
+                otokuPlace.parts({"b:button_common_close2_1", "i:dlg_otoku_address_dlg_otoku_ad_1=address/main"}),
+                animes({"dlg_otoku_address"})),
+         layout("address", otokuPlace.parts({"b:button_address_address", "systemfont_1"}))});
     PartPlacer place;
     const std::vector<UiPart> bagPanel =
         listPanel({UiPart("systemfont_1"), UiPart("ui_event_rewardbag_no"), UiPart("ui_event_rewardbag_ev")});

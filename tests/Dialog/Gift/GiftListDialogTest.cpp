@@ -14,6 +14,8 @@
 #include "Dialog/Gift/GiftListDialog.h"
 #include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Map/PresentBaseDialog.h"
+#include "Dialog/Shop/RealGoodsAddressDialog.h"
+#include "Core/TutorialManager.h"
 #include "UI/CommonDialog.h"
 #include "UI/ListLayer.h"
 #include "support/MainLoopWait.h"
@@ -443,6 +445,56 @@ TEST_F(GiftListDialogTest, AClaimAllThatGrantsNothingSaysSoAndFetchesTheBoxAgain
     settle(nothing);
     tap(nested(nothing->getMainPlayer(), "dlg_giftlist_fail_all"), "button_common_ok_1");
     ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGiftBoxList") == fetches + 1; }, "fetched again"));
+}
+
+TEST_F(GiftListDialogTest, ARealGoodsPrizeOpensItsAddressFormOnOpeningAndOnItsRowWithoutARequest)
+{
+    GiftListDialog* list = openBox({giftJson(1, 21, 5000, 1, NOW + DAY), giftJson(2, 1, 511, 100, NOW + DAY)});
+    ASSERT_NE(list, nullptr);
+    RealGoodsAddressDialog* form = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (form = shown<RealGoodsAddressDialog>(list)) != nullptr; }, "the form"));
+    settle(form);
+    const size_t fetches = server.requestCount("/giftbox/getGiftBoxList");
+    // Closed without the address page: nothing is fetched.
+    tap(form->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(waitClosed(form));
+    et::stepFrames(2);
+    EXPECT_EQ(server.requestCount("/giftbox/getGiftBoxList"), fetches);
+    ASSERT_TRUE(waitFor([&] { return list->isTapable(); }, "tappable"));
+    // The prize's own row opens the form again; the address page taken, the box is fetched again.
+    tap(row(list, 0), "button_all_get_1");
+    ASSERT_TRUE(waitFor([&] { return (form = shown<RealGoodsAddressDialog>(list)) != nullptr; }, "the form again"));
+    settle(form);
+    tap(nested(form->getMainPlayer(), "dlg_otoku_address_dlg_otoku_ad_1"), "button_address_address");
+    tap(nested(form->getMainPlayer(), "dlg_otoku_address_dlg_otoku_ad_1"), "button_address_address");
+    EXPECT_TRUE(form->isAddressOpened());
+    tap(form->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(waitClosed(form));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGiftBoxList") == fetches + 1; }, "fetched again"));
+    EXPECT_EQ(server.requestCount("/giftbox/getGift"), 0u) << "a prize is never received from the list";
+}
+
+TEST_F(GiftListDialogTest, DuringTheGiftBoxTutorialOnlyKindTenGiftsCanBeReceived)
+{
+    loadMaster(R"({"MastTutorial":[{"tutorialId":10301,"type":0,"trigger":2,"stage":0,"nextId":0}]})");
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    TutorialManager::getInstance()->startTutorial(GiftListDialog::TUTORIAL_GIFT_BOX);
+    ASSERT_TRUE(TutorialManager::getInstance()->isPlaying(GiftListDialog::TUTORIAL_GIFT_BOX));
+    GiftListDialog* list = openBox({giftJson(1, 10, 511, 100, NOW + DAY), giftJson(2, 1, 511, 100, NOW + 2 * DAY)});
+    ASSERT_NE(list, nullptr);
+    BaseWnd::EFocusAnime focus = BaseWnd::FOCUS_ANIME_LARGE;
+    EXPECT_EQ(list->getTutorialFocusPart(GiftListDialog::TUTORIAL_FOCUS_RECEIVE, focus),
+              row(list, 0)->spriteOfPart("button_all_get_1"));
+    EXPECT_EQ(focus, BaseWnd::FOCUS_ANIME_MIDDLE);
+    EXPECT_EQ(list->getTutorialFocusPart(GiftListDialog::TUTORIAL_FOCUS_CLOSE, focus),
+              list->getMainPlayer()->spriteOfPart("button_common_close2_1"));
+    tap(row(list, 1), "button_all_get_1");
+    et::stepFrames(5);
+    EXPECT_EQ(server.requestCount("/giftbox/getGift"), 0u);
+    EXPECT_TRUE(list->isTapable()) << "the tap does nothing";
+    tap(row(list, 0), "button_all_get_1");
+    ASSERT_TRUE(waitFor([&] { return shown<GiftGetDialog>(list) != nullptr; }, "the special gift"));
+    EXPECT_EQ(lastAsked(), std::vector<uint64_t>{1});
 }
 
 TEST_F(GiftListDialogTest, AForegroundReturnWhileTheBoxIsFetchedKeepsTheRowsWhole)
