@@ -38,14 +38,6 @@ namespace pomuhost {
 
 namespace {
 
-std::string jsonText(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
-
 rapidjson::Document parsed(const std::string& text, const std::string& what)
 {
     rapidjson::Document document;
@@ -95,16 +87,6 @@ std::string typeName(const engine::Node& node)
     return status == 0 && plain ? plain.get() : mangled;
 }
 
-// Runs a button part's tap as a finger on it would.
-bool press(AnimationPlayer* player, const std::string& part)
-{
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite || !sprite->onTap)
-        return false;
-    sprite->activateButton();
-    return true;
-}
-
 std::string describeEventMap(MapWndEvent* map)
 {
     std::string objects;
@@ -115,6 +97,23 @@ std::string describeEventMap(MapWndEvent* map)
 }
 
 } // namespace
+
+std::string jsonText(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+bool press(AnimationPlayer* player, const std::string& part)
+{
+    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+    if (!sprite || !sprite->onTap || !sprite->isEnabledButton())
+        return false;
+    sprite->activateButton();
+    return true;
+}
 
 EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
 {

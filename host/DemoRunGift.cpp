@@ -29,8 +29,6 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,14 +43,6 @@ namespace fs = std::filesystem;
 namespace pomuhost {
 
 namespace {
-
-std::string jsonText(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
 
 int intOf(const rapidjson::Value& object, const char* key)
 {
@@ -108,15 +98,6 @@ struct GiftServerState
                std::to_string(freeRuby) + "}";
     }
 };
-
-bool press(AnimationPlayer* player, const std::string& part)
-{
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite || !sprite->onTap || !sprite->isEnabledButton())
-        return false;
-    sprite->activateButton();
-    return true;
-}
 
 template <typename T> T* childOf(engine::Node* parent)
 {

@@ -4,9 +4,8 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/GiftboxData.h"
+#include "Dialog/Reward/RewardGetDialog.h"
 #include "UI/Player/AnimationPlayer.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -16,14 +15,6 @@ constexpr int NUMBER_TYPE = 4;
 bool isCoin(int commodityId)
 {
     return commodityId == 501 || commodityId == 511;
-}
-
-// The digit part an amount shows in: activity tickets have room for five digits, the rest for four.
-int digitCountOf(int commodityId, int amount)
-{
-    if (commodityId == 920)
-        return amount > 9999 ? 5 : amount > 999 ? 4 : 3;
-    return amount > 999 ? 4 : amount > 99 ? 3 : 2;
 }
 
 } // namespace
@@ -55,15 +46,11 @@ void GiftBaseDialog::showGift(const GiftboxData& gift)
         if (isCoin(commodity)) {
             CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_6digit_1"), amount, NUMBER_TYPE);
         } else {
-            const int digits = digitCountOf(commodity, amount);
-            for (int n = 2; n <= 5; ++n) {
-                char part[40];
-                std::snprintf(part, sizeof part, "num_set_right_num_%ddigit_1", n);
-                if (n == digits)
-                    CommonUtil::SetNumberCellRight(player->playerOfPart(part), amount, NUMBER_TYPE);
-                else
-                    player->setPartVisible(part, false);
-            }
+            // Activity tickets have room for five digits, the rest for four; the five-digit part is
+            // hidden for those.
+            const bool ticket = commodity == 920;
+            RewardGetDialog::showAmountInDigitPart(player, amount, ticket ? 3 : 2, ticket ? 5 : 4);
+            player->setPartVisible(ticket ? "num_set_right_num_2digit_1" : "num_set_right_num_5digit_1", false);
         }
     }
     if (commodity == 6000 || commodity == 6010 || commodity == 6011) {

@@ -231,50 +231,44 @@ void GiftListDialog::receiveScoreUp(const GiftboxData& gift)
         if (code != E_RESULT_OK)
             return;
         box()->setPowerupPomuId(picker->getSelectPomuId());
-        box()->reqGetGift(
-            [this, alive = std::weak_ptr<bool>(getAliveHandle())](int result) {
-                if (alive.expired())
-                    return;
-                if (result != GIFT_RESULT_RECEIVABLE) {
-                    EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
-                    return;
-                }
-                setTapable(false);
-                openDialogToFront(PmlistLevelUpDialog::createWithPomuId(box()->getPowerupPomuId()), [this](EResultCode) {
-                    box()->setPowerupPomuId(0);
-                    EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX);
-                    EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
-                    setTapable(true);
-                });
-            },
-            seq);
+        receiveForCharacter(seq, [this](const std::function<void(EResultCode)>& done) {
+            openDialogToFront(PmlistLevelUpDialog::createWithPomuId(box()->getPowerupPomuId()), done);
+        });
     });
 }
 
 void GiftListDialog::receivePowerUp(const GiftboxData& gift)
 {
     const uint64_t seq = gift.getGiftboxSeq();
+    // The picker keeps the chosen character in the box's power-up field itself.
     openDialogToFront(PowerUpDialog::create(), [this, seq](EResultCode code) {
         if (code != E_RESULT_OK)
             return;
-        box()->reqGetGift(
-            [this, alive = std::weak_ptr<bool>(getAliveHandle())](int result) {
-                if (alive.expired())
-                    return;
-                if (result != GIFT_RESULT_RECEIVABLE) {
-                    EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
-                    return;
-                }
-                setTapable(false);
-                CommonUtil::onPowerupPomuSucceed(this, box()->getPowerupPomuId(), [this](EResultCode) {
-                    box()->setPowerupPomuId(0);
-                    EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX);
-                    EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
-                    setTapable(true);
-                });
-            },
-            seq);
+        receiveForCharacter(seq, [this](const std::function<void(EResultCode)>& done) {
+            CommonUtil::onPowerupPomuSucceed(this, box()->getPowerupPomuId(), done);
+        });
     });
+}
+
+void GiftListDialog::receiveForCharacter(uint64_t giftboxSeq, const std::function<void(const std::function<void(EResultCode)>&)>& show)
+{
+    box()->reqGetGift(
+        [this, alive = std::weak_ptr<bool>(getAliveHandle()), show](int result) {
+            if (alive.expired())
+                return;
+            if (result != GIFT_RESULT_RECEIVABLE) {
+                EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
+                return;
+            }
+            setTapable(false);
+            show([this](EResultCode) {
+                box()->setPowerupPomuId(0);
+                EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX);
+                EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
+                setTapable(true);
+            });
+        },
+        giftboxSeq);
 }
 
 void GiftListDialog::sendBack(const GiftboxData& gift)

@@ -64,6 +64,10 @@ class GiftListDialog : public UiListBaseDialog
     void sendBack(const GiftboxData& gift);
     void receiveScoreUp(const GiftboxData& gift);
     void receivePowerUp(const GiftboxData& gift);
+    /// Receives a power-up or score-up gift for the character chosen; on success `show` plays its result and
+    /// calls the completion it is given when that has closed.
+    void receiveForCharacter(uint64_t giftboxSeq,
+                             const std::function<void(const std::function<void(EResultCode)>&)>& show);
     /// Marks not receivable every listed gift the check refuses, then redraws the rows.
     void disableGifts(bool (GiftboxData::*refused)() const);
     /// Fetches the box again; the rows follow through "event_UpdateGiftBox", and then the list is tappable.

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -154,12 +155,22 @@ void RewardGetDialog::showIcon(AnimationPlayer* layout)
 void RewardGetDialog::showTicketDigits(AnimationPlayer* layout)
 {
     // Amounts beyond five digits still use the five-digit part.
-    const int digits = _amount < 1000 ? 3 : _amount < 10000 ? 4 : 5;
-    for (int n = 3; n <= 5; ++n) {
+    showAmountInDigitPart(layout, _amount, 3, 5);
+}
+
+void RewardGetDialog::showAmountInDigitPart(AnimationPlayer* layout, int amount, int fewest, int most)
+{
+    if (!layout)
+        return;
+    int digits = 1;
+    for (int rest = amount; rest >= 10; rest /= 10)
+        ++digits;
+    digits = std::clamp(digits, fewest, most);
+    for (int n = fewest; n <= most; ++n) {
         char part[40];
         std::snprintf(part, sizeof part, "num_set_right_num_%ddigit_1", n);
         if (n == digits)
-            CommonUtil::SetNumberCellRight(layout->playerOfPart(part), _amount, NUMBER_TYPE);
+            CommonUtil::SetNumberCellRight(layout->playerOfPart(part), amount, NUMBER_TYPE);
         else
             layout->setPartVisible(part, false);
     }

@@ -35,6 +35,9 @@ class RewardGetDialog : public BaseDialog
     /// The sprite a character (801, scaled 0.6), medal (1501) or profile picture (1502, scaled 0.5) of the
     /// parameter is shown as; null for other commodities or when it cannot be made.
     [[nodiscard]] static engine::Sprite* makeIconSprite(int commodityId, int paramId);
+    /// Writes an amount into the one of the parts "num_set_right_num_%ddigit_1" for `fewest` to `most` digits
+    /// that its digit count picks (clamped to that range) and hides the others.
+    static void showAmountInDigitPart(AnimationPlayer* layout, int amount, int fewest, int most);
 
   protected:
     RewardGetDialog() = default;

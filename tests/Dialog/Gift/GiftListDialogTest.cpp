@@ -90,6 +90,15 @@ class GiftListDialogTest : public GiftDialogTest
                 out.push_back(seq.GetUint64());
         return out;
     }
+    /// Taps the claim-all button and answers its question with OK.
+    void claimAll(GiftListDialog* list)
+    {
+        tap(list->getPanel(), "button_all_get_all");
+        GiftAskGetAllDialog* ask = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (ask = shown<GiftAskGetAllDialog>(list)) != nullptr; }, "the question"));
+        settle(ask);
+        tap(nested(ask->getMainPlayer(), "dlg_giftlist_all_ask"), "button_common_ok_1");
+    }
     static bool waitFor(const std::function<bool()>& what, const char* name)
     {
         return pomutest::stepUntil(what, name);
@@ -402,11 +411,7 @@ TEST_F(GiftListDialogTest, ReceiveAllLeavesOutTheGiftsReceivedAloneAnswersEachSe
     });
     ASSERT_NE(list, nullptr);
     const size_t fetches = server.requestCount("/giftbox/getGiftBoxList");
-    tap(list->getPanel(), "button_all_get_all");
-    GiftAskGetAllDialog* ask = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ask = shown<GiftAskGetAllDialog>(list)) != nullptr; }, "the question"));
-    settle(ask);
-    tap(nested(ask->getMainPlayer(), "dlg_giftlist_all_ask"), "button_common_ok_1");
+    ASSERT_NO_FATAL_FAILURE(claimAll(list));
     GiftGetAllDialog* summary = nullptr;
     ASSERT_TRUE(waitFor([&] { return (summary = shown<GiftGetAllDialog>(list)) != nullptr; }, "the summary"));
     std::vector<uint64_t> asked = lastAsked();
@@ -435,11 +440,7 @@ TEST_F(GiftListDialogTest, AClaimAllThatGrantsNothingSaysSoAndFetchesTheBoxAgain
     GiftListDialog* list = openBox({giftJson(1, 1, 511, 300, NOW - 1000), giftJson(2, 1, 502, 3, NOW - 500)});
     ASSERT_NE(list, nullptr);
     const size_t fetches = server.requestCount("/giftbox/getGiftBoxList");
-    tap(list->getPanel(), "button_all_get_all");
-    GiftAskGetAllDialog* ask = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ask = shown<GiftAskGetAllDialog>(list)) != nullptr; }, "the question"));
-    settle(ask);
-    tap(nested(ask->getMainPlayer(), "dlg_giftlist_all_ask"), "button_common_ok_1");
+    ASSERT_NO_FATAL_FAILURE(claimAll(list));
     GiftFailGetAllDialog* nothing = nullptr;
     ASSERT_TRUE(waitFor([&] { return (nothing = shown<GiftFailGetAllDialog>(list)) != nullptr; }, "nothing came"));
     settle(nothing);
