@@ -187,12 +187,14 @@ TEST_F(GiftListDialogTest, RefusalsTheClientFindsOpenTheirNoticeWithoutARequest)
 {
     me()->setClover(4);
     me()->setItemNum(301, 98);
+    me()->setUnlimitedCloverEndTime(NOW + HOUR);
     GardeningInfo::getInstance()->addGardeningMaterialData(11, 9999);
     GiftListDialog* list = openBox({
         giftJson(1, 1, 101, 2, NOW + DAY),
         giftJson(2, 1, 301, 2, NOW + 2 * DAY),
         giftJson(3, 1, 1101, 1, NOW + 3 * DAY, R"(,"paramId":11)"),
         giftJson(4, 1, 511, 100, NOW - 1000),
+        giftJson(5, 1, 111, 1, NOW + 4 * DAY),
     });
     ASSERT_NE(list, nullptr);
     struct Case
@@ -205,6 +207,7 @@ TEST_F(GiftListDialogTest, RefusalsTheClientFindsOpenTheirNoticeWithoutARequest)
         {1, isA<GiftFailGetCloverDialog>, "clovers past 5"},
         {2, isA<GiftFailGetItemDialog>, "an item past 99"},
         {3, isA<GiftFailGetItemDialog>, "a material past 9999"},
+        {5, isA<GiftFailGetCloverEndlessDialog>, "unlimited clovers while they run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
