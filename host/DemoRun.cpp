@@ -1,5 +1,6 @@
 #include "host/DemoRun.h"
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunGift.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -521,8 +522,10 @@ int runStart(const DemoOptions& options)
     }
 
     EventSample events;
+    GiftSample gifts;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
+        gifts = GiftSample::load(options.resourcesDir, data.master);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
@@ -531,6 +534,7 @@ int runStart(const DemoOptions& options)
     StoredSet stored;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
+    scriptGiftServer(server, gifts, data.player);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -546,7 +550,9 @@ int runStart(const DemoOptions& options)
 
     int result = 1;
     // The normal map prints its road's steps; the other kinds open as the map scene opens them.
-    MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
+    MapScene::setMapWndFactory([print, &gifts](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
+        // The demo account has played its tutorials: its tutorial log holds them when its map opens.
+        seedTutorialLog(gifts);
         if (type == MapScene::MapType::NORMAL)
             return DemoMapWnd::create(code, print);
         if (type == MapScene::MapType::DINNER)
@@ -578,6 +584,7 @@ int runStart(const DemoOptions& options)
             ROAD_DONE
         };
         int taps = 0;
+        LoginBonusWalk loginBonus(print);
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
@@ -704,6 +711,9 @@ int runStart(const DemoOptions& options)
             if (scene == "MapScene" && leg == Leg::BOOK_CLOSING)
                 leg = Leg::BACK_FROM_BOOK;
             auto* map = scene == "MapScene" ? dynamic_cast<MapBaseWnd*>(wnd) : nullptr;
+            // The login bonus of the day's first map: its cards passed as a player passes them.
+            if (map && loginBonus.step(map))
+                continue;
             if (map && leg != Leg::IN_STAGE_DIALOG && leg != Leg::TO_PUZZLE) {
                 // The notices the map opens with are read and closed.
                 BaseDialog* shown = findNode<BaseDialog>(map);
@@ -722,7 +732,10 @@ int runStart(const DemoOptions& options)
                     if (auto* normal = dynamic_cast<MapWndNormal*>(map))
                         for (const std::string& line : walkNormalMap(normal))
                             print(line);
-                    // The event map through its side button and back; the normal map is a new window then.
+                    // The gift box from the footer, everything received; then the event map through its side
+                    // button and back (the normal map is a new window then).
+                    if (!walkGiftBox(print, deadline))
+                        break;
                     eventWalked = true;
                     if (!walkEventMap(print, deadline))
                         break;

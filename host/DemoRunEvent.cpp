@@ -46,14 +46,6 @@ namespace pomuhost {
 
 namespace {
 
-std::string jsonText(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
-
 rapidjson::Document parsed(const std::string& text, const std::string& what)
 {
     rapidjson::Document document;
@@ -104,16 +96,6 @@ std::string typeName(const engine::Node& node)
     return status == 0 && plain ? plain.get() : mangled;
 }
 
-// Runs a button part's tap as a finger on it would.
-bool press(AnimationPlayer* player, const std::string& part)
-{
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite || !sprite->onTap)
-        return false;
-    sprite->activateButton();
-    return true;
-}
-
 // A finger on a stage's button of the map: its start dialog opens as a player's tap opens it.
 bool tapStageButton(MapBaseWnd* map, int stageId)
 {
@@ -140,6 +122,23 @@ std::string describeEventMap(MapWndEvent* map)
 
 } // namespace
 
+std::string jsonText(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+bool press(AnimationPlayer* player, const std::string& part)
+{
+    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+    if (!sprite || !sprite->onTap || !sprite->isEnabledButton())
+        return false;
+    sprite->activateButton();
+    return true;
+}
+
 EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
 {
     const fs::path path = fs::path(resourcesDir) / "sample" / "event.json";
@@ -155,14 +154,23 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
         !events->value.IsArray())
         throw SampleError(path.string() + ": needs \"masterData\" (object) and \"eventList\" (array)");
 
+    addSampleTables(tables->value, path.string(), master);
+
+    EventSample out;
+    out.eventList = jsonText(events->value);
+    return out;
+}
+
+void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master)
+{
     rapidjson::Document merged = parsed(master, "the sample master");
     const auto into = merged.FindMember("masterData");
     if (into == merged.MemberEnd() || !into->value.IsObject())
         throw SampleError("the sample master: no \"masterData\" object");
     auto& alloc = merged.GetAllocator();
-    for (const auto& table : tables->value.GetObject()) {
+    for (const auto& table : tables.GetObject()) {
         if (!table.value.IsArray())
-            throw SampleError(path.string() + ": table \"" + table.name.GetString() + "\" is no array");
+            throw SampleError(what + ": table \"" + table.name.GetString() + "\" is no array");
         const auto held = into->value.FindMember(table.name);
         if (held == into->value.MemberEnd()) {
             into->value.AddMember(rapidjson::Value(table.name, alloc), rapidjson::Value(table.value, alloc), alloc);
@@ -174,10 +182,6 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
             held->value.PushBack(rapidjson::Value(row, alloc), alloc);
     }
     master = jsonText(merged);
-
-    EventSample out;
-    out.eventList = jsonText(events->value);
-    return out;
 }
 
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample)

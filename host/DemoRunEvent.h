@@ -9,9 +9,15 @@
 
 #include "host/DemoRun.h"
 
+#include "Core/RapidJsonConfig.h"
+
+#include <rapidjson/document.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
+
+class AnimationPlayer;
 
 namespace pomuserver {
 class GameServer;
@@ -28,6 +34,15 @@ struct EventSample
     /// master (the text of `SampleData::master`; rows of a table both hold are appended); throws SampleError.
     static EventSample load(const std::string& resourcesDir, std::string& master);
 };
+
+/// Adds a sample's master tables to the sample master (the text of `SampleData::master`; rows of a table both
+/// hold are appended); `what` names the sample in errors; throws SampleError.
+void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
+
+/// A JSON value as compact text.
+[[nodiscard]] std::string jsonText(const rapidjson::Value& value);
+/// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
+bool press(AnimationPlayer* player, const std::string& part);
 
 /// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, and the event
 /// stage's play.

@@ -96,6 +96,18 @@ std::string CommonUtil::getWebStoreUrl()
     return host + "/pomupomu/?user_id=" + urlEncode(me ? me->getFriendCode() : std::string());
 }
 
+std::string CommonUtil::getRealGoodsAddressUrl(const std::string& eventId, int commodityId)
+{
+    const PlatformSettings& settings = PlatformSettings::getInstance();
+    const std::string& host = ConfigInfo::getInstance()->getServerType() != 0 ? settings.realGoodsStagingHost
+                                                                              : settings.realGoodsHost;
+    if (!isHttpsHost(host))
+        return "";
+    // Values from the server are encoded, so none of them can add or change a query key.
+    return host + "/login_present.php?eventId=" + urlEncode(eventId) + "&playerId=" + urlEncode(myPlayerId()) +
+           "&commodityId=" + std::to_string(commodityId);
+}
+
 std::string CommonUtil::getGreeAdsUrl(bool rowFlag)
 {
     const PlatformSettings& settings = PlatformSettings::getInstance();

@@ -188,7 +188,6 @@ bool PlayerInfo::setGiftListFromJson(const rapidjson::Value& reply, bool strict)
 
 void PlayerInfo::reqGetGiftboxList(const HttpData::Callback& callback)
 {
-    clearGiftboxData();
     HttpInfo::getInstance()->reqGetGiftBoxList(callback);
 }
 

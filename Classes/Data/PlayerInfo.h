@@ -76,11 +76,15 @@ class PlayerInfo
     void clearAllData() { clearGiftboxData(); }
     /// Rebuilds the sorted gift list from the box and returns it.
     const GiftList& getGiftList();
+    /// The sorted list as last built; never holds a gift the box has deleted since (the box drops its
+    /// gifts from it as it deletes them).
+    [[nodiscard]] const GiftList& getLastGiftList() const { return _giftList; }
     /// Reader of "giftList": empties the box and adds every row. The strict form (the gift box list
     /// reply) leaves out rows lacking a required key; the lenient one needs "giftboxSeq" only. A reply
     /// without the array changes nothing (false).
     bool setGiftListFromJson(const rapidjson::Value& reply, bool strict);
-    /// Empties the box, then asks the server for the gift box list.
+    /// Asks the server for the gift box list; the reply replaces the box before the callback runs. The box
+    /// keeps its gifts while the request is under way, so lists shown from it stay whole.
     void reqGetGiftboxList(const HttpData::Callback& callback);
 
     /// The result a receive request of the gift would give (`EGiftResultCode`); 26 for a sequence not in the

@@ -122,6 +122,20 @@ TEST_F(CommonUtilLinksTest, OfferwallAndWebStorePagesByDeployment)
     EXPECT_EQ(CommonUtil::getWebStoreUrl(), "");
 }
 
+TEST_F(CommonUtilLinksTest, TheRealGoodsAddressPageCarriesTheCampaignPlayerAndPrizeEncoded)
+{
+    PlatformSettings::getInstance().realGoodsHost = "https://goods.test";
+    PlatformSettings::getInstance().realGoodsStagingHost = "https://stg.goods.test";
+    EXPECT_EQ(CommonUtil::getRealGoodsAddressUrl("ev&x=1", 5000),
+              "https://goods.test/login_present.php?eventId=ev%26x%3D1&playerId=p%201%262&commodityId=5000")
+        << "server values cannot add a query key";
+    ConfigInfo::getInstance()->addConfigData(ConfigInfo::SERVER_TYPE, "1");
+    EXPECT_EQ(CommonUtil::getRealGoodsAddressUrl("ev1", 5000),
+              "https://stg.goods.test/login_present.php?eventId=ev1&playerId=p%201%262&commodityId=5000");
+    PlatformSettings::getInstance().realGoodsStagingHost.clear();
+    EXPECT_EQ(CommonUtil::getRealGoodsAddressUrl("ev1", 5000), "");
+}
+
 TEST_F(CommonUtilLinksTest, TheWebStoreButtonAndItsGuidanceAtMostOnceInThreeCalendarDays)
 {
     pomutest::TempDir writable;

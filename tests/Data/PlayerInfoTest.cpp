@@ -217,7 +217,7 @@ TEST_F(PlayerInfoTest, ReceivedAndExpiredRefusedGiftsLeaveTheBoxWhenTheListRefre
     EXPECT_FALSE(info->deleteGift(1));
 
     info->reqGetGiftboxList(nullptr);
-    EXPECT_TRUE(info->getGiftboxDataMap().empty()) << "emptied before the request goes";
+    EXPECT_EQ(info->getGiftboxDataMap().size(), 10u) << "the reply replaces the box, the request leaves it";
     EXPECT_EQ(queuedCount("/giftbox/getGiftBoxList"), 1u);
     info->reqGetWebChargeGift(nullptr);
     EXPECT_EQ(queuedCount("/giftbox/getWebChargeGift"), 1u);

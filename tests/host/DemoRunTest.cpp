@@ -105,6 +105,32 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_NE(buttons->find("button_all_option_1"), std::string::npos) << *buttons;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "map badges: badge_new_pomu"), lines.end())
         << "companions never shown in the book";
+    // The day's first map passes its login bonus: today's stamp and reward, then the total days' stamp and reward.
+    const auto card = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("login bonus card ", 0) == 0;
+    });
+    ASSERT_NE(card, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(card, lines.end()), 4);
+    EXPECT_EQ(std::vector<std::string>(card, card + 4),
+              (std::vector<std::string>{
+                  "login bonus card anm_dlg_loginbonus_2/dlg_loginbonus_1: card day 3, total days 9, a total-days "
+                  "reward today",
+                  "login bonus reward: commodity 511 x300", "login bonus card: the total days' stamp",
+                  "login bonus reward: commodity 512 x30"}));
+    // The gift box from the map's footer: everything the claim-all takes is received, the rest stays.
+    const auto box = std::find(lines.begin(), lines.end(), "open gift box");
+    ASSERT_NE(box, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(box, lines.end()), 7);
+    EXPECT_EQ(*(box + 1), "gift box: 4 gift(s): LS_TEXT_GIFT_APOLOGY 100; LS_TEXT_GIFT_LOGIN_BONUS 5; "
+                          "LS_TEXT_GIFT_EVENT 10; LS_MSG_FORMAT_GIFT_FRIEND_PRESENT_0 1");
+    EXPECT_EQ(*(box + 2), "receive all");
+    EXPECT_EQ(*(box + 3), "gift box question: OK");
+    EXPECT_EQ(*(box + 4), "received commodity 512 x15; rubies 65, coins 3000")
+        << "the two ruby gifts in one row; the header as the server answered";
+    EXPECT_EQ(*(box + 5), "gift box again: 2 gift(s): LS_TEXT_GIFT_APOLOGY 100; LS_MSG_FORMAT_GIFT_FRIEND_PRESENT_0 1")
+        << "an apology is received alone, a clover does not fit a full purse";
+    EXPECT_NE(std::find(box, lines.end(), "pomu_host: back on the map from the gift box; rubies 65, coins 3000"),
+              lines.end());
     // The sample's two areas stream end to end: the bottom piece below, the top piece above.
     std::vector<std::string> steps;
     for (const std::string& line : lines)
@@ -167,6 +193,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
          "sample_en"},
         {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"gift sample without its gifts",
+         [](const fs::path& s) { std::ofstream(s / "gift.json") << R"({"masterData":{},"loginBonus":{}})"; },
+         "gift.json"},
         {"gacha line-up without its list",
          [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
          "gacha_lineup.json"},

@@ -52,7 +52,10 @@ bool FireworksDialog::initWithType(EFireworksType type)
     if (!_fireworks)
         return true;
     _fireworks->setPlayEndCallback([this](ss::Player*) { onPlayEnd(); });
-    _fireworks->ss::Player::play(_label, 1, 0);
+    if (!_fireworks->ss::Player::play(_label, 1, 0)) {
+        _fireworks = nullptr;
+        return true;
+    }
     addChild(_fireworks);
     return true;
 }
@@ -62,6 +65,9 @@ void FireworksDialog::open(const ResultCallback& callback)
     BaseWnd::open(callback);
     if (const int se = getSeName())
         AudioManager::getInstance()->playSE(static_cast<AudioManager::SE>(se));
+    // Fireworks that cannot play end at once, so the map's road goes on.
+    if (!_fireworks)
+        callFuncAfterDelay(0, [this] { onPlayEnd(); });
 }
 
 void FireworksDialog::onPlayEnd()

@@ -3,19 +3,25 @@
 #include "Data/PlayerInfo.h"
 #include "UI/Player/AnimationPlayer.h"
 
+#include <memory>
+
 namespace {
-constexpr const char* LAYOUT_PART = "dlg_giftget_list_dlg_giftget_l_1";
+
+void showTexts(AnimationPlayer* layout, bool received)
+{
+    if (!layout)
+        return;
+    layout->setPartVisible("ui_txt_giftget_all", false);
+    layout->setPartVisible("ui_dialog_txt_webstore_1", !received);
+    layout->setPartVisible("ui_dialog_txt_webstore_2", !received);
+    layout->setPartVisible("ui_dialog_txt_webstore_6", received);
+}
+
 } // namespace
 
 WebStoreGetAllDialog* WebStoreGetAllDialog::create()
 {
-    auto* dialog = new WebStoreGetAllDialog();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return createSummary<WebStoreGetAllDialog>();
 }
 
 void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::function<void()>& completion)
@@ -41,53 +47,17 @@ void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::func
     });
 }
 
-bool WebStoreGetAllDialog::init()
-{
-    if (!BaseDialog::init())
-        return false;
-    setVisibleText();
-    return true;
-}
-
-AnimationPlayer* WebStoreGetAllDialog::getLayout() const
-{
-    return _mainPlayer ? _mainPlayer->playerOfPart(LAYOUT_PART) : nullptr;
-}
-
-void WebStoreGetAllDialog::getButtonSettings(std::vector<ButtonResult>& settings)
-{
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
-}
-
 void WebStoreGetAllDialog::setVisibleText()
 {
-    AnimationPlayer* layout = getLayout();
-    if (!layout)
-        return;
-    layout->setPartVisible("ui_txt_giftget_all", false);
-    layout->setPartVisible("ui_dialog_txt_webstore_1", false);
-    layout->setPartVisible("ui_dialog_txt_webstore_2", false);
-    layout->setPartVisible("ui_dialog_txt_webstore_6", true);
+    showTexts(getLayout(), true);
 }
 
 WebStoreNothingDialog* WebStoreNothingDialog::create()
 {
-    auto* dialog = new WebStoreNothingDialog();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return createSummary<WebStoreNothingDialog>();
 }
 
 void WebStoreNothingDialog::setVisibleText()
 {
-    AnimationPlayer* layout = getLayout();
-    if (!layout)
-        return;
-    layout->setPartVisible("ui_txt_giftget_all", false);
-    layout->setPartVisible("ui_dialog_txt_webstore_1", true);
-    layout->setPartVisible("ui_dialog_txt_webstore_2", true);
-    layout->setPartVisible("ui_dialog_txt_webstore_6", false);
+    showTexts(getLayout(), false);
 }

@@ -1,25 +1,33 @@
 #pragma once
-// What a reward bag on the map holds and the stage it belongs to. How the list
-// draws its rewards is the reward dialogs' own; here it is the dialog that
-// keeps the bag kind, the stage value and the rewards and closes with 0.
+// What a reward bag on the map holds and the stage whose clear wins it. The close button closes it with 0.
+// The dialog keeps its own copy of the rewards.
 
 #include "Data/RewardBagData.h"
-#include "UI/BaseDialog.h"
+#include "UI/UiListBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class RewardBagListDialog : public BaseDialog
+class RewardBagListDialog : public UiListBaseDialog
 {
   public:
-    /// The contents of a bag of a kind (2 the second design) at a stage value (copied); null when init fails.
+    /// The contents of a bag of a kind (2 the second design) at a stage value (on an event map an event
+    /// stage id, shown as that stage's number); null when init fails.
     static RewardBagListDialog* createWithRewardBagData(int kind, int stageValue,
                                                         const std::vector<RewardBagData>& rewards);
     bool initWithRewardBagData(int kind, int stageValue, const std::vector<RewardBagData>& rewards);
 
+    engine::ui::TableView* makeListLayer() override;
+    void tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* /*cell*/) override {}
+
     [[nodiscard]] int getKind() const { return _kind; }
+    /// The stage value the caller gave.
     [[nodiscard]] int getStageValue() const { return _stageValue; }
+    /// The stage number the text shows.
+    [[nodiscard]] int getShownStageValue() const { return _shownStageValue; }
     [[nodiscard]] const std::vector<RewardBagData>& getRewards() const { return _rewards; }
+    /// The part that holds the list and the text.
+    [[nodiscard]] const char* getLayoutName() const;
 
   protected:
     RewardBagListDialog() = default;
@@ -30,7 +38,10 @@ class RewardBagListDialog : public BaseDialog
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
+    void showText();
+
     int _kind = 0;
     int _stageValue = 0;
+    int _shownStageValue = 0;
     std::vector<RewardBagData> _rewards;
 };

@@ -10,7 +10,7 @@
 #include "Data/PlayerInfo.h"
 #include "Dialog/Event/EventListButtonDialog.h"
 #include "Dialog/Friend/EventUnreachedDialog.h"
-#include "Dialog/Gift/LoginBonusDialog.h"
+#include "Dialog/Gift/EventLoginBonusDialog.h"
 #include "Dialog/Shop/PackNewsDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/NumberSpriteCell.h"
@@ -277,8 +277,8 @@ TEST_F(EventButtonTest, ASpecialLoginBonusButtonShowsItsBonusCardAgain)
     ASSERT_EQ(happy.size(), 1u) << "the ordinary bonus has no button";
     EXPECT_EQ(happy.front()->getEventId(), "007");
     happy.front()->getCallback()(nullptr);
-    LoginBonusDialog* card = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (card = front<LoginBonusDialog>(map)) != nullptr; }));
+    EventLoginBonusDialog* card = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (card = front<EventLoginBonusDialog>(map)) != nullptr; }));
     EXPECT_EQ(card->getLoginBonusId(), 50);
     answer(card, E_RESULT_OK);
     EXPECT_TRUE(map->isTapable());
