@@ -126,10 +126,10 @@ class DojoInfo
     {
         return _records;
     }
-    /// My newest record (the records left newest first), or null.
-    const DojoRecordData* getPreDojoRecordData();
-    /// My best record (the records left best first), or null.
-    const DojoRecordData* getBestDojoRecordData();
+    /// My newest record, or null; the list keeps its order (of two records of one date, the earlier listed).
+    [[nodiscard]] const DojoRecordData* getPreDojoRecordData() const;
+    /// My best record, or null; the list keeps its order (of two records of one rank, the earlier listed).
+    [[nodiscard]] const DojoRecordData* getBestDojoRecordData() const;
 
     /// The reward of the last rank-up.
     void setDojoRankUpReward(int commodityId, int amount, int paramId);
