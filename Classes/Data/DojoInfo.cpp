@@ -365,11 +365,16 @@ int64_t DojoInfo::getEndDate(const std::string& eventId) const
     return event ? event->getEndDate() : 0;
 }
 
-int DojoInfo::getDojoPlayStatus() const
+std::string DojoInfo::getActiveDojoEventId()
 {
     const EventData* event =
         GameManager::getInstance()->getEventInfo()->getActiveEventData(EventData::EVENT_TYPE_DOJO, false);
-    return getDojoPlayStatus(event ? event->getEventId() : std::string());
+    return event ? event->getEventId() : std::string();
+}
+
+int DojoInfo::getDojoPlayStatus() const
+{
+    return getDojoPlayStatus(getActiveDojoEventId());
 }
 
 int DojoInfo::getDojoPlayStatus(const std::string& eventId) const
