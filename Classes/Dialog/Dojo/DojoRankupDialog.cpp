@@ -83,7 +83,8 @@ void DojoRankupDialog::open(const ResultCallback& callback)
 void DojoRankupDialog::update(float dt)
 {
     BaseDialog::update(dt);
-    if (_switched || !_mainPlayer || _mainPlayer->getFrameNo() < SWITCH_FRAME)
+    // The closing labels lie past the switch frame: a dialog closed early keeps the old rank.
+    if (_switched || isClosing() || !_mainPlayer || _mainPlayer->getFrameNo() < SWITCH_FRAME)
         return;
     _switched = true;
     switchRank();

@@ -188,6 +188,9 @@ class DojoTest : public maptest::MapWndTest
             listDialog("anm_dlg_dojo_recordlist", "dlg_dojo_recordlist"),
             listDialog("anm_dlg_dojo_reward", "dlg_dojo_reward"),
             UiPack("dojo_list", listPanel, {UiAnime("list")}),
+            // Ranking rows: the profile button inside the row, so a tap on it lands in the list.
+            UiPack("set_user_dojo-rank", {UiPart("button_dummy_prof_icon", "button", 60, 60)},
+                   {UiAnime("set_user_dojo-rank"), UiAnime("set_user_dojo-rank_own")}),
         };
         const std::string path = dir.file("ui/ui_menu_dojo.ssbp");
         pomutest::writeUiProject(path, packs,
