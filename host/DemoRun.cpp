@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunDojo.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunMap.h"
 
@@ -34,6 +35,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -489,8 +491,11 @@ int runStart(const DemoOptions& options)
     }
 
     EventSample events;
+    DojoSample dojo;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
+        dojo = DojoSample::load(options.resourcesDir, data.master);
+        events.add(dojo.events);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
@@ -499,6 +504,7 @@ int runStart(const DemoOptions& options)
     StoredSet stored;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
+    scriptDojoServer(server, dojo);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -521,6 +527,8 @@ int runStart(const DemoOptions& options)
             return MapWndDinner::createWithCode(code);
         if (type == MapScene::MapType::EVENT)
             return MapWndEvent::createWithCode(code);
+        if (type == MapScene::MapType::DOJO)
+            return DojoWnd::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -712,7 +720,7 @@ int runStart(const DemoOptions& options)
                             print(line);
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
                         break;
                     continue;
                 }

@@ -1,5 +1,7 @@
 #include "host/DemoRunEvent.h"
 
+#include "host/DemoRunLegs.h"
+
 #include "App/BaseScene.h"
 #include "Core/RapidJsonConfig.h"
 #include "Http/HttpInfo.h"
@@ -58,6 +60,10 @@ rapidjson::Document parsed(const std::string& text, const std::string& what)
     return document;
 }
 
+} // namespace
+
+namespace maplegs {
+
 std::string sceneName()
 {
     BaseScene* scene = BaseScene::getRunningBaseScene();
@@ -75,7 +81,6 @@ bool ready(MapBaseWnd* map)
     return map && map->isOpened() && map->isTapable();
 }
 
-// The first dialog under a node, depth first, or null.
 BaseDialog* dialogIn(engine::Node* root)
 {
     for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
@@ -95,7 +100,6 @@ std::string typeName(const engine::Node& node)
     return status == 0 && plain ? plain.get() : mangled;
 }
 
-// Runs a button part's tap as a finger on it would.
 bool press(AnimationPlayer* player, const std::string& part)
 {
     AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
@@ -104,6 +108,12 @@ bool press(AnimationPlayer* player, const std::string& part)
     sprite->activateButton();
     return true;
 }
+
+} // namespace maplegs
+
+using namespace maplegs;
+
+namespace {
 
 std::string describeEventMap(MapWndEvent* map)
 {
@@ -116,9 +126,9 @@ std::string describeEventMap(MapWndEvent* map)
 
 } // namespace
 
-EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
+EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "event.json";
+    const fs::path path = fs::path(resourcesDir) / "sample" / file;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw SampleError(path.string() + ": cannot be read");
@@ -154,6 +164,19 @@ EventSample EventSample::load(const std::string& resourcesDir, std::string& mast
     EventSample out;
     out.eventList = jsonText(events->value);
     return out;
+}
+
+void EventSample::add(const EventSample& other)
+{
+    rapidjson::Document list;
+    list.Parse(eventList.c_str());
+    rapidjson::Document more;
+    more.Parse(other.eventList.c_str());
+    if (!list.IsArray() || !more.IsArray())
+        throw SampleError("an event list is no array");
+    for (const auto& event : more.GetArray())
+        list.PushBack(rapidjson::Value(event, list.GetAllocator()), list.GetAllocator());
+    eventList = jsonText(list);
 }
 
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample)

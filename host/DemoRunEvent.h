@@ -22,9 +22,13 @@ struct EventSample
     /// The "eventList" array as JSON text.
     std::string eventList;
 
-    /// Reads the resources directory's "sample/event.json" and adds its "masterData" tables to the sample
-    /// master (the text of `SampleData::master`; rows of a table both hold are appended); throws SampleError.
-    static EventSample load(const std::string& resourcesDir, std::string& master);
+    /// Reads the resources directory's "sample/event.json" (or another file of that folder) and adds its
+    /// "masterData" tables to the sample master (the text of `SampleData::master`; rows of a table both hold
+    /// are appended); throws SampleError.
+    static EventSample load(const std::string& resourcesDir, std::string& master,
+                            const std::string& file = "event.json");
+    /// Appends the other sample's events to this one's list.
+    void add(const EventSample& other);
 };
 
 /// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records.

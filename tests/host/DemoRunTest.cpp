@@ -61,11 +61,23 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
-                                        "DownloadScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "DownloadScene", "MapScene", "MapScene", "MapScene", "MapScene", "MapScene",
+                                        "GachaScene",
                                         "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, and back on the normal map.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "open event map demo_ev"), lines.end());
+    // The dojo map through the normal map's dojo button, and back: the sample player has not cleared the
+    // world yet, so the dojo waits for them.
+    const auto dojo = std::find(lines.begin(), lines.end(), "open dojo map");
+    ASSERT_NE(dojo, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(dojo, lines.end(),
+                        "dojo map window: event demo_dojo, play status 1, menu map_dojo/dojo_before, rank -1, plays left 2"),
+              lines.end());
+    const auto back = std::find_if(dojo, lines.end(), [](const std::string& line) {
+        return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
+    });
+    EXPECT_NE(back, lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -152,6 +164,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
          "sample_en"},
         {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"dojo without its dojo info",
+         [](const fs::path& s) { std::ofstream(s / "dojo.json") << R"({"masterData":{},"eventList":[]})"; },
+         "dojo.json"},
         {"gacha line-up without its list",
          [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
          "gacha_lineup.json"},
