@@ -3,8 +3,6 @@
 #include "host/DemoRunLegs.h"
 
 #include "Core/RapidJsonConfig.h"
-#include "UI/BaseDialog.h"
-#include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -22,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -88,62 +85,39 @@ bool walkDojoMap(const std::function<void(const std::string& line)>& print,
     engine::Director* director = engine::Director::getInstance();
     enum class Step { ON_NORMAL_MAP, TO_DOJO_MAP, TO_NORMAL_MAP };
     Step step = Step::ON_NORMAL_MAP;
-    std::string scene = sceneName();
     engine::RefPtr<MapBaseWnd> left;
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        const std::string now = sceneName();
-        if (now != scene) {
-            scene = now;
-            say("scene " + scene);
-        }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
-            return false;
-        }
-        MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
-        if (BaseDialog* shown = dialogIn(map)) {
-            if (shown->isTapable() && !shown->isClosing()) {
-                say("map notice " + typeName(*shown) + ": closed");
-                shown->close(E_RESULT_CANCEL);
-            }
-            continue;
-        }
+    return runMapLeg(print, deadline, "the dojo map", [&](MapBaseWnd* map) {
         if (step == Step::ON_NORMAL_MAP) {
             auto* normal = dynamic_cast<MapWndNormal*>(map);
             if (!normal || !ready(normal))
-                continue;
+                return LegStep::GO_ON;
             AnimationPlayer* button = dojoButtonOf(normal);
             say("open dojo map");
             if (!press(button, "button_dojo") && !press(button, "button_dojo_reserve")) {
                 say("pomu_host: the normal map's dojo button takes no tap");
-                return false;
+                return LegStep::FAILED;
             }
             left = normal;
             step = Step::TO_DOJO_MAP;
         } else if (step == Step::TO_DOJO_MAP) {
             auto* dojo = dynamic_cast<DojoWnd*>(map);
             if (!dojo || !ready(dojo))
-                continue;
+                return LegStep::GO_ON;
             say(describeDojoMap(dojo));
             say("open normal map");
             if (!press(dojo->getMapPlayer(), "button_normalmap")) {
                 say("pomu_host: the dojo map's normal-map button takes no tap");
-                return false;
+                return LegStep::FAILED;
             }
             left = dojo;
             step = Step::TO_NORMAL_MAP;
         } else if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
             say("pomu_host: back on the normal map from the dojo map in " + std::to_string(director->getTotalFrames()) +
                 " frames");
-            return true;
+            return LegStep::DONE;
         }
-    }
-    say("pomu_host: the walk to the dojo map and back stopped in " + scene);
-    return false;
+        return LegStep::GO_ON;
+    });
 }
 
 } // namespace pomuhost

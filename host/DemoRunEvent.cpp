@@ -2,13 +2,8 @@
 
 #include "host/DemoRunLegs.h"
 
-#include "App/BaseScene.h"
 #include "Core/RapidJsonConfig.h"
 #include "Http/HttpInfo.h"
-#include "UI/BaseDialog.h"
-#include "UI/BaseWnd.h"
-#include "UI/CommonDialog.h"
-#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
@@ -23,15 +18,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
-#include <thread>
-#include <typeinfo>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -60,61 +49,6 @@ rapidjson::Document parsed(const std::string& text, const std::string& what)
     return document;
 }
 
-} // namespace
-
-namespace maplegs {
-
-std::string sceneName()
-{
-    BaseScene* scene = BaseScene::getRunningBaseScene();
-    return scene ? scene->getSceneName() : "";
-}
-
-MapBaseWnd* runningMap()
-{
-    BaseScene* scene = BaseScene::getRunningBaseScene();
-    return scene ? dynamic_cast<MapBaseWnd*>(scene->getWnd()) : nullptr;
-}
-
-bool ready(MapBaseWnd* map)
-{
-    return map && map->isOpened() && map->isTapable();
-}
-
-BaseDialog* dialogIn(engine::Node* root)
-{
-    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* dialog = dynamic_cast<BaseDialog*>(child))
-            return dialog;
-        if (BaseDialog* inner = dialogIn(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-std::string typeName(const engine::Node& node)
-{
-    int status = 0;
-    const char* mangled = typeid(node).name();
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && plain ? plain.get() : mangled;
-}
-
-bool press(AnimationPlayer* player, const std::string& part)
-{
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite || !sprite->onTap)
-        return false;
-    sprite->activateButton();
-    return true;
-}
-
-} // namespace maplegs
-
-using namespace maplegs;
-
-namespace {
-
 std::string describeEventMap(MapWndEvent* map)
 {
     std::string objects;
@@ -125,6 +59,8 @@ std::string describeEventMap(MapWndEvent* map)
 }
 
 } // namespace
+
+using namespace maplegs;
 
 EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
 {
@@ -197,31 +133,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
     bool fetched = false;
     // The player's event info, as the game refreshes it.
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
-    std::string scene = sceneName();
     engine::RefPtr<MapBaseWnd> left;
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        const std::string now = sceneName();
-        if (now != scene) {
-            scene = now;
-            say("scene " + scene);
-        }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
-            return false;
-        }
-        MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
-        // The notices a map opens with are read and closed, as a player closes them.
-        if (BaseDialog* shown = dialogIn(map)) {
-            if (shown->isTapable() && !shown->isClosing()) {
-                say("map notice " + typeName(*shown) + ": closed");
-                shown->close(E_RESULT_CANCEL);
-            }
-            continue;
-        }
+    return runMapLeg(print, deadline, "the event map", [&](MapBaseWnd* map) {
         switch (step) {
         case Step::FETCHING:
             if (fetched)
@@ -244,7 +157,7 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             say("open event map " + eventMap->getEventId());
             if (!press(eventMap->getPlayer(), eventMap->getButtonName())) {
                 say("pomu_host: the event map's side button takes no tap");
-                return false;
+                return LegStep::FAILED;
             }
             left = map;
             step = Step::TO_EVENT_MAP;
@@ -258,7 +171,7 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             say("open normal map");
             if (!press(event->getMapPlayer(), "button_normalmap_normalmap_1")) {
                 say("pomu_host: the event map's normal-map button takes no tap");
-                return false;
+                return LegStep::FAILED;
             }
             left = event;
             step = Step::TO_NORMAL_MAP;
@@ -268,13 +181,12 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
                 say("pomu_host: back on the normal map from the event map in " +
                     std::to_string(director->getTotalFrames()) + " frames");
-                return true;
+                return LegStep::DONE;
             }
             break;
         }
-    }
-    say("pomu_host: the walk to the event map and back stopped in " + scene);
-    return false;
+        return LegStep::GO_ON;
+    });
 }
 
 } // namespace pomuhost

@@ -1,8 +1,10 @@
 #pragma once
 // What the demo run's legs between map kinds share: the running scene and map
-// window, whether a map takes taps, the dialogs a map shows and the taps a
-// finger makes.
+// window, whether a map takes taps, the dialogs a map shows, the taps a finger
+// makes, and the main loop a leg runs in.
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 class AnimationPlayer;
@@ -27,5 +29,15 @@ namespace pomuhost::maplegs {
 [[nodiscard]] std::string typeName(const engine::Node& node);
 /// Runs a button part's tap as a finger on it would; false when the part is no button.
 bool press(AnimationPlayer* player, const std::string& part);
+
+/// What a leg's step says after a frame: go on, back where it set out, or stopped (its reason printed).
+enum class LegStep { GO_ON, DONE, FAILED };
+/// Runs the engine's main loop itself, printing scene changes and closing the notices a map opens with, and
+/// after each frame asks the step with the running map window (null outside the map scene): true once it
+/// says DONE; false when it says FAILED, the game shows a message or the deadline passes (the reason
+/// printed, `what` naming the place the leg went to).
+bool runMapLeg(const std::function<void(const std::string& line)>& print,
+               std::chrono::steady_clock::time_point deadline, const std::string& what,
+               const std::function<LegStep(MapBaseWnd* map)>& step);
 
 } // namespace pomuhost::maplegs

@@ -6,9 +6,7 @@
 #include "Data/FriendInfo.h"
 #include "Dialog/Dojo/DojoGetRewardDataSource.h"
 #include "Dialog/Dojo/DojoRankParts.h"
-#include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
-#include "UI/ScrollBarView.h"
 
 namespace {
 
@@ -30,11 +28,6 @@ DojoGetRewardDialog* DojoGetRewardDialog::create()
     return dialog;
 }
 
-void DojoGetRewardDialog::getButtonSettings(std::vector<ButtonResult>& settings)
-{
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_CANCEL});
-}
-
 bool DojoGetRewardDialog::init()
 {
     _result = DojoInfo::getInstance()->getDojoSeasonFinishResult();
@@ -43,9 +36,7 @@ bool DojoGetRewardDialog::init()
     if (!UiListBaseDialog::init())
         return false;
 
-    AnimationPlayer* card = _mainPlayer && _mainPlayer->spriteOfPart("set_user_dojo-rank")
-                                ? _mainPlayer->playerOfPart("set_user_dojo-rank")
-                                : nullptr;
+    AnimationPlayer* card = getPanel("set_user_dojo-rank");
     if (const PlayerData* me = GameManager::getInstance()->getMyPlayerData(); card && me) {
         DojoRankParts::setPlace(card, _result.rank);
         CommonUtil::setPicture(card, GameManager::getInstance()->getMyPlayerId(), me->getPictureId(),
@@ -59,21 +50,11 @@ bool DojoGetRewardDialog::init()
                             DojoRankParts::isEnglish() ? RANK_SIZE_EN : RANK_SIZE);
     CommonUtil::setDojoBelt(card, _result.dojoLevel);
 
-    if (_list)
-        _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
-    if (auto* list = dynamic_cast<ListLayer*>(_list))
-        list->updateData();
-    if (_scrollBar)
-        _scrollBar->refresh();
+    showList();
     return true;
 }
 
 engine::ui::TableView* DojoGetRewardDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
-    if (!panel)
-        return nullptr;
-    return createListLayer(this, new DojoGetRewardDataSource(this), engine::ui::ScrollView::Direction::VERTICAL,
-                           panel);
+    return makeListIn(LIST_PART, new DojoGetRewardDataSource(this));
 }

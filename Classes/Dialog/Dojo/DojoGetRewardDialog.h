@@ -4,12 +4,12 @@
 // season result; refuses to build without one marked present. Closes with 1.
 
 #include "Data/DojoInfo.h"
-#include "UI/UiListBaseDialog.h"
+#include "Dialog/Dojo/DojoListBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class DojoGetRewardDialog : public UiListBaseDialog
+class DojoGetRewardDialog : public DojoListBaseDialog
 {
   public:
     /// A new dialog; null when the holder's season result is not marked present or init fails.
@@ -25,11 +25,8 @@ class DojoGetRewardDialog : public UiListBaseDialog
 
   protected:
     DojoGetRewardDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_dojo.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_dojo"; }
     std::string getSsaeName() override { return "anm_dlg_dojo_reward"; }
     std::string getMotionName() override { return "dlg_dojo_reward"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
     DojoInfo::SeasonFinishResult _result;

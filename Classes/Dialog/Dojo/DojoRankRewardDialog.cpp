@@ -4,9 +4,7 @@
 #include "Data/DojoInfo.h"
 #include "Dialog/Dojo/DojoRankParts.h"
 #include "Dialog/Dojo/DojoRankRewardDataSource.h"
-#include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
-#include "UI/ScrollBarView.h"
 
 #include <algorithm>
 
@@ -29,11 +27,6 @@ DojoRankRewardDialog* DojoRankRewardDialog::create()
     return dialog;
 }
 
-void DojoRankRewardDialog::getButtonSettings(std::vector<ButtonResult>& settings)
-{
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_CANCEL});
-}
-
 int DojoRankRewardDialog::getScrollCount(int rank, int rows, bool topRank)
 {
     if (topRank)
@@ -51,18 +44,11 @@ bool DojoRankRewardDialog::init()
     if (!UiListBaseDialog::init())
         return false;
 
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
-    DojoRankParts::putLabel(panel, "systemfont_season",
+    DojoRankParts::putLabel(getPanel(LIST_PART), "systemfont_season",
                             DojoRankParts::seasonText(CommonUtil::getDojoRoundStr(DojoInfo::getActiveDojoEventId())),
                             DojoRankParts::isEnglish() ? SEASON_SIZE_EN : SEASON_SIZE);
 
-    if (_list)
-        _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
-    if (auto* list = dynamic_cast<ListLayer*>(_list))
-        list->updateData();
-    if (_scrollBar)
-        _scrollBar->refresh();
+    showList();
 
     if (_list) {
         const float count = static_cast<float>(getScrollCount(_rank, static_cast<int>(_rows.size()), _topRank));
@@ -74,10 +60,5 @@ bool DojoRankRewardDialog::init()
 
 engine::ui::TableView* DojoRankRewardDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
-    if (!panel)
-        return nullptr;
-    return createListLayer(this, new DojoRankRewardDataSource(this), engine::ui::ScrollView::Direction::VERTICAL,
-                           panel);
+    return makeListIn(LIST_PART, new DojoRankRewardDataSource(this));
 }

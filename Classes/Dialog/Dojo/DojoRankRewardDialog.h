@@ -2,14 +2,14 @@
 // The reward of every dojo rank, the ranks I reached marked, scrolled to my
 // place in the ladder. Closes with 1.
 
-#include "UI/UiListBaseDialog.h"
+#include "Dialog/Dojo/DojoListBaseDialog.h"
 
 #include <string>
 #include <vector>
 
 class EventDojoLevelRewardMast;
 
-class DojoRankRewardDialog : public UiListBaseDialog
+class DojoRankRewardDialog : public DojoListBaseDialog
 {
   public:
     /// The scroll step of one rank (pixels).
@@ -34,11 +34,8 @@ class DojoRankRewardDialog : public UiListBaseDialog
 
   protected:
     DojoRankRewardDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_dojo.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_dojo"; }
     std::string getSsaeName() override { return "anm_dlg_dojo_rank-reward"; }
     std::string getMotionName() override { return "dlg_dojo_rank-reward"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
     std::vector<const EventDojoLevelRewardMast*> _rows;

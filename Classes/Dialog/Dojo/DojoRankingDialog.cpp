@@ -7,11 +7,9 @@
 #include "Dialog/Dojo/DojoRankParts.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileOtherDialog.h"
-#include "UI/ListLayer.h"
 #include "UI/ListViewCell.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
-#include "UI/ScrollBarView.h"
 
 #include <algorithm>
 
@@ -43,11 +41,6 @@ DojoRankingDialog* DojoRankingDialog::create()
     return dialog;
 }
 
-void DojoRankingDialog::getButtonSettings(std::vector<ButtonResult>& settings)
-{
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_CANCEL});
-}
-
 const FriendData* DojoRankingDialog::findPlayer(const std::string& playerId) const
 {
     return DojoInfo::getInstance()->getDojoPlayer(playerId);
@@ -63,12 +56,6 @@ std::string DojoRankingDialog::getSeasonRound() const
     return CommonUtil::getDojoRoundStr(DojoInfo::getActiveDojoEventId());
 }
 
-AnimationPlayer* DojoRankingDialog::getListPlayer() const
-{
-    const char* part = getListPartName();
-    return _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
-}
-
 bool DojoRankingDialog::init()
 {
     if (!UiListBaseDialog::init())
@@ -82,14 +69,9 @@ bool DojoRankingDialog::init()
             return a.getRank() < b.getRank();
         return manager->isMyPlayerId(a.getPlayerId()) && !manager->isMyPlayerId(b.getPlayerId());
     });
-    if (_list)
-        _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
-    if (auto* list = dynamic_cast<ListLayer*>(_list))
-        list->updateData();
-    if (_scrollBar)
-        _scrollBar->refresh();
+    showList();
 
-    AnimationPlayer* panel = getListPlayer();
+    AnimationPlayer* panel = getPanel(getListPartName());
     DojoRankParts::putLabel(panel, "systemfont_season", DojoRankParts::seasonText(getSeasonRound()),
                             DojoRankParts::isEnglish() ? SEASON_SIZE_EN : SEASON_SIZE);
     if (showsPlaceCount() && panel && panel->spriteOfPart("num_set_right_num_3digit_1"))
@@ -97,19 +79,9 @@ bool DojoRankingDialog::init()
     return true;
 }
 
-engine::ui::TableView* DojoRankingDialog::makeListOver(RowSource* source)
-{
-    AnimationPlayer* panel = getListPlayer();
-    if (!panel) {
-        delete source;
-        return nullptr;
-    }
-    return createListLayer(this, source, engine::ui::ScrollView::Direction::VERTICAL, panel);
-}
-
 engine::ui::TableView* DojoRankingDialog::makeListLayer()
 {
-    return makeListOver(new DojoRankingDataSource(this));
+    return makeListIn(getListPartName(), new DojoRankingDataSource(this));
 }
 
 void DojoRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)

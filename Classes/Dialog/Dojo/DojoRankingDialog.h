@@ -5,7 +5,7 @@
 // built. Closes with 1.
 
 #include "Data/DojoRankingData.h"
-#include "UI/UiListBaseDialog.h"
+#include "Dialog/Dojo/DojoListBaseDialog.h"
 #include "UI/_ListDataSource.h"
 
 #include <memory>
@@ -14,7 +14,7 @@
 
 class FriendData;
 
-class DojoRankingDialog : public UiListBaseDialog
+class DojoRankingDialog : public DojoListBaseDialog
 {
   public:
     /// The row button that opens a player's profile.
@@ -54,11 +54,8 @@ class DojoRankingDialog : public UiListBaseDialog
 
   protected:
     DojoRankingDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_dojo.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_dojo"; }
     std::string getSsaeName() override { return "anm_dlg_dojo_ranking"; }
     std::string getMotionName() override { return "dlg_dojo_ranking"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
     /// The part holding the list, its season label and the count shown.
     [[nodiscard]] virtual const char* getListPartName() const { return "dlg_dojo_ranking"; }
@@ -68,10 +65,6 @@ class DojoRankingDialog : public UiListBaseDialog
     [[nodiscard]] virtual std::string getSeasonRound() const;
     /// Whether the panel tells how many places the ranking lists (the running season's does).
     [[nodiscard]] virtual bool showsPlaceCount() const { return true; }
-    /// Builds the list over this dialog's own row source.
-    engine::ui::TableView* makeListOver(RowSource* source);
-    /// The nested player of the list part, or null.
-    [[nodiscard]] AnimationPlayer* getListPlayer() const;
 
   private:
     std::vector<DojoRankingData> _rows;

@@ -6,9 +6,7 @@
 #include "Dialog/Dojo/DojoRecordDialog.h"
 #include "Dialog/Dojo/DojoRecordlistDataSource.h"
 #include "Dialog/Dojo/PastDojoRankingDialog.h"
-#include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
-#include "UI/ScrollBarView.h"
 
 #include <algorithm>
 
@@ -31,11 +29,6 @@ DojoRecordlistDialog* DojoRecordlistDialog::create()
     return dialog;
 }
 
-void DojoRecordlistDialog::getButtonSettings(std::vector<ButtonResult>& settings)
-{
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_CANCEL});
-}
-
 bool DojoRecordlistDialog::init()
 {
     const DojoInfo* dojo = DojoInfo::getInstance();
@@ -53,9 +46,7 @@ bool DojoRecordlistDialog::init()
     setCertificate("certificate_best", "button_dummy_certificate_2", dojo->getBestDojoRecordData());
 
     const std::string eventId = DojoInfo::getActiveDojoEventId();
-    AnimationPlayer* past = _mainPlayer && _mainPlayer->spriteOfPart(PAST_RANKING_PART)
-                                ? _mainPlayer->playerOfPart(PAST_RANKING_PART)
-                                : nullptr;
+    AnimationPlayer* past = getPanel(PAST_RANKING_PART);
     if (dojo->getDojoPlayStatus(eventId) != DojoInfo::PLAY_STATUS_NONE) {
         DojoRankParts::putLabel(past, "systemfont_round",
                                 DojoRankParts::seasonText(std::to_string(CommonUtil::getDojoRound(eventId) - 1)),
@@ -68,20 +59,14 @@ bool DojoRecordlistDialog::init()
         _mainPlayer->setPartVisible(PAST_RANKING_PART, false);
     }
 
-    if (_list)
-        _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
-    if (auto* list = dynamic_cast<ListLayer*>(_list))
-        list->updateData();
-    if (_scrollBar)
-        _scrollBar->refresh();
+    showList();
     return true;
 }
 
 void DojoRecordlistDialog::setCertificate(const std::string& part, const std::string& button,
                                           const DojoRecordData* record)
 {
-    AnimationPlayer* card =
-        _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    AnimationPlayer* card = getPanel(part);
     const DojoRecordData none;
     const DojoRecordData& shown = record ? *record : none;
     DojoRecordDialog::setDojoRecord(card, record ? shown.getDojoLevel() : 1, shown.getEventId(), shown.getPictureId(),
@@ -97,10 +82,5 @@ void DojoRecordlistDialog::setCertificate(const std::string& part, const std::st
 
 engine::ui::TableView* DojoRecordlistDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
-    if (!panel)
-        return nullptr;
-    return createListLayer(this, new DojoRecordlistDataSource(this), engine::ui::ScrollView::Direction::VERTICAL,
-                           panel);
+    return makeListIn(LIST_PART, new DojoRecordlistDataSource(this));
 }

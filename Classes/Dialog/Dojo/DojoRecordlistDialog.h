@@ -5,12 +5,12 @@
 // copy; the holder's list stays as it is. Closes with 1.
 
 #include "Data/DojoRecordData.h"
-#include "UI/UiListBaseDialog.h"
+#include "Dialog/Dojo/DojoListBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class DojoRecordlistDialog : public UiListBaseDialog
+class DojoRecordlistDialog : public DojoListBaseDialog
 {
   public:
     /// A new dialog; null when init fails.
@@ -26,11 +26,8 @@ class DojoRecordlistDialog : public UiListBaseDialog
 
   protected:
     DojoRecordlistDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_dojo.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_dojo"; }
     std::string getSsaeName() override { return "anm_dlg_dojo_recordlist"; }
     std::string getMotionName() override { return "dlg_dojo_recordlist"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
     /// A certificate of the panel from a record (rank 1 and nothing else without one), its button opening the

@@ -27,7 +27,7 @@ PastDojoRankingDialog* PastDojoRankingDialog::create()
 
 engine::ui::TableView* PastDojoRankingDialog::makeListLayer()
 {
-    return makeListOver(new DojoRankingDataSource(this));
+    return makeListIn(getListPartName(), new DojoRankingDataSource(this));
 }
 
 const FriendData* PastDojoRankingDialog::findPlayer(const std::string& playerId) const
