@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunDojo.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
 #include "host/DemoRunMap.h"
@@ -36,6 +37,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -523,9 +525,12 @@ int runStart(const DemoOptions& options)
 
     EventSample events;
     GiftSample gifts;
+    DojoSample dojo;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
         gifts = GiftSample::load(options.resourcesDir, data.master);
+        dojo = DojoSample::load(options.resourcesDir, data.master);
+        events.add(dojo.events);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
@@ -535,6 +540,7 @@ int runStart(const DemoOptions& options)
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
     scriptGiftServer(server, gifts, data.player);
+    scriptDojoServer(server, dojo);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -559,6 +565,8 @@ int runStart(const DemoOptions& options)
             return MapWndDinner::createWithCode(code);
         if (type == MapScene::MapType::EVENT)
             return MapWndEvent::createWithCode(code);
+        if (type == MapScene::MapType::DOJO)
+            return DojoWnd::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -737,7 +745,7 @@ int runStart(const DemoOptions& options)
                     if (!walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
                         break;
                     continue;
                 }

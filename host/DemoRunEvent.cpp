@@ -1,18 +1,17 @@
 #include "host/DemoRunEvent.h"
 
+#include "host/DemoRunLegs.h"
+
 #include "App/BaseScene.h"
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Core/JsonUtil.h"
+#include "Core/RapidJsonConfig.h"
 #include "Data/EventStageInfo.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
-#include "Core/JsonUtil.h"
-#include "Core/RapidJsonConfig.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
-#include "UI/BaseWnd.h"
-#include "UI/CommonDialog.h"
-#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SS5Menu.h"
 #include "Wnd/Map/EventButtonInfo.h"
@@ -29,15 +28,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
-#include <thread>
-#include <typeinfo>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -57,43 +50,6 @@ rapidjson::Document parsed(const std::string& text, const std::string& what)
     if (!document.IsObject())
         throw SampleError(what + ": not a JSON object");
     return document;
-}
-
-std::string sceneName()
-{
-    BaseScene* scene = BaseScene::getRunningBaseScene();
-    return scene ? scene->getSceneName() : "";
-}
-
-MapBaseWnd* runningMap()
-{
-    BaseScene* scene = BaseScene::getRunningBaseScene();
-    return scene ? dynamic_cast<MapBaseWnd*>(scene->getWnd()) : nullptr;
-}
-
-bool ready(MapBaseWnd* map)
-{
-    return map && map->isOpened() && map->isTapable();
-}
-
-// The first dialog under a node, depth first, or null.
-BaseDialog* dialogIn(engine::Node* root)
-{
-    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* dialog = dynamic_cast<BaseDialog*>(child))
-            return dialog;
-        if (BaseDialog* inner = dialogIn(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-std::string typeName(const engine::Node& node)
-{
-    int status = 0;
-    const char* mangled = typeid(node).name();
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && plain ? plain.get() : mangled;
 }
 
 // A finger on a stage's button of the map: its start dialog opens as a player's tap opens it.
@@ -122,6 +78,8 @@ std::string describeEventMap(MapWndEvent* map)
 
 } // namespace
 
+using namespace maplegs;
+
 std::string jsonText(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
@@ -130,18 +88,9 @@ std::string jsonText(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
-bool press(AnimationPlayer* player, const std::string& part)
+EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
 {
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite || !sprite->onTap || !sprite->isEnabledButton())
-        return false;
-    sprite->activateButton();
-    return true;
-}
-
-EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
-{
-    const fs::path path = fs::path(resourcesDir) / "sample" / "event.json";
+    const fs::path path = fs::path(resourcesDir) / "sample" / file;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw SampleError(path.string() + ": cannot be read");
@@ -184,6 +133,19 @@ void addSampleTables(const rapidjson::Value& tables, const std::string& what, st
     master = jsonText(merged);
 }
 
+void EventSample::add(const EventSample& other)
+{
+    rapidjson::Document list;
+    list.Parse(eventList.c_str());
+    rapidjson::Document more;
+    more.Parse(other.eventList.c_str());
+    if (!list.IsArray() || !more.IsArray())
+        throw SampleError("an event list is no array");
+    for (const auto& event : more.GetArray())
+        list.PushBack(rapidjson::Value(event, list.GetAllocator()), list.GetAllocator());
+    eventList = jsonText(list);
+}
+
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample)
 {
     server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":)" + sample.eventList + "}"));
@@ -213,141 +175,128 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
     bool fetched = false;
     // The player's event info, as the game refreshes it.
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
-    std::string scene = sceneName();
     engine::RefPtr<MapBaseWnd> left;
     int stageId = 0;
     int taps = 0;
     bool resultClosed = false;
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        const std::string now = sceneName();
-        if (now != scene) {
-            scene = now;
-            say("scene " + scene);
-        }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
-            return false;
-        }
-        MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
-        if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
-            BaseScene* running = BaseScene::getRunningBaseScene();
-            if (auto* puzzle = scene == "MainScene" && running ? dynamic_cast<MainWnd*>(running->getWnd()) : nullptr) {
-                if (step == Step::TO_PUZZLE)
-                    say("pomu_host: the puzzle of event stage " + std::to_string(stageId) + " began");
-                step = Step::IN_PUZZLE;
-                if (autoPlayStep(puzzle, say))
-                    ++taps;
-                continue;
+    // Back on a map from the puzzle: the result road begins.
+    const auto leavePuzzle = [&](MapBaseWnd* map) {
+        if (step != Step::IN_PUZZLE || !map)
+            return;
+        say("pomu_host: the event stage's puzzle ended after " + std::to_string(taps) + " taps");
+        step = Step::RESULT_ROAD;
+    };
+    // The stage's start dialog and the play's result are answered; other dialogs are notices to close.
+    const auto answer = [&](MapBaseWnd* map, BaseDialog* shown) -> DialogAnswer {
+        leavePuzzle(map);
+        if (step == Step::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
+            say("play event stage " + std::to_string(stageId));
+            if (!press(shown->getMainPlayer(), "button_all_play_1")) {
+                say("pomu_host: the event stage's play button takes no tap");
+                return DialogAnswer::FAILED;
             }
-            if (step == Step::IN_PUZZLE && map) {
-                say("pomu_host: the event stage's puzzle ended after " + std::to_string(taps) + " taps");
-                step = Step::RESULT_ROAD;
-            }
+            step = Step::TO_PUZZLE;
+            return DialogAnswer::ANSWERED;
         }
-        // The stage's start dialog and the play's result are answered; the notices a map opens with are read
-        // and closed, as a player closes them.
-        if (BaseDialog* shown = dialogIn(map)) {
-            if (!shown->isTapable() || shown->isClosing())
-                continue;
-            if (step == Step::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
-                say("play event stage " + std::to_string(stageId));
-                if (!press(shown->getMainPlayer(), "button_all_play_1")) {
-                    say("pomu_host: the event stage's play button takes no tap");
-                    return false;
+        if (auto* result = dynamic_cast<ResultDialog*>(shown); result && step == Step::RESULT_ROAD) {
+            const GameData* play = GameManager::getInstance()->getGameData();
+            say("event stage " + std::to_string(stageId) + " result: " + (result->isCleared() ? "cleared" : "failed") +
+                ", score " + std::to_string(play->getScore()) + ", flags " + std::to_string(play->getLastNumStar()) +
+                "; close");
+            result->close(ResultDialog::RESULT_CLOSE);
+            resultClosed = true;
+            return DialogAnswer::ANSWERED;
+        }
+        return DialogAnswer::NOTICE;
+    };
+    return runMapLeg(
+        print, deadline, "the event map, its stage",
+        [&](MapBaseWnd* map) {
+            if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
+                BaseScene* running = BaseScene::getRunningBaseScene();
+                if (auto* puzzle = !map && running ? dynamic_cast<MainWnd*>(running->getWnd()) : nullptr) {
+                    if (step == Step::TO_PUZZLE)
+                        say("pomu_host: the puzzle of event stage " + std::to_string(stageId) + " began");
+                    step = Step::IN_PUZZLE;
+                    if (autoPlayStep(puzzle, say))
+                        ++taps;
+                    return LegStep::GO_ON;
                 }
-                step = Step::TO_PUZZLE;
-                continue;
+                leavePuzzle(map);
             }
-            if (auto* result = dynamic_cast<ResultDialog*>(shown); result && step == Step::RESULT_ROAD) {
-                const GameData* play = GameManager::getInstance()->getGameData();
-                say("event stage " + std::to_string(stageId) + " result: " +
-                    (result->isCleared() ? "cleared" : "failed") + ", score " + std::to_string(play->getScore()) +
-                    ", flags " + std::to_string(play->getLastNumStar()) + "; close");
-                result->close(ResultDialog::RESULT_CLOSE);
-                resultClosed = true;
-                continue;
-            }
-            say("map notice " + typeName(*shown) + ": closed");
-            shown->close(E_RESULT_CANCEL);
-            continue;
-        }
-        switch (step) {
-        case Step::FETCHING:
-            if (fetched)
-                step = Step::ON_NORMAL_MAP;
-            break;
-        case Step::ON_NORMAL_MAP: {
-            if (!dynamic_cast<MapWndNormal*>(map) || !ready(map))
+            switch (step) {
+            case Step::FETCHING:
+                if (fetched)
+                    step = Step::ON_NORMAL_MAP;
                 break;
-            EventButtonInfo* eventMap = nullptr;
-            std::string column;
-            for (EventButtonInfo* button : map->getEventButtons()) {
-                column += (column.empty() ? "" : ", ") + std::to_string(button->getType()) +
-                          (button->getEventId().empty() ? "" : " " + button->getEventId());
-                if (!eventMap && button->getType() == EventButtonInfo::EVENT_MAP)
-                    eventMap = button;
-            }
-            if (!eventMap)
-                break; // the column refreshes once a second
-            say("event buttons: " + column);
-            say("open event map " + eventMap->getEventId());
-            if (!press(eventMap->getPlayer(), eventMap->getButtonName())) {
-                say("pomu_host: the event map's side button takes no tap");
-                return false;
-            }
-            left = map;
-            step = Step::TO_EVENT_MAP;
-            break;
-        }
-        case Step::TO_EVENT_MAP: {
-            auto* event = dynamic_cast<MapWndEvent*>(map);
-            if (!event || event == left.get() || !ready(event))
+            case Step::ON_NORMAL_MAP: {
+                if (!dynamic_cast<MapWndNormal*>(map) || !ready(map))
+                    break;
+                EventButtonInfo* eventMap = nullptr;
+                std::string column;
+                for (EventButtonInfo* button : map->getEventButtons()) {
+                    column += (column.empty() ? "" : ", ") + std::to_string(button->getType()) +
+                              (button->getEventId().empty() ? "" : " " + button->getEventId());
+                    if (!eventMap && button->getType() == EventButtonInfo::EVENT_MAP)
+                        eventMap = button;
+                }
+                if (!eventMap)
+                    break; // the column refreshes once a second
+                say("event buttons: " + column);
+                say("open event map " + eventMap->getEventId());
+                if (!press(eventMap->getPlayer(), eventMap->getButtonName())) {
+                    say("pomu_host: the event map's side button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = map;
+                step = Step::TO_EVENT_MAP;
                 break;
-            say(describeEventMap(event));
-            // The event's next stage, through its button on the map.
-            stageId = EventStageInfo::getInstance()->getProgressStageId();
-            say("open event stage " + std::to_string(stageId));
-            if (!tapStageButton(event, stageId)) {
-                say("pomu_host: event stage " + std::to_string(stageId) + " has no button that takes a tap");
-                return false;
             }
-            left = event;
-            step = Step::IN_STAGE_DIALOG;
-            break;
-        }
-        case Step::RESULT_ROAD: {
-            auto* event = dynamic_cast<MapWndEvent*>(map);
-            if (!resultClosed || !event || !ready(event))
+            case Step::TO_EVENT_MAP: {
+                auto* event = dynamic_cast<MapWndEvent*>(map);
+                if (!event || event == left.get() || !ready(event))
+                    break;
+                say(describeEventMap(event));
+                // The event's next stage, through its button on the map.
+                stageId = EventStageInfo::getInstance()->getProgressStageId();
+                say("open event stage " + std::to_string(stageId));
+                if (!tapStageButton(event, stageId)) {
+                    say("pomu_host: event stage " + std::to_string(stageId) + " has no button that takes a tap");
+                    return LegStep::FAILED;
+                }
+                left = event;
+                step = Step::IN_STAGE_DIALOG;
                 break;
-            say("pomu_host: the event map is tappable after the result road");
-            say("open normal map");
-            if (!press(event->getMapPlayer(), "button_normalmap_normalmap_1")) {
-                say("pomu_host: the event map's normal-map button takes no tap");
-                return false;
             }
-            left = event;
-            step = Step::TO_NORMAL_MAP;
-            break;
-        }
-        case Step::TO_NORMAL_MAP:
-            if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
-                say("pomu_host: back on the normal map from the event map in " +
-                    std::to_string(director->getTotalFrames()) + " frames");
-                return true;
+            case Step::RESULT_ROAD: {
+                auto* event = dynamic_cast<MapWndEvent*>(map);
+                if (!resultClosed || !event || !ready(event))
+                    break;
+                say("pomu_host: the event map is tappable after the result road");
+                say("open normal map");
+                if (!press(event->getMapPlayer(), "button_normalmap_normalmap_1")) {
+                    say("pomu_host: the event map's normal-map button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = event;
+                step = Step::TO_NORMAL_MAP;
+                break;
             }
-            break;
-        case Step::IN_STAGE_DIALOG:
-        case Step::TO_PUZZLE:
-        case Step::IN_PUZZLE:
-            break;
-        }
-    }
-    say("pomu_host: the walk to the event map, its stage and back stopped in " + scene);
-    return false;
+            case Step::TO_NORMAL_MAP:
+                if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
+                    say("pomu_host: back on the normal map from the event map in " +
+                        std::to_string(director->getTotalFrames()) + " frames");
+                    return LegStep::DONE;
+                }
+                break;
+            case Step::IN_STAGE_DIALOG:
+            case Step::TO_PUZZLE:
+            case Step::IN_PUZZLE:
+                break;
+            }
+            return LegStep::GO_ON;
+        },
+        answer);
 }
 
 } // namespace pomuhost

@@ -17,8 +17,6 @@
 #include <functional>
 #include <string>
 
-class AnimationPlayer;
-
 namespace pomuserver {
 class GameServer;
 }
@@ -30,9 +28,13 @@ struct EventSample
     /// The "eventList" array as JSON text.
     std::string eventList;
 
-    /// Reads the resources directory's "sample/event.json" and adds its "masterData" tables to the sample
-    /// master (the text of `SampleData::master`; rows of a table both hold are appended); throws SampleError.
-    static EventSample load(const std::string& resourcesDir, std::string& master);
+    /// Reads the resources directory's "sample/event.json" (or another file of that folder) and adds its
+    /// "masterData" tables to the sample master (the text of `SampleData::master`; rows of a table both hold
+    /// are appended); throws SampleError.
+    static EventSample load(const std::string& resourcesDir, std::string& master,
+                            const std::string& file = "event.json");
+    /// Appends the other sample's events to this one's list.
+    void add(const EventSample& other);
 };
 
 /// Adds a sample's master tables to the sample master (the text of `SampleData::master`; rows of a table both
@@ -41,8 +43,6 @@ void addSampleTables(const rapidjson::Value& tables, const std::string& what, st
 
 /// A JSON value as compact text.
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
-/// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
-bool press(AnimationPlayer* player, const std::string& part);
 
 /// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, and the event
 /// stage's play.

@@ -1,4 +1,5 @@
 #include "host/DemoRunGift.h"
+#include "host/DemoRunLegs.h"
 #include "host/DemoRunEvent.h"
 
 #include "App/BaseScene.h"
@@ -41,6 +42,8 @@
 namespace fs = std::filesystem;
 
 namespace pomuhost {
+
+using maplegs::press;
 
 namespace {
 

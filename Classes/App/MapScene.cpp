@@ -5,9 +5,11 @@
 #include "App/GameManager.h"
 #include "App/SceneWnd.h"
 #include "Data/DinnerInfo.h"
+#include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -153,6 +155,8 @@ std::vector<std::string> MapScene::getMapSsbpList(MapType type)
     switch (type) {
     case MapType::FEST:
         return {"ui/ui_menu_fes.ssbp"};
+    case MapType::DOJO:
+        return {"ui/ui_menu_dojo.ssbp"};
     case MapType::CRAFT:
         return {"ui/ui_menu_craft.ssbp", "ui/ui_menu_craft_wnd.ssbp"};
     default:
@@ -249,6 +253,8 @@ BaseWnd* MapScene::createWnd()
         return MapWndDinner::createWithCode(getCreateCode());
     if (_mapType == MapType::EVENT)
         return MapWndEvent::createWithCode(getCreateCode());
+    if (_mapType == MapType::DOJO)
+        return DojoWnd::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }
@@ -273,7 +279,9 @@ void MapScene::onWndClosed(EResultCode code)
         return;
     }
     if (code == 405) {
-        HttpInfo::getInstance()->reqGetDojoInfo([change](HttpData*) { change(); }, eventId);
+        // The normal map's dojo button leaves with no event id of its own: the running dojo event is meant.
+        const std::string dojoId = eventId.empty() ? DojoInfo::getActiveDojoEventId() : eventId;
+        HttpInfo::getInstance()->reqGetDojoInfo([change](HttpData*) { change(); }, dojoId);
         return;
     }
     change();

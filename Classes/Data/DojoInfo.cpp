@@ -324,18 +324,21 @@ bool DojoInfo::addDojoLevelRecordListFromJson(const rapidjson::Value& json)
     return true;
 }
 
-const DojoRecordData* DojoInfo::getPreDojoRecordData()
+// The lookups leave the list as the reply gave it: the screens that read it must show the same order each time.
+const DojoRecordData* DojoInfo::getPreDojoRecordData() const
 {
-    std::stable_sort(_records.begin(), _records.end(),
-                     [](const auto& a, const auto& b) { return a->getRecordDate() > b->getRecordDate(); });
-    return _records.empty() ? nullptr : _records.front().get();
+    const auto newest = std::max_element(_records.begin(), _records.end(), [](const auto& a, const auto& b) {
+        return a->getRecordDate() < b->getRecordDate();
+    });
+    return newest == _records.end() ? nullptr : newest->get();
 }
 
-const DojoRecordData* DojoInfo::getBestDojoRecordData()
+const DojoRecordData* DojoInfo::getBestDojoRecordData() const
 {
-    std::stable_sort(_records.begin(), _records.end(),
-                     [](const auto& a, const auto& b) { return a->getDojoLevel() > b->getDojoLevel(); });
-    return _records.empty() ? nullptr : _records.front().get();
+    const auto best = std::max_element(_records.begin(), _records.end(), [](const auto& a, const auto& b) {
+        return a->getDojoLevel() < b->getDojoLevel();
+    });
+    return best == _records.end() ? nullptr : best->get();
 }
 
 void DojoInfo::setDojoRankUpReward(int commodityId, int amount, int paramId)
@@ -374,11 +377,16 @@ int64_t DojoInfo::getEndDate(const std::string& eventId) const
     return event ? event->getEndDate() : 0;
 }
 
-int DojoInfo::getDojoPlayStatus() const
+std::string DojoInfo::getActiveDojoEventId()
 {
     const EventData* event =
         GameManager::getInstance()->getEventInfo()->getActiveEventData(EventData::EVENT_TYPE_DOJO, false);
-    return getDojoPlayStatus(event ? event->getEventId() : std::string());
+    return event ? event->getEventId() : std::string();
+}
+
+int DojoInfo::getDojoPlayStatus() const
+{
+    return getDojoPlayStatus(getActiveDojoEventId());
 }
 
 int DojoInfo::getDojoPlayStatus(const std::string& eventId) const

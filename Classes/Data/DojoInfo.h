@@ -128,10 +128,10 @@ class DojoInfo
     {
         return _records;
     }
-    /// My newest record (the records left newest first), or null.
-    const DojoRecordData* getPreDojoRecordData();
-    /// My best record (the records left best first), or null.
-    const DojoRecordData* getBestDojoRecordData();
+    /// My newest record, or null; the list keeps its order (of two records of one date, the earlier listed).
+    [[nodiscard]] const DojoRecordData* getPreDojoRecordData() const;
+    /// My best record, or null; the list keeps its order (of two records of one rank, the earlier listed).
+    [[nodiscard]] const DojoRecordData* getBestDojoRecordData() const;
 
     /// The reward of the last rank-up.
     void setDojoRankUpReward(int commodityId, int amount, int paramId);
@@ -142,9 +142,13 @@ class DojoInfo
     void setDojoSeasonFinishResultReward(int commodityId, int amount, int paramId);
     [[nodiscard]] const SeasonFinishResult& getDojoSeasonFinishResult() const { return _seasonFinish; }
     void clearDojoSeasonFinishResult();
+    /// Marks the season result present or shown (the rest of it stays).
+    void setDojoSeasonFinishResultFlag(bool flag) { _seasonFinish.flag = flag; }
 
     /// The end of that dojo event in Unix ms, 0 without one.
     [[nodiscard]] int64_t getEndDate(const std::string& eventId) const;
+    /// The id of the running dojo event (its end day not counted), empty without one.
+    [[nodiscard]] static std::string getActiveDojoEventId();
     /// PLAY_STATUS_... of the running dojo event.
     [[nodiscard]] int getDojoPlayStatus() const;
     /// PLAY_STATUS_... of a dojo event: closed when it ends within the second or I have not cleared the last

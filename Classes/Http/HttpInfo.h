@@ -414,7 +414,8 @@ public:
     [[nodiscard]] static std::vector<int> getPomuIdList(const rapidjson::Value& json);
     /// The craft info reply into `CraftInfo`: the team numbers it carries and every list.
     static void receiveGetCraftInfo(const rapidjson::Value& reply);
-    /// The dojo info reply into `DojoInfo`.
+    /// The dojo info reply into `DojoInfo`, with the first entry of "dojoLevelResultList" (and of its
+    /// "dojoLevelRankingRewardList") as the season result marked present.
     static void receiveGetDojoInfo(const rapidjson::Value& reply);
     /// The dojo part of a dojo stage result: previous and current rank ("preDojoLevel", "nowDojoLevel", -1
     /// when missing), "dojoLevelStepCount", the rank-up reward of "rewardList" and the running ranking.

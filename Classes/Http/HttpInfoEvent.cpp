@@ -179,7 +179,42 @@ void HttpInfo::reqGetDojoInfo(const HttpData::Callback& callback, const std::str
 
 void HttpInfo::receiveGetDojoInfo(const rapidjson::Value& reply)
 {
-    require(GameManager::getInstance()->getDojoInfo()->setDojoInfoFromJson(reply), "dojo info");
+    using Kind = ReplyArray::EKind;
+    // The season result is checked with the rest of the reply, before the holder takes any of it.
+    const rapidjson::Value* results = ReplyArray::rows(reply, "dojoLevelResultList",
+                                                       {{"eventId", Kind::TEXT},
+                                                        {"dojoLevel", Kind::INT},
+                                                        {"userName", Kind::TEXT},
+                                                        {"pictureId", Kind::INT},
+                                                        {"pictureIdFlg", Kind::INT, false},
+                                                        {"titleId", Kind::INT},
+                                                        {"rank", Kind::INT},
+                                                        {"dojoLevelRankingRewardList", Kind::OBJECT_ARRAY, false}});
+    require(results || ReplyArray::check(reply, "dojoLevelResultList") == ReplyArray::EState::ABSENT,
+            "dojo season result");
+    const rapidjson::Value* result = results && !results->Empty() ? &(*results)[0] : nullptr;
+    const rapidjson::Value* rewards = result ? JsonUtil::FindMember(*result, "dojoLevelRankingRewardList") : nullptr;
+    const rapidjson::Value* reward = rewards && !rewards->Empty() ? &(*rewards)[0] : nullptr;
+    require(!reward || ReplyArray::hasKeys(*reward, {{"commodityId", Kind::INT, false},
+                                                     {"amount", Kind::INT, false},
+                                                     {"paramId", Kind::INT, false}}),
+            "dojo season reward");
+
+    DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    // The reader clears the last season result.
+    require(dojo->setDojoInfoFromJson(reply), "dojo info");
+    if (!result)
+        return;
+    dojo->setDojoSeasonFinishResult(true, JsonUtil::ExtractString(*result, "eventId", ""),
+                                    JsonUtil::ExtractInt(*result, "dojoLevel", 0),
+                                    JsonUtil::ExtractString(*result, "userName", ""),
+                                    JsonUtil::ExtractInt(*result, "pictureId", 0),
+                                    JsonUtil::ExtractInt(*result, "pictureIdFlg", 0),
+                                    JsonUtil::ExtractInt(*result, "titleId", 0), JsonUtil::ExtractInt(*result, "rank", 0));
+    if (reward)
+        dojo->setDojoSeasonFinishResultReward(JsonUtil::ExtractInt(*reward, "commodityId", 0),
+                                              JsonUtil::ExtractInt(*reward, "amount", 0),
+                                              JsonUtil::ExtractInt(*reward, "paramId", 0));
 }
 
 void HttpInfo::reqFestRanking(const HttpData::Callback& callback, const std::string& eventId)

@@ -8,6 +8,7 @@
 #include "Data/EventTutorialInfo.h"
 #include "Data/MapPouchStageData.h"
 #include "ShellServerTest.h"
+#include "Wnd/Dojo/DojoWnd.h"
 
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
@@ -173,12 +174,22 @@ TEST_F(MapSceneServerTest, MapsAskTheServerBeforeTheyOpenAndBeforeTheyReopen)
     }));
     EXPECT_EQ(server.requestCount("/dinner/getDinnerInfo"), 1u) << "the dinner map opens on its information";
 
+    // A map of no event of its own (the normal map's dojo button) asks for the running dojo event's.
+    EventInfo::getInstance()->addEventData("dojo1", 1, 16, 0, 4102444800000, 0, 0, 0, 0, false, {}, {}, 0, 0);
     BaseScene::getRunningBaseScene()->getWnd()->close(static_cast<EResultCode>(405));
     ASSERT_TRUE(pomutest::stepUntil([] {
         BaseScene* scene = BaseScene::getRunningBaseScene();
-        return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == 4;
+        return scene && std::string(scene->getSceneName()) == "MapScene" && scene->getCreateCode() == 4 &&
+               scene->getWnd();
     }));
     EXPECT_EQ(server.requestCount("/eventDojo/getDojoInfo"), 1u) << "the dojo reopens on fresh information";
+    for (const pomuserver::ReceivedRequest& request : server.requests()) {
+        rapidjson::Document body;
+        body.Parse(request.body.c_str());
+        if (request.path == "/eventDojo/getDojoInfo")
+            EXPECT_STREQ(body["eventId"].GetString(), "dojo1");
+    }
+    EXPECT_NE(dynamic_cast<DojoWnd*>(BaseScene::getRunningBaseScene()->getWnd()), nullptr) << "the dojo map";
 }
 
 // Opens the map scene with a create code as a closing window does, and runs frames until its window exists.

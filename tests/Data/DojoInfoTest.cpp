@@ -153,10 +153,13 @@ TEST_F(DojoInfoTest, RankingsAreKeptInRankOrderAndReplacedByEachReply)
     EXPECT_EQ(dojo->getDojoRankingList().front()->getPlayerId(), "a");
     EXPECT_EQ(dojo->getDojoRankingData("a")->getRank(), 9);
 
-    // Each record query sorts the one list its own way.
+    // The record queries find the best and the newest, and the list stays in reply order.
     EXPECT_EQ(dojo->getBestDojoRecordData()->getEventId(), "d2");
     EXPECT_EQ(dojo->getPreDojoRecordData()->getEventId(), "d3");
-    EXPECT_EQ(dojo->getDojoRecordList().back()->getEventId(), "d2");
+    std::vector<std::string> records;
+    for (const auto& record : dojo->getDojoRecordList())
+        records.push_back(record->getEventId());
+    EXPECT_EQ(records, (std::vector<std::string>{"d1", "d2", "d3"}));
 
     // A malformed reply changes nothing; the next reply leaves nothing of the last.
     EXPECT_FALSE(info(R"({"dojoLevel":4,"dojoLevelRankingList":[{"playerId":"x","rank":1,"dojoLevel":1}]})"));

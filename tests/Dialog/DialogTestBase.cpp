@@ -535,31 +535,16 @@ AnimationPlayer* DialogTestBase::nested(AnimationPlayer* player, const std::stri
 
 bool DialogTestBase::visible(AnimationPlayer* player, const std::string& part) { return pomutest::partVisible(player, part); }
 
-int DialogTestBase::number(AnimationPlayer* player, const std::string& part)
-{
-    AnimationPlayer* digits = nested(player, part);
-    auto* cell = digits ? digits->getChildByName<NumberSpriteCell*>("NumberSprite") : nullptr;
-    return cell ? cell->getTargetNumber() : -1;
-}
+int DialogTestBase::number(AnimationPlayer* player, const std::string& part) { return pomutest::partNumber(player, part); }
 
 std::string DialogTestBase::label(AnimationPlayer* player, const std::string& part)
 {
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite)
-        return "";
-    for (engine::Node* child : sprite->getChildren())
-        if (auto* text = dynamic_cast<engine::Label*>(child))
-            return text->getString();
-    return "";
+    return pomutest::partLabel(player, part);
 }
 
 std::string DialogTestBase::cellName(AnimationPlayer* player, const std::string& part)
 {
-    ss::PartState state;
-    if (!player || !player->getPartState(state, part) || state.cell < 0)
-        return "";
-    const ss::Cell* cell = player->getCell(state.cell);
-    return cell ? cell->name : "";
+    return pomutest::partCellName(player, part);
 }
 
 std::string DialogTestBase::messageShown() const

@@ -184,6 +184,15 @@ std::vector<ReaderCase> cases()
          R"({"sugorokuExcecuteFlag":1,"boardMapId":3,"blockId":12,"sugorokuLap":2})",
          R"({"sugorokuExcecuteFlag":1,"boardMapId":"3","blockId":12,"sugorokuLap":2})",
          [] { return GameManager::getInstance()->getSugorokuInfo()->getSugorokuData().getBoardMapId() == 3; }},
+        {"/eventDojo/getDojoInfo", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetDojoInfo(d, "E7"); },
+         R"({"dojoLevel":3,"dojoLevelResultList":[{"eventId":"E6","dojoLevel":2,"userName":"me","pictureId":1,
+             "titleId":0,"rank":4,"dojoLevelRankingRewardList":[{"commodityId":502,"amount":5}]}]})",
+         R"({"dojoLevel":3,"dojoLevelResultList":[{"eventId":"E6","dojoLevel":2}]})",
+         [] {
+             const DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+             return dojo->getDojoLevelValue() == 3 && dojo->getDojoSeasonFinishResult().flag &&
+                    dojo->getDojoSeasonFinishResult().reward.getAmount() == 5;
+         }},
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},
@@ -467,6 +476,35 @@ TEST_F(HttpReadersTest, DojoInfoDefaultsWhatTheReplyLeavesOut)
     EXPECT_EQ(dojo->getPreDojoLevel(), -1);
     EXPECT_EQ(dojo->getDojoLevelStepCount(), 0);
     EXPECT_EQ(dojo->getIsOutOfTerm(), 1);
+}
+
+TEST_F(HttpReadersTest, DojoInfoMarksTheFirstSeasonResultPresentWithItsReward)
+{
+    DojoInfo* dojo = GameManager::getInstance()->getDojoInfo();
+    const auto exchange = [this](const std::string& reply) {
+        server.on("/eventDojo/getDojoInfo", Reply(reply));
+        bool done = false;
+        http()->reqGetDojoInfo([&](HttpData*) { done = true; }, "D1");
+        EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        return done;
+    };
+    ASSERT_TRUE(exchange(R"({"dojoLevel":7,"dojoLevelResultList":[
+        {"eventId":"D0","dojoLevel":45,"userName":"me","pictureId":3,"titleId":8,"rank":12,
+         "dojoLevelRankingRewardList":[{"commodityId":502,"amount":30,"paramId":0},{"commodityId":1,"amount":1}]},
+        {"eventId":"Dx","dojoLevel":1,"userName":"x","pictureId":1,"titleId":0,"rank":1}]})"));
+    const DojoInfo::SeasonFinishResult& result = dojo->getDojoSeasonFinishResult();
+    EXPECT_TRUE(result.flag);
+    EXPECT_EQ(result.eventId, "D0");
+    EXPECT_EQ(result.dojoLevel, 45);
+    EXPECT_EQ(result.userName, "me");
+    EXPECT_EQ(result.pictureId, 3);
+    EXPECT_EQ(result.pictureIdFlg, 0) << "0 when missing";
+    EXPECT_EQ(result.titleId, 8);
+    EXPECT_EQ(result.rank, 12);
+    EXPECT_EQ(result.reward.getCommodityId(), 502);
+    EXPECT_EQ(result.reward.getAmount(), 30);
+    EXPECT_EQ(dojo->getDojoLevelValue(), 7);
+
 }
 
 TEST_F(HttpReadersTest, DojoStageResultSetsTheRanksAndTheirDefaults)

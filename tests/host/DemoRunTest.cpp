@@ -62,7 +62,7 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, its first stage played from the stage's button, and back on the
     // normal map.
@@ -81,6 +81,17 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // The dojo map through the normal map's dojo button, and back: the sample player has not cleared the
+    // world yet, so the dojo waits for them.
+    const auto dojo = std::find(lines.begin(), lines.end(), "open dojo map");
+    ASSERT_NE(dojo, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(dojo, lines.end(),
+                        "dojo map window: event demo_dojo, play status 1, menu map_dojo/dojo_before, rank -1, plays left 2"),
+              lines.end());
+    const auto back = std::find_if(dojo, lines.end(), [](const std::string& line) {
+        return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
+    });
+    EXPECT_NE(back, lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -196,6 +207,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"gift sample without its gifts",
          [](const fs::path& s) { std::ofstream(s / "gift.json") << R"({"masterData":{},"loginBonus":{}})"; },
          "gift.json"},
+        {"dojo without its dojo info",
+         [](const fs::path& s) { std::ofstream(s / "dojo.json") << R"({"masterData":{},"eventList":[]})"; },
+         "dojo.json"},
         {"gacha line-up without its list",
          [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
          "gacha_lineup.json"},

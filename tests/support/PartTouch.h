@@ -22,5 +22,11 @@ void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engi
 [[nodiscard]] AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part);
 /// Whether the part shows in the player's current frame.
 [[nodiscard]] bool partVisible(AnimationPlayer* player, const std::string& part);
+/// The number a part's number cell shows, -1 without one.
+[[nodiscard]] int partNumber(AnimationPlayer* player, const std::string& part);
+/// The text of the first label hung on a part, empty without one.
+[[nodiscard]] std::string partLabel(AnimationPlayer* player, const std::string& part);
+/// The name of the cell a part shows, empty for its own.
+[[nodiscard]] std::string partCellName(AnimationPlayer* player, const std::string& part);
 
 } // namespace pomutest

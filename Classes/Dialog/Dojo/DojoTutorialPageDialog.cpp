@@ -1,0 +1,86 @@
+#include "Dialog/Dojo/DojoTutorialPageDialog.h"
+
+#include "UI/Player/AnimationPlayer.h"
+#include "UI/ScrollBarView.h"
+
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* PAGE_PART = "dlg_option_tutorial_dlg_tutori_2";
+
+} // namespace
+
+DojoTutorialPageDialog* DojoTutorialPageDialog::create()
+{
+    auto* dialog = new DojoTutorialPageDialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+DojoTutorialPageDialog::~DojoTutorialPageDialog()
+{
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(_sheetName + ".plist");
+    engine::TextureCache::getInstance()->removeTextureForKey(_sheetName + ".png");
+}
+
+void DojoTutorialPageDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+{
+    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
+}
+
+bool DojoTutorialPageDialog::init()
+{
+    if (!BaseDialog::init())
+        return false;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(_sheetName + ".plist");
+
+    AnimationPlayer* page =
+        _mainPlayer && _mainPlayer->spriteOfPart(PAGE_PART) ? _mainPlayer->playerOfPart(PAGE_PART) : nullptr;
+    if (!page)
+        return true;
+    page->setCascadeOpacityEnabled(true);
+    // A page without its area stays empty.
+    if (page->indexOfPart("scroll_area") < 0)
+        return true;
+    engine::Size view = getListWndSize(page, "scroll_area");
+
+    engine::Node* container = engine::Node::create();
+    container->setCascadeOpacityEnabled(true);
+    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(PICTURE_FRAME)) {
+        if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(PICTURE_FRAME)) {
+            picture->setAnchorPoint(engine::Vec2(0, 0));
+            container->addChild(picture);
+            container->setContentSize(picture->getContentSize());
+        }
+    }
+    const engine::Size picture = container->getContentSize();
+    if (picture.width < view.width)
+        view.width = picture.width;
+
+    _scrollView = engine::ui::ScrollView::create(view, container);
+    _scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    _scrollView->setBounceable(false);
+    _scrollView->setDelegate(this);
+    _scrollView->setPosition(engine::Vec2(0, -view.height));
+    _scrollView->setCascadeOpacityEnabled(true);
+    page->addChildNode("anc_list_item", _scrollView, 0);
+    // The picture's top first, a short one too.
+    container->setPosition(engine::Vec2(0, -(picture.height - view.height)));
+    _scrollBar = ScrollBarView::createWithView(_scrollView, ScrollBarView::BAR_VERTICAL_TRACK);
+    return true;
+}
+
+void DojoTutorialPageDialog::scrollViewDidScroll(engine::ui::ScrollView* /*view*/)
+{
+    if (_scrollBar)
+        _scrollBar->refresh();
+}
