@@ -23,9 +23,9 @@ UiPack layout(const std::string& name, std::vector<UiPart> parts)
 
 /// A list panel: the list hangs below the anchor, its view sized by the area part.
 std::vector<UiPart> listParts(std::vector<UiPart> more, const std::string& suffix = "", float width = 580,
-                              float height = 720)
+                              float height = 720, float top = 300)
 {
-    more.emplace_back("anc_list_item" + suffix, "null", -width / 2, 300);
+    more.emplace_back("anc_list_item" + suffix, "null", -width / 2, top);
     more.emplace_back("scroll_area" + suffix, "null", 0, 0, width, height);
     return more;
 }
@@ -97,13 +97,13 @@ void writeFriendDataProject()
                        place.parts({"b:button_common_ok_1", "i:dlg_prof_icon_normal=icon_normal/main"}),
                        std::vector<UiAnime>{UiAnime("dlg_prof_icon_normal")});
     packs.push_back(layout("icon_normal", listParts(listParts(place.parts(iconParts), "_1", 600, 136), "_2", 600,
-                                                    136) +
+                                                    136, 100) +
                                               std::vector<UiPart>{userIcon1}));
     packs.emplace_back("anm_dlg_prof_icon",
                        place.parts({"b:button_common_ok_1", "i:dlg_prof_icon_dlg_prof_icon_1=icon_initial/main"}),
                        std::vector<UiAnime>{UiAnime("dlg_prof_icon_1")});
     packs.push_back(layout("icon_initial",
-                           listParts(listParts(place.parts(iconParts), "", 600, 136), "_2", 600, 136) +
+                           listParts(listParts(place.parts(iconParts), "", 600, 136), "_2", 600, 136, 100) +
                                std::vector<UiPart>{userIcon1}));
     const UiPart select("button_base_select", "button", 60, 68);
     packs.emplace_back("set_prof_icon", std::vector<UiPart>{select, UiPart("usericon", "null"), UiPart("ui_usericon_dummy")},
