@@ -1,5 +1,6 @@
-// The picture share dialogs and the profile card against the Java stand-ins: the save button copies the picture file of the
-// writable directory into the gallery, and each answer of the copy leads to that dialog's own notice.
+// The picture share dialogs and the profile card against the Java stand-ins: the save button copies the
+// picture file of the writable directory into the gallery, and each answer of the copy leads to that
+// dialog's own notice.
 
 #include "Dialog/Map/OvertakeWorldRecordDialog.h"
 #include "Dialog/Map/PomuShareDialog.h"
