@@ -1,5 +1,6 @@
 #include "host/DemoRun.h"
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunFriend.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -495,10 +496,19 @@ int runStart(const DemoOptions& options)
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
     }
+    FriendSample friendSample;
+    try {
+        friendSample = FriendSample::load(options.resourcesDir);
+    } catch (const SampleError& error) {
+        print(std::string("pomu_host: broken sample data: ") + error.what());
+        return 1;
+    }
     pomuserver::GameServer server;
     StoredSet stored;
+    std::shared_ptr<FriendServerState> friendState;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
+    scriptFriendServer(server, friendSample, friendState);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -549,6 +559,7 @@ int runStart(const DemoOptions& options)
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
+        bool friendsWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -713,6 +724,15 @@ int runStart(const DemoOptions& options)
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
                     if (!walkEventMap(print, deadline))
+                        break;
+                    continue;
+                }
+                if (!friendsWalked) {
+                    // My profile, then the friend window: a search by the sample's friend code and a request.
+                    friendsWalked = true;
+                    const std::string code =
+                        friendSample.searchable.empty() ? std::string() : friendSample.searchable.front().first;
+                    if (!walkFriends(print, code, deadline))
                         break;
                     continue;
                 }
