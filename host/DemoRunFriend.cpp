@@ -54,7 +54,7 @@ namespace {
 // The friend ranking's search button closes it with this code; the map then opens the friend window.
 constexpr int RANKING_TO_FRIEND_SEARCH = 201;
 
-std::string jsonText(const rapidjson::Value& value)
+std::string compactJson(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -173,15 +173,15 @@ FriendSample FriendSample::load(const std::string& resourcesDir)
         !recommended->value.IsArray() || searchable == sample.MemberEnd() || !searchable->value.IsArray())
         throw SampleError(path.string() + ": needs \"friendList\", \"friendRecommendList\" and \"searchable\" arrays");
     FriendSample out;
-    out.friendList = jsonText(friends->value);
-    out.recommendList = jsonText(recommended->value);
+    out.friendList = compactJson(friends->value);
+    out.recommendList = compactJson(recommended->value);
     for (const auto& entry : searchable->value.GetArray()) {
         const auto code = entry.IsObject() ? entry.FindMember("friendCode") : entry.MemberEnd();
         const auto player = entry.IsObject() ? entry.FindMember("player") : entry.MemberEnd();
         if (!entry.IsObject() || code == entry.MemberEnd() || !code->value.IsString() || player == entry.MemberEnd() ||
             !player->value.IsObject())
             throw SampleError(path.string() + ": a searchable entry needs \"friendCode\" (text) and \"player\" (object)");
-        out.searchable.emplace_back(code->value.GetString(), jsonText(player->value));
+        out.searchable.emplace_back(code->value.GetString(), compactJson(player->value));
     }
     return out;
 }
@@ -196,7 +196,7 @@ void scriptFriendServer(pomuserver::GameServer& server, const FriendSample& samp
     recommended.Parse(sample.recommendList.c_str());
     for (const auto& player : recommended.GetArray())
         if (player.IsObject() && player.HasMember("playerId") && player["playerId"].IsString())
-            state->players.emplace_back(player["playerId"].GetString(), jsonText(player));
+            state->players.emplace_back(player["playerId"].GetString(), compactJson(player));
     for (const auto& [code, player] : sample.searchable) {
         rapidjson::Document parsed;
         parsed.Parse(player.c_str());
