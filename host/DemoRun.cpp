@@ -2,6 +2,7 @@
 #include "host/DemoRunDojo.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
+#include "host/DemoRunFriend.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -526,21 +527,25 @@ int runStart(const DemoOptions& options)
     EventSample events;
     GiftSample gifts;
     DojoSample dojo;
+    FriendSample friendSample;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
         gifts = GiftSample::load(options.resourcesDir, data.master);
         dojo = DojoSample::load(options.resourcesDir, data.master);
         events.add(dojo.events);
+        friendSample = FriendSample::load(options.resourcesDir);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
     }
     pomuserver::GameServer server;
     StoredSet stored;
+    std::shared_ptr<FriendServerState> friendState;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
     scriptGiftServer(server, gifts, data.player);
     scriptDojoServer(server, dojo);
+    scriptFriendServer(server, friendSample, friendState);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -596,6 +601,7 @@ int runStart(const DemoOptions& options)
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
+        bool friendsWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -746,6 +752,15 @@ int runStart(const DemoOptions& options)
                         break;
                     eventWalked = true;
                     if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
+                        break;
+                    continue;
+                }
+                if (!friendsWalked) {
+                    // My profile, then the friend window: a search by the sample's friend code and a request.
+                    friendsWalked = true;
+                    const std::string code =
+                        friendSample.searchable.empty() ? std::string() : friendSample.searchable.front().first;
+                    if (!walkFriends(print, code, deadline))
                         break;
                     continue;
                 }

@@ -645,6 +645,11 @@ void HttpInfo::fail(std::unique_ptr<HttpData> data, HttpException::ErrCode code,
                                     [resetMaster](EResultCode) { GameManager::getInstance()->goToTitle(resetMaster); });
 }
 
+std::string HttpInfo::getRefusalMessage(int resultCode)
+{
+    return errorMessage(ErrCode::RESULT_CODE, resultCode);
+}
+
 void HttpInfo::closeOverlay(HttpData& data)
 {
     if (!data._overlayOpen)

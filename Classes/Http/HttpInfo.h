@@ -357,7 +357,8 @@ public:
     void reqSetPictureId(const HttpData::Callback& callback, int pictureId, int pictureKind);
     /// "/player/setTitleId" with "titleId", overlay.
     void reqSetTitleId(const HttpData::Callback& callback, int titleId);
-    /// "/player/setUserName" with "userName", overlay.
+    /// "/player/setUserName" with "userName", overlay. Through: every code (a refused name is the name
+    /// entry's to tell; the game goes on).
     void reqSetUserName(const HttpData::Callback& callback, const std::string& userName);
     /// "/pomu/setMyPomu" with "myPomuIdList" and "backgroundId"; overlay by the flag.
     void reqSetMyPomu(const HttpData::Callback& callback, const std::vector<int>& pomuIds, int backgroundId,
@@ -538,6 +539,9 @@ public:
     /// "dailyMissionIsValid" of the common parameters: whether the client holds daily missions whose
     /// progress the server should report.
     [[nodiscard]] static bool isDailyMissionValid();
+    /// The message of a result code its caller tells itself: the text of the server-error dialog with the
+    /// kind and code under it.
+    [[nodiscard]] static std::string getRefusalMessage(int resultCode);
 
 private:
     using Reader = std::function<void(HttpData&)>;

@@ -185,7 +185,7 @@ void HttpInfo::reqSetUserName(const HttpData::Callback& callback, const std::str
 {
     enqueue(PROTOCOL_SET_USER_NAME, getProtocolName(PROTOCOL_SET_USER_NAME),
             HttpParams().add("userName", userName).str(), callback, true,
-            [](HttpData& data) { receiveSetUserName(data.getResponseJson()); });
+            [](HttpData& data) { receiveSetUserName(data.getResponseJson()); }, {LET_ALL_THROUGH});
 }
 
 void HttpInfo::receiveSetUserName(const rapidjson::Value& reply)

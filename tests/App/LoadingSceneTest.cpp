@@ -186,8 +186,9 @@ TEST_F(MapSceneServerTest, MapsAskTheServerBeforeTheyOpenAndBeforeTheyReopen)
     for (const pomuserver::ReceivedRequest& request : server.requests()) {
         rapidjson::Document body;
         body.Parse(request.body.c_str());
-        if (request.path == "/eventDojo/getDojoInfo")
+        if (request.path == "/eventDojo/getDojoInfo") {
             EXPECT_STREQ(body["eventId"].GetString(), "dojo1");
+        }
     }
     EXPECT_NE(dynamic_cast<DojoWnd*>(BaseScene::getRunningBaseScene()->getWnd()), nullptr) << "the dojo map";
 }

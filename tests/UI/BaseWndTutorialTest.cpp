@@ -180,10 +180,14 @@ TEST_F(BaseWndTutorialTest, TheNameStepOpensTheNameThenThePictureDialogAndStarts
         60, "the name dialog opened"));
     first->close(E_RESULT_OK);
     BaseWnd* second = nullptr;
-    for (engine::Node* child : wnd->getChildren())
-        if ((second = dynamic_cast<ProfileIconInitialDialog*>(child)))
-            break;
-    ASSERT_NE(second, nullptr) << "the picture comes after the name";
+    ASSERT_TRUE(et::runUntil(
+        [&] {
+            for (engine::Node* child : wnd->getChildren())
+                if ((second = dynamic_cast<ProfileIconInitialDialog*>(child)))
+                    return true;
+            return false;
+        },
+        60, "the picture comes after the name"));
     EXPECT_EQ(currentStep(), 60401);
     settle(second);
     second->close(E_RESULT_OK);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -56,7 +57,7 @@ class DemoRunTest : public ::testing::Test
     std::vector<std::string> lines;
 };
 
-TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTheGachaAndTheCollectionIntoAStageAndBack)
+TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTheFriendsTheGachaAndTheCollectionIntoAStageAndBack)
 {
     ASSERT_EQ(run(pomutest::sourcePath("Resources")), 0) << ::testing::PrintToString(lines);
     EXPECT_EQ(scenes(),
@@ -92,6 +93,15 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
     });
     EXPECT_NE(back, lines.end());
+    // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
+    // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
+    const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), myProfile), 2) << ::testing::PrintToString(lines);
+    const auto window = std::find(lines.begin(), lines.end(), "friend window: friends 1/50, recommended player-riku Riku");
+    ASSERT_NE(window, lines.end()) << ::testing::PrintToString(lines);
+    for (const char* step : {"search friend code S0RA42", "found: player-sora Sora", "friend request sent to Sora",
+                             "requests sent: player-sora Sora", "close friend window"})
+        EXPECT_NE(std::find(window, lines.end(), step), lines.end()) << step;
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -210,6 +220,8 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"dojo without its dojo info",
          [](const fs::path& s) { std::ofstream(s / "dojo.json") << R"({"masterData":{},"eventList":[]})"; },
          "dojo.json"},
+        {"friends without their lists",
+         [](const fs::path& s) { std::ofstream(s / "friends.json") << R"({"friendList":[]})"; }, "friends.json"},
         {"gacha line-up without its list",
          [](const fs::path& s) { std::ofstream(s / "gacha_lineup.json") << R"({"gachaBannerList":[]})"; },
          "gacha_lineup.json"},

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <fstream>
+
 #include <vector>
 
 namespace pomutest {
@@ -62,6 +64,19 @@ bool writeGradientPng(const std::string& path, int width, int height)
         for (int x = 0; x < width; ++x)
             pixels.insert(pixels.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 7, 255});
     return save(path, width, height, pixels);
+}
+
+PngHeader readPngHeader(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[26] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
+        return {};
+    const auto word = [&head](int at) {
+        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
+    };
+    return {word(16), word(20), head[25]};
 }
 
 } // namespace pomutest

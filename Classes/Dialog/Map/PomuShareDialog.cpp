@@ -9,7 +9,6 @@
 #include "Data/PomuInfo.h"
 #include "Dialog/Map/ShareImage.h"
 #include "Game/Pomu/Pomu.h"
-#include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/UIManager.h"
 
@@ -26,19 +25,6 @@ const ShareImage::Buttons BUTTONS = {"button_share_twitter", "button_share_insta
                                      "button_rendition_save_img_1"};
 constexpr size_t MAX_COMPANIONS = 3;
 constexpr int COMPANION_Z = 1;
-constexpr int RESULT_SAVED = 0;
-constexpr int RESULT_NO_PERMISSION = 2;
-constexpr int RESULT_PERMISSION_DENIED = 3;
-
-/// A two-button message whose settings button opens the app's permission settings.
-void offerSettings(const char* title, const char* message)
-{
-    CommonDialog::showMessageDialog(getLocalizedString(message), getLocalizedString(title), CommonDialog::TYPE_SETTING,
-                                    [](EResultCode code) {
-                                        if (code == E_RESULT_OK)
-                                            CommonPlatform::permissionSetting();
-                                    });
-}
 
 } // namespace
 
@@ -137,20 +123,8 @@ void PomuShareDialog::makeImage()
 
 void PomuShareDialog::saveImage(const std::function<void()>& completion)
 {
-    ShareImage::copyToGallery(this, IMAGE_FILE, [this, completion](int result) {
-        switch (result) {
-        case RESULT_SAVED: ShareImage::showSaved(this, completion); return;
-        case RESULT_NO_PERMISSION:
-            CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_SAVE_IMAGE_PERMISSION"),
-                                            getLocalizedString("LS_TEXT_SAVE_IMAGE"), CommonDialog::TYPE_CLOSE,
-                                            nullptr);
-            return;
-        case RESULT_PERMISSION_DENIED:
-            offerSettings("LS_TEXT_SAVE_IMAGE", "LS_MSG_SAVE_IMAGE_PERMISSION_SETTING");
-            return;
-        default: offerSettings("LS_TEXT_PROFILE_SAVE_IMAGE_ERROR", "LS_MSG_PROFILE_SAVE_IMAGE_ERROR"); return;
-        }
-    });
+    ShareImage::copyToGallery(
+        this, IMAGE_FILE, [this, completion](int result) { ShareImage::answerSave(result, this, false, completion); });
 }
 
 void PomuShareDialog::getButtonSettings(std::vector<ButtonResult>& settings)

@@ -3,9 +3,11 @@
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/LocalizedManager.h"
 #include "Dialog/Map/ShareSavePictureDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
+#include "UI/CommonDialog.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -19,6 +21,26 @@
 namespace {
 
 constexpr float SHARE_SHEET_BLOCK_SECONDS = 1.0f;
+constexpr int SAVE_RESULT_SAVED = 0;
+constexpr int SAVE_RESULT_NO_PERMISSION = 2;
+constexpr int SAVE_RESULT_PERMISSION_DENIED = 3;
+
+// A two-button message whose settings button opens the app's permission settings.
+void offerSettings(BaseDialog* dialog, const char* title, const char* message)
+{
+    const auto settings = [](EResultCode code) {
+        if (code == E_RESULT_OK)
+            CommonPlatform::permissionSetting();
+    };
+    if (!dialog) {
+        CommonDialog::showMessageDialog(getLocalizedString(message), getLocalizedString(title),
+                                        CommonDialog::TYPE_SETTING, settings);
+        return;
+    }
+    CommonDialog* offer =
+        CommonDialog::createWithMessage(getLocalizedString(message), getLocalizedString(title), CommonDialog::TYPE_SETTING);
+    dialog->openDialogToFront(offer, settings);
+}
 
 } // namespace
 
@@ -57,12 +79,13 @@ void ShareImage::makeButtons(BaseDialog* dialog, AnimationPlayer* player, const 
     });
 }
 
-void ShareImage::writePicture(BaseDialog* dialog, AnimationPlayer* picture, const char* fileName)
+void ShareImage::writePicture(BaseDialog* dialog, AnimationPlayer* picture, const char* fileName, int width,
+                              int height)
 {
     if (!dialog || !picture)
         return;
     engine::RefPtr<AnimationPlayer> keep(picture);
-    engine::RenderTexture* target = engine::RenderTexture::create(IMAGE_SIZE, IMAGE_SIZE);
+    engine::RenderTexture* target = engine::RenderTexture::create(width, height);
     if (!target)
         return;
     target->beginWithClear(0, 0, 0, 1);
@@ -118,6 +141,33 @@ void ShareImage::showSaved(BaseDialog* dialog, const std::function<void()>& then
         if (then)
             then();
     });
+}
+
+void ShareImage::answerSave(int result, BaseDialog* dialog, bool offersInDialog, const std::function<void()>& then)
+{
+    switch (result) {
+    case SAVE_RESULT_SAVED:
+        if (dialog) {
+            showSaved(dialog, then);
+            return;
+        }
+        BaseDialog::openDialog(ShareSavePictureDialog::create(), [then](EResultCode) {
+            if (then)
+                then();
+        }, 0);
+        return;
+    case SAVE_RESULT_NO_PERMISSION:
+        CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_SAVE_IMAGE_PERMISSION"),
+                                        getLocalizedString("LS_TEXT_SAVE_IMAGE"), CommonDialog::TYPE_CLOSE, nullptr);
+        return;
+    case SAVE_RESULT_PERMISSION_DENIED:
+        offerSettings(offersInDialog ? dialog : nullptr, "LS_TEXT_SAVE_IMAGE", "LS_MSG_SAVE_IMAGE_PERMISSION_SETTING");
+        return;
+    default:
+        offerSettings(offersInDialog ? dialog : nullptr, "LS_TEXT_PROFILE_SAVE_IMAGE_ERROR",
+                      "LS_MSG_PROFILE_SAVE_IMAGE_ERROR");
+        return;
+    }
 }
 
 void ShareImage::listenToPostResult(BaseDialog* dialog)

@@ -32,14 +32,21 @@ class ShareImage
                             const std::string& text, const char* fileName,
                             const std::function<void(const std::function<void()>&)>& save,
                             const std::function<void()>& onSave);
-    /// Draws the player (placed in picture space) once into a picture cleared to opaque black and writes
-    /// it to the file; the dialog is untappable under the loading overlay until the file is written.
-    static void writePicture(BaseDialog* dialog, AnimationPlayer* picture, const char* fileName);
+    /// Draws the player (placed in picture space) once into a picture (pixels, square by default) cleared to
+    /// opaque black and writes it to the file without alpha; the dialog is untappable under the loading
+    /// overlay until the file is written.
+    static void writePicture(BaseDialog* dialog, AnimationPlayer* picture, const char* fileName,
+                             int width = IMAGE_SIZE, int height = IMAGE_SIZE);
     /// Copies the picture file into the gallery under the loading overlay; result gets the Java layer's
     /// answer on the main thread (1 when the copy could not start).
     static void copyToGallery(BaseDialog* dialog, const char* fileName, const std::function<void(int)>& result);
     /// Opens the saved notice in front of the dialog; then runs when it has closed (at once without one).
     static void showSaved(BaseDialog* dialog, const std::function<void()>& then);
+    /// Answers the gallery's result of a room or card picture: 0 the saved notice (in front of the dialog,
+    /// on the dialog layer without one; then runs when it closes), 2 the permission message, 3 the offer of
+    /// the permission settings, any other the save error with the same offer. The two offers open in the
+    /// dialog when `offersInDialog`, else on the dialog layer.
+    static void answerSave(int result, BaseDialog* dialog, bool offersInDialog, const std::function<void()>& then);
     /// Reports the beginner mission of sharing the name card on every successful social post.
     static void listenToPostResult(BaseDialog* dialog);
 };

@@ -1,5 +1,9 @@
 #include "Dialog/Profile/ProfileIconInitialDialog.h"
 
+#include "UI/Player/AnimationPlayer.h"
+
+#include "engine/Random.h"
+
 ProfileIconInitialDialog* ProfileIconInitialDialog::create()
 {
     auto* dialog = new ProfileIconInitialDialog();
@@ -11,7 +15,14 @@ ProfileIconInitialDialog* ProfileIconInitialDialog::create()
     return dialog;
 }
 
-void ProfileIconInitialDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+bool ProfileIconInitialDialog::init()
 {
-    settings.insert(settings.end(), {{nullptr, "button_common_ok_1", static_cast<EResultCode>(0)}});
+    _startPictureId = engine::random(1, DEFAULT_PICTURE_COUNT);
+    return ProfileIconDialog::init();
+}
+
+AnimationPlayer* ProfileIconInitialDialog::getLayout()
+{
+    const std::string part = "dlg_prof_icon_" + getMotionName();
+    return _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
 }

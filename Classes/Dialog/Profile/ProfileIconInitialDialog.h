@@ -1,24 +1,28 @@
 #pragma once
-// A new player chooses a first picture; the picture list is the profile's own.
+// A new player's first picture, chosen during the opening tutorial right after
+// the name: it starts from a random picture of the ten every player has.
 
-#include "UI/BaseDialog.h"
+#include "Dialog/Profile/ProfileIconDialog.h"
 
-#include <string>
-#include <vector>
-
-class ProfileIconInitialDialog : public BaseDialog
+class ProfileIconInitialDialog : public ProfileIconDialog
 {
   public:
     /// A new dialog; null when init fails.
     static ProfileIconInitialDialog* create();
+    bool init() override;
     /// The dialog belongs to the tutorial step that opened it; opening it resumes no step.
     void opened() override { setTapable(true); }
 
+    /// The random default picture drawn when the dialog was made.
+    int getPictureId() override { return _startPictureId; }
+    int getPictureIdFlg() override { return 0; }
+    AnimationPlayer* getLayout() override;
+
   protected:
-    std::string getSsbpPath() override { return "ui/ui_menu_frienddata.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_frienddata"; }
+    ProfileIconInitialDialog() = default;
     std::string getSsaeName() override { return "anm_dlg_prof_icon"; }
     std::string getMotionName() override { return "dlg_prof_icon_1"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
-    ProfileIconInitialDialog() = default;
+
+  private:
+    int _startPictureId = 1;
 };

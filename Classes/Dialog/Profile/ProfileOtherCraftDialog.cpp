@@ -1,6 +1,7 @@
 #include "Dialog/Profile/ProfileOtherCraftDialog.h"
 
-#include "Data/SimplePlayerData.h"
+#include "Data/CraftInfo.h"
+#include "Data/CraftTeamPlayerData.h"
 
 ProfileOtherCraftDialog* ProfileOtherCraftDialog::createWithSimplePlayerData(const SimplePlayerData* summary)
 {
@@ -15,13 +16,19 @@ ProfileOtherCraftDialog* ProfileOtherCraftDialog::createWithSimplePlayerData(con
 
 bool ProfileOtherCraftDialog::initWithSimplePlayerData(const SimplePlayerData* summary)
 {
-    if (!summary)
+    if (!initWithSummary(summary))
         return false;
-    _playerId = summary->getPlayerId();
-    return BaseDialog::init();
+    makeFriendApplyButton();
+    return true;
 }
 
-void ProfileOtherCraftDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+FriendData* ProfileOtherCraftDialog::findMember(const std::string& playerId)
 {
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
+    return CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
+}
+
+void ProfileOtherCraftDialog::friendOffer(const SimplePlayerData* summary)
+{
+    if (summary)
+        sendFriendOffer(*summary);
 }

@@ -1,32 +1,26 @@
 #pragma once
-// Another player's profile card as the craft event shows it. What the card
-// shows and its friend-apply button are the profile dialogs' own; here it is
-// the dialog that remembers whose card it is and closes with 0.
+// The profile of a crafting-team member: another player's profile with a friend request
+// button, enabled only while the member's record in the craft holder says a
+// request may be sent (status 1). A sent request sets that record to 4.
 
-#include "UI/BaseDialog.h"
-
-#include <string>
-#include <vector>
+#include "Dialog/Profile/ProfileBaseDialog.h"
 
 class SimplePlayerData;
 
-class ProfileOtherCraftDialog : public BaseDialog
+class ProfileOtherCraftDialog : public ProfileBaseDialog
 {
   public:
-    /// The card of the player's summary; null when the summary is null or init fails.
+    /// The profile of the member's summary (copied); null when the summary is null or init fails.
     static ProfileOtherCraftDialog* createWithSimplePlayerData(const SimplePlayerData* summary);
     bool initWithSimplePlayerData(const SimplePlayerData* summary);
 
-    [[nodiscard]] const std::string& getProfilePlayerId() const { return _playerId; }
+    AnimationPlayer* getLayout() override { return motionLayout(); }
+    bool enableTitleChange() override { return false; }
+    /// Sends a friend request to the member.
+    void friendOffer(const SimplePlayerData* summary);
+    FriendData* findMember(const std::string& playerId) override;
 
   protected:
     ProfileOtherCraftDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_frienddata.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_frienddata"; }
-    std::string getSsaeName() override { return "anm_dlg_profile_new"; }
-    std::string getMotionName() override { return "dlg_profile_other_craft"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
-
-  private:
-    std::string _playerId;
+    std::string getMotionName() override { return "dlg_profile_other_fes"; }
 };

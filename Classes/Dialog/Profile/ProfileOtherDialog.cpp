@@ -1,7 +1,5 @@
 #include "Dialog/Profile/ProfileOtherDialog.h"
 
-#include "Data/SimplePlayerData.h"
-
 ProfileOtherDialog* ProfileOtherDialog::createWithSimplePlayerData(const SimplePlayerData* summary)
 {
     auto* dialog = new ProfileOtherDialog();
@@ -15,5 +13,5 @@ ProfileOtherDialog* ProfileOtherDialog::createWithSimplePlayerData(const SimpleP
 
 bool ProfileOtherDialog::initWithSimplePlayerData(const SimplePlayerData* summary)
 {
-    return summary && initWithPlayerId(summary->getPlayerId());
+    return initWithSummary(summary);
 }

@@ -9,12 +9,12 @@
 #include "Core/EventManager.h"
 #include "UI/LoadModalWnd.h"
 #include "Wnd/Map/MapWndFixture.h"
+#include "support/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,15 +30,8 @@ constexpr const char* NAME_CARD_PATH = "/mission/beginner/shareNameCard";
 /// Width and height from a PNG file's header; 0 x 0 when it is none.
 std::pair<uint32_t, uint32_t> pngSize(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
-        return {0, 0};
-    const auto word = [&head](int at) {
-        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
-               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
-    };
-    return {word(16), word(20)};
+    const pomutest::PngHeader header = pomutest::readPngHeader(path);
+    return {header.width, header.height};
 }
 
 class ShareDialogTest : public MapWndTest

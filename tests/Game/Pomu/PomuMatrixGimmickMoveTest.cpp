@@ -165,8 +165,9 @@ TEST(PomuMatrixGimmickMoveTest, ABalloonBesideTheTappedPairDropsItsFourGimmicksA
         ASSERT_TRUE(game.move(0, 0));
         EXPECT_TRUE(game.window()->ends.empty());
         EXPECT_EQ(innerCount(game, 5201, 5202), c.balloonsAfter);
-        if (c.balloonsAfter > 0)
+        if (c.balloonsAfter > 0) {
             EXPECT_EQ(innerAt(game, 1, 1), 5201) << "the large balloon shrank into its anchor";
+        }
         EXPECT_EQ(innerCount(game, 5120, 5120), 1) << "a chocolate chip cookie";
         EXPECT_GE(innerCount(game, 801, 801), 1) << "a cotton candy (which may have spread since)";
         EXPECT_EQ(innerCount(game, 1322, 1322), 1);

@@ -1,9 +1,11 @@
-// The picture share dialogs against the Java stand-ins: the save button copies the picture file of the
-// writable directory into the gallery, and each answer of the copy leads to that dialog's own notice.
+// The picture share dialogs and the profile card against the Java stand-ins: the save button copies the
+// picture file of the writable directory into the gallery, and each answer of the copy leads to that
+// dialog's own notice.
 
 #include "Dialog/Map/OvertakeWorldRecordDialog.h"
 #include "Dialog/Map/PomuShareDialog.h"
 #include "Dialog/Map/ShareSavePictureDialog.h"
+#include "Dialog/Profile/ProfileCardDialog.h"
 
 #include "../Core/Platform/JavaLayerFixture.h"
 #include "Core/LocalizedManager.h"
@@ -75,11 +77,8 @@ class ShareDialogJvmTest : public pomutest::JavaLayerTest
         et::stepFrames(1);
     }
 
-    /// The open message dialog, or null.
-    [[nodiscard]] CommonDialog* message() const
-    {
-        return dialogLayer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME);
-    }
+    /// The open message dialog, on the dialog layer or in front of a dialog; null when none.
+    [[nodiscard]] CommonDialog* message() const { return shown<CommonDialog>(dialogLayer); }
 
     /// The dialog of a class on the dialog layer or in front of a dialog, or null.
     template <typename T> [[nodiscard]] T* shown(engine::Node* parent) const
@@ -112,8 +111,10 @@ TEST_F(ShareDialogJvmTest, EachGalleryAnswerLeadsToTheNoticeOfItsDialog)
     const auto record = [] { return OvertakeWorldRecordDialog::createWithData(false); };
     const auto monthly = [] { return OvertakeWorldRecordDialog::createWithData(true); };
     const auto room = [] { return PomuShareDialog::create(); };
+    const auto card = [] { return ProfileCardDialog::create(); };
     const char* recordFile = OvertakeWorldRecordDialog::IMAGE_FILE;
     const char* roomFile = PomuShareDialog::IMAGE_FILE;
+    const char* cardFile = ProfileCardDialog::IMAGE_FILE;
     const Case cases[] = {
         {"record saved", record, recordFile, 0, nullptr, nullptr, CommonDialog::TYPE_CLOSE},
         {"record, no permission", record, recordFile, 2, "LS_MSG_WORLD_RECORD_SAVE_IMAGE_ERROR",
@@ -129,6 +130,13 @@ TEST_F(ShareDialogJvmTest, EachGalleryAnswerLeadsToTheNoticeOfItsDialog)
          CommonDialog::TYPE_SETTING},
         {"room, failed", room, roomFile, 7, "LS_MSG_PROFILE_SAVE_IMAGE_ERROR", "LS_TEXT_PROFILE_SAVE_IMAGE_ERROR",
          CommonDialog::TYPE_SETTING},
+        {"card saved", card, cardFile, 0, nullptr, nullptr, CommonDialog::TYPE_CLOSE},
+        {"card, no permission", card, cardFile, 2, "LS_MSG_SAVE_IMAGE_PERMISSION", "LS_TEXT_SAVE_IMAGE",
+         CommonDialog::TYPE_CLOSE},
+        {"card, refused", card, cardFile, 3, "LS_MSG_SAVE_IMAGE_PERMISSION_SETTING", "LS_TEXT_SAVE_IMAGE",
+         CommonDialog::TYPE_SETTING},
+        {"card, failed", card, cardFile, 7, "LS_MSG_PROFILE_SAVE_IMAGE_ERROR", "LS_TEXT_PROFILE_SAVE_IMAGE_ERROR",
+         CommonDialog::TYPE_SETTING},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +147,7 @@ TEST_F(ShareDialogJvmTest, EachGalleryAnswerLeadsToTheNoticeOfItsDialog)
         const std::string asked = calls();
         const size_t copy = asked.find("copyFileWithCheckPermission(" + path + ",pomu_");
         EXPECT_NE(copy, std::string::npos) << asked;
-        // The record's save is counted before the copy; the room's is not counted.
+        // The record's save is counted before the copy; the room's and the card's are not counted.
         const size_t counted = asked.find("shareByRecordEvent()");
         if (c.file == recordFile)
             EXPECT_LT(counted, copy) << asked;
@@ -159,7 +167,8 @@ TEST_F(ShareDialogJvmTest, EachGalleryAnswerLeadsToTheNoticeOfItsDialog)
             ASSERT_TRUE(pomutest::stepUntil([saved] { return saved->getParent() == nullptr; }));
             EXPECT_TRUE(dialog->isTapable());
         } else {
-            EXPECT_TRUE(dialog->isTapable());
+            // The card's offers of the settings open in front of it and hold it until they close.
+            EXPECT_EQ(dialog->isTapable(), c.file != cardFile || c.type == CommonDialog::TYPE_CLOSE);
             CommonDialog* error = message();
             ASSERT_NE(error, nullptr);
             EXPECT_EQ(error->getMessage(), getLocalizedString(c.message));
@@ -168,10 +177,11 @@ TEST_F(ShareDialogJvmTest, EachGalleryAnswerLeadsToTheNoticeOfItsDialog)
             ASSERT_TRUE(pomutest::stepUntil([error] { return error->isTapable(); }));
             error->close(E_RESULT_OK);
             ASSERT_TRUE(pomutest::stepUntil([this] { return message() == nullptr; }));
-            // Only the room's settings offers lead to the permission settings.
+            // Only the settings offers lead to the permission settings.
             const std::string after = calls();
             EXPECT_EQ(after.find("permissionSetting") != std::string::npos, c.type == CommonDialog::TYPE_SETTING)
                 << after;
+            EXPECT_TRUE(dialog->isTapable()) << "the dialog ends tappable";
         }
         dialog->close(E_RESULT_OK);
         ASSERT_TRUE(pomutest::stepUntil([dialog] { return dialog->getParent() == nullptr; }));

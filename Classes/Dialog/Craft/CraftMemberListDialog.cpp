@@ -1,0 +1,197 @@
+#include "Dialog/Craft/CraftMemberListDialog.h"
+
+#include "App/GameManager.h"
+#include "Core/CommonUtil.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/CraftInfo.h"
+#include "Data/FriendInfo.h"
+#include "Dialog/Friend/FriendBaseDialog.h"
+#include "Dialog/Friend/FriendListTab.h"
+#include "Dialog/Friend/_FriendRowDataSource.h"
+#include "Dialog/Profile/ProfileDialog.h"
+#include "Dialog/Profile/ProfileFriendDialog.h"
+#include "Dialog/Profile/ProfileOtherCraftDialog.h"
+#include "UI/ListLayer.h"
+#include "UI/Player/AnimationPlayer.h"
+#include "UI/ScrollBarView.h"
+#include "UI/_ListDataSource.h"
+
+#include <algorithm>
+
+std::vector<CraftTeamPlayerData> CraftMemberListDialog::s_members;
+ssize_t CraftMemberListDialog::s_myIndex = -1;
+
+namespace {
+
+// The status the holder holds for the member now; the row's copy when the holder has it no more.
+int memberStatus(const CraftTeamPlayerData& member)
+{
+    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());
+    return held ? held->getFriendStatus() : member.getFriendStatus();
+}
+
+class _CraftMemberListDataSource : public _ListDataSource
+{
+  public:
+    ssize_t numberOfCellsInTableView(engine::ui::TableView*) override
+    {
+        return static_cast<ssize_t>(CraftMemberListDialog::getMembers().size());
+    }
+    engine::Size cellSizeForTable(engine::ui::TableView*) override { return engine::Size(580, 120); }
+    std::string getDataKey() override { return "ui_menu_craft_wnd"; }
+    std::string getAnmName() override { return "set_user_craft_member/set_1_search"; }
+    void getBtnVec(std::vector<std::string>& parts) override
+    {
+        parts.push_back(CraftMemberListDialog::PROFILE_BUTTON);
+        parts.push_back(CraftMemberListDialog::APPLY_BUTTON);
+    }
+    void playerSetting(AnimationPlayer* player, ssize_t idx) override
+    {
+        const auto& members = CraftMemberListDialog::getMembers();
+        if (idx < 0 || idx >= static_cast<ssize_t>(members.size()))
+            return;
+        const CraftTeamPlayerData& member = members[static_cast<size_t>(idx)];
+        if (GameManager::getInstance()->isMyPlayerId(member.getPlayerId())) {
+            CraftMemberListDialog::setMyIndex(idx);
+            player->setPartVisible("set_usericon_usericon_1", true);
+            player->setPartVisible("set_usericon_usericon_2", false);
+        }
+        _FriendRowDataSource::fillPlayer(player, member);
+        const int status = memberStatus(member);
+        if (status == CraftMemberListDialog::STATUS_NONE || status == CraftMemberListDialog::STATUS_FRIEND) {
+            player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, false);
+            return;
+        }
+        player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, true);
+        player->enabledButtonForce(CraftMemberListDialog::APPLY_BUTTON, status != CraftMemberListDialog::STATUS_OFFERED);
+    }
+};
+
+} // namespace
+
+CraftMemberListDialog* CraftMemberListDialog::create()
+{
+    auto* dialog = new CraftMemberListDialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+CraftMemberListDialog::~CraftMemberListDialog()
+{
+    s_members.clear();
+    s_myIndex = -1;
+}
+
+void CraftMemberListDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+{
+    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
+}
+
+bool CraftMemberListDialog::init()
+{
+    s_members.clear();
+    s_myIndex = -1;
+    for (const auto& [playerId, member] : CraftInfo::getInstance()->getCraftTeamPlayerMap())
+        if (member)
+            s_members.push_back(*member);
+    // The holder keeps its members unordered: the list shows them by player id, the same every time.
+    std::sort(s_members.begin(), s_members.end(),
+              [](const CraftTeamPlayerData& a, const CraftTeamPlayerData& b) { return a.getPlayerId() < b.getPlayerId(); });
+    if (!UiListBaseDialog::init())
+        return false;
+    if (_mainPlayer)
+        _mainPlayer->setPartVisible("anc_list_item", true);
+    if (_list)
+        _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
+    updateData();
+    _eventManager.addProfileDialogEventListener([this](const std::string& playerId) { openProfile(playerId); });
+    for (const char* name : {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID,
+                             EventName::EVENT_UPDATE_USER_NAME})
+        _eventManager.addListener(name, [this](engine::EventCustom*) {
+            if (_list && s_myIndex >= 0)
+                _list->updateCellAtIndex(s_myIndex);
+        });
+    return true;
+}
+
+engine::ui::TableView* CraftMemberListDialog::makeListLayer()
+{
+    constexpr const char* part = "dlg_craft_member_dlg_craft_mem_1";
+    AnimationPlayer* panel = _mainPlayer && _mainPlayer->spriteOfPart(part) ? _mainPlayer->playerOfPart(part) : nullptr;
+    if (!panel)
+        return nullptr;
+    return createListLayer(this, new _CraftMemberListDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
+}
+
+void CraftMemberListDialog::updateData()
+{
+    if (auto* list = dynamic_cast<ListLayer*>(_list))
+        list->reloadData();
+    if (_scrollBar)
+        _scrollBar->refresh();
+}
+
+void CraftMemberListDialog::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)
+{
+    const std::string button = FriendListTab::takeTouchedButton(cell);
+    const ssize_t idx = cell ? cell->getIdx() : -1;
+    if (button.empty() || idx < 0 || idx >= static_cast<ssize_t>(s_members.size()))
+        return;
+    const CraftTeamPlayerData member = s_members[static_cast<size_t>(idx)];
+    if (button == APPLY_BUTTON) {
+        std::weak_ptr<bool> alive = getAliveHandle();
+        openDialogToFront(FriendConnectAskDialog::create(), [this, alive, member, idx](EResultCode code) {
+            if (code == E_RESULT_OK && !alive.expired())
+                friendOffer(&member, idx);
+        });
+    } else if (button == PROFILE_BUTTON) {
+        EventManager::dispatchProfileDialogEvent(member.getPlayerId());
+    }
+}
+
+void CraftMemberListDialog::friendOffer(const CraftTeamPlayerData* member, ssize_t rowIndex)
+{
+    if (!member)
+        return;
+    const SimplePlayerData player = *member;
+    std::weak_ptr<bool> alive = getAliveHandle();
+    // The row is found again when the answer comes: the cell may have scrolled away.
+    const auto disableButton = [this, alive, rowIndex] {
+        if (alive.expired())
+            return;
+        if (AnimationPlayer* row = getDataSourcePlayer(rowIndex))
+            row->enabledButtonForce(APPLY_BUTTON, false);
+    };
+    FriendInfo::getInstance()->reqSendOffer(
+        [player, disableButton](HttpData* data) {
+            FriendBaseDialog::answerSendOffer(data, player, disableButton, [player] {
+                if (CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(player.getPlayerId()))
+                    held->setFriendStatus(STATUS_OFFERED);
+            });
+        },
+        player.getPlayerId());
+}
+
+void CraftMemberListDialog::openProfile(const std::string& playerId)
+{
+    if (GameManager::getInstance()->isMyPlayerId(playerId)) {
+        openDialogToFrontIfTapable([] { return ProfileDialog::create(); }, nullptr);
+        return;
+    }
+    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
+    if (!held)
+        return;
+    const CraftTeamPlayerData member = *held;
+    openDialogToFrontIfTapable(
+        [member]() -> BaseDialog* {
+            if (member.getFriendStatus() == STATUS_FRIEND)
+                return ProfileFriendDialog::createWithFriendData(&member);
+            return ProfileOtherCraftDialog::createWithSimplePlayerData(&member);
+        },
+        nullptr);
+}
