@@ -146,16 +146,43 @@ class ShopDialogTest : public stagetest::StageDialogTest
               {"dlg_purchase_purchase_1", "dlg_purchase_purchase_2", "dlg_purchase_purchase_3"}},
              {"anm_dlg_ticket",
               {"dlg_ticket_ask", "dlg_ticket_bought", "dlg_ticket_error"},
-              {"dlg_ticket_ask", "dlg_ticket_bought", "dlg_ticket_error"}},
+              {"dlg_ticket_bought", "dlg_ticket_error"},
+              {priced("dlg_ticket_ask")}},
              {"anm_dlg_clover",
               {"dlg_clover_shop", "dlg_clover_ask_2", "dlg_clover_ask_3", "dlg_clover_bought", "dlg_clover_endless",
                "dlg_clover_error"},
-              {"dlg_clover_shop_dlg_clover_sho_1", "dlg_clover_ask_2", "dlg_clover_ask_3", "dlg_clover_bought",
-               "dlg_clover_endless", "dlg_clover_error"}},
+              {"dlg_clover_shop_dlg_clover_sho_1", "dlg_clover_bought", "dlg_clover_endless", "dlg_clover_error"},
+              {priced("dlg_clover_ask_2"), priced("dlg_clover_ask_3")}},
              {"anm_dlg_coin",
               {"dlg_coin_shop", "dlg_coin_ask_2", "dlg_coin_bought"},
-              {"dlg_coin_shop", "dlg_coin_ask_2", "dlg_coin_bought"}},
+              {"dlg_coin_shop", "dlg_coin_bought"},
+              {priced("dlg_coin_ask_2")}},
+             // A confirmation's panel holds its ruby prices, plain and on sale, in the digit variants.
+             {"priced_panel",
+              {"main"},
+              {},
+              {UiPart("num_set_ruby_num_set_2", "instance", 0, 0, 0, 0, "ruby_price/main"),
+               UiPart("num_set_ruby_num_set_2_sale_1", "instance", 0, 0, 0, 0, "ruby_price/main")}},
+             {"ruby_price", {"main"}, priceVariants()},
              {"anm_dlg_webstore_induction", {"dlg_induction"}, {"dlg_webstore_induction"}}});
+    }
+
+    /// A confirmation's panel part, laid out as "priced_panel".
+    static pomutest::UiPart priced(const std::string& name)
+    {
+        return pomutest::UiPart(name, "instance", 0, 0, 0, 0, "priced_panel/main");
+    }
+    /// The digit variants of a price, each holding a number.
+    static std::vector<std::string> priceVariants()
+    {
+        std::vector<std::string> parts;
+        for (int digits = 1; digits <= 4; ++digits)
+            for (const char* format : {"num_set_right_num_%ddigit_1", "num_shop_sale_%ddigit_1"}) {
+                char name[40];
+                std::snprintf(name, sizeof name, format, digits);
+                parts.push_back(name);
+            }
+        return parts;
     }
 
     /// Opens a shop through the map window's shop stack, as a plus button does; its close codes land in
@@ -186,6 +213,12 @@ class ShopDialogTest : public stagetest::StageDialogTest
             if (auto* text = dynamic_cast<engine::Label*>(child))
                 out.push_back(text->getString());
         return out;
+    }
+    /// Runs frames until the dialog has closed, holding it meanwhile.
+    bool waitClosed(BaseWnd* dialog)
+    {
+        engine::RefPtr<BaseWnd> keep(dialog);
+        return StageDialogTest::waitClosed(dialog);
     }
     /// Requests the server took on a path.
     [[nodiscard]] size_t sent(const std::string& path) const { return server.requestCount(path); }
