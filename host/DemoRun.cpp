@@ -1,6 +1,7 @@
 #include "host/DemoRun.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunMap.h"
+#include "host/DemoRunShop.h"
 
 #include "App/BaseScene.h"
 #include "App/DownloadWnd.h"
@@ -499,6 +500,7 @@ int runStart(const DemoOptions& options)
     StoredSet stored;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
+    scriptShopServer(server, data.master, data.player);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -710,6 +712,9 @@ int runStart(const DemoOptions& options)
                     if (auto* normal = dynamic_cast<MapWndNormal*>(map))
                         for (const std::string& line : walkNormalMap(normal))
                             print(line);
+                    // Each shop through its plus button on the header, one clover refill bought.
+                    if (!walkShops(print, deadline))
+                        break;
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
                     if (!walkEventMap(print, deadline))

@@ -3,7 +3,8 @@
 // this process with the sample master data, player replies and resource
 // archives of Resources/sample, and the library booted as the app boots it,
 // walked from the splash through title, loading and resource download to the
-// map, one line per scene change; from the map on to the gacha window, whose
+// map, one line per scene change; on the map through each shop from the
+// header's plus buttons (one clover refill bought), then to the gacha window, whose
 // pages it turns one by one, back to the map, into the next stage through the
 // map's start dialog and its play button, through the puzzle (the largest
 // group tapped each turn) and back to the map, whose result road it follows
