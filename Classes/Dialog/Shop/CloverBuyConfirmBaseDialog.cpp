@@ -4,6 +4,7 @@
 #include "Core/Platform/AppsFlyerUtil.h"
 #include "Core/Platform/FirebaseManager.h"
 #include "Data/CommodityInfo.h"
+#include "Dialog/Shop/ShopPurchase.h"
 #include "Dialog/Stage/RubyLackDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/CommodityMast.h"
@@ -60,22 +61,14 @@ void CloverBuyConfirmBaseDialog::onClickOK()
 
 void CloverBuyConfirmBaseDialog::buy()
 {
-    const std::weak_ptr<bool> alive = getAliveHandle();
-    doProcWithEventCheck(
-        this,
-        [this, alive] {
-            if (alive.expired())
-                return;
-            setTapable(false);
-            HttpInfo::getInstance()->reqBuyCommodity(
-                [this, alive](HttpData* reply) {
-                    if (alive.expired() || !reply)
-                        return;
-                    receiveBuyAnyHandler(reply, [this](HttpData*) { openCloverBoughtDialog(); });
-                },
-                getCmdId(), _discount);
+    const int commodityId = getCmdId();
+    const bool discount = _discount;
+    ShopPurchase::buy(
+        this, this,
+        [commodityId, discount](const HttpData::Callback& completion) {
+            HttpInfo::getInstance()->reqBuyCommodity(completion, commodityId, discount);
         },
-        false);
+        [this] { openCloverBoughtDialog(); });
 }
 
 void CloverBuyConfirmBaseDialog::openCloverBoughtDialog()

@@ -11,6 +11,7 @@
 #include "Dialog/Shop/CoinAskDialog.h"
 #include "Dialog/Shop/CoinBoughtDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "Dialog/Shop/ShopPurchase.h"
 #include "Dialog/Stage/RubyLackDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/CoinRateMast.h"
@@ -116,7 +117,7 @@ void CoinShopDialog::openCoinAskDialog(int idx)
                 nullptr);
             return;
         }
-        doProcWithEventCheck(this, [this, idx] { buy(idx); }, false);
+        buy(idx);
     });
 }
 
@@ -125,15 +126,11 @@ void CoinShopDialog::buy(int idx)
     const CoinRateMast* rate = shownRow(idx);
     if (!rate)
         return;
-    setTapable(false);
-    const std::weak_ptr<bool> alive = getAliveHandle();
-    HttpInfo::getInstance()->reqBuyCoin(
-        [this, alive, idx](HttpData* reply) {
-            if (alive.expired() || !reply)
-                return;
-            receiveBuyAnyHandler(reply, [this, idx](HttpData*) { openCoinBoughtDialog(idx); });
-        },
-        rate->coinRateId);
+    const int rateId = rate->coinRateId;
+    ShopPurchase::buy(
+        this, this,
+        [rateId](const HttpData::Callback& completion) { HttpInfo::getInstance()->reqBuyCoin(completion, rateId); },
+        [this, idx] { openCoinBoughtDialog(idx); });
 }
 
 void CoinShopDialog::openCoinBoughtDialog(int idx)

@@ -5,6 +5,7 @@
 #include "Core/Platform/FirebaseManager.h"
 #include "Data/CommodityInfo.h"
 #include "Dialog/Shop/DinnerTicketBoughtDialog.h"
+#include "Dialog/Shop/ShopPurchase.h"
 #include "Dialog/Stage/RubyLackDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/CommodityMast.h"
@@ -54,22 +55,12 @@ void DinnerTicketAskDialog::onClickOK(ss::CustomSprite* /*sender*/)
         RubyLackDialog::doRubyLack(this, [] {}, nullptr);
         return;
     }
-    const std::weak_ptr<bool> alive = getAliveHandle();
-    doProcWithEventCheck(
-        this,
-        [this, alive] {
-            if (alive.expired())
-                return;
-            setTapable(false);
-            HttpInfo::getInstance()->reqDinnerBuyCommodity(
-                [this, alive](HttpData* reply) {
-                    if (alive.expired() || !reply)
-                        return;
-                    receiveBuyAnyHandler(reply, [this](HttpData*) { openDinnerTicketBoughtDialog(); });
-                },
-                COMMODITY_ID, false);
+    ShopPurchase::buy(
+        this, this,
+        [](const HttpData::Callback& completion) {
+            HttpInfo::getInstance()->reqDinnerBuyCommodity(completion, COMMODITY_ID, false);
         },
-        false);
+        [this] { openDinnerTicketBoughtDialog(); });
 }
 
 void DinnerTicketAskDialog::openDinnerTicketBoughtDialog()

@@ -102,10 +102,11 @@ TEST_F(GreeAdsDialogTest, ThePagesLinksOpenTheBrowserOrCloseAndOthersLoad)
         SCOPED_TRACE(c.link);
         engine::Application::getInstance()->clearOpenedURLs();
         EXPECT_EQ(view->simulateNavigation(c.link), c.loads);
-        if (c.browser)
+        if (c.browser) {
             EXPECT_EQ(opened(), std::vector<std::string>{c.browser});
-        else
+        } else {
             EXPECT_TRUE(opened().empty());
+        }
     }
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(view->simulateNavigation("pomupomu-skyfall://webview_close"));

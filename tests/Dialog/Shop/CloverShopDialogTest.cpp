@@ -39,17 +39,7 @@ class CloverShopDialogTest : public ShopDialogTest
         return shop->getMainPlayer()->playerOfPart(CloverShopDialog::PANEL);
     }
     /// The statuses the movie bonus was sent with, in order.
-    std::vector<int> movieStatuses() const
-    {
-        std::vector<int> statuses;
-        for (const auto& request : server.requests())
-            if (request.path == MOVIE) {
-                rapidjson::Document body;
-                body.Parse(request.body.c_str());
-                statuses.push_back(body["movieStatus"].GetInt());
-            }
-        return statuses;
-    }
+    std::vector<int> movieStatuses() const { return pomutest::intFieldsSent(server, MOVIE, "movieStatus"); }
 };
 
 TEST_F(CloverShopDialogTest, TheCampaignTypePicksEachBuyButtonsLook)
@@ -228,10 +218,11 @@ TEST_F(CloverShopDialogTest, TheVideosOutcomeSendsItsMovieStatusesAndEndsInTheRe
         }
         EXPECT_EQ(movieStatuses(), c.statuses);
         MapVideoRewardDialog* notice = nullptr;
-        if (c.rewardNotice)
+        if (c.rewardNotice) {
             EXPECT_TRUE(stepUntil([&] { return (notice = front<MapVideoRewardDialog>(shop)) != nullptr; }));
-        else
+        } else {
             EXPECT_EQ(front<MapVideoRewardDialog>(shop), nullptr);
+        }
         if (notice)
             answer(notice, E_RESULT_OK);
         answer(shop, E_RESULT_OK);

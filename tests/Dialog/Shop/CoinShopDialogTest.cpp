@@ -26,8 +26,9 @@ class CoinShopDialogTest : public ShopDialogTest
         CoinLackDialog::doCoinLack(opener, [this] { ++bought; }, [this] { ++notBought; });
         auto* shop = dynamic_cast<CoinShopDialog*>(opener->getShopDialog());
         EXPECT_NE(shop, nullptr);
-        if (shop)
+        if (shop) {
             EXPECT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+        }
         return shop;
     }
     static AnimationPlayer* row(CoinShopDialog* shop, int n)
@@ -80,8 +81,9 @@ TEST_F(CoinShopDialogTest, EachRateIsARowWithItsPriceAndTheCoinsBeyondThreeHundr
         EXPECT_EQ(shownNumber(player, "num_shop_sale"), c.saleCoins);
         EXPECT_EQ(shownNumber(player->playerOfPart("button_num_ruby_change_5"), "num_set_right_num_3digit_1"), c.rubies);
         EXPECT_EQ(visible(player, "ui_dialog_shop_txtbase"), c.bonus != nullptr);
-        if (c.bonus)
+        if (c.bonus) {
             EXPECT_EQ(labels(player, "ui_systemfont_bonus"), std::vector<std::string>{c.bonus});
+        }
     }
 }
 

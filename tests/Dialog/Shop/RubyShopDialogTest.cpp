@@ -76,8 +76,9 @@ TEST_F(RubyShopDialogTest, ACampaignListsItsRowsByPriceWithBothTotalsAndTheBonus
         EXPECT_EQ(shownNumber(player, "num_4digit"), c.regular);
         EXPECT_EQ(shownNumber(player, "num_shop_sale_4digit"), c.own);
         EXPECT_EQ(visible(player, "ui_dialog_shop_txtbase"), c.bonus != nullptr);
-        if (c.bonus)
+        if (c.bonus) {
             EXPECT_EQ(labels(player, "ui_systemfont_bonus"), std::vector<std::string>{c.bonus});
+        }
         EXPECT_TRUE(visible(player, "button_change_money"));
         EXPECT_FALSE(visible(player, "button_money_change_5digit"));
         EXPECT_FALSE(visible(player, "button_num_money_change_1"));

@@ -6,6 +6,7 @@
 // out so that a row's buttons take taps where they stand.
 
 #include "../Stage/StageDialogFixture.h"
+#include "support/PartTouch.h"
 
 #include "Data/CommodityInfo.h"
 #include "Data/GameInfo.h"
@@ -215,8 +216,9 @@ class ShopDialogTest : public stagetest::StageDialogTest
         opener->openShopDialog(factory, [this](EResultCode code) { codes.push_back(code); }, stacking);
         auto* shop = dynamic_cast<T*>(opener->getShopDialog());
         EXPECT_NE(shop, nullptr);
-        if (shop)
+        if (shop) {
             EXPECT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+        }
         return shop;
     }
     /// The row player of a shown list row.
@@ -230,12 +232,7 @@ class ShopDialogTest : public stagetest::StageDialogTest
     /// The texts of the labels hung on a part, in child order.
     static std::vector<std::string> labels(AnimationPlayer* player, const std::string& part)
     {
-        std::vector<std::string> out;
-        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-        for (engine::Node* child : sprite ? sprite->getChildren() : std::vector<engine::Node*>())
-            if (auto* text = dynamic_cast<engine::Label*>(child))
-                out.push_back(text->getString());
-        return out;
+        return pomutest::partLabels(player, part);
     }
     /// Runs frames until the dialog has closed, holding it meanwhile.
     bool waitClosed(BaseWnd* dialog)

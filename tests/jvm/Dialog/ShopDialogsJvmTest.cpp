@@ -18,6 +18,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "server/GameServer.h"
+#include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/PartTouch.h"
 #include "support/UiProject.h"
@@ -138,26 +139,7 @@ class ShopDialogsJvmTest : public pomutest::JavaLayerTest
                 return dialog;
         return nullptr;
     }
-    std::vector<int> movieStatuses() const
-    {
-        std::vector<int> statuses;
-        for (const auto& request : server.requests())
-            if (request.path == MOVIE) {
-                rapidjson::Document body;
-                body.Parse(request.body.c_str());
-                statuses.push_back(body["movieStatus"].GetInt());
-            }
-        return statuses;
-    }
-    static std::vector<std::string> labels(AnimationPlayer* player, const std::string& part)
-    {
-        std::vector<std::string> out;
-        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-        for (engine::Node* child : sprite ? sprite->getChildren() : std::vector<engine::Node*>())
-            if (auto* text = dynamic_cast<engine::Label*>(child))
-                out.push_back(text->getString());
-        return out;
-    }
+    std::vector<int> movieStatuses() const { return pomutest::intFieldsSent(server, MOVIE, "movieStatus"); }
 
     pomuserver::GameServer server;
     engine::Node* dialogLayer = nullptr;
@@ -188,7 +170,7 @@ TEST_F(ShopDialogsJvmTest, TheStoresPriceShowsWithASmallYenSignOrAsTheStoreWrote
         engine::RefPtr<RubyKotobukiDialog> keep(offer);
         AnimationPlayer* price = offer->getMainPlayer()->playerOfPart("dlg_specialshop")->playerOfPart(
             "button_change_money_2");
-        EXPECT_EQ(labels(price, "ui_systemfont_money"), c.shown);
+        EXPECT_EQ(pomutest::partLabels(price, "ui_systemfont_money"), c.shown);
     }
     EXPECT_NE(calls().find("getPurchasePriceInfo(kotobuki_900)"), std::string::npos);
 }
