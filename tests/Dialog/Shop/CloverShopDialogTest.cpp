@@ -2,7 +2,10 @@
 
 #include "Core/Platform/IronSourceManager.h"
 #include "Data/ConfigInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Dialog/Friend/FriendAskDialog.h"
+#include "Dialog/Friend/MaintenanceBeforeDialog.h"
+#include "Dialog/Reward/GreeAdsDialog.h"
 #include "Dialog/Shop/CloverBoughtDialog.h"
 #include "Dialog/Shop/CloverBoughtEndlessDialog.h"
 #include "Dialog/Shop/CloverBuyConfirmDialog.h"
@@ -248,6 +251,32 @@ TEST_F(CloverShopDialogTest, TheOfferButtonsFollowTheSkyflagType)
         EXPECT_FALSE(visible(shop->getMainPlayer(), CloverShopDialog::OFFER_BUTTON));
         EXPECT_FALSE(visible(shop->getMainPlayer(), CloverShopDialog::OFFER_SALE_BUTTON));
     }
+}
+
+TEST_F(CloverShopDialogTest, InJapaneseTheOfferButtonOpensTheRewardAdsPageAfterItsRewards)
+{
+    ConfigInfo::getInstance()->addConfigData(ConfigInfo::GREE_ADS_SW, "ON");
+    server.on("/greeAdsReward/getGreeAdsRewardList", pomuserver::Reply("{}"));
+    CloverShopDialog* shop = openCloverShop();
+    ASSERT_NE(shop, nullptr);
+    tap(shop->getMainPlayer(), CloverShopDialog::OFFER_BUTTON);
+    GreeAdsDialog* page = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (page = front<GreeAdsDialog>(dialogLayer)) != nullptr; }));
+    EXPECT_EQ(sent("/greeAdsReward/getGreeAdsRewardList"), 1u) << "the rewards first";
+    EXPECT_EQ(sent("/skyflag/getSkyflagRewardList"), 0u);
+    answer(page, E_RESULT_CANCEL);
+    EXPECT_TRUE(codes.empty()) << "the shop stays";
+}
+
+TEST_F(CloverShopDialogTest, AMaintenanceWithinTheEndlessCloversHourWarnsInsteadOfTheConfirmation)
+{
+    NoticeInfo::getInstance()->setMaintenanceNoticeTime(NOW + 30 * 60 * 1000);
+    CloverShopDialog* shop = openCloverShop();
+    ASSERT_NE(shop, nullptr);
+    tap(panel(shop), "button_num_ruby_change_3");
+    EXPECT_NE(front<MaintenanceBeforeDialog>(shop), nullptr);
+    EXPECT_EQ(front<CloverBuyEndlessConfirmDialog>(shop), nullptr);
+    NoticeInfo::getInstance()->setMaintenanceNoticeTime(0);
 }
 
 TEST_F(CloverShopDialogTest, AskingFriendsLeadsToTheFriendListOnlyThroughItsSearchButton)
