@@ -4,6 +4,7 @@
 #include "host/DemoRunGift.h"
 #include "host/DemoRunFriend.h"
 #include "host/DemoRunMap.h"
+#include "host/DemoRunShop.h"
 
 #include "App/BaseScene.h"
 #include "App/DownloadWnd.h"
@@ -347,6 +348,24 @@ bool autoPlayStep(MainWnd* puzzle, const std::function<void(const std::string& l
     return true;
 }
 
+std::shared_ptr<SamplePurse> SamplePurse::of(const std::string& player)
+{
+    auto purse = std::make_shared<SamplePurse>();
+    rapidjson::Document me;
+    me.Parse(player.c_str(), player.size());
+    if (!me.IsObject())
+        return purse;
+    const auto number = [&me](const char* name) {
+        const auto member = me.FindMember(name);
+        return member != me.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : 0;
+    };
+    purse->coin = number("coin");
+    purse->paidRuby = number("paidRuby");
+    purse->freeRuby = number("freeRuby");
+    purse->clover = number("clover");
+    return purse;
+}
+
 SampleData SampleData::load(const std::string& resourcesDir)
 {
     const fs::path sample = fs::path(resourcesDir) / "sample";
@@ -543,7 +562,9 @@ int runStart(const DemoOptions& options)
     std::shared_ptr<FriendServerState> friendState;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
-    scriptGiftServer(server, gifts, data.player);
+    const std::shared_ptr<SamplePurse> purse = SamplePurse::of(data.player);
+    scriptShopServer(server, data.master, purse);
+    scriptGiftServer(server, gifts, purse);
     scriptDojoServer(server, dojo);
     scriptFriendServer(server, friendSample, friendState);
     print("pomu_host: local game server at " + server.baseUrl());
@@ -746,9 +767,10 @@ int runStart(const DemoOptions& options)
                     if (auto* normal = dynamic_cast<MapWndNormal*>(map))
                         for (const std::string& line : walkNormalMap(normal))
                             print(line);
-                    // The gift box from the footer, everything received; then the event map through its side
-                    // button and back (the normal map is a new window then).
-                    if (!walkGiftBox(print, deadline))
+                    // Each shop through its plus button on the header, one clover refill bought; then the gift
+                    // box from the footer, everything received; then the event map through its side button and
+                    // back (the normal map is a new window then).
+                    if (!walkShops(print, deadline) || !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
                     if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))

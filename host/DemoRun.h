@@ -3,16 +3,19 @@
 // this process with the sample master data, player replies and resource
 // archives of Resources/sample, and the library booted as the app boots it,
 // walked from the splash through title, loading and resource download to the
-// map, one line per scene change; on the map my profile and the friend window,
-// whose search finds a friend code of the sample and sends a friend request;
-// from the map on to the gacha window, whose pages it turns one by one, back to
-// the map, into the next stage through the
+// map, one line per scene change; on the map through each shop from the
+// header's plus buttons (one clover refill bought), my profile and the friend
+// window, whose search finds a friend code of the sample and sends a friend
+// request; from the map on to the gacha window, whose pages it turns one by
+// one, back to the map, into the next stage through the
 // map's start dialog and its play button, through the puzzle (the largest
 // group tapped each turn) and back to the map, whose result road it follows
 // step by step until the map can be tapped again.
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +28,20 @@ class SampleError : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
+};
+
+/// What the demo server keeps of the player's holdings: one record for every script that changes them (the
+/// scripts run on the server's threads, so they hold the mutex).
+struct SamplePurse
+{
+    std::mutex mutex;
+    int coin = 0;
+    int paidRuby = 0;
+    int freeRuby = 0;
+    int clover = 0;
+
+    /// The holdings of a sample player record (JSON text); what it lacks is 0.
+    [[nodiscard]] static std::shared_ptr<SamplePurse> of(const std::string& player);
 };
 
 /// What the server serves, read from the resources directory's "sample" folder.

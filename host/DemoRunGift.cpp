@@ -58,9 +58,7 @@ struct GiftServerState
 {
     std::mutex mutex;
     rapidjson::Document gifts;
-    int coin = 0;
-    int paidRuby = 0;
-    int freeRuby = 0;
+    std::shared_ptr<SamplePurse> purse;
 
     std::string listReply()
     {
@@ -89,16 +87,18 @@ struct GiftServerState
                 continue;
             }
             const int number = intOf(*it, "number");
+            std::lock_guard<std::mutex> held(purse->mutex);
             switch (intOf(*it, "commodityId")) {
-            case 511: coin += number; break;
-            case 502: paidRuby += number; break;
-            case 512: freeRuby += number; break;
+            case 511: purse->coin += number; break;
+            case 502: purse->paidRuby += number; break;
+            case 512: purse->freeRuby += number; break;
             default: break;
             }
             it = gifts.Erase(it);
         }
-        return R"({"coin":)" + std::to_string(coin) + R"(,"ruby":)" + std::to_string(paidRuby) + R"(,"freeRuby":)" +
-               std::to_string(freeRuby) + "}";
+        std::lock_guard<std::mutex> held(purse->mutex);
+        return R"({"coin":)" + std::to_string(purse->coin) + R"(,"ruby":)" + std::to_string(purse->paidRuby) +
+               R"(,"freeRuby":)" + std::to_string(purse->freeRuby) + "}";
     }
 };
 
@@ -169,17 +169,12 @@ GiftSample GiftSample::load(const std::string& resourcesDir, std::string& master
     return out;
 }
 
-void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample, const std::string& player)
+void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample,
+                      const std::shared_ptr<SamplePurse>& purse)
 {
     auto state = std::make_shared<GiftServerState>();
     state->gifts.Parse(sample.giftList.c_str());
-    rapidjson::Document me;
-    me.Parse(player.c_str());
-    if (me.IsObject()) {
-        state->coin = intOf(me, "coin");
-        state->paidRuby = intOf(me, "paidRuby");
-        state->freeRuby = intOf(me, "freeRuby");
-    }
+    state->purse = purse;
     server.on("/player/loginBonus", pomuserver::Reply(sample.loginBonus));
     server.on("/giftbox/getGiftBoxList", [state](const pomuserver::ReceivedRequest&) {
         return pomuserver::Reply(state->listReply());

@@ -36,7 +36,8 @@ struct GiftSample
 /// Scripts the login bonus and the gift box: "/player/loginBonus" grants the sample's bonus;
 /// "/giftbox/getGiftBoxList" answers with the gifts not yet received; "/giftbox/getGift" receives the asked
 /// ones and answers with the player's totals (from the sample player object `player`) grown by them.
-void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample, const std::string& player);
+void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample,
+                      const std::shared_ptr<SamplePurse>& purse);
 
 /// Gives the running game's tutorial log the sample's finished tutorials (those not logged yet).
 void seedTutorialLog(const GiftSample& sample);

@@ -65,6 +65,19 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
                                         "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
+    // Each shop through its plus button on the map header; one clover refill bought against the server.
+    const auto ruby = std::find(lines.begin(), lines.end(), "open RubyShopDialog from the header's ruby plus button: 2 rows");
+    ASSERT_NE(ruby, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(ruby, lines.end()), 9);
+    EXPECT_EQ(std::vector<std::string>(ruby, ruby + 9),
+              (std::vector<std::string>{"open RubyShopDialog from the header's ruby plus button: 2 rows",
+                                        "close RubyShopDialog",
+                                        "open CoinShopDialog from the header's coin plus button: 2 rows",
+                                        "close CoinShopDialog",
+                                        "the header's dinner-ticket plus button: no dinner map open",
+                                        "open CloverShopDialog from the header's clover plus button: clovers 0, rubies 60",
+                                        "buy a clover refill", "confirm the refill",
+                                        "bought a clover refill: clovers 5, rubies 50"}));
     // The event map through its side button, its first stage played from the stage's button, and back on the
     // normal map.
     const auto eventMap = std::find(lines.begin(), lines.end(), "open event map demo_ev");

@@ -28,7 +28,8 @@ void writePack(std::ostringstream& out, const UiPack& pack)
         if (part.type == "button")
             out << ",\"type\":\"instance\",\"refAnime\":\"button/button\"";
         else if (part.type == "instance")
-            out << ",\"type\":\"instance\",\"refAnime\":" << quoted(part.refAnime);
+            out << ",\"type\":\"instance\",\"refAnime\":" << quoted(part.refAnime)
+                << (part.independent ? ",\"instance\":{\"independent\":true,\"loop\":1}" : "");
         else
             out << ",\"type\":" << quoted(part.type);
         out << "}";

@@ -36,7 +36,16 @@ struct UiPart
     std::string cell;
     /// Whether the part shows at all.
     bool visible = true;
+    /// An instance part that plays on its own time, once, instead of following its parent's frames.
+    bool independent = false;
 
+    /// The same instance part playing on its own time, once.
+    UiPart playingOnItsOwn() const
+    {
+        UiPart copy = *this;
+        copy.independent = true;
+        return copy;
+    }
     /// The same part showing a cell of a map.
     UiPart withCell(std::string map, std::string cellName) const
     {

@@ -13,6 +13,5 @@ CloverBoughtEndlessDialog* CloverBoughtEndlessDialog::create()
 
 void CloverBoughtEndlessDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.insert(settings.end(),
-                    {{"dlg_clover_endless", "button_common_ok_1", static_cast<EResultCode>(0)}});
+    settings.push_back({"dlg_clover_endless", "button_common_ok_1", E_RESULT_OK});
 }

@@ -1,22 +1,19 @@
 #pragma once
-// Tells that clovers are unlimited for now.
+// Tells that clovers are unlimited for now; closes with 0.
 
-#include "UI/BaseDialog.h"
+#include "Dialog/Shop/CloverBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class CloverBoughtEndlessDialog : public BaseDialog
+class CloverBoughtEndlessDialog : public CloverBaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    /// A new notice; null when init fails.
     static CloverBoughtEndlessDialog* create();
 
   protected:
-    std::string getSsbpPath() override { return "ui/ui_menu_trade.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_trade"; }
-    std::string getSsaeName() override { return "anm_dlg_clover"; }
+    CloverBoughtEndlessDialog() = default;
     std::string getMotionName() override { return "dlg_clover_endless"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
-    CloverBoughtEndlessDialog() = default;
 };

@@ -8,11 +8,16 @@ void CoinLackDialog::doCoinLack(BaseWnd* window, const std::function<void()>& on
 {
     if (!window)
         return;
+    // A close with 10 never reaches the callback: the shop stack opens a fresh shop itself.
     window->openShopDialog([]() -> BaseDialog* { return CoinShopDialog::create(); },
                            [onPurchase, onCancel](EResultCode code) {
-                               const std::function<void()>& next = code == E_RESULT_OK ? onPurchase : onCancel;
-                               if (next)
-                                   next();
+                               if (code == E_RESULT_OK) {
+                                   if (onPurchase)
+                                       onPurchase();
+                               } else if (code == E_RESULT_CANCEL) {
+                                   if (onCancel)
+                                       onCancel();
+                               }
                            },
                            false);
 }

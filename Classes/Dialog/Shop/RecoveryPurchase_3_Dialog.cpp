@@ -11,7 +11,15 @@ RecoveryPurchase_3_Dialog* RecoveryPurchase_3_Dialog::create()
     return dialog;
 }
 
+bool RecoveryPurchase_3_Dialog::init()
+{
+    if (!RecoveryPurchaseBaseDialog::init())
+        return false;
+    makeInquiryButton();
+    return true;
+}
+
 void RecoveryPurchase_3_Dialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.push_back({nullptr, "button_common_close2_1", static_cast<EResultCode>(0)});
+    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
 }

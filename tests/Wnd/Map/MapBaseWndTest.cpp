@@ -11,6 +11,7 @@
 #include "Dialog/Mission/DailyMissionDialog.h"
 #include "Dialog/Shop/CloverShopDialog.h"
 #include "Dialog/Shop/CoinShopDialog.h"
+#include "Dialog/Shop/DinnerTicketBuyErrorDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Data/NoticeInfo.h"
 #include "UI/MapHeaderUI.h"
@@ -136,6 +137,10 @@ TEST_F(MapWndTest, EveryMapKindDrawsTheHeaderCountsAndItsPlusButtonsOpenTheirSho
         ASSERT_NE(clovers, nullptr) << "the clover shop";
         answer(clovers, E_RESULT_CANCEL);
         tap(bar, "button_common_plus_dinner");
+        // Two tickets are still held: the notice that none can be bought, then the offer's path ends.
+        DinnerTicketBuyErrorDialog* held = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (held = front<DinnerTicketBuyErrorDialog>(map)) != nullptr; }));
+        answer(held, E_RESULT_OK);
         et::stepFrames(2);
         EXPECT_EQ(closes.count("event_CoinShopClose"), 1);
         EXPECT_EQ(closes.count("event_RubyShopClose"), 1);
