@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pomutest {
@@ -14,6 +15,10 @@ bool writeSolidPng(const std::string& path, int width, int height, const engine:
 
 /// Writes a PNG whose pixel (x, y) from the top-left has r = x, g = y, b = 7, a = 255.
 bool writeGradientPng(const std::string& path, int width, int height);
+
+/// Writes a sprite sheet: "<stem>.png" with the frames side by side (one colour) and "<stem>.plist" naming
+/// each frame (name, width, height) at its place; true on success.
+bool writeSpriteSheet(const std::string& stem, const std::vector<std::tuple<std::string, int, int>>& frames);
 
 /// A PNG of a few dozen bytes whose header claims width x height RGBA pixels:
 /// a valid signature and header chunk, one tiny data chunk, the end chunk.

@@ -69,3 +69,8 @@ void LoginBonusDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
     settings.push_back({"dlg_login_bonus", "button_common_ok_1", E_RESULT_OK});
 }
+
+bool LoginBonusDialog::isReadyLoginBonusDialog()
+{
+    return !NoticeInfo::getInstance()->getLoginBonusDataList().empty();
+}

@@ -22,6 +22,8 @@ class LoginBonusDialog : public NoTutorialBaseDialog
     /// (at once without such a bonus); the pending state is left alone.
     static void dispHappyLoginBonusDialog(BaseWnd* window, int loginBonusId, const std::function<void()>& done);
     [[nodiscard]] int getLoginBonusId() const { return _loginBonusId; }
+    /// True while the notice holder has login bonuses pending (the options' login bonus entry).
+    [[nodiscard]] static bool isReadyLoginBonusDialog();
 
   protected:
     LoginBonusDialog() = default;
