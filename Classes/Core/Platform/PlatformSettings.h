@@ -49,6 +49,9 @@ public:
     std::string skyflagStagingMediaKey = "d27e90fa-6b1c-4f3e-8a7d-5e0b9c4f61a2";
     /// The help centre: only base addresses on this host get the account's key.
     std::string helpCenterHost;
+    /// The real-goods campaign pages (the prize address form), production and staging.
+    std::string realGoodsCampaignHost;
+    std::string realGoodsCampaignStagingHost;
 
     /// Back to the defaults above (tests).
     void reset() { *this = PlatformSettings(); }
