@@ -1,5 +1,6 @@
 #include "host/DemoRun.h"
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunOptions.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -714,7 +715,7 @@ int runStart(const DemoOptions& options)
                             print(line);
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkOptions(print, deadline))
                         break;
                     continue;
                 }

@@ -66,6 +66,15 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
                                         "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, and back on the normal map.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "open event map demo_ev"), lines.end());
+    // The options through the map's button: the help index from them, then the index at page 9 with its page.
+    const auto options = std::find(lines.begin(), lines.end(), "open options");
+    ASSERT_GE(std::distance(options, lines.end()), 9) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::vector<std::string>(options, options + 9),
+              (std::vector<std::string>{"open options", "option menu: Ver.6.33.0.59550, login bonus entry disabled",
+                                        "open help index", "help index at page 0: closed",
+                                        "open help index at page 9", "help page 9 on top of the index: closed",
+                                        "help index at page 9: closed", "close options",
+                                        "pomu_host: the options closed; config.dat written"}));
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
