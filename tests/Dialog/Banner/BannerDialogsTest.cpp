@@ -10,6 +10,7 @@
 #include "Dialog/Banner/AdminMessageDialog.h"
 #include "Dialog/Banner/AdminMessagePopupDialog.h"
 #include "Dialog/Banner/BannerDialog.h"
+#include "Dialog/Banner/BannerEventDialog.h"
 #include "Dialog/Banner/BannerIndexDialog.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Reward/GreeAdsDialog.h"
@@ -20,6 +21,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
@@ -52,8 +54,10 @@ class BannerDialogsTest : public DialogTestBase
                     place.parts({"b:button_common_ok_1", "b:button_common_close", "b:button_common_check_1",
                                  "b:button_common_check_empty_1", "i:dlg_eventnews_dlg_eventnews_1=page/main",
                                  "i:dlg_eventnews_dlg_eventnews_2=page/main",
-                                 "i:dlg_eventnews_dlg_eventnews_li_1=page/main"}),
-                    {UiAnime("dlg_eventnews_1"), UiAnime("dlg_eventnews_2"), UiAnime("dlg_eventnews_list")}),
+                                 "i:dlg_eventnews_dlg_eventnews_li_1=page/main",
+                                 "i:dlg_eventnews_dlg_eventnews_tu_1=page/main"}),
+                    {UiAnime("dlg_eventnews_1"), UiAnime("dlg_eventnews_2"), UiAnime("dlg_eventnews_list"),
+                     UiAnime("dlg_eventnews_tuto")}),
              UiPack("anm_dlg_usernews",
                     place.parts({"b:button_common_ok_1", "b:button_common_check_1", "b:button_common_check_empty_1",
                                  "i:dlg_usernews_dlg_usernews=page/main"}),
@@ -260,6 +264,34 @@ TEST_F(BannerDialogsTest, TheIndexListsTheBoardAndOpensAMessageOrABannerFromItsR
     EXPECT_EQ(popup->getLinkUrl(), "https://site.test/7");
     EXPECT_EQ(popup->getBannerText(), "to 12/31");
     EXPECT_EQ(popup->getBannerType(), 2);
+}
+
+TEST_F(BannerDialogsTest, AnEventsHelpPictureIsItsPageUnderItsOwnKeyOrItsEventId)
+{
+    ASSERT_TRUE(pomutest::writeSpriteSheet("ui/ev_tuto", {{"ui_ev5_tuto.png", 500, 900}, {"ui_fes_tuto.png", 560, 400}}));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/ev_tuto.plist"));
+    struct Case
+    {
+        const char* key;
+        float width; // 0: no page
+    };
+    const Case cases[] = {{"", 500}, {"fes", 560}, {"none", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::vector<int> codes;
+        auto* help = open(BannerEventDialog::createWithEventId("ev5", c.key), &codes);
+        engine::ui::ScrollView* view = help->getScrollView();
+        if (c.width == 0) {
+            EXPECT_EQ(view, nullptr);
+        } else {
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->getViewSize().width, c.width) << "the picture narrower than the area";
+        }
+        tap(help->getMainPlayer(), "button_common_close");
+        ASSERT_TRUE(waitClosed(help));
+        EXPECT_EQ(codes, std::vector<int>{1});
+    }
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/ev_tuto.plist");
 }
 
 } // namespace
