@@ -3,7 +3,7 @@
 #include "Core/CommonUtil.h"
 #include "Data/AdminMessageData.h"
 #include "Data/NoticeInfo.h"
-#include "UI/ListDataSource.h"
+#include "UI/_ListDataSource.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
@@ -19,13 +19,9 @@ std::vector<std::string>& messageLines()
 }
 
 /// One display line of the message a row.
-class AdminMessageListDataSource : public ListDataSource
+class AdminMessageListDataSource : public _ListDataSource
 {
   public:
-    engine::Size tableCellSizeForIndex(engine::ui::TableView* /*table*/, ssize_t /*idx*/) override
-    {
-        return engine::Size(AdminMessageDialog::LINE_WIDTH, AdminMessageDialog::LINE_HEIGHT);
-    }
     engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
     {
         return engine::Size(AdminMessageDialog::LINE_WIDTH, AdminMessageDialog::LINE_HEIGHT);
@@ -34,24 +30,14 @@ class AdminMessageListDataSource : public ListDataSource
     {
         return static_cast<ssize_t>(messageLines().size());
     }
-    engine::ui::TableViewCell* tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) override
+    std::string getDataKey() override { return "ui_menu_main"; }
+    std::string getAnmName() override { return "set_usernews/set_usernews_txt"; }
+    void playerSetting(AnimationPlayer* row, ssize_t idx) override
     {
-        engine::ui::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-        if (cell)
-            cell->removeAllChildren();
-        else
-            cell = engine::ui::TableViewCell::create();
         const std::vector<std::string>& lines = messageLines();
-        if (idx < 0 || static_cast<size_t>(idx) >= lines.size())
-            return cell;
-        AnimationPlayer* row = AnimationPlayer::create("ui_menu_main");
-        if (!row)
-            return cell;
-        row->ss::Player::play("set_usernews/set_usernews_txt", 1, 0);
-        row->setSystemText("ui_systemfont_date", lines[static_cast<size_t>(idx)], AdminMessageDialog::TEXT_SIZE,
-                           TEXT_COLOUR, 0, 1);
-        cell->addChild(row, 0, "player");
-        return cell;
+        if (row && idx >= 0 && static_cast<size_t>(idx) < lines.size())
+            row->setSystemText("ui_systemfont_date", lines[static_cast<size_t>(idx)], AdminMessageDialog::TEXT_SIZE,
+                               TEXT_COLOUR, 0, 1);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "Dialog/Banner/AdminMessagePopupDialog.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Reward/GreeAdsDialog.h"
-#include "UI/ListDataSource.h"
+#include "UI/_ListDataSource.h"
 #include "UI/ListLayer.h"
 #include "UI/LoadModalWnd.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -79,16 +79,12 @@ bool beginsWith(const std::string& text, const char* prefix)
 }
 
 /// The news index rows: 600 x 150 banner pictures, administrator messages with the common picture.
-class BannerListDataSource : public ListDataSource
+class BannerListDataSource : public _ListDataSource
 {
   public:
     static constexpr float CELL_WIDTH = 600.0f;
     static constexpr float CELL_HEIGHT = 150.0f;
 
-    engine::Size tableCellSizeForIndex(engine::ui::TableView* /*table*/, ssize_t /*idx*/) override
-    {
-        return engine::Size(CELL_WIDTH, CELL_HEIGHT);
-    }
     engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
     {
         return engine::Size(CELL_WIDTH, CELL_HEIGHT);
@@ -97,21 +93,14 @@ class BannerListDataSource : public ListDataSource
     {
         return static_cast<ssize_t>(indexRows().size());
     }
-    engine::ui::TableViewCell* tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) override
+    std::string getDataKey() override { return "ui_menu_main"; }
+    std::string getAnmName() override { return "set_banner/set_banner"; }
+    void playerSetting(AnimationPlayer* row, ssize_t idx) override
     {
-        engine::ui::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-        if (cell)
-            cell->removeAllChildren();
-        else
-            cell = engine::ui::TableViewCell::create();
         const std::vector<BannerData>& rows = indexRows();
-        if (idx < 0 || static_cast<size_t>(idx) >= rows.size())
-            return cell;
+        if (!row || idx < 0 || static_cast<size_t>(idx) >= rows.size())
+            return;
         const BannerData& banner = rows[static_cast<size_t>(idx)];
-        AnimationPlayer* row = AnimationPlayer::create("ui_menu_main");
-        if (!row)
-            return cell;
-        row->ss::Player::play("set_banner/set_banner", 1, 0);
         const bool admin = banner.getBannerNo() < 0;
         const std::string picture = admin ? std::string(ADMIN_ROW_PICTURE) : banner.getBannerPath();
         engine::Sprite* sprite = picture.empty() ? nullptr : engine::Sprite::create(picture);
@@ -130,8 +119,6 @@ class BannerListDataSource : public ListDataSource
             font.fontColor = WHITE;
             font.setTTFText(row, "ui_systemfont_date", banner.getBannerText());
         }
-        cell->addChild(row, 0, "player");
-        return cell;
     }
 };
 
