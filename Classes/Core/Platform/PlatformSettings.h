@@ -47,11 +47,11 @@ public:
     std::string skyflagStagingHost;
     std::string skyflagMediaKey = "a9c4e1b7-2f5d-4c8a-9e3b-7d1f6a0c5e94";
     std::string skyflagStagingMediaKey = "d27e90fa-6b1c-4f3e-8a7d-5e0b9c4f61a2";
+    /// The real-goods campaign's address-entry pages, production and staging.
+    std::string realGoodsHost;
+    std::string realGoodsStagingHost;
     /// The help centre: only base addresses on this host get the account's key.
     std::string helpCenterHost;
-    /// The real-goods campaign pages (the prize address form), production and staging.
-    std::string realGoodsCampaignHost;
-    std::string realGoodsCampaignStagingHost;
 
     /// Back to the defaults above (tests).
     void reset() { *this = PlatformSettings(); }

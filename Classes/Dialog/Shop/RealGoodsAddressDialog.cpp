@@ -38,14 +38,14 @@ bool RealGoodsAddressDialog::initWithGiftboxData(const GiftboxData* gift)
         CommonUtil::setEndDateToDialog(layout, gift ? gift->getLimitDate() : 0, nullptr, 28);
         makeButton(layout, "button_address_address", [this, layout](AnimationPartSprite*) {
             // Marked, and the button spent, only when a page opened.
-            if (_pageOpened || !openUrl())
+            if (_addressOpened || !openUrl())
                 return;
-            _pageOpened = true;
+            _addressOpened = true;
             layout->enabledButton("button_address_address", false);
         });
     }
     makeButton(_mainPlayer, "button_common_close2_1", [this](AnimationPartSprite*) {
-        closeIfTapable(_pageOpened ? E_RESULT_OK : E_RESULT_CANCEL);
+        closeIfTapable(_addressOpened ? E_RESULT_OK : E_RESULT_CANCEL);
     });
     return true;
 }
@@ -54,8 +54,8 @@ std::string RealGoodsAddressDialog::getPageUrl() const
 {
     const EventData* campaign = EventInfo::getInstance()->getActiveEventData(EVENT_TYPE_REAL_GOODS, false);
     const PlatformSettings& settings = PlatformSettings::getInstance();
-    const std::string& base = ConfigInfo::getInstance()->getServerType() != 0 ? settings.realGoodsCampaignStagingHost
-                                                                               : settings.realGoodsCampaignHost;
+    const std::string& base = ConfigInfo::getInstance()->getServerType() != 0 ? settings.realGoodsStagingHost
+                                                                               : settings.realGoodsHost;
     if (!campaign || base.empty())
         return "";
     return base + PAGE_PATH + "?eventId=" + campaign->getEventId() +

@@ -24,7 +24,7 @@ class RealGoodsAddressDialog : public BaseDialog
     /// Opens the address page in the in-app web view; false when there is none to open.
     bool openUrl();
 
-    [[nodiscard]] bool isPageOpened() const { return _pageOpened; }
+    [[nodiscard]] bool isAddressOpened() const { return _addressOpened; }
 
   protected:
     RealGoodsAddressDialog() = default;
@@ -35,5 +35,5 @@ class RealGoodsAddressDialog : public BaseDialog
 
   private:
     const GiftboxData* _gift = nullptr;
-    bool _pageOpened = false;
+    bool _addressOpened = false;
 };

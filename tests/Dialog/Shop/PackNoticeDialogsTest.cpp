@@ -138,8 +138,8 @@ TEST_F(PackNoticeDialogsTest, TheNewsBannerOpensTheShopAtItsSaleAndAnEndedSaleSt
 TEST_F(PackNoticeDialogsTest, TheAddressPageOpensOnceForTheRunningCampaignAndTheCloseTellsWhetherItDid)
 {
     PlatformSettings& settings = PlatformSettings::getInstance();
-    settings.realGoodsCampaignHost = "https://present.test";
-    settings.realGoodsCampaignStagingHost = "https://present-staging.test";
+    settings.realGoodsHost = "https://present.test";
+    settings.realGoodsStagingHost = "https://present-staging.test";
     GiftboxData gift;
     gift.set(1, 70, "", 0, 0, 0, "", 0, 0, 0, 9001, 1, NOW, NOW + 7 * DAY_MS, "");
     struct Case
@@ -171,7 +171,7 @@ TEST_F(PackNoticeDialogsTest, TheAddressPageOpensOnceForTheRunningCampaignAndThe
         EXPECT_EQ(form->getPageUrl(), c.page);
         for (int i = 0; i < c.taps; ++i)
             tap(layout, "button_address_address");
-        EXPECT_EQ(form->isPageOpened(), c.code == 0);
+        EXPECT_EQ(form->isAddressOpened(), c.code == 0);
         AnimationPartSprite* address = layout->getButton("button_address_address");
         ASSERT_NE(address, nullptr);
         EXPECT_EQ(address->isEnabledButton(), c.code != 0) << "spent once the page opened";
