@@ -3,6 +3,7 @@
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
 #include "host/DemoRunFriend.h"
+#include "host/DemoRunOptions.h"
 #include "host/DemoRunMap.h"
 #include "host/DemoRunShop.h"
 
@@ -773,7 +774,8 @@ int runStart(const DemoOptions& options)
                     if (!walkShops(print, deadline) || !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline) ||
+                        !walkOptions(print, deadline))
                         break;
                     continue;
                 }

@@ -106,6 +106,16 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
     });
     EXPECT_NE(back, lines.end());
+    // The options through the map's button (the day's login bonus can be shown again from them): the help
+    // index from them, then the index at page 9 with its page.
+    const auto options = std::find(lines.begin(), lines.end(), "open options");
+    ASSERT_GE(std::distance(options, lines.end()), 9) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::vector<std::string>(options, options + 9),
+              (std::vector<std::string>{"open options", "option menu: Ver.6.33.0.59550, login bonus entry enabled",
+                                        "open help index", "help index at page 0: closed",
+                                        "open help index at page 9", "help page 9 on top of the index: closed",
+                                        "help index at page 9: closed", "close options",
+                                        "pomu_host: the options closed; config.dat written"}));
     // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
     // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
     const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";

@@ -1,12 +1,15 @@
 #include "support/ImageFixtures.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Value.h"
 #include "engine/RefPtr.h"
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-
 #include <vector>
 
 namespace pomutest {
@@ -77,6 +80,33 @@ PngHeader readPngHeader(const std::string& path)
                static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
     };
     return {word(16), word(20), head[25]};
+}
+
+bool writeSpriteSheet(const std::string& stem, const std::vector<std::tuple<std::string, int, int>>& frames)
+{
+    const std::filesystem::path parent = std::filesystem::path(stem).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent);
+    int width = 1;
+    int height = 1;
+    for (const auto& [name, w, h] : frames) {
+        width += w;
+        height = std::max(height, h);
+    }
+    if (!writeSolidPng(stem + ".png", width, height, engine::Color4B(200, 120, 40, 255)))
+        return false;
+    engine::ValueMap named;
+    int x = 0;
+    for (const auto& [name, w, h] : frames) {
+        named[name] = engine::Value(engine::ValueMap{{"x", engine::Value(x)}, {"y", engine::Value(0)},
+                                                     {"w", engine::Value(w)}, {"h", engine::Value(h)}});
+        x += w;
+    }
+    const size_t slash = stem.rfind('/');
+    const std::string texture = (slash == std::string::npos ? stem : stem.substr(slash + 1)) + ".png";
+    engine::ValueMap sheet{{"frames", engine::Value(named)},
+                           {"metadata", engine::Value(engine::ValueMap{{"textureFileName", engine::Value(texture)}})}};
+    return engine::FileUtils::getInstance()->writeValueMapToFile(sheet, stem + ".plist");
 }
 
 } // namespace pomutest

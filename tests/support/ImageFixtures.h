@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pomutest {
@@ -23,6 +24,9 @@ struct PngHeader
     int colorType = 0;
 };
 [[nodiscard]] PngHeader readPngHeader(const std::string& path);
+/// Writes a sprite sheet: "<stem>.png" with the frames side by side (one colour) and "<stem>.plist" naming
+/// each frame (name, width, height) at its place; true on success.
+bool writeSpriteSheet(const std::string& stem, const std::vector<std::tuple<std::string, int, int>>& frames);
 
 /// A PNG of a few dozen bytes whose header claims width x height RGBA pixels:
 /// a valid signature and header chunk, one tiny data chunk, the end chunk.

@@ -394,7 +394,7 @@ void MapWndEvent::makeArea(float /*position*/, int mapId)
             if (!banner)
                 return;
             openDialogToFront(BannerPopupDialog::createWithLink(banner->getBannerNo(), banner->getLinkUrl(),
-                                                                banner->getPopUpUrl(), banner->getPopUpPath(),
+                                                                banner->getPopUpUrl(), banner->getBannerText(),
                                                                 banner->getBannerType()),
                               nullptr);
         });
