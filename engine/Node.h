@@ -85,6 +85,9 @@ public:
     [[nodiscard]] float getRotation() const { return _rotation; }
     virtual void setVisible(bool visible);
     [[nodiscard]] bool isVisible() const { return _visible; }
+    /// Rises with every change of the geometry, colour, opacity or visibility above, so whoever set them
+    /// can tell whether anyone else has since.
+    [[nodiscard]] uint32_t getChangeStamp() const { return _changeStamp; }
 
     // ---- Colour ----------------------------------------------------------
     virtual void setOpacity(uint8_t opacity);
@@ -171,6 +174,8 @@ public:
 
 protected:
     virtual bool init();
+    /// For a subclass whose own state feeds what those setters are given.
+    void noteChange() { ++_changeStamp; }
 
 private:
     void sortChildren() const;
@@ -203,6 +208,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
+    uint32_t _changeStamp = 0;
 };
 
 } // namespace engine

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const PartState& getState() const { return _state; }
     /// The cell shown, -1 for none.
     [[nodiscard]] int getCellIndex() const { return _state.cell; }
+    /// Whether nothing has changed the sprite since the last applyState: applying the same state again
+    /// would change nothing.
+    [[nodiscard]] bool isAsApplied() const { return _applied && getChangeStamp() == _appliedStamp; }
     /// Whether the part draws an image of its own this frame.
     [[nodiscard]] bool hasImage() const { return _shownCell != nullptr; }
 
@@ -49,6 +52,8 @@ protected:
     engine::Texture2D* _shownTexture = nullptr;
     Player* _owner = nullptr;
     int _partIndex = -1;
+    uint32_t _appliedStamp = 0;
+    bool _applied = false;
 };
 
 } // namespace ss

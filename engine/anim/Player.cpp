@@ -84,6 +84,7 @@ void Player::clearParts()
     _sprites.clear();
     _visibleOverride.clear();
     _cellOverride.clear();
+    _shown.valid = false;
 }
 
 namespace {
@@ -319,7 +320,7 @@ void Player::followParentFrame(int parentFrame)
         if (generation != _playGeneration || !_anim)
             return; // a callback started another playback
     }
-    renderFrame(_frame);
+    showFrame(_frame);
     if (!reached) {
         _playing = true; // the parent went back before the last pass
         return;
@@ -344,7 +345,7 @@ void Player::update(float dt)
     bool ended = walkFrames(frames, start, end, _step < 0);
     if (generation != _playGeneration || !_anim)
         return; // a callback started another playback
-    renderFrame(_frame);
+    showFrame(_frame);
     if (ended)
         finishPlay();
 }
@@ -357,7 +358,7 @@ bool Player::showHeldFrame()
         _checkFirstUserData = false;
         checkUserData(_frame);
     }
-    renderFrame(_frame);
+    showFrame(_frame);
     return true;
 }
 
@@ -463,13 +464,46 @@ void Player::renderFrame(int frame)
         engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
         _sprites[i]->applyState(state, _alpha, cell, texture);
     }
+    _shown = ShownFrame{_anim, _project.get(), frame, _alpha, count, ResourceManager::getInstance()->getTextureSwapCount(),
+                        true};
+    showFollowers(frame);
+}
+
+bool Player::isShown(int frame) const
+{
+    const AnimePack* pack = getPack();
+    if (!_shown.valid || _shown.anim != _anim || _shown.project != _project.get() || _shown.frame != frame ||
+        _shown.alpha != _alpha || !pack || pack->parts.size() != _sprites.size() || _shown.parts != _sprites.size() ||
+        _shown.textureSwaps != ResourceManager::getInstance()->getTextureSwapCount() || !shownFrameReusable())
+        return false;
+    return std::all_of(_sprites.begin(), _sprites.end(), [](const auto& sprite) { return sprite && sprite->isAsApplied(); });
+}
+
+void Player::showFrame(int frame)
+{
+    if (!_anim)
+        return;
+    frame = std::clamp(frame, 0, _anim->frameCount - 1);
+    if (isShown(frame))
+        showFollowers(frame);
+    else
+        renderFrame(frame);
+}
+
+void Player::showFollowers(int frame)
+{
     // Nested players that follow this one show the frame this frame maps to. Held, and found again
     // after each: a user-data callback of one may rebuild this player's parts.
+    auto following = [](const engine::RefPtr<CustomSprite>& sprite) {
+        Player* nested = sprite ? sprite->getInstancePlayer() : nullptr;
+        return nested && nested->followsParent() ? nested : nullptr;
+    };
+    if (std::none_of(_sprites.begin(), _sprites.end(), following))
+        return;
     std::vector<engine::RefPtr<Player>> followers;
     for (const auto& sprite : _sprites)
-        if (Player* nested = sprite ? sprite->getInstancePlayer() : nullptr)
-            if (nested->followsParent())
-                followers.emplace_back(nested);
+        if (Player* nested = following(sprite))
+            followers.emplace_back(nested);
     for (const auto& nested : followers)
         if (nested->_parentPlayer == this && nested->followsParent())
             nested->followParentFrame(frame);

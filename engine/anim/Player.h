@@ -161,6 +161,13 @@ protected:
     bool walkFrames(double frames, int start, int end, bool reverse);
     /// Shows a frame (the current one stays as it is).
     void renderFrame(int frame);
+    /// renderFrame for the frames playback steps through: a frame already shown exactly so (the same
+    /// animation, frame, alpha and parts, no part sprite changed since) is not applied again, so a held
+    /// player costs a check; the players that follow this one are still shown their frame.
+    void showFrame(int frame);
+    /// Whether what adjustPartState and textureForCellMap give can change only through calls that render
+    /// again; a subclass answers false while it cannot tell.
+    [[nodiscard]] virtual bool shownFrameReusable() const { return true; }
     /// Stops playing and calls the play-end callback.
     void finishPlay();
     [[nodiscard]] bool isAdvancing() const;
@@ -211,6 +218,21 @@ protected:
     PlayEndCallback _playEndCallback;
 
 private:
+    // What the last full render applied: while it still stands, applying the frame again changes nothing.
+    struct ShownFrame {
+        const AnimationData* anim = nullptr;
+        const ProjectData* project = nullptr;
+        int frame = -1;
+        int alpha = 0;
+        size_t parts = 0;
+        uint64_t textureSwaps = 0;
+        bool valid = false;
+    };
+    [[nodiscard]] bool isShown(int frame) const;
+    void showFollowers(int frame);
+
+    ShownFrame _shown;
+
     void clearParts();
     void resolveAnimationPointer();
 };
