@@ -81,6 +81,8 @@ void Node::insertChild(Node* child, int z)
     child->_parent = this;
     child->_localZOrder = z;
     child->_orderOfArrival = ++g_arrival;
+    if (_children.capacity() == 0)
+        _children.reserve(4); // most parents have a few children: one allocation instead of three
     _children.push_back(child);
     _childrenDirty = true;
     if (_running) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace ss {
@@ -100,10 +101,49 @@ struct DerivedView {
 
 constexpr size_t MAX_DERIVED_VIEWS = 4096;
 
-std::map<std::pair<const ProjectData*, std::string>, DerivedView>& derivedViews()
+// A view's base and the change made to it; looked up by a view of the change, so a lookup copies nothing.
+struct ViewKey {
+    const ProjectData* base = nullptr;
+    std::string change;
+};
+
+struct ViewKeyLess {
+    using is_transparent = void;
+
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        if (a.base != b.base)
+            return std::less<const ProjectData*>()(a.base, b.base);
+        return std::string_view(a.change) < std::string_view(b.change);
+    }
+};
+
+struct ViewLookup {
+    const ProjectData* base = nullptr;
+    std::string_view change;
+};
+
+std::map<ViewKey, DerivedView, ViewKeyLess>& derivedViews()
 {
-    static std::map<std::pair<const ProjectData*, std::string>, DerivedView> views;
+    static std::map<ViewKey, DerivedView, ViewKeyLess> views;
     return views;
+}
+
+// The name of a lenient change: its parts one to a line. Built in one buffer kept for the next change (a change
+// only looks its view up, or copies the name into a new view's key, before the next one is named).
+const std::string& changeName(std::initializer_list<std::string_view> parts)
+{
+    static std::string name;
+    name.clear();
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first)
+            name += '\n';
+        name.append(part);
+        first = false;
+    }
+    return name;
 }
 
 void dropStaleViews()
@@ -127,8 +167,7 @@ void Player::changeProject(const std::string& change, const std::function<void(P
     if (!_project)
         return;
     auto& views = derivedViews();
-    const auto key = std::make_pair(static_cast<const ProjectData*>(_project.get()), change);
-    auto it = views.find(key);
+    auto it = views.find(ViewLookup{_project.get(), change});
     std::shared_ptr<ProjectData> view;
     if (it != views.end() && it->second.base.lock() == _project)
         view = it->second.view;
@@ -136,7 +175,7 @@ void Player::changeProject(const std::string& change, const std::function<void(P
         dropStaleViews();
         view = std::make_shared<ProjectData>(*_project);
         apply(*view);
-        views[key] = DerivedView{_project, view};
+        views[ViewKey{_project.get(), change}] = DerivedView{_project, view};
     }
     _project = std::move(view);
     _ownsProject = true;
@@ -174,14 +213,16 @@ bool Player::selectAnimation(const std::string& animeName)
     if (!_project->findAnimation(animeName, pack, anime)) {
         if (!isLenientMode() || animeName.empty())
             return false;
-        auto slash = animeName.find('/');
-        std::string packName = slash == std::string::npos ? "placeholder" : animeName.substr(0, slash);
-        std::string name = slash == std::string::npos ? animeName : animeName.substr(slash + 1);
+        const std::string_view full(animeName);
+        const auto slash = full.find('/');
+        const std::string_view packName = slash == std::string_view::npos ? "placeholder" : full.substr(0, slash);
+        const std::string_view name = slash == std::string_view::npos ? full : full.substr(slash + 1);
         engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
                     _dataKey.c_str());
-        changeProject("anime\n" + packName + "\n" + name,
-                      [&](ProjectData& project) { project.addPlaceholderAnimation(packName, name); });
-        if (!_project->findAnimation(packName + "/" + name, pack, anime))
+        changeProject(changeName({"anime", packName, name}), [&](ProjectData& project) {
+            project.addPlaceholderAnimation(std::string(packName), std::string(name));
+        });
+        if (!_project->findAnimation(packName, name, pack, anime))
             return false;
     }
     if (pack != _packIndex)
@@ -189,7 +230,8 @@ bool Player::selectAnimation(const std::string& animeName)
     _packIndex = pack;
     _animeIndex = anime;
     resolveAnimationPointer();
-    _animeName = _project->packs[static_cast<size_t>(pack)].name + "/" + _anim->name;
+    // Built in place: the name's own buffer is reused from animation to animation.
+    _animeName.assign(_project->packs[static_cast<size_t>(pack)].name).append(1, '/').append(_anim->name);
     ensurePartSprites();
     return true;
 }
@@ -200,11 +242,12 @@ void Player::ensurePartSprites()
     if (!pack)
         return;
     const size_t count = pack->parts.size();
-    // A whole part set at once (a placeholder part alone grows the lists as usual).
-    if (count > _sprites.size() + 1) {
-        _sprites.reserve(count);
-        _visibleOverride.reserve(count);
-        _cellOverride.reserve(count);
+    // A whole part set at once, with room for the few placeholder parts lenient lookups add one by one.
+    if (count > _sprites.capacity()) {
+        const size_t room = std::max(count, _sprites.empty() ? size_t{4} : _sprites.size() * 2);
+        _sprites.reserve(room);
+        _visibleOverride.reserve(room);
+        _cellOverride.reserve(room);
     }
     for (size_t i = _sprites.size(); i < count; ++i) {
         const PartInfo& part = pack->parts[i];
@@ -535,7 +578,7 @@ int Player::getLabelToFrame(const std::string& label)
     if (frame >= 0 || !_anim->placeholder || label.empty())
         return frame;
     const size_t pack = static_cast<size_t>(_packIndex), anime = static_cast<size_t>(_animeIndex);
-    changeProject("label\n" + std::to_string(pack) + "\n" + std::to_string(anime) + "\n" + label,
+    changeProject(changeName({"label", std::to_string(pack), std::to_string(anime), label}),
                   [&](ProjectData& project) { project.packs[pack].animations[anime].labels[label] = 0; });
     return 0;
 }
@@ -555,7 +598,7 @@ int Player::indexOfPart(const std::string& partName)
     if (index >= 0 || !_anim || !_anim->placeholder || partName.empty())
         return index;
     const int packIndex = _packIndex;
-    changeProject("part\n" + std::to_string(packIndex) + "\n" + partName,
+    changeProject(changeName({"part", std::to_string(packIndex), partName}),
                   [&](ProjectData& project) { project.addPlaceholderPart(packIndex, partName); });
     ensurePartSprites();
     return getPack()->partIndex(partName);
