@@ -444,16 +444,18 @@ void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this);
 
 void Node::pause()
 {
-    scheduler()->pauseTarget(this);
-    actions()->pauseTarget(this);
-    dispatcher()->pauseEventListenersForTarget(this);
+    Director* director = Director::getInstance();
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+    director->getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume()
 {
-    scheduler()->resumeTarget(this);
-    actions()->resumeTarget(this);
-    dispatcher()->resumeEventListenersForTarget(this);
+    Director* director = Director::getInstance();
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+    director->getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
 Action* Node::runAction(Action* action)

@@ -85,9 +85,6 @@ public:
     [[nodiscard]] float getRotation() const { return _rotation; }
     virtual void setVisible(bool visible);
     [[nodiscard]] bool isVisible() const { return _visible; }
-    /// Rises with every change of the geometry, colour, opacity or visibility above, so whoever set them
-    /// can tell whether anyone else has since.
-    [[nodiscard]] uint32_t getChangeStamp() const { return _changeStamp; }
 
     // ---- Colour ----------------------------------------------------------
     virtual void setOpacity(uint8_t opacity);
@@ -174,8 +171,15 @@ public:
 
 protected:
     virtual bool init();
-    /// For a subclass whose own state feeds what those setters are given.
-    void noteChange() { ++_changeStamp; }
+    /// Counts every later change of the geometry, colour, opacity or visibility in `counter` (null: no more), so
+    /// whoever sets them can tell whether anyone else has since. The counter must outlive the counting.
+    void countChangesIn(uint32_t* counter) { _changeCounter = counter; }
+    /// For the setters, and a subclass whose own state feeds what the setters are given.
+    void noteChange()
+    {
+        if (_changeCounter)
+            ++*_changeCounter;
+    }
 
 private:
     void sortChildren() const;
@@ -208,7 +212,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
-    uint32_t _changeStamp = 0;
+    uint32_t* _changeCounter = nullptr;
 };
 
 } // namespace engine

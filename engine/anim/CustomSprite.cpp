@@ -34,14 +34,13 @@ void CustomSprite::applyState(const PartState& state, int alpha, const Cell* cel
     setAnchorPoint(engine::Vec2{0.5f + state.pivotX, 0.5f + state.pivotY});
     setOpacity(static_cast<uint8_t>(state.opacity * alpha / 255));
     setVisible(state.visible);
-    _appliedStamp = getChangeStamp();
-    _applied = true;
 }
 
 void CustomSprite::setInstancePlayer(Player* player)
 {
     if (player == _instancePlayer)
         return;
+    ++s_instancePlayerChanges;
     if (_instancePlayer)
         _instancePlayer->removeFromParentAndCleanup(true);
     _instancePlayer.reset(player);

@@ -6,6 +6,8 @@
 #include "engine/RefPtr.h"
 #include "engine/anim/ProjectData.h"
 
+#include <cstdint>
+
 namespace ss {
 
 class Player;
@@ -24,9 +26,6 @@ public:
     [[nodiscard]] const PartState& getState() const { return _state; }
     /// The cell shown, -1 for none.
     [[nodiscard]] int getCellIndex() const { return _state.cell; }
-    /// Whether nothing has changed the sprite since the last applyState: applying the same state again
-    /// would change nothing.
-    [[nodiscard]] bool isAsApplied() const { return _applied && getChangeStamp() == _appliedStamp; }
     /// Whether the part draws an image of its own this frame.
     [[nodiscard]] bool hasImage() const { return _shownCell != nullptr; }
 
@@ -34,6 +33,10 @@ public:
     [[nodiscard]] Player* getInstancePlayer() const { return _instancePlayer.get(); }
     /// Makes a player the nested player (null drops it; the old one is removed).
     void setInstancePlayer(Player* player);
+    /// Rises whenever any part sprite gets or loses a nested player.
+    [[nodiscard]] static uint64_t getInstancePlayerChanges() { return s_instancePlayerChanges; }
+    /// The owning player counts the changes of its parts (from outside as from its own frames).
+    using engine::Node::countChangesIn;
 
     [[nodiscard]] int getPartIndex() const { return _partIndex; }
     void setPartIndex(int index) { _partIndex = index; }
@@ -52,8 +55,9 @@ protected:
     engine::Texture2D* _shownTexture = nullptr;
     Player* _owner = nullptr;
     int _partIndex = -1;
-    uint32_t _appliedStamp = 0;
-    bool _applied = false;
+
+private:
+    inline static uint64_t s_instancePlayerChanges = 0;
 };
 
 } // namespace ss

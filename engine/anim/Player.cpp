@@ -40,9 +40,13 @@ bool Player::initPlayer(const std::string& dataKey)
 
 Player::~Player()
 {
-    for (auto& sprite : _sprites)
-        if (sprite && sprite->getInstancePlayer())
+    for (auto& sprite : _sprites) {
+        if (!sprite)
+            continue;
+        sprite->countChangesIn(nullptr); // a sprite kept elsewhere must not count into the gone player
+        if (sprite->getInstancePlayer())
             sprite->getInstancePlayer()->_parentPlayer = nullptr;
+    }
 }
 
 void Player::onEnter()
@@ -80,12 +84,14 @@ void Player::clearParts()
             continue;
         if (Player* nested = sprite->getInstancePlayer())
             nested->_parentPlayer = nullptr;
+        sprite->countChangesIn(nullptr);
         sprite->removeFromParentAndCleanup(true);
     }
     _sprites.clear();
     _visibleOverride.clear();
     _cellOverride.clear();
     _shown.valid = false;
+    _nestedPartsAt = NESTED_PARTS_UNKNOWN;
 }
 
 namespace {
@@ -192,13 +198,6 @@ void Player::resolveAnimationPointer()
         _anim = &pack.animations[static_cast<size_t>(_animeIndex)];
 }
 
-const AnimePack* Player::getPack() const
-{
-    if (!_project || _packIndex < 0)
-        return nullptr;
-    return &_project->packs[static_cast<size_t>(_packIndex)];
-}
-
 bool Player::hasAnimation(const std::string& animeName) const
 {
     int pack = 0, anime = 0;
@@ -252,6 +251,7 @@ void Player::ensurePartSprites()
     for (size_t i = _sprites.size(); i < count; ++i) {
         const PartInfo& part = pack->parts[i];
         CustomSprite* sprite = createPartSprite();
+        sprite->countChangesIn(&_partChanges);
         sprite->setPartIndex(static_cast<int>(i));
         sprite->setOwnerPlayer(this);
         sprite->setName(part.name);
@@ -325,11 +325,6 @@ void Player::startPlayback(int frame, int loop)
 }
 
 bool Player::isAdvancing() const { return _anim && _playing && !_paused && !loopReached(); }
-
-bool Player::followsParent() const
-{
-    return _parentPlayer && _instanceOfPart && !_instance.independent && !_paused;
-}
 
 void Player::followParentFrame(int parentFrame)
 {
@@ -507,19 +502,20 @@ void Player::renderFrame(int frame)
         engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
         _sprites[i]->applyState(state, _alpha, cell, texture);
     }
-    _shown = ShownFrame{_anim, _project.get(), frame, _alpha, count, ResourceManager::getInstance()->getTextureSwapCount(),
-                        true};
+    _shown = ShownFrame{_anim, _project.get(), frame, _alpha, count, ResourceManager::getTextureSwapCount(),
+                        _partChanges, true};
     showFollowers(frame);
 }
 
 bool Player::isShown(int frame) const
 {
-    const AnimePack* pack = getPack();
-    if (!_shown.valid || _shown.anim != _anim || _shown.project != _project.get() || _shown.frame != frame ||
-        _shown.alpha != _alpha || !pack || pack->parts.size() != _sprites.size() || _shown.parts != _sprites.size() ||
-        _shown.textureSwaps != ResourceManager::getInstance()->getTextureSwapCount() || !shownFrameReusable())
+    // The part sprites count every change into _partChanges, this player's own as anyone else's.
+    if (!_shown.valid || _shown.partChanges != _partChanges || _shown.frame != frame || _shown.anim != _anim ||
+        _shown.project != _project.get() || _shown.alpha != _alpha || _shown.parts != _sprites.size() ||
+        _shown.textureSwaps != ResourceManager::getTextureSwapCount())
         return false;
-    return std::all_of(_sprites.begin(), _sprites.end(), [](const auto& sprite) { return sprite && sprite->isAsApplied(); });
+    const AnimePack* pack = getPack();
+    return pack && pack->parts.size() == _sprites.size() && shownFrameReusable();
 }
 
 void Player::showFrame(int frame)
@@ -535,21 +531,52 @@ void Player::showFrame(int frame)
 
 void Player::showFollowers(int frame)
 {
-    // Nested players that follow this one show the frame this frame maps to. Held, and found again
-    // after each: a user-data callback of one may rebuild this player's parts.
-    auto following = [](const engine::RefPtr<CustomSprite>& sprite) {
-        Player* nested = sprite ? sprite->getInstancePlayer() : nullptr;
-        return nested && nested->followsParent() ? nested : nullptr;
-    };
-    if (std::none_of(_sprites.begin(), _sprites.end(), following))
+    // The parts with a nested player, found again only when some part sprite got or lost one.
+    if (_nestedPartsAt != CustomSprite::getInstancePlayerChanges() || _nestedPartsOf != _sprites.size()) {
+        _nestedParts.clear();
+        for (size_t i = 0; i < _sprites.size(); ++i)
+            if (_sprites[i] && _sprites[i]->getInstancePlayer())
+                _nestedParts.push_back(static_cast<uint32_t>(i));
+        _nestedPartsAt = CustomSprite::getInstancePlayerChanges();
+        _nestedPartsOf = _sprites.size();
+    }
+    if (_nestedParts.empty())
         return;
-    std::vector<engine::RefPtr<Player>> followers;
-    for (const auto& sprite : _sprites)
-        if (Player* nested = following(sprite))
-            followers.emplace_back(nested);
-    for (const auto& nested : followers)
+    // Nested players that follow this one show the frame this frame maps to. Held, and found again
+    // after each: a user-data callback of one may rebuild this player's parts. A few fit on the stack.
+    constexpr size_t ON_STACK = 8;
+    Player* few[ON_STACK]; // each retained until all are shown
+    std::vector<engine::RefPtr<Player>> many;
+    size_t count = 0;
+    for (uint32_t i : _nestedParts) {
+        Player* nested = _sprites[i]->getInstancePlayer();
+        if (!nested || !nested->followsParent())
+            continue;
+        if (count < ON_STACK) {
+            nested->retain();
+            few[count] = nested;
+        } else {
+            many.emplace_back(nested);
+        }
+        ++count;
+    }
+    struct Release {
+        Player** players;
+        size_t count;
+        ~Release()
+        {
+            for (size_t i = 0; i < count; ++i)
+                players[i]->release();
+        }
+    } release{few, std::min(count, ON_STACK)};
+    auto show = [this, frame](Player* nested) {
         if (nested->_parentPlayer == this && nested->followsParent())
             nested->followParentFrame(frame);
+    };
+    for (size_t i = 0; i < release.count; ++i)
+        show(few[i]);
+    for (const auto& nested : many)
+        show(nested.get());
 }
 
 int Player::getMaxFrame() const { return _anim ? _anim->frameCount : 0; }

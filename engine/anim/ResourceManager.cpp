@@ -135,7 +135,7 @@ bool ResourceManager::swapTexture(const std::string& dataKey, int cellMapIndex, 
     if (!entry || !entry->textures || cellMapIndex < 0 || static_cast<size_t>(cellMapIndex) >= entry->textures->size())
         return false;
     (*entry->textures)[static_cast<size_t>(cellMapIndex)] = texture;
-    ++_textureSwaps;
+    ++s_textureSwaps;
     return true;
 }
 

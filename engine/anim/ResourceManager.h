@@ -60,7 +60,7 @@ public:
     /// frame. False for an unknown key or cell map.
     bool swapTexture(const std::string& dataKey, int cellMapIndex, engine::Texture2D* texture);
     /// Rises with every swap, so a player holding its frame can tell that a texture may have changed.
-    [[nodiscard]] uint64_t getTextureSwapCount() const { return _textureSwaps; }
+    [[nodiscard]] static uint64_t getTextureSwapCount() { return s_textureSwaps; }
 
     /// Why the last addData failed.
     [[nodiscard]] const std::string& getLastError() const { return _lastError; }
@@ -77,7 +77,7 @@ public:
 private:
     std::unordered_map<std::string, DataEntry> _entries;
     std::string _lastError;
-    uint64_t _textureSwaps = 0;
+    inline static uint64_t s_textureSwaps = 0;
 };
 
 } // namespace ss

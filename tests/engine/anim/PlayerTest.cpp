@@ -225,6 +225,24 @@ TEST_F(PlayerTest, AHeldFramePutsBackWhatOthersChangedOnItsPartsOnTheNextFrame)
     EXPECT_EQ(bg->getOpacity(), 51);
 }
 
+TEST_F(PlayerTest, PartSpritesKeptAfterTheirPlayerDroppedThemStayUsable)
+{
+    ss::Player* player = addPlayer();
+    ASSERT_TRUE(player->play("window/main", 0));
+    engine::RefPtr<ss::CustomSprite> oldPart(player->getPartSprite("bg"));
+    ASSERT_TRUE(player->play("spinner/spin", 0)); // another pack: new part sprites
+    engine::RefPtr<ss::CustomSprite> newPart(player->getPartSprite("blade"));
+    ASSERT_NE(newPart.get(), nullptr);
+    oldPart->setPosition(5, 5);
+    et::stepFrames(1, 1.0f / 30);
+    player->removeFromParentAndCleanup(true);
+    et::stepFrames(1, 1.0f / 30); // the player is gone
+    oldPart->setVisible(false);
+    newPart->setRotation(12);
+    EXPECT_FLOAT_EQ(newPart->getRotation(), 12);
+    EXPECT_FLOAT_EQ(oldPart->getPositionX(), 5);
+}
+
 TEST_F(PlayerTest, MalformedOrTruncatedProjectsFailWithAClearError)
 {
     pomutest::TempDir dir;
