@@ -174,6 +174,7 @@ protected:
     /// Counts every later change of the geometry, colour, opacity or visibility in `counter` (null: no more), so
     /// whoever sets them can tell whether anyone else has since. The counter must outlive the counting.
     void countChangesIn(uint32_t* counter) { _changeCounter = counter; }
+    [[nodiscard]] uint32_t* getChangeCounter() const { return _changeCounter; }
     /// For the setters, and a subclass whose own state feeds what the setters are given.
     void noteChange()
     {
