@@ -227,34 +227,18 @@ void Node::setLocalZOrder(int z)
 
 // ---- Geometry ---------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position)
-{
-    _position = position;
-    noteChange();
-}
+void Node::setPosition(const Vec2& position) { store(_position, position); }
 
-void Node::setAnchorPoint(const Vec2& anchor)
-{
-    _anchorPoint = anchor;
-    noteChange();
-}
+void Node::setAnchorPoint(const Vec2& anchor) { store(_anchorPoint, anchor); }
 
 Vec2 Node::getAnchorPointInPoints() const
 {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore)
-{
-    _ignoreAnchor = ignore;
-    noteChange();
-}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { store(_ignoreAnchor, ignore); }
 
-void Node::setContentSize(const Size& size)
-{
-    _contentSize = size;
-    noteChange();
-}
+void Node::setContentSize(const Size& size) { store(_contentSize, size); }
 
 void Node::setScale(float scale)
 {
@@ -268,37 +252,17 @@ void Node::setScale(float scaleX, float scaleY)
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX)
-{
-    _scaleX = scaleX;
-    noteChange();
-}
+void Node::setScaleX(float scaleX) { store(_scaleX, scaleX); }
 
-void Node::setScaleY(float scaleY)
-{
-    _scaleY = scaleY;
-    noteChange();
-}
+void Node::setScaleY(float scaleY) { store(_scaleY, scaleY); }
 
-void Node::setRotation(float degrees)
-{
-    _rotation = degrees;
-    noteChange();
-}
+void Node::setRotation(float degrees) { store(_rotation, degrees); }
 
-void Node::setVisible(bool visible)
-{
-    _visible = visible;
-    noteChange();
-}
+void Node::setVisible(bool visible) { store(_visible, visible); }
 
 // ---- Colour -----------------------------------------------------------------
 
-void Node::setOpacity(uint8_t opacity)
-{
-    _opacity = opacity;
-    noteChange();
-}
+void Node::setOpacity(uint8_t opacity) { store(_opacity, opacity); }
 
 uint8_t Node::getDisplayedOpacity() const
 {
@@ -307,11 +271,7 @@ uint8_t Node::getDisplayedOpacity() const
     return _opacity;
 }
 
-void Node::setColor(const Color3B& color)
-{
-    _color = color;
-    noteChange();
-}
+void Node::setColor(const Color3B& color) { store(_color, color); }
 
 Color3B Node::getDisplayedColor() const
 {

@@ -183,6 +183,13 @@ protected:
     }
 
 private:
+    // A setter's store: the value, then the change counted.
+    template <typename T>
+    void store(T& field, const T& value)
+    {
+        field = value;
+        noteChange();
+    }
     void sortChildren() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
