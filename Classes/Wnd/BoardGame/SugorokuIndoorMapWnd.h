@@ -124,6 +124,9 @@ class SugorokuIndoorMapWnd : public IndoorMapWnd
     [[nodiscard]] bool isBusy() const { return _busy; }
     /// Where my piece stands now (1-based; past 25 during a walk over the goal).
     [[nodiscard]] int getMyIconBlock() const { return _iconPosition; }
+    /// The positions my piece stepped onto in the last turn, in order (a square that shares the spot it comes
+    /// from takes no step and is not among them).
+    [[nodiscard]] const std::vector<int>& getWalkedSquares() const { return _walked; }
     [[nodiscard]] int getShownBoardMapId() const { return _shownBoardMapId; }
     [[nodiscard]] AnimationPlayer* getBoardPlayer() const { return _boardPlayer; }
     [[nodiscard]] AnimationPlayer* getTreasurePlayer() const { return _treasurePlayer; }
@@ -164,6 +167,7 @@ class SugorokuIndoorMapWnd : public IndoorMapWnd
     int _shownBoardMapId = 0;
     int _boardMapIdBeforeRoll = 0;
     int _iconPosition = 0;
+    std::vector<int> _walked;
     ScrollBarView* _boardScrollBar = nullptr;
     std::map<int, std::vector<SugorokuFriendData>> _friendGroups;
     std::map<int, AnimationPlayer*> _friendIconPlayers;

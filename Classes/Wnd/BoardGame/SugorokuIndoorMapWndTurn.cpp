@@ -109,6 +109,7 @@ void SugorokuIndoorMapWnd::rollDice(int commodityId)
 {
     _boardMapIdBeforeRoll = boardData().getBoardMapId();
     _iconPosition = boardData().getBlockId();
+    _walked.clear();
     HttpInfo::getInstance()->reqGetSugorokuInfo(
         [this, alive = getAliveHandle(), commodityId](HttpData* reply) {
             if (!alive.expired())
@@ -248,7 +249,10 @@ void SugorokuIndoorMapWnd::playMyIconMove(int position, const Continuation& comp
             continue;
         steps.push_back(engine::CallFunc::create([] { AudioManager::getInstance()->playSE(SE_STEP); }));
         steps.push_back(engine::MoveTo::create(CommonUtil::FrameToSec(STEP_FRAMES), spot));
-        steps.push_back(engine::CallFunc::create([this, at] { _iconPosition = at; }));
+        steps.push_back(engine::CallFunc::create([this, at] {
+            _iconPosition = at;
+            _walked.push_back(at);
+        }));
         frames += STEP_FRAMES;
         previous = spot;
     }
