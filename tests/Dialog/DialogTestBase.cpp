@@ -537,29 +537,17 @@ bool DialogTestBase::visible(AnimationPlayer* player, const std::string& part) {
 
 int DialogTestBase::number(AnimationPlayer* player, const std::string& part)
 {
-    AnimationPlayer* digits = nested(player, part);
-    auto* cell = digits ? digits->getChildByName<NumberSpriteCell*>("NumberSprite") : nullptr;
-    return cell ? cell->getTargetNumber() : -1;
+    return pomutest::partNumber(player, part);
 }
 
 std::string DialogTestBase::label(AnimationPlayer* player, const std::string& part)
 {
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite)
-        return "";
-    for (engine::Node* child : sprite->getChildren())
-        if (auto* text = dynamic_cast<engine::Label*>(child))
-            return text->getString();
-    return "";
+    return pomutest::partLabel(player, part);
 }
 
 std::string DialogTestBase::cellName(AnimationPlayer* player, const std::string& part)
 {
-    ss::PartState state;
-    if (!player || !player->getPartState(state, part) || state.cell < 0)
-        return "";
-    const ss::Cell* cell = player->getCell(state.cell);
-    return cell ? cell->name : "";
+    return pomutest::partCellName(player, part);
 }
 
 std::string DialogTestBase::messageShown() const

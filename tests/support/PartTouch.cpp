@@ -2,6 +2,9 @@
 
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
+
+#include "engine/Label.h"
 
 #include "engine/testing/EngineTesting.h"
 
@@ -54,6 +57,44 @@ bool partVisible(AnimationPlayer* player, const std::string& part)
 {
     ss::PartState state;
     return player && player->getPartState(state, part) && state.visible;
+}
+
+void tapRowPart(AnimationPlayer* row, const std::string& part)
+{
+    ASSERT_NE(row, nullptr) << part;
+    AnimationPartSprite* button = row->spriteOfPart(part);
+    ASSERT_NE(button, nullptr) << part;
+    const engine::Vec2 at = buttonHitPoint(button) + engine::Vec2(0, 10);
+    engine::testing::touchBegin(at);
+    engine::testing::touchEnd(at);
+    engine::testing::stepFrames(1);
+}
+
+int partNumber(AnimationPlayer* player, const std::string& part)
+{
+    AnimationPlayer* digits = nestedPlayer(player, part);
+    auto* cell = digits ? digits->getChildByName<NumberSpriteCell*>("NumberSprite") : nullptr;
+    return cell ? cell->getTargetNumber() : -1;
+}
+
+std::string partLabel(AnimationPlayer* player, const std::string& part)
+{
+    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+    if (!sprite)
+        return "";
+    for (engine::Node* child : sprite->getChildren())
+        if (auto* text = dynamic_cast<engine::Label*>(child))
+            return text->getString();
+    return "";
+}
+
+std::string partCellName(AnimationPlayer* player, const std::string& part)
+{
+    ss::PartState state;
+    if (!player || !player->getPartState(state, part) || state.cell < 0)
+        return "";
+    const ss::Cell* cell = player->getCell(state.cell);
+    return cell ? cell->name : "";
 }
 
 } // namespace pomutest

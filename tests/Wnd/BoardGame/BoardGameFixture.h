@@ -10,6 +10,7 @@
 #include "Data/SugorokuInfo.h"
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/MapWndFixture.h"
+#include "support/SugorokuProject.h"
 
 #include <gtest/gtest.h>
 
@@ -130,31 +131,7 @@ class BoardGameTest : public maptest::MapWndTest
                                  {{"ma_sgr", squareCells()}});
     }
 
-    /// "ui/ui_menu_sugoroku.ssbp": the board-game map with its nested players (parts made on lookup, so their
-    /// parts can be buttons), the dice place (unless left out) and the board's place; every other animation
-    /// of the file a placeholder.
-    void writeMenuFile(bool withDicePlace)
-    {
-        using pomutest::UiAnime;
-        using pomutest::UiPack;
-        using pomutest::UiPart;
-        std::vector<UiPart> parts = {UiPart("map_null", "null"), UiPart("button_return", "instance", 0, 0, 0, 0, "lenient/lenient")};
-        if (withDicePlace)
-            parts.emplace_back("dice_null", "null");
-        for (const char* nested : {"anm_sugoroku_main_dice", "menu_sugoroku_dice_count", "button_sugoroku_dice_sp_1",
-                                   "anm_eventbutton_2_act", "menu_footer_sugoroku", "menu_header_menu_header_1"})
-            parts.emplace_back(nested, "instance", 0, 0, 0, 0, "lenient/lenient");
-        const std::string path = dir.file("ui/ui_menu_sugoroku.ssbp");
-        pomutest::writeUiProject(path, {UiPack("map_sugoroku", parts, {UiAnime("map_sugoroku_1_board")}),
-                                        UiPack("lenient", {}, {UiAnime("lenient")})});
-        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
-        if (resources->getEntry("ui_menu_sugoroku"))
-            resources->removeData("ui_menu_sugoroku");
-        ASSERT_EQ(resources->addData(path), "ui_menu_sugoroku") << resources->getLastError();
-        for (ss::AnimePack& pack : resources->getEntry("ui_menu_sugoroku")->project->packs)
-            for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = withDicePlace || pack.name != "map_sugoroku";
-    }
+    void writeMenuFile(bool withDicePlace) { pomutest::writeSugorokuProject(dir.file("ui/ui_menu_sugoroku.ssbp"), withDicePlace); }
 
     static std::vector<std::string> squareCells()
     {
@@ -184,12 +161,16 @@ class BoardGameTest : public maptest::MapWndTest
                              record(LAP_SUB, 27, R"(,"alreadyGetRewardList":[)" + received + "]") + "]}");
     }
 
-    /// A board-game info reply: the board state with my dice, and further members (each with a leading comma).
+    /// A board-game info reply: the board state with my dice (unless the further members hold the items), and
+    /// further members (each with a leading comma).
     static std::string info(int blockId, int dice = 5, const std::string& extra = "", int boardMapId = 1, int lap = 0)
     {
         return R"({"sugorokuExcecuteFlag":1,"boardMapId":)" + std::to_string(boardMapId) + R"(,"blockId":)" +
                std::to_string(blockId) + R"(,"sugorokuLap":)" + std::to_string(lap) +
-               R"(,"sugorokuItemList":[{"commodityId":7000,"amount":)" + std::to_string(dice) + "}]" + extra + "}";
+               (extra.find("sugorokuItemList") != std::string::npos
+                    ? ""
+                    : R"(,"sugorokuItemList":[{"commodityId":7000,"amount":)" + std::to_string(dice) + "}]") +
+               extra + "}";
     }
 
     /// The board state the map scene fetches before it makes the window.

@@ -7,6 +7,7 @@
 #include "Dialog/BoardGame/SugorokuGoalRewardListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "UI/UIManager.h"
+#include "support/PartTouch.h"
 
 #include <algorithm>
 
@@ -42,22 +43,39 @@ TEST_F(TurnTest, PassingTheGoalWalksToItShowsTheGoalListThenWalksOnAndStandsWher
         << "shown once";
 }
 
-TEST_F(TurnTest, AReplyWithoutADieToReplayNeitherAnimatesNorWalksAndLeavesTheWindowTappable)
+TEST_F(TurnTest, ARollWithoutADieToReplayOrAPlaceToShowItNeitherAnimatesNorWalksAndLeavesTheWindowTappable)
 {
-    SugorokuIndoorMapWnd* map = openBoard(info(10));
-    ASSERT_NE(map, nullptr);
-    server.on(INFO, pomuserver::Reply(info(10, 4, R"(,"diceResult":0)")));
-    sounds->clear();
-    tapDice(map);
-    ASSERT_TRUE(stepUntil([this] { return server.requestCount(INFO) == 2; }));
-    ASSERT_TRUE(stepUntilIdle());
-    et::stepFrames(40);
-    EXPECT_FALSE(map->isBusy());
-    EXPECT_TRUE(map->isTapable());
-    EXPECT_EQ(map->getMyIconBlock(), 10);
-    const std::vector<int> effects = sounds->effects();
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), 159), 0) << "no dice rolled on screen";
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), 6), 0);
+    const struct
+    {
+        const char* name;
+        int dice;
+        bool dicePlace;
+    } cases[] = {{"no die in the reply", 0, true}, {"no place for the dice on the map", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (wnd)
+            wnd->removeFromParent();
+        writeMenuFile(c.dicePlace);
+        server.clearRecords();
+        SugorokuIndoorMapWnd* map = openBoard(info(10));
+        ASSERT_NE(map, nullptr);
+        server.on(INFO, pomuserver::Reply(info(13, 4, R"(,"diceResult":)" + std::to_string(c.dice))));
+        sounds->clear();
+        tapDice(map);
+        ASSERT_TRUE(stepUntil([this] { return server.requestCount(INFO) == 2; }));
+        ASSERT_TRUE(stepUntilIdle());
+        et::stepFrames(40);
+        EXPECT_FALSE(map->isBusy());
+        EXPECT_TRUE(map->isTapable());
+        EXPECT_TRUE(map->getWalkedSquares().empty());
+        const std::vector<int> effects = sounds->effects();
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), 159), 0) << "no dice rolled on screen";
+        // What the server holds still shows: the dice left and where the piece stands.
+        EXPECT_EQ(map->getMyIconBlock(), 13);
+        EXPECT_EQ(pomutest::partNumber(map->getMapPlayer()->playerOfPart("menu_sugoroku_dice_count"),
+                                       "num_set_right_sugoroku_num_dic_2"),
+                  4);
+    }
 }
 
 TEST_F(TurnTest, ARollThatSendsNothingMovesNothing)
