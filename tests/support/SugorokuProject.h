@@ -15,4 +15,10 @@ namespace pomutest {
 /// map leaves out its dice place when asked, and then is no placeholder (its missing parts stay missing).
 void writeSugorokuProject(const std::string& path, bool withDicePlace = true);
 
+/// Writes a file of one dialog pack whose layout part is a list panel (580 x 480 below "anc_list_item", the
+/// same below "anc_list_item_1") and registers it under the file's name; every other animation a placeholder.
+/// For the friend ranking ("ui/ui_menu_friendranking.ssbp") and the event help ("ui/ui_menu_main.ssbp").
+void writeListDialogProject(const std::string& path, const std::string& pack, const std::string& motion,
+                            const std::string& layout);
+
 } // namespace pomutest
