@@ -93,6 +93,8 @@ void writeSugorokuProject(const std::string& path, bool withDicePlace)
                {UiAnime("dlg_sugoroku_point_reward")}),
         UiPack("anm_dlg_sugoroku_info", {nested("dlg_sugoroku_info_dlg_sugoroku_1", "list_panel/main")},
                {UiAnime("dlg_sugoroku_info")}),
+        UiPack("set_user_sugorokurank", {nested("set_rank")},
+               {UiAnime("set_user_sugorokurank"), UiAnime("set_user_sugorokurank_own")}),
         listPanel("list_panel"),
         UiPack("set_sugoroku_squares_info", {}, {squaresInfo}),
         UiPack("set_sugoroku_tuto", helpPage, {UiAnime("set_sugoroku_tuto_1"), UiAnime("set_sugoroku_tuto_4"),
