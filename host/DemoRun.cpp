@@ -34,6 +34,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -553,6 +554,8 @@ int runStart(const DemoOptions& options)
             return MapWndDinner::createWithCode(code);
         if (type == MapScene::MapType::EVENT)
             return MapWndEvent::createWithCode(code);
+        if (type == MapScene::MapType::SUGOROKU)
+            return SugorokuIndoorMapWnd::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -581,6 +584,7 @@ int runStart(const DemoOptions& options)
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
+        bool boardWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -725,6 +729,13 @@ int runStart(const DemoOptions& options)
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
                     if (!walkEventMap(print, deadline))
+                        break;
+                    continue;
+                }
+                if (!boardWalked) {
+                    // One roll on the board game, and back.
+                    boardWalked = true;
+                    if (!walkBoardGameMap(print, deadline))
                         break;
                     continue;
                 }

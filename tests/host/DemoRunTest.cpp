@@ -62,8 +62,8 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "GachaScene", "MapScene", "PomuListScene",
-                                        "MapScene", "MainScene", "MapScene"}));
+                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene",
+                                        "PomuListScene", "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, its first stage played from the stage's button, and back on the
     // normal map.
     const auto eventMap = std::find(lines.begin(), lines.end(), "open event map demo_ev");
@@ -81,6 +81,16 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // The board game through its side button: one roll of six from square 22 over the goal, and back.
+    const auto board = std::find(eventResult, lines.end(), "open board-game map demo_sgr");
+    ASSERT_NE(board, lines.end()) << ::testing::PrintToString(lines);
+    const auto boardMap = std::find(board, lines.end(), "board-game map window: event demo_sgr, board 1, square 22, dice 3, laps 0");
+    ASSERT_NE(boardMap, lines.end()) << ::testing::PrintToString(lines);
+    const auto roll = std::find(boardMap, lines.end(), "board-game roll 6: walked 23, 24, 25, 27, 28, 29; stands on 4, laps 1, dice 2");
+    ASSERT_NE(roll, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(boardMap, roll, "board-game dialog SugorokuGoalRewardListDialog: closed"), roll)
+        << "the goal's bonus on the way";
+    EXPECT_EQ(std::find(boardMap, roll, "pomu_host: the game showed a message"), roll);
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
