@@ -132,6 +132,25 @@ bool tapStageButton(MapBaseWnd* map, int stageId)
     return false;
 }
 
+// One frame of a leg: the main loop, a scene change said; false, said, when the game shows a message.
+bool legFrame(std::string& scene, const std::function<void(const std::string&)>& say)
+{
+    engine::Director::getInstance()->mainLoop();
+    std::this_thread::yield();
+    const std::string now = sceneName();
+    if (now != scene) {
+        scene = now;
+        say("scene " + scene);
+    }
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+        message && !message->isClosing()) {
+        say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+        return false;
+    }
+    return true;
+}
+
 std::string describeEventMap(MapWndEvent* map)
 {
     std::string objects;
@@ -255,19 +274,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
     int taps = 0;
     bool resultClosed = false;
     while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        const std::string now = sceneName();
-        if (now != scene) {
-            scene = now;
-            say("scene " + scene);
-        }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+        if (!legFrame(scene, say))
             return false;
-        }
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
         if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
             BaseScene* running = BaseScene::getRunningBaseScene();
@@ -399,19 +407,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
     std::string scene = sceneName();
     engine::RefPtr<MapBaseWnd> left;
     while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        const std::string now = sceneName();
-        if (now != scene) {
-            scene = now;
-            say("scene " + scene);
-        }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+        if (!legFrame(scene, say))
             return false;
-        }
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
         auto* board = dynamic_cast<SugorokuIndoorMapWnd*>(map);
         // The notices of a map and the dialogs of the board's squares are read and closed.

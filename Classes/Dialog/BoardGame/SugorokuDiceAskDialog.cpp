@@ -24,8 +24,7 @@ bool SugorokuDiceAskDialog::initWithRateId(int rate)
     _rate = rate;
     if (!SugorokuShopBaseDialog::init())
         return false;
-    AnimationPlayer* layout =
-        _mainPlayer && _mainPlayer->spriteOfPart(LAYOUT) ? _mainPlayer->playerOfPart(LAYOUT) : nullptr;
+    AnimationPlayer* layout = settingPlayer(LAYOUT);
     if (!layout)
         return true;
     CommonUtil::SetNumberCellRight(layout->playerOfPart("num_set_right_num_1digit_1"), rate, 4);

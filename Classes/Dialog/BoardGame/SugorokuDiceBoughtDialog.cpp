@@ -25,8 +25,7 @@ bool SugorokuDiceBoughtDialog::initWithRateId(int rate)
     _rate = rate;
     if (!SugorokuShopBaseDialog::init())
         return false;
-    if (AnimationPlayer* layout =
-            _mainPlayer && _mainPlayer->spriteOfPart(LAYOUT) ? _mainPlayer->playerOfPart(LAYOUT) : nullptr)
+    if (AnimationPlayer* layout = settingPlayer(LAYOUT))
         CommonUtil::SetNumberCellRight(layout->playerOfPart("num_set_right_num_1digit_1"), rate, 4);
     EventManager::dispatch(EventName::EVENT_PLAY_GET_DICE);
     return true;

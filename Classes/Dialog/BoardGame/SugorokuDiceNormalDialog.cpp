@@ -26,8 +26,7 @@ bool SugorokuDiceNormalDialog::initWithDice(int value)
     _value = value;
     if (!BaseDialog::init())
         return false;
-    AnimationPlayer* notice =
-        _mainPlayer && _mainPlayer->spriteOfPart(NOTICE) ? _mainPlayer->playerOfPart(NOTICE) : nullptr;
+    AnimationPlayer* notice = settingPlayer(NOTICE);
     if (!notice)
         return true;
     for (int i = 1; i <= FACES; ++i) {

@@ -46,8 +46,7 @@ bool SugorokuDiceShopDialog::initWithCode(ECreateCode code)
     if (!SugorokuShopBaseDialog::initWithCode(code))
         return false;
     initSaleEventData();
-    AnimationPlayer* layout =
-        _mainPlayer && _mainPlayer->spriteOfPart(LAYOUT) ? _mainPlayer->playerOfPart(LAYOUT) : nullptr;
+    AnimationPlayer* layout = settingPlayer(LAYOUT);
     if (!layout)
         return true;
     // Which packs fit is fixed here: a purchase closes the shop.
@@ -58,16 +57,19 @@ bool SugorokuDiceShopDialog::initWithCode(ECreateCode code)
         const char* button;
         int rate;
         int fitsBelow;
-    } packs[] = {{"button_num_ruby_change_sale_1", "button_num_ruby_change_2", RATE_ONE, MAX_DICE},
-                 {"button_num_ruby_change_sale_2", "button_num_ruby_change_3", RATE_FIVE, MAX_DICE + 1 - RATE_FIVE}};
+    } packs[] = {
+        {"button_num_ruby_change_sale_1", "button_num_ruby_change_2", RATE_ONE, MAX_DICE},
+        {"button_num_ruby_change_sale_2", "button_num_ruby_change_3", RATE_FIVE, MAX_DICE + 1 - RATE_FIVE}};
     for (const auto& pack : packs) {
         layout->setPartVisible(pack.sale, false);
-        CommonUtil::SetNumberCellPriceButton(layout->playerOfPart(pack.button), 2, pack.rate * getDicePrice());
+        CommonUtil::SetNumberCellPriceButton(layout->playerOfPart(pack.button), 2,
+                                             pack.rate * getDicePrice());
         const int rate = pack.rate;
         AnimationPartSprite* button = makeButton(layout, pack.button, [this, rate](AnimationPartSprite*) {
             if (!_tapable)
                 return;
-            doProcWithEventCheck(this, [this, rate] { openSugorokuDiceAskDialog(rate); }, false);
+            doProcWithEventCheck(
+                this, [this, rate] { openSugorokuDiceAskDialog(rate); }, false);
         });
         if (button)
             button->setEnabledButton(dice < pack.fitsBelow);
@@ -93,10 +95,12 @@ void SugorokuDiceShopDialog::onAskClosed(int rate, EResultCode code)
         return;
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     if (!me || me->getRuby() < rate * getDicePrice()) {
-        RubyLackDialog::doRubyLack(this, [this, rate] { openSugorokuDiceAskDialog(rate); }, nullptr);
+        RubyLackDialog::doRubyLack(
+            this, [this, rate] { openSugorokuDiceAskDialog(rate); }, nullptr);
         return;
     }
-    doProcWithEventCheck(this, [this, rate] { buy(rate); }, false);
+    doProcWithEventCheck(
+        this, [this, rate] { buy(rate); }, false);
 }
 
 void SugorokuDiceShopDialog::buy(int rate)
@@ -124,5 +128,6 @@ void SugorokuDiceShopDialog::buy(int rate)
 void SugorokuDiceShopDialog::openSugorokuDiceBoughtDialog(int rate)
 {
     AppsFlyerUtil::measureBuyDiseEvent(rate * getDicePrice());
-    openDialogToFront(SugorokuDiceBoughtDialog::createWithRateId(rate), [this](EResultCode) { close(E_RESULT_OK); });
+    openDialogToFront(SugorokuDiceBoughtDialog::createWithRateId(rate),
+                      [this](EResultCode) { close(E_RESULT_OK); });
 }

@@ -26,8 +26,7 @@ bool SugorokuDiceSpDialog::initWithCommodityId(int commodityId)
     _commodityId = commodityId;
     if (!BaseDialog::init())
         return false;
-    AnimationPlayer* notice =
-        _mainPlayer && _mainPlayer->spriteOfPart(NOTICE) ? _mainPlayer->playerOfPart(NOTICE) : nullptr;
+    AnimationPlayer* notice = settingPlayer(NOTICE);
     if (!notice)
         return true;
     // An id outside the six dice shows no face.

@@ -16,17 +16,8 @@
 
 using commonutil::partName;
 
-namespace {
-
-AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
-{
-    return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
-}
-
-} // namespace
-
-SugorokuGoalRewardListDialog* SugorokuGoalRewardListDialog::createWithRewardList(
-    const std::vector<RewardData>& rewards, int unused)
+SugorokuGoalRewardListDialog*
+SugorokuGoalRewardListDialog::createWithRewardList(const std::vector<RewardData>& rewards, int unused)
 {
     auto* dialog = new SugorokuGoalRewardListDialog();
     if (!dialog->initWithRewardList(rewards, unused)) {
@@ -41,8 +32,8 @@ bool SugorokuGoalRewardListDialog::initWithRewardList(const std::vector<RewardDa
 {
     SugorokuRewardGetListDialog::setRewardList(rewards);
     const int laps = SugorokuInfo::getInstance()->getSugorokuData().getSugorokuLap();
-    _lapsToNext =
-        SugorokuLapRewards::getLapsToNextBonus(GameManager::getInstance()->getGameData()->getLastEventId(), laps);
+    _lapsToNext = SugorokuLapRewards::getLapsToNextBonus(
+        GameManager::getInstance()->getGameData()->getLastEventId(), laps);
     const bool open = SugorokuLapRewards::isSecondBoardOpen();
     const bool given = !rewards.empty();
     // Looks 1, 3, 5 with the second map open, 2, 4, 6 before: rewards got, none but a next bonus, neither.
@@ -55,16 +46,17 @@ bool SugorokuGoalRewardListDialog::initWithRewardList(const std::vector<RewardDa
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
 
-    AnimationPlayer* state = nestedOf(_mainPlayer, _statePart);
+    AnimationPlayer* state = settingPlayer(_statePart.c_str());
     if (!state)
         return true;
-    const EventData* event = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
+    const EventData* event =
+        EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
     if (event)
         CommonUtil::setEndDateToDialog(state, event->getEndDate(), nullptr, 28);
     const int set = given ? 1 : _lapsToNext > 0 ? 2 : 3;
     for (int n = 1; n <= 3; ++n)
         state->setPartVisible(partName("set_sugoroku_goal_count_%d", n), n == set);
-    if (AnimationPlayer* count = nestedOf(state, partName("set_sugoroku_goal_count_%d", set))) {
+    if (AnimationPlayer* count = state->playerOfPart(partName("set_sugoroku_goal_count_%d", set))) {
         if (set == 2)
             CommonUtil::SetNumberCellRight(count->playerOfPart("num_set_right_num_2digit_1"), _lapsToNext, 4);
         CommonUtil::SetNumberCellRight(count->playerOfPart("num_set_right_num_4digit_3"), laps, 4);
@@ -78,9 +70,10 @@ bool SugorokuGoalRewardListDialog::initWithRewardList(const std::vector<RewardDa
 
 engine::ui::TableView* SugorokuGoalRewardListDialog::makeListLayer()
 {
-    AnimationPlayer* panel = nestedOf(_mainPlayer, _listPart);
+    AnimationPlayer* panel = settingPlayer(_listPart.c_str());
     if (!panel)
         return nullptr;
-    return createListLayer(this, new SugorokuRewardGetListDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
-                           "anc_list_item_1", "scroll_area_1", panel, 0.0f);
+    return createListLayer(this, new SugorokuRewardGetListDataSource(),
+                           engine::ui::ScrollView::Direction::VERTICAL, "anc_list_item_1", "scroll_area_1",
+                           panel, 0.0f);
 }

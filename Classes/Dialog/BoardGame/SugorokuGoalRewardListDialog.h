@@ -13,7 +13,8 @@ class SugorokuGoalRewardListDialog : public UiListBaseDialog
 {
   public:
     /// A new list of the rewards (the int is not used); null when init fails.
-    static SugorokuGoalRewardListDialog* createWithRewardList(const std::vector<RewardData>& rewards, int unused);
+    static SugorokuGoalRewardListDialog* createWithRewardList(const std::vector<RewardData>& rewards,
+                                                              int unused);
     bool initWithRewardList(const std::vector<RewardData>& rewards, int unused);
     engine::ui::TableView* makeListLayer() override;
     /// Rows take no taps.

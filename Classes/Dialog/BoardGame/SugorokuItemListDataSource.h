@@ -8,7 +8,10 @@ class SugorokuItemListDataSource : public _ListDataSource
 {
   public:
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 140); }
+    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
+    {
+        return engine::Size(580, 140);
+    }
     std::string getDataKey() override { return "ui_menu_sugoroku"; }
     std::string getAnmName() override { return "set_sugoroku_item/item_list"; }
     void getBtnVec(std::vector<std::string>& parts) override;

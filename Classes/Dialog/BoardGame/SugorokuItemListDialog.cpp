@@ -41,9 +41,11 @@ bool SugorokuItemListDialog::init()
         return false;
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
-    const EventData* event = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
+    const EventData* event =
+        EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
     if (event && _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART))
-        CommonUtil::setEndDateToDialog(_mainPlayer->playerOfPart(LIST_PART), event->getEndDate(), nullptr, 28);
+        CommonUtil::setEndDateToDialog(_mainPlayer->playerOfPart(LIST_PART), event->getEndDate(), nullptr,
+                                       28);
     return true;
 }
 
@@ -64,15 +66,16 @@ void SugorokuItemListDialog::setListData(bool reload)
 
 engine::ui::TableView* SugorokuItemListDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    AnimationPlayer* panel = settingPlayer(LIST_PART);
     if (!panel)
         return nullptr;
-    return createListLayer(this, new SugorokuItemListDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
-                           "anc_list_item_1", "scroll_area_1", panel, 0.0f);
+    return createListLayer(this, new SugorokuItemListDataSource(),
+                           engine::ui::ScrollView::Direction::VERTICAL, "anc_list_item_1", "scroll_area_1",
+                           panel, 0.0f);
 }
 
-void SugorokuItemListDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
+void SugorokuItemListDialog::tableCellTouched(engine::ui::TableView* /*table*/,
+                                              engine::ui::TableViewCell* cell)
 {
     auto* row = dynamic_cast<ListViewCell*>(cell);
     if (!row)
@@ -90,10 +93,11 @@ void SugorokuItemListDialog::tableCellTouched(engine::ui::TableView* /*table*/, 
     }
     if (touched != CHOICE_BUTTON)
         return;
-    openDialogToFront(SugorokuDiceSpDialog::createWithCommodityId(commodityId), [this, commodityId](EResultCode code) {
-        if (code != E_RESULT_OK)
-            return;
-        _chosenCommodityId = commodityId;
-        close(E_RESULT_OK);
-    });
+    openDialogToFront(SugorokuDiceSpDialog::createWithCommodityId(commodityId),
+                      [this, commodityId](EResultCode code) {
+                          if (code != E_RESULT_OK)
+                              return;
+                          _chosenCommodityId = commodityId;
+                          close(E_RESULT_OK);
+                      });
 }

@@ -34,7 +34,10 @@ class SugorokuItemListDialog : public UiListBaseDialog
     /// The die chosen, 0 until one is.
     [[nodiscard]] int getChosenCommodityId() const { return _chosenCommodityId; }
     /// The rows, shared with the list's source.
-    [[nodiscard]] static const std::vector<std::unique_ptr<SugorokuItemData>>& getItemList() { return s_items; }
+    [[nodiscard]] static const std::vector<std::unique_ptr<SugorokuItemData>>& getItemList()
+    {
+        return s_items;
+    }
 
   protected:
     SugorokuItemListDialog() = default;

@@ -35,14 +35,16 @@ int SugorokuLapRewards::getLapsToNextBonus(const std::string& eventId, int laps)
 
 bool SugorokuLapRewards::getSecondBoardOpenDate(int64_t& openDate)
 {
-    const EventData* event = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
+    const EventData* event =
+        EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true);
     if (!event)
         return false;
     const EventSugorokuBoardMapMast* second =
         SugorokuInfo::getInstance()->getLatterHalfSugorokuBoardMapMast(event->getEventId());
     if (!second)
         return false;
-    openDate = event->getStartDate() + int64_t(second->openDelayDay) * DAY_MS + int64_t(second->openDelayHour) * HOUR_MS;
+    openDate = event->getStartDate() + int64_t(second->openDelayDay) * DAY_MS +
+               int64_t(second->openDelayHour) * HOUR_MS;
     return true;
 }
 

@@ -15,7 +15,7 @@ void SugorokuPointGetListDataSource::playerSetting(AnimationPlayer* player, ssiz
     if (!player || idx < 0 || static_cast<size_t>(idx) >= rewards.size())
         return;
     const RewardData& reward = rewards[static_cast<size_t>(idx)];
-    CommonUtil::changeItemIcon(player, "ui_icon_sugoroku_point", reward.getCommodityId(), reward.getParamId(), false,
-                               false, false);
+    CommonUtil::changeItemIcon(player, "ui_icon_sugoroku_point", reward.getCommodityId(), reward.getParamId(),
+                               false, false, false);
     CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_6digit_1"), reward.getAmount(), 4);
 }

@@ -51,8 +51,7 @@ bool SugorokuPointRewardDialog::init()
     s_ended = false;
     if (!UiListBaseDialog::init())
         return false;
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    AnimationPlayer* panel = settingPlayer(LIST_PART);
     if (const EventData* event =
             EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_SUGOROKU, true)) {
         _eventId = event->getEventId();
@@ -104,7 +103,8 @@ void SugorokuPointRewardDialog::updateListData()
     std::stable_sort(s_rows.begin(), s_rows.end(),
                      [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
     const bool allReceived =
-        !s_rows.empty() && std::all_of(s_rows.begin(), s_rows.end(), [](const auto& row) { return row->getReceivedReward(); });
+        !s_rows.empty() &&
+        std::all_of(s_rows.begin(), s_rows.end(), [](const auto& row) { return row->getReceivedReward(); });
     if (allReceived)
         s_rows.insert(s_rows.begin(), nullptr);
 
@@ -121,8 +121,7 @@ void SugorokuPointRewardDialog::updateListData()
 
 void SugorokuPointRewardDialog::updateSugorokuPoint()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    AnimationPlayer* panel = settingPlayer(LIST_PART);
     if (!panel)
         return;
     const int done = laps();
@@ -139,10 +138,10 @@ void SugorokuPointRewardDialog::updateSugorokuPoint()
 
 engine::ui::TableView* SugorokuPointRewardDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    AnimationPlayer* panel = settingPlayer(LIST_PART);
     if (!panel)
         return nullptr;
-    return createListLayer(this, new SugorokuPointRewardDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
-                           "anc_list_item_1", "scroll_area_1", panel, 0.0f);
+    return createListLayer(this, new SugorokuPointRewardDataSource(),
+                           engine::ui::ScrollView::Direction::VERTICAL, "anc_list_item_1", "scroll_area_1",
+                           panel, 0.0f);
 }

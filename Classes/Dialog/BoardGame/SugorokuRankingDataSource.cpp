@@ -31,8 +31,9 @@ ssize_t SugorokuRankingDataSource::numberOfCellsInTableView(engine::ui::TableVie
 std::string SugorokuRankingDataSource::getAnmName(ssize_t idx)
 {
     const std::string* id = rowId(idx);
-    return id && GameManager::getInstance()->isMyPlayerId(*id) ? "set_user_sugorokurank/set_user_sugorokurank_own"
-                                                               : "set_user_sugorokurank/set_user_sugorokurank";
+    return id && GameManager::getInstance()->isMyPlayerId(*id)
+               ? "set_user_sugorokurank/set_user_sugorokurank_own"
+               : "set_user_sugorokurank/set_user_sugorokurank";
 }
 
 void SugorokuRankingDataSource::getBtnVec(std::vector<std::string>& parts)

@@ -9,7 +9,10 @@ class SugorokuRankingDataSource : public _ListDataSource
 {
   public:
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 120); }
+    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override
+    {
+        return engine::Size(580, 120);
+    }
     std::string getDataKey() override { return "ui_menu_sugoroku"; }
     std::string getAnmName(ssize_t idx) override;
     void getBtnVec(std::vector<std::string>& parts) override;

@@ -65,23 +65,24 @@ bool SugorokuRankingDialog::init()
     s_myRow = -1;
     if (!UiListBaseDialog::init())
         return false;
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(PANEL) ? _mainPlayer->playerOfPart(PANEL) : nullptr;
+    AnimationPlayer* panel = settingPlayer(PANEL);
     if (panel) {
-        if (engine::Label* count = CommonUtil::MakeLabel("", engine::Vec2(1, 0.5f), 24, engine::Color3B(176, 122, 76)))
+        if (engine::Label* count =
+                CommonUtil::MakeLabel("", engine::Vec2(1, 0.5f), 24, engine::Color3B(176, 122, 76)))
             panel->addChildNodeByName(COUNT_LABEL, count, 0, COUNT_LABEL);
         const std::string eventId = GameManager::getInstance()->getGameData()->getLastEventId();
         if (const EventMast* event = EventInfo::getInstance()->GetEventMast(eventId)) {
-            const float size = CommonUtil::checkFontSize(panel, event->eventName, 21, "ui_dummy_systemfont_3", 10);
-            if (engine::Label* title =
-                    CommonUtil::MakeLabel(event->eventName, engine::Vec2(0.5f, 0.5f), size, engine::Color3B(163, 69, 0)))
+            const float size =
+                CommonUtil::checkFontSize(panel, event->eventName, 21, "ui_dummy_systemfont_3", 10);
+            if (engine::Label* title = CommonUtil::MakeLabel(event->eventName, engine::Vec2(0.5f, 0.5f), size,
+                                                             engine::Color3B(163, 69, 0)))
                 panel->addChildNodeByName("systemfont_event_title", title, 0, "systemfont_event_title");
         }
         updateMaxFriendCountUpVisible(panel, "ui_txt_friend_up_2");
         panel->setPartVisible("badge_icon_new", NoticeInfo::getInstance()->getBadgeCount(BADGE_FRIEND) > 0);
         const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
-        panel->setPartVisible("badge_clover",
-                              GameManager::getInstance()->getInviteEnabled() && me && me->isNextShareEnable());
+        panel->setPartVisible("badge_clover", GameManager::getInstance()->getInviteEnabled() && me &&
+                                                  me->isNextShareEnable());
     }
     EventManager& events = getEventManager();
     for (const char* name : {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID,
@@ -131,24 +132,24 @@ void SugorokuRankingDialog::updateList()
         s_rows.push_back(row.id);
     if (auto* list = dynamic_cast<ListLayer*>(_list))
         list->updateData();
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(PANEL) ? _mainPlayer->playerOfPart(PANEL) : nullptr;
+    AnimationPlayer* panel = settingPlayer(PANEL);
     AnimationPartSprite* part = panel ? panel->spriteOfPart(COUNT_LABEL) : nullptr;
     if (auto* label = part ? dynamic_cast<engine::Label*>(part->getChildByName(COUNT_LABEL)) : nullptr) {
         char text[32];
         FriendInfo* friends = FriendInfo::getInstance();
-        std::snprintf(text, sizeof text, "%d/%d", friends->getGameFriendCount(), friends->getFriendMaxCount());
+        std::snprintf(text, sizeof text, "%d/%d", friends->getGameFriendCount(),
+                      friends->getFriendMaxCount());
         label->setString(text);
     }
 }
 
 engine::ui::TableView* SugorokuRankingDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(PANEL) ? _mainPlayer->playerOfPart(PANEL) : nullptr;
+    AnimationPlayer* panel = settingPlayer(PANEL);
     if (!panel)
         return nullptr;
-    return createListLayer(this, new SugorokuRankingDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
+    return createListLayer(this, new SugorokuRankingDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
+                           panel);
 }
 
 void SugorokuRankingDialog::redrawMyRow()
@@ -159,7 +160,8 @@ void SugorokuRankingDialog::redrawMyRow()
         SugorokuRankingDataSource().playerSetting(row, s_myRow);
 }
 
-void SugorokuRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
+void SugorokuRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/,
+                                             engine::ui::TableViewCell* cell)
 {
     auto* row = dynamic_cast<ListViewCell*>(cell);
     if (!row)
@@ -183,7 +185,8 @@ void SugorokuRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, e
         return;
     }
     if (const FriendData* summary = FriendInfo::getInstance()->getFriendData(playerId))
-        openDialogToFrontIfTapable([summary] { return ProfileFriendDialog::createWithFriendData(summary); }, nullptr);
+        openDialogToFrontIfTapable([summary] { return ProfileFriendDialog::createWithFriendData(summary); },
+                                   nullptr);
 }
 
 void SugorokuRankingDialog::presentClover(const std::string& playerId, ssize_t row)

@@ -7,13 +7,10 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
 
-namespace {
-constexpr const char* LIST_PART = "dlg_sugoroku_point_get_item";
-}
-
 std::vector<RewardData> SugorokuRewardGetListDialog::s_rewards;
 
-SugorokuRewardGetListDialog* SugorokuRewardGetListDialog::createWithCommodityId(const std::vector<RewardData>& rewards)
+SugorokuRewardGetListDialog*
+SugorokuRewardGetListDialog::createWithCommodityId(const std::vector<RewardData>& rewards)
 {
     auto* dialog = new SugorokuRewardGetListDialog();
     if (!dialog->initWithCommodityId(rewards)) {
@@ -26,6 +23,11 @@ SugorokuRewardGetListDialog* SugorokuRewardGetListDialog::createWithCommodityId(
 
 bool SugorokuRewardGetListDialog::initWithCommodityId(const std::vector<RewardData>& rewards)
 {
+    return initWithRewards(rewards);
+}
+
+bool SugorokuRewardGetListDialog::initWithRewards(const std::vector<RewardData>& rewards)
+{
     setRewardList(rewards);
     if (!init())
         return false;
@@ -36,12 +38,15 @@ bool SugorokuRewardGetListDialog::initWithCommodityId(const std::vector<RewardDa
     return true;
 }
 
+_ListDataSource* SugorokuRewardGetListDialog::makeDataSource()
+{
+    return new SugorokuRewardGetListDataSource();
+}
+
 engine::ui::TableView* SugorokuRewardGetListDialog::makeListLayer()
 {
-    AnimationPlayer* panel =
-        _mainPlayer && _mainPlayer->spriteOfPart(LIST_PART) ? _mainPlayer->playerOfPart(LIST_PART) : nullptr;
+    AnimationPlayer* panel = settingPlayer(getListPart());
     if (!panel)
         return nullptr;
-    return createListLayer(this, new SugorokuRewardGetListDataSource(), engine::ui::ScrollView::Direction::VERTICAL,
-                           panel);
+    return createListLayer(this, makeDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
 }

@@ -5,6 +5,7 @@
 
 #include "Data/RewardData.h"
 #include "UI/UiListBaseDialog.h"
+#include "UI/_ListDataSource.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ class SugorokuRewardGetListDialog : public UiListBaseDialog
 
   protected:
     SugorokuRewardGetListDialog() = default;
+    /// Shows the rewards: the list, the currency headers refreshed, the scroll bar.
+    bool initWithRewards(const std::vector<RewardData>& rewards);
+    /// The panel the list stands in, and a new source of its rows (owned by the list's layer).
+    [[nodiscard]] virtual const char* getListPart() const { return "dlg_sugoroku_point_get_item"; }
+    [[nodiscard]] virtual _ListDataSource* makeDataSource();
     std::string getSsbpPath() override { return "ui/ui_menu_sugoroku.ssbp"; }
     std::string getDataKey() override { return "ui_menu_sugoroku"; }
     std::string getSsaeName() override { return "anm_dlg_sugoroku_reward_get"; }

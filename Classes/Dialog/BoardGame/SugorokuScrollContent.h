@@ -16,7 +16,8 @@ class SugorokuScrollContent
   public:
     /// Builds the page into the layout playing the animation (looping); false, with nothing built, when the
     /// layout is missing or has no "scroll_area".
-    bool build(AnimationPlayer* layout, const std::string& animation, engine::ui::ScrollViewDelegate* delegate);
+    bool build(AnimationPlayer* layout, const std::string& animation,
+               engine::ui::ScrollViewDelegate* delegate);
     /// The scroll bar follows the view.
     void refresh();
 

@@ -17,9 +17,7 @@ bool SugorokuSquaresInfoDialog::init()
 {
     if (!BaseDialog::init())
         return false;
-    AnimationPlayer* layout = _mainPlayer && _mainPlayer->spriteOfPart(getLayoutName())
-                                  ? _mainPlayer->playerOfPart(getLayoutName())
-                                  : nullptr;
+    AnimationPlayer* layout = settingPlayer(getLayoutName().c_str());
     _page.build(layout, "set_sugoroku_squares_info/set_sugoroku_info", this);
     return true;
 }

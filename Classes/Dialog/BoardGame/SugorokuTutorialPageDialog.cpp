@@ -9,7 +9,6 @@
 #include "Data/GameInfo.h"
 #include "Data/PomuInfo.h"
 #include "Data/SugorokuInfo.h"
-#include "Dialog/BoardGame/SugorokuTutorialDialog.h"
 #include "Master/EventAreaMissionMast.h"
 #include "Master/EventAreaOpenMast.h"
 #include "Master/EventMast.h"
@@ -78,17 +77,9 @@ bool SugorokuTutorialPageDialog::initWithPage(int page)
     _pageNumber = page;
     if (!BaseDialog::init())
         return false;
-    const char* layoutPart = SugorokuTutorialDialog::LAYOUT;
-    AnimationPlayer* layout =
-        _mainPlayer && _mainPlayer->spriteOfPart(layoutPart) ? _mainPlayer->playerOfPart(layoutPart) : nullptr;
-    if (_page.build(layout, partName("set_sugoroku_tuto/set_sugoroku_tuto_%d", page), this))
-        rewritePage(_page.getContent(), page);
+    if (buildPage(partName("set_sugoroku_tuto/set_sugoroku_tuto_%d", page)))
+        rewritePage(getPage().getContent(), page);
     return true;
-}
-
-void SugorokuTutorialPageDialog::scrollViewDidScroll(engine::ui::ScrollView* /*view*/)
-{
-    _page.refresh();
 }
 
 void SugorokuTutorialPageDialog::rewritePage(AnimationPlayer* player, int page)
@@ -114,8 +105,8 @@ void SugorokuTutorialPageDialog::setEventName(AnimationPlayer* player)
     const EventMast* row = EventInfo::getInstance()->GetEventMast(eventId());
     if (!row || !player)
         return;
-    if (engine::Label* label =
-            CommonUtil::MakeLabel(row->eventName, engine::Vec2(0.5f, 0.5f), 32, engine::Color3B(255, 255, 255)))
+    if (engine::Label* label = CommonUtil::MakeLabel(row->eventName, engine::Vec2(0.5f, 0.5f), 32,
+                                                     engine::Color3B(255, 255, 255)))
         player->addChildNode("ui_systemfont_title", label, 0);
 }
 
@@ -141,7 +132,8 @@ void SugorokuTutorialPageDialog::setRewardData(AnimationPlayer* player)
     // The area missions add their characters; their medal counts only where the event itself gives one.
     if (const EventInfo::EventAreaOpenList* areas = events->GetEventAreaOpenMast(id)) {
         for (const auto& area : *areas) {
-            for (const EventAreaMissionMast* mission : events->getEventAreaMissionMastFromMapId(area->mapId)) {
+            for (const EventAreaMissionMast* mission :
+                 events->getEventAreaMissionMastFromMapId(area->mapId)) {
                 if (mission->rewardCommodityId == COMMODITY_POMU)
                     characters.push_back(mission->rewardParamId);
                 if (mission->rewardCommodityId == COMMODITY_MEDAL && medalSet)
@@ -162,7 +154,8 @@ void SugorokuTutorialPageDialog::setRewardData(AnimationPlayer* player)
     char frame[32];
     std::snprintf(frame, sizeof frame, "ui_medal_%04d.png", medal);
     if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
-        panel->addChildNodeByName("ui_medal_0000", engine::Sprite::createWithSpriteFrameName(frame), 0, "medal");
+        panel->addChildNodeByName("ui_medal_0000", engine::Sprite::createWithSpriteFrameName(frame), 0,
+                                  "medal");
     const TitleMast* title = GameInfo::getInstance()->getTitleMast(medal);
     const std::string text = title ? title->titleName : "-";
     panel->removeChildNodeByName("ui_systemfont_medal", "titlename");

@@ -51,8 +51,8 @@
 
 using commonutil::partName;
 
-const int SugorokuIndoorMapWnd::SQUARE_PARTS[BOARD_SQUARES] = {24, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                                               13, 14, 15, 16, 17, 6,  19, 20, 21, 22, 23, 24};
+const int SugorokuIndoorMapWnd::SQUARE_PARTS[BOARD_SQUARES] = {
+    24, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 6, 19, 20, 21, 22, 23, 24};
 
 namespace {
 
@@ -138,7 +138,8 @@ std::string squareCell(const EventSugorokuBoardBlockMast& row)
             const int kind = row.paramId % 10;
             static const char LETTERS[] = {'a', 'c', 'b'};
             if (grade >= 1 && grade <= 3 && kind >= 1 && kind <= 3)
-                return std::string("ma_sugoroku_space_ga-item_") + LETTERS[kind - 1] + "_" + std::to_string(grade);
+                return std::string("ma_sugoroku_space_ga-item_") + LETTERS[kind - 1] + "_" +
+                       std::to_string(grade);
             if (row.paramId == 101 || row.paramId == 102)
                 return "ma_sugoroku_space_ga-item_f_" + std::to_string(row.paramId - 100);
             return "";
@@ -147,7 +148,8 @@ std::string squareCell(const EventSugorokuBoardBlockMast& row)
             return "";
         }
     case 4:
-        return row.amount >= 1 && row.amount <= 6 ? "ma_sugoroku_space_plus" + std::to_string(row.amount) : "";
+        return row.amount >= 1 && row.amount <= 6 ? "ma_sugoroku_space_plus" + std::to_string(row.amount)
+                                                  : "";
     case 5:
         return "ma_sugoroku_space_point";
     case 6:
@@ -155,7 +157,8 @@ std::string squareCell(const EventSugorokuBoardBlockMast& row)
     case 7:
         return "ma_sugoroku_space_letter";
     case 8:
-        return row.amount >= 1 && row.amount <= 6 ? "ma_sugoroku_space_minus" + std::to_string(row.amount) : "";
+        return row.amount >= 1 && row.amount <= 6 ? "ma_sugoroku_space_minus" + std::to_string(row.amount)
+                                                  : "";
     case 9:
         return "ma_sugoroku_space_stop";
     case 10:
@@ -246,7 +249,8 @@ bool SugorokuIndoorMapWnd::initWithCode(ECreateCode code)
         if (_itemList && !_itemList->isClosing())
             _itemList->setListData(true);
     });
-    listeners.addListener(EventName::EVENT_UPDATE_FRIEND, [this](engine::EventCustom*) { initFriendIconWait(); });
+    listeners.addListener(EventName::EVENT_UPDATE_FRIEND,
+                          [this](engine::EventCustom*) { initFriendIconWait(); });
     listeners.addListener(EventName::EVENT_UPDATE_AREA_MISSION,
                           [this](engine::EventCustom*) { updateEventAreaMissionButton(); });
     listeners.addListener(EventName::EVENT_CLOSE_DIALOG_RESULT, [this](engine::EventCustom*) {
@@ -347,7 +351,8 @@ bool SugorokuIndoorMapWnd::setBoardBlock(const Continuation& completion, bool im
 void SugorokuIndoorMapWnd::setBoardBlockIndex(int index)
 {
     // Squares 18 and 24 are drawn by the parts of squares 6 and 0.
-    if (!_boardPlayer || index < 0 || static_cast<size_t>(index) >= _blockRows.size() || index == 18 || index == 24)
+    if (!_boardPlayer || index < 0 || static_cast<size_t>(index) >= _blockRows.size() || index == 18 ||
+        index == 24)
         return;
     const std::string part = squarePart(index);
     const std::string cell = squareCell(*_blockRows[static_cast<size_t>(index)]);
@@ -371,13 +376,15 @@ int SugorokuIndoorMapWnd::getSquareIndex(int position)
 
 engine::Vec2 SugorokuIndoorMapWnd::getIconPosition(int position)
 {
-    AnimationPartSprite* sprite = _boardPlayer ? _boardPlayer->spriteOfPart(squarePart(getSquareIndex(position))) : nullptr;
+    AnimationPartSprite* sprite =
+        _boardPlayer ? _boardPlayer->spriteOfPart(squarePart(getSquareIndex(position))) : nullptr;
     if (!sprite || !sprite->getParent())
         return engine::Vec2(0, 0);
     return _boardPlayer->convertToNodeSpace(sprite->getParent()->convertToWorldSpace(sprite->getPosition()));
 }
 
-void SugorokuIndoorMapWnd::scrollBoard(int position, const Continuation& completion, bool immediate, int frames)
+void SugorokuIndoorMapWnd::scrollBoard(int position, const Continuation& completion, bool immediate,
+                                       int frames)
 {
     if (!_scrollView) {
         // Nothing to scroll; what follows the scroll still runs.
@@ -385,8 +392,9 @@ void SugorokuIndoorMapWnd::scrollBoard(int position, const Continuation& complet
             completion();
         return;
     }
-    const float y = std::clamp(UIManager::getInstance()->getCenterY() - getIconPosition(position).y - SCROLL_ICON_GAP,
-                               SCROLL_BOTTOM, 0.0f);
+    const float y =
+        std::clamp(UIManager::getInstance()->getCenterY() - getIconPosition(position).y - SCROLL_ICON_GAP,
+                   SCROLL_BOTTOM, 0.0f);
     const engine::Vec2 target(_scrollView->getContentOffset().x, y);
     if (immediate) {
         _scrollView->setContentOffset(target, false);
@@ -416,7 +424,8 @@ int SugorokuIndoorMapWnd::diceOwned() const
 int SugorokuIndoorMapWnd::specialDiceOwned() const
 {
     long long total = 0;
-    for (int id = SugorokuItemListDialog::FIRST_SPECIAL_DICE; id <= SugorokuItemListDialog::LAST_SPECIAL_DICE; ++id)
+    for (int id = SugorokuItemListDialog::FIRST_SPECIAL_DICE; id <= SugorokuItemListDialog::LAST_SPECIAL_DICE;
+         ++id)
         if (const SugorokuItemData* held = boardData().getSugorokuItemData(id))
             total += held->getAmount();
     return static_cast<int>(std::clamp<long long>(total, 0, MAX_SPECIAL_DICE_SHOWN));
@@ -430,7 +439,8 @@ void SugorokuIndoorMapWnd::setDiceNum()
                                        std::min(diceOwned(), MAX_DICE), 4);
     }
     if (AnimationPlayer* special = partPlayer(_mapPlayer, "button_sugoroku_dice_sp_1"))
-        CommonUtil::SetNumberCellRight(partPlayer(special, "num_set_right_num_3digit_1"), specialDiceOwned(), 4);
+        CommonUtil::SetNumberCellRight(partPlayer(special, "num_set_right_num_3digit_1"), specialDiceOwned(),
+                                       4);
 }
 
 void SugorokuIndoorMapWnd::setSugorokuLap(AnimationPlayer* player, int lap, bool mine)
@@ -533,8 +543,8 @@ void SugorokuIndoorMapWnd::setTreasure()
     int kind = 0;
     int rewardId = 0;
     for (const EventRewardMast* row : SugorokuLapRewards::getRows(getEventId())) {
-        const bool shown = std::find(std::begin(TREASURE_KINDS), std::end(TREASURE_KINDS), row->commodityId) !=
-                           std::end(TREASURE_KINDS);
+        const bool shown = std::find(std::begin(TREASURE_KINDS), std::end(TREASURE_KINDS),
+                                     row->commodityId) != std::end(TREASURE_KINDS);
         if (shown && row->needPoint > lap) {
             lapsLeft = row->needPoint - lap;
             kind = row->commodityId;
@@ -559,8 +569,8 @@ void SugorokuIndoorMapWnd::setTreasure()
         std::snprintf(frame, sizeof frame, "ui_medal_%04d.png", rewardId);
         if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
             _treasurePlayer->getNullPartSprite("ui_medal_0000");
-            _treasurePlayer->addChildNodeByName("ui_medal_0000", engine::Sprite::createWithSpriteFrameName(frame), 0,
-                                                "medal");
+            _treasurePlayer->addChildNodeByName("ui_medal_0000",
+                                                engine::Sprite::createWithSpriteFrameName(frame), 0, "medal");
             _treasurePlayer->setPartVisible("ui_medal_0000", true);
         }
         break;
@@ -616,20 +626,23 @@ void SugorokuIndoorMapWnd::initTreasure(int lapsLeft)
 void SugorokuIndoorMapWnd::initButton()
 {
     _mapPlayer->setPartVisible("button_return", true);
-    makeButton(_mapPlayer, "button_return", [this](AnimationPartSprite*) { closeIfTapable(CLOSE_NORMAL_MAP); });
+    makeButton(_mapPlayer, "button_return",
+               [this](AnimationPartSprite*) { closeIfTapable(CLOSE_NORMAL_MAP); });
 
-    AnimationPartSprite* stage = makeButton(_mapPlayer, "button_sugoroku_stage_1", [this](AnimationPartSprite*) {
-        if (!_tapable)
-            return;
-        if (diceOwned() >= MAX_DICE) {
-            openDialogToFront(SugorokuDiceMaxDialog::create(), nullptr);
-            return;
-        }
-        board()->setStopStageMode(false);
-        dispStageDialog(boardData().getSugorokuStageId());
-    });
-    AnimationPartSprite* dice = makeButton(partPlayer(_mapPlayer, "anm_sugoroku_main_dice"), "button_sugoroku_dice",
-                                           [this](AnimationPartSprite*) { onTapDice(); });
+    AnimationPartSprite* stage =
+        makeButton(_mapPlayer, "button_sugoroku_stage_1", [this](AnimationPartSprite*) {
+            if (!_tapable)
+                return;
+            if (diceOwned() >= MAX_DICE) {
+                openDialogToFront(SugorokuDiceMaxDialog::create(), nullptr);
+                return;
+            }
+            board()->setStopStageMode(false);
+            dispStageDialog(boardData().getSugorokuStageId());
+        });
+    AnimationPartSprite* dice =
+        makeButton(partPlayer(_mapPlayer, "anm_sugoroku_main_dice"), "button_sugoroku_dice",
+                   [this](AnimationPartSprite*) { onTapDice(); });
     AnimationPartSprite* plus =
         makeButton(partPlayer(_mapPlayer, "menu_sugoroku_dice_count"), "button_common_plus_ruby",
                    [this](AnimationPartSprite*) {
@@ -656,8 +669,8 @@ void SugorokuIndoorMapWnd::initButton()
         _videoPlayer = AnimationPlayer::create("ui_menu_main");
         if (_videoPlayer) {
             _videoPlayer->play("anm_eff_video_kira/eff_video", 0, 0);
-            makeButton(partPlayer(_videoPlayer, "anm_eff_video_kira_src_eff_vid_1"), "button_dummy_video_dummy_video_1",
-                       [this](AnimationPartSprite*) { onTapVideo(); });
+            makeButton(partPlayer(_videoPlayer, "anm_eff_video_kira_src_eff_vid_1"),
+                       "button_dummy_video_dummy_video_1", [this](AnimationPartSprite*) { onTapVideo(); });
             _boardPlayer->addChildNode("video_notice", _videoPlayer, 0);
         }
     }
@@ -715,8 +728,8 @@ void SugorokuIndoorMapWnd::setEventAreaMissionButton()
     _missionButton->build(this, _mapPlayer, _resourceName, [this](AnimationPartSprite*) {
         if (!_tapable)
             return;
-        openDialogUnderHeader(EventAreaMissionDialog::createWithEventId(getEventId(), EventData::EVENT_TYPE_SUGOROKU),
-                              nullptr);
+        openDialogUnderHeader(
+            EventAreaMissionDialog::createWithEventId(getEventId(), EventData::EVENT_TYPE_SUGOROKU), nullptr);
     });
     updateEventAreaMissionButton();
     update(0);

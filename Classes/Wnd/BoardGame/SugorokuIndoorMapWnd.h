@@ -8,8 +8,8 @@
 // and a last walk to where the server put the piece. Everything it shows comes
 // from SugorokuInfo; the window never decides a roll. Main thread only.
 
-#include "Data/SugorokuFriendData.h"
 #include "Data/RewardData.h"
+#include "Data/SugorokuFriendData.h"
 #include "Wnd/Map/IndoorMapWnd.h"
 
 #include <cstdint>
@@ -130,8 +130,14 @@ class SugorokuIndoorMapWnd : public IndoorMapWnd
     [[nodiscard]] int getShownBoardMapId() const { return _shownBoardMapId; }
     [[nodiscard]] AnimationPlayer* getBoardPlayer() const { return _boardPlayer; }
     [[nodiscard]] AnimationPlayer* getTreasurePlayer() const { return _treasurePlayer; }
-    [[nodiscard]] const std::map<int, AnimationPlayer*>& getFriendIconPlayers() const { return _friendIconPlayers; }
-    [[nodiscard]] const std::map<int, std::vector<SugorokuFriendData>>& getFriendGroups() const { return _friendGroups; }
+    [[nodiscard]] const std::map<int, AnimationPlayer*>& getFriendIconPlayers() const
+    {
+        return _friendIconPlayers;
+    }
+    [[nodiscard]] const std::map<int, std::vector<SugorokuFriendData>>& getFriendGroups() const
+    {
+        return _friendGroups;
+    }
     [[nodiscard]] const EventAreaMissionButton& getMissionButton() const { return *_missionButton; }
     [[nodiscard]] AnimationPlayer* getVideoPlayer() const { return _videoPlayer; }
 

@@ -165,10 +165,11 @@ void SugorokuIndoorMapWnd::playMyIconMoveAndOpenRewardDialog(const Continuation&
     }
     const SugorokuData& data = boardData();
     // A stop square halts the piece where the server put it.
-    const int landing = data.getBlockTypeResult() == SQUARE_STOP ? data.getBlockId() : _iconPosition + data.getDiceResult();
+    const int landing =
+        data.getBlockTypeResult() == SQUARE_STOP ? data.getBlockId() : _iconPosition + data.getDiceResult();
     playMyIconMove(landing, whileAlive([this, completion] {
-        openRewardDialog(whileAlive([this, completion] { correctAndEnd(completion, false); }));
-    }));
+                       openRewardDialog(whileAlive([this, completion] { correctAndEnd(completion, false); }));
+                   }));
 }
 
 void SugorokuIndoorMapWnd::walkPassingGoal(const Continuation& completion)
@@ -176,7 +177,8 @@ void SugorokuIndoorMapWnd::walkPassingGoal(const Continuation& completion)
     SugorokuData& data = boardData();
     const int start = _iconPosition;
     const int goal = BOARD_SQUARES * (std::max(start, BOARD_SQUARES - 1) / BOARD_SQUARES) + BOARD_SQUARES;
-    const int landing = data.getBlockTypeResult() == SQUARE_STOP ? data.getBlockId() : start + data.getDiceResult();
+    const int landing =
+        data.getBlockTypeResult() == SQUARE_STOP ? data.getBlockId() : start + data.getDiceResult();
     const int nearEnd = std::min(landing, goal);
     const int farEnd = std::max(landing, goal);
     const bool reached = nearEnd == goal;
@@ -184,15 +186,16 @@ void SugorokuIndoorMapWnd::walkPassingGoal(const Continuation& completion)
     if (!reached)
         data.setIsPassingGoal(0);
     playMyIconMove(nearEnd, whileAlive([this, reached, farEnd, completion] {
-        openRewardDialog(whileAlive([this, reached, farEnd, completion] {
-            if (!reached)
-                boardData().setIsPassingGoal(1);
-            // The goal and the start are one spot: the step onto the start takes no time.
-            playMyIconMove(farEnd + 1, whileAlive([this, completion] {
-                openRewardDialog(whileAlive([this, completion] { correctAndEnd(completion, true); }));
-            }));
-        }));
-    }));
+                       openRewardDialog(whileAlive([this, reached, farEnd, completion] {
+                           if (!reached)
+                               boardData().setIsPassingGoal(1);
+                           // The goal and the start are one spot: the step onto the start takes no time.
+                           playMyIconMove(farEnd + 1, whileAlive([this, completion] {
+                                              openRewardDialog(whileAlive(
+                                                  [this, completion] { correctAndEnd(completion, true); }));
+                                          }));
+                       }));
+                   }));
 }
 
 void SugorokuIndoorMapWnd::correctAndEnd(const Continuation& completion, bool lapAdjust)
@@ -342,10 +345,10 @@ void SugorokuIndoorMapWnd::openRewardDialog(int type, int blockId, const Continu
         openPointGetListDialog(whileAlive([this, done] {
             SugorokuInfo::getInstance()->setStopStageMode(true);
             dispStageDialog(boardData().getStopStageId(), whileAlive([this, done] {
-                if (_busy)
-                    setTapable(false);
-                done();
-            }));
+                                if (_busy)
+                                    setTapable(false);
+                                done();
+                            }));
         }));
         return;
     default:
@@ -370,7 +373,8 @@ void SugorokuIndoorMapWnd::openTurnDialog(BaseWnd* dialog, const Continuation& n
     openDialogToFront(dialog, [after](EResultCode) { after(); });
 }
 
-std::vector<RewardData> SugorokuIndoorMapWnd::takePendingRewards(std::initializer_list<int> rewardTypes, int& points)
+std::vector<RewardData> SugorokuIndoorMapWnd::takePendingRewards(std::initializer_list<int> rewardTypes,
+                                                                 int& points)
 {
     std::vector<RewardData> taken;
     points = 0;
@@ -425,10 +429,10 @@ void SugorokuIndoorMapWnd::openRewardGetListDialog(const Continuation& completio
     openTurnDialog(SugorokuRewardGetListDialog::createWithCommodityId(rewards),
                    whileAlive([this, points, completion] {
                        playPointEffect(points, whileAlive([this, completion] {
-                           setDiceNum();
-                           if (completion)
-                               completion();
-                       }));
+                                           setDiceNum();
+                                           if (completion)
+                                               completion();
+                                       }));
                    }));
 }
 
@@ -437,14 +441,16 @@ void SugorokuIndoorMapWnd::openGoalRewardDialog(const Continuation& completion)
     int points = 0;
     const std::vector<RewardData> rewards = takePendingRewards({REWARD_TYPE_GOAL}, points);
     // The goal shows its list even with nothing in it.
-    SugorokuGoalRewardListDialog* dialog = SugorokuGoalRewardListDialog::createWithRewardList(rewards, _boardMapIdBeforeRoll);
+    SugorokuGoalRewardListDialog* dialog =
+        SugorokuGoalRewardListDialog::createWithRewardList(rewards, _boardMapIdBeforeRoll);
     AudioManager::getInstance()->playSE(SE_GOAL);
     openTurnDialog(dialog, whileAlive([this, points, completion] { playPointEffect(points, completion); }));
 }
 
 void SugorokuIndoorMapWnd::openSugorokuOpenSecondMapDialog(const Continuation& completion)
 {
-    const EventSugorokuBoardMapMast* second = SugorokuInfo::getInstance()->getLatterHalfSugorokuBoardMapMast(getEventId());
+    const EventSugorokuBoardMapMast* second =
+        SugorokuInfo::getInstance()->getLatterHalfSugorokuBoardMapMast(getEventId());
     if (!second || boardData().getBoardMapId() != second->boardMapId) {
         if (completion)
             completion();
@@ -486,10 +492,11 @@ void SugorokuIndoorMapWnd::playVideo()
     LoadModalWnd::open();
     AudioManager::getInstance()->beforePlayVideo("SugorokuIndoorMapWnd");
     EventManager& events = getEventManager();
-    events.addOneTimeListener(IronSourceManager::EVENT_ON_CONTENT_DISMISS, [this](engine::EventCustom* event) {
-        const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
-        afterPlayVideo(value && value->asInt() != 0);
-    });
+    events.addOneTimeListener(
+        IronSourceManager::EVENT_ON_CONTENT_DISMISS, [this](engine::EventCustom* event) {
+            const auto* value = static_cast<const engine::Value*>(event ? event->getUserData() : nullptr);
+            afterPlayVideo(value && value->asInt() != 0);
+        });
     events.addOneTimeListener(IronSourceManager::EVENT_ON_VIDEO_OPEN, [](engine::EventCustom*) {
         HttpInfo::getInstance()->reqSugorokuMovieDiceBonus(MOVIE_OPENED, nullptr);
     });
@@ -507,8 +514,8 @@ void SugorokuIndoorMapWnd::afterPlayVideo(bool completed)
                 if (alive.expired())
                     return;
                 GameManager* manager = GameManager::getInstance();
-                openDialogToFront(MapVideoRewardDialog::createWithCommodityId(manager->getMapVideoCommodityId(),
-                                                                              manager->getMapVideoAmount()),
+                openDialogToFront(MapVideoRewardDialog::createWithCommodityId(
+                                      manager->getMapVideoCommodityId(), manager->getMapVideoAmount()),
                                   nullptr);
             });
     });
@@ -526,8 +533,8 @@ void SugorokuIndoorMapWnd::afterPlayVideo(bool completed)
             } else {
                 // The server decides the grant: a video that failed still asks once its error is read.
                 CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_VIDEO_AD_ERROR"),
-                                                getLocalizedString("LS_TEXT_VIDEO_AD_ERROR"), CommonDialog::TYPE_CLOSE,
-                                                [claim](EResultCode) { claim(); });
+                                                getLocalizedString("LS_TEXT_VIDEO_AD_ERROR"),
+                                                CommonDialog::TYPE_CLOSE, [claim](EResultCode) { claim(); });
             }
             AudioManager::getInstance()->afterPlayVideo();
         },

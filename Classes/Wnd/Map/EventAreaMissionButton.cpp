@@ -36,21 +36,24 @@ void EventAreaMissionButton::build(BaseWnd* owner, AnimationPlayer* mapPlayer, c
     if (!_button)
         return;
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    const std::pair<const char*, const char*> looks[] = {{"normal", "_n.png"}, {"tap", "_t.png"}, {"disable", "_d.png"}};
+    const std::pair<const char*, const char*> looks[] = {
+        {"normal", "_n.png"}, {"tap", "_t.png"}, {"disable", "_d.png"}};
     for (const auto& [name, ending] : looks) {
         const std::string frame = "ui_" + pictureName + "_button_mission_2" + ending;
         if (frames->getSpriteFrameByName(frame))
             _button->addChildNodeByName(BUTTON, engine::Sprite::createWithSpriteFrameName(frame), 0, name);
     }
     if (_button->spriteOfPart("num_time_num_time_mission_1"))
-        _timeCell = CommonUtil::SetNumberSpriteCell(_button->playerOfPart("num_time_num_time_mission_1"), 5, 0);
+        _timeCell =
+            CommonUtil::SetNumberSpriteCell(_button->playerOfPart("num_time_num_time_mission_1"), 5, 0);
     if (_timeCell)
         _timeCell->setVisible(false);
     _daysText = std::make_unique<SSFontData>();
     _daysText->initPivotX(_button, "ui_dummy_systemfont");
     _daysText->player = _button;
     _daysText->partName = "num_time_num_time_event_1";
-    const bool english = LocalizedManager::getInstance()->getCurrentLanguage() == engine::LanguageType::ENGLISH;
+    const bool english =
+        LocalizedManager::getInstance()->getCurrentLanguage() == engine::LanguageType::ENGLISH;
     _daysText->fontSize = english ? 16 : 21;
     _daysText->fontColor = engine::Color3B(255, 255, 255);
     _daysText->setTTFText("");
@@ -72,8 +75,8 @@ void EventAreaMissionButton::refresh(const std::string& eventId, int eventType)
     _holder->setPartVisible("ui_badge_fin", events->isAreaMissionComplete(eventId, eventType));
 }
 
-bool EventAreaMissionButton::showTimeLeft(int64_t leftMs, AnimationPlayer* mapPlayer, const std::string& dataKey,
-                                          int z)
+bool EventAreaMissionButton::showTimeLeft(int64_t leftMs, AnimationPlayer* mapPlayer,
+                                          const std::string& dataKey, int z)
 {
     if (leftMs >= DAY_MS) {
         int days = 0;
@@ -84,7 +87,8 @@ bool EventAreaMissionButton::showTimeLeft(int64_t leftMs, AnimationPlayer* mapPl
         if (_timeCell)
             _timeCell->setVisible(false);
         if (_daysText)
-            _daysText->setTTFText(CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_REMAINING_DAY"), {days}));
+            _daysText->setTTFText(
+                CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_REMAINING_DAY"), {days}));
         return false;
     }
     if (_daysText)

@@ -26,8 +26,8 @@ class EventAreaMissionButton
                const BaseWnd::ButtonCallback& onTap);
     /// The glow and the done badge of the event's area missions of a kind.
     void refresh(const std::string& eventId, int eventType);
-    /// Shows the time left (ms); below one second the event-end layer (the data key's "layout_event/event_end")
-    /// goes once onto the map player at z. True once the event is over.
+    /// Shows the time left (ms); below one second the event-end layer (the data key's
+    /// "layout_event/event_end") goes once onto the map player at z. True once the event is over.
     bool showTimeLeft(int64_t leftMs, AnimationPlayer* mapPlayer, const std::string& dataKey, int z);
 
     /// The holder part's player and the button's player, or null.

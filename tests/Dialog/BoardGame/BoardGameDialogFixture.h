@@ -45,9 +45,11 @@ class BoardGameDialogTest : public DialogTestBase
     void loadEvents(int64_t end, const std::string& received = "", int64_t start = NOW - HOUR)
     {
         const auto record = [end, start](int sub, int type, const std::string& extra) {
-            return R"({"eventId":"ev5","eventSubId":)" + std::to_string(sub) + R"(,"type":)" + std::to_string(type) +
-                   R"(,"startDate":)" + std::to_string(start) + R"(,"endDate":)" + std::to_string(end) +
-                   R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10)" + extra + "}";
+            return R"({"eventId":"ev5","eventSubId":)" + std::to_string(sub) + R"(,"type":)" +
+                   std::to_string(type) + R"(,"startDate":)" + std::to_string(start) + R"(,"endDate":)" +
+                   std::to_string(end) +
+                   R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10)" + extra +
+                   "}";
         };
         server.on("/player/getPlayerEventInfo",
                   pomuserver::Reply(R"({"eventList":[)" + record(1, 25, "") + "," +
@@ -72,9 +74,13 @@ class BoardGameDialogTest : public DialogTestBase
     /// origin).
     static engine::Vec2 spot(int n)
     {
-        return engine::Vec2(100.0f + 110.0f * static_cast<float>(n % 5), 300.0f + 110.0f * static_cast<float>(n / 5));
+        return engine::Vec2(100.0f + 110.0f * static_cast<float>(n % 5),
+                            300.0f + 110.0f * static_cast<float>(n / 5));
     }
-    void tapMoved(AnimationPlayer* player, const std::string& part) { pomutest::tapPartMovedTo(player, part, spot(_taps++)); }
+    void tapMoved(AnimationPlayer* player, const std::string& part)
+    {
+        pomutest::tapPartMovedTo(player, part, spot(_taps++));
+    }
 
   private:
     int _taps = 0;

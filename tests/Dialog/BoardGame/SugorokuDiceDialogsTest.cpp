@@ -1,5 +1,5 @@
-// The board game's dice shop, its dice notices and the special dice list, driven through their buttons against
-// the local game server.
+// The board game's dice shop, its dice notices and the special dice list, driven through their buttons
+// against the local game server.
 
 #include "BoardGameDialogFixture.h"
 
@@ -34,7 +34,10 @@ class DiceShopTest : public BoardGameDialogTest
         GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::SUGOROKU);
         loadEvents(NOW + DAY);
     }
-    void holdDice(int dice) { loadBoard(0, R"([{"commodityId":7000,"amount":)" + std::to_string(dice) + "}]"); }
+    void holdDice(int dice)
+    {
+        loadBoard(0, R"([{"commodityId":7000,"amount":)" + std::to_string(dice) + "}]");
+    }
     static AnimationPlayer* layout(BaseDialog* dialog, const char* part)
     {
         return dialog->getMainPlayer()->playerOfPart(part);
@@ -72,7 +75,8 @@ TEST_F(DiceShopTest, FiveDiceForExactlyTheirPriceAreBoughtWithRate5AndTheShopClo
 {
     holdDice(3);
     me()->setRuby(5 * PRICE, 0, 5 * PRICE);
-    server.on(BUY, pomuserver::Reply(R"({"ruby":0,"freeRuby":0,"sugorokuItemList":[{"commodityId":7000,"amount":8}]})"));
+    server.on(BUY, pomuserver::Reply(
+                       R"({"ruby":0,"freeRuby":0,"sugorokuItemList":[{"commodityId":7000,"amount":8}]})"));
     std::vector<int> codes;
     SugorokuDiceShopDialog* shop = open(SugorokuDiceShopDialog::create(), &codes);
     ASSERT_NE(shop, nullptr);
@@ -214,7 +218,8 @@ TEST_F(DiceShopTest, TheSpecialDiceListOffersTheHeldDiceAndThePacksForTheOthers)
 
 TEST_F(DiceShopTest, TheBoardStageDialogLooksByTheStopFlagAndTheBoss)
 {
-    loadMaster(R"({"MastStage":[{"stageId":1,"stageNumber":1,"mapId":1,"moveCount":20,"starScore1":1,"starScore2":2,
+    loadMaster(
+        R"({"MastStage":[{"stageId":1,"stageNumber":1,"mapId":1,"moveCount":20,"starScore1":1,"starScore2":2,
                                  "starScore3":3},
                                 {"stageId":2,"stageNumber":2,"mapId":1,"moveCount":20,"starScore1":1,"starScore2":2,
                                  "starScore3":3}],

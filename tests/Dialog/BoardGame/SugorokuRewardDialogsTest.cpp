@@ -5,11 +5,11 @@
 
 #include "Core/CommonUtil.h"
 #include "Core/CommonUtilParts.h"
-#include "Dialog/BoardGame/SugorokuRewardGetListDialog.h"
 #include "Data/FriendInfo.h"
 #include "Dialog/BoardGame/SugorokuGoalRewardListDialog.h"
 #include "Dialog/BoardGame/SugorokuPointRewardDialog.h"
 #include "Dialog/BoardGame/SugorokuRankingDialog.h"
+#include "Dialog/BoardGame/SugorokuRewardGetListDialog.h"
 #include "Dialog/BoardGame/SugorokuTutorialDialog.h"
 #include "Dialog/BoardGame/SugorokuTutorialPageDialog.h"
 #include "Dialog/Map/PresentBaseDialog.h"
@@ -21,8 +21,8 @@
 namespace boarddialogtest {
 namespace {
 
-// Lap rewards at 3 (rubies), 5 (a character) and 10 laps (rubies); the second board map opens three days after
-// the event starts.
+// Lap rewards at 3 (rubies), 5 (a character) and 10 laps (rubies); the second board map opens three days
+// after the event starts.
 constexpr const char* LAP_TABLES = R"({
   "MastEvent":[{"eventId":"ev5","eventName":"Dice Fair","extraId":"sgr"}],
   "MastEventSugorokuBoardMap":[{"eventId":"ev5","boardMapId":1},{"eventId":"ev5","boardMapId":2,"openDelayDay":3}],
@@ -42,7 +42,8 @@ std::string received(std::initializer_list<int> indexes)
 {
     std::string out;
     for (int index : indexes)
-        out += (out.empty() ? "" : ",") + std::string(R"({"rewardBoxId":1,"index":)") + std::to_string(index) + "}";
+        out += (out.empty() ? "" : ",") + std::string(R"({"rewardBoxId":1,"index":)") +
+               std::to_string(index) + "}";
     return out;
 }
 
@@ -66,8 +67,8 @@ TEST_F(RewardDialogTest, TheGoalBonusLooksByTheSecondMapTheRewardsAndTheLapsToTh
         int look;
         int countSet;
     };
-    const Case cases[] = {{true, true, 4, 1, 1},   {true, false, 4, 3, 2},  {true, false, 10, 5, 3},
-                          {false, true, 4, 2, 1},  {false, false, 4, 4, 2}, {false, false, 10, 6, 3}};
+    const Case cases[] = {{true, true, 4, 1, 1},  {true, false, 4, 3, 2},  {true, false, 10, 5, 3},
+                          {false, true, 4, 2, 1}, {false, false, 4, 4, 2}, {false, false, 10, 6, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.look);
         const int64_t start = c.open ? NOW - 4 * DAY : NOW - HOUR;
@@ -79,16 +80,20 @@ TEST_F(RewardDialogTest, TheGoalBonusLooksByTheSecondMapTheRewardsAndTheLapsToTh
             ruby.set(512, 0, 30);
             rewards.push_back(ruby);
         }
-        SugorokuGoalRewardListDialog* goal = open(SugorokuGoalRewardListDialog::createWithRewardList(rewards, 1));
+        SugorokuGoalRewardListDialog* goal =
+            open(SugorokuGoalRewardListDialog::createWithRewardList(rewards, 1));
         ASSERT_NE(goal, nullptr);
-        const std::string state = commonutil::partName("dlg_sugoroku_point_reward_get_bonus_rewad_%d", c.look);
+        const std::string state =
+            commonutil::partName("dlg_sugoroku_point_reward_get_bonus_rewad_%d", c.look);
         EXPECT_EQ(goal->getStatePart(), state);
         EXPECT_EQ(goal->getMainPlayer()->getPlayAnimeName(),
                   commonutil::partName("anm_dlg_sugoroku_reward/dlg_point_bonus_get_%d", c.look));
         AnimationPlayer* panel = goal->getMainPlayer()->playerOfPart(state);
         for (int set = 1; set <= 3; ++set)
-            EXPECT_EQ(visible(panel, commonutil::partName("set_sugoroku_goal_count_%d", set)), set == c.countSet);
-        AnimationPlayer* count = nested(panel, commonutil::partName("set_sugoroku_goal_count_%d", c.countSet));
+            EXPECT_EQ(visible(panel, commonutil::partName("set_sugoroku_goal_count_%d", set)),
+                      set == c.countSet);
+        AnimationPlayer* count =
+            nested(panel, commonutil::partName("set_sugoroku_goal_count_%d", c.countSet));
         EXPECT_EQ(number(count, "num_set_right_num_4digit_3"), c.laps);
         if (c.countSet == 2) {
             EXPECT_EQ(number(count, "num_set_right_num_2digit_1"), 1);
@@ -148,7 +153,8 @@ TEST_F(RewardDialogTest, AfterTheEventsEndTheRewardsNotReachedShowAsFailed)
     EXPECT_TRUE(visible(missed, "ui_mission_img_failed"));
     EXPECT_FALSE(visible(missed, "ui_badge_clear"));
     EXPECT_FALSE(visible(missed, "button_all_get_1"));
-    EXPECT_FALSE(visible(missed, "layout_set_gift_set_gift_3")) << "a character's reward shows in its own part";
+    EXPECT_FALSE(visible(missed, "layout_set_gift_set_gift_3"))
+        << "a character's reward shows in its own part";
 }
 
 class RankingTest : public BoardGameDialogTest
@@ -158,11 +164,11 @@ class RankingTest : public BoardGameDialogTest
     {
         BoardGameDialogTest::SetUp();
         loadMaster(LAP_TABLES);
-        pomutest::writeListDialogProject("ui/ui_menu_friendranking.ssbp", "anm_dlg_eventranking", "dlg_eventranking",
-                                         "dlg_eventranking");
+        pomutest::writeListDialogProject("ui/ui_menu_friendranking.ssbp", "anm_dlg_eventranking",
+                                         "dlg_eventranking", "dlg_eventranking");
         for (const char* id : {"F-1", "F-2", "F-3", "me"})
-            FriendInfo::getInstance()->addFriendData(id, std::string("name ") + id, 0, "", 1, 0, 1, 0, 1, 1, 0, 0, 0,
-                                                     0, 0, 0, 0, 0, {}, 0, 0, 0);
+            FriendInfo::getInstance()->addFriendData(id, std::string("name ") + id, 0, "", 1, 0, 1, 0, 1, 1,
+                                                     0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
     }
     void serveRanking(const std::string& rows)
     {
@@ -192,8 +198,8 @@ class RankingTest : public BoardGameDialogTest
 
 TEST_F(RankingTest, RowsGoByRankWithMyOwnFirstAmongEqualsAndRanksShowAtMost999)
 {
-    serveRanking(entry("F-2", 7, 1) + "," + entry("F-3", 4, 2) + "," + entry("me", 4, 2) + "," + entry("F-1", 1, 1500) +
-                 "," + entry("X-9", 9, 1));
+    serveRanking(entry("F-2", 7, 1) + "," + entry("F-3", 4, 2) + "," + entry("me", 4, 2) + "," +
+                 entry("F-1", 1, 1500) + "," + entry("X-9", 9, 1));
     SugorokuRankingDialog* ranking = openRanking();
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(SugorokuRankingDialog::getRows(), (std::vector<std::string>{"F-2", "me", "F-3", "F-1"}))
@@ -236,20 +242,26 @@ TEST_F(RankingTest, AnAcceptedCloverShowsItsNoticeAndSpendsTheButtonARefusedOneL
     settle(done);
     done->close(E_RESULT_OK);
     ASSERT_TRUE(waitClosed(done));
-    EXPECT_FALSE(ranking->getDataSourcePlayer(ssize_t(0))->getButton(SugorokuRankingDialog::CLOVER_BUTTON)->isEnabledButton());
+    EXPECT_FALSE(ranking->getDataSourcePlayer(ssize_t(0))
+                     ->getButton(SugorokuRankingDialog::CLOVER_BUTTON)
+                     ->isEnabledButton());
     EXPECT_TRUE(ranking->isTapable());
 
-    // The friend list changed meanwhile: the server refuses, the message shows, no notice and the button stays.
+    // The friend list changed meanwhile: the server refuses, the message shows, no notice and the button
+    // stays.
     server.on("/friend/presentClover", pomuserver::Reply("{}", 50007));
     server.on("/friend/friendList", pomuserver::Reply("{}"));
     tapInRow(ranking->getDataSourcePlayer(ssize_t(1)), SugorokuRankingDialog::CLOVER_BUTTON);
     CommonDialog* refused = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (refused = dialogLayer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME)) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] {
+        return (refused = dialogLayer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME)) != nullptr;
+    }));
     EXPECT_EQ(find<CloverPresentDoneDialog>(ranking), nullptr);
     EXPECT_FALSE(ranking->isTapable());
     settle(refused);
     refused->close(E_RESULT_OK);
-    ASSERT_TRUE(stepUntil([ranking] { return ranking->isTapable(); })) << "once the friend list is read again";
+    ASSERT_TRUE(stepUntil([ranking] { return ranking->isTapable(); }))
+        << "once the friend list is read again";
     EXPECT_TRUE(FriendInfo::getInstance()->checkPresentClover("F-2"));
     AnimationPlayer* second = ranking->getDataSourcePlayer(ssize_t(1));
     ASSERT_NE(second, nullptr);
@@ -299,7 +311,8 @@ TEST_F(HelpTest, TheFirstPageNamesTheEventItsRewardCharactersAndTheMedalOfItsOwn
     AnimationPlayer* content = page->getPage().getContent();
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(label(content, "ui_systemfont_title"), "Dice Fair");
-    // The event's character, then the area mission's; the event gives no medal, so the mission's is not shown.
+    // The event's character, then the area mission's; the event gives no medal, so the mission's is not
+    // shown.
     EXPECT_EQ(name(content, 1), "Plum");
     EXPECT_EQ(name(content, 2), "Lime");
     EXPECT_TRUE(visible(content, "set_sugoroku_tuto_ch_2"));

@@ -46,7 +46,10 @@ inline std::string boardRows(int boardMapId, const std::vector<std::string>& spe
                 row = entry;
         if (row.empty())
             row = R"({"blockId":)" + std::to_string(block) + R"(,"blockType":)" +
-                  (block == 1 ? "1" : block == 25 ? "2" : "5") + "}";
+                  (block == 1    ? "1"
+                   : block == 25 ? "2"
+                                 : "5") +
+                  "}";
         row.insert(1, R"("boardMapId":)" + std::to_string(boardMapId) + ",");
         rows += (rows.empty() ? "" : ",") + row;
     }
@@ -80,7 +83,8 @@ class BoardGameTest : public maptest::MapWndTest
           "MastEventSugorokuBoardMap":[{"eventId":"ev5","boardMapId":1},
                                        {"eventId":"ev5","boardMapId":2,"openDelayDay":3}],
           "MastEventSugorokuBoardBlock":[)" +
-               boardRows(1, {R"({"blockId":7,"blockType":9})", R"({"blockId":12,"blockType":7,"text":"hello"})"}) +
+               boardRows(
+                   1, {R"({"blockId":7,"blockType":9})", R"({"blockId":12,"blockType":7,"text":"hello"})"}) +
                "," + boardRows(2) + R"(],
           "MastEventReward":[
             {"eventId":"ev5","eventSubId":3,"rewardBoxId":1,"index":1,"needPoint":3,"commodityId":512,"amount":30},
@@ -103,7 +107,8 @@ class BoardGameTest : public maptest::MapWndTest
                     data[member.name].PushBack(rapidjson::Value(row, alloc), alloc);
                 continue;
             }
-            data.AddMember(rapidjson::Value(member.name, alloc), rapidjson::Value(member.value, alloc), alloc);
+            data.AddMember(rapidjson::Value(member.name, alloc), rapidjson::Value(member.value, alloc),
+                           alloc);
         }
         ASSERT_TRUE(manager->setMaster(master));
     }
@@ -131,16 +136,18 @@ class BoardGameTest : public maptest::MapWndTest
                                  {{"ma_sgr", squareCells()}});
     }
 
-    void writeMenuFile(bool withDicePlace) { pomutest::writeSugorokuProject(dir.file("ui/ui_menu_sugoroku.ssbp"), withDicePlace); }
+    void writeMenuFile(bool withDicePlace)
+    {
+        pomutest::writeSugorokuProject(dir.file("ui/ui_menu_sugoroku.ssbp"), withDicePlace);
+    }
 
     static std::vector<std::string> squareCells()
     {
-        std::vector<std::string> cells = {"ma_sugoroku_space_random", "ma_sugoroku_space_start",
-                                          "ma_sugoroku_space_clover", "ma_sugoroku_space_clover_endless",
-                                          "ma_sugoroku_space_point",  "ma_sugoroku_space_bonus",
-                                          "ma_sugoroku_space_letter", "ma_sugoroku_space_stop",
-                                          "ma_sugoroku_space_ruby",   "ma_sugoroku_space_ga-item_c_2",
-                                          "ma_sugoroku_space_ga-item_f_1"};
+        std::vector<std::string> cells = {
+            "ma_sugoroku_space_random",         "ma_sugoroku_space_start",      "ma_sugoroku_space_clover",
+            "ma_sugoroku_space_clover_endless", "ma_sugoroku_space_point",      "ma_sugoroku_space_bonus",
+            "ma_sugoroku_space_letter",         "ma_sugoroku_space_stop",       "ma_sugoroku_space_ruby",
+            "ma_sugoroku_space_ga-item_c_2",    "ma_sugoroku_space_ga-item_f_1"};
         for (int n = 1; n <= 6; ++n) {
             cells.push_back("ma_sugoroku_space_plus" + std::to_string(n));
             cells.push_back("ma_sugoroku_space_minus" + std::to_string(n));
@@ -153,9 +160,11 @@ class BoardGameTest : public maptest::MapWndTest
     void loadEvents(int64_t end, const std::string& received = "")
     {
         const auto record = [end](int sub, int type, const std::string& extra) {
-            return R"({"eventId":"ev5","eventSubId":)" + std::to_string(sub) + R"(,"type":)" + std::to_string(type) +
-                   R"(,"startDate":)" + std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(end) +
-                   R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10)" + extra + "}";
+            return R"({"eventId":"ev5","eventSubId":)" + std::to_string(sub) + R"(,"type":)" +
+                   std::to_string(type) + R"(,"startDate":)" + std::to_string(NOW - HOUR) + R"(,"endDate":)" +
+                   std::to_string(end) +
+                   R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10)" + extra +
+                   "}";
         };
         replyPlayerEventInfo(R"({"eventList":[)" + record(1, 25, "") + "," +
                              record(LAP_SUB, 27, R"(,"alreadyGetRewardList":[)" + received + "]") + "]}");
@@ -163,7 +172,8 @@ class BoardGameTest : public maptest::MapWndTest
 
     /// A board-game info reply: the board state with my dice (unless the further members hold the items), and
     /// further members (each with a leading comma).
-    static std::string info(int blockId, int dice = 5, const std::string& extra = "", int boardMapId = 1, int lap = 0)
+    static std::string info(int blockId, int dice = 5, const std::string& extra = "", int boardMapId = 1,
+                            int lap = 0)
     {
         return R"({"sugorokuExcecuteFlag":1,"boardMapId":)" + std::to_string(boardMapId) + R"(,"blockId":)" +
                std::to_string(blockId) + R"(,"sugorokuLap":)" + std::to_string(lap) +
@@ -188,8 +198,8 @@ class BoardGameTest : public maptest::MapWndTest
         return openWnd(SugorokuIndoorMapWnd::createWithCode(static_cast<ECreateCode>(7)));
     }
 
-    /// What a turn showed, in order: "walk N" for each position my piece stepped onto, the class of each dialog
-    /// opened (answered with OK, the stage dialog with close), until the turn is over.
+    /// What a turn showed, in order: "walk N" for each position my piece stepped onto, the class of each
+    /// dialog opened (answered with OK, the stage dialog with close), until the turn is over.
     std::vector<std::string> playTurn(SugorokuIndoorMapWnd* map)
     {
         std::vector<std::string> shown;
@@ -218,7 +228,8 @@ class BoardGameTest : public maptest::MapWndTest
     /// The dialog open on the window or under its header, or null.
     static BaseWnd* openDialog(SugorokuIndoorMapWnd* map)
     {
-        for (engine::Node* parent : {static_cast<engine::Node*>(map), static_cast<engine::Node*>(map->getMapPlayer())})
+        for (engine::Node* parent :
+             {static_cast<engine::Node*>(map), static_cast<engine::Node*>(map->getMapPlayer())})
             for (engine::Node* child : parent->getChildren())
                 if (auto* dialog = dynamic_cast<BaseDialog*>(child); dialog && !dialog->isClosing())
                     return dialog;
@@ -229,7 +240,8 @@ class BoardGameTest : public maptest::MapWndTest
     {
         int status = 0;
         const char* mangled = typeid(node).name();
-        std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
         return status == 0 && plain ? plain.get() : mangled;
     }
 

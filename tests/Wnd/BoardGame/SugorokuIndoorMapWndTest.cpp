@@ -48,35 +48,46 @@ class BoardWndTest : public BoardGameTest
     }
     static std::string friendJson(const std::string& id, int boardMapId, int blockId, int lap = 1)
     {
-        return R"({"playerId":")" + id + R"(","sugorokuLap":)" + std::to_string(lap) + R"(,"currentBoardMapId":)" +
-               std::to_string(boardMapId) + R"(,"currentBlockId":)" + std::to_string(blockId) + "}";
+        return R"({"playerId":")" + id + R"(","sugorokuLap":)" + std::to_string(lap) +
+               R"(,"currentBoardMapId":)" + std::to_string(boardMapId) + R"(,"currentBlockId":)" +
+               std::to_string(blockId) + "}";
     }
 };
 
 TEST_F(BoardWndTest, EachSquareShowsTheCellOfItsKindAndTheSharedPartsKeepTheirFirstSquare)
 {
     // Board map 3: one square of each kind; squares 19 and 25 share the parts of squares 7 and 1.
-    addTables(R"({"MastEventSugorokuBoardBlock":[)" +
-              boardRows(3, {R"({"blockId":1,"blockType":0})",
-                            R"({"blockId":2,"blockType":3,"rewardCommodityId":101})",
-                            R"({"blockId":3,"blockType":3,"rewardCommodityId":1101,"paramId":22})",
-                            R"({"blockId":4,"blockType":3,"rewardCommodityId":1101,"paramId":101})",
-                            R"({"blockId":5,"blockType":3,"rewardCommodityId":999})",
-                            R"({"blockId":6,"blockType":4,"amount":3})", R"({"blockId":7,"blockType":4,"amount":7})",
-                            R"({"blockId":8,"blockType":8,"amount":2})", R"({"blockId":9,"blockType":9})",
-                            R"({"blockId":10,"blockType":10})", R"({"blockId":11,"blockType":42})",
-                            R"({"blockId":12,"blockType":6})", R"({"blockId":13,"blockType":7})",
-                            R"({"blockId":19,"blockType":9})"}) +
-              "]}");
+    addTables(
+        R"({"MastEventSugorokuBoardBlock":[)" +
+        boardRows(3,
+                  {R"({"blockId":1,"blockType":0})", R"({"blockId":2,"blockType":3,"rewardCommodityId":101})",
+                   R"({"blockId":3,"blockType":3,"rewardCommodityId":1101,"paramId":22})",
+                   R"({"blockId":4,"blockType":3,"rewardCommodityId":1101,"paramId":101})",
+                   R"({"blockId":5,"blockType":3,"rewardCommodityId":999})",
+                   R"({"blockId":6,"blockType":4,"amount":3})", R"({"blockId":7,"blockType":4,"amount":7})",
+                   R"({"blockId":8,"blockType":8,"amount":2})", R"({"blockId":9,"blockType":9})",
+                   R"({"blockId":10,"blockType":10})", R"({"blockId":11,"blockType":42})",
+                   R"({"blockId":12,"blockType":6})", R"({"blockId":13,"blockType":7})",
+                   R"({"blockId":19,"blockType":9})"}) +
+        "]}");
     SugorokuIndoorMapWnd* map = openBoard(info(1, 5, "", 3));
     ASSERT_NE(map, nullptr);
     // The n-th square (from 0) is drawn by part n, but square 0 by part 24 and square 18 by part 6.
     const std::pair<int, std::string> squares[] = {
-        {24, "ma_sugoroku_space_random"},     {1, "ma_sugoroku_space_clover"}, {2, "ma_sugoroku_space_ga-item_c_2"},
-        {3, "ma_sugoroku_space_ga-item_f_1"}, {4, "<hidden>"},                 {5, "ma_sugoroku_space_plus3"},
-        {6, "<hidden>"},                      {7, "ma_sugoroku_space_minus2"}, {8, "ma_sugoroku_space_stop"},
-        {9, "ma_sugoroku_space_ruby"},        {10, "<hidden>"},                {11, "ma_sugoroku_space_bonus"},
-        {12, "ma_sugoroku_space_letter"},     {13, "ma_sugoroku_space_point"},
+        {24, "ma_sugoroku_space_random"},
+        {1, "ma_sugoroku_space_clover"},
+        {2, "ma_sugoroku_space_ga-item_c_2"},
+        {3, "ma_sugoroku_space_ga-item_f_1"},
+        {4, "<hidden>"},
+        {5, "ma_sugoroku_space_plus3"},
+        {6, "<hidden>"},
+        {7, "ma_sugoroku_space_minus2"},
+        {8, "ma_sugoroku_space_stop"},
+        {9, "ma_sugoroku_space_ruby"},
+        {10, "<hidden>"},
+        {11, "ma_sugoroku_space_bonus"},
+        {12, "ma_sugoroku_space_letter"},
+        {13, "ma_sugoroku_space_point"},
     };
     for (const auto& [part, cell] : squares)
         EXPECT_EQ(square(map, part), cell) << "part " << part;
@@ -92,7 +103,8 @@ TEST_F(BoardWndTest, TheCountersShowAtMost99DiceAnd999SpecialDiceAndMyPieceStand
     AnimationPlayer* count = map->getMapPlayer()->playerOfPart("menu_sugoroku_dice_count");
     EXPECT_EQ(partNumber(count, "num_set_right_sugoroku_num_dic_1"), 99);
     EXPECT_EQ(partNumber(count, "num_set_right_sugoroku_num_dic_2"), 99);
-    EXPECT_EQ(partNumber(map->getMapPlayer()->playerOfPart("button_sugoroku_dice_sp_1"), "num_set_right_num_3digit_1"),
+    EXPECT_EQ(partNumber(map->getMapPlayer()->playerOfPart("button_sugoroku_dice_sp_1"),
+                         "num_set_right_num_3digit_1"),
               999);
     EXPECT_EQ(map->getMyIconBlock(), 9);
     EXPECT_EQ(map->getMyIconPlayer()->getPosition(), map->getIconPosition(9));
@@ -147,7 +159,8 @@ TEST_F(BoardWndTest, FriendsOfTheNearestBoardMapsStandOnTheirSquaresFifteenAtMos
         for (const SugorokuFriendData& entry : group)
             drawn.push_back(entry.getPlayerId());
     EXPECT_EQ(drawn.size(), 15u);
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "F-20"), drawn.end()) << "three maps away, with room left";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "F-20"), drawn.end())
+        << "three maps away, with room left";
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "F-21"), drawn.end());
     EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "F-22"), drawn.end()) << "the sixteenth";
     EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "P-1"), drawn.end());
@@ -226,7 +239,8 @@ TEST_F(BoardWndTest, TheDiceButtonsLeadToTheShopTheLimitNoticeAndTheStagesOfTheB
             stop = found;
     ASSERT_NE(stop, nullptr);
     EXPECT_TRUE(SugorokuInfo::getInstance()->isStopStageMode());
-    EXPECT_EQ(stop->getMainPlayer()->getPlayAnimeName(), "anm_dlg_prepare_sugoroku_bonus/dlg_prepare_bonus_1");
+    EXPECT_EQ(stop->getMainPlayer()->getPlayAnimeName(),
+              "anm_dlg_prepare_sugoroku_bonus/dlg_prepare_bonus_1");
     answer(stop, static_cast<EResultCode>(251));
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(251)});
@@ -324,8 +338,8 @@ TEST_F(BoardWndTest, EachVideoOutcomeAsksForTheDieWithItsMovieStatus)
 
 TEST_F(BoardWndTest, ASpecialDieChosenInTheItemListRollsThatDie)
 {
-    SugorokuIndoorMapWnd* map = openBoard(
-        info(3, 5, R"(,"sugorokuItemList":[{"commodityId":7000,"amount":5},{"commodityId":7003,"amount":2}])"));
+    SugorokuIndoorMapWnd* map = openBoard(info(
+        3, 5, R"(,"sugorokuItemList":[{"commodityId":7000,"amount":5},{"commodityId":7003,"amount":2}])"));
     ASSERT_NE(map, nullptr);
     // Dialogs open on the window's origin: the window goes to the middle of the screen, so the list is on it.
     map->setPosition(375, 667);
@@ -337,7 +351,8 @@ TEST_F(BoardWndTest, ASpecialDieChosenInTheItemListRollsThatDie)
     AnimationPlayer* row = list->getDataSourcePlayer(ssize_t(2));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(visible(row, SugorokuItemListDialog::CHOICE_BUTTON));
-    EXPECT_FALSE(visible(list->getDataSourcePlayer(ssize_t(0)), SugorokuItemListDialog::CHOICE_BUTTON)) << "none held";
+    EXPECT_FALSE(visible(list->getDataSourcePlayer(ssize_t(0)), SugorokuItemListDialog::CHOICE_BUTTON))
+        << "none held";
     pomutest::tapRowPart(row, SugorokuItemListDialog::CHOICE_BUTTON);
     auto* confirm = front<SugorokuDiceSpDialog>(list);
     ASSERT_NE(confirm, nullptr);
@@ -355,7 +370,8 @@ TEST_F(BoardWndTest, ASpecialDieChosenInTheItemListRollsThatDie)
     ASSERT_NE(dice, nullptr);
     EXPECT_EQ(dice->getPlayAnimeName(), "anm_sugoroku_dice_roll_sp/dice_sp_3");
     EXPECT_EQ(playTurn(map), (std::vector<std::string>{"walk 4", "walk 5", "walk 6"}));
-    EXPECT_EQ(partNumber(map->getMapPlayer()->playerOfPart("button_sugoroku_dice_sp_1"), "num_set_right_num_3digit_1"),
+    EXPECT_EQ(partNumber(map->getMapPlayer()->playerOfPart("button_sugoroku_dice_sp_1"),
+                         "num_set_right_num_3digit_1"),
               1);
 }
 

@@ -1,5 +1,5 @@
-// The board-game turn driven through the engine against the local game server: the dice button sends the roll,
-// the server's reply is replayed as a walk square by square with the squares' dialogs, the goal and the
+// The board-game turn driven through the engine against the local game server: the dice button sends the
+// roll, the server's reply is replayed as a walk square by square with the squares' dialogs, the goal and the
 // correction to where the server put the piece.
 
 #include "BoardGameFixture.h"
@@ -22,7 +22,8 @@ TEST_F(TurnTest, PassingTheGoalWalksToItShowsTheGoalListThenWalksOnAndStandsWher
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getMyIconBlock(), 22);
     server.on(INFO, pomuserver::Reply(info(4, 4, R"(,"diceResult":6,"isPassingGoal":1,"blockTypeResult":5,
-        "sugorokuRewardList":[{"rewardType":6,"commodityId":512,"paramId":0,"amount":30}])", 1, 1)));
+        "sugorokuRewardList":[{"rewardType":6,"commodityId":512,"paramId":0,"amount":30}])",
+                                           1, 1)));
     sounds->clear();
     tapDice(map);
     const std::vector<std::string> turn = playTurn(map);
@@ -35,11 +36,12 @@ TEST_F(TurnTest, PassingTheGoalWalksToItShowsTheGoalListThenWalksOnAndStandsWher
     EXPECT_EQ(intsSent(INFO, "dispStatus"), (std::vector<int>{1, 2}));
     EXPECT_EQ(intsSent(INFO, "commodityId").back(), 7000);
     EXPECT_EQ(map->getMyIconPlayer()->getPosition(), map->getIconPosition(4));
-    const float target = std::clamp(UIManager::getInstance()->getCenterY() - map->getIconPosition(4).y - 776.0f,
-                                    -510.0f, 0.0f);
+    const float target = std::clamp(
+        UIManager::getInstance()->getCenterY() - map->getIconPosition(4).y - 776.0f, -510.0f, 0.0f);
     EXPECT_FLOAT_EQ(map->getScrollView()->getContentOffset().y, target) << "the board scrolled to the piece";
     EXPECT_TRUE(map->isTapable());
-    EXPECT_LT(SugorokuInfo::getInstance()->getSugorokuData().getSugorokuRewardList().front()->getRewardType(), 0)
+    EXPECT_LT(SugorokuInfo::getInstance()->getSugorokuData().getSugorokuRewardList().front()->getRewardType(),
+              0)
         << "shown once";
 }
 
@@ -118,7 +120,8 @@ TEST_F(TurnTest, EachSquareKindShowsItsDialogsOnTheWalkAndEveryRewardOnce)
         std::string reply;
         std::vector<std::string> shown;
     };
-    const std::string point = R"("sugorokuRewardList":[{"rewardType":2,"commodityId":7010,"paramId":0,"amount":20}])";
+    const std::string point =
+        R"("sugorokuRewardList":[{"rewardType":2,"commodityId":7010,"paramId":0,"amount":20}])";
     const Case cases[] = {
         {"an advance square before the goal: its notice, the goal, then from the start square on",
          20,
@@ -139,13 +142,17 @@ TEST_F(TurnTest, EachSquareKindShowsItsDialogsOnTheWalkAndEveryRewardOnce)
          {"walk 11", "walk 12", "PomukorogashiResultDialog"}},
         {"a random square shows the result it drew",
          10,
-         info(14, 4, R"(,"diceResult":4,"isPassingGoal":0,"blockTypeResult":0,"randomBlockTypeResult":3,
-             "randomBlockId":14,)" + point),
+         info(14, 4,
+              R"(,"diceResult":4,"isPassingGoal":0,"blockTypeResult":0,"randomBlockTypeResult":3,
+             "randomBlockId":14,)" +
+                  point),
          {"walk 11", "walk 12", "walk 13", "walk 14", "SugorokuRewardGetListDialog"}},
         {"an advance onto a stop square: the points once, then the stage after the last walk",
          10,
-         info(13, 4, R"(,"diceResult":1,"isPassingGoal":0,"blockTypeResult":4,"advanceBlockNum":2,
-             "stopStageId":1001,)" + point),
+         info(13, 4,
+              R"(,"diceResult":1,"isPassingGoal":0,"blockTypeResult":4,"advanceBlockNum":2,
+             "stopStageId":1001,)" +
+                  point),
          {"walk 11", "SugorokuDiceNormalDialog", "SugorokuPointGetListDialog", "walk 12", "walk 13",
           "SugorokuStageInfoDialog"}},
     };
