@@ -560,7 +560,8 @@ void SugorokuIndoorMapWnd::setTreasure()
     switch (kind) {
     case 801:
         if (engine::Sprite* pomu = Pomu::makePomuSprite("ch_0000_r", rewardId)) {
-            _treasurePlayer->getNullPartSprite("ch_0000_r")->addChild(pomu);
+            _treasurePlayer->getNullPartSprite("ch_0000_r");
+            _treasurePlayer->addChildNode("ch_0000_r", pomu, 0);
             _treasurePlayer->setPartVisible("ch_0000_r", true);
         }
         break;

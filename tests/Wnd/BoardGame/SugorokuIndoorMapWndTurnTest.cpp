@@ -111,6 +111,47 @@ TEST_F(TurnTest, AnEndedEventShowsItsNoticeThenTheWindowClosesWith409AndTheBoard
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(409)});
 }
 
+TEST_F(TurnTest, AGoalOntoTheSecondMapTellsItAndRedrawsTheBoardSquareBySquareBeforeTheWalkGoesOn)
+{
+    SugorokuIndoorMapWnd* map = openBoard(info(22));
+    ASSERT_NE(map, nullptr);
+    const auto cell = [map](int part) {
+        return pomutest::partCellName(map->getBoardPlayer(), commonutil::partName("ma_sugoroku_space_clover_%d", part));
+    };
+    ASSERT_EQ(cell(6), "ma_sugoroku_space_stop") << "the first map's stop square";
+    server.on(INFO, pomuserver::Reply(info(4, 4, R"(,"diceResult":6,"isPassingGoal":1,"blockTypeResult":5)", 2, 1)));
+    tapDice(map);
+    std::vector<std::string> shown;
+    std::vector<std::string> redrawnOnWalk;
+    std::string soonAfterTheNotice;
+    size_t walked = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        for (; walked < map->getWalkedSquares().size(); ++walked) {
+            shown.push_back("walk " + std::to_string(map->getWalkedSquares()[walked]));
+            redrawnOnWalk.push_back(cell(6));
+        }
+        if (BaseWnd* dialog = openDialog(map)) {
+            if (dialog->isTapable() && !dialog->isClosing()) {
+                shown.push_back(className(*dialog));
+                dialog->close(E_RESULT_OK);
+                if (shown.back() == "SugorokuOpenSecondMapDialog") {
+                    et::stepFrames(30);
+                    soonAfterTheNotice = cell(6);
+                }
+            }
+            return false;
+        }
+        return !shown.empty() && !map->isBusy() && map->isTapable();
+    }));
+    EXPECT_EQ(soonAfterTheNotice, "ma_sugoroku_space_stop") << "its seventh square is not drawn yet";
+    EXPECT_EQ(shown, (std::vector<std::string>{"walk 23", "walk 24", "walk 25", "SugorokuGoalRewardListDialog",
+                                               "SugorokuOpenSecondMapDialog", "walk 27", "walk 28", "walk 29"}));
+    ASSERT_EQ(redrawnOnWalk.size(), 6u);
+    EXPECT_EQ(redrawnOnWalk[2], "ma_sugoroku_space_stop") << "the first map up to the goal";
+    EXPECT_EQ(redrawnOnWalk[3], "ma_sugoroku_space_point") << "the second map drawn whole before the walk goes on";
+    EXPECT_EQ(map->getShownBoardMapId(), 2);
+}
+
 TEST_F(TurnTest, EachSquareKindShowsItsDialogsOnTheWalkAndEveryRewardOnce)
 {
     struct Case
