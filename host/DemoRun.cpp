@@ -39,6 +39,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndEvent.h"
@@ -594,6 +595,8 @@ int runStart(const DemoOptions& options)
             return MapWndEvent::createWithCode(code);
         if (type == MapScene::MapType::DOJO)
             return DojoWnd::createWithCode(code);
+        if (type == MapScene::MapType::SUGOROKU)
+            return SugorokuIndoorMapWnd::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -624,6 +627,7 @@ int runStart(const DemoOptions& options)
         bool drawn = false;
         bool eventWalked = false;
         bool friendsWalked = false;
+        bool boardWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -785,6 +789,20 @@ int runStart(const DemoOptions& options)
                     const std::string code =
                         friendSample.searchable.empty() ? std::string() : friendSample.searchable.front().first;
                     if (!walkFriends(print, code, deadline))
+                        break;
+                    continue;
+                }
+                if (!boardWalked) {
+                    // One roll on the board game, and back.
+                    boardWalked = true;
+                    if (!walkBoardGameMap(print, deadline))
+                        break;
+                    continue;
+                }
+                if (!boardWalked) {
+                    // One roll on the board game, and back.
+                    boardWalked = true;
+                    if (!walkBoardGameMap(print, deadline))
                         break;
                     continue;
                 }

@@ -8,12 +8,14 @@
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/EventStageInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SS5Menu.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -30,6 +32,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -151,6 +154,43 @@ void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample
     server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":)" + sample.eventList + "}"));
     // The event stage's play deals the sample's two characters.
     server.on("/event/eventStagePlay", pomuserver::Reply(R"({"eventStagePlaySeq":1,"lottedList":[1,2]})"));
+    // The board game: the server rolls a six each time; passing the goal counts a lap and gives its bonus.
+    struct Board
+    {
+        std::mutex mutex;
+        int block = 22;
+        int dice = 3;
+        int lap = 0;
+    };
+    auto board = std::make_shared<Board>();
+    server.on("/eventSugoroku/getSugorokuInfo", [board](const pomuserver::ReceivedRequest& request) {
+        rapidjson::Document body;
+        body.Parse(request.body.c_str(), request.body.size());
+        const bool roll = body.IsObject() && body.HasMember("dispStatus") && body["dispStatus"].IsInt() &&
+                          body["dispStatus"].GetInt() == 2;
+        std::lock_guard<std::mutex> lock(board->mutex);
+        std::string turn;
+        if (roll && board->dice > 0) {
+            constexpr int SIX = 6;
+            --board->dice;
+            int landing = board->block + SIX;
+            const bool passing = landing >= 25;
+            // The goal and the start are one spot: past the goal the piece counts one square more.
+            if (passing) {
+                landing = landing + 1 - 25;
+                ++board->lap;
+            }
+            board->block = landing;
+            turn = R"(,"diceResult":6,"isPassingGoal":)" + std::string(passing ? "1" : "0") +
+                   R"(,"blockTypeResult":5)" +
+                   (passing ? R"(,"sugorokuRewardList":[{"rewardType":6,"commodityId":512,"paramId":0,"amount":10}])"
+                            : "");
+        }
+        return pomuserver::Reply(R"({"sugorokuExcecuteFlag":1,"boardMapId":1,"blockId":)" + std::to_string(board->block) +
+                                 R"(,"sugorokuLap":)" + std::to_string(board->lap) +
+                                 R"(,"sugorokuItemList":[{"commodityId":7000,"amount":)" +
+                                 std::to_string(board->dice) + "}]" + turn + "}");
+    });
 }
 
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
@@ -292,6 +332,95 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             case Step::IN_STAGE_DIALOG:
             case Step::TO_PUZZLE:
             case Step::IN_PUZZLE:
+                break;
+            }
+            return LegStep::GO_ON;
+        },
+        answer);
+}
+
+bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
+                      std::chrono::steady_clock::time_point deadline)
+{
+    const auto say = [&print](const std::string& line) {
+        if (print)
+            print(line);
+    };
+    engine::Director* director = engine::Director::getInstance();
+    enum class Step { ON_NORMAL_MAP, TO_BOARD, ROLLING, TO_NORMAL_MAP };
+    Step step = Step::ON_NORMAL_MAP;
+    engine::RefPtr<MapBaseWnd> left;
+    // The dialogs of the board's squares are read and closed, as the notices of a map are.
+    const auto answer = [&say](MapBaseWnd* map, BaseDialog* shown) {
+        if (!dynamic_cast<SugorokuIndoorMapWnd*>(map))
+            return DialogAnswer::NOTICE;
+        say("board-game dialog " + typeName(*shown) + ": closed");
+        shown->close(E_RESULT_CANCEL);
+        return DialogAnswer::ANSWERED;
+    };
+    return runMapLeg(
+        print, deadline, "the board game, its roll",
+        [&](MapBaseWnd* map) {
+            auto* board = dynamic_cast<SugorokuIndoorMapWnd*>(map);
+            switch (step) {
+            case Step::ON_NORMAL_MAP: {
+                if (!dynamic_cast<MapWndNormal*>(map) || !ready(map))
+                    break;
+                EventButtonInfo* boardButton = map->getEventButtonInfo(EventButtonInfo::SUGOROKU);
+                if (!boardButton)
+                    break; // the column refreshes once a second
+                say("open board-game map " + boardButton->getEventId());
+                if (!press(boardButton->getPlayer(), boardButton->getButtonName())) {
+                    say("pomu_host: the board game's side button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = map;
+                step = Step::TO_BOARD;
+                break;
+            }
+            case Step::TO_BOARD: {
+                if (!board || !ready(board))
+                    break;
+                const SugorokuData& data = SugorokuInfo::getInstance()->getSugorokuData();
+                say("board-game map window: event " + board->getEventId() + ", board " +
+                    std::to_string(board->getShownBoardMapId()) + ", square " +
+                    std::to_string(board->getMyIconBlock()) + ", dice " +
+                    std::to_string(SugorokuInfo::getInstance()->getDiceNum()) + ", laps " +
+                    std::to_string(data.getSugorokuLap()));
+                say("roll the dice");
+                if (!press(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"), "button_sugoroku_dice")) {
+                    say("pomu_host: the board game's dice button takes no tap");
+                    return LegStep::FAILED;
+                }
+                step = Step::ROLLING;
+                break;
+            }
+            case Step::ROLLING: {
+                if (!board || board->isBusy() || !board->isTapable() || board->getWalkedSquares().empty())
+                    break;
+                std::string walked;
+                for (int square : board->getWalkedSquares())
+                    walked += (walked.empty() ? "" : ", ") + std::to_string(square);
+                const SugorokuData& data = SugorokuInfo::getInstance()->getSugorokuData();
+                say("board-game roll " + std::to_string(data.getDiceResult()) + ": walked " + walked +
+                    "; stands on " + std::to_string(board->getMyIconBlock()) + ", laps " +
+                    std::to_string(data.getSugorokuLap()) + ", dice " +
+                    std::to_string(SugorokuInfo::getInstance()->getDiceNum()));
+                say("open normal map");
+                if (!press(board->getMapPlayer(), "button_return")) {
+                    say("pomu_host: the board game's return button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = board;
+                step = Step::TO_NORMAL_MAP;
+                break;
+            }
+            case Step::TO_NORMAL_MAP:
+                if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
+                    say("pomu_host: back on the normal map from the board game in " +
+                        std::to_string(director->getTotalFrames()) + " frames");
+                    return LegStep::DONE;
+                }
                 break;
             }
             return LegStep::GO_ON;

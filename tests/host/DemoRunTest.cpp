@@ -63,8 +63,8 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
-                                        "MapScene", "MainScene", "MapScene"}));
+                                        "MapScene", "MapScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "MapScene", "PomuListScene", "MapScene", "MainScene", "MapScene"}));
     // Each shop through its plus button on the map header; one clover refill bought against the server.
     const auto ruby = std::find(lines.begin(), lines.end(), "open RubyShopDialog from the header's ruby plus button: 2 rows");
     ASSERT_NE(ruby, lines.end()) << ::testing::PrintToString(lines);
@@ -125,6 +125,16 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     for (const char* step : {"search friend code S0RA42", "found: player-sora Sora", "friend request sent to Sora",
                              "requests sent: player-sora Sora", "close friend window"})
         EXPECT_NE(std::find(window, lines.end(), step), lines.end()) << step;
+    // The board game through its side button: one roll of six from square 22 over the goal, and back.
+    const auto board = std::find(eventResult, lines.end(), "open board-game map demo_sgr");
+    ASSERT_NE(board, lines.end()) << ::testing::PrintToString(lines);
+    const auto boardMap = std::find(board, lines.end(), "board-game map window: event demo_sgr, board 1, square 22, dice 3, laps 0");
+    ASSERT_NE(boardMap, lines.end()) << ::testing::PrintToString(lines);
+    const auto roll = std::find(boardMap, lines.end(), "board-game roll 6: walked 23, 24, 25, 27, 28, 29; stands on 4, laps 1, dice 2");
+    ASSERT_NE(roll, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(boardMap, roll, "board-game dialog SugorokuGoalRewardListDialog: closed"), roll)
+        << "the goal's bonus on the way";
+    EXPECT_EQ(std::find(boardMap, roll, "pomu_host: the game showed a message"), roll);
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)

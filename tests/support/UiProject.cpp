@@ -43,7 +43,8 @@ void writePack(std::ostringstream& out, const UiPack& pack)
     for (size_t a = 0; a < pack.animations.size(); ++a) {
         const UiAnime& anime = pack.animations[a];
         out << (a ? "," : "") << "{\"name\":" << quoted(anime.name)
-            << ",\"canvasWidth\":750,\"canvasHeight\":1334,\"fps\":30,\"frameCount\":" << anime.frameCount
+            << ",\"canvasWidth\":" << anime.canvasWidth << ",\"canvasHeight\":" << anime.canvasHeight
+            << ",\"fps\":30,\"frameCount\":" << anime.frameCount
             << ",\"labels\":{";
         for (size_t l = 0; l < anime.labels.size(); ++l)
             out << (l ? "," : "") << quoted(anime.labels[l].first) << ":" << anime.labels[l].second;

@@ -63,6 +63,9 @@ struct UiAnime
     }
     std::string name;
     int frameCount = 10;
+    /// Canvas size (pixels).
+    float canvasWidth = 750;
+    float canvasHeight = 1334;
     std::vector<std::pair<std::string, int>> labels = {
         {"open", 0}, {"opened", 4}, {"close", 5}, {"closed", 9}};
 };
