@@ -8,6 +8,7 @@
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Fest/MapWndFest.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -249,6 +250,8 @@ BaseWnd* MapScene::createWnd()
         return MapWndDinner::createWithCode(getCreateCode());
     if (_mapType == MapType::EVENT)
         return MapWndEvent::createWithCode(getCreateCode());
+    if (_mapType == MapType::FEST)
+        return MapWndFest::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }
