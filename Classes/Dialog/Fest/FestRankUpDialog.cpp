@@ -145,7 +145,11 @@ engine::Vec2 FestRankUpDialog::centreOf(ssize_t idx) const
     const auto* list = dynamic_cast<const ListLayer*>(_list);
     if (!list)
         return engine::Vec2(0, 0);
-    return engine::Vec2(0, -list->getOffsetFromIndex(idx).y - CELL_HEIGHT * 0.5f + list->getViewSize().height * 0.5f);
+    const float y = -list->getOffsetFromIndex(idx).y - CELL_HEIGHT * 0.5f + list->getViewSize().height * 0.5f;
+    // Within the list's bounds: a first or last row shows with the rows next to it, not beside empty space.
+    const float low = list->minContainerOffset().y;
+    const float high = list->maxContainerOffset().y;
+    return engine::Vec2(0, std::max(std::min(y, high), std::min(low, high)));
 }
 
 void FestRankUpDialog::updateList(bool reload)
@@ -169,10 +173,12 @@ void FestRankUpDialog::updateList(bool reload)
     auto* list = dynamic_cast<ListLayer*>(_list);
     _animating = true;
     if (list) {
-        if (reload)
+        if (reload) {
             list->reloadData();
-        else
+            list->setContentOffset(list->minContainerOffset());
+        } else {
             list->updateData();
+        }
     }
     setTapable(false);
 
@@ -206,16 +212,12 @@ void FestRankUpDialog::updateList(bool reload)
         }
     }
     list->resume();
-    // The move ends where setting the offset would have put it.
-    const engine::Vec2 low = list->minContainerOffset();
-    const engine::Vec2 high = list->maxContainerOffset();
-    const engine::Vec2 to(0, std::clamp(target.y, std::min(low.y, high.y), high.y));
     // The content follows an eased stand-in, so the list shows the rows it passes.
     engine::Node* tween = engine::Node::create();
     tween->setPosition(list->getContentOffset());
     addChild(tween);
     tween->schedule([list, tween](float) { list->setContentOffset(tween->getPosition()); }, 0.0f, "follow");
-    moveThenEnd(tween, to);
+    moveThenEnd(tween, target);
 }
 
 void FestRankUpDialog::moveThenEnd(engine::Node* node, const engine::Vec2& to)
