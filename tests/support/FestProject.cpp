@@ -35,6 +35,12 @@ UiPart instance(const std::string& name, const std::string& anime, float x = 0, 
     return UiPart(name, "instance", x, y, 0, 0, anime);
 }
 
+UiPart hidden(UiPart part)
+{
+    part.visible = false;
+    return part;
+}
+
 std::vector<UiPart> listPanel(std::vector<UiPart> parts, float height = 480)
 {
     parts.emplace_back("anc_list_item", "null", -290, 300);
@@ -113,7 +119,9 @@ void writeFestProject(const std::string& path)
                                           instance("anm_button_fes_mission_act", "mission_act/act"),
                                           instance("layout_header_fespoint", "lenient/lenient"),
                                           instance("set_rank", "rank/main"),
-                                          instance("num_time_fes", "lenient/lenient")};
+                                          instance("num_time_fes", "lenient/lenient"),
+                                          hidden(instance("set_pomu_fes_drink_bonus_boost_1", "lenient/lenient")),
+                                          hidden(instance("set_pomu_fes_drink_bonus_boost_2", "lenient/lenient"))};
 
     const std::vector<UiPack> packs = {
         UiPack("anm_dlg_fes_menu",

@@ -3,6 +3,8 @@
 #include "Core/CommonUtil.h"
 #include "UI/Player/AnimationPlayer.h"
 
+#include <limits>
+
 namespace {
 
 constexpr const char* TIME_PART = "anm_wait_time";
@@ -38,15 +40,30 @@ void WaitDialog::onEnter()
 {
     NoTutorialBaseDialog::onEnter();
     setSecond(_second);
-    AnimationPlayer* time = _mainPlayer && _mainPlayer->spriteOfPart(TIME_PART) ? _mainPlayer->playerOfPart(TIME_PART)
-                                                                                  : nullptr;
-    if (!time) {
-        // Without its second's animation the countdown still ends: one step a second.
-        callFuncAfterDelay(1.0f, [this] { onSecondPlayed(); });
+    if (AnimationPlayer* time = timePlayer()) {
+        const std::weak_ptr<bool> alive = getAliveHandle();
+        time->setPlayEndCallback([this, alive](ss::Player*) {
+            if (!alive.expired())
+                onSecondPlayed();
+        });
+        playSecond(time);
         return;
     }
-    time->setPlayEndCallback([this](ss::Player*) { onSecondPlayed(); });
-    time->play(1);
+    // Without its second's animation the countdown still ends: one step a second.
+    callFuncAfterDelay(1.0f, [this] { onSecondPlayed(); });
+}
+
+void WaitDialog::playSecond(AnimationPlayer* time)
+{
+    // On its own clock, so that its end is heard whatever the dialog's animation does.
+    time->play(0, std::numeric_limits<int>::max(), 1, true);
+}
+
+AnimationPlayer* WaitDialog::timePlayer() const
+{
+    AnimationPlayer* time = _mainPlayer && _mainPlayer->spriteOfPart(TIME_PART) ? _mainPlayer->playerOfPart(TIME_PART)
+                                                                                  : nullptr;
+    return time && !time->getPlayAnimeName().empty() ? time : nullptr;
 }
 
 void WaitDialog::setSecond(int seconds)
@@ -66,12 +83,10 @@ void WaitDialog::onSecondPlayed()
         --_second;
         setSecond(_second);
         if (_second > 0) {
-            AnimationPlayer* time =
-                _mainPlayer && _mainPlayer->spriteOfPart(TIME_PART) ? _mainPlayer->playerOfPart(TIME_PART) : nullptr;
             if (_mainPlayer && _mainPlayer->spriteOfPart(LOOP_PART))
                 _mainPlayer->playInstanceAnime(LOOP_PART, 1);
-            if (time)
-                time->play(1);
+            if (AnimationPlayer* time = timePlayer())
+                playSecond(time);
             else
                 callFuncAfterDelay(1.0f, [this] { onSecondPlayed(); });
             return;

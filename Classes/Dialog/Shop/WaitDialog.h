@@ -37,6 +37,10 @@ class WaitDialog : public NoTutorialBaseDialog
   private:
     /// One second of the countdown played out.
     void onSecondPlayed();
+    /// The player of one second's animation, or null when the file has none.
+    [[nodiscard]] AnimationPlayer* timePlayer() const;
+    /// One play of a second's animation.
+    static void playSecond(AnimationPlayer* time);
 
     int _second = 0;
 };
