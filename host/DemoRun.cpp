@@ -1,5 +1,6 @@
 #include "host/DemoRun.h"
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunFest.h"
 #include "host/DemoRunMap.h"
 
 #include "App/BaseScene.h"
@@ -35,6 +36,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Fest/MapWndFest.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -531,6 +533,7 @@ int runStart(const DemoOptions& options)
     StoredSet stored;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
+    scriptFestServer(server, data.playerId);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -553,6 +556,8 @@ int runStart(const DemoOptions& options)
             return MapWndDinner::createWithCode(code);
         if (type == MapScene::MapType::EVENT)
             return MapWndEvent::createWithCode(code);
+        if (type == MapScene::MapType::FEST)
+            return MapWndFest::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -724,7 +729,7 @@ int runStart(const DemoOptions& options)
                             print(line);
                     // The event map through its side button and back; the normal map is a new window then.
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkFestMap(print, deadline))
                         break;
                     continue;
                 }

@@ -62,7 +62,8 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "MapScene", "MapScene", "MainScene", "MapScene", "MapScene",
+                                        "GachaScene", "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, its first stage played from the stage's button, and back on the
     // normal map.
@@ -81,6 +82,22 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // Then the festival through its side button: the running term's stage played, its result road, and back.
+    const auto festMap = std::find(eventResult, lines.end(), "open festival map demo_fes");
+    ASSERT_NE(festMap, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festMap, lines.end(),
+                        "festival map window: event demo_fes, status 2, term 1, layout map_fes/map_fes_2_play"),
+              lines.end());
+    const auto festStage = std::find(festMap, lines.end(), "play festival stage 9001");
+    ASSERT_NE(festStage, lines.end()) << ::testing::PrintToString(lines);
+    const auto festResult = std::find_if(festStage, lines.end(), [](const std::string& line) {
+        return line.rfind("festival stage 9001 result: ", 0) == 0;
+    });
+    ASSERT_NE(festResult, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: the festival map is tappable after the result road"),
+              lines.end());
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: back on the normal map from the festival map"),
+              lines.end());
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
