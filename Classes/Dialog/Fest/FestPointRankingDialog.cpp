@@ -9,6 +9,7 @@
 #include "Dialog/Banner/EventDetailDialog.h"
 #include "Dialog/Fest/FestPointRankingDataSource.h"
 #include "Dialog/Fest/FestPointRankingRewardDialog.h"
+#include "Dialog/Fest/FestRankingDataSource.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Http/HttpInfo.h"
@@ -119,12 +120,8 @@ void FestPointRankingDialog::updateRewardNow()
 
 void FestPointRankingDialog::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)
 {
-    auto* row = dynamic_cast<ListViewCell*>(cell);
-    if (!row)
-        return;
-    const std::string button = row->getTouchedButton();
-    row->setTouchedButton("");
-    const FestPointRankingData* entry = FestPointRankingDataSource::getEntry(row->getIdx());
+    const std::string button = FestRankingDataSource::takeTouchedButton(cell);
+    const FestPointRankingData* entry = cell ? FestPointRankingDataSource::getEntry(cell->getIdx()) : nullptr;
     if (button != FestPointRankingDataSource::PROFILE_BUTTON || !entry)
         return;
     if (GameManager::getInstance()->isMyPlayerId(entry->getPlayerId())) {

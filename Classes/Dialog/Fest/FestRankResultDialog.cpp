@@ -49,12 +49,7 @@ void FestRankResultDialog::FestRankUpDataSource::playerSetting(AnimationPlayer* 
     if (GameManager::getInstance()->isMyPlayerId(entry->getPlayerId()))
         s_myIndex = idx;
     // The fixed result names every player as the player is called, deleted or not.
-    FestRankingDataSource::drawPlayer(player, EventInfo::getInstance()->getFestPlayer(entry->getPlayerId()), false);
-    const bool counted = entry->getStatus() != 0;
-    FestRankingDataSource::drawRank(player, counted ? entry->getRank() : 0);
-    if (player->spriteOfPart("num_set_right_num_9digit_1"))
-        CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_9digit_1"),
-                                       counted ? entry->getScore() : 0, 4);
+    FestRankingDataSource::drawEntry(player, *entry, false);
 }
 
 // --- the dialog ---
@@ -136,13 +131,8 @@ void FestRankResultDialog::updateList(bool reload)
 
 void FestRankResultDialog::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)
 {
-    auto* row = dynamic_cast<ListViewCell*>(cell);
-    if (!row)
+    if (FestRankingDataSource::takeTouchedButton(cell) != FestRankingDataSource::PROFILE_BUTTON)
         return;
-    const std::string button = row->getTouchedButton();
-    row->setTouchedButton("");
-    if (button != FestRankingDataSource::PROFILE_BUTTON)
-        return;
-    if (const FestRankingData* entry = FestRankingDataSource::getEntry(_term, row->getIdx()))
+    if (const FestRankingData* entry = FestRankingDataSource::getEntry(_term, cell->getIdx()))
         EventManager::dispatchProfileDialogEvent(entry->getPlayerId());
 }

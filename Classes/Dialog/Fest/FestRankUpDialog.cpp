@@ -53,14 +53,8 @@ std::string FestRankUpDialog::FestRankUpDataSource::getAnmName(ssize_t idx)
 void FestRankUpDialog::FestRankUpDataSource::playerSetting(AnimationPlayer* player, ssize_t idx)
 {
     const FestRankingData* entry = rowAt(idx);
-    if (!player || !entry)
-        return;
-    FestRankingDataSource::drawPlayer(player, EventInfo::getInstance()->getFestPlayer(entry->getPlayerId()), false);
-    const bool counted = entry->getStatus() != 0;
-    FestRankingDataSource::drawRank(player, counted ? entry->getRank() : 0);
-    if (player->spriteOfPart("num_set_right_num_9digit_1"))
-        CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_9digit_1"),
-                                       counted ? entry->getScore() : 0, 4);
+    if (player && entry)
+        FestRankingDataSource::drawEntry(player, *entry, false);
 }
 
 // --- the dialog ---
@@ -251,6 +245,5 @@ void FestRankUpDialog::opened()
 
 void FestRankUpDialog::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)
 {
-    if (auto* row = dynamic_cast<ListViewCell*>(cell))
-        row->setTouchedButton("");
+    (void)FestRankingDataSource::takeTouchedButton(cell);
 }

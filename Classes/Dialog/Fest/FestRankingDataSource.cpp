@@ -7,6 +7,7 @@
 #include "Data/FestData.h"
 #include "Data/FestRankingData.h"
 #include "Data/FriendData.h"
+#include "UI/ListViewCell.h"
 #include "UI/Player/AnimationPlayer.h"
 
 #include <algorithm>
@@ -65,13 +66,30 @@ void FestRankingDataSource::playerSetting(AnimationPlayer* player, ssize_t idx)
         return;
     if (GameManager::getInstance()->isMyPlayerId(entry->getPlayerId()))
         s_myIndex[_term] = idx;
-    drawPlayer(player, EventInfo::getInstance()->getFestPlayer(entry->getPlayerId()), true);
+    drawEntry(player, *entry, true);
+}
+
+void FestRankingDataSource::drawEntry(AnimationPlayer* row, const FestRankingData& entry, bool deletedAsNoAccount)
+{
+    if (!row)
+        return;
+    drawPlayer(row, EventInfo::getInstance()->getFestPlayer(entry.getPlayerId()), deletedAsNoAccount);
     // An entry that did not take part shows neither place nor score.
-    const bool counted = entry->getStatus() != 0;
-    drawRank(player, counted ? entry->getRank() : 0);
-    if (player->spriteOfPart("num_set_right_num_9digit_1"))
-        CommonUtil::SetNumberCellRight(player->playerOfPart("num_set_right_num_9digit_1"),
-                                       counted ? entry->getScore() : 0, 4);
+    const bool counted = entry.getStatus() != 0;
+    drawRank(row, counted ? entry.getRank() : 0);
+    if (row->spriteOfPart("num_set_right_num_9digit_1"))
+        CommonUtil::SetNumberCellRight(row->playerOfPart("num_set_right_num_9digit_1"), counted ? entry.getScore() : 0,
+                                       4);
+}
+
+std::string FestRankingDataSource::takeTouchedButton(engine::ui::TableViewCell* cell)
+{
+    auto* row = dynamic_cast<ListViewCell*>(cell);
+    if (!row)
+        return "";
+    std::string button = row->getTouchedButton();
+    row->setTouchedButton("");
+    return button;
 }
 
 void FestRankingDataSource::drawPlayer(AnimationPlayer* row, const FriendData* player, bool deletedAsNoAccount)

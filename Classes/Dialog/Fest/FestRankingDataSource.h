@@ -46,6 +46,11 @@ class FestRankingDataSource : public _ListDataSource
     static void drawPlayer(AnimationPlayer* row, const FriendData* player, bool deletedAsNoAccount);
     /// The place in the row's "set_rank", at most 999.
     static void drawRank(AnimationPlayer* row, int rank);
+    /// A ranking entry's row: its festival player, and its place and score (both 0 for an entry that did not
+    /// take part).
+    static void drawEntry(AnimationPlayer* row, const FestRankingData& entry, bool deletedAsNoAccount);
+    /// The row button a touch on a list cell hit, cleared from the cell; "" for another cell.
+    [[nodiscard]] static std::string takeTouchedButton(engine::ui::TableViewCell* cell);
 
   private:
     int _term = 0;

@@ -12,6 +12,7 @@
 #include "Dialog/Event/EventRewardClaim.h"
 #include "Dialog/Fest/FestBanNotice.h"
 #include "Dialog/Fest/FestPointRankingDialog.h"
+#include "Dialog/Fest/FestRankingDataSource.h"
 #include "Dialog/Fest/FestRankingMissionDataSource.h"
 #include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Profile/ProfilePictureRewardGetDialog.h"
@@ -219,18 +220,13 @@ void FestRankingMissionDialog::scrollViewDidScroll(engine::ui::ScrollView* view)
 
 void FestRankingMissionDialog::tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell)
 {
-    auto* touched = dynamic_cast<ListViewCell*>(cell);
-    if (!touched)
-        return;
-    const std::string button = touched->getTouchedButton();
-    touched->setTouchedButton("");
-    if (!_tapable || button != FestRankingMissionDataSource::CLAIM_BUTTON)
+    if (FestRankingDataSource::takeTouchedButton(cell) != FestRankingMissionDataSource::CLAIM_BUTTON || !_tapable)
         return;
     int listNumber = -1;
     for (int list = 0; list < LIST_COUNT; ++list)
         if (table == _lists[list])
             listNumber = list;
-    const EventRewardData* row = getRow(listNumber, touched->getIdx());
+    const EventRewardData* row = getRow(listNumber, cell->getIdx());
     if (!row)
         return;
     const EventGetRewardData pick(row->getEventSubId(), row->getRewardBoxId(), row->getIndex());

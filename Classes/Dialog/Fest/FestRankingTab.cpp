@@ -108,14 +108,9 @@ void FestRankingTab::updateList(bool reload)
 
 void FestRankingTab::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell)
 {
-    auto* row = dynamic_cast<ListViewCell*>(cell);
-    if (!row)
+    if (FestRankingDataSource::takeTouchedButton(cell) != FestRankingDataSource::PROFILE_BUTTON)
         return;
-    const std::string button = row->getTouchedButton();
-    row->setTouchedButton("");
-    if (button != FestRankingDataSource::PROFILE_BUTTON)
-        return;
-    const FestRankingData* entry = FestRankingDataSource::getEntry(_term, row->getIdx());
+    const FestRankingData* entry = FestRankingDataSource::getEntry(_term, cell->getIdx());
     const FriendData* player = entry ? EventInfo::getInstance()->getFestPlayer(entry->getPlayerId()) : nullptr;
     if (player && player->getDeleteAccountFlag() == 0)
         EventManager::dispatchProfileDialogEvent(entry->getPlayerId());
