@@ -3,20 +3,14 @@
 #include "Data/EventRewardData.h"
 
 std::vector<EventGetRewardData> EventRewardClaim::collectGetAll(const std::vector<const EventRewardData*>& rows,
-                                                                const MultiGetTest& multiGet, const LimitTest& limit)
+                                                                const MultiGetTest& multiGet)
 {
     std::vector<EventGetRewardData> picks;
-    std::map<int, int> totals;
     for (const EventRewardData* row : rows) {
         if (!row || row->getReceivedReward() || row->getCurrentCount() < row->getCount())
             continue;
-        const int commodity = row->getRewardCommodityId();
-        if (multiGet && !multiGet(commodity))
+        if (multiGet && !multiGet(row->getRewardCommodityId()))
             continue;
-        const int total = totals[commodity] + row->getRewardAmount();
-        if (limit && limit(commodity, total) != GIFT_RESULT_OK)
-            continue;
-        totals[commodity] = total;
         picks.emplace_back(row->getEventSubId(), row->getRewardBoxId(), row->getIndex());
     }
     return picks;

@@ -6,7 +6,6 @@
 #include "Http/EventGetRewardData.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,20 +14,13 @@ class EventRewardData;
 class EventRewardClaim
 {
   public:
-    /// A reward can be taken (the limit test's answer).
-    static constexpr int GIFT_RESULT_OK = 22;
-
     /// Whether several rewards of the commodity may be taken in one pass.
     using MultiGetTest = std::function<bool(int commodityId)>;
-    /// The limit test on a commodity and the total it would reach: GIFT_RESULT_OK or a refusal.
-    using LimitTest = std::function<int(int commodityId, int total)>;
 
     /// The picks of a claim-all over the rows in list order: null rows, received rows, rows not reached and
-    /// commodities failing the multi-get test are skipped; a row whose running total of its commodity fails
-    /// the limit test (none: no limit) is skipped and leaves the total as it was.
+    /// commodities failing the multi-get test are skipped.
     [[nodiscard]] static std::vector<EventGetRewardData> collectGetAll(const std::vector<const EventRewardData*>& rows,
-                                                                       const MultiGetTest& multiGet,
-                                                                       const LimitTest& limit);
+                                                                       const MultiGetTest& multiGet);
     /// Adds a reward to what a claim gave: one entry per commodity and parameter, amounts summed.
     static void mergeReward(std::vector<std::unique_ptr<RewardData>>& received, int commodityId, int paramId,
                             int amount);

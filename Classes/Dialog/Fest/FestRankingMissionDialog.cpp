@@ -274,7 +274,7 @@ void FestRankingMissionDialog::reqGetAllReward()
         for (const auto& row : list)
             rows.push_back(row.get());
     const std::vector<EventGetRewardData> picks = EventRewardClaim::collectGetAll(
-        rows, [](int commodityId) { return PlayerData::checkMultiGetItem(commodityId) == 1; }, nullptr);
+        rows, [](int commodityId) { return PlayerData::checkMultiGetItem(commodityId) == 1; });
     if (picks.empty()) {
         openDialogToFront(GiftFailGetAllDialog::create(), nullptr);
         return;
