@@ -4,6 +4,7 @@
 #include "host/DemoRunGift.h"
 #include "host/DemoRunFriend.h"
 #include "host/DemoRunOptions.h"
+#include "host/DemoRunFest.h"
 #include "host/DemoRunMap.h"
 #include "host/DemoRunShop.h"
 
@@ -42,6 +43,7 @@
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Dojo/DojoWnd.h"
+#include "Wnd/Fest/MapWndFest.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -569,6 +571,7 @@ int runStart(const DemoOptions& options)
     scriptGiftServer(server, gifts, purse);
     scriptDojoServer(server, dojo);
     scriptFriendServer(server, friendSample, friendState);
+    scriptFestServer(server, data.playerId);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -597,6 +600,8 @@ int runStart(const DemoOptions& options)
             return DojoWnd::createWithCode(code);
         if (type == MapScene::MapType::SUGOROKU)
             return SugorokuIndoorMapWnd::createWithCode(code);
+        if (type == MapScene::MapType::FEST)
+            return MapWndFest::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -778,8 +783,8 @@ int runStart(const DemoOptions& options)
                     if (!walkShops(print, deadline) || !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline) ||
-                        !walkOptions(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkFestMap(print, deadline) ||
+                        !walkDojoMap(print, deadline) || !walkOptions(print, deadline))
                         break;
                     continue;
                 }
@@ -789,13 +794,6 @@ int runStart(const DemoOptions& options)
                     const std::string code =
                         friendSample.searchable.empty() ? std::string() : friendSample.searchable.front().first;
                     if (!walkFriends(print, code, deadline))
-                        break;
-                    continue;
-                }
-                if (!boardWalked) {
-                    // One roll on the board game, and back.
-                    boardWalked = true;
-                    if (!walkBoardGameMap(print, deadline))
                         break;
                     continue;
                 }

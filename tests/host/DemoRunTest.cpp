@@ -63,8 +63,9 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "MapScene", "MapScene", "MapScene", "MapScene", "GachaScene",
-                                        "MapScene", "PomuListScene", "MapScene", "MainScene", "MapScene"}));
+                                        "MapScene", "MapScene", "MainScene", "MapScene", "MapScene", "MapScene",
+                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "MapScene", "MainScene", "MapScene"}));
     // Each shop through its plus button on the map header; one clover refill bought against the server.
     const auto ruby = std::find(lines.begin(), lines.end(), "open RubyShopDialog from the header's ruby plus button: 2 rows");
     ASSERT_NE(ruby, lines.end()) << ::testing::PrintToString(lines);
@@ -95,6 +96,22 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // The festival through its side button: the running term's stage played, its result road, and back.
+    const auto festMap = std::find(eventResult, lines.end(), "open festival map demo_fes");
+    ASSERT_NE(festMap, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festMap, lines.end(),
+                        "festival map window: event demo_fes, status 2, term 1, layout map_fes/map_fes_2_play"),
+              lines.end());
+    const auto festStage = std::find(festMap, lines.end(), "play festival stage 9001");
+    ASSERT_NE(festStage, lines.end()) << ::testing::PrintToString(lines);
+    const auto festResult = std::find_if(festStage, lines.end(), [](const std::string& line) {
+        return line.rfind("festival stage 9001 result: ", 0) == 0;
+    });
+    ASSERT_NE(festResult, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: the festival map is tappable after the result road"),
+              lines.end());
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: back on the normal map from the festival map"),
+              lines.end());
     // The dojo map through the normal map's dojo button, and back: the sample player has not cleared the
     // world yet, so the dojo waits for them.
     const auto dojo = std::find(lines.begin(), lines.end(), "open dojo map");
