@@ -16,6 +16,7 @@
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Profile/ProfileOtherDialog.h"
+#include "Dialog/Profile/ProfileOtherFestDialog.h"
 #include "Http/HttpInfo.h"
 
 namespace {
@@ -113,8 +114,13 @@ void FestRankingDialog::openProfile(const std::string& playerId)
         openDialogToFrontIfTapable([player]() -> BaseDialog* { return ProfileFriendDialog::createWithFriendData(player); },
                                    nullptr);
         return;
+    case 1:
+    case 4:
+        // Festival members not yet friends: their profile offers a friend request.
+        openDialogToFrontIfTapable(
+            [player]() -> BaseDialog* { return ProfileOtherFestDialog::createWithSimplePlayerData(player); }, nullptr);
+        return;
     default:
-        // Festival members not yet friends (statuses 1 and 4) and everyone else: the other player's profile.
         openDialogToFrontIfTapable(
             [player]() -> BaseDialog* { return ProfileOtherDialog::createWithSimplePlayerData(player); }, nullptr);
         return;

@@ -13,6 +13,7 @@
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Profile/ProfileOtherDialog.h"
+#include "Dialog/Profile/ProfileOtherFestDialog.h"
 #include "Core/LocalizedManager.h"
 #include "UI/CommonDialog.h"
 #include "UI/ListLayer.h"
@@ -153,7 +154,7 @@ TEST_F(FestRankingDialogTest, AProfileIconOpensTheProfileByFriendStatusAndNothin
     const Case cases[] = {
         {0, [dialog] { return find<ProfileDialog>(dialog) != nullptr; }},
         {1, [dialog] { return find<ProfileFriendDialog>(dialog) != nullptr; }},
-        {2, [dialog] { return find<ProfileOtherDialog>(dialog) != nullptr; }},
+        {2, [dialog] { return find<ProfileOtherFestDialog>(dialog) != nullptr; }},
         {3, [dialog] { return find<ProfileOtherDialog>(dialog) != nullptr; }},
     };
     for (const Case& c : cases) {
