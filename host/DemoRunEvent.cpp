@@ -2,15 +2,10 @@
 
 #include "host/DemoRunLegs.h"
 
-#include "App/BaseScene.h"
-#include "App/GameData.h"
-#include "App/GameManager.h"
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/EventStageInfo.h"
 #include "Data/SugorokuInfo.h"
-#include "Dialog/Stage/ResultDialog.h"
-#include "Dialog/Stage/StageInfoDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -19,7 +14,6 @@
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
-#include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
@@ -201,69 +195,18 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             print(line);
     };
     engine::Director* director = engine::Director::getInstance();
-    enum class Step {
-        FETCHING,
-        ON_NORMAL_MAP,
-        TO_EVENT_MAP,
-        IN_STAGE_DIALOG,
-        TO_PUZZLE,
-        IN_PUZZLE,
-        RESULT_ROAD,
-        TO_NORMAL_MAP
-    };
+    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, PLAYING, TO_NORMAL_MAP };
     Step step = Step::FETCHING;
     bool fetched = false;
     // The player's event info, as the game refreshes it.
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
     engine::RefPtr<MapBaseWnd> left;
-    int stageId = 0;
-    int taps = 0;
-    bool resultClosed = false;
-    // Back on a map from the puzzle: the result road begins.
-    const auto leavePuzzle = [&](MapBaseWnd* map) {
-        if (step != Step::IN_PUZZLE || !map)
-            return;
-        say("pomu_host: the event stage's puzzle ended after " + std::to_string(taps) + " taps");
-        step = Step::RESULT_ROAD;
-    };
-    // The stage's start dialog and the play's result are answered; other dialogs are notices to close.
-    const auto answer = [&](MapBaseWnd* map, BaseDialog* shown) -> DialogAnswer {
-        leavePuzzle(map);
-        if (step == Step::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
-            say("play event stage " + std::to_string(stageId));
-            if (!press(shown->getMainPlayer(), "button_all_play_1")) {
-                say("pomu_host: the event stage's play button takes no tap");
-                return DialogAnswer::FAILED;
-            }
-            step = Step::TO_PUZZLE;
-            return DialogAnswer::ANSWERED;
-        }
-        if (auto* result = dynamic_cast<ResultDialog*>(shown); result && step == Step::RESULT_ROAD) {
-            const GameData* play = GameManager::getInstance()->getGameData();
-            say("event stage " + std::to_string(stageId) + " result: " + (result->isCleared() ? "cleared" : "failed") +
-                ", score " + std::to_string(play->getScore()) + ", flags " + std::to_string(play->getLastNumStar()) +
-                "; close");
-            result->close(ResultDialog::RESULT_CLOSE);
-            resultClosed = true;
-            return DialogAnswer::ANSWERED;
-        }
-        return DialogAnswer::NOTICE;
-    };
+    StageRun stage("event", say);
     return runMapLeg(
         print, deadline, "the event map, its stage",
         [&](MapBaseWnd* map) {
-            if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
-                BaseScene* running = BaseScene::getRunningBaseScene();
-                if (auto* puzzle = !map && running ? dynamic_cast<MainWnd*>(running->getWnd()) : nullptr) {
-                    if (step == Step::TO_PUZZLE)
-                        say("pomu_host: the puzzle of event stage " + std::to_string(stageId) + " began");
-                    step = Step::IN_PUZZLE;
-                    if (autoPlayStep(puzzle, say))
-                        ++taps;
-                    return LegStep::GO_ON;
-                }
-                leavePuzzle(map);
-            }
+            if (stage.playPuzzle(map))
+                return LegStep::GO_ON;
             switch (step) {
             case Step::FETCHING:
                 if (fetched)
@@ -298,19 +241,20 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break;
                 say(describeEventMap(event));
                 // The event's next stage, through its button on the map.
-                stageId = EventStageInfo::getInstance()->getProgressStageId();
+                const int stageId = EventStageInfo::getInstance()->getProgressStageId();
                 say("open event stage " + std::to_string(stageId));
                 if (!tapStageButton(event, stageId)) {
                     say("pomu_host: event stage " + std::to_string(stageId) + " has no button that takes a tap");
                     return LegStep::FAILED;
                 }
+                stage.begin(stageId);
                 left = event;
-                step = Step::IN_STAGE_DIALOG;
+                step = Step::PLAYING;
                 break;
             }
-            case Step::RESULT_ROAD: {
+            case Step::PLAYING: {
                 auto* event = dynamic_cast<MapWndEvent*>(map);
-                if (!resultClosed || !event || !ready(event))
+                if (!stage.isResultClosed() || !event || !ready(event))
                     break;
                 say("pomu_host: the event map is tappable after the result road");
                 say("open normal map");
@@ -329,14 +273,10 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     return LegStep::DONE;
                 }
                 break;
-            case Step::IN_STAGE_DIALOG:
-            case Step::TO_PUZZLE:
-            case Step::IN_PUZZLE:
-                break;
             }
             return LegStep::GO_ON;
         },
-        answer);
+        [&stage](MapBaseWnd* map, BaseDialog* shown) { return stage.answer(map, shown); });
 }
 
 bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
