@@ -1,10 +1,15 @@
 #include "support/ImageFixtures.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "engine/RefPtr.h"
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace pomutest {
@@ -62,6 +67,35 @@ bool writeGradientPng(const std::string& path, int width, int height)
         for (int x = 0; x < width; ++x)
             pixels.insert(pixels.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 7, 255});
     return save(path, width, height, pixels);
+}
+
+bool writeSpriteSheet(const std::string& dir, const std::string& sheet, const std::string& frame, int width,
+                      int height)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!writeSolidPng(dir + "/" + sheet + ".png", width, height, engine::Color4B(1, 2, 3, 255)))
+        return false;
+    const engine::ValueMap entry{{"x", engine::Value(0)}, {"y", engine::Value(0)}, {"w", engine::Value(width)},
+                                 {"h", engine::Value(height)}};
+    const engine::ValueMap plist{
+        {"frames", engine::Value(engine::ValueMap{{frame, engine::Value(entry)}})},
+        {"metadata", engine::Value(engine::ValueMap{{"textureFileName", engine::Value(sheet + ".png")}})}};
+    return engine::FileUtils::getInstance()->writeValueMapToFile(plist, dir + "/" + sheet + ".plist");
+}
+
+void addScrollBarFrames()
+{
+    std::vector<unsigned char> rgba(32 * 32 * 4, 255);
+    auto* texture = new engine::Texture2D();
+    if (texture->initWithData(rgba.data(), rgba.size(), 32, 32)) {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 14, 20)),
+                              "ui_scroll_bar.png");
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 20, 15)),
+                              "ui_scroll_base.png");
+    }
+    texture->release();
 }
 
 } // namespace pomutest

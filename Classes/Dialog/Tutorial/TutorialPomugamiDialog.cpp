@@ -337,12 +337,17 @@ void TutorialPomugamiDialog::openSkipAll()
     if (!isTapable())
         return;
     setTapable(false);
+    // The text waits while the question is asked: a cancel returns to the same letter.
+    const bool revealing = _revealed < totalLength();
+    unscheduleUpdate();
     BaseWnd::openDialog(TutorialSkipAllDialog::create(),
-               [this](EResultCode code) {
-                   if (code == E_RESULT_OK)
-                       close(static_cast<EResultCode>(RESULT_SKIP_ALL));
-               },
-               0, BaseDialog::getDialogLayer());
+                        [this, revealing](EResultCode code) {
+                            if (code == E_RESULT_OK)
+                                close(static_cast<EResultCode>(RESULT_SKIP_ALL));
+                            else if (revealing)
+                                scheduleUpdate();
+                        },
+                        0, BaseDialog::getDialogLayer());
 }
 
 void TutorialPomugamiDialog::close(EResultCode code)
