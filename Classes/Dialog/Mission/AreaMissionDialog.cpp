@@ -341,7 +341,9 @@ void AreaMissionDialog::updateListData()
         const float newHeight = list->getContainer() ? list->getContainer()->getContentSize().height : 0;
         list->setContentOffset(engine::Vec2(0, oldY + oldHeight - newHeight));
     } else {
+        // Another area: no glide carries over, and its rows show from the first.
         list->setScrollDistance(engine::Vec2(0, 0));
+        list->adjustCellPositions();
     }
 }
 
