@@ -55,6 +55,20 @@ std::vector<UiPart> row(const std::vector<std::string>& buttons, const std::vect
     return out;
 }
 
+/// A gift cell: its icon and amount.
+std::vector<UiPart> giftParts()
+{
+    return {UiPart("ui_gifticon_dummy"), UiPart("num_gift"), UiPart("num_gift_1")};
+}
+
+/// The icon cells the mission files' gifts show.
+UiCellMap giftIcons()
+{
+    return UiCellMap{"ui_gifticon",
+                     {"ui_gifticon_clover", "ui_gifticon_coin", "ui_gifticon_ruby", "ui_gifticon_item_a-1",
+                      "ui_gifticon_gachapo", "ui_gifticon_eventpoint"}};
+}
+
 const std::vector<std::string> MISSION_ROW_PARTS = {
     "ui_badge_clear",        "clear_eff",         "ui_dialog_subbase_black",     "ui_mission_img_none",
     "ui_mission_img_done",   "ui_mission_img_failed", "ui_systemfont_1",          "ui_systemfont_2",
@@ -76,7 +90,7 @@ void writeMissionProject()
                animes({"set_mission", "set_mission_attention", "set_mission_storage_closed",
                        "set_mission_storage_inside", "set_mission_storage_opend"})),
         UiPack("set_mission_complete", {}, animes({"set_mission_complete"})),
-        UiPack("gift", {UiPart("ui_gifticon_dummy"), UiPart("num_gift")}, animes({"main"})),
+        UiPack("gift", giftParts(), animes({"main"})),
         UiPack("anm_dlg_mission_daily",
                place.parts({"b:button_common_ok", "b:button_common_close2", "i:dlg_mission_normal=daily_panel/main",
                             "i:dlg_mission_clear=daily_panel/main"}),
@@ -98,7 +112,7 @@ void writeMissionProject()
                              "ui_systemfont_date", "ui_dummy_systemfont_1"}),
                animes({"main"})),
     };
-    pomutest::writeUiProject("ui/ui_menu_mission.ssbp", packs, {UiCellMap{"ui_mission", {"ui_mission_head"}}});
+    pomutest::writeUiProject("ui/ui_menu_mission.ssbp", packs, {UiCellMap{"ui_mission", {"ui_mission_head"}}, giftIcons()});
 }
 
 void writeBeginnerProject()
@@ -120,7 +134,8 @@ void writeBeginnerProject()
                 {UiPart("ui_badge_clear"), UiPart("layout_set_gift_set_gift_3", "instance", 0, 0, 0, 0, "gift/main"),
                  UiPart("layout_set_gift_set_gift_pomu_1", "instance", 0, 0, 0, 0, "gift/main")},
                 animes({"main"})),
-         UiPack("gift", {UiPart("ui_gifticon_dummy"), UiPart("num_gift")}, animes({"main"}))});
+         UiPack("gift", giftParts(), animes({"main"}))},
+        {giftIcons()});
 }
 
 void writeCompanionProject()
@@ -149,7 +164,8 @@ void writeCompanionProject()
                animes({"reward_get"})),
     };
     pomutest::writeUiProject("ui/ui_menu_main.ssbp", packs,
-                             {UiCellMap{"ui_otomo_mission", {"ui_dlg_otomo_mission_gauge", "ui_dlg_otomo_mission_gauge_mask"}}});
+                             {UiCellMap{"ui_otomo_mission", {"ui_dlg_otomo_mission_gauge", "ui_dlg_otomo_mission_gauge_mask"}},
+                              giftIcons()});
 }
 
 } // namespace
