@@ -142,7 +142,8 @@ void writeCompanionProject()
 {
     PartPlacer place;
     std::vector<std::string> layoutParts = {
-        "num_time_treasure_num_time_mis_1", "num_set_l_num_prepare_stage_1", "ui_systemfont_count",
+        "i:num_time_treasure_num_time_mis_1=digits/main", "i:num_set_l_num_prepare_stage_1=digits/main",
+        "ui_systemfont_count",
         "ui_dlg_otomo_mission_gauge",        "i:set_gift_otomo_boost_icon=boost/main", "ui_gifticon_dummy"};
     std::vector<UiPack> packs = {
         UiPack("anm_dlg_otomo_mission",
@@ -156,8 +157,10 @@ void writeCompanionProject()
                 UiPart("ui_gifticon_otomo_boost_30m"), UiPart("ui_gifticon_otomo_boost_1h")},
                animes({"main"})),
         UiPack("set_otomo_mission",
-               row({}, {"num_set_center_num_move_1", "i:set_gift_otomo_boost_icon_l=boost/main", "ui_gifticon_dummy"}),
+               row({}, {"i:num_set_center_num_move_1=digits/main", "i:set_gift_otomo_boost_icon_l=boost/main",
+                        "ui_gifticon_dummy"}),
                animes({"set_mission_normal", "set_mission_act", "set_mission_end", "set_mission_complete"})),
+        UiPack("digits", {}, animes({"main"})),
         UiPack("anm_map_otomo_mission_eff",
                {UiPart("set_gift_otomo_boost_icon_l", "instance", 0, 0, 0, 0, "boost/main"),
                 UiPart("otomo_rewards_position")},
