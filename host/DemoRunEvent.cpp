@@ -1,4 +1,5 @@
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunGift.h"
 
 #include "App/BaseScene.h"
 #include "App/GameData.h"
@@ -130,6 +131,11 @@ std::string jsonText(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
+bool answerable(BaseWnd* dialog)
+{
+    return dialog && dialog->isTapable() && !dialog->isClosing();
+}
+
 bool press(AnimationPlayer* player, const std::string& part)
 {
     AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
@@ -218,6 +224,7 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
     int stageId = 0;
     int taps = 0;
     bool resultClosed = false;
+    LoginBonusWalk loginBonus(say);
     while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
         director->mainLoop();
         std::this_thread::yield();
@@ -248,6 +255,9 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 step = Step::RESULT_ROAD;
             }
         }
+        // The login bonus cards of the first map whose notices run are passed as a player passes them.
+        if (map && loginBonus.step(map))
+            continue;
         // The stage's start dialog and the play's result are answered; the notices a map opens with are read
         // and closed, as a player closes them.
         if (BaseDialog* shown = dialogIn(map)) {

@@ -13,9 +13,14 @@
 
 #include <rapidjson/document.h>
 
+#include "UI/BaseWnd.h"
+
+#include "engine/Node.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class AnimationPlayer;
 
@@ -43,6 +48,29 @@ void addSampleTables(const rapidjson::Value& tables, const std::string& what, st
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
 /// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
 bool press(AnimationPlayer* player, const std::string& part);
+/// Whether a dialog takes taps and is not closing.
+[[nodiscard]] bool answerable(BaseWnd* dialog);
+
+/// The first direct child of the type, or null.
+template <typename T> T* childOf(engine::Node* parent)
+{
+    for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>())
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    return nullptr;
+}
+
+/// The first node of the type below a node, depth first.
+template <typename T> T* below(engine::Node* root)
+{
+    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (T* deeper = below<T>(child))
+            return deeper;
+    }
+    return nullptr;
+}
 
 /// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, and the event
 /// stage's play.
