@@ -145,15 +145,23 @@ bool press(AnimationPlayer* player, const std::string& part)
     return true;
 }
 
-EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
+rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name, std::string& what)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "event.json";
+    const fs::path path = fs::path(resourcesDir) / "sample" / name;
+    what = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw SampleError(path.string() + ": cannot be read");
+        throw SampleError(what + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    const rapidjson::Document sample = parsed(text.str(), path.string());
+    return parsed(text.str(), what);
+}
+
+EventSample EventSample::load(const std::string& resourcesDir, std::string& master)
+{
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, "event.json", where);
+    const fs::path path = where;
     const auto tables = sample.FindMember("masterData");
     const auto events = sample.FindMember("eventList");
     if (tables == sample.MemberEnd() || !tables->value.IsObject() || events == sample.MemberEnd() ||

@@ -44,6 +44,10 @@ struct EventSample
 /// hold are appended); `what` names the sample in errors; throws SampleError.
 void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
 
+/// The resources directory's "sample/<name>" read as a JSON object; `what` gets its path for errors; throws
+/// SampleError.
+[[nodiscard]] rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name,
+                                                 std::string& what);
 /// A JSON value as compact text.
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
 /// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.

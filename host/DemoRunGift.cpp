@@ -27,14 +27,11 @@
 #include "engine/Director.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -108,17 +105,9 @@ std::string purse()
 
 GiftSample GiftSample::load(const std::string& resourcesDir, std::string& master)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "gift.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SampleError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document sample;
-    sample.Parse(text.str().c_str());
-    if (sample.HasParseError())
-        throw SampleError(path.string() + ": not valid JSON (" + rapidjson::GetParseError_En(sample.GetParseError()) +
-                          " at offset " + std::to_string(sample.GetErrorOffset()) + ")");
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, "gift.json", where);
+    const fs::path path = where;
     const auto tables = sample.IsObject() ? sample.FindMember("masterData") : sample.MemberEnd();
     const auto bonus = sample.IsObject() ? sample.FindMember("loginBonus") : sample.MemberEnd();
     const auto gifts = sample.IsObject() ? sample.FindMember("giftList") : sample.MemberEnd();

@@ -18,14 +18,11 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -94,17 +91,9 @@ std::string rowsOf(const char* what)
 
 MissionSample MissionSample::load(const std::string& resourcesDir, std::string& master)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "mission.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SampleError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document sample;
-    sample.Parse(text.str().c_str());
-    if (sample.HasParseError())
-        throw SampleError(path.string() + ": not valid JSON (" + rapidjson::GetParseError_En(sample.GetParseError()) +
-                          " at offset " + std::to_string(sample.GetErrorOffset()) + ")");
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, "mission.json", where);
+    const fs::path path = where;
     const auto tables = sample.IsObject() ? sample.FindMember("masterData") : sample.MemberEnd();
     const auto tutorials = sample.IsObject() ? sample.FindMember("completedTutorialList") : sample.MemberEnd();
     const auto progress = sample.IsObject() ? sample.FindMember("areaMissionProgress") : sample.MemberEnd();

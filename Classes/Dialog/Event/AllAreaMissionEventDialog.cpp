@@ -5,11 +5,11 @@
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
 #include "Core/CommonUtilParts.h"
-#include "Core/LocalizedManager.h"
 #include "Data/EventAllAreaMissionData.h"
 #include "Data/EventData.h"
 #include "Data/EventInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Mission/MissionRowView.h"
 #include "Dialog/Reward/GardenRewardGetListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Http/HttpData.h"
@@ -35,8 +35,6 @@ constexpr const char* GET_ALL = "button_all_get_all";
 constexpr const char* GET = "button_all_get_1";
 constexpr const char* OPEN_GROUP = "button_mission_arrow_open_1";
 constexpr const char* CLOSE_GROUP = "button_mission_arrow_close_1";
-constexpr int COMMODITY_CHARACTER = 801;
-const engine::Color3B TEXT_COLOR(124, 97, 74);
 
 // The lists the dialog's source file shares with its rows; one all-area list is open at a time. The
 // records are the file's: deleted at every rebuild and with the dialog.
@@ -116,42 +114,19 @@ class MissionEventDataSource : public _ListDataSource
         const MissionData* mission = at(idx);
         if (!mission)
             return;
-        const bool character = mission->getRewardCommodityId() == COMMODITY_CHARACTER;
-        player->setPartVisible(character ? "layout_set_gift_set_gift_3" : "layout_set_gift_set_gift_pomu_1", false);
-        if (AnimationPlayer* gift =
-                nestedPlayer(player, character ? "layout_set_gift_set_gift_pomu_1" : "layout_set_gift_set_gift_3")) {
-            CommonUtil::changeGiftIcon(gift, mission->getRewardCommodityId(), mission->getRewardAmount(),
-                                       mission->getRewardParamId());
-            gift->animeResume();
-        }
-        const std::vector<std::string> lines =
-            CommonUtil::SplitText(mission->getMissionText(), 20, player, "ui_dummy_systemfont_1", false);
-        player->setSystemText("ui_systemfont_1", lines.empty() ? "" : lines[0], 20, TEXT_COLOR, 0, 1);
-        player->setSystemText("ui_systemfont_2", lines.size() > 1 ? lines[1] : "", 20, TEXT_COLOR, 0, 1);
-        player->setSystemText(
-            "ui_systemfont_3",
-            CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_ACHIEVEMENT"),
-                                   {std::min(mission->getCurrentCount(), mission->getCount()), mission->getCount()}),
-            20, TEXT_COLOR, 0, 1);
-        const auto show = [player](std::initializer_list<std::pair<const char*, bool>> parts) {
-            for (const auto& [part, shown] : parts)
-                player->setPartVisible(part, shown);
-        };
-        if (mission->getReceivedReward() != 0) {
-            show({{GET, false}, {"ui_badge_clear", true}, {"clear_eff", false}, {"ui_mission_img_none", false},
-                  {"ui_mission_img_done", true}, {"ui_mission_img_failed", false}});
-            if (receivedHere(mission->getAllAreaMissionId()))
-                player->setPartVisible("ui_dialog_subbase_black", false);
-        } else if (isAchieved(*mission)) {
-            show({{GET, true}, {"ui_badge_clear", false}, {"ui_dialog_subbase_black", false},
-                  {"ui_mission_img_none", false}, {"ui_mission_img_done", false}, {"ui_mission_img_failed", false}});
-        } else if (s_eventEnded) {
-            show({{GET, false}, {"ui_badge_clear", false}, {"clear_eff", false}, {"ui_dialog_subbase_black", false},
-                  {"ui_mission_img_none", false}, {"ui_mission_img_done", false}, {"ui_mission_img_failed", true}});
-        } else {
-            show({{GET, false}, {"ui_badge_clear", false}, {"clear_eff", false}, {"ui_dialog_subbase_black", false},
-                  {"ui_mission_img_done", false}, {"ui_mission_img_failed", false}});
-        }
+        MissionRowView::showGift(player, mission->getRewardCommodityId(), mission->getRewardAmount(),
+                                 mission->getRewardParamId(), true);
+        MissionRowView::showTexts(player, mission->getMissionText(),
+                                  std::min(mission->getCurrentCount(), mission->getCount()), mission->getCount(), 20);
+        using EState = MissionRowView::EState;
+        EState state = EState::OPEN;
+        if (mission->getReceivedReward() != 0)
+            state = receivedHere(mission->getAllAreaMissionId()) ? EState::RECEIVED_NOW : EState::RECEIVED_EARLIER;
+        else if (isAchieved(*mission))
+            state = EState::CLAIMABLE;
+        else if (s_eventEnded)
+            state = EState::FAILED;
+        MissionRowView::showState(player, state);
     }
 
   private:

@@ -6,12 +6,12 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
-#include "Core/LocalizedManager.h"
 #include "Core/ResourcesManager.h"
 #include "Data/DinnerInfo.h"
 #include "Data/DinnerMissionInfo.h"
 #include "Data/MapInfo.h"
 #include "Data/MissionInfo.h"
+#include "Dialog/Mission/MissionRowView.h"
 #include "Dialog/Reward/RewardGetDialog.h"
 #include "Http/HttpInfo.h"
 #include "Master/AreaMissionMast.h"
@@ -42,7 +42,6 @@ constexpr const char* GET = "button_all_get_1";
 constexpr const char* PAGE_NEXT = "anm_dlg_mission_map/dlg_mission_map_next";
 constexpr const char* PAGE_RETURN = "anm_dlg_mission_map/dlg_mission_map_return";
 constexpr int AREA_NUMBER_STYLE = 12;
-const engine::Color3B TEXT_COLOR(124, 97, 74);
 
 // The shown area's rows and the missions received while the dialog is open, shared with the rows.
 std::vector<std::optional<AreaMissionDialog::Row>> s_rows;
@@ -84,35 +83,14 @@ class AreaMissionDataSource : public _ListDataSource
             return;
         const AreaMissionDialog::Row& row = *s_rows[static_cast<size_t>(idx)];
         const AreaMissionDialog::Progress progress = getProgress(row.areaMissionId);
-        player->setPartVisible("layout_set_gift_set_gift_pomu_1", false);
-        if (AnimationPlayer* gift = nestedPlayer(player, "layout_set_gift_set_gift_3")) {
-            CommonUtil::changeGiftIcon(gift, row.rewardCommodityId, row.rewardAmount, 0);
-            gift->animeResume();
-        }
-        const std::vector<std::string> lines =
-            CommonUtil::SplitText(row.missionText, 20, player, "ui_dummy_systemfont_1", false);
-        player->setSystemText("ui_systemfont_1", lines.empty() ? "" : lines[0], 20, TEXT_COLOR, 0, 1);
-        player->setSystemText("ui_systemfont_2", lines.size() > 1 ? lines[1] : "", 20, TEXT_COLOR, 0, 1);
-        player->setSystemText("ui_systemfont_3",
-                              CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_ACHIEVEMENT"),
-                                                     {std::min(progress.currentCount, row.count), row.count}),
-                              20, TEXT_COLOR, 0, 1);
+        MissionRowView::showGift(player, row.rewardCommodityId, row.rewardAmount, 0, false);
+        MissionRowView::showTexts(player, row.missionText, std::min(progress.currentCount, row.count), row.count, 20);
         const bool achieved = progress.exists && progress.currentCount >= row.count;
-        if (progress.received) {
-            const bool now = receivedHere(row.areaMissionId);
-            show(player, {{GET, false}, {"ui_badge_clear", true}, {"clear_eff", false}, {"ui_mission_img_none", false},
-                          {"ui_mission_img_done", true}, {"ui_mission_img_failed", false}});
-            if (now)
-                player->setPartVisible("ui_dialog_subbase_black", false);
-        } else if (achieved) {
-            show(player, {{GET, true}, {"ui_badge_clear", false}, {"ui_dialog_subbase_black", false},
-                          {"ui_mission_img_none", false}, {"ui_mission_img_done", false},
-                          {"ui_mission_img_failed", false}});
-        } else {
-            show(player, {{GET, false}, {"ui_badge_clear", false}, {"clear_eff", false},
-                          {"ui_dialog_subbase_black", false}, {"ui_mission_img_done", false},
-                          {"ui_mission_img_failed", false}});
-        }
+        using EState = MissionRowView::EState;
+        MissionRowView::showState(player, progress.received ? (receivedHere(row.areaMissionId) ? EState::RECEIVED_NOW
+                                                                                              : EState::RECEIVED_EARLIER)
+                                          : achieved ? EState::CLAIMABLE
+                                                     : EState::OPEN);
     }
     /// My progress of a mission.
     virtual AreaMissionDialog::Progress getProgress(int areaMissionId)
@@ -124,11 +102,6 @@ class AreaMissionDataSource : public _ListDataSource
     static bool isCompleteRow(ssize_t idx)
     {
         return idx >= 0 && static_cast<size_t>(idx) < s_rows.size() && !s_rows[static_cast<size_t>(idx)];
-    }
-    static void show(AnimationPlayer* player, std::initializer_list<std::pair<const char*, bool>> parts)
-    {
-        for (const auto& [part, shown] : parts)
-            player->setPartVisible(part, shown);
     }
 };
 

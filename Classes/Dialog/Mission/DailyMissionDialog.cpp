@@ -7,7 +7,6 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
-#include "Core/LocalizedManager.h"
 #include "Core/UserDefaultKey.h"
 #include "Data/BannerData.h"
 #include "Data/DinnerMissionInfo.h"
@@ -15,6 +14,7 @@
 #include "Data/MissionInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PomuInfo.h"
+#include "Dialog/Mission/MissionRowView.h"
 #include "Master/DailyMissionMast.h"
 #include "Master/DinnerDailyMissionMast.h"
 #include "Master/PomuMast.h"
@@ -36,7 +36,6 @@ constexpr int MISSION_TYPE_CHARACTER = 310;
 constexpr int MISSION_TYPE_COMMODITY = 810;
 constexpr int TIME_STYLE = 6;
 constexpr int TIME_DIGITS = 6;
-const engine::Color3B TEXT_COLOR(124, 97, 74);
 
 /// The fields of the day's mission row of either map kind.
 struct MissionRow
@@ -170,13 +169,7 @@ void DailyMissionDialog::setLayout()
             name = ItemInfo::getItemName(_data.targetId, 0);
         }
         const std::string text = MissionInfo::getDailyMissionText(row.missionText, name, _data.count);
-        const std::vector<std::string> lines = CommonUtil::SplitText(text, 30, content, "ui_dummy_systemfont_1", false);
-        content->setSystemText("ui_systemfont_1", lines.empty() ? "" : lines[0], 30, TEXT_COLOR, 0, 1);
-        content->setSystemText("ui_systemfont_2", lines.size() > 1 ? lines[1] : "", 30, TEXT_COLOR, 0, 1);
-        content->setSystemText("ui_systemfont_3",
-                               CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_ACHIEVEMENT"),
-                                                      {std::min(_data.count, _data.currentCount), _data.count}),
-                               30, TEXT_COLOR, 0, 1);
+        MissionRowView::showTexts(content, text, std::min(_data.count, _data.currentCount), _data.count, 30);
     }
     if (_look != LOOK_CLEAR) {
         _timeCell = CommonUtil::SetNumberSpriteCell(nestedPlayer(content, "num_time_num_time_daily_1"), TIME_STYLE, 0);

@@ -12,6 +12,8 @@
 
 #include "engine/RefPtr.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -20,33 +22,8 @@ constexpr int COMMODITY_CHARACTER = 801;
 constexpr int COMMODITY_GARDENING_MATERIAL = 1101;
 
 /// The commodities a beginner claim-all takes.
-bool isBeginnerBatchCommodity(int commodityId)
-{
-    switch (commodityId) {
-    case 101:
-    case 301:
-    case 302:
-    case 303:
-    case 304:
-    case 401:
-    case 402:
-    case 403:
-    case 502:
-    case 503:
-    case 511:
-    case 512:
-    case 621:
-    case 631:
-    case 632:
-    case 633:
-    case 920:
-    case 1101:
-    case 270001:
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr int BEGINNER_BATCH[] = {101, 301, 302, 303, 304, 401, 402, 403, 502, 503,
+                                  511, 512, 621, 631, 632, 633, 920, 1101, 270001};
 
 int runningTotal(const std::map<int, int>& totals, int commodityId)
 {
@@ -110,7 +87,7 @@ bool MissionClaimRule::isBatchCommodity(ERule rule, int commodityId)
     case ERule::GENERAL:
         return PlayerData::checkMultiGetItem(commodityId) == 1;
     case ERule::BEGINNER:
-        return isBeginnerBatchCommodity(commodityId);
+        return std::find(std::begin(BEGINNER_BATCH), std::end(BEGINNER_BATCH), commodityId) != std::end(BEGINNER_BATCH);
     case ERule::PLAIN:
         return true;
     }
