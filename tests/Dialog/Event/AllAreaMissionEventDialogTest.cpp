@@ -1,8 +1,10 @@
 #include "Dialog/MissionDialogFixture.h"
 
+#include "Core/TutorialManager.h"
 #include "Data/EventAllAreaMissionData.h"
 #include "Data/EventInfo.h"
 #include "Data/EventReplies.h"
+#include "Data/TutorialInfo.h"
 #include "Dialog/Event/AllAreaMissionEventDialog.h"
 #include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Reward/RewardGetListDialog.h"
@@ -16,6 +18,7 @@ namespace {
 // list group 10: 201 (1, 50 coins), 202 (3, a clover), 203 (5, item 301); group 20: 301 (1, 5 rubies); group
 // 30: 309, the count of completions (type 9100, target 2, 10 coins).
 const char* const EVENT_MASTER = R"({
+"MastTutorial":[{"tutorialId":201,"type":0,"trigger":1,"stage":0,"nextId":0}],
 "MastEventAllAreaMissionGroupOpen":[{"eventId":"ev","eventSubId":1,"eventAllAreaMissionGroup":1}],
 "MastEventAllAreaMission":[
  {"eventAllAreaMissionId":101,"eventAllAreaMissionGroup":1,"missionText":"Notice A","missionType":1,"missionGroupId":0,"notice":1,"count":1,"rewardCommodityId":511,"rewardParamId":0,"rewardAmount":100},
@@ -52,15 +55,15 @@ class AllAreaMissionEventDialogTest : public MissionDialogTest
         me()->setCoin(0);
         me()->setClover(0);
     }
-    static void setEvent(int64_t end)
+    static void setEvent(int64_t end, int type = EVENT_TYPE)
     {
         rapidjson::Document events;
-        events.Parse(datatest::eventList({datatest::eventElement("ev", 1, EVENT_TYPE, NOW - datatest::DAY_MS, end)}).c_str());
+        events.Parse(datatest::eventList({datatest::eventElement("ev", 1, type, NOW - datatest::DAY_MS, end)}).c_str());
         ASSERT_TRUE(EventInfo::getInstance()->setEventListFromJson(events));
     }
-    AllAreaMissionEventDialog* openList()
+    AllAreaMissionEventDialog* openList(int type = EVENT_TYPE)
     {
-        auto* dialog = open(AllAreaMissionEventDialog::createWithEventId("ev", EVENT_TYPE), &codes);
+        auto* dialog = open(AllAreaMissionEventDialog::createWithEventId("ev", type), &codes);
         EXPECT_TRUE(waitForReply("/player/getEventAllAreaMissionProgress"));
         return dialog;
     }
@@ -155,6 +158,25 @@ TEST_F(AllAreaMissionEventDialogTest, AfterTheEndOpenMissionsShowFailedAndAllRec
     EXPECT_EQ(shown().front().first, 0) << "the complete row on top";
     EXPECT_EQ(row(dialog, 0)->getPlayAnimeName(), "set_mission_complete/set_mission_complete");
     EXPECT_FALSE(visible(layout(dialog), "button_all_get_all")) << "nothing to claim";
+}
+
+TEST_F(AllAreaMissionEventDialogTest, TheMissionEventOfKindSixHasItsLookAndStartsItsTutorialOnce)
+{
+    constexpr int KIND = AllAreaMissionEventDialog::EVENT_TYPE_MISSION;
+    setEvent(NOW + datatest::DAY_MS, KIND);
+    auto* dialog = openList(KIND);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getMainPlayer()->getPlayAnimeName(), "anm_dlg_mission_event/dlg_mission_kimagure");
+    EXPECT_TRUE(visible(nested(dialog->getMainPlayer(), "dlg_mission_event_dlg_mission__2"), "button_all_get_all"));
+    EXPECT_TRUE(TutorialManager::getInstance()->isPlaying(AllAreaMissionEventDialog::TUTORIAL_MISSION_EVENT));
+    TutorialManager::getInstance()->skipTutorial(false);
+    dialog->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(waitClosed(dialog));
+
+    TutorialInfo::getInstance()->addPlayerTutorialLog(AllAreaMissionEventDialog::TUTORIAL_MISSION_EVENT);
+    dialog = openList(KIND);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(TutorialManager::getInstance()->isPlaying()) << "a completed tutorial does not start again";
 }
 
 } // namespace
