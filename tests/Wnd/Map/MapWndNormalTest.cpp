@@ -527,6 +527,7 @@ TEST_F(MapWndNormalTest, AskingFriendsOpensTheAskDialogWhoseFriendListTheMapOpen
     FriendAskDialog* ask = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (ask = front<FriendAskDialog>(dialog)) != nullptr; }));
     EXPECT_EQ(ask->getMapId(), 2);
+    ASSERT_TRUE(stepUntilIdle()) << "the friend list the ask dialog fetches";
     answer(ask, E_RESULT_CANCEL);
     EXPECT_NE(dialog->getParent(), nullptr);
     EXPECT_EQ(front<FriendDialog>(map), nullptr);
