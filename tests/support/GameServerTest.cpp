@@ -91,6 +91,21 @@ bool GameServerTest::closeErrorDialogAndWaitForTitle()
     });
 }
 
+std::vector<int> intFieldsSent(const pomuserver::GameServer& server, const std::string& path,
+                               const std::string& member)
+{
+    std::vector<int> values;
+    for (const auto& request : server.requests()) {
+        if (request.path != path)
+            continue;
+        rapidjson::Document body;
+        body.Parse(request.body.c_str());
+        if (body.IsObject() && body.HasMember(member.c_str()) && body[member.c_str()].IsInt())
+            values.push_back(body[member.c_str()].GetInt());
+    }
+    return values;
+}
+
 int GameServerTest::lastField(const std::string& path, const std::string& member) const
 {
     int value = -1;

@@ -14,10 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class CommonDialog;
 
 namespace pomutest {
+
+/// An integer member of the body of every request the server took on a path, in arrival order (requests
+/// without it left out).
+[[nodiscard]] std::vector<int> intFieldsSent(const pomuserver::GameServer& server, const std::string& path,
+                                             const std::string& member);
 
 class GameServerTest : public ::testing::Test {
 protected:

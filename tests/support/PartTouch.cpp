@@ -6,6 +6,7 @@
 
 #include "engine/Label.h"
 
+#include "engine/Label.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engi
 AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part)
 {
     return player && player->spriteOfPart(part) ? player->playerOfPart(part) : nullptr;
+}
+
+std::vector<std::string> partLabels(AnimationPlayer* player, const std::string& part)
+{
+    std::vector<std::string> texts;
+    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+    for (engine::Node* child : sprite ? sprite->getChildren() : std::vector<engine::Node*>())
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            texts.push_back(label->getString());
+    return texts;
 }
 
 bool partVisible(AnimationPlayer* player, const std::string& part)

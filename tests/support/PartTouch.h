@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 
 #include <string>
+#include <vector>
 
 class AnimationPartSprite;
 class AnimationPlayer;
@@ -20,6 +21,8 @@ void tapPart(AnimationPlayer* player, const std::string& part);
 void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engine::Vec2& world);
 /// The nested player of a part, or null.
 [[nodiscard]] AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part);
+/// The texts of the labels hung on a part, in child order (none for a missing part).
+[[nodiscard]] std::vector<std::string> partLabels(AnimationPlayer* player, const std::string& part);
 /// Whether the part shows in the player's current frame.
 [[nodiscard]] bool partVisible(AnimationPlayer* player, const std::string& part);
 /// The number a part's number cell shows, -1 without one.

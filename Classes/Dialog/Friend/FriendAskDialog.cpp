@@ -27,6 +27,8 @@ constexpr const char* PROFILE_BUTTON = "button_dummy_prof_icon";
 const engine::Color3B COUNT_COLOR(176, 122, 76);
 
 // Shared by the open dialog and its rows: 0 is clover mode, else the map whose key is asked for.
+// A dialog released after the next one opened leaves them.
+const FriendAskDialog* s_owner = nullptr;
 int s_mapId = 0;
 std::vector<FriendData> s_rows;
 
@@ -119,6 +121,9 @@ int FriendAskDialog::getMapId() const
 
 FriendAskDialog::~FriendAskDialog()
 {
+    if (s_owner != this)
+        return;
+    s_owner = nullptr;
     s_rows.clear();
 }
 
@@ -140,6 +145,7 @@ AnimationPlayer* FriendAskDialog::getListPlayer()
 
 bool FriendAskDialog::initWithMapId(int mapId)
 {
+    s_owner = this;
     s_mapId = mapId;
     s_rows.clear();
     if (!UiListBaseDialog::init())

@@ -23,7 +23,8 @@ constexpr float NAME_SIZE = 22.0f;
 constexpr int STAGE_NUMBER_TYPE = 5;
 constexpr int FLAG_NUMBER_TYPE = 4;
 
-// Shared by the open dialog and its rows.
+// Shared by the open dialog and its rows; a dialog released after the next one opened leaves them.
+const FriendStageDialog* s_owner = nullptr;
 std::vector<FriendData> s_rows;
 
 const FriendData* rowAt(ssize_t idx)
@@ -100,6 +101,9 @@ FriendStageDialog* FriendStageDialog::createWithStageId(int stageId)
 
 FriendStageDialog::~FriendStageDialog()
 {
+    if (s_owner != this)
+        return;
+    s_owner = nullptr;
     s_rows.clear();
 }
 
@@ -121,6 +125,7 @@ AnimationPlayer* FriendStageDialog::getListPlayer() const
 bool FriendStageDialog::initWithStageId(int stageId)
 {
     _stageId = stageId;
+    s_owner = this;
     s_rows.clear();
     if (!UiListBaseDialog::init())
         return false;

@@ -59,7 +59,8 @@ constexpr int MOVIE_NO_REWARD = 2;
 constexpr int GUEST_TO_EVENT = 1;
 constexpr int GUEST_TO_FEST = 11;
 
-// Shared by the open ranking and its rows.
+// Shared by the open ranking and its rows; a ranking released after the next one opened leaves them.
+const RankingDialog* s_owner = nullptr;
 std::vector<FriendData> s_rows;
 std::string s_guestEventName;
 bool s_guestLeadsToEvent = false;
@@ -170,6 +171,9 @@ RankingDialog* RankingDialog::create()
 
 RankingDialog::~RankingDialog()
 {
+    if (s_owner != this)
+        return;
+    s_owner = nullptr;
     s_rows.clear();
     s_guestEventName.clear();
     s_guestLeadsToEvent = false;
@@ -194,6 +198,7 @@ AnimationPlayer* RankingDialog::getListPlayer() const
 
 bool RankingDialog::init()
 {
+    s_owner = this;
     s_rows.clear();
     s_guestEventName.clear();
     s_myRowIndex = -1;
