@@ -2,6 +2,7 @@
 // answered one by one as a player would, and where the chain ends; and the notice of who invited me.
 
 #include "Dialog/Friend/FriendListFixture.h"
+#include "Dialog/FriendDataFixture.h"
 
 #include "Data/FriendInviteInfo.h"
 #include "Dialog/Friend/FriendDialog.h"
@@ -144,3 +145,59 @@ TEST_F(FriendInviteDialogTest, TheInvitedPlayerIsToldWhoInvitedThemAndWhetherThe
 
 } // namespace
 } // namespace stagetest
+
+namespace dialogtest {
+namespace {
+
+class FriendInviteBaseTest : public FriendDataTest
+{
+};
+
+TEST_F(FriendInviteBaseTest, EachNoticeShowsItsPlayerAndTheAmountWhereItHasItsPart)
+{
+    FriendInviteInfo* invites = FriendInviteInfo::getInstance();
+    invites->addInvitePlayerData("I-1", "Ann", 3, 0, 0, "", 0, 3, 502, 0, 25, 1);
+    invites->addAchievementRewardData(3, 512, 0, 80);
+    invites->addInvitedMeData("inv1", "M-1", "Bob", 4, 0, 0, "", 0, 3, 502, 0, 15);
+    const InvitePlayerData* player = invites->getInvitePlayerDataList().front().get();
+    const InvitedMeData* inviter = invites->getInvitedMeData("");
+    struct Case
+    {
+        std::function<FriendInviteBase*()> make;
+        const char* name;
+        /// The amount shown, -1 for a notice without its part.
+        int amount;
+    };
+    const Case cases[] = {
+        {[player] { return FriendInviteGet::createWithPlayerData(player); }, "Ann", 25},
+        {[player] { return FriendInviteFull::createWithPlayerData(player); }, "Ann", -1},
+        {[player] { return FriendInviteAccept::createWithPlayerData(player); }, "Ann", -1},
+        {[player] { return FriendInviteGetFull::createWithPlayerData(player); }, "Ann", -1},
+        {[player] { return FriendInviteGetAccept::createWithPlayerData(player); }, "Ann", -1},
+        {[inviter] { return FriendInvitedGet::createWithMeData(inviter); }, "Bob", 15},
+        {[inviter] { return FriendInvitedFull::createWithMeData(inviter); }, "Bob", -1},
+        {[inviter] { return FriendInvitedAccept::createWithMeData(inviter); }, "Bob", -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> codes;
+        FriendInviteBase* notice = open(c.make(), &codes);
+        ASSERT_NE(notice, nullptr);
+        SCOPED_TRACE(notice->getLayoutName());
+        AnimationPlayer* layout = nested(notice->getMainPlayer(), notice->getLayoutName());
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(boxText(layout, "systemfont"), c.name);
+        EXPECT_EQ(number(layout, "num_set_right_num_2digit_1"), c.amount);
+        tap(layout, "button_common_ok_1");
+        ASSERT_TRUE(waitClosed(notice));
+        EXPECT_EQ(codes, std::vector<int>{0});
+    }
+    FriendInviteBonus* bonus = open(FriendInviteBonus::createWithRewardData(invites->getAchievementRewardData(3)));
+    ASSERT_NE(bonus, nullptr);
+    AnimationPlayer* layout = nested(bonus->getMainPlayer(), "dlg_invite_2_bonus");
+    EXPECT_EQ(number(layout, "num_set_right_num_invite_1"), 3);
+    EXPECT_EQ(number(layout, "num_set_right_num_2digit_1"), 80);
+    EXPECT_EQ(FriendInviteGet::createWithPlayerData(nullptr), nullptr) << "no record, no notice";
+}
+
+} // namespace
+} // namespace dialogtest
