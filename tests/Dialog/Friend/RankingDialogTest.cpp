@@ -5,7 +5,9 @@
 #include "Dialog/Friend/FriendListFixture.h"
 
 #include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Data/EventInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Dialog/Friend/EventUnreachedDialog.h"
 #include "Dialog/Friend/FriendStageDialog.h"
 #include "Dialog/Friend/RankingDialog.h"
@@ -241,6 +243,45 @@ TEST_F(RankingDialogTest, TheGuestOfARunningGuestEventStandsFirstAndItsButtonLea
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->getGuest(), nullptr);
     EXPECT_EQ(ids(RankingDialog::getRows()).front(), "F-0");
+}
+
+TEST_F(RankingDialogTest, TheBadgesFollowTheirRecordsAndMyRowFollowsMyRecord)
+{
+    struct Case
+    {
+        int friendBadge;
+        bool invites;
+        int64_t nextShare;
+        bool newBadge;
+        bool shareBadge;
+    };
+    const Case cases[] = {{2, true, NOW - 1, true, true},
+                          {0, true, NOW + DAY, false, false},
+                          {0, false, NOW - 1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.friendBadge);
+        rapidjson::Document badges;
+        badges.Parse((R"({"badgeCountList":[{"badgeId":2,"badgeCount":)" + std::to_string(c.friendBadge) + "}]}")
+                         .c_str());
+        NoticeInfo::getInstance()->setBadgeCountFromJson(badges);
+        manager->setInviteEnabled(c.invites);
+        me->setNextShareEnableTime(c.nextShare);
+        serveSix();
+        RankingDialog* ranking = openRanking();
+        ASSERT_NE(ranking, nullptr);
+        AnimationPlayer* list = ranking->getMainPlayer()->playerOfPart(RankingDialog::LIST_PART);
+        EXPECT_EQ(visible(list, "badge_icon_new"), c.newBadge);
+        EXPECT_EQ(visible(list, "badge_clover"), c.shareBadge);
+        answer(ranking, E_RESULT_CANCEL);
+        held = nullptr;
+    }
+    // A new name of mine redraws my row from my record.
+    RankingDialog* ranking = openRanking();
+    ASSERT_NE(ranking, nullptr);
+    FriendInfo::getInstance()->getMyFriendData()->setUserName("renamed");
+    EventManager::dispatch(EventName::EVENT_UPDATE_USER_NAME);
+    EXPECT_EQ(RankingDialog::getRows()[2].getUserName(), "renamed");
+    EXPECT_NE(rowOf(ranking, 2), nullptr);
 }
 
 TEST_F(RankingDialogTest, TheRankingEmptiesTheFriendHolderWhileAListBeneathKeepsItsOwnRows)
