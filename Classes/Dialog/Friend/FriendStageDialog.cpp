@@ -8,7 +8,6 @@
 #include "Data/EventStageInfo.h"
 #include "Data/FriendInfo.h"
 #include "Dialog/Friend/RankingDialog.h"
-#include "Dialog/Map/PresentBaseDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Master/StageMast.h"
 #include "UI/ListLayer.h"
@@ -136,11 +135,7 @@ bool FriendStageDialog::initWithStageId(int stageId)
     updateList();
     _eventManager.addListener(EventName::EVENT_UPDATE_FRIEND, [this](engine::EventCustom*) {
         updateList();
-        // A send refused because the friend list changed ends with this reload.
-        if (_requesting) {
-            _requesting = false;
-            setTapable(true);
-        }
+        _present.endRequest(this);
     });
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
@@ -194,40 +189,11 @@ void FriendStageDialog::tableCellTouched(engine::ui::TableView* /*table*/, engin
     if (!row || !isTapable())
         return;
     if (touched == CLOVER_BUTTON) {
-        presentClover(row->getPlayerId());
+        _present.send(this, s_rows, row->getPlayerId(), CLOVER_BUTTON);
         return;
     }
     if (touched == PROFILE_BUTTON) {
         const FriendData copy = *row;
         openDialogToFrontIfTapable([copy] { return ProfileFriendDialog::createWithFriendData(&copy); }, nullptr);
     }
-}
-
-void FriendStageDialog::presentClover(const std::string& playerId)
-{
-    setTapable(false);
-    _requesting = true;
-    const std::weak_ptr<bool> alive = getAliveHandle();
-    FriendInfo::getInstance()->reqPresentClover(playerId, [this, alive, playerId] {
-        if (alive.expired())
-            return;
-        _requesting = false;
-        const auto disable = [this, playerId] {
-            for (size_t i = 0; i < s_rows.size(); ++i)
-                if (s_rows[i].getPlayerId() == playerId)
-                    if (AnimationPlayer* row = getDataSourcePlayer(static_cast<ssize_t>(i)))
-                        row->enabledButtonForce(CLOVER_BUTTON, false);
-        };
-        // The notice opened in front makes the list tappable again when it closes.
-        CloverPresentDoneDialog* notice = CloverPresentDoneDialog::create();
-        if (!notice) {
-            disable();
-            setTapable(true);
-            return;
-        }
-        openDialogToFront(notice, [alive, disable](EResultCode) {
-            if (!alive.expired())
-                disable();
-        });
-    });
 }

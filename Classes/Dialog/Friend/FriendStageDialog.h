@@ -9,6 +9,7 @@
 // open at a time.
 
 #include "Data/FriendData.h"
+#include "Dialog/Friend/FriendCloverPresent.h"
 #include "UI/UiListBaseDialog.h"
 
 #include <string>
@@ -47,8 +48,7 @@ class FriendStageDialog : public UiListBaseDialog
     [[nodiscard]] AnimationPlayer* getListPlayer() const;
     /// The stage the friend stands on for this dialog; -1 when the friend stands nowhere on this map.
     [[nodiscard]] int standingStage(const FriendData& friendData) const;
-    void presentClover(const std::string& playerId);
 
     int _stageId = 0;
-    bool _requesting = false;
+    FriendCloverPresent _present;
 };

@@ -216,7 +216,7 @@ bool RankingDialog::init()
 
     _eventManager.addListener(EventName::EVENT_UPDATE_FRIEND, [this](engine::EventCustom*) {
         updateList();
-        endRequest();
+        _present.endRequest(this);
     });
     for (const char* name :
          {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID, EventName::EVENT_UPDATE_USER_NAME})
@@ -328,7 +328,7 @@ void RankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::u
     if (touched == CLOVER_BUTTON) {
         // A guest is nobody to send to.
         if (!row->getPlayerId().empty())
-            presentClover(row->getPlayerId());
+            _present.send(this, s_rows, row->getPlayerId(), CLOVER_BUTTON);
         return;
     }
     if (touched == PROFILE_BUTTON) {
@@ -337,47 +337,6 @@ void RankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::u
     }
     if (touched == EVENT_BUTTON && isGuest(*row))
         leaveForGuestEvent();
-}
-
-void RankingDialog::presentClover(const std::string& playerId)
-{
-    setTapable(false);
-    _requesting = true;
-    const std::weak_ptr<bool> alive = getAliveHandle();
-    FriendInfo::getInstance()->reqPresentClover(playerId, [this, alive, playerId] {
-        if (alive.expired())
-            return;
-        _requesting = false;
-        // The notice opened in front makes the ranking tappable again when it closes.
-        CloverPresentDoneDialog* notice = CloverPresentDoneDialog::create();
-        if (!notice) {
-            disableCloverButton(playerId);
-            setTapable(true);
-            return;
-        }
-        openDialogToFront(notice, [this, alive, playerId](EResultCode) {
-            if (!alive.expired())
-                disableCloverButton(playerId);
-        });
-    });
-}
-
-void RankingDialog::disableCloverButton(const std::string& playerId)
-{
-    for (size_t i = 0; i < s_rows.size(); ++i) {
-        if (s_rows[i].getPlayerId() != playerId)
-            continue;
-        if (AnimationPlayer* row = getDataSourcePlayer(static_cast<ssize_t>(i)))
-            row->enabledButtonForce(CLOVER_BUTTON, false);
-    }
-}
-
-void RankingDialog::endRequest()
-{
-    if (!_requesting)
-        return;
-    _requesting = false;
-    setTapable(true);
 }
 
 void RankingDialog::openProfile(const FriendData& row)

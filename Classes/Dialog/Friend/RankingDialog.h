@@ -12,6 +12,7 @@
 // at any time. Only one ranking is open at a time.
 
 #include "Data/FriendData.h"
+#include "Dialog/Friend/FriendCloverPresent.h"
 #include "UI/UiListBaseDialog.h"
 
 #include <memory>
@@ -84,19 +85,14 @@ class RankingDialog : public UiListBaseDialog
     void playVideo();
     /// Presents a clover to every friend (movie status 0); the done notice follows an accepted reply.
     void presentCloverAll();
-    void presentClover(const std::string& playerId);
     void openProfile(const FriendData& row);
     void leaveForGuestEvent();
     /// Takes my record from the holder again and redraws my row.
     void updateMyRow();
-    /// Disables the clover button of the player's row, when it shows.
-    void disableCloverButton(const std::string& playerId);
-    /// A send ended without its done notice (the friend list changed): taps are taken again.
-    void endRequest();
 
     engine::Label* _friendCountLabel = nullptr;
     std::unique_ptr<FriendData> _guest;
     std::string _guestTargetEventId;
     int _guestEventType = 0;
-    bool _requesting = false;
+    FriendCloverPresent _present;
 };
