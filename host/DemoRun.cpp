@@ -38,6 +38,7 @@
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Wnd/Map/MapWndDinner.h"
+#include "Wnd/Craft/CraftWnd.h"
 #include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -572,6 +573,8 @@ int runStart(const DemoOptions& options)
             return MapWndEvent::createWithCode(code);
         if (type == MapScene::MapType::DOJO)
             return DojoWnd::createWithCode(code);
+        if (type == MapScene::MapType::CRAFT)
+            return CraftWnd::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {

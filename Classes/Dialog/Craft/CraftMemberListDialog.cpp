@@ -5,13 +5,10 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/CraftInfo.h"
-#include "Data/FriendInfo.h"
+#include "Dialog/Craft/CraftMemberActions.h"
 #include "Dialog/Friend/FriendBaseDialog.h"
 #include "Dialog/Friend/FriendListTab.h"
 #include "Dialog/Friend/_FriendRowDataSource.h"
-#include "Dialog/Profile/ProfileDialog.h"
-#include "Dialog/Profile/ProfileFriendDialog.h"
-#include "Dialog/Profile/ProfileOtherCraftDialog.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
@@ -109,7 +106,8 @@ bool CraftMemberListDialog::init()
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
     updateData();
-    _eventManager.addProfileDialogEventListener([this](const std::string& playerId) { openProfile(playerId); });
+    _eventManager.addProfileDialogEventListener(
+        [this](const std::string& playerId) { CraftMemberActions::openProfileFromTeam(this, playerId); });
     for (const char* name : {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID,
                              EventName::EVENT_UPDATE_USER_NAME})
         _eventManager.addListener(name, [this](engine::EventCustom*) {
@@ -156,42 +154,6 @@ void CraftMemberListDialog::tableCellTouched(engine::ui::TableView*, engine::ui:
 
 void CraftMemberListDialog::friendOffer(const CraftTeamPlayerData* member, ssize_t rowIndex)
 {
-    if (!member)
-        return;
-    const SimplePlayerData player = *member;
-    std::weak_ptr<bool> alive = getAliveHandle();
-    // The row is found again when the answer comes: the cell may have scrolled away.
-    const auto disableButton = [this, alive, rowIndex] {
-        if (alive.expired())
-            return;
-        if (AnimationPlayer* row = getDataSourcePlayer(rowIndex))
-            row->enabledButtonForce(APPLY_BUTTON, false);
-    };
-    FriendInfo::getInstance()->reqSendOffer(
-        [player, disableButton](HttpData* data) {
-            FriendBaseDialog::answerSendOffer(data, player, disableButton, [player] {
-                if (CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(player.getPlayerId()))
-                    held->setFriendStatus(STATUS_OFFERED);
-            });
-        },
-        player.getPlayerId());
-}
-
-void CraftMemberListDialog::openProfile(const std::string& playerId)
-{
-    if (GameManager::getInstance()->isMyPlayerId(playerId)) {
-        openDialogToFrontIfTapable([] { return ProfileDialog::create(); }, nullptr);
-        return;
-    }
-    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
-    if (!held)
-        return;
-    const CraftTeamPlayerData member = *held;
-    openDialogToFrontIfTapable(
-        [member]() -> BaseDialog* {
-            if (member.getFriendStatus() == STATUS_FRIEND)
-                return ProfileFriendDialog::createWithFriendData(&member);
-            return ProfileOtherCraftDialog::createWithSimplePlayerData(&member);
-        },
-        nullptr);
+    if (member)
+        CraftMemberActions::sendFriendOffer(this, *member, rowIndex, APPLY_BUTTON);
 }

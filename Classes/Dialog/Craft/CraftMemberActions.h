@@ -1,0 +1,37 @@
+#pragma once
+// What the craft lists do for a member of my crafting team: open the profile
+// of a player id (my own for me, for a member the card of what the member is
+// to me, nothing for an id outside my team; only while the opener takes
+// taps), and send a member a friend request from a list row, whose button
+// follows the answer. The rankings offer the request card to members who are
+// not yet friends or whose request is sent; the team lists to every member who
+// is no friend.
+
+#include <string>
+#include <sys/types.h>
+
+class BaseWnd;
+class CraftTeamPlayerData;
+class UiListBaseDialog;
+
+class CraftMemberActions
+{
+  public:
+    /// Friend status of a member who is a friend, and of one whose request is sent.
+    static constexpr int STATUS_FRIEND = 2;
+    static constexpr int STATUS_OFFERED = 4;
+
+    /// From the count ranking and the rank result: status 1 or 4 the craft card, 2 the friend's profile,
+    /// any other the plain card.
+    static void openProfileFromRanking(BaseWnd* opener, const std::string& playerId);
+    /// From the member and cheer lists: status 2 the friend's profile, any other the craft card.
+    static void openProfileFromTeam(BaseWnd* opener, const std::string& playerId);
+    /// Sends "/friend/sendOffer" for the member; the answer's notice follows, the row's button (found again
+    /// when the answer comes: the cell may have scrolled away) is disabled where the answer says, and a sent
+    /// request marks the member's status 4 in the holder.
+    static void sendFriendOffer(UiListBaseDialog* list, const CraftTeamPlayerData& member, ssize_t row,
+                                const std::string& buttonPart);
+
+  private:
+    static void openProfile(BaseWnd* opener, const std::string& playerId, bool ranking);
+};
