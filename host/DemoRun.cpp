@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunCraft.h"
 #include "host/DemoRunDojo.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
@@ -528,12 +529,15 @@ int runStart(const DemoOptions& options)
     EventSample events;
     GiftSample gifts;
     DojoSample dojo;
+    CraftSample craft;
     FriendSample friendSample;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
         gifts = GiftSample::load(options.resourcesDir, data.master);
         dojo = DojoSample::load(options.resourcesDir, data.master);
         events.add(dojo.events);
+        craft = CraftSample::load(options.resourcesDir, data.master);
+        events.add(craft.events);
         friendSample = FriendSample::load(options.resourcesDir);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
@@ -542,10 +546,12 @@ int runStart(const DemoOptions& options)
     pomuserver::GameServer server;
     StoredSet stored;
     std::shared_ptr<FriendServerState> friendState;
+    std::shared_ptr<CraftServerState> craftState;
     scriptServer(server, data, stored);
     scriptEventServer(server, events);
     scriptGiftServer(server, gifts, data.player);
     scriptDojoServer(server, dojo);
+    scriptCraftServer(server, craft, craftState);
     scriptFriendServer(server, friendSample, friendState);
     print("pomu_host: local game server at " + server.baseUrl());
 
@@ -754,7 +760,8 @@ int runStart(const DemoOptions& options)
                     if (!walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline) ||
+                        !walkCraftMap(print, deadline))
                         break;
                     continue;
                 }

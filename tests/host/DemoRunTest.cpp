@@ -63,7 +63,8 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
+                                        "MapScene", "MapScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
     // The event map through its side button, its first stage played from the stage's button, and back on the
     // normal map.
@@ -93,6 +94,20 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
     });
     EXPECT_NE(back, lines.end());
+    // The craft map through the craft event's side button: one craft of the two sets the sample's materials
+    // (10, 4, 9 against 3, 2, 3) allow, counted by the server, and back.
+    const auto craft = std::find(back, lines.end(), "open craft map demo_craft");
+    ASSERT_NE(craft, lines.end()) << ::testing::PrintToString(lines);
+    const std::string before = "craft map window: event demo_craft, play status 2, menu map_craft/map_craft_2_play, "
+                               "level 1, materials 10/4/9, possible crafts 2, team crafts 4, left to the next level 7";
+    const auto crafted = std::find(craft, lines.end(), "craft 2");
+    EXPECT_NE(std::find(craft, crafted, before), crafted) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(crafted, lines.end(),
+                        "pomu_host: crafted; craft map window: event demo_craft, play status 2, "
+                        "menu map_craft/map_craft_2_play, level 1, materials 4/0/3, possible crafts 0, team crafts 6, "
+                        "left to the next level 5"),
+              lines.end());
+    EXPECT_NE(std::find(crafted, lines.end(), "pomu_host: back on the normal map from the craft map"), lines.end());
     // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
     // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
     const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";
@@ -220,6 +235,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"dojo without its dojo info",
          [](const fs::path& s) { std::ofstream(s / "dojo.json") << R"({"masterData":{},"eventList":[]})"; },
          "dojo.json"},
+        {"craft without its team",
+         [](const fs::path& s) { std::ofstream(s / "craft.json") << R"({"masterData":{},"eventList":[]})"; },
+         "craft.json"},
         {"friends without their lists",
          [](const fs::path& s) { std::ofstream(s / "friends.json") << R"({"friendList":[]})"; }, "friends.json"},
         {"gacha line-up without its list",

@@ -91,6 +91,8 @@ class CraftWnd : public IndoorMapWnd
     [[nodiscard]] bool isBuilt() const { return _built; }
     /// The crafts left to the next level as last shown.
     [[nodiscard]] int getShownLeftCount() const { return _shownLeft; }
+    /// Whether a craft runs: from the tap until its reply has been shown.
+    [[nodiscard]] bool isCrafting() const { return _crafting; }
     /// The press animation while a craft runs, else null.
     [[nodiscard]] AnimationPlayer* getPressAnimation() const { return _pressAnimation; }
     /// The craft button, or null.
