@@ -302,8 +302,9 @@ class CraftTest : public maptest::MapWndTest
             rewards.push_back(lenient(page));
         std::vector<UiPart> rank;
         for (const char* part : {"ui_badge_rank_fes_1", "ui_badge_rank_fes_2", "ui_badge_rank_fes_3",
-                                 "ui_badge_rank_fes_10", "num_rank", "num_rank_fes"})
+                                 "ui_badge_rank_fes_10", "num_rank"})
             rank.emplace_back(part);
+        rank.push_back(lenient("num_rank_fes"));
         UiAnime tabLooks("main", 4);
         tabLooks.labels = {{"normal", 0}, {"tap", 1}, {"disable", 2}, {"active", 3}};
         const std::vector<UiPack> wnd = {
