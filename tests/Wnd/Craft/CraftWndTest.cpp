@@ -7,7 +7,10 @@
 
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Dialog/Collection/CraftRankResultDialog.h"
 #include "Dialog/Collection/CraftRewardGetListDialog.h"
+#include "Dialog/Craft/CraftMemberListDialog.h"
+#include "Dialog/Craft/CraftTutorialPageDialog.h"
 #include "Dialog/Craft/CraftCheerListDialog.h"
 #include "Dialog/Craft/CraftEntryDialog.h"
 #include "Dialog/Craft/CraftRankupDialog.h"
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -378,6 +383,66 @@ TEST_F(CraftWndTest, ALevelUpOpensTheRankUpWhoseCloseRefreshesTheMapAndShowsMyRa
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getCraftItemId(), 2);
     EXPECT_EQ(reward->getRank(), 4);
+}
+
+TEST_F(CraftWndTest, EachPlayStatusShowsItsLayoutAndItsButtonsOpenTheirDialogs)
+{
+    struct Case
+    {
+        const char* what;
+        int64_t endsIn;
+        bool event;
+        int teamId;
+        int status;
+        const char* menu;
+        /// The button tapped (on the map player, or the footer's) and the dialog in front after it, empty for
+        /// none.
+        const char* button;
+        bool footer;
+        std::function<BaseDialog*(CraftWnd*)> shown;
+    };
+    const auto frontOf = [](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        return [](CraftWnd* map) -> BaseDialog* { return front<T>(map); };
+    };
+    const Case cases[] = {
+        {"no craft event: the ranking does nothing", DAY_MS, false, 0, 0, "map_craft/map_craft_1_before",
+         "button_footer_craft", true, [](CraftWnd*) -> BaseDialog* { return nullptr; }},
+        {"in a team: the help page", DAY_MS, true, 7, 2, "map_craft/map_craft_2_play", "button_common_info_1", false,
+         frontOf(static_cast<CraftTutorialPageDialog*>(nullptr))},
+        {"after the event: the members", -60'000, true, 7, 3, "map_craft/map_craft_3_end", "button_craft_member", false,
+         frontOf(static_cast<CraftMemberListDialog*>(nullptr))},
+        {"after the event: the rank result", -60'000, true, 7, 3, "map_craft/map_craft_3_end", "button_footer_craft",
+         true, frontOf(static_cast<CraftRankResultDialog*>(nullptr))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(replyPlayerEventInfo(R"({"eventList":[]})"));
+        if (c.event) {
+            ASSERT_NO_FATAL_FAILURE(startCraft(c.endsIn, 42, 0));
+        }
+        scriptCraftInfo(R"("dispStatus":0,"teamId":)" + std::to_string(c.teamId) +
+                        R"(,"deliverablesLevel":2,"teamCraftCount":15,)" + itemsJson(10, 4, 9));
+        CraftWnd* map = openCraft();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getLoadStatus(), c.status);
+        EXPECT_EQ(map->getEventId(), c.event ? CRAFT_EVENT : CraftWnd::NO_EVENT_ID);
+        EXPECT_EQ(mapOf(map)->getPlayAnimeName(), c.menu);
+        EXPECT_EQ(visible(mapOf(map), "num_set_right_num_5digit_1"), c.status >= 2);
+        if (c.status == 3) {
+            EXPECT_EQ(number(mapOf(map), "num_set_right_num_5digit_1"), 42) << "the points of counter 19";
+            EXPECT_FALSE(visible(mapOf(map), "num_set_right_num_4digit_1")) << "no materials after the event";
+        }
+        tap(c.footer ? map->getFooterPlayer() : mapOf(map), c.button);
+        et::stepFrames(3);
+        if (c.status == 0) {
+            EXPECT_EQ(pomutest::openDialogIn<BaseDialog>(map), nullptr);
+            EXPECT_TRUE(map->isTapable());
+        } else {
+            EXPECT_TRUE(stepUntil([&] { return c.shown(map) != nullptr; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(closeMap());
+    }
 }
 
 } // namespace
