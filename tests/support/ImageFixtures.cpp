@@ -1,10 +1,13 @@
 #include "support/ImageFixtures.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/RefPtr.h"
+#include "engine/Value.h"
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <vector>
@@ -77,6 +80,23 @@ PngHeader readPngHeader(const std::string& path)
                static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
     };
     return {word(16), word(20), head[25]};
+}
+
+bool writeSpriteSheet(const std::string& base, const std::vector<std::string>& frames, int width, int height)
+{
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+    const int count = static_cast<int>(frames.size());
+    if (!writeSolidPng(base + ".png", width, height * (count > 0 ? count : 1), engine::Color4B(9, 9, 9, 255)))
+        return false;
+    engine::ValueMap entries;
+    for (int n = 0; n < count; ++n)
+        entries[frames[static_cast<size_t>(n)]] =
+            engine::Value(engine::ValueMap{{"x", engine::Value(0)},
+                                           {"y", engine::Value(n * height)},
+                                           {"w", engine::Value(width)},
+                                           {"h", engine::Value(height)}});
+    return engine::FileUtils::getInstance()->writeValueMapToFile(engine::ValueMap{{"frames", engine::Value(entries)}},
+                                                                  base + ".plist");
 }
 
 } // namespace pomutest

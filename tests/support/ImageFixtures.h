@@ -15,6 +15,10 @@ bool writeSolidPng(const std::string& path, int width, int height, const engine:
 /// Writes a PNG whose pixel (x, y) from the top-left has r = x, g = y, b = 7, a = 255.
 bool writeGradientPng(const std::string& path, int width, int height);
 
+/// A sprite sheet: "<base>.png" of one colour holding the frames one below the other, each width x height, and
+/// "<base>.plist" naming them (directories made); true on success.
+bool writeSpriteSheet(const std::string& base, const std::vector<std::string>& frames, int width, int height);
+
 /// What a PNG file's header says: its size and colour type (2 RGB, 6 RGBA); all 0 when it is no PNG.
 struct PngHeader
 {

@@ -56,13 +56,6 @@ const std::string& eventId()
     return GameManager::getInstance()->getGameData()->getLastEventId();
 }
 
-// The status the holder holds for the member now; the row's copy when the holder has it no more.
-int memberStatus(const CraftTeamPlayerData& member)
-{
-    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());
-    return held ? held->getFriendStatus() : member.getFriendStatus();
-}
-
 class _CraftCheerListDataSource : public _ListDataSource
 {
   public:
@@ -98,11 +91,7 @@ class _CraftCheerListDataSource : public _ListDataSource
         player->setPartVisible("ui_craft_wnd_cheer_base", cheeredLately);
         player->setPartVisible("ui_craft_wnd_txt_cheer", cheeredLately);
 
-        const int status = memberStatus(member);
-        const bool noRequest = status == 0 || status == CraftMemberActions::STATUS_FRIEND;
-        player->setPartVisible(CraftCheerListDialog::APPLY_BUTTON, !noRequest);
-        if (!noRequest)
-            player->enabledButtonForce(CraftCheerListDialog::APPLY_BUTTON, status != CraftMemberActions::STATUS_OFFERED);
+        CraftMemberActions::showFriendButton(player, member, CraftCheerListDialog::APPLY_BUTTON);
         player->setPartVisible(CraftCheerListDialog::CHEER_BUTTON, !mine);
         if (!mine)
             player->enabledButtonForce(CraftCheerListDialog::CHEER_BUTTON,

@@ -53,6 +53,24 @@ void CraftMemberActions::openProfile(BaseWnd* opener, const std::string& playerI
         nullptr);
 }
 
+int CraftMemberActions::heldFriendStatus(const CraftTeamPlayerData& member)
+{
+    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());
+    return held ? held->getFriendStatus() : member.getFriendStatus();
+}
+
+void CraftMemberActions::showFriendButton(AnimationPlayer* row, const CraftTeamPlayerData& member,
+                                          const std::string& buttonPart)
+{
+    if (!row)
+        return;
+    const int status = heldFriendStatus(member);
+    const bool none = status == 0 || status == STATUS_FRIEND;
+    row->setPartVisible(buttonPart, !none);
+    if (!none)
+        row->enabledButtonForce(buttonPart, status != STATUS_OFFERED);
+}
+
 void CraftMemberActions::sendFriendOffer(UiListBaseDialog* list, const CraftTeamPlayerData& member, ssize_t row,
                                          const std::string& buttonPart)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/types.h>
 
+class AnimationPlayer;
 class BaseWnd;
 class CraftTeamPlayerData;
 class UiListBaseDialog;
@@ -26,6 +27,11 @@ class CraftMemberActions
     static void openProfileFromRanking(BaseWnd* opener, const std::string& playerId);
     /// From the member and cheer lists: status 2 the friend's profile, any other the craft card.
     static void openProfileFromTeam(BaseWnd* opener, const std::string& playerId);
+    /// The friend status the holder holds for the member now; the row's copy's when the holder has it no more.
+    [[nodiscard]] static int heldFriendStatus(const CraftTeamPlayerData& member);
+    /// The friend request button of a member's row by that status: hidden for 0 and a friend (2), shown
+    /// disabled once sent (4), shown enabled otherwise.
+    static void showFriendButton(AnimationPlayer* row, const CraftTeamPlayerData& member, const std::string& buttonPart);
     /// Sends "/friend/sendOffer" for the member; the answer's notice follows, the row's button (found again
     /// when the answer comes: the cell may have scrolled away) is disabled where the answer says, and a sent
     /// request marks the member's status 4 in the holder.

@@ -21,13 +21,6 @@ ssize_t CraftMemberListDialog::s_myIndex = -1;
 
 namespace {
 
-// The status the holder holds for the member now; the row's copy when the holder has it no more.
-int memberStatus(const CraftTeamPlayerData& member)
-{
-    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());
-    return held ? held->getFriendStatus() : member.getFriendStatus();
-}
-
 class _CraftMemberListDataSource : public _ListDataSource
 {
   public:
@@ -55,13 +48,7 @@ class _CraftMemberListDataSource : public _ListDataSource
             player->setPartVisible("set_usericon_usericon_2", false);
         }
         _FriendRowDataSource::fillPlayer(player, member);
-        const int status = memberStatus(member);
-        if (status == CraftMemberListDialog::STATUS_NONE || status == CraftMemberListDialog::STATUS_FRIEND) {
-            player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, false);
-            return;
-        }
-        player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, true);
-        player->enabledButtonForce(CraftMemberListDialog::APPLY_BUTTON, status != CraftMemberListDialog::STATUS_OFFERED);
+        CraftMemberActions::showFriendButton(player, member, CraftMemberListDialog::APPLY_BUTTON);
     }
 };
 

@@ -6,10 +6,9 @@
 #include "Core/CommonUtil.h"
 #include "Core/CommonUtilParts.h"
 #include "Core/ResourcesManager.h"
+#include "Dialog/Dojo/DojoRankParts.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
-
-#include "engine/Label.h"
 
 #include <string>
 
@@ -41,13 +40,8 @@ inline void showDeliverableTexture(AnimationPlayer* player)
 inline engine::Label* putLabel(AnimationPlayer* player, const std::string& part, const std::string& text, float size,
                                const engine::Color3B& color)
 {
-    AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
-    if (!sprite)
-        return nullptr;
-    engine::Label* label = CommonUtil::MakeLabel(text, engine::Vec2(0.5f, 0.5f), size, color);
-    if (label)
-        sprite->addChild(label);
-    return label;
+    // The dojo's certificates centre their texts the same way.
+    return DojoRankParts::putLabel(player, part, text, size, color);
 }
 
 } // namespace craftparts

@@ -117,29 +117,8 @@ class CraftTutorialPageDialogTest : public CraftTest
     /// The help file (a page's scroll area of 600 x 800) and a sheet of the named pictures, each 400 x 300.
     void writeSheet(const std::string& sheet, const std::vector<std::string>& frames)
     {
-        using pomutest::UiAnime;
-        using pomutest::UiPack;
-        using pomutest::UiPart;
-        pomutest::writeUiProject(
-            dir.file("ui/ui_menu_option.ssbp"),
-            {UiPack("anm_dlg_tutorial",
-                    {UiPart("dlg_option_tutorial_dlg_tutori_2", "instance", 0, 0, 0, 0, "tutorial_panel/page")},
-                    {UiAnime("tutorial_page")}),
-             UiPack("tutorial_panel", {{"anc_list_item", "null", -300, 400}, {"scroll_area", "null", 0, 0, 600, 800}},
-                    {UiAnime("page")})});
-        std::filesystem::create_directories(dir.file("ui/texture"));
-        ASSERT_TRUE(pomutest::writeSolidPng(dir.file(sheet + ".png"), 400, 600, {9, 9, 9, 255}));
-        engine::ValueMap entries;
-        int y = 0;
-        for (const std::string& frame : frames) {
-            entries[frame] = engine::Value(engine::ValueMap{{"x", engine::Value(0)},
-                                                            {"y", engine::Value(y)},
-                                                            {"w", engine::Value(400)},
-                                                            {"h", engine::Value(300)}});
-            y += 300;
-        }
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(
-            engine::ValueMap{{"frames", engine::Value(entries)}}, dir.file(sheet + ".plist")));
+        pomutest::writeHelpPageProject(dir.file("ui/ui_menu_option.ssbp"), 600, 800);
+        ASSERT_TRUE(pomutest::writeSpriteSheet(dir.file(sheet), frames, 400, 300));
     }
 };
 

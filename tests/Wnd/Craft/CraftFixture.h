@@ -93,26 +93,6 @@ class CraftTest : public maptest::MapWndTest
     /// Master tables a test file adds (JSON members of "masterData", each followed by nothing).
     [[nodiscard]] virtual std::string extraTables() const { return R"("MastEventReward":[])"; }
 
-    /// The Japanese and English texts (lines of the text files), read again in the current language.
-    void writeTexts(const std::string& lines)
-    {
-        std::filesystem::create_directories(dir.file("localized"));
-        for (const char* code : {"jp", "en"})
-            std::ofstream(dir.file(std::string("localized/Localized_") + code), std::ios::binary) << lines << "\n";
-        LocalizedManager::getInstance()->setCurrentLanguage(LocalizedManager::getInstance()->getCurrentLanguage());
-    }
-
-    /// The master data with more tables (JSON members of "masterData").
-    void setMasterWith(const std::string& tables)
-    {
-        std::string json = maptest::masterJson();
-        const std::string key = R"("MastMap":[)";
-        json.insert(json.find(key), tables + ",");
-        master.Parse(json.c_str());
-        ASSERT_FALSE(master.HasParseError()) << tables;
-        ASSERT_TRUE(manager->setMaster(master));
-    }
-
     /// The craft event and its two point counters (points of type 19 and 20) as the server's event info sends
     /// them, ending `endsIn` ms from now; `received` members go into the counters' records.
     void startCraft(int64_t endsIn = DAY_MS, int points19 = 0, int points20 = 0, const std::string& received19 = "",
