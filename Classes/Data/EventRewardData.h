@@ -2,9 +2,7 @@
 
 #include <string>
 
-/// A row of an event's mission or point-reward list: the reward box entry it claims, its text, the counter's
-/// progress against the points it needs, the reward, and whether I have received it. Achieved when the current
-/// count has reached the count.
+/// One row of an event's reward list: the reward, what it takes and how far I am.
 class EventRewardData
 {
   public:
@@ -27,13 +25,9 @@ class EventRewardData
     virtual void setRewardAmount(int value) { _rewardAmount = value; }
     virtual int getRewardParamId() const { return _rewardParamId; }
     virtual void setRewardParamId(int value) { _rewardParamId = value; }
-    /// Non-zero once received.
-    virtual int getReceivedReward() const { return _receivedReward; }
-    virtual void setReceivedReward(int value) { _receivedReward = value; }
+    virtual bool getReceivedReward() const { return _receivedReward; }
+    virtual void setReceivedReward(bool value) { _receivedReward = value; }
     virtual ~EventRewardData();
-
-    [[nodiscard]] bool isAchieved() const { return getCurrentCount() >= getCount(); }
-    [[nodiscard]] bool isReceived() const { return getReceivedReward() != 0; }
 
   private:
     int _eventSubId = 0;
@@ -45,5 +39,5 @@ class EventRewardData
     int _rewardCommodityId = 0;
     int _rewardAmount = 0;
     int _rewardParamId = 0;
-    int _receivedReward = 0;
+    bool _receivedReward = false;
 };

@@ -11,6 +11,7 @@
 #include "Data/RewardBagData.h"
 #include "Dialog/Craft/CraftParts.h"
 #include "Dialog/Craft/CraftTutorialPageDialog.h"
+#include "Dialog/Event/EventRewardClaim.h"
 #include "Dialog/Friend/FriendListTab.h"
 #include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Profile/ProfilePictureRewardGetDialog.h"
@@ -42,12 +43,17 @@ constexpr float ROW_TEXT_SIZE = 22.0f;
 constexpr int END_DATE_SIZE = 28;
 const engine::Color3B ROW_TEXT_COLOR(124, 97, 74);
 
+bool isAchieved(const EventRewardData& row)
+{
+    return row.getCurrentCount() >= row.getCount();
+}
+
 // Sort rank of a row: claimable, then not reached, then received.
 int orderOf(const EventRewardData& row)
 {
-    if (row.isReceived())
+    if (row.getReceivedReward())
         return 2;
-    return row.isAchieved() ? 0 : 1;
+    return isAchieved(row) ? 0 : 1;
 }
 
 bool isEventEnd(int code)
@@ -108,15 +114,15 @@ class CraftMissionDataSource : public _ListDataSource
             for (const char* part : parts)
                 player->setPartVisible(part, shown);
         };
-        if (row.isReceived()) {
+        if (row.getReceivedReward()) {
             set({"ui_badge_clear", "ui_mission_img_done"}, true);
             set({CraftMissionDialog::CLAIM_BUTTON, "clear_eff", "ui_mission_img_none", "ui_mission_img_failed"}, false);
-        } else if (!row.isAchieved() && CraftMissionDialog::isEnded()) {
+        } else if (!isAchieved(row) && CraftMissionDialog::isEnded()) {
             set({"ui_mission_img_failed"}, true);
             set({CraftMissionDialog::CLAIM_BUTTON, "ui_badge_clear", "clear_eff", "ui_dialog_subbase_black",
                  "ui_mission_img_none", "ui_mission_img_done"},
                 false);
-        } else if (!row.isAchieved()) {
+        } else if (!isAchieved(row)) {
             set({CraftMissionDialog::CLAIM_BUTTON, "ui_badge_clear", "clear_eff", "ui_dialog_subbase_black",
                  "ui_mission_img_done", "ui_mission_img_failed"},
                 false);
@@ -230,11 +236,11 @@ void CraftMissionDialog::createPointRewardList(int type)
         row->setRewardAmount(master->amount);
         row->setRewardParamId(master->paramId);
         row->setReceivedReward(
-            events->isAlreadyRewardItem(_eventId, master->eventSubId, master->rewardBoxId, master->index) ? 1 : 0);
+            events->isAlreadyRewardItem(_eventId, master->eventSubId, master->rewardBoxId, master->index));
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return orderOf(*a) < orderOf(*b); });
-    const bool complete = std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row->isReceived(); });
+    const bool complete = std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row->getReceivedReward(); });
     s_complete.at(static_cast<size_t>(list)) = complete;
     if (complete)
         rows.insert(rows.begin(), nullptr);
@@ -262,19 +268,14 @@ void CraftMissionDialog::scrollViewDidScroll(engine::ui::ScrollView* view)
 
 std::vector<EventGetRewardData> CraftMissionDialog::pickClaimable(const std::array<const Rows*, LIST_COUNT>& lists)
 {
-    std::vector<EventGetRewardData> picks;
-    for (const Rows* rows : lists) {
-        if (!rows)
-            continue;
-        for (const auto& row : *rows) {
-            if (!row || row->isReceived() || !row->isAchieved() ||
-                PlayerData::checkMultiGetItem(row->getRewardCommodityId()) != 1)
-                continue;
-            // No holding limit: the rewards wait in the gift box.
-            picks.emplace_back(row->getEventSubId(), row->getRewardBoxId(), row->getIndex());
-        }
-    }
-    return picks;
+    std::vector<const EventRewardData*> rows;
+    for (const Rows* list : lists)
+        if (list)
+            for (const auto& row : *list)
+                rows.push_back(row.get());
+    // No holding limit: the rewards wait in the gift box.
+    return EventRewardClaim::collectGetAll(
+        rows, [](int commodityId) { return PlayerData::checkMultiGetItem(commodityId) == 1; });
 }
 
 void CraftMissionDialog::tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell)
@@ -328,9 +329,7 @@ void CraftMissionDialog::reqGetAllReward()
         if (code != E_RESULT_OK || alive.expired())
             return;
         sendClaim(picks, [this] {
-            std::vector<RewardData*> rows;
-            for (RewardData& reward : _received)
-                rows.push_back(&reward);
+            std::vector<RewardData*> rows = EventRewardClaim::view(_received);
             // The list dialog's rows come from the gift list's file.
             AnimationResourceManager::getInstance()->addData("ui/ui_menu_giftlist.ssbp");
             BaseWnd* list = CraftRewardGetListToGiftboxDialog::createWithCommodityId(rows);
@@ -384,15 +383,6 @@ void CraftMissionDialog::receiveReward(const std::vector<EventGetRewardData>& pi
         if (!master)
             continue;
         // Nothing is added to my own stock: the rewards wait in the gift box.
-        const auto same = std::find_if(_received.begin(), _received.end(), [master](const RewardData& reward) {
-            return reward.getCommodityId() == master->commodityId && reward.getParamId() == master->paramId;
-        });
-        if (same != _received.end()) {
-            same->setAmount(same->getAmount() + master->amount);
-            continue;
-        }
-        RewardData reward;
-        reward.set(master->commodityId, master->paramId, master->amount);
-        _received.push_back(reward);
+        EventRewardClaim::mergeReward(_received, master->commodityId, master->paramId, master->amount);
     }
 }

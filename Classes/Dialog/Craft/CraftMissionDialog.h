@@ -65,7 +65,7 @@ class CraftMissionDialog : public UiListBaseDialog
     [[nodiscard]] static bool isComplete(int index) { return s_complete.at(static_cast<size_t>(index)); }
     [[nodiscard]] static bool isEnded() { return s_ended; }
     /// What the last claim gave, merged by commodity and parameter.
-    [[nodiscard]] const std::vector<RewardData>& getReceivedRewards() const { return _received; }
+    [[nodiscard]] const std::vector<std::unique_ptr<RewardData>>& getReceivedRewards() const { return _received; }
     [[nodiscard]] ListLayer* getListLayer(int index) const { return _lists.at(static_cast<size_t>(index)); }
     [[nodiscard]] const std::string& getEventId() const { return _eventId; }
 
@@ -92,7 +92,7 @@ class CraftMissionDialog : public UiListBaseDialog
 
     std::string _eventId;
     int64_t _endDate = 0;
-    std::vector<RewardData> _received;
+    std::vector<std::unique_ptr<RewardData>> _received;
     std::array<ListLayer*, LIST_COUNT> _lists = {nullptr, nullptr};
     std::array<ScrollBarView*, LIST_COUNT> _scrollBars = {nullptr, nullptr};
 };

@@ -151,7 +151,7 @@ TEST_F(CraftMissionDialogTest, AClaimedRowIsReceivedAndItsRewardNoticeFollows)
         EXPECT_EQ(areaMissions, 1);
         EXPECT_TRUE(EventInfo::getInstance()->isAlreadyRewardItem(CRAFT_EVENT, c.list == LIST_20 ? 20 : 19,
                                                                   c.list == LIST_20 ? 2001 : 1901, 2));
-        EXPECT_TRUE(CraftMissionDialog::getRows(c.list).back()->isReceived()) << "the row moves to the end";
+        EXPECT_TRUE(CraftMissionDialog::getRows(c.list).back()->getReceivedReward()) << "the row moves to the end";
         answer(notice, E_RESULT_OK);
         EXPECT_TRUE(missions->isTapable());
         ASSERT_NO_FATAL_FAILURE(closeMap());
@@ -180,8 +180,8 @@ TEST_F(CraftMissionDialogTest, GetAllTakesEveryClaimableRowWithoutAHoldingLimitA
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(picksSent(), "20/2001/2 20/2001/3") << "the reward bag cannot be taken several at once";
     ASSERT_EQ(missions->getReceivedRewards().size(), 1u);
-    EXPECT_EQ(missions->getReceivedRewards().front().getCommodityId(), 101);
-    EXPECT_EQ(missions->getReceivedRewards().front().getAmount(), 6);
+    EXPECT_EQ(missions->getReceivedRewards().front()->getCommodityId(), 101);
+    EXPECT_EQ(missions->getReceivedRewards().front()->getAmount(), 6);
     EXPECT_EQ(me->getClover(), 0) << "nothing added here";
 }
 
@@ -206,7 +206,7 @@ TEST_F(CraftMissionDialogTest, AClaimOfAnEndedEventShowsTheEndAndLeavesTheRowsUn
         EventEndDialog* ended = waitFront<EventEndDialog>(missions);
         ASSERT_NE(ended, nullptr);
         EXPECT_EQ(message(), nullptr) << "no server error";
-        EXPECT_FALSE(CraftMissionDialog::getRows(LIST_20).front()->isReceived());
+        EXPECT_FALSE(CraftMissionDialog::getRows(LIST_20).front()->getReceivedReward());
         EXPECT_FALSE(EventInfo::getInstance()->isAlreadyRewardItem(CRAFT_EVENT, 20, 2001, 2));
         answer(ended, E_RESULT_OK);
         EXPECT_TRUE(missions->isTapable());
