@@ -78,12 +78,9 @@ class _CraftCheerListDataSource : public _ListDataSource
         if (!player || idx < 0 || static_cast<size_t>(idx) >= members.size())
             return;
         const CraftTeamPlayerData& member = members[static_cast<size_t>(idx)];
-        const bool mine = GameManager::getInstance()->isMyPlayerId(member.getPlayerId());
-        if (mine) {
+        const bool mine = CraftMemberActions::markMyRow(player, member);
+        if (mine)
             CraftCheerListDialog::setMyIndex(idx);
-            player->setPartVisible("set_usericon_usericon_1", true);
-            player->setPartVisible("set_usericon_usericon_2", false);
-        }
         CommonUtil::setPicture(player, &member, nullptr);
         CommonUtil::setUserName(player, member.getUserName(), engine::Vec2(0, 0.5f), NAME_SIZE);
         CommonUtil::setTitleName(player, member.getTitleId());

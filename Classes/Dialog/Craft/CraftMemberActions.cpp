@@ -53,6 +53,15 @@ void CraftMemberActions::openProfile(BaseWnd* opener, const std::string& playerI
         nullptr);
 }
 
+bool CraftMemberActions::markMyRow(AnimationPlayer* row, const CraftTeamPlayerData& member)
+{
+    if (!row || !GameManager::getInstance()->isMyPlayerId(member.getPlayerId()))
+        return false;
+    row->setPartVisible("set_usericon_usericon_1", true);
+    row->setPartVisible("set_usericon_usericon_2", false);
+    return true;
+}
+
 int CraftMemberActions::heldFriendStatus(const CraftTeamPlayerData& member)
 {
     const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());

@@ -27,6 +27,8 @@ class CraftMemberActions
     static void openProfileFromRanking(BaseWnd* opener, const std::string& playerId);
     /// From the member and cheer lists: status 2 the friend's profile, any other the craft card.
     static void openProfileFromTeam(BaseWnd* opener, const std::string& playerId);
+    /// Whether the row shows me; my row takes the first picture frame.
+    static bool markMyRow(AnimationPlayer* row, const CraftTeamPlayerData& member);
     /// The friend status the holder holds for the member now; the row's copy's when the holder has it no more.
     [[nodiscard]] static int heldFriendStatus(const CraftTeamPlayerData& member);
     /// The friend request button of a member's row by that status: hidden for 0 and a friend (2), shown

@@ -1,6 +1,5 @@
 #include "Dialog/Craft/CraftMemberListDialog.h"
 
-#include "App/GameManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
@@ -42,11 +41,8 @@ class _CraftMemberListDataSource : public _ListDataSource
         if (idx < 0 || idx >= static_cast<ssize_t>(members.size()))
             return;
         const CraftTeamPlayerData& member = members[static_cast<size_t>(idx)];
-        if (GameManager::getInstance()->isMyPlayerId(member.getPlayerId())) {
+        if (CraftMemberActions::markMyRow(player, member))
             CraftMemberListDialog::setMyIndex(idx);
-            player->setPartVisible("set_usericon_usericon_1", true);
-            player->setPartVisible("set_usericon_usericon_2", false);
-        }
         _FriendRowDataSource::fillPlayer(player, member);
         CraftMemberActions::showFriendButton(player, member, CraftMemberListDialog::APPLY_BUTTON);
     }
