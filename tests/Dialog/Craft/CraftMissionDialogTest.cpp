@@ -214,4 +214,26 @@ TEST_F(CraftMissionDialogTest, AClaimOfAnEndedEventShowsTheEndAndLeavesTheRowsUn
     }
 }
 
+TEST_F(CraftMissionDialogTest, AClaimAnsweredWithTheCraftMapsEndShowsTheEndOverTheListAndReloadsTheMap)
+{
+    CraftMissionDialog* missions = openMissions(20, 110, received({{1901, 1}}), received({{2001, 1}}));
+    ASSERT_NE(missions, nullptr);
+    auto* map = dynamic_cast<CraftWnd*>(wnd.get());
+    ASSERT_NE(map, nullptr);
+    engine::RefPtr<CraftWnd> held(map);
+    closeCodes.clear();
+    server.on("/eventCraft/getCraftCountReward", pomuserver::Reply("{}", HttpInfo::RESULT_CODE_RELOAD_CRAFT_MAP));
+    tapRow(missions->getListLayer(LIST_20), 0, CraftMissionDialog::CLAIM_BUTTON);
+    EventEndDialog* ended = waitFront<EventEndDialog>(map);
+    ASSERT_NE(ended, nullptr);
+    EXPECT_GT(ended->getLocalZOrder(), missions->getLocalZOrder()) << "the end shows over the list";
+    EXPECT_EQ(message(), nullptr) << "no server error";
+    EXPECT_FALSE(EventInfo::getInstance()->isAlreadyRewardItem(CRAFT_EVENT, 20, 2001, 2));
+    answer(ended, E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
+    EXPECT_EQ(closeCodes.front(), CraftWnd::CLOSE_RELOAD);
+    wnd = nullptr;
+    ASSERT_TRUE(stepUntilIdle());
+}
+
 } // namespace
