@@ -185,14 +185,10 @@ bool CraftCheerListDialog::init()
                 onVideoButton();
         });
 
-    _eventManager.addProfileDialogEventListener(
-        [this](const std::string& playerId) { CraftMemberActions::openProfileFromTeam(this, playerId); });
-    for (const char* name :
-         {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID, EventName::EVENT_UPDATE_USER_NAME})
-        _eventManager.addListener(name, [this](engine::EventCustom*) {
-            if (_list && s_myIndex >= 0)
-                _list->updateCellAtIndex(s_myIndex);
-        });
+    CraftMemberActions::listenAsTeamList(this, _eventManager, [this] {
+        if (_list && s_myIndex >= 0)
+            _list->updateCellAtIndex(s_myIndex);
+    });
     return true;
 }
 
@@ -255,17 +251,12 @@ void CraftCheerListDialog::tableCellTouched(engine::ui::TableView*, engine::ui::
     if (button.empty() || idx < 0 || static_cast<size_t>(idx) >= s_members.size())
         return;
     const CraftTeamPlayerData member = s_members[static_cast<size_t>(idx)];
-    if (button == APPLY_BUTTON) {
-        std::weak_ptr<bool> alive = getAliveHandle();
-        openDialogToFront(FriendConnectAskDialog::create(), [this, alive, member, idx](EResultCode code) {
-            if (code == E_RESULT_OK && !alive.expired())
-                friendOffer(member, idx);
-        });
-    } else if (button == PROFILE_BUTTON) {
-        EventManager::dispatchProfileDialogEvent(member.getPlayerId());
-    } else if (button == CHEER_BUTTON) {
+    if (button == CHEER_BUTTON) {
         memberCheer(member, idx);
+        return;
     }
+    CraftMemberActions::answerRowButton(this, button, member,
+                                        [this, idx](const CraftTeamPlayerData& asked) { friendOffer(asked, idx); });
 }
 
 void CraftCheerListDialog::memberCheer(const CraftTeamPlayerData& member, ssize_t /*rowIndex*/)

@@ -1,6 +1,8 @@
 #include "Dialog/Craft/CraftMemberActions.h"
 
 #include "App/GameManager.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Data/CraftInfo.h"
 #include "Data/CraftTeamPlayerData.h"
 #include "Data/FriendInfo.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr int STATUS_REQUESTABLE = 1;
+constexpr const char* PROFILE_BUTTON = "button_dummy_prof_icon";
+constexpr const char* APPLY_BUTTON = "button_friend_application";
 
 } // namespace
 
@@ -101,4 +105,32 @@ void CraftMemberActions::sendFriendOffer(UiListBaseDialog* list, const CraftTeam
             });
         },
         player.getPlayerId());
+}
+
+bool CraftMemberActions::answerRowButton(BaseWnd* list, const std::string& button, const CraftTeamPlayerData& member,
+                                         const std::function<void(const CraftTeamPlayerData&)>& offer)
+{
+    if (!list)
+        return false;
+    if (button == PROFILE_BUTTON) {
+        EventManager::dispatchProfileDialogEvent(member.getPlayerId());
+        return true;
+    }
+    if (button != APPLY_BUTTON)
+        return false;
+    std::weak_ptr<bool> alive = list->getAliveHandle();
+    // The member is kept as a copy: the rows may be rebuilt while the question is open.
+    list->openDialogToFront(FriendConnectAskDialog::create(), [alive, member, offer](EResultCode code) {
+        if (code == E_RESULT_OK && !alive.expired() && offer)
+            offer(member);
+    });
+    return true;
+}
+
+void CraftMemberActions::listenAsTeamList(BaseWnd* list, EventManager& events, const std::function<void()>& redrawMyRow)
+{
+    events.addProfileDialogEventListener([list](const std::string& playerId) { openProfileFromTeam(list, playerId); });
+    for (const char* name :
+         {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID, EventName::EVENT_UPDATE_USER_NAME})
+        events.addListener(name, [redrawMyRow](engine::EventCustom*) { redrawMyRow(); });
 }

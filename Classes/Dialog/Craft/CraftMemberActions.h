@@ -7,12 +7,14 @@
 // not yet friends or whose request is sent; the team lists to every member who
 // is no friend.
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
 class AnimationPlayer;
 class BaseWnd;
 class CraftTeamPlayerData;
+class EventManager;
 class UiListBaseDialog;
 
 class CraftMemberActions
@@ -39,6 +41,14 @@ class CraftMemberActions
     /// request marks the member's status 4 in the holder.
     static void sendFriendOffer(UiListBaseDialog* list, const CraftTeamPlayerData& member, ssize_t row,
                                 const std::string& buttonPart);
+
+    /// A team list row's button: the friend button asks first and runs `offer` on a yes, the profile button
+    /// sends the profile event for the member. False for any other button.
+    static bool answerRowButton(BaseWnd* list, const std::string& button, const CraftTeamPlayerData& member,
+                                const std::function<void(const CraftTeamPlayerData&)>& offer);
+    /// A team list's listeners on its own set: the profile event opens the card of what the member is to me, a
+    /// change of my picture, title or name redraws my row.
+    static void listenAsTeamList(BaseWnd* list, EventManager& events, const std::function<void()>& redrawMyRow);
 
   private:
     static void openProfile(BaseWnd* opener, const std::string& playerId, bool ranking);

@@ -89,14 +89,10 @@ bool CraftMemberListDialog::init()
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
     updateData();
-    _eventManager.addProfileDialogEventListener(
-        [this](const std::string& playerId) { CraftMemberActions::openProfileFromTeam(this, playerId); });
-    for (const char* name : {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID,
-                             EventName::EVENT_UPDATE_USER_NAME})
-        _eventManager.addListener(name, [this](engine::EventCustom*) {
-            if (_list && s_myIndex >= 0)
-                _list->updateCellAtIndex(s_myIndex);
-        });
+    CraftMemberActions::listenAsTeamList(this, _eventManager, [this] {
+        if (_list && s_myIndex >= 0)
+            _list->updateCellAtIndex(s_myIndex);
+    });
     return true;
 }
 
@@ -123,16 +119,8 @@ void CraftMemberListDialog::tableCellTouched(engine::ui::TableView*, engine::ui:
     const ssize_t idx = cell ? cell->getIdx() : -1;
     if (button.empty() || idx < 0 || idx >= static_cast<ssize_t>(s_members.size()))
         return;
-    const CraftTeamPlayerData member = s_members[static_cast<size_t>(idx)];
-    if (button == APPLY_BUTTON) {
-        std::weak_ptr<bool> alive = getAliveHandle();
-        openDialogToFront(FriendConnectAskDialog::create(), [this, alive, member, idx](EResultCode code) {
-            if (code == E_RESULT_OK && !alive.expired())
-                friendOffer(&member, idx);
-        });
-    } else if (button == PROFILE_BUTTON) {
-        EventManager::dispatchProfileDialogEvent(member.getPlayerId());
-    }
+    CraftMemberActions::answerRowButton(this, button, s_members[static_cast<size_t>(idx)],
+                                        [this, idx](const CraftTeamPlayerData& member) { friendOffer(&member, idx); });
 }
 
 void CraftMemberListDialog::friendOffer(const CraftTeamPlayerData* member, ssize_t rowIndex)
