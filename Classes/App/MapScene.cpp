@@ -9,6 +9,7 @@
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Craft/CraftWnd.h"
 #include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Fest/MapWndFest.h"
@@ -261,6 +262,8 @@ BaseWnd* MapScene::createWnd()
         return SugorokuIndoorMapWnd::createWithCode(getCreateCode());
     if (_mapType == MapType::FEST)
         return MapWndFest::createWithCode(getCreateCode());
+    if (_mapType == MapType::CRAFT)
+        return CraftWnd::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }
