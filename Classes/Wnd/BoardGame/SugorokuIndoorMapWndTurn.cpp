@@ -128,7 +128,10 @@ void SugorokuIndoorMapWnd::onRollReply(HttpData* reply, int commodityId)
         return;
     }
     const int dice = boardData().getDiceResult();
-    if (dice < 1 || !commonutil::hasPart(_mapPlayer, "dice_null")) {
+    const int blockId = boardData().getBlockId();
+    // A roll past a whole lap or a square off the board is no walk to replay either.
+    const bool onBoard = dice <= BOARD_SQUARES && blockId >= 1 && blockId <= BOARD_SQUARES;
+    if (dice < 1 || !onBoard || !commonutil::hasPart(_mapPlayer, "dice_null")) {
         // No roll to replay; the counters and the piece still show what the server holds.
         setDiceNum();
         initMyIconWait();
