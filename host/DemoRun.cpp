@@ -36,19 +36,12 @@
 #include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/Map/MapBaseWnd.h"
 #include "App/MapScene.h"
-#include "App/SceneWnd.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
-#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
-#include "Wnd/Map/MapWndDinner.h"
-#include "Wnd/Craft/CraftWnd.h"
-#include "Wnd/Dojo/DojoWnd.h"
-#include "Wnd/Fest/MapWndFest.h"
-#include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
@@ -609,19 +602,7 @@ int runStart(const DemoOptions& options)
     MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
         if (type == MapScene::MapType::NORMAL)
             return DemoMapWnd::create(code, print);
-        if (type == MapScene::MapType::DINNER)
-            return MapWndDinner::createWithCode(code);
-        if (type == MapScene::MapType::EVENT)
-            return MapWndEvent::createWithCode(code);
-        if (type == MapScene::MapType::DOJO)
-            return DojoWnd::createWithCode(code);
-        if (type == MapScene::MapType::SUGOROKU)
-            return SugorokuIndoorMapWnd::createWithCode(code);
-        if (type == MapScene::MapType::FEST)
-            return MapWndFest::createWithCode(code);
-        if (type == MapScene::MapType::CRAFT)
-            return CraftWnd::createWithCode(code);
-        return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
+        return MapScene::createMapWnd(type, code);
     });
     {
         GameApplication app;
