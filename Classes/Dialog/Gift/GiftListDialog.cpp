@@ -257,6 +257,8 @@ void GiftListDialog::receiveForCharacter(uint64_t giftboxSeq, const std::functio
             if (alive.expired())
                 return;
             if (result != GIFT_RESULT_RECEIVABLE) {
+                // The refusal's record goes with the list's refresh, so the next receive reads only its own.
+                updateListData();
                 EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
                 return;
             }

@@ -270,7 +270,8 @@ TEST_F(GiftListDialogTest, AScoreUpGiftIsSentWithTheChosenCharacterAndItsLevelUp
     own(1, 3);
     // The first receive is taken, the second refused.
     server.on("/giftbox/getGift", pomuserver::Reply("{}"));
-    GiftListDialog* list = openBox({giftJson(1, 1, 631, 1, NOW + DAY), giftJson(2, 1, 632, 1, NOW + 2 * DAY)});
+    GiftListDialog* list = openBox({giftJson(1, 1, 631, 1, NOW + DAY), giftJson(2, 1, 632, 1, NOW + 2 * DAY),
+                                    giftJson(3, 1, 511, 300, NOW + 3 * DAY)});
     ASSERT_NE(list, nullptr);
     et::CustomEventCapture events({EventName::EVENT_PLUS_BTN_ENABLE, EventName::EVENT_UPDATE_GIFT_BOX});
     const auto choose = [&](ssize_t giftRow) {
@@ -299,7 +300,7 @@ TEST_F(GiftListDialogTest, AScoreUpGiftIsSentWithTheChosenCharacterAndItsLevelUp
     EXPECT_EQ(box()->getPowerupPomuId(), 0);
     EXPECT_EQ(events.count(EventName::EVENT_UPDATE_GIFT_BOX), 1);
     EXPECT_EQ(events.count(EventName::EVENT_PLUS_BTN_ENABLE), 1);
-    EXPECT_EQ(order(), std::vector<uint64_t>{2}) << "received once, shown no more";
+    EXPECT_EQ(order(), (std::vector<uint64_t>{2, 3})) << "received once, shown no more";
     EXPECT_TRUE(list->isTapable());
 
     server.on("/giftbox/getGift", pomuserver::Reply(R"({"giftErrorList":[{"giftboxSeq":2,"errorCode":26}]})"));
@@ -311,6 +312,16 @@ TEST_F(GiftListDialogTest, AScoreUpGiftIsSentWithTheChosenCharacterAndItsLevelUp
     EXPECT_EQ(events.count(EventName::EVENT_UPDATE_GIFT_BOX), 1);
     EXPECT_NE(box()->getGiftboxData(2), nullptr);
     EXPECT_TRUE(list->isTapable());
+
+    // The refusal is not carried over to the next gift's receive.
+    server.on("/giftbox/getGift", pomuserver::Reply(R"({"coin":300})"));
+    tap(row(list, 1), "button_all_get_1");
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGift") == 3 && stepUntilIdle(); }, "the coins"));
+    et::stepFrames(2);
+    EXPECT_EQ(lastAsked(), std::vector<uint64_t>{3});
+    BaseDialog* notice = find<BaseDialog>(list);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(dynamic_cast<GiftGetDialog*>(notice), nullptr) << typeid(*notice).name();
 }
 
 TEST_F(GiftListDialogTest, TheServersRefusalsOpenTheNoticesOfTheirRouting)
