@@ -27,6 +27,8 @@ WebStoreGetAllDialog* WebStoreGetAllDialog::create()
 void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::function<void()>& completion)
 {
     std::weak_ptr<bool> alive = opener->getAliveHandle();
+    // The summary tells what this request gave: what an earlier one gave was shown then.
+    PlayerInfo::getInstance()->clearReceivedGiftList();
     PlayerInfo::getInstance()->reqGetWebChargeGift([opener, alive, completion](HttpData*) {
         if (alive.expired())
             return;
