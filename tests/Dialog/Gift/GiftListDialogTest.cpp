@@ -311,14 +311,16 @@ TEST_F(GiftListDialogTest, AScoreUpGiftIsSentWithTheChosenCharacterAndItsLevelUp
     EXPECT_EQ(events.count(EventName::EVENT_PLUS_BTN_ENABLE), 2);
     EXPECT_EQ(events.count(EventName::EVENT_UPDATE_GIFT_BOX), 1);
     EXPECT_NE(box()->getGiftboxData(2), nullptr);
+    EXPECT_EQ(box()->getPowerupPomuId(), 0) << "the flow has ended";
     EXPECT_TRUE(list->isTapable());
 
-    // The refusal is not carried over to the next gift's receive.
+    // Neither the refusal nor the character is carried over to the next gift's receive.
     server.on("/giftbox/getGift", pomuserver::Reply(R"({"coin":300})"));
     tap(row(list, 1), "button_all_get_1");
     ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGift") == 3 && stepUntilIdle(); }, "the coins"));
     et::stepFrames(2);
     EXPECT_EQ(lastAsked(), std::vector<uint64_t>{3});
+    EXPECT_EQ(lastField("/giftbox/getGift", "paramId"), 0);
     BaseDialog* notice = find<BaseDialog>(list);
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(dynamic_cast<GiftGetDialog*>(notice), nullptr) << typeid(*notice).name();
