@@ -27,16 +27,16 @@ WebStoreGetAllDialog* WebStoreGetAllDialog::create()
 void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::function<void()>& completion)
 {
     std::weak_ptr<bool> alive = opener->getAliveHandle();
-    // The summary tells what this request gave: what an earlier one gave was shown then.
-    PlayerInfo::getInstance()->clearReceivedGiftList();
     PlayerInfo::getInstance()->reqGetWebChargeGift([opener, alive, completion](HttpData*) {
+        PlayerInfo* box = PlayerInfo::getInstance();
+        BaseWnd* notice = nullptr;
+        if (!alive.expired())
+            notice = box->getReceivedGiftList().empty() ? static_cast<BaseWnd*>(WebStoreNothingDialog::create())
+                                                        : WebStoreGetAllDialog::create();
+        // Shown once: the summary keeps its own rows, and the next request's summary starts empty.
+        box->clearReceivedGiftList();
         if (alive.expired())
             return;
-        BaseWnd* notice = nullptr;
-        if (PlayerInfo::getInstance()->getReceivedGiftList().empty())
-            notice = WebStoreNothingDialog::create();
-        else
-            notice = WebStoreGetAllDialog::create();
         if (!notice) {
             if (completion)
                 completion();

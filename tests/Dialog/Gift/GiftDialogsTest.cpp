@@ -276,11 +276,13 @@ TEST_F(GiftDialogsTest, AWebStoreRequestSumsUpOnlyWhatItGaveAndSaysSoWhenItGaveN
         EXPECT_EQ(dynamic_cast<WebStoreNothingDialog*>(summary) != nullptr, c.nothing);
         EXPECT_EQ(summary->getRows().size(), c.rows) << "only what this request gave";
         settle(summary);
+        EXPECT_TRUE(box()->getReceivedGiftList().empty()) << "shown once, then gone from the box";
         summary->close(E_RESULT_OK);
         ASSERT_TRUE(waitClosed(summary));
     }
     EXPECT_EQ(done, 3);
-    EXPECT_EQ(box()->getGiftboxData(77), nullptr) << "shown once, then gone from the box";
+    EXPECT_EQ(box()->getGiftboxData(77), nullptr);
+    EXPECT_EQ(box()->getGiftboxData(78), nullptr);
 }
 
 } // namespace
