@@ -9,6 +9,7 @@
 #include "Dialog/Friend/FriendTabOffer.h"
 #include "Dialog/Friend/FriendTabSearch.h"
 #include "Dialog/Friend/RankingDialog.h"
+#include "Dialog/Option/OptionDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
@@ -194,7 +195,9 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
     };
     enum class Step {
         MY_PROFILE,
+        OPTIONS_SHOWN,
         PROFILE_SHOWN,
+        CLOSE_OPTIONS,
         TO_RANKING,
         TO_FRIENDS,
         IN_FRIENDS,
@@ -216,15 +219,32 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
         case Step::MY_PROFILE:
             if (!map->isTapable())
                 break;
-            // What the options' profile entry does.
-            say("open my profile");
-            map->openDialogToFront(ProfileDialog::create(), nullptr);
-            step = Step::PROFILE_SHOWN;
+            say("open my profile from the options");
+            if (!tapButton(map->getMapPlayer(), "button_all_option_1")) {
+                say("pomu_host: the map's option button takes no tap");
+                return false;
+            }
+            step = Step::OPTIONS_SHOWN;
+            break;
+        case Step::OPTIONS_SHOWN:
+            if (OptionDialog* menu = tappableIn<OptionDialog>(map)) {
+                if (!tapButton(menu->getPanel(), "button_all_opt_profile_1")) {
+                    say("pomu_host: the option menu's profile entry takes no tap");
+                    return false;
+                }
+                step = Step::PROFILE_SHOWN;
+            }
             break;
         case Step::PROFILE_SHOWN:
             if (ProfileDialog* profile = tappableIn<ProfileDialog>(map)) {
                 say(describeProfile(profile));
                 profile->close(E_RESULT_OK);
+                step = Step::CLOSE_OPTIONS;
+            }
+            break;
+        case Step::CLOSE_OPTIONS:
+            if (OptionDialog* menu = tappableIn<OptionDialog>(map)) {
+                menu->close(E_RESULT_OK);
                 step = Step::TO_RANKING;
             }
             break;

@@ -147,10 +147,13 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
                                         "open help index at page 9", "help page 9 on top of the index: closed",
                                         "help index at page 9: closed", "close options",
                                         "pomu_host: the options closed; config.dat written"}));
-    // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
+    // My profile (its login days counting today's login bonus) from the map's options and from the friend window, whose
     // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
     const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), myProfile), 2) << ::testing::PrintToString(lines);
+    const auto fromOptions = std::find(lines.begin(), lines.end(), "open my profile from the options");
+    ASSERT_GE(std::distance(fromOptions, lines.end()), 2) << ::testing::PrintToString(lines);
+    EXPECT_EQ(fromOptions[1], myProfile) << "the option menu's profile entry";
     const auto window = std::find(lines.begin(), lines.end(), "friend window: friends 1/50, recommended player-riku Riku");
     ASSERT_NE(window, lines.end()) << ::testing::PrintToString(lines);
     for (const char* step : {"search friend code S0RA42", "found: player-sora Sora", "friend request sent to Sora",
