@@ -10,28 +10,9 @@
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 
-#include <cctype>
-#include <cstdio>
-
 namespace {
 
 constexpr const char* LOGO_PART = "ui_qr_logo";
-
-// The code comes with an outside link: it stays one segment of the banner's path.
-std::string pathSegment(const std::string& text)
-{
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char escaped[4];
-        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-        out += escaped;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -40,8 +21,9 @@ std::string SpecialEventBanner::getUrl()
     const GameManager* manager = GameManager::getInstance();
     const std::string language =
         LocalizedManager::getLanguageCode(LocalizedManager::getInstance()->getCurrentLanguage());
+    // The code comes with an outside link: it stays one segment of the banner's path.
     return manager->getSpecialEventBannerUrl() + "etc/spget/" + language + "/" +
-           pathSegment(manager->getSpecialEventCode()) + ".png";
+           CommonUtil::urlEncode(manager->getSpecialEventCode()) + ".png";
 }
 
 void SpecialEventBanner::setBanner(BaseWnd* notice, AnimationPlayer* player)

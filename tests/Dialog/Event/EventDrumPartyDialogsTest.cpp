@@ -37,11 +37,6 @@ using pomutest::UiPart;
 void writeDrumPartyProject()
 {
     PartPlacer place;
-    const auto list = [](std::vector<UiPart> parts) {
-        parts.emplace_back("anc_list_item", "null", -290, 500);
-        parts.emplace_back("scroll_area", "null", 0, 0, 580, 1000);
-        return parts;
-    };
     std::vector<UiPart> table;
     for (const char* gift : {"layout_set_gift_fes_set_gift_3_2", "layout_set_gift_fes_set_gift_1_1",
                              "layout_set_gift_fes_set_gift_1_2"})
@@ -57,7 +52,7 @@ void writeDrumPartyProject()
                              "i:dlg_dramparty_ranking_3=ranking/main",
                              "i:dlg_dramparty_ranking_reward=rewardtable/main"}),
                 {UiAnime("ranking_1_matching"), UiAnime("ranking_3_totalling"), UiAnime("ranking_reward")}),
-         UiPack("ranking", list(place.parts({"b:button_all_event_tuto", "b:button_reward"})), {UiAnime("main")}),
+         UiPack("ranking", withListPanel(place.parts({"b:button_all_event_tuto", "b:button_reward"})), {UiAnime("main")}),
          UiPack("set_user_dramparty",
                 {UiPart(EventDrumPartyRankingDialog::PROFILE_BUTTON, "button", 60, 60),
                  UiPart("set_itemrank", "instance", 0, 0, 0, 0, "rank/main"),
@@ -68,7 +63,7 @@ void writeDrumPartyProject()
          UiPack("anm_dlg_dramparty_reward",
                 place.parts({"b:button_common_close2_1", "i:dlg_itemrank_reward=receipt/main"}),
                 {UiAnime("dlg_reward_get")}),
-         UiPack("receipt", list({UiPart("set_dramparty", "instance", 0, 0, 0, 0, "rank/main")}), {UiAnime("main")}),
+         UiPack("receipt", withListPanel({UiPart("set_dramparty", "instance", 0, 0, 0, 0, "rank/main")}), {UiAnime("main")}),
          UiPack("set_get_item",
                 {UiPart("ui_gifticon_coin"), UiPart("ch_0000_r", "null", 0, 0, 100, 100),
                  UiPart("num_set_right_num_6digit_1", "instance", 0, 0, 0, 0, "digits/main")},
@@ -106,9 +101,7 @@ class EventDrumPartyDialogsTest : public GiftDialogTest
     /// One member summary of the reply.
     static std::string member(const std::string& id, int deleted = 0)
     {
-        return R"({"playerId":")" + id + R"(","userName":"name )" + id + R"(","pictureId":1,"titleId":0,"totalLoginDays":1,"stageId":1,"stageFlagCount":0,)"
-               R"("stageGreatFlagCount":0,"stageRainbowFlagCount":0,"deleteAccountFlag":)" +
-               std::to_string(deleted) + "}";
+        return playerSummaryJson(id, R"(,"deleteAccountFlag":)" + std::to_string(deleted));
     }
     void replyRanking(const std::vector<std::string>& entries, const std::vector<std::string>& members,
                       const std::string& rewards = "[]")

@@ -49,9 +49,8 @@ using pomutest::UiPart;
 void writeFlagProject()
 {
     PartPlacer place;
-    std::vector<UiPart> mission = place.parts({"b:button_common_close2", "b:button_all_get_all", "b:button_all_event_tuto"});
-    mission.emplace_back("anc_list_item", "null", -290, 500);
-    mission.emplace_back("scroll_area", "null", 0, 0, 580, 1000);
+    const std::vector<UiPart> mission = withListPanel(
+        place.parts({"b:button_common_close2", "b:button_all_get_all", "b:button_all_event_tuto"}));
     pomutest::writeLenientUiProject(
         "ui/ui_area_event_renewal.ssbp",
         {UiPack("anm_dlg_flag_chg",

@@ -34,11 +34,6 @@ using pomutest::UiPart;
 void writeItemRankProject()
 {
     PartPlacer place;
-    const auto list = [](std::vector<UiPart> parts) {
-        parts.emplace_back("anc_list_item", "null", -290, 500);
-        parts.emplace_back("scroll_area", "null", 0, 0, 580, 1000);
-        return parts;
-    };
     std::vector<UiPart> table;
     for (const char* gift : {"layout_set_gift_itemrank_1_1", "layout_set_gift_itemrank_2_1"})
         table.emplace_back(gift, "instance", 0, 0, 0, 0, "gift/main");
@@ -51,7 +46,7 @@ void writeItemRankProject()
                              "i:dlg_itemrank_reward=tableouter/main"}),
                 {UiAnime("dlg_itemrank_ranking"), UiAnime("dlg_itemrank_reward")}),
          UiPack("ranking",
-                list(place.parts({"b:button_all_event_tuto_2", "b:button_itemrank_reward",
+                withListPanel(place.parts({"b:button_all_event_tuto_2", "b:button_itemrank_reward",
                                   "i:dlg_itemrank_reward=holder/main"})),
                 {UiAnime("main")}),
          UiPack("holder", {}, {UiAnime("main")}),
@@ -65,7 +60,7 @@ void writeItemRankProject()
          UiPack("digits", {}, {UiAnime("main")}),
          UiPack("anm_dlg_itemrank_reward", place.parts({"b:button_common_close2_1", "i:dlg_itemrank_reward=receipt/main"}),
                 {UiAnime("dlg_fesreward_get")}),
-         UiPack("receipt", list({UiPart("set_itemrank", "instance", 0, 0, 0, 0, "rank/main")}), {UiAnime("main")}),
+         UiPack("receipt", withListPanel({UiPart("set_itemrank", "instance", 0, 0, 0, 0, "rank/main")}), {UiAnime("main")}),
          UiPack("set_get_item",
                 {UiPart("ui_gifticon_coin"), UiPart("ch_0000_r", "null", 0, 0, 100, 100),
                  UiPart("num_set_right_num_6digit_1", "instance", 0, 0, 0, 0, "digits/main")},
@@ -98,12 +93,7 @@ class EventItemRankingDialogsTest : public GiftDialogTest
         return R"({"playerId":")" + id + R"(","rank":)" + std::to_string(rank) + R"(,"useItemCnt":)" +
                std::to_string(count) + "}";
     }
-    static std::string member(const std::string& id)
-    {
-        return R"({"playerId":")" + id + R"(","userName":"name )" + id +
-               R"(","pictureId":1,"titleId":0,"totalLoginDays":1,"stageId":1,"stageFlagCount":0,)"
-               R"("stageGreatFlagCount":0,"stageRainbowFlagCount":0})";
-    }
+    static std::string member(const std::string& id) { return playerSummaryJson(id); }
     void replyRanking(const std::string& entries, const std::string& members, const std::string& rewards = "[]")
     {
         server.on("/event/eventItemUseRanking",

@@ -83,10 +83,7 @@ class GogoPomuDialogsTest : public GiftDialogTest
     {
         std::string list;
         for (const auto& [id, count] : members)
-            list += (list.empty() ? "" : ",") + std::string(R"({"playerId":")") + id + R"(","userName":"name )" + id +
-                    R"(","pictureId":1,"titleId":0,"totalLoginDays":1,"stageId":1,"stageFlagCount":0,)"
-                    R"("stageGreatFlagCount":0,"stageRainbowFlagCount":0,"serialClearCount":)" +
-                    std::to_string(count) + "}";
+            list += (list.empty() ? "" : ",") + playerSummaryJson(id, R"(,"serialClearCount":)" + std::to_string(count));
         server.on("/gogoPomu/getGogoPomuInfo",
                   pomuserver::Reply(R"({"serialClearCount":)" + std::to_string(myCount) +
                                     R"(,"playerNum":120,"failedPlayerNum":30,"clearKeepingPlayerList":[)" + list + "]}"));

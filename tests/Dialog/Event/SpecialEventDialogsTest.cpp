@@ -50,6 +50,7 @@ class SpecialEventDialogsTest : public GiftDialogTest
              UiPack("content", content, {UiAnime("main")}),
              UiPack("name", {UiPart("systemfont_name_1"), UiPart("systemfont_name_2")}, {UiAnime("main")})},
             {}, {UiCellMap{"ch_dummy", {"ch_0000_r"}}});
+        LocalizedManager::getInstance()->setCurrentLanguage(engine::LanguageType::JAPANESE);
         GameManager::getInstance()->setSpecialEventBannerUrl(server.baseUrl() + "/banner/");
         GameManager::getInstance()->clearSpecialEventRewardList();
     }
