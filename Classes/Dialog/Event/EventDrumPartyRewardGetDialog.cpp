@@ -3,10 +3,10 @@
 #include "Data/EventInfo.h"
 #include "Data/RewardData.h"
 #include "Dialog/Event/EventRankingParts.h"
+#include "Dialog/Event/EventRewardRowsSource.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
-#include "UI/_ListDataSource.h"
 
 namespace {
 
@@ -14,31 +14,11 @@ constexpr const char* PANEL = "dlg_itemrank_reward";
 
 std::vector<const RewardData*> s_rows;
 
-class RewardListDataSource : public _ListDataSource
+class RewardListDataSource : public EventRewardRowsSource
 {
   public:
-    ssize_t numberOfCellsInTableView(engine::ui::TableView* /*table*/) override
-    {
-        return static_cast<ssize_t>(s_rows.size());
-    }
-    engine::Size cellSizeForTable(engine::ui::TableView* /*table*/) override { return engine::Size(580, 100); }
+    RewardListDataSource() : EventRewardRowsSource(s_rows) {}
     std::string getDataKey() override { return "ui_menu_dramparty"; }
-    std::string getAnmName(ssize_t idx) override
-    {
-        const RewardData* reward = rowAt(idx);
-        return EventRankingParts::rewardRowAnimation(reward ? reward->getCommodityId() : 0);
-    }
-    void playerSetting(AnimationPlayer* player, ssize_t idx) override
-    {
-        if (const RewardData* reward = rowAt(idx))
-            EventRankingParts::setRewardRow(player, *reward);
-    }
-
-  private:
-    static const RewardData* rowAt(ssize_t idx)
-    {
-        return idx >= 0 && static_cast<size_t>(idx) < s_rows.size() ? s_rows[static_cast<size_t>(idx)] : nullptr;
-    }
 };
 
 } // namespace
