@@ -18,6 +18,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/network/Downloader.h"
+#include "engine/network/HttpClient.h"
 
 #include <md5.h>
 #include <sha2.h>
@@ -535,7 +536,10 @@ void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLoc
     }
     batch.skipErrors = skipErrors;
     batch.completion = completion;
-    batch.downloader = std::make_unique<engine::network::Downloader>();
+    // Pictures come from the game's own servers: the roots the client trusts for its requests apply.
+    engine::network::DownloaderHints hints;
+    hints.caFile = engine::network::HttpClient::getInstance()->getSSLVerification();
+    batch.downloader = std::make_unique<engine::network::Downloader>(hints);
     batch.downloader->onFileTaskSuccess = [](const engine::network::DownloadTask& task) {
         const bool ok = !isPicturePath(task.storagePath) || isPngFile(task.storagePath);
         if (!ok)

@@ -378,6 +378,8 @@ public:
 
     // --- Downloads ---
 
+    /// Percent-encodes every byte but the unreserved characters of RFC 3986.
+    [[nodiscard]] static std::string urlEncode(const std::string& text);
     /// The local picture path of a URL: the temporary directory plus the text after its last "/";
     /// empty when the URL holds no ".png".
     [[nodiscard]] static std::string urlToPath(const std::string& url);

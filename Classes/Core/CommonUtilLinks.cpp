@@ -26,22 +26,6 @@ namespace {
 constexpr int TRACKING_DENIED = 2;
 constexpr int TRACKING_NOT_DETERMINED = 0;
 
-// Percent-encodes every byte but the unreserved characters of RFC 3986.
-std::string urlEncode(const std::string& text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char escaped[4];
-        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-        out += escaped;
-    }
-    return out;
-}
-
 // Whether a host setting has the form "https://name[:port]".
 bool isHttpsHost(const std::string& host)
 {
@@ -82,6 +66,21 @@ const std::string& myPlayerId()
 }
 
 } // namespace
+
+std::string CommonUtil::urlEncode(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+        out += escaped;
+    }
+    return out;
+}
 
 // --- Pages of my player ---
 

@@ -299,4 +299,19 @@ void GiftDialogTest::loadMedalFrame(int titleId)
     _medalFrames.push_back(name);
 }
 
+std::string playerSummaryJson(const std::string& playerId, const std::string& extra)
+{
+    return R"({"playerId":")" + playerId + R"(","userName":"name )" + playerId +
+           R"(","pictureId":1,"titleId":0,"totalLoginDays":1,"stageId":1,"stageFlagCount":0,)"
+           R"("stageGreatFlagCount":0,"stageRainbowFlagCount":0)" +
+           extra + "}";
+}
+
+std::vector<pomutest::UiPart> withListPanel(std::vector<pomutest::UiPart> parts)
+{
+    parts.emplace_back("anc_list_item", "null", -290, 500);
+    parts.emplace_back("scroll_area", "null", 0, 0, 580, 1000);
+    return parts;
+}
+
 } // namespace dialogtest

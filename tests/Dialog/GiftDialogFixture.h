@@ -14,6 +14,11 @@ namespace dialogtest {
 
 /// The currency and gift events these dialogs raise, in the order a capture lists them.
 std::vector<std::string> giftEventNames();
+/// A player summary as ranking replies carry it: the id, the name "name <id>", picture 1, and the extra
+/// members (written with their leading comma).
+[[nodiscard]] std::string playerSummaryJson(const std::string& playerId, const std::string& extra = "");
+/// The parts of a list panel: the parts plus "anc_list_item" and a "scroll_area" of 580 x 1000.
+[[nodiscard]] std::vector<pomutest::UiPart> withListPanel(std::vector<pomutest::UiPart> parts);
 
 class GiftDialogTest : public DialogTestBase
 {

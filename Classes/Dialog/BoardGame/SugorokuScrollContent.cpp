@@ -12,13 +12,19 @@ constexpr const char* DATA_KEY = "ui_menu_sugoroku";
 bool SugorokuScrollContent::build(AnimationPlayer* layout, const std::string& animation,
                                   engine::ui::ScrollViewDelegate* delegate)
 {
+    return build(layout, DATA_KEY, animation, delegate);
+}
+
+bool SugorokuScrollContent::build(AnimationPlayer* layout, const std::string& dataKey, const std::string& animation,
+                                  engine::ui::ScrollViewDelegate* delegate)
+{
     if (!layout)
         return false;
     layout->setCascadeOpacityEnabled(true);
     ss::PartState area;
     if (!layout->getPartState(area, "scroll_area"))
         return false;
-    AnimationPlayer* content = AnimationPlayer::create(DATA_KEY);
+    AnimationPlayer* content = AnimationPlayer::create(dataKey);
     if (!content)
         return false;
     content->play(animation, 0, 0);

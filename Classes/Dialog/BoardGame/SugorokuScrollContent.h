@@ -18,6 +18,9 @@ class SugorokuScrollContent
     /// layout is missing or has no "scroll_area".
     bool build(AnimationPlayer* layout, const std::string& animation,
                engine::ui::ScrollViewDelegate* delegate);
+    /// The same with an animation of another file's data key.
+    bool build(AnimationPlayer* layout, const std::string& dataKey, const std::string& animation,
+               engine::ui::ScrollViewDelegate* delegate);
     /// The scroll bar follows the view.
     void refresh();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The star challenges of a dinner stage; its board of challenges is the dinner map's own. Closes with 1.
+// The star-challenge board of a dinner stage: up to three challenges by id, each with its text, its ruby or
+// coin reward and whether it is achieved. Closes with 1.
 
 #include "UI/BaseDialog.h"
 
@@ -9,10 +10,16 @@
 class DinnerChallengeDialog : public BaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    static constexpr int MAX_CHALLENGES = 3;
+
+    /// A new board of the stage; null when init fails.
     static DinnerChallengeDialog* createWithStageId(int stageId);
     bool initWithStageId(int stageId);
     [[nodiscard]] int getStageId() const { return _stageId; }
+    /// Fills the board from the stage's challenges and my record of it.
+    void setLayout();
+    /// Whether a challenge of the stage is achieved: played, and not among its open challenges.
+    [[nodiscard]] static bool isAchieved(int stageId, int challengeId);
 
   protected:
     DinnerChallengeDialog() = default;

@@ -1,5 +1,14 @@
 #include "Dialog/Event/GogoPomuMemberEndDialog.h"
 
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/GogoPomuInfo.h"
+#include "UI/Player/AnimationPlayer.h"
+
+namespace {
+constexpr const char* OWN_RESULT = "set_user_gogo_pomupomu_own";
+}
+
 GogoPomuMemberEndDialog* GogoPomuMemberEndDialog::create()
 {
     auto* dialog = new GogoPomuMemberEndDialog();
@@ -11,7 +20,29 @@ GogoPomuMemberEndDialog* GogoPomuMemberEndDialog::create()
     return dialog;
 }
 
-void GogoPomuMemberEndDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+int GogoPomuMemberEndDialog::getMySerialClearCoun() const
 {
-    settings.push_back({"dlg_gogo_pomupomu_member_end", "button_common_ok_1", E_RESULT_OK});
+    return GogoPomuInfo::getInstance()->getBeforeSerialClearCount();
+}
+
+bool GogoPomuMemberEndDialog::init()
+{
+    if (!GogoPomuMemberDialog::init())
+        return false;
+    setEndMode(true);
+    callFuncAfterDelay(2.0f, [] { EventManager::dispatch(EventName::EVENT_GOGO_POMU_END_ANIMATION); });
+    AnimationPlayer* layout = getLayout();
+    AnimationPlayer* own = layout && layout->spriteOfPart(OWN_RESULT) ? layout->playerOfPart(OWN_RESULT) : nullptr;
+    if (!own)
+        return true;
+    own->animePause();
+    callFuncAfterDelay(1.5f, [own] { own->animeResume(); });
+    getEventManager().addListener(EventName::EVENT_GOGO_POMU_UPDATE_LIST, [this, own](engine::EventCustom*) {
+        const auto& rows = getRows();
+        if (rows.empty() || !own->spriteOfPart("set_user_gogo_pomupomu_set_use_1"))
+            return;
+        setMemberRow(own->playerOfPart("set_user_gogo_pomupomu_set_use_1"), rows.front(), true,
+                     getMySerialClearCoun());
+    });
+    return true;
 }

@@ -1,22 +1,22 @@
 #pragma once
-// Tells that the serial-clear challenge ended with the others still in it; OK closes with 0.
+// The member list after my last chance of the challenge: my own result (the top row drawn with my badge of
+// the streak I had) resumes 1.5 s after it opens, and 2 s after it my row plays its end animation.
+// Closes with 1.
 
-#include "UI/NoTutorialBaseDialog.h"
+#include "Dialog/Event/GogoPomuMemberDialog.h"
 
 #include <string>
-#include <vector>
 
-class GogoPomuMemberEndDialog : public NoTutorialBaseDialog
+class GogoPomuMemberEndDialog : public GogoPomuMemberDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    /// A new list; null when init fails.
     static GogoPomuMemberEndDialog* create();
+    bool init() override;
+    [[nodiscard]] int getMySerialClearCoun() const override;
 
   protected:
     GogoPomuMemberEndDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_gogo_pomupomu.ssbp"; }
-    std::string getDataKey() override { return "ui_gogo_pomupomu"; }
-    std::string getSsaeName() override { return "anm_dlg_gogo_pomupomu"; }
-    std::string getMotionName() override { return "dlg_gogo_pomupomu_member_end"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
+    std::string getMotionName() override { return "member_3"; }
+    [[nodiscard]] std::string getLayoutName() const override { return "gogo_pomupomu_member_3"; }
 };

@@ -1,5 +1,9 @@
 #include "Dialog/Event/GogoPomuMemberFailDialog.h"
 
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
+#include "Data/GogoPomuInfo.h"
+
 GogoPomuMemberFailDialog* GogoPomuMemberFailDialog::create()
 {
     auto* dialog = new GogoPomuMemberFailDialog();
@@ -11,7 +15,13 @@ GogoPomuMemberFailDialog* GogoPomuMemberFailDialog::create()
     return dialog;
 }
 
-void GogoPomuMemberFailDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+int GogoPomuMemberFailDialog::getMySerialClearCoun() const
 {
-    settings.push_back({"dlg_gogo_pomupomu_member_fail", "button_common_ok_1", E_RESULT_OK});
+    return GogoPomuInfo::getInstance()->getBeforeSerialClearCount();
+}
+
+void GogoPomuMemberFailDialog::onEnter()
+{
+    GogoPomuMemberDialog::onEnter();
+    callFuncAfterDelay(1.5f, [] { EventManager::dispatch(EventName::EVENT_GOGO_POMU_FAIL_ANIMATION); });
 }

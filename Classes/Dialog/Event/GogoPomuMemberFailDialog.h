@@ -1,22 +1,21 @@
 #pragma once
-// Tells that the serial-clear challenge failed; OK closes with 0.
+// The member list after a play that broke my streak: my badge shows the streak I had and, 1.5 s after the
+// list enters, plays its removal. Closes with 1.
 
-#include "UI/NoTutorialBaseDialog.h"
+#include "Dialog/Event/GogoPomuMemberDialog.h"
 
 #include <string>
-#include <vector>
 
-class GogoPomuMemberFailDialog : public NoTutorialBaseDialog
+class GogoPomuMemberFailDialog : public GogoPomuMemberDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    /// A new list; null when init fails.
     static GogoPomuMemberFailDialog* create();
+    [[nodiscard]] int getMySerialClearCoun() const override;
+    void onEnter() override;
 
   protected:
     GogoPomuMemberFailDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_gogo_pomupomu.ssbp"; }
-    std::string getDataKey() override { return "ui_gogo_pomupomu"; }
-    std::string getSsaeName() override { return "anm_dlg_gogo_pomupomu"; }
-    std::string getMotionName() override { return "dlg_gogo_pomupomu_member_fail"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override;
+    std::string getMotionName() override { return "member_2"; }
+    [[nodiscard]] std::string getLayoutName() const override { return "gogo_pomupomu_member_2"; }
 };

@@ -1,22 +1,23 @@
 #pragma once
-// Tells that the special event has ended; OK closes with 0.
+// Tells that the special event has ended, with the special event's banner. Closes with 0.
 
-#include "UI/NoTutorialBaseDialog.h"
+#include "UI/BaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class SpecialEventEndDialog : public NoTutorialBaseDialog
+class SpecialEventEndDialog : public BaseDialog
 {
   public:
     /// A new dialog; null when init fails.
     static SpecialEventEndDialog* create();
+    bool init() override;
 
   protected:
     SpecialEventEndDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_main"; }
-    std::string getSsaeName() override { return "anm_dlg_special_event"; }
-    std::string getMotionName() override { return "dlg_special_event_end"; }
+    std::string getSsbpPath() override { return "ui/ui_qr.ssbp"; }
+    std::string getDataKey() override { return "ui_qr"; }
+    std::string getSsaeName() override { return "anm_dlg_qr_end"; }
+    std::string getMotionName() override { return "dlg_qr_end"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 };
