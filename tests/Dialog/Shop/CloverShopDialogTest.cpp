@@ -182,6 +182,33 @@ TEST_F(CloverShopDialogTest, TheServersSaleChangeClosesTheConfirmationAndTheShop
     EXPECT_FALSE(LoadModalWnd::isOpen());
 }
 
+TEST_F(CloverShopDialogTest, ARefusalTheServerLetsThroughBuysNothingAndTheConfirmationStays)
+{
+    // The purchase carries the stage being played: an event that ended meanwhile is refused with 10902.
+    server.on(BUY, pomuserver::Reply("{}", 10902));
+    setPlayer(R"("ruby": 100, "clover": 0)");
+    int gains = 0;
+    EventManager events;
+    events.addListener(EventName::EVENT_PLAY_GET_CLOVER, [&gains](engine::EventCustom*) { ++gains; });
+    CloverShopDialog* shop = openCloverShop();
+    ASSERT_NE(shop, nullptr);
+    tap(panel(shop), "button_num_ruby_change_2");
+    CloverBuyConfirmDialog* ask = front<CloverBuyConfirmDialog>(shop);
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(stepUntil([ask] { return ask->isTapable(); }));
+    tap(ask->getMainPlayer()->playerOfPart("dlg_clover_ask_2"), "button_common_ok_1");
+    ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    EXPECT_NE(message()->getMessage().find("10902"), std::string::npos) << message()->getMessage();
+    EXPECT_EQ(front<CloverBoughtDialog>(ask), nullptr) << "no bought notice";
+    EXPECT_EQ(gains, 0);
+    EXPECT_EQ(me->getClover(), 0);
+    answer(message(), E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([ask] { return ask->isTapable(); })) << "the confirmation can be tapped again";
+    EXPECT_FALSE(ask->isClosing());
+    EXPECT_TRUE(codes.empty()) << "the shop stays";
+    EXPECT_EQ(sent(BUY), 1u);
+}
+
 TEST_F(CloverShopDialogTest, TheVideosOutcomeSendsItsMovieStatusesAndEndsInTheRewardNotice)
 {
     struct Case
