@@ -6,6 +6,7 @@
 #include "host/DemoRunOptions.h"
 #include "host/DemoRunFest.h"
 #include "host/DemoRunMap.h"
+#include "host/DemoRunMission.h"
 #include "host/DemoRunShop.h"
 
 #include "App/BaseScene.h"
@@ -20,6 +21,7 @@
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GachaInfo.h"
+#include "Data/TutorialInfo.h"
 #include "Dialog/Gacha/GachaConfirmDialog.h"
 #include "Dialog/Gacha/GachaResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
@@ -450,15 +452,21 @@ struct StoredSet {
     }
 };
 
-void scriptServer(pomuserver::GameServer& server, const SampleData& data, StoredSet& stored)
+void scriptServer(pomuserver::GameServer& server, const SampleData& data, StoredSet& stored,
+                  const MissionServer& missions)
 {
     using pomuserver::Reply;
     server.on("/master/getMasterVersion", Reply(R"({"masterVersion":")" + data.masterVersion + R"("})"));
     server.on("/master/getAllMasterData", Reply(data.master));
-    server.on("/login/newPlayer", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
-                                        R"(","userKey":"demo-user-key","playerData":)" + data.player + "}"));
-    server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
-                                    R"(","playerData":)" + data.player + "}"));
+    // Both logins hand over the tutorial log and, in the player data, the area mission progress the server keeps.
+    server.on("/login/newPlayer", [&data, missions](const pomuserver::ReceivedRequest&) {
+        return Reply(R"({"token":"demo-token","playerId":")" + data.playerId + R"(","userKey":"demo-user-key",)" +
+                     missions.loginMembers() + R"(,"playerData":)" + missions.playerData(data.player) + "}");
+    });
+    server.on("/login/login", [&data, missions](const pomuserver::ReceivedRequest&) {
+        return Reply(R"({"token":"demo-token","playerId":")" + data.playerId + R"(",)" + missions.loginMembers() +
+                     R"(,"playerData":)" + missions.playerData(data.player) + "}");
+    });
     server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
     // The stage start dialog's ranking, the layout of the stage and the play itself.
     server.on("/stagePlay/stageScoreRanking", Reply(R"({"worldRank":1})"));
@@ -551,20 +559,23 @@ int runStart(const DemoOptions& options)
     GiftSample gifts;
     DojoSample dojo;
     FriendSample friendSample;
+    MissionSample missions;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
         gifts = GiftSample::load(options.resourcesDir, data.master);
         dojo = DojoSample::load(options.resourcesDir, data.master);
         events.add(dojo.events);
         friendSample = FriendSample::load(options.resourcesDir);
+        missions = MissionSample::load(options.resourcesDir, data.master);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
     }
+    const MissionServer missionServer(missions);
     pomuserver::GameServer server;
     StoredSet stored;
     std::shared_ptr<FriendServerState> friendState;
-    scriptServer(server, data, stored);
+    scriptServer(server, data, stored, missionServer);
     scriptEventServer(server, events);
     const std::shared_ptr<SamplePurse> purse = SamplePurse::of(data.player);
     scriptShopServer(server, data.master, purse);
@@ -572,6 +583,7 @@ int runStart(const DemoOptions& options)
     scriptDojoServer(server, dojo);
     scriptFriendServer(server, friendSample, friendState);
     scriptFestServer(server, data.playerId);
+    missionServer.script(server);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -587,9 +599,7 @@ int runStart(const DemoOptions& options)
 
     int result = 1;
     // The normal map prints its road's steps; the other kinds open as the map scene opens them.
-    MapScene::setMapWndFactory([print, &gifts](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
-        // The demo account has played its tutorials: its tutorial log holds them when its map opens.
-        seedTutorialLog(gifts);
+    MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
         if (type == MapScene::MapType::NORMAL)
             return DemoMapWnd::create(code, print);
         if (type == MapScene::MapType::DINNER)
@@ -628,6 +638,15 @@ int runStart(const DemoOptions& options)
         };
         int taps = 0;
         LoginBonusWalk loginBonus(print);
+        TalkWalk talk(print);
+        // The map plays the first-launch tutorial of a new account; the walk goes on once it has ended.
+        const auto firstLaunchPending = [] {
+            GameManager* manager = GameManager::getInstance();
+            return manager->getTutorialMast(FIRST_LAUNCH_TUTORIAL) != nullptr &&
+                   !manager->isCompletedTutorial(FIRST_LAUNCH_TUTORIAL);
+        };
+        bool firstLaunchTold = false;
+        bool firstLaunchKept = false;
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
@@ -653,7 +672,28 @@ int runStart(const DemoOptions& options)
             if (scene == "MapScene" && leg == Leg::TO_MAP) {
                 print("pomu_host: reached the map in " + std::to_string(director->getTotalFrames()) +
                       " frames");
+                std::string log;
+                for (int id : TutorialInfo::getInstance()->getPlayerTutorialLog())
+                    log += (log.empty() ? "" : ", ") + std::to_string(id);
+                print("tutorial log from the login: " + (log.empty() ? std::string("none") : log));
                 leg = Leg::LEAVING_MAP;
+            }
+            // The first-launch tutorial's talk, read as a player reads it.
+            if (talk.step())
+                continue;
+            if (!firstLaunchTold && leg != Leg::TO_MAP && !firstLaunchPending()) {
+                firstLaunchTold = true;
+                print("pomu_host: the first-launch tutorial has ended");
+            }
+            if (firstLaunchTold && !firstLaunchKept) {
+                const std::vector<int> kept = missionServer.tutorialLog();
+                if (std::find(kept.begin(), kept.end(), FIRST_LAUNCH_TUTORIAL) != kept.end()) {
+                    firstLaunchKept = true;
+                    std::string ids;
+                    for (int id : kept)
+                        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+                    print("the server keeps the tutorial log " + ids);
+                }
             }
             if (scene == "MapScene" && leg == Leg::BACK_TO_MAP && wnd && wnd->isTapable()) {
                 print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
@@ -770,17 +810,19 @@ int runStart(const DemoOptions& options)
                     continue;
                 }
             }
-            if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
+            if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable() && firstLaunchKept) {
                 if (!eventWalked) {
                     for (const std::string& line : describeMap(map))
                         print(line);
                     if (auto* normal = dynamic_cast<MapWndNormal*>(map))
                         for (const std::string& line : walkNormalMap(normal))
                             print(line);
-                    // Each shop through its plus button on the header, one clover refill bought; then the gift
-                    // box from the footer, everything received; then the event map through its side button and
+                    // Each shop through its plus button on the header, one clover refill bought; the area
+                    // missions from the map's mission button, what may be claimed claimed; then the gift box
+                    // from the footer, everything received; then the event map through its side button and
                     // back (the normal map is a new window then).
-                    if (!walkShops(print, deadline) || !walkGiftBox(print, deadline))
+                    if (!walkShops(print, deadline) || !walkAreaMissions(print, deadline) ||
+                        !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
                     if (!walkEventMap(print, deadline) || !walkFestMap(print, deadline) ||

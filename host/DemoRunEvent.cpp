@@ -1,4 +1,5 @@
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunGift.h"
 
 #include "host/DemoRunLegs.h"
 
@@ -85,22 +86,29 @@ std::string jsonText(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
-EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
+rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name, std::string& what)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / file;
+    const fs::path path = fs::path(resourcesDir) / "sample" / name;
+    what = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw SampleError(path.string() + ": cannot be read");
+        throw SampleError(what + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    const rapidjson::Document sample = parsed(text.str(), path.string());
+    return parsed(text.str(), what);
+}
+
+EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
+{
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, file, where);
     const auto tables = sample.FindMember("masterData");
     const auto events = sample.FindMember("eventList");
     if (tables == sample.MemberEnd() || !tables->value.IsObject() || events == sample.MemberEnd() ||
         !events->value.IsArray())
-        throw SampleError(path.string() + ": needs \"masterData\" (object) and \"eventList\" (array)");
+        throw SampleError(where + ": needs \"masterData\" (object) and \"eventList\" (array)");
 
-    addSampleTables(tables->value, path.string(), master);
+    addSampleTables(tables->value, where, master);
 
     EventSample out;
     out.eventList = jsonText(events->value);
@@ -202,6 +210,7 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
     engine::RefPtr<MapBaseWnd> left;
     StageRun stage("event", say);
+    LoginBonusWalk loginBonus(say);
     return runMapLeg(
         print, deadline, "the event map, its stage",
         [&](MapBaseWnd* map) {
@@ -276,7 +285,12 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             }
             return LegStep::GO_ON;
         },
-        [&stage](MapBaseWnd* map, BaseDialog* shown) { return stage.answer(map, shown); });
+        [&stage, &loginBonus](MapBaseWnd* map, BaseDialog* shown) {
+            // The login bonus cards of the first map whose notices run are passed as a player passes them.
+            if (loginBonus.step(map))
+                return DialogAnswer::ANSWERED;
+            return stage.answer(map, shown);
+        });
 }
 
 bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
@@ -294,6 +308,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
     const auto answer = [&say](MapBaseWnd* map, BaseDialog* shown) {
         if (!dynamic_cast<SugorokuIndoorMapWnd*>(map))
             return DialogAnswer::NOTICE;
+        if (!answerable(shown))
+            return DialogAnswer::ANSWERED;
         say("board-game dialog " + typeName(*shown) + ": closed");
         shown->close(E_RESULT_CANCEL);
         return DialogAnswer::ANSWERED;

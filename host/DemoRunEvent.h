@@ -15,9 +15,14 @@
 
 #include <rapidjson/document.h>
 
+#include "UI/BaseWnd.h"
+
+#include "engine/Node.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pomuserver {
 class GameServer;
@@ -43,6 +48,10 @@ struct EventSample
 /// hold are appended); `what` names the sample in errors; throws SampleError.
 void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
 
+/// The resources directory's "sample/<name>" read as a JSON object; `what` gets its path for errors; throws
+/// SampleError.
+[[nodiscard]] rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name,
+                                                 std::string& what);
 /// A JSON value as compact text.
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
 

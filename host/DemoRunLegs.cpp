@@ -72,6 +72,11 @@ bool press(AnimationPlayer* player, const std::string& part)
     return true;
 }
 
+bool answerable(BaseWnd* dialog)
+{
+    return dialog && dialog->isTapable() && !dialog->isClosing();
+}
+
 bool runMapLeg(const std::function<void(const std::string& line)>& print,
                std::chrono::steady_clock::time_point deadline, const std::string& what,
                const std::function<LegStep(MapBaseWnd* map)>& step,
@@ -100,12 +105,10 @@ bool runMapLeg(const std::function<void(const std::string& line)>& print,
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
         // The notices a map opens with are read and closed, as a player closes them.
         if (BaseDialog* shown = dialogIn(map)) {
-            if (!shown->isTapable() || shown->isClosing())
-                continue;
             const DialogAnswer answered = answer ? answer(map, shown) : DialogAnswer::NOTICE;
             if (answered == DialogAnswer::FAILED)
                 return false;
-            if (answered == DialogAnswer::NOTICE) {
+            if (answered == DialogAnswer::NOTICE && answerable(shown)) {
                 say("map notice " + typeName(*shown) + ": closed");
                 shown->close(E_RESULT_CANCEL);
             }
@@ -165,6 +168,10 @@ bool StageRun::playPuzzle(MapBaseWnd* map)
 DialogAnswer StageRun::answer(MapBaseWnd* map, BaseDialog* shown)
 {
     leavePuzzle(map);
+    const bool mine = (_state == State::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) ||
+                      (_state == State::RESULT_ROAD && dynamic_cast<ResultDialog*>(shown));
+    if (mine && !answerable(shown))
+        return DialogAnswer::ANSWERED; // its buttons come once it takes taps
     if (_state == State::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
         _say("play " + _kind + " stage " + std::to_string(_stageId));
         if (!press(shown->getMainPlayer(), "button_all_play_1")) {

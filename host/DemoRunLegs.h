@@ -13,6 +13,7 @@
 
 class AnimationPlayer;
 class BaseDialog;
+class BaseWnd;
 class MapBaseWnd;
 
 namespace pomuhost::maplegs {
@@ -36,6 +37,27 @@ template <typename T> T* openIn(engine::Node* root)
     }
     return nullptr;
 }
+/// The first direct child of the type, or null.
+template <typename T> T* childOf(engine::Node* parent)
+{
+    for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>())
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    return nullptr;
+}
+/// The first node of the type below a node, depth first, or null.
+template <typename T> T* below(engine::Node* root)
+{
+    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (T* deeper = below<T>(child))
+            return deeper;
+    }
+    return nullptr;
+}
+/// Whether a window or dialog takes taps and is not closing.
+[[nodiscard]] bool answerable(BaseWnd* dialog);
 /// The node's class name.
 [[nodiscard]] std::string typeName(const engine::Node& node);
 /// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
@@ -43,14 +65,14 @@ bool press(AnimationPlayer* player, const std::string& part);
 
 /// What a leg's step says after a frame: go on, back where it set out, or stopped (its reason printed).
 enum class LegStep { GO_ON, DONE, FAILED };
-/// What a leg makes of a dialog the map shows: a notice to close, one it answered, or stopped (its reason
-/// printed).
+/// What a leg makes of a dialog the map shows: a notice (closed once it takes taps), one it has dealt with this
+/// frame (answered, or waited for), or stopped (its reason printed).
 enum class DialogAnswer { NOTICE, ANSWERED, FAILED };
 /// Runs the engine's main loop itself, printing scene changes and closing the notices a map opens with, and
 /// after each frame asks the step with the running map window (null outside the map scene): true once it
 /// says DONE; false when it says FAILED, the game shows a message or the deadline passes (the reason
-/// printed, `what` naming the place the leg went to). A tappable dialog on the map goes to `answer` first,
-/// when given; what it leaves a notice is closed.
+/// printed, `what` naming the place the leg went to). A dialog on the map goes to `answer` first, when given;
+/// what it leaves a notice is closed once it takes taps.
 bool runMapLeg(const std::function<void(const std::string& line)>& print,
                std::chrono::steady_clock::time_point deadline, const std::string& what,
                const std::function<LegStep(MapBaseWnd* map)>& step,

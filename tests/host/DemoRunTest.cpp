@@ -176,7 +176,37 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_NE(buttons->find("button_all_option_1"), std::string::npos) << *buttons;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "map badges: badge_new_pomu"), lines.end())
         << "companions never shown in the book";
-    // The day's first map passes its login bonus: today's stamp and reward, then the total days' stamp and reward.
+    // A new account's first map plays the first-launch tutorial to its end: each talk row read, one tap to show
+    // it whole and one to move on; the account's finished tutorials came with the login, and the server keeps
+    // the completion it was sent.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "tutorial log from the login: 10303"), lines.end());
+    const auto talk = std::find(lines.begin(), lines.end(), "tutorial talk 10101 row 0: Welcome to the world of the Pomu!");
+    ASSERT_NE(talk, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(talk, lines.end()), 6);
+    EXPECT_EQ(std::vector<std::string>(talk + 1, talk + 6),
+              (std::vector<std::string>{"tutorial talk 10101 row 1: Tap two or more linked Pomu of one kind to clear them.",
+                                        "tutorial talk 10101 row 2: Every area has its missions and their rewards.",
+                                        "tutorial talk 10102 row 0: Off you go!",
+                                        "pomu_host: the first-launch tutorial has ended",
+                                        "the server keeps the tutorial log 10303, 10101"}));
+    EXPECT_LT(std::distance(lines.begin(), talk),
+              std::distance(lines.begin(), std::find(lines.begin(), lines.end(), "map window: create code 9, kind 0")))
+        << "before the walk goes on";
+    // The area missions from the map's mission button: the claimable one claimed, its reward shown, the area's
+    // closing mission a step further.
+    const auto area = std::find(lines.begin(), lines.end(), "open area missions of area 1");
+    ASSERT_NE(area, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(area, lines.end()), 7);
+    EXPECT_EQ(std::vector<std::string>(area + 1, area + 7),
+              (std::vector<std::string>{
+                  "area missions: 1001 Clear the area's stages 4/4 claimable; 1002 Earn 10 flags in the area 9/10; "
+                  "1009 Complete the area's missions 1/3; 1003 Clear a stage with 3 flags 1/1 received",
+                  "claim all area missions", "area mission rewards: commodity 503 x1",
+                  "area missions now: 1001 Clear the area's stages 4/4 received; 1002 Earn 10 flags in the area 9/10; "
+                  "1009 Complete the area's missions 2/3; 1003 Clear a stage with 3 flags 1/1 received",
+                  "close area missions", "pomu_host: back on the map from the area missions"}));
+    // The first map whose notices run (the first-launch tutorial takes the first one over) passes the login
+    // bonus: today's stamp and reward, then the total days' stamp and reward.
     const auto card = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("login bonus card ", 0) == 0;
     });
@@ -264,6 +294,11 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
          "sample_en"},
         {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"mission sample without its progress",
+         [](const fs::path& s) {
+             std::ofstream(s / "mission.json") << R"({"masterData":{},"completedTutorialList":[]})";
+         },
+         "mission.json"},
         {"gift sample without its gifts",
          [](const fs::path& s) { std::ofstream(s / "gift.json") << R"({"masterData":{},"loginBonus":{}})"; },
          "gift.json"},

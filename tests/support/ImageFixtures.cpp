@@ -2,6 +2,9 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "engine/Value.h"
 #include "engine/RefPtr.h"
 
@@ -107,6 +110,20 @@ bool writeSpriteSheet(const std::string& stem, const std::vector<std::tuple<std:
     engine::ValueMap sheet{{"frames", engine::Value(named)},
                            {"metadata", engine::Value(engine::ValueMap{{"textureFileName", engine::Value(texture)}})}};
     return engine::FileUtils::getInstance()->writeValueMapToFile(sheet, stem + ".plist");
+}
+
+void addScrollBarFrames()
+{
+    std::vector<unsigned char> rgba(32 * 32 * 4, 255);
+    auto* texture = new engine::Texture2D();
+    if (texture->initWithData(rgba.data(), rgba.size(), 32, 32)) {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 14, 20)),
+                              "ui_scroll_bar.png");
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 20, 15)),
+                              "ui_scroll_base.png");
+    }
+    texture->release();
 }
 
 } // namespace pomutest

@@ -13,6 +13,10 @@ namespace pomutest {
 /// Writes a width x height PNG of one colour to path; true on success.
 bool writeSolidPng(const std::string& path, int width, int height, const engine::Color4B& color);
 
+/// Puts the scroll bar's two frames ("ui_scroll_bar.png", "ui_scroll_base.png") into the sprite-frame cache, so
+/// lists and pages make their scroll bars.
+void addScrollBarFrames();
+
 /// Writes a PNG whose pixel (x, y) from the top-left has r = x, g = y, b = 7, a = 255.
 bool writeGradientPng(const std::string& path, int width, int height);
 
