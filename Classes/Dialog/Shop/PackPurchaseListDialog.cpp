@@ -58,6 +58,14 @@ std::map<int, std::unique_ptr<PackPurchaseTimer>>& timers()
     return running;
 }
 
+/// The shop the state above belongs to. A shop reopened with 10 is built before the closed one leaves, so
+/// the closed one must leave the fresh one's rows and timers alone.
+const PackPurchaseListDialog*& stateOwner()
+{
+    static const PackPurchaseListDialog* owner = nullptr;
+    return owner;
+}
+
 bool isCoin(int commodityId) { return commodityId == 501 || commodityId == 511; }
 bool isRuby(int commodityId) { return commodityId == 502 || commodityId == 512; }
 
@@ -393,6 +401,9 @@ PackPurchaseListDialog* PackPurchaseListDialog::createWithProductPackType(EProdu
 
 PackPurchaseListDialog::~PackPurchaseListDialog()
 {
+    if (stateOwner() != this)
+        return;
+    stateOwner() = nullptr;
     ResourcesManager::getInstance()->unloadRealGoodsTexture();
     timers().clear();
     listedIds().clear();
@@ -405,6 +416,7 @@ void PackPurchaseListDialog::getButtonSettings(std::vector<ButtonResult>& settin
 
 bool PackPurchaseListDialog::init()
 {
+    stateOwner() = this;
     if (!UiListBaseDialog::init())
         return false;
     if (_list)
@@ -527,7 +539,7 @@ engine::ui::TableView* PackPurchaseListDialog::makeListLayer()
 void PackPurchaseListDialog::tableCellWillRecycle(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
 {
     const std::vector<int>& ids = listedIds();
-    if (!cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= ids.size())
+    if (stateOwner() != this || !cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= ids.size())
         return;
     timers().erase(ids[static_cast<size_t>(cell->getIdx())]);
 }
@@ -612,6 +624,7 @@ void PackPurchaseListDialog::onEnter()
 void PackPurchaseListDialog::onExit()
 {
     UiListBaseDialog::onExit();
-    timers().clear();
+    if (stateOwner() == this)
+        timers().clear();
     EventManager::dispatch(EventName::EVENT_UPDATE_PACK_BADGE);
 }
