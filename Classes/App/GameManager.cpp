@@ -39,6 +39,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Profile/ProfileConnectDialog.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
 #include "Master/DinnerStageMast.h"
@@ -801,8 +802,7 @@ void GameManager::reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>&
             if (!data)
                 return;
             if (isLoginResultErrConnect()) {
-                CommonDialog::showErrorMessage(getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"),
-                                               getLocalizedString("LS_TEXT_DATA_LINK"));
+                showLinkErrorAndLinkScreen();
                 return;
             }
             takePlayerData(data->getResponseJson());
@@ -810,6 +810,18 @@ void GameManager::reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>&
                 callback(false);
         },
         userKey, providerId, providerToken);
+}
+
+void GameManager::showLinkErrorAndLinkScreen()
+{
+    // The link screen lets the player sign in again; the next login from the title sends that sign-in.
+    CommonDialog::showMessageDialog(
+        getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"), getLocalizedString("LS_TEXT_DATA_LINK"),
+        CommonDialog::TYPE_CLOSE, [](EResultCode) {
+            const auto toTitle = [](EResultCode) { GameManager::getInstance()->goToTitle(false); };
+            if (!BaseDialog::openDialog(ProfileConnectDialog::create(), toTitle, 0))
+                toTitle(E_RESULT_OK);
+        });
 }
 
 void GameManager::takePlayerData(const rapidjson::Value& reply)

@@ -501,6 +501,8 @@ class GameManager
 
     // The login with the stored user key, or a new player without one.
     void reqLoginOrNewPlayer(const std::function<void(bool newPlayer)>& callback);
+    // A login refused for its provider link: the message, then the link screen, then the title.
+    static void showLinkErrorAndLinkScreen();
     // A login-like reply's "playerData" rebuilds my player data.
     void takePlayerData(const rapidjson::Value& reply);
     // Event and board-game maps teach the event tutorials.

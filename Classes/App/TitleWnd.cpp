@@ -1,8 +1,13 @@
 #include "App/TitleWnd.h"
 
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "Core/LoadUserKeyError.h"
+#include "Core/LocalizedManager.h"
 #include "Core/Platform/LocalNotification.h"
 #include "Data/NoticeInfo.h"
+#include "Dialog/Profile/ProfileConnectDialog.h"
+#include "UI/CommonDialog.h"
 
 TitleWnd* TitleWnd::create()
 {
@@ -16,7 +21,43 @@ TitleWnd* TitleWnd::create()
     if (NoticeInfo* notices = GameManager::getInstance()->getNoticeInfo())
         notices->clearAllData();
     LocalNotification::requestNotificationPermission();
+    wnd->makeButton(wnd->getMainPlayer(), CONNECT_BUTTON, [wnd](AnimationPartSprite*) {
+        wnd->openDialogToFrontIfTapable([] { return ProfileConnectDialog::create(); }, nullptr);
+    });
+    wnd->_linkLostItsKey = recoverInterruptedLink();
     return wnd;
+}
+
+bool TitleWnd::recoverInterruptedLink()
+{
+    bool lostItsKey = false;
+    if (PlayerData::isLinkingFlag()) {
+        // A sign-in whose link never ended is not kept: the next login goes with the stored key alone.
+        PlayerData provider;
+        provider.checkConnectState();
+        provider.logoutAllConnect();
+        PlayerData::clearLinkingFlag();
+        bool keyStored = true;
+        try {
+            keyStored = !GameManager::loadUserKey().empty();
+        } catch (const LoadUserKeyError&) {
+            // Stored but unreadable: the login tells the player.
+        }
+        lostItsKey = !keyStored;
+    }
+    if (PlayerData::isUnlinkingFlag())
+        PlayerData::clearUnlinkingFlag();
+    return lostItsKey;
+}
+
+void TitleWnd::opened()
+{
+    SceneWnd::opened();
+    if (!_linkLostItsKey)
+        return;
+    _linkLostItsKey = false;
+    CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"),
+                                    getLocalizedString("LS_TEXT_DATA_LINK"), CommonDialog::TYPE_CLOSE, nullptr);
 }
 
 void TitleWnd::onTouchEnded(engine::Touch*, engine::Event*)

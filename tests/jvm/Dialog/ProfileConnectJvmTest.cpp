@@ -11,6 +11,8 @@
 
 #include "DialogServerJvmFixture.h"
 #include "App/BaseScene.h"
+#include "App/TitleScene.h"
+#include "App/TitleWnd.h"
 #include "Core/LocalizedManager.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -279,6 +281,8 @@ TEST_F(ProfileConnectJvmTest, EachRoadOfTheLinkGivesItsRequestsMarkersAndLastMes
             }
         }
         EXPECT_EQ(javaCalls().find("logout_OAuth()") != std::string::npos, c.signedOut) << javaCalls();
+        // The markers as the flow leaves them: a road to the title leaves its marker for the title to clear.
+        EXPECT_EQ(markers(), c.markersAfter);
         if (c.lastMessage.empty()) {
             EXPECT_EQ(message(), nullptr);
         } else {
@@ -287,7 +291,6 @@ TEST_F(ProfileConnectJvmTest, EachRoadOfTheLinkGivesItsRequestsMarkersAndLastMes
             pomutest::answerDialog(message(), E_RESULT_OK);
         }
         settle();
-        EXPECT_EQ(markers(), c.markersAfter);
         EXPECT_EQ(GameManager::loadUserKey(), c.storedKeyAfter);
         EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount() - titles, c.toTitle ? 1 : 0);
         if (c.toTitle) {
@@ -359,6 +362,101 @@ TEST_F(ProfileConnectJvmTest, ADeletionSignsOutTheProviderSignedInAtThatTime)
     ASSERT_TRUE(stepUntil([profile] { return pomutest::openDialogIn<DeleteAccountDialog4>(profile) != nullptr; }));
     EXPECT_NE(javaCalls().find("logout_OAuth()"), std::string::npos) << javaCalls();
     EXPECT_EQ(GameManager::loadUserKey(), "");
+}
+
+TEST_F(ProfileConnectJvmTest, TheTitleCleansUpACutOffLinkAndItsConnectButtonOpensTheLinkScreen)
+{
+    writeProject("ui_title", {pomutest::UiPack("anm_title", {pomutest::UiPart(TitleWnd::CONNECT_BUTTON, "button", 0, 300)},
+                                               {pomutest::UiAnime("title")})});
+    struct Case
+    {
+        const char* name;
+        std::string storedKey;
+        const char* marker;
+        bool signedOut;
+        bool unusualMessage;
+    };
+    const Case cases[] = {
+        {"a cut-off link with a key stored", "UK-1", "linking", true, false},
+        {"a cut-off link without a key", "", "linking", true, true},
+        {"a cut-off unlink", "UK-1", "unlinking", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::deletePlayer();
+        if (!c.storedKey.empty())
+            GameManager::saveUserKey(c.storedKey);
+        setFlag("isLoggedIn_OAuth", true);
+        std::string(c.marker) == "linking" ? PlayerData::setLinkingFlag() : PlayerData::setUnlinkingFlag();
+        calls();
+        seenCalls.clear();
+
+        engine::Director::getInstance()->replaceScene(TitleScene::createScene(E_CREATE_DEFAULT));
+        BaseWnd* title = nullptr;
+        ASSERT_TRUE(stepUntil([&] {
+            BaseScene* running = BaseScene::getRunningBaseScene();
+            title = running && std::string(running->getSceneName()) == "TitleScene" ? running->getWnd() : nullptr;
+            return title && title->isTapable();
+        }));
+        EXPECT_EQ(markers(), std::vector<std::string>{});
+        EXPECT_EQ(javaCalls().find("logout_OAuth()") != std::string::npos, c.signedOut) << javaCalls();
+        CommonDialog* notice = pomutest::openDialogIn<CommonDialog>(BaseDialog::getDialogLayer());
+        EXPECT_EQ(notice != nullptr, c.unusualMessage);
+        if (notice) {
+            EXPECT_EQ(notice->getMessage(), getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"));
+            pomutest::answerDialog(notice, E_RESULT_OK);
+            ASSERT_TRUE(stepUntil([title] { return title->isTapable(); }));
+        }
+
+        pomutest::tapPart(title->getMainPlayer(), TitleWnd::CONNECT_BUTTON);
+        ProfileConnectDialog* screen = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (screen = pomutest::openDialogIn<ProfileConnectDialog>(title)) != nullptr; }));
+        et::stepFrames(30);
+        EXPECT_EQ(std::string(BaseScene::getRunningBaseScene()->getSceneName()), "TitleScene")
+            << "the button's tap does not start the game";
+        pomutest::answerDialog(screen, E_RESULT_OK);
+        backToTheTestScene();
+    }
+}
+
+TEST_F(ProfileConnectJvmTest, ALoginRefusedForItsLinkOpensTheLinkScreenWhoseSignInTheNextLoginSends)
+{
+    GameManager::saveUserKey("UK-1");
+    GameManager::getInstance()->setToken(GameManager::TOKEN_INVALID);
+    setFlag("isLoggedIn_OAuth", false);
+    server.on("/login/login", pomuserver::Reply("{}", 80002));
+    server.clearRecords();
+    const int titles = GameManager::getInstance()->getGoToTitleCount();
+    bool loggedIn = false;
+    GameManager::getInstance()->reqCheckMasterAndLogin([&](bool) { loggedIn = true; });
+    ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_DATA_LINK_UNUSUAL"));
+    pomutest::answerDialog(message(), E_RESULT_OK);
+    auto* screen = waitFor<ProfileConnectDialog>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), titles) << "not before the link screen";
+
+    server.clearRecords();
+    calls();
+    seenCalls.clear();
+    pomutest::tapPart(layoutOf(screen, ProfileConnectDialog::LAYOUT), ProfileConnectDialog::CONNECT_GOOGLE);
+    ASSERT_TRUE(stepUntil([this] { return javaCalls().find("login_OAuth()") != std::string::npos; }));
+    answerSignIn("tok-new");
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string>{"/handshake/handshake"}) << "no link request after such a login";
+    EXPECT_EQ(markers(), std::vector<std::string>{});
+    pomutest::tapPart(screen->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(stepUntil([&] { return GameManager::getInstance()->getGoToTitleCount() == titles + 1; }));
+    EXPECT_FALSE(loggedIn);
+    backToTheTestScene();
+
+    server.on("/login/login",
+              pomuserver::Reply(R"({"token":"T-login","playerId":"P-1","playerData":{"playerId":"P-1"}})"));
+    server.clearRecords();
+    GameManager::getInstance()->reqCheckMasterAndLogin([&](bool) { loggedIn = true; });
+    ASSERT_TRUE(stepUntil([&] { return loggedIn; }));
+    EXPECT_EQ(lastText("/login/login", "providerId"), "GOOGLE");
+    EXPECT_EQ(lastText("/login/login", "providerToken"), "tok-new");
 }
 
 } // namespace
