@@ -174,8 +174,9 @@ void BasePurchaseWnd::onStoreAnswer(int result, const std::string& transactionId
         return;
     case STORE_BOUGHT:
         verifyPurchaseReceiptForAndroid(
-            [thenFinish](BasePurchaseWnd*, bool, bool isRecovery) {
-                auto finish = thenFinish(PURCHASE_RESULT_COMPLETED);
+            [thenFinish](BasePurchaseWnd*, bool verified, bool isRecovery) {
+                // A receipt the server refused bought nothing: its failure message was shown already.
+                auto finish = thenFinish(verified ? PURCHASE_RESULT_COMPLETED : PURCHASE_RESULT_FAILED);
                 if (isRecovery)
                     showMessage("LS_MSG_PURCHASE_RECOVERY", "LS_TEXT_PURCHASE_RECOVERY", finish);
                 else

@@ -18,6 +18,14 @@ std::vector<std::string>& messageLines()
     return lines;
 }
 
+/// The message the lines are of. The map opens the next message before the closed one has left, so the
+/// closed one must leave the next one's lines alone.
+const AdminMessageDialog*& linesOwner()
+{
+    static const AdminMessageDialog* owner = nullptr;
+    return owner;
+}
+
 /// One display line of the message a row.
 class AdminMessageListDataSource : public _ListDataSource
 {
@@ -84,8 +92,10 @@ bool AdminMessageDialog::initWithGroupSeq(int messageGroupSeq)
 
 AdminMessageDialog::~AdminMessageDialog()
 {
-    if (_linesBuilt)
-        messageLines().clear();
+    if (!_linesBuilt || linesOwner() != this)
+        return;
+    linesOwner() = nullptr;
+    messageLines().clear();
 }
 
 void AdminMessageDialog::onEnter()
@@ -94,6 +104,7 @@ void AdminMessageDialog::onEnter()
     if (_linesBuilt)
         return;
     _linesBuilt = true;
+    linesOwner() = this;
     const AdminMessageData* message = NoticeInfo::getInstance()->getAdminMessageData(_groupSeq);
     messageLines() = message ? CommonUtil::SplitText(message->getMessageText(), TEXT_SIZE, WRAP_WIDTH, true)
                              : std::vector<std::string>();

@@ -10,6 +10,7 @@
 #include "engine/ui/WebView.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -110,9 +111,14 @@ void GreeAdsDialog::initWebView()
     view->setOnShouldStartLoading([this, alive](engine::ui::WebView*, const std::string& url) {
         return alive.expired() || shouldStartLoading(url);
     });
-    // A page that loads and one that fails both end the wait and show the surface.
-    const auto shown = [alive](engine::ui::WebView* sender, const std::string&) {
-        LoadModalWnd::close();
+    // A page that loads and one that fails both end the wait and show the surface. The wait is counted: the
+    // view's later pages end nothing, so another wait's overlay stays.
+    auto waiting = std::make_shared<bool>(true);
+    const auto shown = [alive, waiting](engine::ui::WebView* sender, const std::string&) {
+        if (*waiting) {
+            *waiting = false;
+            LoadModalWnd::close();
+        }
         if (sender && !alive.expired())
             sender->setOpacityWebView(1.0f);
     };

@@ -108,13 +108,18 @@ void CoinShopDialog::openCoinAskDialog(int idx)
         if (!chosen || !me)
             return;
         if (me->getRuby() < chosen->ruby) {
+            // The ruby shop answers 1 however it is left, also after a purchase: the confirmation comes back
+            // whenever my rubies now pay for the row.
+            const auto askAgain = [this, alive, idx](bool bought) {
+                if (alive.expired())
+                    return;
+                const CoinRateMast* again = shownRow(idx);
+                const PlayerData* player = GameManager::getInstance()->getMyPlayerData();
+                if (bought || (again && player && player->getRuby() >= again->ruby))
+                    openCoinAskDialog(idx);
+            };
             RubyLackDialog::doRubyLack(
-                this,
-                [this, alive, idx] {
-                    if (!alive.expired())
-                        openCoinAskDialog(idx);
-                },
-                nullptr);
+                this, [askAgain] { askAgain(true); }, [askAgain] { askAgain(false); });
             return;
         }
         buy(idx);

@@ -6,6 +6,7 @@
 #include "Data/ItemInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Dialog/Shop/PackPurchaseListDialog.h"
+#include "Dialog/Shop/RubyShopDialog.h"
 #include "Master/PackPurchaseProductCommodityMast.h"
 #include "Master/PackPurchaseProductTermMast.h"
 #include "Master/PurchaseProductMast.h"
@@ -127,7 +128,7 @@ bool PackPurchaseCheckDialog::initWithPurchaseId(int purchaseId)
         const PackSaleData* open = products->getPackSaleDataForValidPeriod(purchaseId);
         layout->setPartVisible("ui_otoku_limitbase", open && open->getLimitCount() == 1);
         if (const PurchaseProductMast* product = products->GetPurchaseProductMast(purchaseId))
-            PackPurchaseListDialog::setPriceLabel(layout, product->productId);
+            RubyShopDialog::writePriceText(layout, product->productId, PackPurchaseListDialog::PRICE_FONT_SIZE);
     }
     setListData(false);
     if (_list)

@@ -5,8 +5,6 @@
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
-#include "Core/Platform/IAPManager.h"
-#include "Core/Platform/PlatformSettings.h"
 #include "Core/ResourcesManager.h"
 #include "Core/TutorialManager.h"
 #include "Data/EventData.h"
@@ -15,6 +13,7 @@
 #include "Dialog/Shop/PackPurchaseTimer.h"
 #include "Dialog/Shop/RealGoodsBeforeBuyingDialog.h"
 #include "Dialog/Shop/RealGoodsPackInfoDialog.h"
+#include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Stage/WebStoreInductionDialog.h"
 #include "Master/PackPurchaseProductCommodityMast.h"
 #include "Master/PackPurchaseProductMast.h"
@@ -43,10 +42,8 @@ constexpr int NUMBER_TYPE = 4;
 constexpr int TIME_CELL_STYLE = 5;
 constexpr int TIME_CELL_DIGITS = 6;
 constexpr uint8_t EMPTY_SLOT_OPACITY = 76;
-constexpr const char* YEN = "\xEF\xBF\xA5"; // the full-width yen sign
 const engine::Color3B WHITE{255, 255, 255};
 const engine::Color3B TEXT_COLOUR{124, 97, 74};
-const engine::Color3B PRICE_OUTLINE{153, 102, 0};
 
 /// The rows' purchase ids in display order and their timers: one pack shop is open at a time.
 std::vector<int>& listedIds()
@@ -59,6 +56,14 @@ std::map<int, std::unique_ptr<PackPurchaseTimer>>& timers()
 {
     static std::map<int, std::unique_ptr<PackPurchaseTimer>> running;
     return running;
+}
+
+/// The shop the state above belongs to. A shop reopened with 10 is built before the closed one leaves, so
+/// the closed one must leave the fresh one's rows and timers alone.
+const PackPurchaseListDialog*& stateOwner()
+{
+    static const PackPurchaseListDialog* owner = nullptr;
+    return owner;
 }
 
 bool isCoin(int commodityId) { return commodityId == 501 || commodityId == 511; }
@@ -262,7 +267,8 @@ void PackPurchaseDataSource::playerSetting(AnimationPlayer* row, ssize_t idx)
     if (product) {
         row->setPartVisible("button_num_money_change_1", false);
         row->setPartVisible("button_change_money", true);
-        PackPurchaseListDialog::setPriceLabel(partPlayer(row, "button_change_money"), product->productId);
+        RubyShopDialog::writePriceText(partPlayer(row, "button_change_money"), product->productId,
+                                       PackPurchaseListDialog::PRICE_FONT_SIZE);
         if (type != PACK_GARDENING_A && row->spriteOfPart("ui_systemfont_value")) {
             SSFontData value;
             value.initPivotX(row, "ui_dummy_systemfont");
@@ -327,25 +333,6 @@ const std::vector<int>& PackPurchaseListDialog::getListedPurchaseIds()
 const std::map<int, std::unique_ptr<PackPurchaseTimer>>& PackPurchaseListDialog::getTimers()
 {
     return timers();
-}
-
-void PackPurchaseListDialog::setPriceLabel(AnimationPlayer* player, const std::string& productId)
-{
-    if (!player)
-        return;
-    SSFontData price;
-    price.initPivotX(player, "ui_dummy_systemfont");
-    price.partName = "ui_systemfont_money";
-    price.fontSize = 30;
-    price.fontColor = WHITE;
-    price.outlineSize = 3;
-    price.outlineColor = PRICE_OUTLINE;
-    const std::string text = IAPManager::getInstance()->getPriceStr(productId);
-    const std::string yen = YEN;
-    if (text.size() > yen.size() && text.compare(0, yen.size(), yen) == 0)
-        CommonUtil::setTTFTextSmallYen(price, text.substr(yen.size()));
-    else
-        price.setTTFText(text);
 }
 
 bool PackPurchaseListDialog::isSortedBefore(const PurchaseProductMast* a, const PurchaseProductMast* b)
@@ -414,6 +401,9 @@ PackPurchaseListDialog* PackPurchaseListDialog::createWithProductPackType(EProdu
 
 PackPurchaseListDialog::~PackPurchaseListDialog()
 {
+    if (stateOwner() != this)
+        return;
+    stateOwner() = nullptr;
     ResourcesManager::getInstance()->unloadRealGoodsTexture();
     timers().clear();
     listedIds().clear();
@@ -426,6 +416,7 @@ void PackPurchaseListDialog::getButtonSettings(std::vector<ButtonResult>& settin
 
 bool PackPurchaseListDialog::init()
 {
+    stateOwner() = this;
     if (!UiListBaseDialog::init())
         return false;
     if (_list)
@@ -438,13 +429,11 @@ bool PackPurchaseListDialog::init()
         return [this, alive, path](AnimationPartSprite*) {
             if (alive.expired() || TutorialManager::getInstance()->isPlaying(TUTORIAL_PACK))
                 return;
-            openWithPreventRepeatTap([path] {
-                CommonUtil::openBrightmoorHelpPage(PlatformSettings::getInstance().helpCenterHost + path);
-            });
+            openWithPreventRepeatTap([path] { RubyShopDialog::openNoticePage(path); });
         };
     };
-    makeButton(_mainPlayer, "button_all_shop_attention_1", help("/inquiry/transaction/transactions.php"), true, false);
-    makeButton(_mainPlayer, "button_all_shop_attention_2", help("/inquiry/fund/fund.php"), true, false);
+    makeButton(_mainPlayer, "button_all_shop_attention_1", help(RubyShopDialog::TRANSACTIONS_PATH), true, false);
+    makeButton(_mainPlayer, "button_all_shop_attention_2", help(RubyShopDialog::FUND_PATH), true, false);
     makeButton(
         _mainPlayer, "button_shop_purchase",
         [this, alive](AnimationPartSprite*) {
@@ -550,7 +539,7 @@ engine::ui::TableView* PackPurchaseListDialog::makeListLayer()
 void PackPurchaseListDialog::tableCellWillRecycle(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
 {
     const std::vector<int>& ids = listedIds();
-    if (!cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= ids.size())
+    if (stateOwner() != this || !cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= ids.size())
         return;
     timers().erase(ids[static_cast<size_t>(cell->getIdx())]);
 }
@@ -635,6 +624,7 @@ void PackPurchaseListDialog::onEnter()
 void PackPurchaseListDialog::onExit()
 {
     UiListBaseDialog::onExit();
-    timers().clear();
+    if (stateOwner() == this)
+        timers().clear();
     EventManager::dispatch(EventName::EVENT_UPDATE_PACK_BADGE);
 }

@@ -59,9 +59,8 @@ class PackPurchaseListDialog : public UiListBaseDialog
     [[nodiscard]] static bool isSortedBefore(const PurchaseProductMast* a, const PurchaseProductMast* b);
     /// Whether a real-goods pack of the purchase id is on sale: its campaign event (kind 23) lists it.
     [[nodiscard]] static bool isRealGoodsPackSold(int purchaseId);
-    /// The store's price of a product in the part "ui_systemfont_money" of a player, its leading full-width
-    /// yen sign drawn small.
-    static void setPriceLabel(AnimationPlayer* player, const std::string& productId);
+    /// The size of the store's price on the pack rows and the pack confirmation.
+    static constexpr int PRICE_FONT_SIZE = 30;
 
     /// The purchase ids of the rows, in display order (shared with the list's source).
     [[nodiscard]] static const std::vector<int>& getListedPurchaseIds();

@@ -18,7 +18,16 @@ void ShopPurchase::buy(BaseWnd* dialog, EventNewlyInitiatedChecker* checker, con
             send([dialog, alive, bought](HttpData* reply) {
                 if (alive.expired() || !reply)
                     return;
-                dialog->receiveBuyAnyHandler(reply, [bought](HttpData*) {
+                dialog->receiveBuyAnyHandler(reply, [dialog, alive, bought](HttpData* answered) {
+                    if (!BaseWnd::isPurchased(answered)) {
+                        // A refusal the request lets through (an event over) bought nothing: say so, and the
+                        // dialog takes taps again.
+                        BaseWnd::showRefusalMessage(answered ? answered->systemResultCode : -1, [dialog, alive] {
+                            if (!alive.expired())
+                                dialog->setTapable(true);
+                        });
+                        return;
+                    }
                     if (bought)
                         bought();
                 });

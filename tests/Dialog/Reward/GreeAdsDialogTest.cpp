@@ -72,6 +72,23 @@ TEST_F(GreeAdsDialogTest, ThePageShowsWhenItLoadsOrFails)
     }
 }
 
+TEST_F(GreeAdsDialogTest, LaterPagesOfTheViewLeaveAnotherWaitsOverlayAlone)
+{
+    GreeAdsDialog* dialog = openPage("https://ads.example/page");
+    engine::ui::WebView* view = dialog->getWebView();
+    ASSERT_NE(view, nullptr);
+    view->simulateFinish(view->getURL());
+    EXPECT_FALSE(LoadModalWnd::isOpen());
+    LoadModalWnd::open();
+    EXPECT_TRUE(view->simulateNavigation("https://ads.example/next"));
+    view->simulateFinish("https://ads.example/next");
+    EXPECT_TRUE(LoadModalWnd::isOpen()) << "the other wait goes on";
+    LoadModalWnd::close();
+    EXPECT_FALSE(LoadModalWnd::isOpen());
+    tap(dialog->getMainPlayer(), "button_common_close");
+    ASSERT_TRUE(waitClosed(dialog));
+}
+
 TEST_F(GreeAdsDialogTest, WithoutAnAddressThereIsNoPage)
 {
     GreeAdsDialog* dialog = openPage("");

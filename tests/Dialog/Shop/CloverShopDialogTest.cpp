@@ -41,6 +41,21 @@ class CloverShopDialogTest : public ShopDialogTest
     {
         return shop->getMainPlayer()->playerOfPart(CloverShopDialog::PANEL);
     }
+    /// The refill's confirmation opened from the shop's plain refill button, once it takes taps.
+    CloverBuyConfirmDialog* openRefillConfirmation(CloverShopDialog* shop)
+    {
+        tap(panel(shop), "button_num_ruby_change_2");
+        CloverBuyConfirmDialog* ask = front<CloverBuyConfirmDialog>(shop);
+        EXPECT_NE(ask, nullptr);
+        if (ask) {
+            EXPECT_TRUE(stepUntil([ask] { return ask->isTapable(); }));
+        }
+        return ask;
+    }
+    void confirm(CloverBuyConfirmDialog* ask)
+    {
+        tap(ask->getMainPlayer()->playerOfPart("dlg_clover_ask_2"), "button_common_ok_1");
+    }
     /// The statuses the movie bonus was sent with, in order.
     std::vector<int> movieStatuses() const { return pomutest::intFieldsSent(server, MOVIE, "movieStatus"); }
 };
@@ -148,11 +163,9 @@ TEST_F(CloverShopDialogTest, TooFewRubiesOpenTheRubyShopAndTheConfirmationStays)
     setPlayer(R"("ruby": 5, "paidRuby": 0, "freeRuby": 5, "clover": 0)");
     CloverShopDialog* shop = openCloverShop();
     ASSERT_NE(shop, nullptr);
-    tap(panel(shop), "button_num_ruby_change_2");
-    CloverBuyConfirmDialog* ask = front<CloverBuyConfirmDialog>(shop);
+    CloverBuyConfirmDialog* ask = openRefillConfirmation(shop);
     ASSERT_NE(ask, nullptr);
-    ASSERT_TRUE(stepUntil([ask] { return ask->isTapable(); }));
-    tap(ask->getMainPlayer()->playerOfPart("dlg_clover_ask_2"), "button_common_ok_1");
+    confirm(ask);
     auto* rubies = dynamic_cast<RubyShopDialog*>(opener->getShopDialog());
     ASSERT_NE(rubies, nullptr) << "the ruby shop opens above the clover shop";
     answer(rubies, E_RESULT_CANCEL);
@@ -168,11 +181,9 @@ TEST_F(CloverShopDialogTest, TheServersSaleChangeClosesTheConfirmationAndTheShop
     CloverShopDialog* shop = openCloverShop();
     ASSERT_NE(shop, nullptr);
     engine::RefPtr<CloverShopDialog> first(shop);
-    tap(panel(shop), "button_num_ruby_change_2");
-    CloverBuyConfirmDialog* ask = front<CloverBuyConfirmDialog>(shop);
+    CloverBuyConfirmDialog* ask = openRefillConfirmation(shop);
     ASSERT_NE(ask, nullptr);
-    ASSERT_TRUE(stepUntil([ask] { return ask->isTapable(); }));
-    tap(ask->getMainPlayer()->playerOfPart("dlg_clover_ask_2"), "button_common_ok_1");
+    confirm(ask);
     ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
     EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_SHOP_UPDATE"));
     answer(message(), E_RESULT_OK);
@@ -180,6 +191,31 @@ TEST_F(CloverShopDialogTest, TheServersSaleChangeClosesTheConfirmationAndTheShop
     EXPECT_NE(dynamic_cast<CloverShopDialog*>(opener->getShopDialog()), nullptr) << "reopened with fresh prices";
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(LoadModalWnd::isOpen());
+}
+
+TEST_F(CloverShopDialogTest, ARefusalTheServerLetsThroughBuysNothingAndTheConfirmationStays)
+{
+    // The purchase carries the stage being played: an event that ended meanwhile is refused with 10902.
+    server.on(BUY, pomuserver::Reply("{}", 10902));
+    setPlayer(R"("ruby": 100, "clover": 0)");
+    int gains = 0;
+    EventManager events;
+    events.addListener(EventName::EVENT_PLAY_GET_CLOVER, [&gains](engine::EventCustom*) { ++gains; });
+    CloverShopDialog* shop = openCloverShop();
+    ASSERT_NE(shop, nullptr);
+    CloverBuyConfirmDialog* ask = openRefillConfirmation(shop);
+    ASSERT_NE(ask, nullptr);
+    confirm(ask);
+    ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    EXPECT_NE(message()->getMessage().find("10902"), std::string::npos) << message()->getMessage();
+    EXPECT_EQ(front<CloverBoughtDialog>(ask), nullptr) << "no bought notice";
+    EXPECT_EQ(gains, 0);
+    EXPECT_EQ(me->getClover(), 0);
+    answer(message(), E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([ask] { return ask->isTapable(); })) << "the confirmation can be tapped again";
+    EXPECT_FALSE(ask->isClosing());
+    EXPECT_TRUE(codes.empty()) << "the shop stays";
+    EXPECT_EQ(sent(BUY), 1u);
 }
 
 TEST_F(CloverShopDialogTest, TheVideosOutcomeSendsItsMovieStatusesAndEndsInTheRewardNotice)

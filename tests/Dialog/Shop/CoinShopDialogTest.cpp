@@ -176,8 +176,24 @@ TEST_F(CoinShopDialogTest, TooFewRubiesLeadThroughTheRubyShopBackToTheConfirmati
     auto* rubies = dynamic_cast<RubyShopDialog*>(opener->getShopDialog());
     ASSERT_NE(rubies, nullptr);
     EXPECT_EQ(sent(BUY), 0u);
+    // Left without buying: nothing more.
+    ASSERT_TRUE(stepUntil([rubies] { return rubies->isTapable(); }));
+    tap(rubies->getMainPlayer(), "button_common_close2_1");
+    ASSERT_TRUE(waitClosed(rubies));
+    et::stepFrames(10);
+    EXPECT_EQ(front<CoinAskDialog>(shop), nullptr);
+    EXPECT_TRUE(codes.empty());
+
+    tap(row(shop, 1), "button_num_ruby_change_5");
+    ask = front<CoinAskDialog>(shop);
+    ASSERT_NE(ask, nullptr);
+    answer(ask, E_RESULT_OK);
+    rubies = dynamic_cast<RubyShopDialog*>(opener->getShopDialog());
+    ASSERT_NE(rubies, nullptr);
     me->setRuby(10, 0, 10); // exactly the price, bought in the ruby shop
-    answer(rubies, E_RESULT_OK);
+    // The ruby shop closes with 1 from its close button, after a purchase too.
+    ASSERT_TRUE(stepUntil([rubies] { return rubies->isTapable(); }));
+    tap(rubies->getMainPlayer(), "button_common_close2_1");
     ask = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (ask = front<CoinAskDialog>(shop)) != nullptr; })) << "asked again";
     answer(ask, E_RESULT_OK);

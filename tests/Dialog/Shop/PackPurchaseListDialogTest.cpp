@@ -16,6 +16,8 @@
 #include "Dialog/Shop/RealGoodsBeforeBuyingDialog.h"
 #include "Dialog/Shop/RealGoodsPackInfoDialog.h"
 #include "Master/PurchaseProductMast.h"
+#include "UI/BaseWnd.h"
+#include "UI/CommonDialog.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "support/DialogAnswer.h"
@@ -217,6 +219,41 @@ TEST_F(PackPurchaseListDialogTest, APriceTapConfirmsBuysShowsTheBoughtNoticeAndR
     pomutest::answerDialog(bought, E_RESULT_OK);
     ASSERT_TRUE(stepUntil([] { return listedSales() == std::vector<std::string>{"StagePack_keep"}; }));
     EXPECT_TRUE(shop->isTapable());
+}
+
+TEST_F(PackPurchaseListDialogTest, AShopReopenedByASaleChangeKeepsItsRowsAndTimers)
+{
+    loadPacks({{"CoinPack_one", 5, {"511:3000:1"}, true, -1000, 2 * 3600 * 1000, 0, 1},
+               {"StagePack_two", 6, {"401:2:3"}, true, -1000, 30 * DAY_MS, 0, 0}});
+    server.on("/purchase/beginPurchaseTransaction", pomuserver::Reply("{}", 10016));
+    BaseWnd* map = BaseWnd::create();
+    ASSERT_NE(map, nullptr);
+    sceneLayer->addChild(map, 0);
+    map->open(nullptr);
+    map->setTapable(true);
+    map->openShopDialog([]() -> BaseDialog* { return PackPurchaseListDialog::create(); }, nullptr, true);
+    auto* shop = dynamic_cast<PackPurchaseListDialog*>(map->getShopDialog());
+    ASSERT_NE(shop, nullptr);
+    settle(shop);
+    tapRow(shop, 0, "button_change_money");
+    PackPurchaseCheckDialog* check = pomutest::openDialogIn<PackPurchaseCheckDialog>(shop);
+    ASSERT_NE(check, nullptr);
+    settle(check);
+    tap(nested(check->getMainPlayer(), "dlg_otokushop_check"), "button_purchase");
+    ASSERT_TRUE(stepUntil([this] { return messageShown() == getLocalizedString("LS_MSG_SHOP_UPDATE"); }));
+    pomutest::answerDialog(pomutest::frontDialog<CommonDialog>(dialogLayer), E_RESULT_OK);
+
+    // The shop stack builds the fresh shop before the closed one has left.
+    const std::weak_ptr<bool> closed = shop->getAliveHandle();
+    ASSERT_TRUE(stepUntil([&closed] { return closed.expired(); }));
+    auto* fresh = dynamic_cast<PackPurchaseListDialog*>(map->getShopDialog());
+    ASSERT_NE(fresh, nullptr);
+    et::stepFrames(10);
+    EXPECT_EQ(PackPurchaseListDialog::getListedPurchaseIds(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(PackPurchaseListDialog::getTimers().count(5), 1u) << "the fresh rows keep their timers";
+    settle(fresh);
+    tapRow(fresh, 0, "button_change_money");
+    EXPECT_NE(pomutest::openDialogIn<PackPurchaseCheckDialog>(fresh), nullptr) << "the fresh rows take taps";
 }
 
 TEST_F(PackPurchaseListDialogTest, ARealGoodsPurchaseGoesThroughItsNotesAndEndsAtTheGiftBox)

@@ -115,6 +115,27 @@ TEST_F(RubyKotobukiDialogTest, ABoughtOfferClosesWithZero)
     EXPECT_EQ(codes, std::vector<EResultCode>{E_RESULT_OK});
 }
 
+TEST_F(RubyKotobukiDialogTest, AReceiptTheServerRefusesIsNoPurchaseAndTheOfferStays)
+{
+    server.on("/purchase/verifyPurchaseReceipt", pomuserver::Reply("{}", 10001));
+    openKotobukiSale(NOW + 3600000);
+    RubyKotobukiDialog* offer = openOffer(false);
+    ASSERT_NE(offer, nullptr);
+    tap(layout(offer), "button_change_money_2");
+    ASSERT_TRUE(stepUntilIdle());
+    GameManager::saveReceipt("kotobuki_900", R"({"productId":"kotobuki_900","purchaseToken":"t"})", "SIG");
+    CommonPlatform::onPurchaseResult(1, "", "");
+    ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_FAILED_PURCHASE"));
+    answer(message(), E_RESULT_OK);
+    EXPECT_TRUE(stepUntil([offer] { return offer->isTapable(); }));
+    et::stepFrames(10);
+    EXPECT_EQ(front<RubyBoughtDialog>(offer), nullptr);
+    EXPECT_FALSE(offer->isClosing()) << "nothing was bought: the offer stays";
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(GameManager::isExistReceipt());
+}
+
 TEST_F(RubyKotobukiDialogTest, WithoutAProductEveryNumberIsZeroAndThePriceButtonDoesNothing)
 {
     RubyKotobukiDialog* offer = openOffer(false);

@@ -851,6 +851,37 @@ TEST_F(MapRoadTest, AnAdministratorMessageMarkedNotToShowIsLeftOutOfTheNextBanne
     notices->clearAdminMessageData();
 }
 
+TEST_F(MapRoadTest, TheNextAdministratorMessageKeepsItsLinesWhenThePreviousOneLeaves)
+{
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+    NoticeInfo* notices = NoticeInfo::getInstance();
+    notices->clearBannerData();
+    // Groups of their own: a message marked by another test stays hidden for 100 days.
+    notices->addAdminMessageData(21, 2, "first", "the first message", 0, 4000000000000);
+    notices->addAdminMessageData(22, 2, "second", "the second message", 0, 4000000000000);
+    notices->makeBannerDataList();
+    ASSERT_EQ(notices->getPopupBannerDataList().size(), 2u);
+
+    int done = 0;
+    map->dispBannerDialog([&done] { ++done; });
+    AdminMessageDialog* first = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (first = find<AdminMessageDialog>()) && first->isTapable(); }));
+    const std::weak_ptr<bool> firstAlive = first->getAliveHandle();
+    const std::vector<std::string> firstLines = AdminMessageDialog::getLines();
+    tap(first->getMainPlayer(), "button_common_ok_1");
+    // The map opens the second message before the first has left.
+    ASSERT_TRUE(stepUntil([&firstAlive] { return firstAlive.expired(); }));
+    AdminMessageDialog* second = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (second = find<AdminMessageDialog>()) && second->isTapable(); }));
+    EXPECT_FALSE(AdminMessageDialog::getLines().empty());
+    EXPECT_NE(AdminMessageDialog::getLines(), firstLines) << "the second message's own lines";
+    std::vector<std::string> shown;
+    ASSERT_TRUE(closeDialogsUntil([&done] { return done == 1; }, shown));
+    notices->clearBannerData();
+    notices->clearAdminMessageData();
+}
+
 TEST_F(MapRoadTest, WhileATutorialPlaysTheNoticesWaitForItsEndExceptOnTheDinnerWay)
 {
     setMasterWith(R"("MastTutorial":[{"tutorialId":2001,"type":0,"trigger":0,"stage":0,"nextId":0}])");
