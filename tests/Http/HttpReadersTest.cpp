@@ -1360,7 +1360,27 @@ TEST_F(HttpPlayRepliesTest, AMapUnlockReplacesTheOvertakeNotices)
 
 namespace {
 
-class HttpDrawRepliesTest : public HttpPlayerRepliesTest {};
+class HttpDrawRepliesTest : public HttpPlayerRepliesTest {
+protected:
+    // Runs the game's login flow as a new player whose login answers `reply`; whether it reached its completion.
+    bool loginAsNewPlayer(const std::string& reply)
+    {
+        server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
+        server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
+        server.on("/login/newPlayer", Reply(reply));
+        bool done = false;
+        manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
+        EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        return done;
+    }
+    // The login ended in the error dialog of an unusable reply, its session not stored.
+    void expectUnusableLogin(const char* token)
+    {
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+        EXPECT_NE(manager()->getToken(), token);
+    }
+};
 
 TEST_F(HttpDrawRepliesTest, AMultiDrawAddsItsCharactersAndKeepsTheRubiesGivenBack)
 {
@@ -1469,18 +1489,12 @@ TEST_F(HttpDrawRepliesTest, AContinuePurchaseHasTheEventInPlaceBeforeItsEvent)
 TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWithMyPlayerId)
 {
     IronSourceManager::getInstance()->setInit(false);
-    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
-    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
-    server.on("/login/newPlayer",
-              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9",)"
-                    R"("playerData":{"playerId":"P9","coin":100,"billingStatus":1},)"
-                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":20}],)"
-                    R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}]})"));
     manager()->getNoticeInfo()->addStageOvertakeData(1, "old", 999);
-    bool done = false;
-    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9",)"
+        R"("playerData":{"playerId":"P9","coin":100,"billingStatus":1},)"
+        R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":20}],)"
+        R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}]})"));
     ASSERT_NE(me(), nullptr);
     EXPECT_EQ(me()->getCoin(), 150) << "the coins of the two stage overtakes, not of the old notice";
     EXPECT_EQ(manager()->getNoticeInfo()->getStageOvertakeDataList().size(), 2u);
@@ -1491,39 +1505,23 @@ TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWith
 
 TEST_F(HttpDrawRepliesTest, AFullPlayerDataWithACountOutOfRangeEndsTheLoginInTheErrorDialog)
 {
-    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
-    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
-    server.on("/login/newPlayer",
-              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":2147483000},)"
-                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":700}]})"));
-    bool done = false;
-    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
-    EXPECT_FALSE(done);
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
-    EXPECT_NE(manager()->getToken(), "T9");
+    EXPECT_FALSE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":2147483000},)"
+        R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":700}]})"));
+    expectUnusableLogin("T9");
     EXPECT_EQ(me()->getCoin(), 0) << "no part of the player data is stored";
     EXPECT_TRUE(manager()->getNoticeInfo()->getStageOvertakeDataList().empty());
 }
 
 TEST_F(HttpDrawRepliesTest, ASpecialEventRewardThatIsNoCountEndsTheLoginInTheErrorDialogWithTheOldRewardsKept)
 {
-    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
-    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
-    server.on("/login/newPlayer",
-              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":5},)"
-                    R"("eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":1},)"
-                    R"({"commodityId":101,"paramId":0,"amount":-3}]})"));
     manager()->setSpecialEventState(2);
     manager()->addSpecialEventReward(102, 0, 7);
-    bool done = false;
-    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
-    EXPECT_FALSE(done);
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
-    EXPECT_NE(manager()->getToken(), "T9");
+    EXPECT_FALSE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":5},)"
+        R"("eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":1},)"
+        R"({"commodityId":101,"paramId":0,"amount":-3}]})"));
+    expectUnusableLogin("T9");
     EXPECT_EQ(manager()->getSpecialEventState(), 2);
     ASSERT_EQ(manager()->getSpecialEventRewardList().size(), 1u);
     EXPECT_EQ(manager()->getSpecialEventRewardList()[0]->getAmount(), 7);
