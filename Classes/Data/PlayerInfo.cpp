@@ -75,12 +75,13 @@ bool giftComesFirst(const GiftboxData* a, const GiftboxData* b)
 using Kind = ReplyArray::EKind;
 
 // "giftList" rows. The strict reader (the gift box list) needs every key but "paramId", "pictureIdFlg" and
-// "giftboxMessage"; the lenient one (other replies) needs "giftboxSeq" only. Present keys are of their kind.
+// "giftboxMessage"; the lenient one (other replies) needs "giftboxSeq" only. Present keys are of their kind:
+// "number" is what the player receives, a count.
 const std::initializer_list<ReplyArray::Key> STRICT_GIFT_KEYS = {
     {"giftboxSeq", Kind::INT},     {"type", Kind::INT},        {"sendPlayerId", Kind::TEXT},
     {"paramId", Kind::INT, false}, {"pomuId", Kind::INT},      {"mapId", Kind::INT},
     {"displayName", Kind::TEXT},   {"pictureId", Kind::INT},   {"pictureIdFlg", Kind::INT, false},
-    {"titleId", Kind::INT},        {"commodityId", Kind::INT}, {"number", Kind::INT},
+    {"titleId", Kind::INT},        {"commodityId", Kind::INT}, {"number", Kind::COUNT},
     {"receiveDate", Kind::INT},    {"limitDate", Kind::INT},   {"giftboxMessage", Kind::TEXT, false}};
 const std::initializer_list<ReplyArray::Key> LENIENT_GIFT_KEYS = {{"giftboxSeq", Kind::INT},
                                                                   {"type", Kind::INT, false},
@@ -93,7 +94,7 @@ const std::initializer_list<ReplyArray::Key> LENIENT_GIFT_KEYS = {{"giftboxSeq",
                                                                   {"pictureIdFlg", Kind::INT, false},
                                                                   {"titleId", Kind::INT, false},
                                                                   {"commodityId", Kind::INT, false},
-                                                                  {"number", Kind::INT, false},
+                                                                  {"number", Kind::COUNT, false},
                                                                   {"receiveDate", Kind::INT, false},
                                                                   {"limitDate", Kind::INT, false},
                                                                   {"giftboxMessage", Kind::TEXT, false}};

@@ -527,7 +527,8 @@ public:
     /// my coins, and the video and ads SDKs start with my player id.
     static void receivePlayerData(const rapidjson::Value& reply);
     /// Throws what makes a full player-data reply unusable, storing nothing: a count of mine below 0 or past
-    /// the int range (my coins with the overtake coins among them), malformed overtakes or gacha progress.
+    /// the int range (my coins with the overtake coins among them), malformed overtakes or gacha progress, a
+    /// special event reward ("eventRewardList") "amount" that is no count.
     /// The login readers run it, so the completion that stores the player data meets a usable reply.
     static void checkPlayerData(const rapidjson::Value& reply);
     /// A map unlock reply: the overtake notices are replaced from the reply.

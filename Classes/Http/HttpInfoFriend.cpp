@@ -9,6 +9,7 @@
 #include "Core/JsonUtil.h"
 #include "Data/FriendInfo.h"
 #include "Data/PlayerInfo.h"
+#include "Data/ReplyArray.h"
 #include "Http/HttpParams.h"
 
 #include <set>
@@ -180,6 +181,8 @@ void HttpInfo::receiveGetWebChargeGift(const rapidjson::Value& reply)
         for (const auto& row : granted->GetArray()) {
             if (!row.IsObject() || JsonUtil::ExtractUInt64(row, "giftboxSeq", 0) == 0)
                 throw HttpException(HttpException::ErrCode::BAD_DATA, "web charge gift without its sequence");
+            if (!ReplyArray::countsFit(row, {"number"}))
+                throw HttpException(HttpException::ErrCode::BAD_DATA, "web charge gift count unusable");
         }
     }
     receiveBuyCommodity(reply);

@@ -341,6 +341,9 @@ void HttpInfo::receiveMapUnlock(const rapidjson::Value& reply)
 
 void HttpInfo::checkPlayerData(const rapidjson::Value& reply)
 {
+    // The login flow's completion also stores what the special event of the launch link gave.
+    if (!ReplyArray::rowCountsFit(reply, "eventRewardList", {"amount"}))
+        refuse("special event rewards");
     const rapidjson::Value* playerData = JsonUtil::FindMember(reply, "playerData");
     if (!playerData || !playerData->IsObject())
         return;

@@ -34,6 +34,16 @@ void writeBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The resource version list's scramble as the game writes the file: a position-dependent XOR, its own inverse.
+std::string scrambledList(std::string bytes)
+{
+    constexpr unsigned char KEY[] = {0x5a, 0xc3, 0x17, 0x8e, 0x29, 0xf4, 0x61, 0xb0, 0x3d, 0x96, 0x4b, 0xe2};
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ KEY[i % sizeof(KEY)] ^
+                                     static_cast<unsigned char>(i * 31));
+    return bytes;
+}
+
 class GameManagerFilesTest : public apptest::AppTestBase
 {
   protected:
@@ -282,6 +292,28 @@ TEST_F(ResourceListTest, DownloadsAreNeededOnlyAfterStageSevenForMissingArchives
     EXPECT_TRUE(manager->needsResourceDownload());
     ASSERT_TRUE(GameManager::saveAddResourceVersionList(listed("en.zip")));
     EXPECT_FALSE(manager->needsResourceDownload());
+}
+
+TEST_F(ResourceListTest, AListNestedFarTooDeepIsReadAsDamagedAndTheNextArchiveStartsItAgain)
+{
+    loadPlayer(R"({"stageList": [{"stageId": 7, "star": 1}]})");
+    std::filesystem::create_directories(GameInfo::getResourceDirectory());
+    writeBytes(listPath(), scrambledList(R"({"versionList":[{"version":1,"langId":0,"osCode":0,)"
+                                         R"("filePath":"common.zip","fileSize":20}]})"));
+    std::vector<std::unique_ptr<ResourceMast>> back;
+    ASSERT_TRUE(GameManager::loadResourceVersionList(back)) << "the test writes the list as the game does";
+    ASSERT_EQ(back.size(), 1u);
+
+    const size_t depth = 200'000;
+    writeBytes(listPath(), scrambledList(R"({"versionList":[{"version":1,"filePath":)" + std::string(depth, '[') +
+                                         std::string(depth, ']') + "}]}"));
+    EXPECT_FALSE(GameManager::loadResourceVersionList(back));
+    EXPECT_TRUE(back.empty());
+    EXPECT_TRUE(GameManager::getInstance()->needsResourceDownload()) << "a damaged list counts as none";
+    ASSERT_TRUE(GameManager::saveAddResourceVersionList(listed("common.zip")));
+    ASSERT_TRUE(GameManager::loadResourceVersionList(back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->filePath, "common.zip");
 }
 
 TEST_F(ResourceListTest, AListRewriteStoppedBeforeItsRenameKeepsTheOldList)

@@ -443,7 +443,15 @@ std::vector<ReaderCase> cases()
           R"({"token":"T2","playerData":{"itemList":[{"commodityId":301,"number":-1}]}})",
           R"({"token":"T2","playerData":{"coin":2147483600},)"
           R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":30}]})",
-          R"({"token":"T2","playerData":{"coin":5},"stageOverTakeList":{"stageId":3}})"}},
+          R"({"token":"T2","playerData":{"coin":5},"stageOverTakeList":{"stageId":3}})",
+          R"({"token":"T2","eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":-1}]})",
+          R"({"token":"T2","eventRewardList":[{"commodityId":801,"paramId":12,"amount":2147483648}]})"}},
+        {"/giftbox/getWebChargeGift", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetWebChargeGift(d); },
+         R"({"ruby":5,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":5}]})",
+         R"({"ruby":5,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":-5}]})",
+         [] { return !manager()->getPlayerInfo()->getReceivedGiftList().empty(); },
+         [] { return manager()->getPlayerInfo()->getReceivedGiftList().empty() && myTotalsUntouched(); },
+         {R"({"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":4294967301}]})"}},
     };
 }
 
@@ -605,6 +613,37 @@ TEST_F(HttpReadersTest, ArraysManyRepliesCarryAreReadWhateverTheOperation)
     EXPECT_TRUE(done);
     EXPECT_NE(events()->getEventData("E9"), nullptr);
     EXPECT_EQ(events()->getEventData("E10"), nullptr);
+}
+
+TEST_F(HttpReadersTest, AGiftListWithACountOutOfRangeIsLeftAsItWas)
+{
+    // The gift box list reads its rows strictly, every other reply leniently: neither takes such a count.
+    const std::string strictKeys = R"("type":1,"sendPlayerId":"","pomuId":0,"mapId":0,"displayName":"","pictureId":0,)"
+                                   R"("titleId":0,"receiveDate":1,"limitDate":4102412400000,)";
+    const auto send = [this](const char* path, const std::string& row, const std::string& number) {
+        server.on(path, Reply(R"({"giftList":[{"giftboxSeq":5,"commodityId":101,)" + row + R"("number":)" + number + "}]}"));
+        bool done = false;
+        const HttpData::Callback completion = [&](HttpData*) { done = true; };
+        if (std::string(path) == "/giftbox/getGiftBoxList")
+            http()->reqGetGiftBoxList(completion);
+        else
+            http()->reqHandshake(completion, false, false);
+        EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        EXPECT_TRUE(done);
+    };
+    PlayerInfo* gifts = GameManager::getInstance()->getPlayerInfo();
+    for (const char* path : {"/handshake/handshake", "/giftbox/getGiftBoxList"}) {
+        const std::string row = std::string(path) == "/giftbox/getGiftBoxList" ? strictKeys : "";
+        send(path, row, "3");
+        ASSERT_NE(gifts->getGiftboxData(5), nullptr) << path;
+        for (const char* number : {"-1", "2147483648"}) {
+            SCOPED_TRACE(std::string(path) + " " + number);
+            send(path, row, number);
+            ASSERT_NE(gifts->getGiftboxData(5), nullptr);
+            EXPECT_EQ(gifts->getGiftboxData(5)->getNumber(), 3);
+        }
+        gifts->clearGiftboxData();
+    }
 }
 
 TEST_F(HttpReadersTest, PurchaseRecoveryRefillsTheRecoveryLinesAndLetsRefusalsThrough)
@@ -1321,7 +1360,27 @@ TEST_F(HttpPlayRepliesTest, AMapUnlockReplacesTheOvertakeNotices)
 
 namespace {
 
-class HttpDrawRepliesTest : public HttpPlayerRepliesTest {};
+class HttpDrawRepliesTest : public HttpPlayerRepliesTest {
+protected:
+    // Runs the game's login flow as a new player whose login answers `reply`; whether it reached its completion.
+    bool loginAsNewPlayer(const std::string& reply)
+    {
+        server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
+        server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
+        server.on("/login/newPlayer", Reply(reply));
+        bool done = false;
+        manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
+        EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
+        return done;
+    }
+    // The login ended in the error dialog of an unusable reply, its session not stored.
+    void expectUnusableLogin(const char* token)
+    {
+        ASSERT_NE(errorDialog(), nullptr);
+        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
+        EXPECT_NE(manager()->getToken(), token);
+    }
+};
 
 TEST_F(HttpDrawRepliesTest, AMultiDrawAddsItsCharactersAndKeepsTheRubiesGivenBack)
 {
@@ -1430,18 +1489,12 @@ TEST_F(HttpDrawRepliesTest, AContinuePurchaseHasTheEventInPlaceBeforeItsEvent)
 TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWithMyPlayerId)
 {
     IronSourceManager::getInstance()->setInit(false);
-    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
-    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
-    server.on("/login/newPlayer",
-              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9",)"
-                    R"("playerData":{"playerId":"P9","coin":100,"billingStatus":1},)"
-                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":20}],)"
-                    R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}]})"));
     manager()->getNoticeInfo()->addStageOvertakeData(1, "old", 999);
-    bool done = false;
-    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9",)"
+        R"("playerData":{"playerId":"P9","coin":100,"billingStatus":1},)"
+        R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":30},{"stageId":4,"playerId":"p3","rewardCoin":20}],)"
+        R"("boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1,"status":0}]}]})"));
     ASSERT_NE(me(), nullptr);
     EXPECT_EQ(me()->getCoin(), 150) << "the coins of the two stage overtakes, not of the old notice";
     EXPECT_EQ(manager()->getNoticeInfo()->getStageOvertakeDataList().size(), 2u);
@@ -1452,20 +1505,26 @@ TEST_F(HttpDrawRepliesTest, TheFullPlayerDataPaysTheOvertakesAndStartsTheAdsWith
 
 TEST_F(HttpDrawRepliesTest, AFullPlayerDataWithACountOutOfRangeEndsTheLoginInTheErrorDialog)
 {
-    server.on("/master/getMasterVersion", Reply(R"({"masterVersion":"1"})"));
-    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"1","masterData":{}})"));
-    server.on("/login/newPlayer",
-              Reply(R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":2147483000},)"
-                    R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":700}]})"));
-    bool done = false;
-    manager()->reqCheckMasterAndLogin([&](bool) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
-    EXPECT_FALSE(done);
-    ASSERT_NE(errorDialog(), nullptr);
-    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_SERVER_ERROR\n(11)");
-    EXPECT_NE(manager()->getToken(), "T9");
+    EXPECT_FALSE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":2147483000},)"
+        R"("stageOverTakeList":[{"stageId":3,"playerId":"p2","rewardCoin":700}]})"));
+    expectUnusableLogin("T9");
     EXPECT_EQ(me()->getCoin(), 0) << "no part of the player data is stored";
     EXPECT_TRUE(manager()->getNoticeInfo()->getStageOvertakeDataList().empty());
+}
+
+TEST_F(HttpDrawRepliesTest, ASpecialEventRewardThatIsNoCountEndsTheLoginInTheErrorDialogWithTheOldRewardsKept)
+{
+    manager()->setSpecialEventState(2);
+    manager()->addSpecialEventReward(102, 0, 7);
+    EXPECT_FALSE(loginAsNewPlayer(
+        R"({"token":"T9","playerId":"P9","userKey":"UK9","playerData":{"playerId":"P9","coin":5},)"
+        R"("eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":1},)"
+        R"({"commodityId":101,"paramId":0,"amount":-3}]})"));
+    expectUnusableLogin("T9");
+    EXPECT_EQ(manager()->getSpecialEventState(), 2);
+    ASSERT_EQ(manager()->getSpecialEventRewardList().size(), 1u);
+    EXPECT_EQ(manager()->getSpecialEventRewardList()[0]->getAmount(), 7);
 }
 
 } // namespace

@@ -107,6 +107,27 @@ TEST_F(BillingJvmTest, ConsumeSendsTheTokensAndErasesTheItems)
     EXPECT_EQ(calls(), "consumeItem([])");
 }
 
+TEST_F(BillingJvmTest, ARecordNestedFarTooDeepIsReadAsDamagedAndTheRecordsAfterItStillCount)
+{
+    const size_t depth = 200'000;
+    const std::string deep = R"({"productId":"ruby_a","purchaseToken":"tok-a","developerPayload":)" +
+                             std::string(depth, '[') + std::string(depth, ']') + "}";
+    fromOtherJavaThread();
+    JniHelper::callStaticVoidMethod(BILLING, "setUnConsumedAnswer", true,
+                                    std::vector<std::string>{deep + "###sig-a", RECORD_B + "###sig-b"});
+    bool answered = false;
+    CommonPlatform::getUnConsumedItem([&] { answered = true; });
+    EXPECT_EQ(calls(), "getUnConsumedItem()");
+    nextFrame();
+    ASSERT_TRUE(answered);
+    auto* iap = IAPManager::getInstance();
+    EXPECT_EQ(iap->getAndroidUnConsumedItem("ruby_a"), nullptr);
+    ASSERT_NE(iap->getAndroidUnConsumedItem(""), nullptr) << "kept as a record without productId, as damaged text is";
+    ASSERT_NE(iap->getAndroidUnConsumedItem("ruby_b"), nullptr);
+    CommonPlatform::consumeItem({iap->getAndroidUnConsumedItem(""), iap->getAndroidUnConsumedItem("ruby_b")});
+    EXPECT_EQ(calls(), "consumeItem([null|tok-b])");
+}
+
 TEST_F(BillingJvmTest, AReceiptOnItsOwnIsStoredOnTheMainThread)
 {
     fromOtherJavaThread();
