@@ -1,0 +1,3 @@
+#include "Data/EventRewardData.h"
+
+EventRewardData::~EventRewardData() = default;
