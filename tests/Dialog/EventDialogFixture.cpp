@@ -23,7 +23,7 @@ std::vector<UiAnime> animes(const std::vector<std::string>& names)
     return out;
 }
 
-/// The mission list's file: the dialog, its panel with a 580 x 480 list, the rows (their three buttons
+/// The mission list's file: the dialog, its panel with a 580 x 960 list (eight rows), the rows (their three buttons
 /// side by side at the right end) and the gift slots.
 void writeMissionProject()
 {
@@ -32,7 +32,7 @@ void writeMissionProject()
                                              "b:button_sugoroku_goal_reward", "dlg_base", "n:ui_ev001_dlg_base",
                                              "ui_systemfont_date", "n:ui_dummy_systemfont_1"});
     panel.emplace_back("anc_list_item", "null", -290, 300);
-    panel.emplace_back("scroll_area", "null", 0, 0, 580, 480);
+    panel.emplace_back("scroll_area", "null", 0, 0, 580, 960);
     std::vector<UiPart> row = {UiPart("button_all_get_1", "button", 500, 60),
                                UiPart("button_mission_arrow_open_1", "button", 380, 60),
                                UiPart("button_mission_arrow_close_1", "button", 260, 60),

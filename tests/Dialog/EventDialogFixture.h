@@ -1,6 +1,6 @@
 #pragma once
 // A frame for the event dialogs: the gift frame (local game server, the dialog node, lenient animations, the
-// gift list's notices and texts) plus the mission list's file, whose panel holds a 580 x 480 list and whose rows have their
+// gift list's notices and texts) plus the mission list's file, whose panel holds a 580 x 960 list and whose rows have their
 // buttons at places of their own, and helpers for the event records and master rows the dialogs read.
 
 #include "Dialog/GiftDialogFixture.h"
