@@ -135,7 +135,8 @@ bool EventRewardClaim::answersEventEnd(BaseWnd* list, const HttpData* reply, con
     return true;
 }
 
-void EventRewardClaim::showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward)
+void EventRewardClaim::showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward,
+                                   const std::function<void()>& overflowClosed)
 {
     if (preCheck != GIFT_RESULT_OVERFLOW) {
         if (showReward)
@@ -144,8 +145,12 @@ void EventRewardClaim::showClaimed(BaseWnd* list, int preCheck, const std::funct
     }
     const std::weak_ptr<bool> alive = list->getAliveHandle();
     CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_OVERFLOW_ITEM"), getLocalizedString("LS_TEXT_ACCEPT_ITEM"),
-                                    CommonDialog::TYPE_CLOSE, [list, alive](EResultCode) {
-                                        if (!alive.expired())
+                                    CommonDialog::TYPE_CLOSE, [list, alive, overflowClosed](EResultCode) {
+                                        if (alive.expired())
+                                            return;
+                                        if (overflowClosed)
+                                            overflowClosed();
+                                        else
                                             list->setTapable(true);
                                     });
 }

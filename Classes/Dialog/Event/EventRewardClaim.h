@@ -67,9 +67,10 @@ class EventRewardClaim
     /// A reply of one of the codes: the event-end notice opens to the front of the list and the reply must
     /// not be applied (true).
     [[nodiscard]] static bool answersEventEnd(BaseWnd* list, const HttpData* reply, const std::vector<int>& codes);
-    /// After a single claim whose pre-check said GIFT_RESULT_OVERFLOW: the overflow message, the list tappable
-    /// again when it closes. Otherwise `showReward` runs.
-    static void showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward);
+    /// After a single claim whose pre-check said GIFT_RESULT_OVERFLOW: the overflow message, and when it
+    /// closes `overflowClosed` (none: the list tappable again). Otherwise `showReward` runs.
+    static void showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward,
+                            const std::function<void()>& overflowClosed = nullptr);
     /// The reward dialog of a single claim, to the front of the list: a character through the character
     /// reward's own dialogs, anything else the reward-got notice.
     static void openRewardGet(BaseWnd* list, int commodityId, int amount, int paramId);
