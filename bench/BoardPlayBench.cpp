@@ -6,8 +6,8 @@
 //    beside the same move shown at 60 fps (its frames / 60);
 //  - the whole auto-play of the sample stages (each set up, played and
 //    finished), beside the same play shown at 60 fps; the goal is a ratio
-//    of 0.005 or less (200 times faster than shown);
-//  - the longest single frame (or tap) of those plays, beside a 1 ms budget.
+//    of 0.002 or less (500 times faster than shown);
+//  - the longest single frame (or tap) of those plays, beside a 0.5 ms budget.
 //    The plays are repeated and each frame counts with the least CPU it took
 //    in any of them: the work is the same every time, so a longer time is the
 //    machine's (caches emptied by other work, the clock slowed), not the
@@ -37,6 +37,8 @@
 namespace {
 
 constexpr uint32_t SEED = 1;
+// The longest frame's budget: the goal leaves most of a 60 fps frame to drawing and the platform.
+constexpr double FRAME_BUDGET_NS = 0.5e6;
 
 std::vector<int>& stages()
 {
@@ -270,22 +272,23 @@ int main(int argc, char** argv)
                 argc, argv,
                 {{"BM_OneMove/manual_time", "one move shown at 60 fps", "one move's CPU beside the move shown"},
                  {"BM_WholeAutoPlay/manual_time", "the sample plays shown at 60 fps",
-                  "whole auto-play's CPU beside it shown (goal <= 0.005)"},
-                 {"BM_LongestFrame/iterations:1/manual_time", "1 ms frame budget", "longest frame's least CPU beside 1 ms (goal <= 1)"},
+                  "whole auto-play's CPU beside it shown (goal <= 0.002)"},
+                 {"BM_LongestFrame/iterations:1/manual_time", "0.5 ms frame budget",
+                  "longest frame's least CPU beside 0.5 ms (goal <= 1)"},
                  {"BM_LongestFrame/iterations:1/manual_time", "BM_MedianFrame/iterations:1/manual_time",
                   "longest frame beside the median frame of the same plays"}},
                 {{"one move shown at 60 fps", frame * static_cast<double>(shown.frames) / static_cast<double>(shown.moves)},
                  {"the sample plays shown at 60 fps", frame * static_cast<double>(shown.frames)},
-                 {"1 ms frame budget", 1e6}});
+                 {"0.5 ms frame budget", FRAME_BUDGET_NS}});
         }
     }
     const LongestFrame& figure = longestFrame();
     if (code == 0 && figure.measured)
         std::printf("longest frame of the last run: stage %d, move %d, %s: %.1f us (least of %d plays; longest single measurement "
-                    "%.1f us; median frame %.1f us; budget 1000.0 us)\n",
+                    "%.1f us; median frame %.1f us; budget %.1f us)\n",
                     figure.place.stage, figure.place.move,
                     figure.place.frame == 0 ? "its tap" : ("frame " + std::to_string(figure.place.frame)).c_str(),
-                    figure.cpu * 1e6, FRAME_FIGURE_PLAYS, figure.single * 1e6, figure.median * 1e6);
+                    figure.cpu * 1e6, FRAME_FIGURE_PLAYS, figure.single * 1e6, figure.median * 1e6, FRAME_BUDGET_NS / 1e3);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     if (code != 0)

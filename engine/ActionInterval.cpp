@@ -31,6 +31,8 @@ DelayTime* DelayTime::create(float seconds)
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
     auto* seq = new Sequence();
+    seq->_starts.reserve(actions.size());
+    seq->_actions.reserve(actions.size());
     float total = 0.0f;
     for (FiniteTimeAction* a : actions) {
         if (!a)
@@ -90,6 +92,7 @@ void Sequence::update(float t)
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
     auto* spawn = new Spawn();
+    spawn->_actions.reserve(actions.size());
     float longest = 0.0f;
     for (FiniteTimeAction* a : actions) {
         if (!a)

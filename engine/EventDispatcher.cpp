@@ -180,24 +180,40 @@ void EventDispatcher::forEachRegistered(const std::function<void(EventListener*)
         fn(l);
 }
 
-void EventDispatcher::forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn)
+template <typename Fn>
+void EventDispatcher::forTarget(Node* node, bool recursive, const Fn& fn)
 {
     if (!node)
         return;
     auto it = _byNode.find(node);
-    if (it != _byNode.end()) {
-        const std::vector<EventListener*> hits = it->second; // fn may unregister
-        for (EventListener* l : hits)
+    if (it != _byNode.end())
+        for (EventListener* l : it->second)
             fn(l);
-    }
     if (recursive)
         for (Node* child : node->getChildren())
             forTarget(child, true, fn);
 }
 
+void EventDispatcher::unregisterForTarget(Node* node, bool recursive)
+{
+    if (!node)
+        return;
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        // Out of the index first: unregistering each then finds nothing left to take out of it.
+        const std::vector<EventListener*> hits = std::move(it->second);
+        _byNode.erase(it);
+        for (EventListener* l : hits)
+            unregister(l);
+    }
+    if (recursive)
+        for (Node* child : node->getChildren())
+            unregisterForTarget(child, true);
+}
+
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 {
-    forTarget(node, recursive, [this](EventListener* l) { unregister(l); });
+    unregisterForTarget(node, recursive);
     settle();
 }
 

@@ -71,11 +71,14 @@ private:
     void deliver(EventListener* listener, Event* event);
     void deliverTouch(EventTouch* event);
     void unregister(EventListener* listener);
+    void unregisterForTarget(Node* node, bool recursive);
     /// Outside any dispatch: drops the entries of removed listeners and lists the queued ones.
     void settle();
     /// Every registered listener, listed or queued, once each.
     void forEachRegistered(const std::function<void(EventListener*)>& fn);
-    void forTarget(Node* node, bool recursive, const std::function<void(EventListener*)>& fn);
+    /// `fn` must leave the listener lists as they are (it marks listeners).
+    template <typename Fn>
+    void forTarget(Node* node, bool recursive, const Fn& fn);
     [[nodiscard]] static bool hears(const EventListener* listener);
 
     // Each entry of a list holds one retain, as does each queued addition. Lists, so that an entry

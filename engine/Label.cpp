@@ -102,6 +102,7 @@ void Label::setString(const std::string& text)
         return;
     _text = text;
     _letterColors.clear();
+    _hiddenLetters.clear();
     updateContent();
 }
 
@@ -120,6 +121,26 @@ Color3B Label::getLetterColor(int index) const
     if (found != _letterColors.end())
         return found->second;
     return Color3B(_textColor.r, _textColor.g, _textColor.b);
+}
+
+void Label::setLetterVisible(int index, bool visible)
+{
+    if (index < 0 || index >= getStringLength())
+        return;
+    if (visible)
+        _hiddenLetters.erase(index);
+    else
+        _hiddenLetters.insert(index);
+}
+
+bool Label::isLetterVisible(int index) const
+{
+    return index >= 0 && index < getStringLength() && _hiddenLetters.count(index) == 0;
+}
+
+int Label::getVisibleLetterCount() const
+{
+    return getStringLength() - static_cast<int>(_hiddenLetters.size());
 }
 
 void Label::setTTFConfig(const TTFConfig& config)

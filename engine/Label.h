@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ public:
     void setLetterColor(int index, const Color3B& color);
     /// The letter's own colour, else the text colour (also for an index outside the text).
     [[nodiscard]] Color3B getLetterColor(int index) const;
+    /// Shows or hides one letter (its code-point index); a new text shows every letter again.
+    void setLetterVisible(int index, bool visible);
+    /// Whether the letter shows (false for an index outside the text).
+    [[nodiscard]] bool isLetterVisible(int index) const;
+    /// How many letters show.
+    [[nodiscard]] int getVisibleLetterCount() const;
 
     /// The box of the text in points; 0 leaves that side to the text.
     void setDimensions(float width, float height);
@@ -139,6 +146,7 @@ private:
     float _renderingFontSize = 12.0f;
     Color4B _textColor = Color4B::WHITE;
     std::map<int, Color3B> _letterColors;
+    std::set<int> _hiddenLetters;
     Size _dimensions;
     float _maxLineWidth = 0;
     bool _breakWithoutSpace = false;

@@ -16,6 +16,35 @@ namespace engine {
 namespace {
 uint64_t g_arrival = 0;
 
+// The walks over a node's children below work on a snapshot of them: a hook may add or remove siblings. The
+// snapshots share one buffer, each walk using the stretch it pushed (walks nest, so stretches come and go
+// last in, first out), and a walk allocates nothing once the buffer has grown. Main thread only, as the tree.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Node*>& children) : _begin(buffer().size())
+    {
+        buffer().insert(buffer().end(), children.begin(), children.end());
+        _end = buffer().size();
+    }
+    ~ChildSnapshot() { buffer().resize(_begin); }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    [[nodiscard]] size_t size() const { return _end - _begin; }
+    // By index: a nested walk may grow (and move) the buffer.
+    [[nodiscard]] Node* operator[](size_t i) const { return buffer()[_begin + i]; }
+
+private:
+    static std::vector<Node*>& buffer()
+    {
+        static auto* nodes = new std::vector<Node*>(); // never freed: nodes may leave the tree at exit
+        return *nodes;
+    }
+
+    size_t _begin;
+    size_t _end;
+};
+
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actions() { return Director::getInstance()->getActionManager(); }
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
@@ -52,6 +81,8 @@ void Node::insertChild(Node* child, int z)
     child->_parent = this;
     child->_localZOrder = z;
     child->_orderOfArrival = ++g_arrival;
+    if (_children.capacity() == 0)
+        _children.reserve(4); // most parents have a few children: one allocation instead of three
     _children.push_back(child);
     _childrenDirty = true;
     if (_running) {
@@ -196,18 +227,18 @@ void Node::setLocalZOrder(int z)
 
 // ---- Geometry ---------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) { store(_position, position); }
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) { store(_anchorPoint, anchor); }
 
 Vec2 Node::getAnchorPointInPoints() const
 {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchor = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { store(_ignoreAnchor, ignore); }
 
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setContentSize(const Size& size) { store(_contentSize, size); }
 
 void Node::setScale(float scale)
 {
@@ -221,17 +252,17 @@ void Node::setScale(float scaleX, float scaleY)
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+void Node::setScaleX(float scaleX) { store(_scaleX, scaleX); }
 
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScaleY(float scaleY) { store(_scaleY, scaleY); }
 
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees) { store(_rotation, degrees); }
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) { store(_visible, visible); }
 
 // ---- Colour -----------------------------------------------------------------
 
-void Node::setOpacity(uint8_t opacity) { _opacity = opacity; }
+void Node::setOpacity(uint8_t opacity) { store(_opacity, opacity); }
 
 uint8_t Node::getDisplayedOpacity() const
 {
@@ -240,7 +271,7 @@ uint8_t Node::getDisplayedOpacity() const
     return _opacity;
 }
 
-void Node::setColor(const Color3B& color) { _color = color; }
+void Node::setColor(const Color3B& color) { store(_color, color); }
 
 Color3B Node::getDisplayedColor() const
 {
@@ -271,9 +302,9 @@ void Node::onEnter()
     resume();
     if (_physicsBody)
         _physicsBody->onNodeEnter();
-    // Copy: an enter hook may add or remove siblings.
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    const ChildSnapshot children(getChildren());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         child->retain();
         if (child->_parent == this && !child->_running)
             child->onEnter();
@@ -283,8 +314,9 @@ void Node::onEnter()
 
 void Node::onEnterTransitionDidFinish()
 {
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    const ChildSnapshot children(getChildren());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         child->retain();
         if (child->_parent == this)
             child->onEnterTransitionDidFinish();
@@ -298,8 +330,9 @@ void Node::onExit()
     _running = false;
     if (_physicsBody)
         _physicsBody->onNodeExit();
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    const ChildSnapshot children(getChildren());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         child->retain();
         if (child->_parent == this && child->_running)
             child->onExit();
@@ -311,9 +344,9 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children)
-        child->cleanup();
+    const ChildSnapshot children(getChildren());
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->cleanup();
 }
 
 // ---- Schedules and actions -------------------------------------------------
@@ -371,16 +404,18 @@ void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this);
 
 void Node::pause()
 {
-    scheduler()->pauseTarget(this);
-    actions()->pauseTarget(this);
-    dispatcher()->pauseEventListenersForTarget(this);
+    Director* director = Director::getInstance();
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+    director->getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume()
 {
-    scheduler()->resumeTarget(this);
-    actions()->resumeTarget(this);
-    dispatcher()->resumeEventListenersForTarget(this);
+    Director* director = Director::getInstance();
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+    director->getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
 Action* Node::runAction(Action* action)

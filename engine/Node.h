@@ -171,8 +171,25 @@ public:
 
 protected:
     virtual bool init();
+    /// Counts every later change of the geometry, colour, opacity or visibility in `counter` (null: no more), so
+    /// whoever sets them can tell whether anyone else has since. The counter must outlive the counting.
+    void countChangesIn(uint32_t* counter) { _changeCounter = counter; }
+    [[nodiscard]] uint32_t* getChangeCounter() const { return _changeCounter; }
+    /// For the setters, and a subclass whose own state feeds what the setters are given.
+    void noteChange()
+    {
+        if (_changeCounter)
+            ++*_changeCounter;
+    }
 
 private:
+    // A setter's store: the value, then the change counted.
+    template <typename T>
+    void store(T& field, const T& value)
+    {
+        field = value;
+        noteChange();
+    }
     void sortChildren() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
@@ -203,6 +220,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
+    uint32_t* _changeCounter = nullptr;
 };
 
 } // namespace engine

@@ -52,6 +52,11 @@ void AutoreleasePool::clear()
         batch.swap(_objects);
         for (Ref* object : batch)
             object->release();
+        if (_objects.empty()) {
+            // The next frame fills the same buffer rather than growing a new one.
+            batch.clear();
+            _objects.swap(batch);
+        }
     }
     _clearing = false;
 }

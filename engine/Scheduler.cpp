@@ -67,14 +67,37 @@ struct Scheduler::TargetState {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+namespace {
+// Nodes come and go by the dozen in a frame; their schedules' bookkeeping is kept for the next ones rather than
+// freed and allocated again, up to this many of each kind.
+constexpr size_t MAX_SPARES = 1024;
+} // namespace
+
 Scheduler::TargetState* Scheduler::stateOf(const void* target)
 {
-    auto& slot = _targets[target];
-    if (!slot) {
-        slot = std::make_unique<TargetState>();
-        slot->target = target;
+    auto it = _targets.find(target);
+    if (it != _targets.end())
+        return it->second.get();
+    if (!_spareTargets.empty()) {
+        auto node = std::move(_spareTargets.back());
+        _spareTargets.pop_back();
+        node.key() = target;
+        node.mapped()->target = target;
+        return _targets.insert(std::move(node)).position->second.get();
     }
-    return slot.get();
+    auto state = std::make_unique<TargetState>();
+    state->target = target;
+    return _targets.emplace(target, std::move(state)).first->second.get();
+}
+
+template <typename T>
+std::unique_ptr<T> Scheduler::newEntry(std::vector<std::unique_ptr<T>>& spares)
+{
+    if (spares.empty())
+        return std::make_unique<T>();
+    std::unique_ptr<T> entry = std::move(spares.back());
+    spares.pop_back();
+    return entry;
 }
 
 Scheduler::TargetState* Scheduler::findState(const void* target) const
@@ -85,8 +108,11 @@ Scheduler::TargetState* Scheduler::findState(const void* target) const
 
 void Scheduler::dropIfUnused(TargetState* state)
 {
-    if (state->updates.empty() && state->timers.empty() && !state->paused)
-        _targets.erase(state->target);
+    if (!state->updates.empty() || !state->timers.empty() || state->paused)
+        return;
+    auto node = _targets.extract(state->target);
+    if (!node.empty() && _spareTargets.size() < MAX_SPARES)
+        _spareTargets.push_back(std::move(node));
 }
 
 void Scheduler::collect(Entry* entry)
@@ -94,14 +120,22 @@ void Scheduler::collect(Entry* entry)
     if (!entry->removed || entry->inList() || entry->calling)
         return;
     TargetState* state = entry->state;
-    auto drop = [entry](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [entry](const auto& e) { return e.get() == entry; }),
-                   list.end());
+    auto drop = [entry](auto& list, auto& spares) {
+        auto it = std::find_if(list.begin(), list.end(), [entry](const auto& e) { return e.get() == entry; });
+        if (it == list.end())
+            return;
+        auto taken = std::move(*it);
+        list.erase(it);
+        if (spares.size() < MAX_SPARES) {
+            // Spare entries start as new ones; what the callback held went when the entry was removed.
+            *taken = {};
+            spares.push_back(std::move(taken));
+        }
     };
     if (entry->isTimer)
-        drop(state->timers);
+        drop(state->timers, _spareTimers);
     else
-        drop(state->updates);
+        drop(state->updates, _spareUpdates);
     dropIfUnused(state);
 }
 
@@ -111,7 +145,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     TargetState* state = stateOf(target);
     if (paused)
         state->paused = true;
-    auto entry = std::make_unique<UpdateEntry>();
+    auto entry = newEntry(_spareUpdates);
     entry->state = state;
     entry->seq = _nextSeq++;
     entry->priority = priority;
@@ -152,7 +186,7 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned int
             return;
         }
     }
-    auto timer = std::make_unique<Timer>();
+    auto timer = newEntry(_spareTimers);
     timer->state = state;
     timer->seq = _nextSeq++;
     timer->isTimer = true;

@@ -82,12 +82,19 @@ private:
     void collect(Entry* entry);
     void dropIfUnused(TargetState* state);
     void resumeState(TargetState* state);
+    template <typename T>
+    std::unique_ptr<T> newEntry(std::vector<std::unique_ptr<T>>& spares);
 
     // Entries belong to their target's state. Only running targets' entries are in the running
     // lists: a paused target's entries leave them at the end of a frame and come back, in their old
     // place, at the start of the frame after its resume. So a frame costs the running targets only,
     // however many nodes are kept off the scene, and a target's own calls cost its own entries.
-    std::unordered_map<const void*, std::unique_ptr<TargetState>> _targets;
+    using Targets = std::unordered_map<const void*, std::unique_ptr<TargetState>>;
+    Targets _targets;
+    // Bookkeeping of targets and entries that went, for the next ones.
+    std::vector<Targets::node_type> _spareTargets;
+    std::vector<std::unique_ptr<UpdateEntry>> _spareUpdates;
+    std::vector<std::unique_ptr<Timer>> _spareTimers;
     std::vector<UpdateEntry*> _updates; // by priority, then scheduling order
     std::vector<Timer*> _timers;        // by scheduling order
     std::vector<UpdateEntry*> _incomingUpdates;

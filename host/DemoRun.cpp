@@ -3,7 +3,10 @@
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
 #include "host/DemoRunFriend.h"
+#include "host/DemoRunOptions.h"
+#include "host/DemoRunFest.h"
 #include "host/DemoRunMap.h"
+#include "host/DemoRunMission.h"
 #include "host/DemoRunShop.h"
 
 #include "App/BaseScene.h"
@@ -18,6 +21,7 @@
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/GachaInfo.h"
+#include "Data/TutorialInfo.h"
 #include "Dialog/Gacha/GachaConfirmDialog.h"
 #include "Dialog/Gacha/GachaResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
@@ -38,8 +42,10 @@
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Dojo/DojoWnd.h"
+#include "Wnd/Fest/MapWndFest.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
@@ -446,15 +452,21 @@ struct StoredSet {
     }
 };
 
-void scriptServer(pomuserver::GameServer& server, const SampleData& data, StoredSet& stored)
+void scriptServer(pomuserver::GameServer& server, const SampleData& data, StoredSet& stored,
+                  const MissionServer& missions)
 {
     using pomuserver::Reply;
     server.on("/master/getMasterVersion", Reply(R"({"masterVersion":")" + data.masterVersion + R"("})"));
     server.on("/master/getAllMasterData", Reply(data.master));
-    server.on("/login/newPlayer", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
-                                        R"(","userKey":"demo-user-key","playerData":)" + data.player + "}"));
-    server.on("/login/login", Reply(R"({"token":"demo-token","playerId":")" + data.playerId +
-                                    R"(","playerData":)" + data.player + "}"));
+    // Both logins hand over the tutorial log and, in the player data, the area mission progress the server keeps.
+    server.on("/login/newPlayer", [&data, missions](const pomuserver::ReceivedRequest&) {
+        return Reply(R"({"token":"demo-token","playerId":")" + data.playerId + R"(","userKey":"demo-user-key",)" +
+                     missions.loginMembers() + R"(,"playerData":)" + missions.playerData(data.player) + "}");
+    });
+    server.on("/login/login", [&data, missions](const pomuserver::ReceivedRequest&) {
+        return Reply(R"({"token":"demo-token","playerId":")" + data.playerId + R"(",)" + missions.loginMembers() +
+                     R"(,"playerData":)" + missions.playerData(data.player) + "}");
+    });
     server.on("/commodity/getGachaLineup", Reply(data.gachaLineup));
     // The stage start dialog's ranking, the layout of the stage and the play itself.
     server.on("/stagePlay/stageScoreRanking", Reply(R"({"worldRank":1})"));
@@ -547,26 +559,31 @@ int runStart(const DemoOptions& options)
     GiftSample gifts;
     DojoSample dojo;
     FriendSample friendSample;
+    MissionSample missions;
     try {
         events = EventSample::load(options.resourcesDir, data.master);
         gifts = GiftSample::load(options.resourcesDir, data.master);
         dojo = DojoSample::load(options.resourcesDir, data.master);
         events.add(dojo.events);
         friendSample = FriendSample::load(options.resourcesDir);
+        missions = MissionSample::load(options.resourcesDir, data.master);
     } catch (const SampleError& error) {
         print(std::string("pomu_host: broken sample data: ") + error.what());
         return 1;
     }
+    const MissionServer missionServer(missions);
     pomuserver::GameServer server;
     StoredSet stored;
     std::shared_ptr<FriendServerState> friendState;
-    scriptServer(server, data, stored);
+    scriptServer(server, data, stored, missionServer);
     scriptEventServer(server, events);
     const std::shared_ptr<SamplePurse> purse = SamplePurse::of(data.player);
     scriptShopServer(server, data.master, purse);
     scriptGiftServer(server, gifts, purse);
     scriptDojoServer(server, dojo);
     scriptFriendServer(server, friendSample, friendState);
+    scriptFestServer(server, data.playerId);
+    missionServer.script(server);
     print("pomu_host: local game server at " + server.baseUrl());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -582,9 +599,7 @@ int runStart(const DemoOptions& options)
 
     int result = 1;
     // The normal map prints its road's steps; the other kinds open as the map scene opens them.
-    MapScene::setMapWndFactory([print, &gifts](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
-        // The demo account has played its tutorials: its tutorial log holds them when its map opens.
-        seedTutorialLog(gifts);
+    MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
         if (type == MapScene::MapType::NORMAL)
             return DemoMapWnd::create(code, print);
         if (type == MapScene::MapType::DINNER)
@@ -593,6 +608,10 @@ int runStart(const DemoOptions& options)
             return MapWndEvent::createWithCode(code);
         if (type == MapScene::MapType::DOJO)
             return DojoWnd::createWithCode(code);
+        if (type == MapScene::MapType::SUGOROKU)
+            return SugorokuIndoorMapWnd::createWithCode(code);
+        if (type == MapScene::MapType::FEST)
+            return MapWndFest::createWithCode(code);
         return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
     });
     {
@@ -619,10 +638,20 @@ int runStart(const DemoOptions& options)
         };
         int taps = 0;
         LoginBonusWalk loginBonus(print);
+        TalkWalk talk(print);
+        // The map plays the first-launch tutorial of a new account; the walk goes on once it has ended.
+        const auto firstLaunchPending = [] {
+            GameManager* manager = GameManager::getInstance();
+            return manager->getTutorialMast(FIRST_LAUNCH_TUTORIAL) != nullptr &&
+                   !manager->isCompletedTutorial(FIRST_LAUNCH_TUTORIAL);
+        };
+        bool firstLaunchTold = false;
+        bool firstLaunchKept = false;
         bool resultClosed = false;
         bool drawn = false;
         bool eventWalked = false;
         bool friendsWalked = false;
+        bool boardWalked = false;
         Leg leg = Leg::TO_MAP;
         int shownPage = -1;
         int stageId = 0;
@@ -643,7 +672,28 @@ int runStart(const DemoOptions& options)
             if (scene == "MapScene" && leg == Leg::TO_MAP) {
                 print("pomu_host: reached the map in " + std::to_string(director->getTotalFrames()) +
                       " frames");
+                std::string log;
+                for (int id : TutorialInfo::getInstance()->getPlayerTutorialLog())
+                    log += (log.empty() ? "" : ", ") + std::to_string(id);
+                print("tutorial log from the login: " + (log.empty() ? std::string("none") : log));
                 leg = Leg::LEAVING_MAP;
+            }
+            // The first-launch tutorial's talk, read as a player reads it.
+            if (talk.step())
+                continue;
+            if (!firstLaunchTold && leg != Leg::TO_MAP && !firstLaunchPending()) {
+                firstLaunchTold = true;
+                print("pomu_host: the first-launch tutorial has ended");
+            }
+            if (firstLaunchTold && !firstLaunchKept) {
+                const std::vector<int> kept = missionServer.tutorialLog();
+                if (std::find(kept.begin(), kept.end(), FIRST_LAUNCH_TUTORIAL) != kept.end()) {
+                    firstLaunchKept = true;
+                    std::string ids;
+                    for (int id : kept)
+                        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+                    print("the server keeps the tutorial log " + ids);
+                }
             }
             if (scene == "MapScene" && leg == Leg::BACK_TO_MAP && wnd && wnd->isTapable()) {
                 print("pomu_host: back on the map in " + std::to_string(director->getTotalFrames()) +
@@ -760,20 +810,23 @@ int runStart(const DemoOptions& options)
                     continue;
                 }
             }
-            if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable()) {
+            if (map && leg == Leg::LEAVING_MAP && map->isOpened() && map->isTapable() && firstLaunchKept) {
                 if (!eventWalked) {
                     for (const std::string& line : describeMap(map))
                         print(line);
                     if (auto* normal = dynamic_cast<MapWndNormal*>(map))
                         for (const std::string& line : walkNormalMap(normal))
                             print(line);
-                    // Each shop through its plus button on the header, one clover refill bought; then the gift
-                    // box from the footer, everything received; then the event map through its side button and
+                    // Each shop through its plus button on the header, one clover refill bought; the area
+                    // missions from the map's mission button, what may be claimed claimed; then the gift box
+                    // from the footer, everything received; then the event map through its side button and
                     // back (the normal map is a new window then).
-                    if (!walkShops(print, deadline) || !walkGiftBox(print, deadline))
+                    if (!walkShops(print, deadline) || !walkAreaMissions(print, deadline) ||
+                        !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline) || !walkDojoMap(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkFestMap(print, deadline) ||
+                        !walkDojoMap(print, deadline) || !walkOptions(print, deadline))
                         break;
                     continue;
                 }
@@ -783,6 +836,13 @@ int runStart(const DemoOptions& options)
                     const std::string code =
                         friendSample.searchable.empty() ? std::string() : friendSample.searchable.front().first;
                     if (!walkFriends(print, code, deadline))
+                        break;
+                    continue;
+                }
+                if (!boardWalked) {
+                    // One roll on the board game, and back.
+                    boardWalked = true;
+                    if (!walkBoardGameMap(print, deadline))
                         break;
                     continue;
                 }

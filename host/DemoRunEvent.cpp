@@ -1,23 +1,20 @@
 #include "host/DemoRunEvent.h"
+#include "host/DemoRunGift.h"
 
 #include "host/DemoRunLegs.h"
 
-#include "App/BaseScene.h"
-#include "App/GameData.h"
-#include "App/GameManager.h"
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/EventStageInfo.h"
-#include "Dialog/Stage/ResultDialog.h"
-#include "Dialog/Stage/StageInfoDialog.h"
+#include "Data/SugorokuInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SS5Menu.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
-#include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
 
 #include "engine/Director.h"
@@ -30,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -88,22 +86,29 @@ std::string jsonText(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
-EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
+rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name, std::string& what)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / file;
+    const fs::path path = fs::path(resourcesDir) / "sample" / name;
+    what = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw SampleError(path.string() + ": cannot be read");
+        throw SampleError(what + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    const rapidjson::Document sample = parsed(text.str(), path.string());
+    return parsed(text.str(), what);
+}
+
+EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
+{
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, file, where);
     const auto tables = sample.FindMember("masterData");
     const auto events = sample.FindMember("eventList");
     if (tables == sample.MemberEnd() || !tables->value.IsObject() || events == sample.MemberEnd() ||
         !events->value.IsArray())
-        throw SampleError(path.string() + ": needs \"masterData\" (object) and \"eventList\" (array)");
+        throw SampleError(where + ": needs \"masterData\" (object) and \"eventList\" (array)");
 
-    addSampleTables(tables->value, path.string(), master);
+    addSampleTables(tables->value, where, master);
 
     EventSample out;
     out.eventList = jsonText(events->value);
@@ -151,6 +156,43 @@ void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample
     server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":)" + sample.eventList + "}"));
     // The event stage's play deals the sample's two characters.
     server.on("/event/eventStagePlay", pomuserver::Reply(R"({"eventStagePlaySeq":1,"lottedList":[1,2]})"));
+    // The board game: the server rolls a six each time; passing the goal counts a lap and gives its bonus.
+    struct Board
+    {
+        std::mutex mutex;
+        int block = 22;
+        int dice = 3;
+        int lap = 0;
+    };
+    auto board = std::make_shared<Board>();
+    server.on("/eventSugoroku/getSugorokuInfo", [board](const pomuserver::ReceivedRequest& request) {
+        rapidjson::Document body;
+        body.Parse(request.body.c_str(), request.body.size());
+        const bool roll = body.IsObject() && body.HasMember("dispStatus") && body["dispStatus"].IsInt() &&
+                          body["dispStatus"].GetInt() == 2;
+        std::lock_guard<std::mutex> lock(board->mutex);
+        std::string turn;
+        if (roll && board->dice > 0) {
+            constexpr int SIX = 6;
+            --board->dice;
+            int landing = board->block + SIX;
+            const bool passing = landing >= 25;
+            // The goal and the start are one spot: past the goal the piece counts one square more.
+            if (passing) {
+                landing = landing + 1 - 25;
+                ++board->lap;
+            }
+            board->block = landing;
+            turn = R"(,"diceResult":6,"isPassingGoal":)" + std::string(passing ? "1" : "0") +
+                   R"(,"blockTypeResult":5)" +
+                   (passing ? R"(,"sugorokuRewardList":[{"rewardType":6,"commodityId":512,"paramId":0,"amount":10}])"
+                            : "");
+        }
+        return pomuserver::Reply(R"({"sugorokuExcecuteFlag":1,"boardMapId":1,"blockId":)" + std::to_string(board->block) +
+                                 R"(,"sugorokuLap":)" + std::to_string(board->lap) +
+                                 R"(,"sugorokuItemList":[{"commodityId":7000,"amount":)" +
+                                 std::to_string(board->dice) + "}]" + turn + "}");
+    });
 }
 
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
@@ -161,69 +203,19 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             print(line);
     };
     engine::Director* director = engine::Director::getInstance();
-    enum class Step {
-        FETCHING,
-        ON_NORMAL_MAP,
-        TO_EVENT_MAP,
-        IN_STAGE_DIALOG,
-        TO_PUZZLE,
-        IN_PUZZLE,
-        RESULT_ROAD,
-        TO_NORMAL_MAP
-    };
+    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, PLAYING, TO_NORMAL_MAP };
     Step step = Step::FETCHING;
     bool fetched = false;
     // The player's event info, as the game refreshes it.
     HttpInfo::getInstance()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
     engine::RefPtr<MapBaseWnd> left;
-    int stageId = 0;
-    int taps = 0;
-    bool resultClosed = false;
-    // Back on a map from the puzzle: the result road begins.
-    const auto leavePuzzle = [&](MapBaseWnd* map) {
-        if (step != Step::IN_PUZZLE || !map)
-            return;
-        say("pomu_host: the event stage's puzzle ended after " + std::to_string(taps) + " taps");
-        step = Step::RESULT_ROAD;
-    };
-    // The stage's start dialog and the play's result are answered; other dialogs are notices to close.
-    const auto answer = [&](MapBaseWnd* map, BaseDialog* shown) -> DialogAnswer {
-        leavePuzzle(map);
-        if (step == Step::IN_STAGE_DIALOG && dynamic_cast<StageInfoDialog*>(shown)) {
-            say("play event stage " + std::to_string(stageId));
-            if (!press(shown->getMainPlayer(), "button_all_play_1")) {
-                say("pomu_host: the event stage's play button takes no tap");
-                return DialogAnswer::FAILED;
-            }
-            step = Step::TO_PUZZLE;
-            return DialogAnswer::ANSWERED;
-        }
-        if (auto* result = dynamic_cast<ResultDialog*>(shown); result && step == Step::RESULT_ROAD) {
-            const GameData* play = GameManager::getInstance()->getGameData();
-            say("event stage " + std::to_string(stageId) + " result: " + (result->isCleared() ? "cleared" : "failed") +
-                ", score " + std::to_string(play->getScore()) + ", flags " + std::to_string(play->getLastNumStar()) +
-                "; close");
-            result->close(ResultDialog::RESULT_CLOSE);
-            resultClosed = true;
-            return DialogAnswer::ANSWERED;
-        }
-        return DialogAnswer::NOTICE;
-    };
+    StageRun stage("event", say);
+    LoginBonusWalk loginBonus(say);
     return runMapLeg(
         print, deadline, "the event map, its stage",
         [&](MapBaseWnd* map) {
-            if (step == Step::TO_PUZZLE || step == Step::IN_PUZZLE) {
-                BaseScene* running = BaseScene::getRunningBaseScene();
-                if (auto* puzzle = !map && running ? dynamic_cast<MainWnd*>(running->getWnd()) : nullptr) {
-                    if (step == Step::TO_PUZZLE)
-                        say("pomu_host: the puzzle of event stage " + std::to_string(stageId) + " began");
-                    step = Step::IN_PUZZLE;
-                    if (autoPlayStep(puzzle, say))
-                        ++taps;
-                    return LegStep::GO_ON;
-                }
-                leavePuzzle(map);
-            }
+            if (stage.playPuzzle(map))
+                return LegStep::GO_ON;
             switch (step) {
             case Step::FETCHING:
                 if (fetched)
@@ -258,19 +250,20 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break;
                 say(describeEventMap(event));
                 // The event's next stage, through its button on the map.
-                stageId = EventStageInfo::getInstance()->getProgressStageId();
+                const int stageId = EventStageInfo::getInstance()->getProgressStageId();
                 say("open event stage " + std::to_string(stageId));
                 if (!tapStageButton(event, stageId)) {
                     say("pomu_host: event stage " + std::to_string(stageId) + " has no button that takes a tap");
                     return LegStep::FAILED;
                 }
+                stage.begin(stageId);
                 left = event;
-                step = Step::IN_STAGE_DIALOG;
+                step = Step::PLAYING;
                 break;
             }
-            case Step::RESULT_ROAD: {
+            case Step::PLAYING: {
                 auto* event = dynamic_cast<MapWndEvent*>(map);
-                if (!resultClosed || !event || !ready(event))
+                if (!stage.isResultClosed() || !event || !ready(event))
                     break;
                 say("pomu_host: the event map is tappable after the result road");
                 say("open normal map");
@@ -289,9 +282,101 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     return LegStep::DONE;
                 }
                 break;
-            case Step::IN_STAGE_DIALOG:
-            case Step::TO_PUZZLE:
-            case Step::IN_PUZZLE:
+            }
+            return LegStep::GO_ON;
+        },
+        [&stage, &loginBonus](MapBaseWnd* map, BaseDialog* shown) {
+            // The login bonus cards of the first map whose notices run are passed as a player passes them.
+            if (loginBonus.step(map))
+                return DialogAnswer::ANSWERED;
+            return stage.answer(map, shown);
+        });
+}
+
+bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
+                      std::chrono::steady_clock::time_point deadline)
+{
+    const auto say = [&print](const std::string& line) {
+        if (print)
+            print(line);
+    };
+    engine::Director* director = engine::Director::getInstance();
+    enum class Step { ON_NORMAL_MAP, TO_BOARD, ROLLING, TO_NORMAL_MAP };
+    Step step = Step::ON_NORMAL_MAP;
+    engine::RefPtr<MapBaseWnd> left;
+    // The dialogs of the board's squares are read and closed, as the notices of a map are.
+    const auto answer = [&say](MapBaseWnd* map, BaseDialog* shown) {
+        if (!dynamic_cast<SugorokuIndoorMapWnd*>(map))
+            return DialogAnswer::NOTICE;
+        if (!answerable(shown))
+            return DialogAnswer::ANSWERED;
+        say("board-game dialog " + typeName(*shown) + ": closed");
+        shown->close(E_RESULT_CANCEL);
+        return DialogAnswer::ANSWERED;
+    };
+    return runMapLeg(
+        print, deadline, "the board game, its roll",
+        [&](MapBaseWnd* map) {
+            auto* board = dynamic_cast<SugorokuIndoorMapWnd*>(map);
+            switch (step) {
+            case Step::ON_NORMAL_MAP: {
+                if (!dynamic_cast<MapWndNormal*>(map) || !ready(map))
+                    break;
+                EventButtonInfo* boardButton = map->getEventButtonInfo(EventButtonInfo::SUGOROKU);
+                if (!boardButton)
+                    break; // the column refreshes once a second
+                say("open board-game map " + boardButton->getEventId());
+                if (!press(boardButton->getPlayer(), boardButton->getButtonName())) {
+                    say("pomu_host: the board game's side button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = map;
+                step = Step::TO_BOARD;
+                break;
+            }
+            case Step::TO_BOARD: {
+                if (!board || !ready(board))
+                    break;
+                const SugorokuData& data = SugorokuInfo::getInstance()->getSugorokuData();
+                say("board-game map window: event " + board->getEventId() + ", board " +
+                    std::to_string(board->getShownBoardMapId()) + ", square " +
+                    std::to_string(board->getMyIconBlock()) + ", dice " +
+                    std::to_string(SugorokuInfo::getInstance()->getDiceNum()) + ", laps " +
+                    std::to_string(data.getSugorokuLap()));
+                say("roll the dice");
+                if (!press(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"), "button_sugoroku_dice")) {
+                    say("pomu_host: the board game's dice button takes no tap");
+                    return LegStep::FAILED;
+                }
+                step = Step::ROLLING;
+                break;
+            }
+            case Step::ROLLING: {
+                if (!board || board->isBusy() || !board->isTapable() || board->getWalkedSquares().empty())
+                    break;
+                std::string walked;
+                for (int square : board->getWalkedSquares())
+                    walked += (walked.empty() ? "" : ", ") + std::to_string(square);
+                const SugorokuData& data = SugorokuInfo::getInstance()->getSugorokuData();
+                say("board-game roll " + std::to_string(data.getDiceResult()) + ": walked " + walked +
+                    "; stands on " + std::to_string(board->getMyIconBlock()) + ", laps " +
+                    std::to_string(data.getSugorokuLap()) + ", dice " +
+                    std::to_string(SugorokuInfo::getInstance()->getDiceNum()));
+                say("open normal map");
+                if (!press(board->getMapPlayer(), "button_return")) {
+                    say("pomu_host: the board game's return button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = board;
+                step = Step::TO_NORMAL_MAP;
+                break;
+            }
+            case Step::TO_NORMAL_MAP:
+                if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {
+                    say("pomu_host: back on the normal map from the board game in " +
+                        std::to_string(director->getTotalFrames()) + " frames");
+                    return LegStep::DONE;
+                }
                 break;
             }
             return LegStep::GO_ON;

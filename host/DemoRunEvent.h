@@ -1,11 +1,13 @@
 #pragma once
-// The demo run's event leg: a sample event map (Resources/sample/event.json)
-// whose master tables go into the sample master and whose records the server
-// sends as the player's event info; from the normal map the leg fetches them,
-// taps the event map's side button, waits for the event map, tells what it
-// shows, taps the button of its next stage, plays the stage from its start
-// dialog through the puzzle, tells its result, follows the event map's result
-// road, taps its normal-map button and waits for the normal map again.
+// The demo run's event legs: a sample event map and a sample board game
+// (Resources/sample/event.json) whose master tables go into the sample master
+// and whose records the server sends as the player's event info. The event
+// leg fetches them from the normal map, taps the event map's side button,
+// waits for the event map, tells what it shows, taps the button of its next
+// stage, plays the stage from its start dialog through the puzzle, tells its
+// result, follows the event map's result road, taps its normal-map button and
+// waits for the normal map again. The board-game leg taps the board game's
+// side button, rolls once on its map and comes back.
 
 #include "host/DemoRun.h"
 
@@ -13,9 +15,14 @@
 
 #include <rapidjson/document.h>
 
+#include "UI/BaseWnd.h"
+
+#include "engine/Node.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pomuserver {
 class GameServer;
@@ -41,11 +48,16 @@ struct EventSample
 /// hold are appended); `what` names the sample in errors; throws SampleError.
 void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
 
+/// The resources directory's "sample/<name>" read as a JSON object; `what` gets its path for errors; throws
+/// SampleError.
+[[nodiscard]] rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name,
+                                                 std::string& what);
 /// A JSON value as compact text.
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
 
-/// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, and the event
-/// stage's play.
+/// Scripts the server's reply to "/player/getPlayerEventInfo" with the sample event's records, the event
+/// stage's play, and the board game of the sample's board-game event: my piece on square 22 with three dice,
+/// each roll a six.
 void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample);
 
 /// From the open, tappable normal map: runs the engine's main loop itself until the walk, one event stage
@@ -53,5 +65,19 @@ void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample
 /// reason printed).
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
                   std::chrono::steady_clock::time_point deadline);
+
+/// From the open, tappable normal map: taps the board-game event's side button, waits for the board-game map,
+/// tells what it shows, rolls once with its dice button, closes the squares' dialogs, prints the squares my
+/// piece walked and where it stands, then leaves with the map's return button and waits for the normal map
+/// again (true), or false when the deadline passes or the game shows a message (the reason printed).
+bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
+                      std::chrono::steady_clock::time_point deadline);
+
+/// From the open, tappable normal map: taps the board-game event's side button, waits for the board-game map,
+/// tells what it shows, rolls once with its dice button, closes the squares' dialogs, prints the squares my
+/// piece walked and where it stands, then leaves with the map's return button and waits for the normal map
+/// again (true), or false when the deadline passes or the game shows a message (the reason printed).
+bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
+                      std::chrono::steady_clock::time_point deadline);
 
 } // namespace pomuhost

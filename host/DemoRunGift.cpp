@@ -10,7 +10,6 @@
 #include "Core/RapidJsonConfig.h"
 #include "Data/GiftboxData.h"
 #include "Data/PlayerInfo.h"
-#include "Data/TutorialInfo.h"
 #include "Dialog/Gift/EventLoginBonusDialog.h"
 #include "Dialog/Gift/GiftGetAllDialog.h"
 #include "Dialog/Gift/GiftListDataSource.h"
@@ -29,21 +28,18 @@
 #include "engine/Director.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace pomuhost {
 
-using maplegs::press;
+using namespace maplegs;
 
 namespace {
 
@@ -102,31 +98,6 @@ struct GiftServerState
     }
 };
 
-template <typename T> T* childOf(engine::Node* parent)
-{
-    for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>())
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-    return nullptr;
-}
-
-// The first node of the type below a node, depth first.
-template <typename T> T* below(engine::Node* root)
-{
-    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-        if (T* deeper = below<T>(child))
-            return deeper;
-    }
-    return nullptr;
-}
-
-bool answerable(BaseWnd* dialog)
-{
-    return dialog && dialog->isTapable() && !dialog->isClosing();
-}
-
 std::string purse()
 {
     const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
@@ -137,35 +108,21 @@ std::string purse()
 
 GiftSample GiftSample::load(const std::string& resourcesDir, std::string& master)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "gift.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SampleError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document sample;
-    sample.Parse(text.str().c_str());
-    if (sample.HasParseError())
-        throw SampleError(path.string() + ": not valid JSON (" + rapidjson::GetParseError_En(sample.GetParseError()) +
-                          " at offset " + std::to_string(sample.GetErrorOffset()) + ")");
+    std::string where;
+    const rapidjson::Document sample = readSampleFile(resourcesDir, "gift.json", where);
+    const fs::path path = where;
     const auto tables = sample.IsObject() ? sample.FindMember("masterData") : sample.MemberEnd();
     const auto bonus = sample.IsObject() ? sample.FindMember("loginBonus") : sample.MemberEnd();
     const auto gifts = sample.IsObject() ? sample.FindMember("giftList") : sample.MemberEnd();
-    const auto tutorials = sample.IsObject() ? sample.FindMember("completedTutorialList") : sample.MemberEnd();
     if (!sample.IsObject() || tables == sample.MemberEnd() || !tables->value.IsObject() ||
         bonus == sample.MemberEnd() || !bonus->value.IsObject() || gifts == sample.MemberEnd() ||
-        !gifts->value.IsArray() || tutorials == sample.MemberEnd() || !tutorials->value.IsArray())
-        throw SampleError(path.string() + ": needs \"masterData\" and \"loginBonus\" (objects), \"giftList\" and "
-                                          "\"completedTutorialList\" (arrays)");
+        !gifts->value.IsArray())
+        throw SampleError(path.string() + ": needs \"masterData\" and \"loginBonus\" (objects) and \"giftList\" "
+                                          "(an array)");
     addSampleTables(tables->value, path.string(), master);
     GiftSample out;
     out.loginBonus = jsonText(bonus->value);
     out.giftList = jsonText(gifts->value);
-    for (const auto& id : tutorials->value.GetArray()) {
-        if (!id.IsInt())
-            throw SampleError(path.string() + ": \"completedTutorialList\" holds a value that is no tutorial id");
-        out.completedTutorials.push_back(id.GetInt());
-    }
     return out;
 }
 
@@ -182,14 +139,6 @@ void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample,
     server.on("/giftbox/getGift", [state](const pomuserver::ReceivedRequest& request) {
         return pomuserver::Reply(state->receive(request.body));
     });
-}
-
-void seedTutorialLog(const GiftSample& sample)
-{
-    TutorialInfo* tutorials = TutorialInfo::getInstance();
-    for (int id : sample.completedTutorials)
-        if (!tutorials->isCompletedTutorial(id))
-            tutorials->addPlayerTutorialLog(id);
 }
 
 bool LoginBonusWalk::step(MapBaseWnd* map)

@@ -2,7 +2,6 @@
 // The demo run's login bonus and gift box (Resources/sample/gift.json): the server grants the day's login
 // bonus and keeps a box of gifts for the demo player; on the first map the walk passes the login-bonus
 // cards (stamp, button, rewards), then opens the gift box from the map's footer, receives all, and closes it.
-// The sample also names the tutorials the demo account has finished, taken as its tutorial log.
 
 #include "host/DemoRun.h"
 
@@ -25,8 +24,6 @@ struct GiftSample
     std::string loginBonus;
     /// The "giftList" array as JSON text.
     std::string giftList;
-    /// The tutorials the demo account has finished.
-    std::vector<int> completedTutorials;
 
     /// Reads the resources directory's "sample/gift.json" and adds its "masterData" tables to the sample master;
     /// throws SampleError.
@@ -38,9 +35,6 @@ struct GiftSample
 /// ones and answers with the player's totals (from the sample player object `player`) grown by them.
 void scriptGiftServer(pomuserver::GameServer& server, const GiftSample& sample,
                       const std::shared_ptr<SamplePurse>& purse);
-
-/// Gives the running game's tutorial log the sample's finished tutorials (those not logged yet).
-void seedTutorialLog(const GiftSample& sample);
 
 /// Passes the login-bonus cards a map shows, as a player does: each card's button once it takes taps, and the
 /// reward dialogs it opens (OK).

@@ -862,7 +862,16 @@ const TutorialMast* GameManager::getTutorialMast(int tutorialId) const
 
 const TutorialTextMast* GameManager::getTutorialTextMast(int tutorialId, int seq) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getTutorialTextMast(tutorialId, seq);
     return _tutorialInfo->getTutorialTextMast(tutorialId, seq);
+}
+
+const GroupedMastMap<int, TutorialTextMast>::List* GameManager::getTutorialTextMast(int tutorialId) const
+{
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->GetTutorialTextMast(tutorialId);
+    return _tutorialInfo->GetTutorialTextMast(tutorialId);
 }
 
 const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
@@ -874,6 +883,8 @@ const TutorialMast* GameManager::getStartTutorial(int tutorialId) const
 
 const TutorialMast* GameManager::getNextTutorial(int tutorialId) const
 {
+    if (isEventTutorialMap())
+        return _eventTutorialInfo->getNextTutorial(tutorialId);
     return _tutorialInfo->getNextTutorial(tutorialId);
 }
 

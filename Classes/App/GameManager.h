@@ -417,11 +417,13 @@ class GameManager
     /// The tutorial row of a step id, or null (owned by its holder): the event tutorial holder's on event and
     /// board-game maps, the tutorial holder's elsewhere.
     [[nodiscard]] const TutorialMast* getTutorialMast(int tutorialId) const;
-    /// The text row of a tutorial's page (its seq), or null.
+    /// The text row of a tutorial's page (its seq), or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialTextMast* getTutorialTextMast(int tutorialId, int seq) const;
+    /// Every text row of a tutorial in the holder's order, or null (the holder of getTutorialMast).
+    [[nodiscard]] const GroupedMastMap<int, TutorialTextMast>::List* getTutorialTextMast(int tutorialId) const;
     /// The head row of the chain containing the id, or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialMast* getStartTutorial(int tutorialId) const;
-    /// The row following the id in its chain, or null.
+    /// The row following the id in its chain, or null (the holder of getTutorialMast).
     [[nodiscard]] const TutorialMast* getNextTutorial(int tutorialId) const;
     /// Chain heads by moment: before a stage (trigger 1), at its start (2), at its clear (3), when a map
     /// is unlocked (11) and after that (12); null when none.

@@ -10,6 +10,8 @@
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "Wnd/Dojo/DojoWnd.h"
+#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
+#include "Wnd/Fest/MapWndFest.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -255,6 +257,10 @@ BaseWnd* MapScene::createWnd()
         return MapWndEvent::createWithCode(getCreateCode());
     if (_mapType == MapType::DOJO)
         return DojoWnd::createWithCode(getCreateCode());
+    if (_mapType == MapType::SUGOROKU)
+        return SugorokuIndoorMapWnd::createWithCode(getCreateCode());
+    if (_mapType == MapType::FEST)
+        return MapWndFest::createWithCode(getCreateCode());
     // The other map kinds show a plain screen until their windows exist.
     return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
 }

@@ -265,8 +265,12 @@ bool CommonUtil::setFestPointRankingReward(AnimationPlayer* player, const std::s
     EventInfo* events = EventInfo::getInstance();
     if (!player || !hasRows(events->GetEventFesRankingRewardMast(eventId)))
         return false;
-    drawGiftSets(player, events->getFestRankingRewardList(eventId, REWARD_KIND_POINT_RANKING, 0, rankSet),
-                 EventInfo::getFestPointRankSet(rankSet));
+    const std::vector<const EventFesRankingRewardMast*> rows =
+        events->getFestRankingRewardList(eventId, REWARD_KIND_POINT_RANKING, 0, rankSet);
+    // A place without a band (0) or a band without rewards shows nothing.
+    if (rows.empty())
+        return false;
+    drawGiftSets(player, rows, EventInfo::getFestPointRankSet(rankSet));
     return true;
 }
 

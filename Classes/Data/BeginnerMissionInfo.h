@@ -45,6 +45,11 @@ class BeginnerMissionInfo
     /// True when a mission with a master row has reached its count and its reward is not received.
     [[nodiscard]] bool isExistMissionReward() const;
     void clearBeginnerMissionProgressMap();
+    /// My records by mission id (owned by the holder until the next reply replaces them).
+    [[nodiscard]] const std::map<int, std::unique_ptr<BeginnerMissionProgressData>>& getBeginnerMissionProgressMap() const
+    {
+        return _progress;
+    }
     /// Reader: replaces my progress by the entries of "beginnerMissionProgress"; nothing without the array.
     void setBeginnerMissionProgressFromJson(const rapidjson::Value& reply);
 

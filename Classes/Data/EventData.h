@@ -32,6 +32,8 @@ class EventData
         EVENT_TYPE_REAL_GOODS = 23,
         EVENT_TYPE_CONTINUE_CAMPAIGN = 24,
         EVENT_TYPE_SUGOROKU = 25,
+        /// The board game's lap rewards.
+        EVENT_TYPE_SUGOROKU_LAP = 27,
         EVENT_TYPE_GIFT_CLOVER_NPC = 28,
         /// Points above 0 mean the reward was handed out.
         EVENT_TYPE_REWARD_DISTRIBUTION = 31,

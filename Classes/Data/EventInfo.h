@@ -449,6 +449,11 @@ class EventInfo
     /// Updates the result of the term, or appends one keeping the results in term order; returns it.
     FestData* addFestData(const int& fesTermId, const int& fixFlag, const int& myRank);
     [[nodiscard]] const FestData* getFestData(const int& fesTermId) const;
+    /// The same, for the map window that empties a term's received rewards once they were shown.
+    [[nodiscard]] FestData* getFestData(const int& fesTermId)
+    {
+        return const_cast<FestData*>(std::as_const(*this).getFestData(fesTermId));
+    }
     /// The running term's result; the third term's once no term runs.
     [[nodiscard]] const FestData* getCurrentFestData(const std::string& eventId) const;
     /// My entry in the current term's ranking, or null.

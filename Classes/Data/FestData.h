@@ -41,6 +41,8 @@ class FestData
     }
     /// Deletes the ranking entries alone.
     void clearFestRankingData() { _rankings.clear(); }
+    /// Deletes the received rewards alone, once they have been shown.
+    void clearFestGetRewardData() { _rewards.clear(); }
 
   private:
     int _fesTermId = 0;

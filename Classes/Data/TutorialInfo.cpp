@@ -1,6 +1,8 @@
 #include "Data/TutorialInfo.h"
 
 #include "App/GameManager.h"
+#include "Core/JsonUtil.h"
+#include "Data/ReplyArray.h"
 #include "Http/HttpInfo.h"
 #include "Master/TutorialMast.h"
 #include "Master/TutorialSendGardeningMaterialMast.h"
@@ -58,6 +60,19 @@ void TutorialInfo::reqSetTutorialLog(int tutorialId)
 void TutorialInfo::addPlayerTutorialLog(int tutorialId)
 {
     _completedLog.push_back(tutorialId);
+}
+
+bool TutorialInfo::addPlayerTutorialLogFromJson(const rapidjson::Value& reply)
+{
+    const rapidjson::Value* list = JsonUtil::FindMember(reply, "tutorialLogList");
+    if (!list)
+        return true;
+    if (!ReplyArray::isKind(*list, ReplyArray::EKind::INT_ARRAY))
+        return false;
+    for (const rapidjson::Value& id : list->GetArray())
+        if (!isCompletedTutorial(id.GetInt()))
+            addPlayerTutorialLog(id.GetInt());
+    return true;
 }
 
 bool TutorialInfo::isCompletedTutorial(int tutorialId) const

@@ -37,6 +37,11 @@ public:
     void reqSetTutorialLog(int tutorialId);
     /// Appends a completed tutorial id (from the server's log).
     void addPlayerTutorialLog(int tutorialId);
+    /// Reader of "tutorialLogList" (my completed tutorial ids): each id not yet in the log is appended. False,
+    /// with nothing changed, when the list is no array of integers; true without it.
+    bool addPlayerTutorialLogFromJson(const rapidjson::Value& reply);
+    /// The completed log in recording order.
+    [[nodiscard]] const std::vector<int>& getPlayerTutorialLog() const { return _completedLog; }
     [[nodiscard]] bool isCompletedTutorial(int tutorialId) const;
 
     /// Rows by key, or null (owned by the holder until it clears).

@@ -25,6 +25,7 @@
 #include "Data/PomuInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/StageInfo.h"
+#include "Data/TutorialInfo.h"
 #include "Http/HttpParams.h"
 #include "Http/HttpProtocol.h"
 #include "UI/CommonDialog.h"
@@ -512,13 +513,14 @@ void HttpInfo::runSharedReaders(const HttpData& data)
         if (JsonUtil::FindMember(reply, key) && !(events->*read)(reply))
             engine::log("server client: malformed \"%s\" left as it was", key);
     }
-    // The pouch periods hold for the dinner map's pouches too; my event stage records and completed event
-    // tutorials come with the login.
+    // The pouch periods hold for the dinner map's pouches too; my event stage records and completed event and
+    // normal tutorials come with the login.
     const std::pair<const char*, std::function<bool()>> holders[] = {
         {"mapPouchEventList", [&] { return manager->getDinnerInfo()->setMapPouchEventListFromJson(reply); }},
         {"eventStageList", [&] { return manager->getEventStageInfo()->setPlayerStageListFromJson(reply); }},
         {"eventTutorialLogList",
          [&] { return manager->getEventTutorialInfo()->addPlayerTutorialLogFromJson(reply); }},
+        {"tutorialLogList", [&] { return manager->getTutorialInfo()->addPlayerTutorialLogFromJson(reply); }},
     };
     for (const auto& [key, read] : holders) {
         if (JsonUtil::FindMember(reply, key) && !read())

@@ -10,6 +10,7 @@
 #include "Data/DinnerInfo.h"
 #include "Data/DojoInfo.h"
 #include "Data/EventInfo.h"
+#include "Data/FriendInfo.h"
 #include "Data/GogoPomuInfo.h"
 #include "Data/RankingPlayerSummary.h"
 #include "Data/ReplyArray.h"
@@ -269,8 +270,10 @@ void HttpInfo::reqGetSugorokuInfo(const HttpData::Callback& callback, int dispSt
     enqueue(
         PROTOCOL_GET_SUGOROKU_INFO, getProtocolName(PROTOCOL_GET_SUGOROKU_INFO), std::move(params), callback, true,
         [](HttpData& data) {
-            require(GameManager::getInstance()->getSugorokuInfo()->setSugorokuInfoFromJson(data.getResponseJson()),
-                    "board-game info");
+            GameManager* manager = GameManager::getInstance();
+            require(manager->getSugorokuInfo()->setSugorokuInfoFromJson(data.getResponseJson()), "board-game info");
+            // The friends whose pieces stand on the board.
+            manager->getFriendInfo()->setFriendDataListFromJson(data.getResponseJson());
         },
         {17001});
 }
@@ -281,9 +284,11 @@ void HttpInfo::reqGetSugorokuPointRanking(const HttpData::Callback& callback)
         PROTOCOL_GET_SUGOROKU_LAP_RANKING, getProtocolName(PROTOCOL_GET_SUGOROKU_LAP_RANKING),
         eventOnly(lastEventId()), callback, false,
         [](HttpData& data) {
-            require(GameManager::getInstance()->getSugorokuInfo()->setSugorokuPointRankingFromJson(
-                        data.getResponseJson()),
+            GameManager* manager = GameManager::getInstance();
+            require(manager->getSugorokuInfo()->setSugorokuPointRankingFromJson(data.getResponseJson()),
                     "board-game lap ranking");
+            // The ranked friends' summaries come with it.
+            manager->getFriendInfo()->setFriendDataListFromJson(data.getResponseJson());
         },
         {17001});
 }

@@ -68,7 +68,8 @@ public:
             auto reps = _medians.find(c.benchmark);
             const std::string how =
                 reps == _medians.end() ? std::string("one run") : "median of " + std::to_string(reps->second);
-            std::printf("%-48s %11.1f us %11.1f us %9.3fx  (%s vs %s, %s)\n", c.label.c_str(), m->second / 1e3,
+            // Three significant digits: a ratio far below 1 (0.00105) keeps its figure.
+            std::printf("%-48s %11.1f us %11.1f us %9.3gx  (%s vs %s, %s)\n", c.label.c_str(), m->second / 1e3,
                         ref / 1e3, m->second / ref, c.benchmark.c_str(), refName.c_str(), how.c_str());
         }
     }

@@ -6,6 +6,8 @@
 #include "engine/RefPtr.h"
 #include "engine/anim/ProjectData.h"
 
+#include <cstdint>
+
 namespace ss {
 
 class Player;
@@ -31,6 +33,10 @@ public:
     [[nodiscard]] Player* getInstancePlayer() const { return _instancePlayer.get(); }
     /// Makes a player the nested player (null drops it; the old one is removed).
     void setInstancePlayer(Player* player);
+    /// Rises whenever any part sprite gets or loses a nested player.
+    [[nodiscard]] static uint64_t getInstancePlayerChanges() { return s_instancePlayerChanges; }
+    /// The owning player counts the changes of its parts (from outside as from its own frames).
+    using engine::Node::countChangesIn;
 
     [[nodiscard]] int getPartIndex() const { return _partIndex; }
     void setPartIndex(int index) { _partIndex = index; }
@@ -49,6 +55,9 @@ protected:
     engine::Texture2D* _shownTexture = nullptr;
     Player* _owner = nullptr;
     int _partIndex = -1;
+
+private:
+    inline static uint64_t s_instancePlayerChanges = 0;
 };
 
 } // namespace ss

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace ss {
@@ -39,9 +40,13 @@ bool Player::initPlayer(const std::string& dataKey)
 
 Player::~Player()
 {
-    for (auto& sprite : _sprites)
-        if (sprite && sprite->getInstancePlayer())
+    for (auto& sprite : _sprites) {
+        if (!sprite)
+            continue;
+        sprite->countChangesIn(nullptr); // a sprite kept elsewhere must not count into the gone player
+        if (sprite->getInstancePlayer())
             sprite->getInstancePlayer()->_parentPlayer = nullptr;
+    }
 }
 
 void Player::onEnter()
@@ -79,11 +84,14 @@ void Player::clearParts()
             continue;
         if (Player* nested = sprite->getInstancePlayer())
             nested->_parentPlayer = nullptr;
+        sprite->countChangesIn(nullptr);
         sprite->removeFromParentAndCleanup(true);
     }
     _sprites.clear();
     _visibleOverride.clear();
     _cellOverride.clear();
+    _shown.valid = false;
+    _nestedPartsAt = NESTED_PARTS_UNKNOWN;
 }
 
 namespace {
@@ -99,10 +107,49 @@ struct DerivedView {
 
 constexpr size_t MAX_DERIVED_VIEWS = 4096;
 
-std::map<std::pair<const ProjectData*, std::string>, DerivedView>& derivedViews()
+// A view's base and the change made to it; looked up by a view of the change, so a lookup copies nothing.
+struct ViewKey {
+    const ProjectData* base = nullptr;
+    std::string change;
+};
+
+struct ViewKeyLess {
+    using is_transparent = void;
+
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        if (a.base != b.base)
+            return std::less<const ProjectData*>()(a.base, b.base);
+        return std::string_view(a.change) < std::string_view(b.change);
+    }
+};
+
+struct ViewLookup {
+    const ProjectData* base = nullptr;
+    std::string_view change;
+};
+
+std::map<ViewKey, DerivedView, ViewKeyLess>& derivedViews()
 {
-    static std::map<std::pair<const ProjectData*, std::string>, DerivedView> views;
+    static std::map<ViewKey, DerivedView, ViewKeyLess> views;
     return views;
+}
+
+// The name of a lenient change: its parts one to a line. Built in one buffer kept for the next change (a change
+// only looks its view up, or copies the name into a new view's key, before the next one is named).
+const std::string& changeName(std::initializer_list<std::string_view> parts)
+{
+    static std::string name;
+    name.clear();
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first)
+            name += '\n';
+        name.append(part);
+        first = false;
+    }
+    return name;
 }
 
 void dropStaleViews()
@@ -126,8 +173,7 @@ void Player::changeProject(const std::string& change, const std::function<void(P
     if (!_project)
         return;
     auto& views = derivedViews();
-    const auto key = std::make_pair(static_cast<const ProjectData*>(_project.get()), change);
-    auto it = views.find(key);
+    auto it = views.find(ViewLookup{_project.get(), change});
     std::shared_ptr<ProjectData> view;
     if (it != views.end() && it->second.base.lock() == _project)
         view = it->second.view;
@@ -135,7 +181,7 @@ void Player::changeProject(const std::string& change, const std::function<void(P
         dropStaleViews();
         view = std::make_shared<ProjectData>(*_project);
         apply(*view);
-        views[key] = DerivedView{_project, view};
+        views[ViewKey{_project.get(), change}] = DerivedView{_project, view};
     }
     _project = std::move(view);
     _ownsProject = true;
@@ -152,13 +198,6 @@ void Player::resolveAnimationPointer()
         _anim = &pack.animations[static_cast<size_t>(_animeIndex)];
 }
 
-const AnimePack* Player::getPack() const
-{
-    if (!_project || _packIndex < 0)
-        return nullptr;
-    return &_project->packs[static_cast<size_t>(_packIndex)];
-}
-
 bool Player::hasAnimation(const std::string& animeName) const
 {
     int pack = 0, anime = 0;
@@ -173,14 +212,16 @@ bool Player::selectAnimation(const std::string& animeName)
     if (!_project->findAnimation(animeName, pack, anime)) {
         if (!isLenientMode() || animeName.empty())
             return false;
-        auto slash = animeName.find('/');
-        std::string packName = slash == std::string::npos ? "placeholder" : animeName.substr(0, slash);
-        std::string name = slash == std::string::npos ? animeName : animeName.substr(slash + 1);
+        const std::string_view full(animeName);
+        const auto slash = full.find('/');
+        const std::string_view packName = slash == std::string_view::npos ? "placeholder" : full.substr(0, slash);
+        const std::string_view name = slash == std::string_view::npos ? full : full.substr(slash + 1);
         engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
                     _dataKey.c_str());
-        changeProject("anime\n" + packName + "\n" + name,
-                      [&](ProjectData& project) { project.addPlaceholderAnimation(packName, name); });
-        if (!_project->findAnimation(packName + "/" + name, pack, anime))
+        changeProject(changeName({"anime", packName, name}), [&](ProjectData& project) {
+            project.addPlaceholderAnimation(std::string(packName), std::string(name));
+        });
+        if (!_project->findAnimation(packName, name, pack, anime))
             return false;
     }
     if (pack != _packIndex)
@@ -188,7 +229,8 @@ bool Player::selectAnimation(const std::string& animeName)
     _packIndex = pack;
     _animeIndex = anime;
     resolveAnimationPointer();
-    _animeName = _project->packs[static_cast<size_t>(pack)].name + "/" + _anim->name;
+    // Built in place: the name's own buffer is reused from animation to animation.
+    _animeName.assign(_project->packs[static_cast<size_t>(pack)].name).append(1, '/').append(_anim->name);
     ensurePartSprites();
     return true;
 }
@@ -199,15 +241,17 @@ void Player::ensurePartSprites()
     if (!pack)
         return;
     const size_t count = pack->parts.size();
-    // A whole part set at once (a placeholder part alone grows the lists as usual).
-    if (count > _sprites.size() + 1) {
-        _sprites.reserve(count);
-        _visibleOverride.reserve(count);
-        _cellOverride.reserve(count);
+    // A whole part set at once, with room for the few placeholder parts lenient lookups add one by one.
+    if (count > _sprites.capacity()) {
+        const size_t room = std::max(count, _sprites.empty() ? size_t{4} : _sprites.size() * 2);
+        _sprites.reserve(room);
+        _visibleOverride.reserve(room);
+        _cellOverride.reserve(room);
     }
     for (size_t i = _sprites.size(); i < count; ++i) {
         const PartInfo& part = pack->parts[i];
         CustomSprite* sprite = createPartSprite();
+        sprite->countChangesIn(&_partChanges);
         sprite->setPartIndex(static_cast<int>(i));
         sprite->setOwnerPlayer(this);
         sprite->setName(part.name);
@@ -282,11 +326,6 @@ void Player::startPlayback(int frame, int loop)
 
 bool Player::isAdvancing() const { return _anim && _playing && !_paused && !loopReached(); }
 
-bool Player::followsParent() const
-{
-    return _parentPlayer && _instanceOfPart && !_instance.independent && !_paused;
-}
-
 void Player::followParentFrame(int parentFrame)
 {
     if (!_anim)
@@ -319,7 +358,7 @@ void Player::followParentFrame(int parentFrame)
         if (generation != _playGeneration || !_anim)
             return; // a callback started another playback
     }
-    renderFrame(_frame);
+    showFrame(_frame);
     if (!reached) {
         _playing = true; // the parent went back before the last pass
         return;
@@ -344,7 +383,7 @@ void Player::update(float dt)
     bool ended = walkFrames(frames, start, end, _step < 0);
     if (generation != _playGeneration || !_anim)
         return; // a callback started another playback
-    renderFrame(_frame);
+    showFrame(_frame);
     if (ended)
         finishPlay();
 }
@@ -357,7 +396,7 @@ bool Player::showHeldFrame()
         _checkFirstUserData = false;
         checkUserData(_frame);
     }
-    renderFrame(_frame);
+    showFrame(_frame);
     return true;
 }
 
@@ -463,16 +502,81 @@ void Player::renderFrame(int frame)
         engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
         _sprites[i]->applyState(state, _alpha, cell, texture);
     }
+    _shown = ShownFrame{_anim, _project.get(), frame, _alpha, count, ResourceManager::getTextureSwapCount(),
+                        _partChanges, true};
+    showFollowers(frame);
+}
+
+bool Player::isShown(int frame) const
+{
+    // The part sprites count every change into _partChanges, this player's own as anyone else's.
+    if (!_shown.valid || _shown.partChanges != _partChanges || _shown.frame != frame || _shown.anim != _anim ||
+        _shown.project != _project.get() || _shown.alpha != _alpha || _shown.parts != _sprites.size() ||
+        _shown.textureSwaps != ResourceManager::getTextureSwapCount())
+        return false;
+    const AnimePack* pack = getPack();
+    return pack && pack->parts.size() == _sprites.size() && shownFrameReusable();
+}
+
+void Player::showFrame(int frame)
+{
+    if (!_anim)
+        return;
+    frame = std::clamp(frame, 0, _anim->frameCount - 1);
+    if (isShown(frame))
+        showFollowers(frame);
+    else
+        renderFrame(frame);
+}
+
+void Player::showFollowers(int frame)
+{
+    // The parts with a nested player, found again only when some part sprite got or lost one.
+    if (_nestedPartsAt != CustomSprite::getInstancePlayerChanges() || _nestedPartsOf != _sprites.size()) {
+        _nestedParts.clear();
+        for (size_t i = 0; i < _sprites.size(); ++i)
+            if (_sprites[i] && _sprites[i]->getInstancePlayer())
+                _nestedParts.push_back(static_cast<uint32_t>(i));
+        _nestedPartsAt = CustomSprite::getInstancePlayerChanges();
+        _nestedPartsOf = _sprites.size();
+    }
+    if (_nestedParts.empty())
+        return;
     // Nested players that follow this one show the frame this frame maps to. Held, and found again
-    // after each: a user-data callback of one may rebuild this player's parts.
-    std::vector<engine::RefPtr<Player>> followers;
-    for (const auto& sprite : _sprites)
-        if (Player* nested = sprite ? sprite->getInstancePlayer() : nullptr)
-            if (nested->followsParent())
-                followers.emplace_back(nested);
-    for (const auto& nested : followers)
+    // after each: a user-data callback of one may rebuild this player's parts. A few fit on the stack.
+    constexpr size_t ON_STACK = 8;
+    Player* few[ON_STACK]; // each retained until all are shown
+    std::vector<engine::RefPtr<Player>> many;
+    size_t count = 0;
+    for (uint32_t i : _nestedParts) {
+        Player* nested = _sprites[i]->getInstancePlayer();
+        if (!nested || !nested->followsParent())
+            continue;
+        if (count < ON_STACK) {
+            nested->retain();
+            few[count] = nested;
+        } else {
+            many.emplace_back(nested);
+        }
+        ++count;
+    }
+    struct Release {
+        Player** players;
+        size_t count;
+        ~Release()
+        {
+            for (size_t i = 0; i < count; ++i)
+                players[i]->release();
+        }
+    } release{few, std::min(count, ON_STACK)};
+    auto show = [this, frame](Player* nested) {
         if (nested->_parentPlayer == this && nested->followsParent())
             nested->followParentFrame(frame);
+    };
+    for (size_t i = 0; i < release.count; ++i)
+        show(few[i]);
+    for (const auto& nested : many)
+        show(nested.get());
 }
 
 int Player::getMaxFrame() const { return _anim ? _anim->frameCount : 0; }
@@ -501,7 +605,7 @@ int Player::getLabelToFrame(const std::string& label)
     if (frame >= 0 || !_anim->placeholder || label.empty())
         return frame;
     const size_t pack = static_cast<size_t>(_packIndex), anime = static_cast<size_t>(_animeIndex);
-    changeProject("label\n" + std::to_string(pack) + "\n" + std::to_string(anime) + "\n" + label,
+    changeProject(changeName({"label", std::to_string(pack), std::to_string(anime), label}),
                   [&](ProjectData& project) { project.packs[pack].animations[anime].labels[label] = 0; });
     return 0;
 }
@@ -521,7 +625,7 @@ int Player::indexOfPart(const std::string& partName)
     if (index >= 0 || !_anim || !_anim->placeholder || partName.empty())
         return index;
     const int packIndex = _packIndex;
-    changeProject("part\n" + std::to_string(packIndex) + "\n" + partName,
+    changeProject(changeName({"part", std::to_string(packIndex), partName}),
                   [&](ProjectData& project) { project.addPlaceholderPart(packIndex, partName); });
     ensurePartSprites();
     return getPack()->partIndex(partName);

@@ -107,7 +107,10 @@ public:
     [[nodiscard]] Player* getParentPlayer() const { return _parentPlayer; }
     /// Whether this player shows the frame its parent's frame maps to rather than running on its own:
     /// the nested player of an instance part, neither independent nor paused.
-    [[nodiscard]] bool followsParent() const;
+    [[nodiscard]] bool followsParent() const
+    {
+        return _parentPlayer && _instanceOfPart && !_instance.independent && !_paused;
+    }
     /// How this player runs as a nested player; callers that drive playback themselves keep their
     /// stretch here too.
     [[nodiscard]] InstanceParam& getInstanceParam() { return _instance; }
@@ -127,7 +130,10 @@ public:
     /// The loaded project and the current animation (null without).
     [[nodiscard]] const ProjectData* getProject() const { return _project.get(); }
     [[nodiscard]] const AnimationData* getAnimation() const { return _anim; }
-    [[nodiscard]] const AnimePack* getPack() const;
+    [[nodiscard]] const AnimePack* getPack() const
+    {
+        return _project && _packIndex >= 0 ? &_project->packs[static_cast<size_t>(_packIndex)] : nullptr;
+    }
     [[nodiscard]] const Cell* getCell(int cellIndex) const;
 
     /// Nothing to drop: no GPU state is kept. Kept for callers that free it after going to background.
@@ -161,6 +167,13 @@ protected:
     bool walkFrames(double frames, int start, int end, bool reverse);
     /// Shows a frame (the current one stays as it is).
     void renderFrame(int frame);
+    /// renderFrame for the frames playback steps through: a frame already shown exactly so (the same
+    /// animation, frame, alpha and parts, no part sprite changed since) is not applied again, so a held
+    /// player costs a check; the players that follow this one are still shown their frame.
+    void showFrame(int frame);
+    /// Whether what adjustPartState and textureForCellMap give can change only through calls that render
+    /// again; a subclass answers false while it cannot tell.
+    [[nodiscard]] virtual bool shownFrameReusable() const { return true; }
     /// Stops playing and calls the play-end callback.
     void finishPlay();
     [[nodiscard]] bool isAdvancing() const;
@@ -211,6 +224,28 @@ protected:
     PlayEndCallback _playEndCallback;
 
 private:
+    // What the last full render applied: while it still stands, applying the frame again changes nothing.
+    struct ShownFrame {
+        const AnimationData* anim = nullptr;
+        const ProjectData* project = nullptr;
+        int frame = -1;
+        int alpha = 0;
+        size_t parts = 0;
+        uint64_t textureSwaps = 0;
+        uint32_t partChanges = 0;
+        bool valid = false;
+    };
+    static constexpr uint64_t NESTED_PARTS_UNKNOWN = UINT64_MAX;
+    [[nodiscard]] bool isShown(int frame) const;
+    void showFollowers(int frame);
+
+    ShownFrame _shown;
+    uint32_t _partChanges = 0; // every change of a part sprite, counted by the sprites
+    // Indices of the parts with a nested player, as of that many nested-player changes of all part sprites.
+    std::vector<uint32_t> _nestedParts;
+    uint64_t _nestedPartsAt = NESTED_PARTS_UNKNOWN;
+    size_t _nestedPartsOf = 0;
+
     void clearParts();
     void resolveAnimationPointer();
 };

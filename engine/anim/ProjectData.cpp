@@ -437,7 +437,7 @@ int AnimePack::partIndex(const std::string& partName) const
     return -1;
 }
 
-int AnimePack::animationIndex(const std::string& animeName) const
+int AnimePack::animationIndex(std::string_view animeName) const
 {
     for (size_t i = 0; i < animations.size(); ++i)
         if (animations[i].name == animeName)
@@ -610,21 +610,9 @@ int ProjectData::addPlaceholderPart(int packIndex, const std::string& partName)
 bool ProjectData::findAnimation(const std::string& fullName, int& pack, int& anime) const
 {
     auto slash = fullName.find('/');
-    if (slash != std::string::npos) {
-        std::string packName = fullName.substr(0, slash);
-        std::string animeName = fullName.substr(slash + 1);
-        for (size_t i = 0; i < packs.size(); ++i) {
-            if (packs[i].name != packName)
-                continue;
-            int a = packs[i].animationIndex(animeName);
-            if (a < 0)
-                return false;
-            pack = static_cast<int>(i);
-            anime = a;
-            return true;
-        }
-        return false;
-    }
+    if (slash != std::string::npos)
+        return findAnimation(std::string_view(fullName).substr(0, slash), std::string_view(fullName).substr(slash + 1),
+                             pack, anime);
     for (size_t i = 0; i < packs.size(); ++i) {
         int a = packs[i].animationIndex(fullName);
         if (a >= 0) {
@@ -632,6 +620,21 @@ bool ProjectData::findAnimation(const std::string& fullName, int& pack, int& ani
             anime = a;
             return true;
         }
+    }
+    return false;
+}
+
+bool ProjectData::findAnimation(std::string_view packName, std::string_view animeName, int& pack, int& anime) const
+{
+    for (size_t i = 0; i < packs.size(); ++i) {
+        if (packs[i].name != packName)
+            continue;
+        int a = packs[i].animationIndex(animeName);
+        if (a < 0)
+            return false;
+        pack = static_cast<int>(i);
+        anime = a;
+        return true;
     }
     return false;
 }

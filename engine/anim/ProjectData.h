@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -97,7 +98,7 @@ struct AnimePack {
     std::vector<AnimationData> animations;
 
     [[nodiscard]] int partIndex(const std::string& partName) const;
-    [[nodiscard]] int animationIndex(const std::string& animeName) const;
+    [[nodiscard]] int animationIndex(std::string_view animeName) const;
 };
 
 class ProjectData {
@@ -126,6 +127,9 @@ public:
 
     /// Finds "pack/anime", or a bare animation name in any pack; false when missing.
     [[nodiscard]] bool findAnimation(const std::string& fullName, int& pack, int& anime) const;
+    /// The animation of that name in the first pack of that name; false when missing.
+    [[nodiscard]] bool findAnimation(std::string_view packName, std::string_view animeName, int& pack,
+                                     int& anime) const;
 
     /// False when an instance part shows, directly or through others, an animation of its own pack.
     [[nodiscard]] bool instancesTerminate() const;

@@ -129,6 +129,16 @@ std::string ResourceManager::addDataWithKey(const std::string& dataKey, std::sha
 
 void ResourceManager::removeData(const std::string& dataKey) { _entries.erase(dataKey); }
 
+bool ResourceManager::swapTexture(const std::string& dataKey, int cellMapIndex, engine::Texture2D* texture)
+{
+    DataEntry* entry = getEntry(dataKey);
+    if (!entry || !entry->textures || cellMapIndex < 0 || static_cast<size_t>(cellMapIndex) >= entry->textures->size())
+        return false;
+    (*entry->textures)[static_cast<size_t>(cellMapIndex)] = texture;
+    ++s_textureSwaps;
+    return true;
+}
+
 void ResourceManager::removeAllData() { _entries.clear(); }
 
 bool ResourceManager::isDataKeyExists(const std::string& dataKey) const { return _entries.count(dataKey) > 0; }

@@ -26,7 +26,7 @@ struct DataEntry {
     std::shared_ptr<ProjectData> project; // shared by every player of the key
     std::vector<std::string> imagePaths;  // per cell map: the image path as resolved against imageDir
     // Per cell map: the texture its cells are drawn from (null when the image is missing). Shared with
-    // every player of the key, so a file-wide swap reaches them all.
+    // every player of the key, so a file-wide swap (ResourceManager::swapTexture) reaches them all.
     std::shared_ptr<std::vector<engine::RefPtr<engine::Texture2D>>> textures;
 };
 
@@ -56,6 +56,12 @@ public:
     /// Lenient mode: registers a placeholder under the key when nothing is; false when off and missing.
     [[nodiscard]] bool ensureData(const std::string& dataKey);
 
+    /// Draws a cell map of a key from another texture: every player of the key shows it from its next
+    /// frame. False for an unknown key or cell map.
+    bool swapTexture(const std::string& dataKey, int cellMapIndex, engine::Texture2D* texture);
+    /// Rises with every swap, so a player holding its frame can tell that a texture may have changed.
+    [[nodiscard]] static uint64_t getTextureSwapCount() { return s_textureSwaps; }
+
     /// Why the last addData failed.
     [[nodiscard]] const std::string& getLastError() const { return _lastError; }
 
@@ -71,6 +77,7 @@ public:
 private:
     std::unordered_map<std::string, DataEntry> _entries;
     std::string _lastError;
+    inline static uint64_t s_textureSwaps = 0;
 };
 
 } // namespace ss

@@ -6,6 +6,7 @@
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
+#include "Data/TutorialInfo.h"
 #include "Data/MapPouchStageData.h"
 #include "ShellServerTest.h"
 #include "Wnd/Dojo/DojoWnd.h"
@@ -289,6 +290,35 @@ TEST_F(MapSceneServerTest, AfterARestartTheLoginRefillsMyEventStageRecordsAndCom
     EXPECT_TRUE(tutorials->isCompletedTutorial(5003, "ev1"));
     EXPECT_FALSE(tutorials->isCompletedTutorial(5002, "ev1"));
     EXPECT_FALSE(tutorials->isCompletedTutorial(5001, "ev2")) << "the log is the event's own";
+}
+
+TEST_F(MapSceneServerTest, AfterARestartTheLoginRefillsMyCompletedTutorialsFromTheLogTheServerWasSent)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_TRUE(TutorialInfo::getInstance()->getPlayerTutorialLog().empty()) << "a new player has done none";
+    // The first life completes two tutorials; only completions are kept, a start is not.
+    GameManager::getInstance()->getGameData()->setLastMapType(MapInfo::NORMAL);
+    GameManager::getInstance()->setCompletedTutorial(10101);
+    TutorialInfo::getInstance()->reqSetTutorialLog(10303);
+    http()->reqSetTutorialLog(nullptr, 70301, 1);
+    ASSERT_TRUE(pomutest::stepUntil([this] { return server.requestCount("/tutorial/setTutorialLog") == 3; }));
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(tutorialLog.completed(), (std::vector<int>{10101, 10303}));
+
+    // A restart: the game manager goes with everything it held; the login brings the log back.
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::testing::stepFrames(2);
+    GameManager::deleteGameManager();
+    EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(10101));
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    EXPECT_EQ(server.requestCount("/login/login"), 1u);
+    TutorialInfo* tutorials = TutorialInfo::getInstance();
+    EXPECT_TRUE(tutorials->isCompletedTutorial(10101)) << "a completed tutorial does not play again";
+    EXPECT_TRUE(tutorials->isCompletedTutorial(10303));
+    EXPECT_FALSE(tutorials->isCompletedTutorial(70301)) << "started is not completed";
+    EXPECT_EQ(tutorials->getPlayerTutorialLog(), (std::vector<int>{10101, 10303}));
 }
 
 } // namespace

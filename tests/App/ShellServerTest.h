@@ -12,6 +12,7 @@
 #include "Data/GameInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
+#include "server/TutorialLogKeeper.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/ZipBuilder.h"
@@ -43,13 +44,14 @@ class ShellServerTest : public pomutest::GameServerTest
                                      R"(","masterData":{"MastStage":[{"stageId":7,"mapId":1}]}})");
         });
         server.on("/login/newPlayer", [this](const pomuserver::ReceivedRequest&) {
-            return pomuserver::Reply(
-                R"({"token":"T-new","playerId":"P-new","userKey":"UK-new","playerData":)" + playerJson + "}");
+            return pomuserver::Reply(R"({"token":"T-new","playerId":"P-new","userKey":"UK-new",)" +
+                                     tutorialLog.loginMember() + R"(,"playerData":)" + playerJson + "}");
         });
         server.on("/login/login", [this](const pomuserver::ReceivedRequest&) {
-            return pomuserver::Reply(R"({"token":"T-1","playerId":"P-1",)" + loginExtra() + R"("playerData":)" +
-                                     playerJson + "}");
+            return pomuserver::Reply(R"({"token":"T-1","playerId":"P-1",)" + loginExtra() +
+                                     tutorialLog.loginMember() + R"(,"playerData":)" + playerJson + "}");
         });
+        tutorialLog.attach(server);
         serveResourceList({});
     }
 
@@ -135,6 +137,8 @@ class ShellServerTest : public pomutest::GameServerTest
     }
 
     std::string playerJson = R"({"playerId":"P-1","stageList":[]})";
+    /// My completed tutorials as the server keeps them; both login replies carry them.
+    pomuserver::TutorialLogKeeper tutorialLog;
     /// Members put before "playerData" in the login reply, each ending in a comma.
     [[nodiscard]] std::string loginExtra() const
     {

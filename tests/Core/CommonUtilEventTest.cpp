@@ -368,6 +368,7 @@ TEST_F(CommonUtilEventTest, PointRankingRewardsTakeTheWideSlotsFromThreeRewardsO
     EXPECT_EQ(text->getString(), "9-20");
     EXPECT_FALSE(CommonUtil::setFestPointRankingReward(player, "other", 5));
     EXPECT_FALSE(CommonUtil::setFestPointRankingReward(nullptr, "fes", 5));
+    EXPECT_FALSE(CommonUtil::setFestPointRankingReward(player, "fes", 0)) << "a place without a band";
 
     CommonUtil::setFestPointRankingRewardNormal(player, "fes", 5);
     EXPECT_FALSE(visible(player, "layout_set_gift_fes_set_gift_5_1"));

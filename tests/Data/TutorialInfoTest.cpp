@@ -63,4 +63,22 @@ TEST_F(TutorialInfoTest, CompletedBeforeTheServerReplies)
     EXPECT_FALSE(HttpInfo::getInstance()->getRequestQueue().front()->showLoading);
 }
 
+TEST_F(TutorialInfoTest, TheLogListAppendsTheIdsNotYetLoggedAndAMalformedOneChangesNothing)
+{
+    tutorials->addPlayerTutorialLog(7);
+    const std::pair<const char*, bool> replies[] = {
+        {R"({"tutorialLogList":[5,"6"]})", false},
+        {R"({"tutorialLogList":{"id":5}})", false},
+        {R"({"other":1})", true},
+        {R"({"tutorialLogList":[5,7,9]})", true},
+    };
+    for (const auto& [json, read] : replies) {
+        SCOPED_TRACE(json);
+        rapidjson::Document reply;
+        parse(reply, json);
+        EXPECT_EQ(tutorials->addPlayerTutorialLogFromJson(reply), read);
+    }
+    EXPECT_EQ(tutorials->getPlayerTutorialLog(), (std::vector<int>{7, 5, 9})) << "7 is not logged twice";
+}
+
 } // namespace

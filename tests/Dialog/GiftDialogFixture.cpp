@@ -1,5 +1,7 @@
 #include "Dialog/GiftDialogFixture.h"
 
+#include "Core/Platform/PlatformSettings.h"
+
 #include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "UI/Player/AnimationPartSprite.h"
@@ -216,6 +218,7 @@ void GiftDialogTest::TearDown()
         useTexts({{"LS_TEST_TEXTS", "none"}});
     for (const std::string& frame : _medalFrames)
         engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(frame);
+    PlatformSettings::getInstance().reset();
     DialogTestBase::TearDown();
 }
 

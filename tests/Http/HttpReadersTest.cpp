@@ -193,6 +193,20 @@ std::vector<ReaderCase> cases()
              return dojo->getDojoLevelValue() == 3 && dojo->getDojoSeasonFinishResult().flag &&
                     dojo->getDojoSeasonFinishResult().reward.getAmount() == 5;
          }},
+        {"/eventSugoroku/getSugorokuLapRanking",
+         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetSugorokuPointRanking(d); },
+         R"({"sugorokuPointRankingList":[{"playerId":"F2","sugorokuLap":4,"rank":1}],)"
+         R"("friendList":[{"playerId":"F2","userName":"Two","pictureId":1}]})",
+         R"({"sugorokuPointRankingList":[{"playerId":"F2","sugorokuLap":"4","rank":1}],)"
+         R"("friendList":[{"playerId":"F2","userName":"Two","pictureId":1}]})",
+         [] {
+             return manager()->getSugorokuInfo()->getSugorokuPointRankingData("F2") &&
+                    manager()->getFriendInfo()->getFriendData("F2");
+         },
+         [] {
+             return manager()->getSugorokuInfo()->getSugorokuPointRankingDataList().empty() &&
+                    !manager()->getFriendInfo()->getFriendData("F2");
+         }},
         {"/dinner/dinnerMapUnlock", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqDinnerMapUnlock(d, 100004, 2); },
          R"({"lastUnlockedDinnerMapId":100004})", R"({"lastUnlockedDinnerMapId":"100004"})",
          [] { return GameManager::getInstance()->getDinnerInfo()->isUnlockedMap(100004); }},

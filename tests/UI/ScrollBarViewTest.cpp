@@ -1,4 +1,5 @@
 #include "UI/ScrollBarView.h"
+#include "support/ImageFixtures.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -24,15 +25,8 @@ class ScrollBarViewTest : public ::testing::Test
     {
         et::resetEngine();
         // The bar is 14 x 20 and the track 20 x 15 pixels of one small picture.
-        std::vector<unsigned char> rgba(32 * 32 * 4, 255);
-        auto* texture = new engine::Texture2D();
-        ASSERT_TRUE(texture->initWithData(rgba.data(), rgba.size(), 32, 32));
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 14, 20)),
-                              "ui_scroll_bar.png");
-        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 20, 15)),
-                              "ui_scroll_base.png");
-        texture->release();
+        pomutest::addScrollBarFrames();
+        ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_scroll_bar.png"), nullptr);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
     }

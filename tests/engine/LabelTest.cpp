@@ -109,6 +109,25 @@ TEST_F(LabelTest, WrapsAtTheGivenWidth)
     EXPECT_EQ(l->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
 }
 
+TEST_F(LabelTest, LettersHideAndShowOneByOneByCodePointUntilANewText)
+{
+    Label* label = Label::createWithTTF("a\xe3\x81\x82" "b", MISSING_FONT, 10); // a, a hiragana, b
+    ASSERT_EQ(label->getStringLength(), 3);
+    const float width = label->getContentSize().width;
+    for (int i = 0; i < 3; ++i)
+        label->setLetterVisible(i, false);
+    label->setLetterVisible(7, false);
+    EXPECT_EQ(label->getVisibleLetterCount(), 0);
+    label->setLetterVisible(1, true);
+    EXPECT_FALSE(label->isLetterVisible(0));
+    EXPECT_TRUE(label->isLetterVisible(1)) << "the wide letter is one code point";
+    EXPECT_FALSE(label->isLetterVisible(3)) << "outside the text";
+    EXPECT_EQ(label->getVisibleLetterCount(), 1);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, width) << "hidden letters keep their place";
+    label->setString("cd");
+    EXPECT_EQ(label->getVisibleLetterCount(), 2);
+}
+
 TEST_F(LabelTest, OverflowModes)
 {
     Label* shrink = label("aaaa bbbb cccc");

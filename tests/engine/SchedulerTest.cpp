@@ -168,6 +168,32 @@ TEST_F(SchedulerTest, PausedTargetsWithoutSchedulesAreRememberedAndForgotten)
     EXPECT_FALSE(scheduler()->isUpdateScheduled(&target));
 }
 
+TEST_F(SchedulerTest, TargetsThatComeAfterOthersWentStartAfresh)
+{
+    // What a gone target's schedules kept is used again for later ones: none of its state may show.
+    std::vector<std::string> calls;
+    int gone[4] = {};
+    for (int& t : gone) {
+        scheduler()->scheduleUpdate(&t, 0, false, [&](float) { calls.push_back("gone update"); });
+        scheduler()->schedule([&](float) { calls.push_back("gone timer"); }, &t, 0.5f, 3, 1.0f, false, "tick");
+        scheduler()->pauseTarget(&t);
+        scheduler()->unscheduleAllForTarget(&t);
+    }
+    et::stepFrames(1);
+    int later[2] = {};
+    for (int& t : later) {
+        EXPECT_FALSE(scheduler()->isTargetPaused(&t));
+        EXPECT_FALSE(scheduler()->isScheduled("tick", &t));
+        EXPECT_FALSE(scheduler()->isUpdateScheduled(&t));
+    }
+    scheduler()->schedule([&](float) { calls.push_back("later timer"); }, &later[0], 0.0f, 1, 0.0f, false, "tick");
+    scheduler()->scheduleUpdate(&later[1], 0, false, [&](float) { calls.push_back("later update"); });
+    et::stepFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"later update", "later timer", "later update", "later timer",
+                                               "later update"}));
+    EXPECT_EQ(scheduler()->scheduledTargetCount(), 1u);
+}
+
 TEST_F(SchedulerTest, AResumedTargetKeepsItsPlaceInTheOrder)
 {
     std::string seen;

@@ -63,6 +63,7 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
+                                        "MapScene", "MapScene", "MainScene", "MapScene", "MapScene", "MapScene",
                                         "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
                                         "MapScene", "MainScene", "MapScene"}));
     // Each shop through its plus button on the map header; one clover refill bought against the server.
@@ -95,6 +96,22 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // The festival through its side button: the running term's stage played, its result road, and back.
+    const auto festMap = std::find(eventResult, lines.end(), "open festival map demo_fes");
+    ASSERT_NE(festMap, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festMap, lines.end(),
+                        "festival map window: event demo_fes, status 2, term 1, layout map_fes/map_fes_2_play"),
+              lines.end());
+    const auto festStage = std::find(festMap, lines.end(), "play festival stage 9001");
+    ASSERT_NE(festStage, lines.end()) << ::testing::PrintToString(lines);
+    const auto festResult = std::find_if(festStage, lines.end(), [](const std::string& line) {
+        return line.rfind("festival stage 9001 result: ", 0) == 0;
+    });
+    ASSERT_NE(festResult, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: the festival map is tappable after the result road"),
+              lines.end());
+    EXPECT_NE(std::find(festResult, lines.end(), "pomu_host: back on the normal map from the festival map"),
+              lines.end());
     // The dojo map through the normal map's dojo button, and back: the sample player has not cleared the
     // world yet, so the dojo waits for them.
     const auto dojo = std::find(lines.begin(), lines.end(), "open dojo map");
@@ -106,6 +123,16 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
     });
     EXPECT_NE(back, lines.end());
+    // The options through the map's button (the day's login bonus can be shown again from them): the help
+    // index from them, then the index at page 9 with its page.
+    const auto options = std::find(lines.begin(), lines.end(), "open options");
+    ASSERT_GE(std::distance(options, lines.end()), 9) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::vector<std::string>(options, options + 9),
+              (std::vector<std::string>{"open options", "option menu: Ver.6.33.0.59550, login bonus entry enabled",
+                                        "open help index", "help index at page 0: closed",
+                                        "open help index at page 9", "help page 9 on top of the index: closed",
+                                        "help index at page 9: closed", "close options",
+                                        "pomu_host: the options closed; config.dat written"}));
     // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
     // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
     const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";
@@ -115,6 +142,16 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     for (const char* step : {"search friend code S0RA42", "found: player-sora Sora", "friend request sent to Sora",
                              "requests sent: player-sora Sora", "close friend window"})
         EXPECT_NE(std::find(window, lines.end(), step), lines.end()) << step;
+    // The board game through its side button: one roll of six from square 22 over the goal, and back.
+    const auto board = std::find(eventResult, lines.end(), "open board-game map demo_sgr");
+    ASSERT_NE(board, lines.end()) << ::testing::PrintToString(lines);
+    const auto boardMap = std::find(board, lines.end(), "board-game map window: event demo_sgr, board 1, square 22, dice 3, laps 0");
+    ASSERT_NE(boardMap, lines.end()) << ::testing::PrintToString(lines);
+    const auto roll = std::find(boardMap, lines.end(), "board-game roll 6: walked 23, 24, 25, 27, 28, 29; stands on 4, laps 1, dice 2");
+    ASSERT_NE(roll, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(boardMap, roll, "board-game dialog SugorokuGoalRewardListDialog: closed"), roll)
+        << "the goal's bonus on the way";
+    EXPECT_EQ(std::find(boardMap, roll, "pomu_host: the game showed a message"), roll);
     // The gacha opens on the event page (the newest), goes back to the first page and turns every page.
     std::vector<std::string> pages;
     for (const std::string& line : lines)
@@ -139,7 +176,37 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_NE(buttons->find("button_all_option_1"), std::string::npos) << *buttons;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "map badges: badge_new_pomu"), lines.end())
         << "companions never shown in the book";
-    // The day's first map passes its login bonus: today's stamp and reward, then the total days' stamp and reward.
+    // A new account's first map plays the first-launch tutorial to its end: each talk row read, one tap to show
+    // it whole and one to move on; the account's finished tutorials came with the login, and the server keeps
+    // the completion it was sent.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "tutorial log from the login: 10303"), lines.end());
+    const auto talk = std::find(lines.begin(), lines.end(), "tutorial talk 10101 row 0: Welcome to the world of the Pomu!");
+    ASSERT_NE(talk, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(talk, lines.end()), 6);
+    EXPECT_EQ(std::vector<std::string>(talk + 1, talk + 6),
+              (std::vector<std::string>{"tutorial talk 10101 row 1: Tap two or more linked Pomu of one kind to clear them.",
+                                        "tutorial talk 10101 row 2: Every area has its missions and their rewards.",
+                                        "tutorial talk 10102 row 0: Off you go!",
+                                        "pomu_host: the first-launch tutorial has ended",
+                                        "the server keeps the tutorial log 10303, 10101"}));
+    EXPECT_LT(std::distance(lines.begin(), talk),
+              std::distance(lines.begin(), std::find(lines.begin(), lines.end(), "map window: create code 9, kind 0")))
+        << "before the walk goes on";
+    // The area missions from the map's mission button: the claimable one claimed, its reward shown, the area's
+    // closing mission a step further.
+    const auto area = std::find(lines.begin(), lines.end(), "open area missions of area 1");
+    ASSERT_NE(area, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(area, lines.end()), 7);
+    EXPECT_EQ(std::vector<std::string>(area + 1, area + 7),
+              (std::vector<std::string>{
+                  "area missions: 1001 Clear the area's stages 4/4 claimable; 1002 Earn 10 flags in the area 9/10; "
+                  "1009 Complete the area's missions 1/3; 1003 Clear a stage with 3 flags 1/1 received",
+                  "claim all area missions", "area mission rewards: commodity 503 x1",
+                  "area missions now: 1001 Clear the area's stages 4/4 received; 1002 Earn 10 flags in the area 9/10; "
+                  "1009 Complete the area's missions 2/3; 1003 Clear a stage with 3 flags 1/1 received",
+                  "close area missions", "pomu_host: back on the map from the area missions"}));
+    // The first map whose notices run (the first-launch tutorial takes the first one over) passes the login
+    // bonus: today's stamp and reward, then the total days' stamp and reward.
     const auto card = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("login bonus card ", 0) == 0;
     });
@@ -227,6 +294,11 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"missing archive folder", [](const fs::path& s) { fs::remove_all(s / "archives" / "sample_en"); },
          "sample_en"},
         {"missing player", [](const fs::path& s) { fs::remove(s / "player.json"); }, "player.json"},
+        {"mission sample without its progress",
+         [](const fs::path& s) {
+             std::ofstream(s / "mission.json") << R"({"masterData":{},"completedTutorialList":[]})";
+         },
+         "mission.json"},
         {"gift sample without its gifts",
          [](const fs::path& s) { std::ofstream(s / "gift.json") << R"({"masterData":{},"loginBonus":{}})"; },
          "gift.json"},

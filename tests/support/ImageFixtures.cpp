@@ -1,12 +1,18 @@
 #include "support/ImageFixtures.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/Value.h"
 #include "engine/RefPtr.h"
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-
 #include <vector>
 
 namespace pomutest {
@@ -77,6 +83,47 @@ PngHeader readPngHeader(const std::string& path)
                static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
     };
     return {word(16), word(20), head[25]};
+}
+
+bool writeSpriteSheet(const std::string& stem, const std::vector<std::tuple<std::string, int, int>>& frames)
+{
+    const std::filesystem::path parent = std::filesystem::path(stem).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent);
+    int width = 1;
+    int height = 1;
+    for (const auto& [name, w, h] : frames) {
+        width += w;
+        height = std::max(height, h);
+    }
+    if (!writeSolidPng(stem + ".png", width, height, engine::Color4B(200, 120, 40, 255)))
+        return false;
+    engine::ValueMap named;
+    int x = 0;
+    for (const auto& [name, w, h] : frames) {
+        named[name] = engine::Value(engine::ValueMap{{"x", engine::Value(x)}, {"y", engine::Value(0)},
+                                                     {"w", engine::Value(w)}, {"h", engine::Value(h)}});
+        x += w;
+    }
+    const size_t slash = stem.rfind('/');
+    const std::string texture = (slash == std::string::npos ? stem : stem.substr(slash + 1)) + ".png";
+    engine::ValueMap sheet{{"frames", engine::Value(named)},
+                           {"metadata", engine::Value(engine::ValueMap{{"textureFileName", engine::Value(texture)}})}};
+    return engine::FileUtils::getInstance()->writeValueMapToFile(sheet, stem + ".plist");
+}
+
+void addScrollBarFrames()
+{
+    std::vector<unsigned char> rgba(32 * 32 * 4, 255);
+    auto* texture = new engine::Texture2D();
+    if (texture->initWithData(rgba.data(), rgba.size(), 32, 32)) {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 14, 20)),
+                              "ui_scroll_bar.png");
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 20, 15)),
+                              "ui_scroll_base.png");
+    }
+    texture->release();
 }
 
 } // namespace pomutest

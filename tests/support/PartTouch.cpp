@@ -5,8 +5,6 @@
 #include "UI/Player/NumberSpriteCell.h"
 
 #include "engine/Label.h"
-
-#include "engine/Label.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +66,17 @@ bool partVisible(AnimationPlayer* player, const std::string& part)
 {
     ss::PartState state;
     return player && player->getPartState(state, part) && state.visible;
+}
+
+void tapRowPart(AnimationPlayer* row, const std::string& part)
+{
+    ASSERT_NE(row, nullptr) << part;
+    AnimationPartSprite* button = row->spriteOfPart(part);
+    ASSERT_NE(button, nullptr) << part;
+    const engine::Vec2 at = buttonHitPoint(button) + engine::Vec2(0, 10);
+    engine::testing::touchBegin(at);
+    engine::testing::touchEnd(at);
+    engine::testing::stepFrames(1);
 }
 
 int partNumber(AnimationPlayer* player, const std::string& part)

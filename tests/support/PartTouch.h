@@ -19,6 +19,9 @@ void tapPart(AnimationPlayer* player, const std::string& part);
 /// Moves the button part to a world point of its own (placeholder parts all sit at their player's origin),
 /// taps it there through the dispatcher and puts it back, a frame stepped after each.
 void tapPartMovedTo(AnimationPlayer* player, const std::string& part, const engine::Vec2& world);
+/// Taps a row button of a list in place, just above its hit point: a placeholder row's buttons stand on the
+/// row's lower edge, which the row below shares.
+void tapRowPart(AnimationPlayer* row, const std::string& part);
 /// The nested player of a part, or null.
 [[nodiscard]] AnimationPlayer* nestedPlayer(AnimationPlayer* player, const std::string& part);
 /// The texts of the labels hung on a part, in child order (none for a missing part).

@@ -1,5 +1,10 @@
 #include "support/UiProject.h"
 
+#include "engine/anim/ProjectData.h"
+#include "engine/anim/ResourceManager.h"
+
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +43,8 @@ void writePack(std::ostringstream& out, const UiPack& pack)
     for (size_t a = 0; a < pack.animations.size(); ++a) {
         const UiAnime& anime = pack.animations[a];
         out << (a ? "," : "") << "{\"name\":" << quoted(anime.name)
-            << ",\"canvasWidth\":750,\"canvasHeight\":1334,\"fps\":30,\"frameCount\":" << anime.frameCount
+            << ",\"canvasWidth\":" << anime.canvasWidth << ",\"canvasHeight\":" << anime.canvasHeight
+            << ",\"fps\":30,\"frameCount\":" << anime.frameCount
             << ",\"labels\":{";
         for (size_t l = 0; l < anime.labels.size(); ++l)
             out << (l ? "," : "") << quoted(anime.labels[l].first) << ":" << anime.labels[l].second;
@@ -98,6 +104,21 @@ void writeUiProject(const std::string& path, const std::vector<UiPack>& packs,
     stream << uiProjectJson(packs, cellMaps);
     if (!stream)
         throw std::runtime_error("ui project: cannot write " + path);
+}
+
+void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& packs,
+                           const std::vector<std::string>& strictPacks, const std::vector<UiCellMap>& cellMaps)
+{
+    writeUiProject(path, packs, cellMaps);
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    const std::string dataKey = resources->addData(path);
+    ss::DataEntry* entry = dataKey.empty() ? nullptr : resources->getEntry(dataKey);
+    if (!entry)
+        throw std::runtime_error("ui project: cannot load " + path + ": " + resources->getLastError());
+    for (ss::AnimePack& pack : entry->project->packs)
+        if (std::find(strictPacks.begin(), strictPacks.end(), pack.name) == strictPacks.end())
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = true;
 }
 
 UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts)

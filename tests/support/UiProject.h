@@ -63,6 +63,9 @@ struct UiAnime
     }
     std::string name;
     int frameCount = 10;
+    /// Canvas size (pixels).
+    float canvasWidth = 750;
+    float canvasHeight = 1334;
     std::vector<std::pair<std::string, int>> labels = {
         {"open", 0}, {"opened", 4}, {"close", 5}, {"closed", 9}};
 };
@@ -92,6 +95,13 @@ struct UiCellMap
 /// Writes the project to the path (directories made); throws when it cannot be written.
 void writeUiProject(const std::string& path, const std::vector<UiPack>& packs,
                     const std::vector<UiCellMap>& cellMaps = {});
+
+/// Writes the project, registers it under its data key (the file's stem) and makes every animation of the
+/// packs not named strict a lenient placeholder: a part the packs do not list is made on first lookup, so
+/// a test fixes only the parts whose place, size or contents it checks. Throws when it cannot be loaded.
+void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& packs,
+                           const std::vector<std::string>& strictPacks = {},
+                           const std::vector<UiCellMap>& cellMaps = {});
 
 /// A window animation of one pack and one animation "pack/anime".
 [[nodiscard]] UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts);

@@ -1,6 +1,6 @@
 #pragma once
-// One news banner shown as a pop-up: its picture page and its link; closes with 1. The web page, the link
-// and the do-not-show box are the banner feature's own.
+// One news banner the map shows when it opens: its page and its link; OK closes with 0. It is marked not to
+// show again for 100 days when it closes, unless its type-0 check box was cleared.
 
 #include "Dialog/Banner/BannerBaseDialog.h"
 
@@ -10,22 +10,16 @@
 class BannerDialog : public BannerBaseDialog
 {
   public:
-    /// The pop-up of a banner from its number, link, pop-up page URL, local picture path and type; null when
-    /// init fails.
+    /// The banner of a number, its link, page URL ("popUpUrl"), banner text and type; null when init fails.
     static BannerDialog* createWithLink(int bannerNo, const std::string& linkUrl, const std::string& popUpUrl,
-                                        const std::string& picturePath, int bannerType);
-
-    [[nodiscard]] const std::string& getLinkUrl() const { return _linkUrl; }
-    [[nodiscard]] const std::string& getPicturePath() const { return _picturePath; }
-    [[nodiscard]] int getBannerType() const { return _bannerType; }
+                                        const std::string& bannerText, int bannerType);
+    /// The base's; a type other than 0 hides the check box and stays marked, type 0 shows it checked.
+    bool initWithLink(int id, const std::string& url, const std::string& link, const std::string& text,
+                      int type) override;
+    [[nodiscard]] std::string getLayoutName() override { return "dlg_eventnews_dlg_eventnews_1"; }
 
   protected:
-    BannerDialog() = default;
-    std::string getMotionName() override { return "dlg_eventnews"; }
+    BannerDialog() { _notDisplay = true; }
+    std::string getMotionName() override { return "dlg_eventnews_1"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
-
-  private:
-    std::string _linkUrl;
-    std::string _picturePath;
-    int _bannerType = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// An event's help page, the least the event lists need to open it: the banner dialog of the event, closing
-// with 1. Its picture page is the banner dialogs' own.
+// An event's help picture, "ui_" + picture key (or the event id) + "_tuto.png" of the sprite sheets, as one
+// scrolling page; closes with 1.
 
 #include "Dialog/Banner/BannerBaseDialog.h"
 
@@ -10,11 +10,17 @@
 class BannerEventDialog : public BannerBaseDialog
 {
   public:
-    /// The help of an event (under its own picture key when not empty); null when init fails.
+    /// The help picture of an event, under its own picture key when not empty; null when init fails.
     static BannerEventDialog* createWithEventId(const std::string& eventId, const std::string& pictureKey = "");
+    bool initWithEventId(const std::string& eventId);
     bool initWithEventId(const std::string& eventId, const std::string& pictureKey);
     [[nodiscard]] std::string getLayoutName() override { return "dlg_eventnews_dlg_eventnews_tu_1"; }
+    /// Builds the picture page instead of the base's page.
+    void onEnter() override;
+
     [[nodiscard]] const std::string& getEventId() const { return _eventId; }
+    /// The sprite frame of the page.
+    [[nodiscard]] std::string getFrameName() const;
 
   protected:
     BannerEventDialog() = default;
@@ -24,4 +30,5 @@ class BannerEventDialog : public BannerBaseDialog
   private:
     std::string _eventId;
     std::string _pictureKey;
+    bool _eventPageBuilt = false;
 };

@@ -1,11 +1,12 @@
 #include "Dialog/Banner/BannerPopupDialog.h"
 
 BannerPopupDialog* BannerPopupDialog::createWithLink(int bannerNo, const std::string& linkUrl,
-                                                     const std::string& pictureUrl, const std::string& picturePath,
+                                                     const std::string& pictureUrl, const std::string& bannerText,
                                                      int bannerType)
 {
     auto* dialog = new BannerPopupDialog();
-    if (!dialog->initWithLink(bannerNo, linkUrl, pictureUrl, picturePath, bannerType)) {
+    // An empty URL would make it the news index.
+    if (pictureUrl.empty() || !dialog->initWithLink(bannerNo, pictureUrl, linkUrl, bannerText, bannerType)) {
         delete dialog;
         return nullptr;
     }
@@ -13,18 +14,7 @@ BannerPopupDialog* BannerPopupDialog::createWithLink(int bannerNo, const std::st
     return dialog;
 }
 
-bool BannerPopupDialog::initWithLink(int bannerNo, const std::string& linkUrl, const std::string& pictureUrl,
-                                     const std::string& picturePath, int bannerType)
-{
-    _bannerNo = bannerNo;
-    _linkUrl = linkUrl;
-    _pictureUrl = pictureUrl;
-    _picturePath = picturePath;
-    _bannerType = bannerType;
-    return NoTutorialBaseDialog::init();
-}
-
 void BannerPopupDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.push_back({nullptr, "button_common_close", E_RESULT_OK});
+    settings.push_back({nullptr, "button_common_close", E_RESULT_CANCEL});
 }

@@ -1,41 +1,25 @@
 #pragma once
-// A news banner's pop-up: the banner it belongs to, where a tap on it leads,
-// its picture and kind. How the picture is drawn and the link followed is the
-// banner dialogs' own; here it is the dialog that keeps them and closes with 0.
+// A news banner opened from the news index (or an event map's sign): its page and its link; closes with 1
+// and leaves no do-not-show mark.
 
-#include "UI/NoTutorialBaseDialog.h"
+#include "Dialog/Banner/BannerBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class BannerPopupDialog : public NoTutorialBaseDialog
+class BannerPopupDialog : public BannerBaseDialog
 {
   public:
-    /// The pop-up of a banner: its number, link URL, picture URL and local picture file, and kind; null when
-    /// init fails.
+    /// The banner of a number, its link, page URL ("popUpUrl"), banner text and type; null when init fails.
     static BannerPopupDialog* createWithLink(int bannerNo, const std::string& linkUrl, const std::string& pictureUrl,
-                                             const std::string& picturePath, int bannerType);
-    bool initWithLink(int bannerNo, const std::string& linkUrl, const std::string& pictureUrl,
-                      const std::string& picturePath, int bannerType);
+                                             const std::string& bannerText, int bannerType);
+    [[nodiscard]] std::string getLayoutName() override { return "dlg_eventnews_dlg_eventnews_2"; }
 
-    [[nodiscard]] int getBannerNo() const { return _bannerNo; }
-    [[nodiscard]] const std::string& getLinkUrl() const { return _linkUrl; }
-    [[nodiscard]] const std::string& getPictureUrl() const { return _pictureUrl; }
-    [[nodiscard]] const std::string& getPicturePath() const { return _picturePath; }
-    [[nodiscard]] int getBannerType() const { return _bannerType; }
+    [[nodiscard]] int getBannerNo() const { return getId(); }
+    [[nodiscard]] const std::string& getPictureUrl() const { return getUrl(); }
 
   protected:
     BannerPopupDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_main"; }
-    std::string getSsaeName() override { return "anm_dlg_eventnews"; }
-    std::string getMotionName() override { return "dlg_banner_popup"; }
+    std::string getMotionName() override { return "dlg_eventnews_2"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
-
-  private:
-    int _bannerNo = 0;
-    std::string _linkUrl;
-    std::string _pictureUrl;
-    std::string _picturePath;
-    int _bannerType = 0;
 };

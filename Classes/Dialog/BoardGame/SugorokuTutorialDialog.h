@@ -1,26 +1,18 @@
 #pragma once
-// The board-game help, the least the event area missions need to open it: the event-news dialog of the main
-// file, closing with 1. Its topics and pages are the board game's own.
+// The board-game help: a scrollable index of seven topics, each opening its page. Closes with 1.
 
-#include "UI/BaseDialog.h"
+#include "Dialog/BoardGame/SugorokuHelpBaseDialog.h"
 
-#include <string>
-#include <vector>
-
-class SugorokuTutorialDialog : public BaseDialog
+class SugorokuTutorialDialog : public SugorokuHelpBaseDialog
 {
   public:
-    /// A new help; null when init fails.
+    /// The number of topics.
+    static constexpr int PAGE_COUNT = 7;
+
+    /// A new index; null when init fails.
     static SugorokuTutorialDialog* create();
+    bool init() override;
 
   protected:
     SugorokuTutorialDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_main.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_main"; }
-    std::string getSsaeName() override { return "anm_dlg_eventnews"; }
-    std::string getMotionName() override { return "dlg_eventnews_tuto"; }
-    void getButtonSettings(std::vector<ButtonResult>& settings) override
-    {
-        settings.push_back({nullptr, "button_common_close", E_RESULT_CANCEL});
-    }
 };

@@ -355,19 +355,42 @@ void EventAreaMissionDialog::reqGetAllReward()
     for (const auto& [groupId, rows] : g_groups)
         for (const auto& row : rows)
             candidates.push_back(row.get());
-    std::vector<EventRewardClaim::Candidate> weighed;
-    for (const EventAreaMissionData* row : candidates)
-        weighed.push_back({false, row->getReceivedReward() != 0, row->getCurrentCount(), row->getCount(),
-                           row->getRewardCommodityId(), row->getRewardAmount()});
-    const std::vector<size_t> picked = EventRewardClaim::pickGetAll(
-        weighed,
-        [this](int commodityId) { return isEventPoint(commodityId) || PlayerData::checkMultiGetItem(commodityId) == 1; },
-        [this](int commodityId, int total) { return checkGetItemResultCode(commodityId, total); });
+    // The mission lists' general rule takes every commodity but the event point, whose own limit weighs its
+    // rows apart; running totals are per commodity, so the two walks merged in list order are one walk.
+    std::vector<MissionClaimRule::Mission> general;
+    std::vector<EventRewardClaim::Candidate> points;
+    std::vector<size_t> pointPositions;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const EventAreaMissionData* row = candidates[i];
+        if (isEventPoint(row->getRewardCommodityId())) {
+            points.push_back({false, row->getReceivedReward() != 0, row->getCurrentCount(), row->getCount(),
+                              row->getRewardCommodityId(), row->getRewardAmount()});
+            pointPositions.push_back(i);
+            continue;
+        }
+        MissionClaimRule::Mission mission;
+        mission.missionId = static_cast<int>(i);
+        mission.currentCount = row->getCurrentCount();
+        mission.count = row->getCount();
+        mission.received = row->getReceivedReward() != 0;
+        mission.rewards.emplace_back();
+        mission.rewards.back().set(row->getRewardCommodityId(), row->getRewardParamId(), row->getRewardAmount());
+        general.push_back(std::move(mission));
+    }
+    std::vector<size_t> picked;
+    if (const PlayerData* me = GameManager::getInstance()->getMyPlayerData())
+        for (int position : MissionClaimRule::selectClaimAll(MissionClaimRule::ERule::GENERAL, general, *me))
+            picked.push_back(static_cast<size_t>(position));
+    for (size_t i : EventRewardClaim::pickGetAll(points, nullptr, [this](int commodityId, int total) {
+             return checkGetItemResultCode(commodityId, total);
+         }))
+        picked.push_back(pointPositions[i]);
+    std::sort(picked.begin(), picked.end());
     std::vector<int> ids;
     for (size_t i : picked)
         ids.push_back(candidates[i]->getEventAreaMissionId());
-    EventRewardClaim::askGetAll(this, ids.empty(), true, [this, ids] {
-        reqGetReward(ids, [this] { EventRewardClaim::openRewardGetList(this, _received); });
+    MissionClaimRule::askClaimAll(this, ids, [this](const std::vector<int>& chosen) {
+        reqGetReward(chosen, [this] { EventRewardClaim::openRewardGetList(this, _received); });
     });
 }
 

@@ -1,9 +1,7 @@
 #include "Dialog/Event/EventRewardClaim.h"
 
-#include "Core/CommonUtil.h"
 #include "Core/LocalizedManager.h"
 #include "Data/EventRewardData.h"
-#include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Reward/RewardGetDialog.h"
 #include "Dialog/Reward/RewardGetListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
@@ -16,8 +14,6 @@
 
 namespace {
 
-constexpr int COMMODITY_POMU = 801;
-
 // A claim's dialog to the front of the list; one that cannot be made leaves the list tappable again, so a
 // claim never ends with a list that takes no taps.
 void openAfterClaim(BaseWnd* list, BaseWnd* dialog)
@@ -27,6 +23,13 @@ void openAfterClaim(BaseWnd* list, BaseWnd* dialog)
         return;
     }
     list->openDialogToFront(dialog, nullptr);
+}
+
+RewardData rewardOf(int commodityId, int amount, int paramId)
+{
+    RewardData reward;
+    reward.set(commodityId, paramId, amount);
+    return reward;
 }
 
 } // namespace
@@ -97,34 +100,12 @@ std::vector<RewardData*> EventRewardClaim::view(const std::vector<std::unique_pt
 
 bool EventRewardClaim::isEndlessClover(int commodityId)
 {
-    return commodityId == 109 || commodityId == 110 || commodityId == 111;
+    return MissionClaimRule::hasTimedClover({rewardOf(commodityId, 0, 0)});
 }
 
 void EventRewardClaim::askEndlessClover(BaseWnd* list, int commodityId, const std::function<void()>& claim)
 {
-    if (!isEndlessClover(commodityId)) {
-        if (claim)
-            claim();
-        return;
-    }
-    list->openDialogToFront(GiftGetCloverEndlessAskDialog::create(), [claim](EResultCode code) {
-        if (code == E_RESULT_OK && claim)
-            claim();
-    });
-}
-
-void EventRewardClaim::askGetAll(BaseWnd* list, bool nothingPicked, bool refuseNothing,
-                                 const std::function<void()>& claim)
-{
-    if (nothingPicked) {
-        if (refuseNothing)
-            list->openDialogToFront(GiftFailGetAllDialog::create(), nullptr);
-        return;
-    }
-    list->openDialogToFront(GiftAskGetAllDialog::create(), [claim](EResultCode code) {
-        if (code == E_RESULT_OK && claim)
-            claim();
-    });
+    MissionClaimRule::confirmSingleClaim(list, {rewardOf(commodityId, 0, 0)}, claim);
 }
 
 bool EventRewardClaim::answersEventEnd(BaseWnd* list, const HttpData* reply, const std::vector<int>& codes)
@@ -143,29 +124,22 @@ void EventRewardClaim::showClaimed(BaseWnd* list, int preCheck, const std::funct
             showReward();
         return;
     }
+    if (!overflowClosed) {
+        MissionClaimRule::showSingleClaimResult(list, GIFT_RESULT_OVERFLOW, nullptr);
+        return;
+    }
     const std::weak_ptr<bool> alive = list->getAliveHandle();
     CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_OVERFLOW_ITEM"), getLocalizedString("LS_TEXT_ACCEPT_ITEM"),
-                                    CommonDialog::TYPE_CLOSE, [list, alive, overflowClosed](EResultCode) {
-                                        if (alive.expired())
-                                            return;
-                                        if (overflowClosed)
+                                    CommonDialog::TYPE_CLOSE, [alive, overflowClosed](EResultCode) {
+                                        if (!alive.expired())
                                             overflowClosed();
-                                        else
-                                            list->setTapable(true);
                                     });
 }
 
 void EventRewardClaim::openRewardGet(BaseWnd* list, int commodityId, int amount, int paramId)
 {
-    if (commodityId == COMMODITY_POMU) {
-        const std::weak_ptr<bool> alive = list->getAliveHandle();
-        CommonUtil::onGetPomuCommon(list, paramId, [list, alive](EResultCode) {
-            if (!alive.expired())
-                list->setTapable(true);
-        });
-        return;
-    }
-    openRewardGetNotice(list, commodityId, amount, paramId);
+    const RewardData reward = rewardOf(commodityId, amount, paramId);
+    MissionClaimRule::showSingleClaimResult(list, GIFT_RESULT_OK, &reward);
 }
 
 void EventRewardClaim::openRewardGetNotice(BaseWnd* list, int commodityId, int amount, int paramId)

@@ -1,10 +1,12 @@
 #pragma once
 // The claiming every event reward list shares (the event missions, the event area missions, the treasure
-// box, the craft and festival point missions): which rows a claim-all takes, the questions asked before a
-// claim, the event-end answer of a reply, what a single claim shows afterwards, and how the rewards of one
-// claim are gathered for the list of what it gave. Each list keeps its rows, its request and its reply.
+// box, the craft and festival point missions), over the mission lists' claim rules: the claim-all walk with a
+// list's own multi-get and limit tests where it departs from those rules, the question before a timed clover,
+// the event-end answer of a reply, what a single claim shows afterwards, and how the rewards of one claim are
+// gathered for the list of what it gave. Each list keeps its rows, its request and its reply.
 
 #include "Data/RewardData.h"
+#include "Dialog/Mission/MissionClaimRule.h"
 #include "Http/EventGetRewardData.h"
 
 #include <functional>
@@ -19,8 +21,8 @@ class EventRewardClaim
 {
   public:
     /// The limit test's answers: the reward can be taken; it would pass a holding limit.
-    static constexpr int GIFT_RESULT_OK = 22;
-    static constexpr int GIFT_RESULT_OVERFLOW = 26;
+    static constexpr int GIFT_RESULT_OK = MissionClaimRule::RESULT_RECEIVABLE;
+    static constexpr int GIFT_RESULT_OVERFLOW = MissionClaimRule::RESULT_OVERFLOW;
     /// The reply code of an event that has ended on the server.
     static constexpr int RESULT_EVENT_END = 10902;
 
@@ -49,7 +51,7 @@ class EventRewardClaim
     /// The same over reward rows (null rows are banners), as the picks their request sends.
     [[nodiscard]] static std::vector<EventGetRewardData> collectGetAll(const std::vector<const EventRewardData*>& rows,
                                                                        const MultiGetTest& multiGet,
-                                                                       const LimitTest& limit);
+                                                                       const LimitTest& limit = nullptr);
     /// Adds a reward to what a claim gave: one entry per commodity and parameter, amounts summed.
     static void mergeReward(std::vector<std::unique_ptr<RewardData>>& received, int commodityId, int paramId,
                             int amount);
@@ -61,9 +63,6 @@ class EventRewardClaim
     /// Before a single claim: a timed unlimited clover asks first, `claim` running on its OK only; any other
     /// commodity runs `claim` at once.
     static void askEndlessClover(BaseWnd* list, int commodityId, const std::function<void()>& claim);
-    /// Before a claim-all: with nothing picked the refusal opens when the list has one (else nothing
-    /// happens); otherwise the question, `claim` running on its OK only. Both open to the front of the list.
-    static void askGetAll(BaseWnd* list, bool nothingPicked, bool refuseNothing, const std::function<void()>& claim);
     /// A reply of one of the codes: the event-end notice opens to the front of the list and the reply must
     /// not be applied (true).
     [[nodiscard]] static bool answersEventEnd(BaseWnd* list, const HttpData* reply, const std::vector<int>& codes);
@@ -71,8 +70,7 @@ class EventRewardClaim
     /// closes `overflowClosed` (none: the list tappable again). Otherwise `showReward` runs.
     static void showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward,
                             const std::function<void()>& overflowClosed = nullptr);
-    /// The reward dialog of a single claim, to the front of the list: a character through the character
-    /// reward's own dialogs, anything else the reward-got notice.
+    /// The reward dialog of a single claim, to the front of the list, as the mission lists show it.
     static void openRewardGet(BaseWnd* list, int commodityId, int amount, int paramId);
     /// The reward-got notice alone, whatever the commodity (-1: no parameter).
     static void openRewardGetNotice(BaseWnd* list, int commodityId, int amount, int paramId);

@@ -251,10 +251,27 @@ void MissionEventDialog::claimOne(const EventRewardData& row)
 
 void MissionEventDialog::reqGetAllReward()
 {
-    std::vector<const EventRewardData*> rows;
-    for (const auto& row : g_rows)
-        rows.push_back(row.get());
-    const std::vector<EventGetRewardData> picks = EventRewardClaim::collectGetAll(rows, nullptr, nullptr);
+    // The mission lists' plain rule: every achieved row, no limit, sent without a question.
+    std::vector<MissionClaimRule::Mission> missions;
+    for (size_t i = 0; i < g_rows.size(); ++i) {
+        const EventRewardData* row = g_rows[i].get();
+        MissionClaimRule::Mission mission;
+        mission.missionId = static_cast<int>(i);
+        mission.exists = row != nullptr;
+        if (row) {
+            mission.currentCount = row->getCurrentCount();
+            mission.count = row->getCount();
+            mission.received = row->getReceivedReward() != 0;
+        }
+        missions.push_back(std::move(mission));
+    }
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    std::vector<EventGetRewardData> picks;
+    if (me)
+        for (int position : MissionClaimRule::selectClaimAll(MissionClaimRule::ERule::PLAIN, missions, *me)) {
+            const EventRewardData& row = *g_rows[static_cast<size_t>(position)];
+            picks.emplace_back(row.getEventSubId(), row.getRewardBoxId(), row.getIndex());
+        }
     if (picks.empty())
         return;
     reqGetReward(picks, [this] { EventRewardClaim::openRewardGetList(this, _received); });

@@ -15,6 +15,10 @@ class PomukorogashiResultDialog : public BaseDialog
     static PomukorogashiResultDialog* createWithIndex(int slot);
     bool initWithIndex(int slot);
     [[nodiscard]] int getSlot() const { return _slot; }
+    /// The result of a board game's letter square: its text in the letter layout; null when init fails.
+    static PomukorogashiResultDialog* createWithSugorokuText(const std::string& text);
+    bool initWithSugorokuText(const std::string& text);
+    [[nodiscard]] const std::string& getSugorokuText() const { return _sugorokuText; }
 
   protected:
     PomukorogashiResultDialog() = default;
@@ -27,4 +31,5 @@ class PomukorogashiResultDialog : public BaseDialog
 
   private:
     int _slot = 0;
+    std::string _sugorokuText;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The reward effect of a completed companion mission; any touch closes it
-// with 0. Its reward look is the missions' own.
+// The reward effect of a completed companion mission, handed out by the map: the companion boost with my first
+// companion, or the reward's icon. Any touch closes it with 0.
 
 #include "UI/BaseDialog.h"
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int EVENT_TYPE_REAL_GOODS = 23;
-constexpr const char* LAYOUT = "dlg_otoku_address_dlg_otoku_ad_1";
 
 } // namespace
 
@@ -32,32 +31,35 @@ bool RealGoodsAddressDialog::initWithGiftboxData(const GiftboxData* gift)
         return false;
     _commodityId = gift ? gift->getCommodityId() : 0;
     _limitDate = gift ? gift->getLimitDate() : 0;
-    AnimationPlayer* layout = _mainPlayer ? _mainPlayer->playerOfPart(LAYOUT) : nullptr;
+    AnimationPlayer* layout =
+        _mainPlayer && _mainPlayer->spriteOfPart(LAYOUT) ? _mainPlayer->playerOfPart(LAYOUT) : nullptr;
     if (layout) {
         CommonUtil::setEndDateToDialog(layout, _limitDate, nullptr, 28);
-        makeButton(layout, "button_address_address", [this](AnimationPartSprite* button) {
-            if (_addressOpened)
+        makeButton(layout, "button_address_address", [this, layout](AnimationPartSprite*) {
+            // Marked, and the button spent, only when a page opened.
+            if (_addressOpened || !openUrl())
                 return;
             _addressOpened = true;
-            if (button)
-                button->setEnabledButton(false);
-            openUrl();
+            layout->enabledButton("button_address_address", false);
         });
     }
-    if (_mainPlayer)
-        makeButton(_mainPlayer, "button_common_close2_1", [this](AnimationPartSprite*) {
-            if (isTapable())
-                close(_addressOpened ? E_RESULT_OK : E_RESULT_CANCEL);
-        });
+    makeButton(_mainPlayer, "button_common_close2_1", [this](AnimationPartSprite*) {
+        closeIfTapable(_addressOpened ? E_RESULT_OK : E_RESULT_CANCEL);
+    });
     return true;
 }
 
-void RealGoodsAddressDialog::openUrl()
+std::string RealGoodsAddressDialog::getPageUrl() const
 {
     const EventData* campaign = EventInfo::getInstance()->getActiveEventData(EVENT_TYPE_REAL_GOODS, false);
-    if (!campaign)
-        return;
-    const std::string url = CommonUtil::getRealGoodsAddressUrl(campaign->getEventId(), _commodityId);
-    if (!url.empty())
-        CommonPlatform::openUrl(url);
+    return campaign ? CommonUtil::getRealGoodsAddressUrl(campaign->getEventId(), _commodityId) : "";
+}
+
+bool RealGoodsAddressDialog::openUrl()
+{
+    const std::string url = getPageUrl();
+    if (url.empty())
+        return false;
+    CommonPlatform::openUrl(url);
+    return true;
 }

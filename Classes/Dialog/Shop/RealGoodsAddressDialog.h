@@ -13,11 +13,16 @@ class GiftboxData;
 class RealGoodsAddressDialog : public BaseDialog
 {
   public:
+    static constexpr const char* LAYOUT = "dlg_otoku_address_dlg_otoku_ad_1";
+
     /// The form of a prize entry (read now; the entry stays the holder's); null when init fails.
     static RealGoodsAddressDialog* createWithGiftboxData(const GiftboxData* gift);
     bool initWithGiftboxData(const GiftboxData* gift);
-    /// Opens the address page of the running campaign; nothing without one.
-    void openUrl();
+    /// The address page of the running campaign (kind 23) for my player and the gift's commodity; empty
+    /// without a campaign or without the campaign host of the server type.
+    [[nodiscard]] std::string getPageUrl() const;
+    /// Opens the address page in the in-app web view; false when there is none to open.
+    bool openUrl();
 
     [[nodiscard]] bool isAddressOpened() const { return _addressOpened; }
 

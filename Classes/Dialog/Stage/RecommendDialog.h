@@ -14,7 +14,7 @@
 class BannerData;
 class ListLayer;
 
-class RecommendDialog : public BannerBaseDialog, public engine::ui::TableViewDelegate
+class RecommendDialog : public BannerBaseDialog
 {
   public:
     /// Seconds a banner tap blocks the next one.

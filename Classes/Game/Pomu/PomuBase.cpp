@@ -56,11 +56,7 @@ constexpr float SHOOT_END = 0.67f;
 
 } // namespace
 
-PomuBase::PomuBase() : _pomuId(POMU_ID_INVALID)
-{
-    for (const char* name : {FID_ON_MOVE, FID_ON_CHANGE, FID_ON_TURN, FID_ON_DELETING, FID_ON_SHOOTOUT})
-        _callbacks[name] = nullptr;
-}
+PomuBase::PomuBase() : _pomuId(POMU_ID_INVALID) {}
 
 PomuBase::~PomuBase()
 {
@@ -426,17 +422,33 @@ bool PomuBase::existSelfOnSprite(const engine::Node* sprite) const
 
 // --- callbacks ---------------------------------------------------------------------------------------------
 
+std::function<void()>* PomuBase::findCallback(const char* name)
+{
+    for (NamedCallback& slot : _callbacks)
+        if (slot.name == name)
+            return &slot.fn;
+    return nullptr;
+}
+
 void PomuBase::storeCallback(std::function<void()> fn, const char* name)
 {
-    _callbacks[name] = std::move(fn);
+    if (std::function<void()>* slot = findCallback(name)) {
+        // The replaced callback goes after the list is done with: what it holds may store callbacks itself.
+        std::function<void()> replaced = std::move(*slot);
+        *slot = std::move(fn);
+    } else
+        _callbacks.push_back(NamedCallback{name, std::move(fn)});
     _callbackPending = true;
 }
 
 void PomuBase::doCallback(const char* name)
 {
     // Emptied before the call so the callback may store a new one under the same name.
-    std::function<void()> fn = std::move(_callbacks[name]);
-    _callbacks[name] = nullptr;
+    std::function<void()> fn;
+    if (std::function<void()>* slot = findCallback(name)) {
+        fn = std::move(*slot);
+        *slot = nullptr;
+    }
     _callbackPending = false;
     if (fn)
         fn();
@@ -444,8 +456,10 @@ void PomuBase::doCallback(const char* name)
 
 bool PomuBase::hasCallback(const char* name) const
 {
-    auto it = _callbacks.find(name);
-    return it != _callbacks.end() && static_cast<bool>(it->second);
+    for (const NamedCallback& slot : _callbacks)
+        if (slot.name == name)
+            return static_cast<bool>(slot.fn);
+    return false;
 }
 
 bool PomuBase::storeWaitCallback(std::function<void()> fn, int count)

@@ -439,7 +439,14 @@ class PomuBase : public engine::Node
     GimmickId _nextGimmickId = 1;
     int _pendingPomuId = -1;
     float _lastY = -1000.0f;
-    std::map<std::string, std::function<void()>> _callbacks;
+    // Stored callbacks by name: a handful per piece, found by comparing names, so neither a lookup nor a new piece
+    // allocates for them.
+    struct NamedCallback {
+        std::string name;
+        std::function<void()> fn;
+    };
+    std::vector<NamedCallback> _callbacks;
+    [[nodiscard]] std::function<void()>* findCallback(const char* name);
     std::function<void()> _waitCallback;
     int _waitCount = 0;
     bool _selected = false;

@@ -98,4 +98,5 @@ void AnimationPartSprite::setPartColor(int r, int g, int b)
     partColorR = r;
     partColorG = g;
     partColorB = b;
+    noteChange(); // the colour the player gives the part follows these
 }

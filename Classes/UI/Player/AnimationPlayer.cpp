@@ -409,7 +409,7 @@ void AnimationPlayer::update(float dt)
     if (_waitFrame > 0) {
         _waitFrame -= static_cast<float>(frames);
         if (_waitFrame > 0) {
-            renderFrame(_frame);
+            showFrame(_frame);
             return;
         }
     }
@@ -417,7 +417,7 @@ void AnimationPlayer::update(float dt)
     bool ended = walkFrames(frames, start, end, reverse);
     if (generation != _playGeneration || !_anim)
         return;
-    renderFrame(_frame);
+    showFrame(_frame);
     if (ended)
         finishPlay();
 }

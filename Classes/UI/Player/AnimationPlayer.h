@@ -235,6 +235,9 @@ protected:
     void adjustPartState(int partIndex, ss::PartState& state) override;
     void checkUserData(int frame) override;
     engine::Texture2D* textureForCellMap(int cellMapIndex) override;
+    /// A swapped cell-map texture is found through the resource manager's entry, which this player
+    /// does not watch.
+    [[nodiscard]] bool shownFrameReusable() const override { return _cellMapTextures.empty(); }
 
     /// Starts a stretch of frames (the animation when not empty); false when it is missing.
     bool playStretch(const std::string& animation, int startFrame, int endFrame, int loop, bool independent,

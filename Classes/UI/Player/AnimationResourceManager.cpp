@@ -73,13 +73,11 @@ std::vector<engine::Texture2D*> AnimationResourceManager::getTextureList(const s
 void AnimationResourceManager::changeTexture(const std::string& dataKey, const std::string& cellMap,
                                              engine::Texture2D* texture)
 {
-    ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry(dataKey);
-    if (!entry || !entry->project || !entry->textures)
+    ss::ResourceManager* manager = ss::ResourceManager::getInstance();
+    const ss::DataEntry* entry = manager->getEntry(dataKey);
+    if (!entry || !entry->project)
         return;
-    int index = entry->project->cellMapIndex(cellMap);
-    if (index < 0 || static_cast<size_t>(index) >= entry->textures->size())
-        return;
-    (*entry->textures)[static_cast<size_t>(index)] = texture;
+    manager->swapTexture(dataKey, entry->project->cellMapIndex(cellMap), texture);
 }
 
 engine::Texture2D* AnimationResourceManager::getTexture(const std::string& dataKey, const std::string& cellMap) const

@@ -44,7 +44,7 @@ BaseWnd* makeBannerDialog(const BannerData& banner)
     if (banner.getBannerNo() < 0)
         return AdminMessageDialog::createWithGroupSeq(-banner.getBannerNo());
     return BannerDialog::createWithLink(banner.getBannerNo(), banner.getLinkUrl(), banner.getPopUpUrl(),
-                                        banner.getPopUpPath(), banner.getBannerType());
+                                        banner.getBannerText(), banner.getBannerType());
 }
 
 bool isSuppressed(const BannerData& banner)

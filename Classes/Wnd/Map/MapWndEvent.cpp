@@ -8,7 +8,6 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
-#include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Data/EventData.h"
 #include "Data/EventFriendData.h"
@@ -35,7 +34,7 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "UI/Player/NumberSpriteCell.h"
-#include "UI/Player/SSFontData.h"
+#include "Wnd/Map/EventAreaMissionButton.h"
 #include "Wnd/Map/EventTreasureBagData.h"
 #include "Wnd/Map/ScrollOffsetTo.h"
 
@@ -44,7 +43,6 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
 #include <cstdio>
 
@@ -55,8 +53,6 @@ using commonutil::partName;
 
 namespace {
 
-constexpr int64_t DAY_MS = 86400000;
-constexpr int MAX_SHOWN_DAYS = 99;
 constexpr int POINTS_FULL = 999;
 constexpr int STAGE_PARTS = 50;
 constexpr int AREA_END = 999;
@@ -91,7 +87,7 @@ MapWndEvent* MapWndEvent::createWithCode(ECreateCode code)
     return wnd;
 }
 
-MapWndEvent::MapWndEvent() = default;
+MapWndEvent::MapWndEvent() : _missionButton(std::make_unique<EventAreaMissionButton>()) {}
 
 MapWndEvent::~MapWndEvent()
 {
@@ -394,7 +390,7 @@ void MapWndEvent::makeArea(float /*position*/, int mapId)
             if (!banner)
                 return;
             openDialogToFront(BannerPopupDialog::createWithLink(banner->getBannerNo(), banner->getLinkUrl(),
-                                                                banner->getPopUpUrl(), banner->getPopUpPath(),
+                                                                banner->getPopUpUrl(), banner->getBannerText(),
                                                                 banner->getBannerType()),
                               nullptr);
         });
@@ -583,99 +579,41 @@ void MapWndEvent::changeGreatFlagModeScroll(const Continuation& next)
 
 AnimationPlayer* MapWndEvent::getMissionButtonPlayer() const
 {
-    return nestedPlayer(nestedPlayer(_mapPlayer, "anm_eventbutton_2_act"), "button_mission_event_2");
+    return _missionButton->getButton();
+}
+
+NumberSpriteCell* MapWndEvent::getMissionTimeCell() const
+{
+    return _missionButton->getTimeCell();
+}
+
+AnimationPlayer* MapWndEvent::getEventEndBanner() const
+{
+    return _missionButton->getEventEndLayer();
 }
 
 void MapWndEvent::setEventAreaMissionButton()
 {
-    AnimationPlayer* holder = nestedPlayer(_mapPlayer, "anm_eventbutton_2_act");
-    if (!holder)
-        return;
-    makeButton(holder, "button_mission_event_2", [this](AnimationPartSprite*) {
+    _missionButton->build(this, _mapPlayer, getEventId(), [this](AnimationPartSprite*) {
         if (!_tapable)
             return;
         openDialogUnderHeader(EventAreaMissionDialog::createWithEventId(getEventId(), EventData::EVENT_TYPE_AREA),
                               [this](EResultCode) { updateTreasureButton(); });
     });
-    AnimationPlayer* button = nestedPlayer(holder, "button_mission_event_2");
-    if (!button)
-        return;
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    const std::pair<const char*, const char*> kinds[] = {{"normal", "_n.png"}, {"tap", "_t.png"}, {"disable", "_d.png"}};
-    for (const auto& [name, ending] : kinds) {
-        const std::string frame = "ui_" + getEventId() + "_button_mission_2" + ending;
-        if (frames->getSpriteFrameByName(frame))
-            button->addChildNodeByName("button_mission_event_2", engine::Sprite::createWithSpriteFrameName(frame), 0, name);
-    }
-    _missionTimeCell = CommonUtil::SetNumberSpriteCell(nestedPlayer(button, "num_time_num_time_mission_1"), 5, 0);
-    if (_missionTimeCell)
-        _missionTimeCell->setVisible(false);
-    _remainingDaysText = std::make_unique<SSFontData>();
-    _remainingDaysText->initPivotX(button, "ui_dummy_systemfont");
-    _remainingDaysText->player = button;
-    _remainingDaysText->partName = "num_time_num_time_event_1";
-    const bool english = LocalizedManager::getInstance()->getCurrentLanguage() == engine::LanguageType::ENGLISH;
-    _remainingDaysText->fontSize = english ? 16 : 21;
-    _remainingDaysText->fontColor = engine::Color3B(255, 255, 255);
-    _remainingDaysText->setTTFText("");
-    button->setPartVisible("ui_txt_event_end", false);
     updateEventAreaMissionButton();
     update(0);
 }
 
 void MapWndEvent::updateEventAreaMissionButton()
 {
-    AnimationPlayer* holder = nestedPlayer(_mapPlayer, "anm_eventbutton_2_act");
-    if (!holder)
-        return;
-    EventInfo* events = EventInfo::getInstance();
-    const bool reward = events->isExistAreaMissionReward(getEventId(), EventData::EVENT_TYPE_AREA);
-    holder->setPartVisible("effect_1", reward);
-    holder->setPartVisible("eff_flare_rot_2_eff_flare_rot_2", reward);
-    if (reward)
-        holder->animeResume();
-    else
-        holder->animePause();
-    holder->setPartVisible("ui_badge_fin", events->isAreaMissionComplete(getEventId(), EventData::EVENT_TYPE_AREA));
+    _missionButton->refresh(getEventId(), EventData::EVENT_TYPE_AREA);
 }
 
 void MapWndEvent::update(float dt)
 {
     MapWnd::update(dt);
-    const int64_t left = _eventEndTime - GameManager::getInstance()->getRealCurrentTimeInMillisec();
-    AnimationPlayer* button = getMissionButtonPlayer();
-    if (left >= DAY_MS) {
-        int days = 0;
-        CommonUtil::TimeDecode(left, [&days](int d, int, int, int) { days = d; });
-        if (days > 100)
-            days = MAX_SHOWN_DAYS;
-        if (_missionTimeCell)
-            _missionTimeCell->setVisible(false);
-        if (_remainingDaysText)
-            _remainingDaysText->setTTFText(
-                CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_REMAINING_DAY"), {days}));
-        return;
-    }
-    if (_remainingDaysText)
-        _remainingDaysText->setTTFText("");
-    if (left < 1000) {
-        if (!_eventEndBanner && _mapPlayer) {
-            _eventEndBanner = AnimationPlayer::create(getDataKey());
-            if (_eventEndBanner) {
-                _eventEndBanner->ss::Player::play("layout_event/event_end", 0, 0);
-                _mapPlayer->addChild(_eventEndBanner, getZOrderForOpenShopDialog() - 1);
-            }
-        }
-        if (_missionTimeCell)
-            _missionTimeCell->setVisible(false);
-        if (button)
-            button->setPartVisible("ui_txt_event_end", true);
-        return;
-    }
-    if (_missionTimeCell) {
-        _missionTimeCell->setVisible(true);
-        _missionTimeCell->setNumber(CommonUtil::getTimeFormat(left / 1000));
-    }
+    _missionButton->showTimeLeft(_eventEndTime - GameManager::getInstance()->getRealCurrentTimeInMillisec(),
+                                 _mapPlayer, getDataKey(), getZOrderForOpenShopDialog() - 1);
 }
 
 // --- life ---

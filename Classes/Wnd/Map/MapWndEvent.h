@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+class EventAreaMissionButton;
 class EventData;
-class SSFontData;
 
 class MapWndEvent : public MapWnd
 {
@@ -87,8 +87,8 @@ class MapWndEvent : public MapWnd
     // --- state the tests read ---
 
     [[nodiscard]] int64_t getEventEndTime() const { return _eventEndTime; }
-    [[nodiscard]] AnimationPlayer* getEventEndBanner() const { return _eventEndBanner; }
-    [[nodiscard]] NumberSpriteCell* getMissionTimeCell() const { return _missionTimeCell; }
+    [[nodiscard]] AnimationPlayer* getEventEndBanner() const;
+    [[nodiscard]] NumberSpriteCell* getMissionTimeCell() const;
     [[nodiscard]] NumberSpriteCell* getEventPointCell() const { return _eventPointCell; }
     [[nodiscard]] AnimationPlayer* getMissionButtonPlayer() const;
     [[nodiscard]] int getGreatFlagSteps() const { return _greatFlagSteps; }
@@ -111,10 +111,8 @@ class MapWndEvent : public MapWnd
 
     int _greatFlagSteps = 0;
     int64_t _eventEndTime = 0;
-    NumberSpriteCell* _missionTimeCell = nullptr;
     NumberSpriteCell* _eventPointCell = nullptr;
-    std::unique_ptr<SSFontData> _remainingDaysText;
-    AnimationPlayer* _eventEndBanner = nullptr;
+    std::unique_ptr<EventAreaMissionButton> _missionButton;
     std::string _areaFileName;
     std::map<int, std::unique_ptr<TreasureButton>> _treasureButtons;
     std::map<int, bool> _unlockPlayedStages;

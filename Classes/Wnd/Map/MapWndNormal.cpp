@@ -538,6 +538,11 @@ void MapWndNormal::initButton()
     _minimapButton->animePause();
     makeButton(_minimapButton, "button_minimap_minimap_1", [this](AnimationPartSprite*) { onMinimapTapped(); });
     _mapPlayer->addChildNode("map_null", _minimapButton, 0);
+    if (!_minimapButton->getParent()) {
+        // A map file without the button's place: the button would be freed with the frame's pool.
+        _minimapButton = nullptr;
+        return;
+    }
     const PlayerData* player = me();
     _minimapButton->setVisible(player && player->getUnlockedMapId() > 1);
 }

@@ -4,6 +4,7 @@
 #include "Data/GardeningInfo.h"
 #include "Dialog/Collection/PmlistBgDetailDialog.h"
 #include "Dialog/Option/OptionTutorialIndexDialog.h"
+#include "Dialog/Option/OptionTutorialPageDialog.h"
 
 #include "engine/Label.h"
 
@@ -60,7 +61,9 @@ TEST_F(PmlistBgDetailDialogTest, PagingClosesWith103Or104AndHelpOpensTheIndexAtP
     auto* help = find<OptionTutorialIndexDialog>(dialog);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getPage(), 10);
-    settle(help);
+    // Once open, the index shows page 10 on top of itself.
+    ASSERT_TRUE(et::runUntil([&] { return find<OptionTutorialPageDialog>(help) != nullptr; }, 120, "page 10"));
+    EXPECT_EQ(find<OptionTutorialPageDialog>(help)->getPage(), 10);
     help->close(E_RESULT_CANCEL);
     ASSERT_TRUE(waitClosed(help));
     settle(dialog);

@@ -131,8 +131,9 @@ TEST_F(PowerDailyMissionTest, MissionsNotReachedComeFirstEachRowWithItsRealCount
         for (int slot = 1; slot <= 3; ++slot) {
             const std::string part = "ui_gift_" + std::to_string(slot);
             EXPECT_EQ(visible(shown, part), slot <= rows[i].slots) << part;
-            if (slot <= rows[i].slots)
+            if (slot <= rows[i].slots) {
                 EXPECT_EQ(visible(nested(shown, part), "ui_badge_clear"), rows[i].reached);
+            }
         }
     }
     AnimationPlayer* first = row(list, 0);

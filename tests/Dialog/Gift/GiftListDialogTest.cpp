@@ -2,6 +2,8 @@
 
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
+#include "Core/Platform/PlatformSettings.h"
+#include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/PlayerInfo.h"
@@ -453,6 +455,9 @@ TEST_F(GiftListDialogTest, AClaimAllThatGrantsNothingSaysSoAndFetchesTheBoxAgain
 
 TEST_F(GiftListDialogTest, ARealGoodsPrizeOpensItsAddressFormOnOpeningAndOnItsRowWithoutARequest)
 {
+    // The running prize campaign whose address page the form opens.
+    PlatformSettings::getInstance().realGoodsHost = "https://present.test";
+    EventInfo::getInstance()->addEventData("goods", 1, 23, NOW - DAY, NOW + 30 * DAY, 0, 0, 0, 0, false, {}, {}, 0, 0);
     GiftListDialog* list = openBox({giftJson(1, 21, 5000, 1, NOW + DAY), giftJson(2, 1, 511, 100, NOW + DAY)});
     ASSERT_NE(list, nullptr);
     RealGoodsAddressDialog* form = nullptr;

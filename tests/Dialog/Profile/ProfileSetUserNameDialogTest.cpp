@@ -12,7 +12,8 @@
 #include "engine/UserDefault.h"
 #include "engine/ui/EditBox.h"
 
-#include <regex>
+#include <cctype>
+
 
 namespace dialogtest {
 namespace {
@@ -132,11 +133,14 @@ TEST_F(ProfileSetUserNameDialogTest, AfterTheTutorialIsSkippedTheBoxHoldsARookie
         ASSERT_NE(dialog->getPlaceholder(), nullptr);
         EXPECT_EQ(dialog->getPlaceholder()->isVisible(), !skipped);
         EXPECT_EQ(dialog->getPlaceholder()->getString(), getLocalizedString("LS_MSG_TAP_HERE_TO_ENTER"));
-        if (skipped)
-            EXPECT_TRUE(std::regex_match(dialog->getNameBox()->getText(), std::regex("Rookie[0-9]{2}")))
-                << dialog->getNameBox()->getText();
-        else
-            EXPECT_EQ(dialog->getNameBox()->getText(), "");
+        const std::string name = dialog->getNameBox()->getText();
+        if (skipped) {
+            // "Rookie" and two digits.
+            const auto digit = [&name](size_t at) { return std::isdigit(static_cast<unsigned char>(name[at])) != 0; };
+            EXPECT_TRUE(name.size() == 8 && name.rfind("Rookie", 0) == 0 && digit(6) && digit(7)) << name;
+        } else {
+            EXPECT_EQ(name, "");
+        }
         EXPECT_EQ(label(dialog->getLayout(), "systemfont_attention_1"),
                   getLocalizedString("LS_MSG_CAUTION_MAX_NICKNAME_SIZE"));
         dialog->close(E_RESULT_OK);

@@ -250,13 +250,7 @@ class StageDialogTest : public pomutest::GameServerTest
             packs.emplace_back(pack.name, parts, animes);
         }
         packs.emplace_back("lenient", std::vector<pomutest::UiPart>{}, std::vector<UiAnime>{UiAnime("lenient")});
-        const std::string path = dir.file("ui/" + dataKey + ".ssbp");
-        pomutest::writeUiProject(path, packs);
-        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
-        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
-        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
-            for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = true;
+        pomutest::writeLenientUiProject(dir.file("ui/" + dataKey + ".ssbp"), packs);
     }
 
     /// Rebuilds my player from the members given (the stage list and the id are added).

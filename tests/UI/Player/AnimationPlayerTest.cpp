@@ -361,6 +361,23 @@ TEST_F(AnimationPlayerTest, PartOffsetsColoursAndEmptiedImages)
     EXPECT_EQ(player->getRootCustomSprite(), player->spriteOfPart("root"));
 }
 
+TEST_F(AnimationPlayerTest, APartColourSetOnTheSpriteShowsOnTheNextHeldFrame)
+{
+    AnimationPlayer* player = addPlayer();
+    AnimationPartSprite* bg = player->spriteOfPart("bg");
+    ASSERT_NE(bg, nullptr);
+    stepAt30(2);
+    bg->setPartColor(0, 128, 255);
+    EXPECT_EQ(bg->getColor().g, 255); // the player gives the colour when it shows a frame
+    stepAt30(1);
+    EXPECT_EQ(bg->getColor().r, 0);
+    EXPECT_EQ(bg->getColor().g, 128);
+    EXPECT_EQ(bg->getColor().b, 255);
+    bg->setColor(engine::Color3B(9, 9, 9));
+    stepAt30(1);
+    EXPECT_EQ(bg->getColor().r, 0);
+}
+
 TEST_F(AnimationPlayerTest, AnotherPackDropsTheOffsetsAndEmptiedImagesOfTheOldParts)
 {
     AnimationPlayer* player = addPlayer();

@@ -15,6 +15,7 @@
 #include "Data/NoticeInfo.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Data/SugorokuInfo.h"
+#include "Dialog/Banner/AdminMessageDialog.h"
 #include "Dialog/Banner/BannerBaseDialog.h"
 #include "Dialog/Banner/BannerDialog.h"
 #include "Dialog/Banner/BannerIndexDialog.h"
@@ -753,8 +754,8 @@ TEST_F(MapRoadTest, AfterALoginTheNoticesRunInTheirOrderSkipWhatCannotBeMadeAndE
     manager->setShowNewsAtMap(true);
     map->checkAndDispNotice(nullptr);
     ASSERT_TRUE(closeDialogsUntil([&] { return map->isTapable() && !shownDialog(scene); }, shown));
-    EXPECT_EQ(shown, (std::vector<std::string>{"RankingDialog", "BannerDialog"}))
-        << "only the ranking and the news banner come every time";
+    EXPECT_EQ(shown, (std::vector<std::string>{"RankingDialog", "BannerIndexDialog"}))
+        << "only the ranking comes every time; the news banner closed marked for 100 days leaves its index";
 }
 
 TEST_F(MapRoadTest, PackNewsShowOneDialogPerOpenSaleSkipTheSuppressedAndWaitForTheirTutorial)
@@ -829,6 +830,36 @@ TEST_F(MapRoadTest, TheBannerSeriesSkipsSuppressedBannersAndEndsWithTheIndexWhen
         ASSERT_TRUE(closeDialogsUntil([&done] { return done == 1; }, shown)) << c.name;
         EXPECT_EQ(shown, c.shown) << c.name;
     }
+}
+
+TEST_F(MapRoadTest, AnAdministratorMessageMarkedNotToShowIsLeftOutOfTheNextBannerSeries)
+{
+    RoadMapWnd* map = openRoad(0);
+    ASSERT_NE(map, nullptr);
+    NoticeInfo* notices = NoticeInfo::getInstance();
+    notices->clearBannerData();
+    notices->addAdminMessageData(5, 2, "notice", "the message", 0, 4000000000000);
+    notices->makeBannerDataList();
+    ASSERT_EQ(notices->getPopupBannerDataList().size(), 1u);
+
+    int done = 0;
+    map->dispBannerDialog([&done] { ++done; });
+    AdminMessageDialog* message = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (message = find<AdminMessageDialog>()) && message->isTapable(); }));
+    engine::RefPtr<AdminMessageDialog> held(message);
+    // The empty box is the one that shows; a tap ticks it.
+    tap(message->getMainPlayer(), "button_common_check_empty_1");
+    message->close(E_RESULT_CANCEL);
+    ASSERT_TRUE(stepUntil([message] { return message->getParent() == nullptr; }));
+    std::vector<std::string> shown;
+    ASSERT_TRUE(closeDialogsUntil([&done] { return done == 1; }, shown));
+
+    map->dispBannerDialog([&done] { ++done; });
+    shown.clear();
+    ASSERT_TRUE(closeDialogsUntil([&done] { return done == 2; }, shown));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "AdminMessageDialog"), 0) << ::testing::PrintToString(shown);
+    notices->clearBannerData();
+    notices->clearAdminMessageData();
 }
 
 TEST_F(MapRoadTest, WhileATutorialPlaysTheNoticesWaitForItsEndExceptOnTheDinnerWay)

@@ -152,6 +152,21 @@ TEST_F(MapWndNormalTest, TheContentHoldsEveryAreaAndTheEndPieces)
     EXPECT_EQ(map->getAreaPlayers(11), nullptr);
 }
 
+TEST_F(MapWndNormalTest, AMapFileWithoutTheMinimapsPlaceKeepsNoMinimapButton)
+{
+    // A drawn map without "map_null": the button has nowhere to go.
+    for (ss::AnimePack& pack : ss::ResourceManager::getInstance()->getEntry("ui_menu_main")->project->packs)
+        if (pack.name == "map")
+            for (ss::AnimationData& animation : pack.animations)
+                animation.placeholder = false;
+    MapWndNormal* map = openNormal();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMinimapButton(), nullptr);
+    // The one-second ticks look at the button again (a freed one shows under ASan).
+    et::stepFrames(150);
+    EXPECT_EQ(map->getMinimapButton(), nullptr);
+}
+
 TEST_F(MapWndNormalTest, ThreeAreasStreamByTheScrollHeightAndReleasedOnesDropTheirData)
 {
     MapWndNormal* map = openNormal();

@@ -188,6 +188,61 @@ TEST_F(PlayerTest, VisibilityAndCellOverridesApplyUntilReset)
     EXPECT_EQ(bg->getShownCell()->name, "ui_num_w_1");
 }
 
+TEST_F(PlayerTest, AHeldFramePutsBackWhatOthersChangedOnItsPartsOnTheNextFrame)
+{
+    ss::Player* player = addPlayer();
+    ASSERT_TRUE(player->play("window/main", 0, 9));
+    player->animePause();
+    ss::CustomSprite* bg = player->getPartSprite("bg");
+    ss::Player* spin = player->getInstancePlayer("spin");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(spin, nullptr);
+    ss::CustomSprite* blade = spin->getPartSprite("blade");
+    ASSERT_NE(blade, nullptr);
+    et::stepFrames(3, 1.0f / 30);
+    const float bladeRotation = blade->getRotation();
+
+    // Held frames leave the parts alone until someone else changes them; the next frame undoes the change.
+    bg->setPosition(1, 2);
+    bg->setVisible(false);
+    bg->setOpacity(7);
+    blade->setRotation(bladeRotation + 45);
+    EXPECT_FLOAT_EQ(bg->getPositionX(), 1);
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_FLOAT_EQ(bg->getPositionX(), 90);
+    EXPECT_FLOAT_EQ(bg->getPositionY(), 10);
+    EXPECT_TRUE(bg->isVisible());
+    EXPECT_EQ(bg->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(blade->getRotation(), bladeRotation);
+
+    // Alpha and overrides show at once and stay over held frames.
+    player->setAlpha(51);
+    et::stepFrames(2, 1.0f / 30);
+    EXPECT_EQ(bg->getOpacity(), 51);
+    bg->setScale(3);
+    et::stepFrames(1, 1.0f / 30);
+    EXPECT_FLOAT_EQ(bg->getScaleX(), 1);
+    EXPECT_EQ(bg->getOpacity(), 51);
+}
+
+TEST_F(PlayerTest, PartSpritesKeptAfterTheirPlayerDroppedThemStayUsable)
+{
+    ss::Player* player = addPlayer();
+    ASSERT_TRUE(player->play("window/main", 0));
+    engine::RefPtr<ss::CustomSprite> oldPart(player->getPartSprite("bg"));
+    ASSERT_TRUE(player->play("spinner/spin", 0)); // another pack: new part sprites
+    engine::RefPtr<ss::CustomSprite> newPart(player->getPartSprite("blade"));
+    ASSERT_NE(newPart.get(), nullptr);
+    oldPart->setPosition(5, 5);
+    et::stepFrames(1, 1.0f / 30);
+    player->removeFromParentAndCleanup(true);
+    et::stepFrames(1, 1.0f / 30); // the player is gone
+    oldPart->setVisible(false);
+    newPart->setRotation(12);
+    EXPECT_FLOAT_EQ(newPart->getRotation(), 12);
+    EXPECT_FLOAT_EQ(oldPart->getPositionX(), 5);
+}
+
 TEST_F(PlayerTest, MalformedOrTruncatedProjectsFailWithAClearError)
 {
     pomutest::TempDir dir;
