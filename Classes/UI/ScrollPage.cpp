@@ -7,6 +7,14 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 
+AnimationPlayer* ScrollPage::pageOf(AnimationPlayer* dialog, const std::string& part)
+{
+    AnimationPlayer* page = dialog && dialog->spriteOfPart(part) ? dialog->playerOfPart(part) : nullptr;
+    if (page)
+        page->setCascadeOpacityEnabled(true);
+    return page;
+}
+
 engine::Node* ScrollPage::makePictureContainer(const std::string& frame)
 {
     engine::Node* container = engine::Node::create();

@@ -19,6 +19,8 @@ class ScrollViewDelegate;
 class ScrollPage
 {
   public:
+    /// The nested page player of a dialog's part, opacity cascading; null without it.
+    [[nodiscard]] static AnimationPlayer* pageOf(AnimationPlayer* dialog, const std::string& part);
     /// A node (opacity cascading) holding the sprite of the frame anchored at its bottom-left and sized by it;
     /// empty and unsized when the frame is not loaded.
     [[nodiscard]] static engine::Node* makePictureContainer(const std::string& frame);

@@ -15,13 +15,7 @@ using pomutest::UiAnime;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-std::vector<UiAnime> animes(const std::vector<std::string>& names)
-{
-    std::vector<UiAnime> out;
-    for (const std::string& name : names)
-        out.emplace_back(name);
-    return out;
-}
+std::vector<UiAnime> animes(const std::vector<std::string>& names) { return pomutest::uiAnimes(names); }
 
 /// The mission list's file: the dialog, its panel with a 580 x 960 list (eight rows), the rows (their three buttons
 /// side by side at the right end) and the gift slots.

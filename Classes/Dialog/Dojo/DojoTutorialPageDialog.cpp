@@ -43,11 +43,9 @@ bool DojoTutorialPageDialog::init()
         return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(_sheetName + ".plist");
 
-    AnimationPlayer* page =
-        _mainPlayer && _mainPlayer->spriteOfPart(PAGE_PART) ? _mainPlayer->playerOfPart(PAGE_PART) : nullptr;
+    AnimationPlayer* page = ScrollPage::pageOf(_mainPlayer, PAGE_PART);
     if (!page)
         return true;
-    page->setCascadeOpacityEnabled(true);
     // A page without its area stays empty.
     if (page->indexOfPart("scroll_area") < 0)
         return true;

@@ -43,11 +43,9 @@ bool ContinueCPTutorialDialog::init()
     if (!BaseDialog::init())
         return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(_sheetName + ".plist");
-    AnimationPlayer* page =
-        _mainPlayer && _mainPlayer->spriteOfPart(PAGE_PART) ? _mainPlayer->playerOfPart(PAGE_PART) : nullptr;
+    AnimationPlayer* page = ScrollPage::pageOf(_mainPlayer, PAGE_PART);
     if (!page)
         return true;
-    page->setCascadeOpacityEnabled(true);
     if (const EventData* campaign = EventInfo::getInstance()->getActiveEventData(EventData::EVENT_TYPE_CONTINUE_CAMPAIGN, true))
         CommonUtil::setEndDateToDialog(page, campaign->getEndDate(), "ui_dummy_systemfont", 28);
     // A page without its area stays without picture.

@@ -57,11 +57,9 @@ bool EventCollabDialog::initWithEventId(const std::string& eventId)
     _eventId = eventId;
     if (!BaseDialog::init())
         return false;
-    AnimationPlayer* page =
-        _mainPlayer && _mainPlayer->spriteOfPart(PAGE_PART) ? _mainPlayer->playerOfPart(PAGE_PART) : nullptr;
+    AnimationPlayer* page = ScrollPage::pageOf(_mainPlayer, PAGE_PART);
     if (!page)
         return true;
-    page->setCascadeOpacityEnabled(true);
     if (const EventData* event = EventInfo::getInstance()->getEventData(eventId, EventData::EVENT_TYPE_ALL_AREA_MISSION_9))
         CommonUtil::setEndDateToDialog(page, event->getEndDate(), "ui_dummy_systemfont", 28);
     if (page->indexOfPart("scroll_area") >= 0)
@@ -113,14 +111,14 @@ void EventCollabDialog::openWeb()
 {
     const std::string url = CommonUtil::getCollabPartnerUrl();
     if (!url.empty())
-        CommonPlatform::openScheme(url);
+        (void)CommonPlatform::openScheme(url);
 }
 
 void EventCollabDialog::openAppWeb()
 {
     const std::string& link = PlatformSettings::getInstance().collabAppLinkUrl;
     if (!link.empty())
-        CommonPlatform::openScheme(link);
+        (void)CommonPlatform::openScheme(link);
 }
 
 void EventCollabDialog::scrollViewDidScroll(engine::ui::ScrollView* /*view*/)

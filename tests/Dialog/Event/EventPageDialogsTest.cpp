@@ -68,23 +68,21 @@ class EventPageDialogsTest : public EventDialogTest
 
 // --- the continue campaign's help page ---
 
-void writeContinueProject(float areaWidth, float areaHeight)
+/// The help page's file with the page's parts.
+void writeContinueProject(std::vector<UiPart> page)
 {
-    pomutest::writeUiProject(
-        "ui/ui_menu_trade.ssbp",
-        {UiPack("anm_dlg_continue_cp_tuto",
-                {UiPart("button_common_close", "button", 300, 600),
-                 UiPart("layout_continue_cp_tuto", "instance", 0, 0, 0, 0, "continue_page/main")},
-                {UiAnime("continue_cp_tuto")}),
-         UiPack("continue_page",
-                {UiPart("scroll_area", "null", -300, 400), UiPart("ui_dummy_area", "null", 0, 0, areaWidth, areaHeight),
-                 UiPart("ui_dummy_systemfont", "null", 0, 500, 300, 40), UiPart("ui_systemfont_date")},
-                {UiAnime("main")})});
+    pomutest::writeUiProject("ui/ui_menu_trade.ssbp",
+                             {UiPack("anm_dlg_continue_cp_tuto",
+                                     {UiPart("button_common_close", "button", 300, 600),
+                                      UiPart("layout_continue_cp_tuto", "instance", 0, 0, 0, 0, "continue_page/main")},
+                                     {UiAnime("continue_cp_tuto")}),
+                              UiPack("continue_page", std::move(page), {UiAnime("main")})});
 }
 
 TEST_F(EventPageDialogsTest, TheContinueCampaignPageShowsItsPictureFromTheTopWithTheCampaignsEndDateAndFreesItsSheet)
 {
-    writeContinueProject(600, 800);
+    writeContinueProject({UiPart("scroll_area", "null", -300, 400), UiPart("ui_dummy_area", "null", 0, 0, 600, 800),
+                          UiPart("ui_dummy_systemfont", "null", 0, 500, 300, 40), UiPart("ui_systemfont_date")});
     writeSheet(ContinueCPTutorialDialog::SHEET_NAME, ContinueCPTutorialDialog::PICTURE_FRAME, 400, 300);
     struct Case
     {
@@ -118,12 +116,7 @@ TEST_F(EventPageDialogsTest, TheContinueCampaignPageShowsItsPictureFromTheTopWit
 
 TEST_F(EventPageDialogsTest, AContinueCampaignPageWithoutItsAreaOpensWithoutPicture)
 {
-    pomutest::writeUiProject("ui/ui_menu_trade.ssbp",
-                             {UiPack("anm_dlg_continue_cp_tuto",
-                                     {UiPart("button_common_close", "button", 300, 600),
-                                      UiPart("layout_continue_cp_tuto", "instance", 0, 0, 0, 0, "continue_page/main")},
-                                     {UiAnime("continue_cp_tuto")}),
-                              UiPack("continue_page", {UiPart("scroll_area", "null")}, {UiAnime("main")})});
+    writeContinueProject({UiPart("scroll_area", "null")});
     std::vector<int> codes;
     ContinueCPTutorialDialog* page = open(ContinueCPTutorialDialog::create(), &codes);
     ASSERT_NE(page, nullptr);
@@ -134,8 +127,6 @@ TEST_F(EventPageDialogsTest, AContinueCampaignPageWithoutItsAreaOpensWithoutPict
 }
 
 // --- the collaboration page ---
-
-constexpr int COLLAB_MISSION = 596140104;
 
 /// The page with an 800 x 600 scroll area (wider than the content's 750 canvas) and the content's buttons
 /// near its top.
