@@ -44,10 +44,12 @@ EventGiftGetNpcCloverDialog* EventGiftGetNpcCloverDialog::create()
 
 bool EventGiftGetNpcCloverDialog::init()
 {
-    if (!BaseDialog::init())
-        return false;
+    // The gift leaves the holder first: a dialog that cannot be made must not leave the map's series of
+    // dialogs waiting on it (the server has granted it already).
     EventInfo* events = EventInfo::getInstance();
     _info = events->getGiftCloverNpcExtInfo();
+    if (!BaseDialog::init())
+        return false;
     const EventData* event = events->getEventData(_info.getEventId(), EventData::EVENT_TYPE_GIFT_CLOVER_NPC);
     std::string name = "     ";
     if (const EventNpcMast* npc = events->getEventNpcMast(_info.getEventId(), _info.getNecId()))
