@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int COMMODITY_GARDENING_MATERIAL = 1101;
+
 // A claim's dialog to the front of the list; one that cannot be made leaves the list tappable again, so a
 // claim never ends with a list that takes no taps.
 void openAfterClaim(BaseWnd* list, BaseWnd* dialog)
@@ -138,6 +140,11 @@ void EventRewardClaim::showClaimed(BaseWnd* list, int preCheck, const std::funct
 
 void EventRewardClaim::openRewardGet(BaseWnd* list, int commodityId, int amount, int paramId)
 {
+    // The event lists show a gardening material as any other reward, not with the garden's notice.
+    if (commodityId == COMMODITY_GARDENING_MATERIAL) {
+        openRewardGetNotice(list, commodityId, amount, paramId);
+        return;
+    }
     const RewardData reward = rewardOf(commodityId, amount, paramId);
     MissionClaimRule::showSingleClaimResult(list, GIFT_RESULT_OK, &reward);
 }

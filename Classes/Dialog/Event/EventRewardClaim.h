@@ -70,7 +70,8 @@ class EventRewardClaim
     /// closes `overflowClosed` (none: the list tappable again). Otherwise `showReward` runs.
     static void showClaimed(BaseWnd* list, int preCheck, const std::function<void()>& showReward,
                             const std::function<void()>& overflowClosed = nullptr);
-    /// The reward dialog of a single claim, to the front of the list, as the mission lists show it.
+    /// The reward dialog of a single claim, to the front of the list: a character through the character
+    /// reward's own dialogs, anything else the reward-got notice.
     static void openRewardGet(BaseWnd* list, int commodityId, int amount, int paramId);
     /// The reward-got notice alone, whatever the commodity (-1: no parameter).
     static void openRewardGetNotice(BaseWnd* list, int commodityId, int amount, int paramId);
