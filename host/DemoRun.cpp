@@ -1,4 +1,5 @@
 #include "host/DemoRun.h"
+#include "host/DemoRunCraft.h"
 #include "host/DemoRunDojo.h"
 #include "host/DemoRunEvent.h"
 #include "host/DemoRunGift.h"
@@ -35,18 +36,12 @@
 #include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/Map/MapBaseWnd.h"
 #include "App/MapScene.h"
-#include "App/SceneWnd.h"
 #include "Dialog/Stage/ResultDialog.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
-#include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
-#include "Wnd/Map/MapWndDinner.h"
-#include "Wnd/Dojo/DojoWnd.h"
-#include "Wnd/Fest/MapWndFest.h"
-#include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
 #include "server/GameServer.h"
@@ -558,6 +553,7 @@ int runStart(const DemoOptions& options)
     EventSample events;
     GiftSample gifts;
     DojoSample dojo;
+    CraftSample craft;
     FriendSample friendSample;
     MissionSample missions;
     try {
@@ -565,6 +561,8 @@ int runStart(const DemoOptions& options)
         gifts = GiftSample::load(options.resourcesDir, data.master);
         dojo = DojoSample::load(options.resourcesDir, data.master);
         events.add(dojo.events);
+        craft = CraftSample::load(options.resourcesDir, data.master);
+        events.add(craft.events);
         friendSample = FriendSample::load(options.resourcesDir);
         missions = MissionSample::load(options.resourcesDir, data.master);
     } catch (const SampleError& error) {
@@ -575,12 +573,14 @@ int runStart(const DemoOptions& options)
     pomuserver::GameServer server;
     StoredSet stored;
     std::shared_ptr<FriendServerState> friendState;
+    std::shared_ptr<CraftServerState> craftState;
     scriptServer(server, data, stored, missionServer);
     scriptEventServer(server, events);
     const std::shared_ptr<SamplePurse> purse = SamplePurse::of(data.player);
     scriptShopServer(server, data.master, purse);
     scriptGiftServer(server, gifts, purse);
     scriptDojoServer(server, dojo);
+    scriptCraftServer(server, craft, craftState);
     scriptFriendServer(server, friendSample, friendState);
     scriptFestServer(server, data.playerId);
     missionServer.script(server);
@@ -602,17 +602,7 @@ int runStart(const DemoOptions& options)
     MapScene::setMapWndFactory([print](MapScene::MapType type, ECreateCode code) -> BaseWnd* {
         if (type == MapScene::MapType::NORMAL)
             return DemoMapWnd::create(code, print);
-        if (type == MapScene::MapType::DINNER)
-            return MapWndDinner::createWithCode(code);
-        if (type == MapScene::MapType::EVENT)
-            return MapWndEvent::createWithCode(code);
-        if (type == MapScene::MapType::DOJO)
-            return DojoWnd::createWithCode(code);
-        if (type == MapScene::MapType::SUGOROKU)
-            return SugorokuIndoorMapWnd::createWithCode(code);
-        if (type == MapScene::MapType::FEST)
-            return MapWndFest::createWithCode(code);
-        return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
+        return MapScene::createMapWnd(type, code);
     });
     {
         GameApplication app;
@@ -827,8 +817,8 @@ int runStart(const DemoOptions& options)
                         break;
                     eventWalked = true;
                     if (!walkEventMap(print, deadline) || !walkEventButtonList(print, deadline) ||
-                        !walkFestMap(print, deadline) ||
-                        !walkDojoMap(print, deadline) || !walkOptions(print, deadline))
+                        !walkFestMap(print, deadline) || !walkDojoMap(print, deadline) ||
+                        !walkCraftMap(print, deadline) || !walkOptions(print, deadline))
                         break;
                     continue;
                 }

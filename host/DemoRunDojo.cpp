@@ -13,15 +13,9 @@
 #include "engine/ui/ScrollView.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-namespace fs = std::filesystem;
 
 namespace pomuhost {
 
@@ -31,19 +25,7 @@ DojoSample DojoSample::load(const std::string& resourcesDir, std::string& master
 {
     DojoSample out;
     out.events = EventSample::load(resourcesDir, master, "dojo.json");
-    const fs::path path = fs::path(resourcesDir) / "sample" / "dojo.json";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document sample;
-    sample.Parse(text.str().c_str());
-    const auto info = sample.IsObject() ? sample.FindMember("dojoInfo") : sample.MemberEnd();
-    if (!sample.IsObject() || info == sample.MemberEnd() || !info->value.IsObject())
-        throw SampleError(path.string() + ": needs a \"dojoInfo\" object");
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    info->value.Accept(writer);
-    out.dojoInfo = buffer.GetString();
+    out.dojoInfo = jsonText(SampleFile(resourcesDir, "dojo.json").object("dojoInfo"));
     return out;
 }
 

@@ -92,32 +92,50 @@ std::string jsonText(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
-rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name, std::string& what)
+SampleFile::SampleFile(const std::string& resourcesDir, const std::string& name)
+    : _where((fs::path(resourcesDir) / "sample" / name).string())
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / name;
-    what = path.string();
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(_where, std::ios::binary);
     if (!in)
-        throw SampleError(what + ": cannot be read");
+        fail("cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return parsed(text.str(), what);
+    _json = parsed(text.str(), _where);
+}
+
+const rapidjson::Value& SampleFile::object(const char* member) const
+{
+    const auto found = _json.FindMember(member);
+    if (found == _json.MemberEnd() || !found->value.IsObject())
+        fail(std::string("needs \"") + member + "\" (an object)");
+    return found->value;
+}
+
+const rapidjson::Value& SampleFile::array(const char* member) const
+{
+    const auto found = _json.FindMember(member);
+    if (found == _json.MemberEnd() || !found->value.IsArray())
+        fail(std::string("needs \"") + member + "\" (an array)");
+    return found->value;
+}
+
+void SampleFile::addTables(std::string& master) const
+{
+    addSampleTables(object("masterData"), _where, master);
+}
+
+void SampleFile::fail(const std::string& what) const
+{
+    throw SampleError(_where + ": " + what);
 }
 
 EventSample EventSample::load(const std::string& resourcesDir, std::string& master, const std::string& file)
 {
-    std::string where;
-    const rapidjson::Document sample = readSampleFile(resourcesDir, file, where);
-    const auto tables = sample.FindMember("masterData");
-    const auto events = sample.FindMember("eventList");
-    if (tables == sample.MemberEnd() || !tables->value.IsObject() || events == sample.MemberEnd() ||
-        !events->value.IsArray())
-        throw SampleError(where + ": needs \"masterData\" (object) and \"eventList\" (array)");
-
-    addSampleTables(tables->value, where, master);
-
+    const SampleFile sample(resourcesDir, file);
+    const rapidjson::Value& events = sample.array("eventList");
+    sample.addTables(master);
     EventSample out;
-    out.eventList = jsonText(events->value);
+    out.eventList = jsonText(events);
     return out;
 }
 

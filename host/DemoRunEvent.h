@@ -48,10 +48,25 @@ struct EventSample
 /// hold are appended); `what` names the sample in errors; throws SampleError.
 void addSampleTables(const rapidjson::Value& tables, const std::string& what, std::string& master);
 
-/// The resources directory's "sample/<name>" read as a JSON object; `what` gets its path for errors; throws
-/// SampleError.
-[[nodiscard]] rapidjson::Document readSampleFile(const std::string& resourcesDir, const std::string& name,
-                                                 std::string& what);
+/// A file of the resources directory's "sample" folder read as a JSON object; its members are taken by kind,
+/// and a file that cannot be read or parsed, or a member missing or of another kind, throws SampleError naming
+/// the file.
+class SampleFile
+{
+  public:
+    SampleFile(const std::string& resourcesDir, const std::string& name);
+
+    [[nodiscard]] const rapidjson::Value& object(const char* member) const;
+    [[nodiscard]] const rapidjson::Value& array(const char* member) const;
+    /// Adds the file's "masterData" tables to the sample master (see `addSampleTables`).
+    void addTables(std::string& master) const;
+    /// Throws SampleError naming the file.
+    [[noreturn]] void fail(const std::string& what) const;
+
+  private:
+    std::string _where;
+    rapidjson::Document _json;
+};
 /// A JSON value as compact text.
 [[nodiscard]] std::string jsonText(const rapidjson::Value& value);
 

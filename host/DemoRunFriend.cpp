@@ -1,4 +1,6 @@
 #include "host/DemoRunFriend.h"
+#include "host/DemoRunEvent.h"
+#include "host/DemoRunLegs.h"
 
 #include "App/BaseScene.h"
 #include "Core/RapidJsonConfig.h"
@@ -7,6 +9,7 @@
 #include "Dialog/Friend/FriendTabOffer.h"
 #include "Dialog/Friend/FriendTabSearch.h"
 #include "Dialog/Friend/RankingDialog.h"
+#include "Dialog/Option/OptionDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
@@ -27,18 +30,14 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
-#include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
-namespace fs = std::filesystem;
 
 namespace pomuhost {
+
+using namespace maplegs;
 
 struct FriendServerState
 {
@@ -54,45 +53,10 @@ namespace {
 // The friend ranking's search button closes it with this code; the map then opens the friend window.
 constexpr int RANKING_TO_FRIEND_SEARCH = 201;
 
-std::string compactJson(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
-
 std::string memberText(const rapidjson::Document& body, const char* key)
 {
     const auto found = body.IsObject() ? body.FindMember(key) : body.MemberEnd();
     return body.IsObject() && found != body.MemberEnd() && found->value.IsString() ? found->value.GetString() : "";
-}
-
-MapWndNormal* runningNormalMap()
-{
-    BaseScene* scene = BaseScene::getRunningBaseScene();
-    return scene ? dynamic_cast<MapWndNormal*>(scene->getWnd()) : nullptr;
-}
-
-// The first window of the type under a node that is not closing, depth first, or null.
-template <typename T> T* openIn(engine::Node* root)
-{
-    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* found = dynamic_cast<T*>(child); found && !found->isClosing())
-            return found;
-        if (T* inner = openIn<T>(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-// Whether a window of the type is under a node, closing or not.
-template <typename T> bool anyIn(engine::Node* root)
-{
-    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>())
-        if (dynamic_cast<T*>(child) || anyIn<T>(child))
-            return true;
-    return false;
 }
 
 template <typename T> T* tappableIn(engine::Node* root)
@@ -156,32 +120,17 @@ bool idle()
 
 FriendSample FriendSample::load(const std::string& resourcesDir)
 {
-    const fs::path path = fs::path(resourcesDir) / "sample" / "friends.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SampleError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document sample;
-    sample.Parse(text.str().c_str());
-    if (sample.HasParseError() || !sample.IsObject())
-        throw SampleError(path.string() + ": not a JSON object");
-    const auto friends = sample.FindMember("friendList");
-    const auto recommended = sample.FindMember("friendRecommendList");
-    const auto searchable = sample.FindMember("searchable");
-    if (friends == sample.MemberEnd() || !friends->value.IsArray() || recommended == sample.MemberEnd() ||
-        !recommended->value.IsArray() || searchable == sample.MemberEnd() || !searchable->value.IsArray())
-        throw SampleError(path.string() + ": needs \"friendList\", \"friendRecommendList\" and \"searchable\" arrays");
+    const SampleFile sample(resourcesDir, "friends.json");
     FriendSample out;
-    out.friendList = compactJson(friends->value);
-    out.recommendList = compactJson(recommended->value);
-    for (const auto& entry : searchable->value.GetArray()) {
+    out.friendList = jsonText(sample.array("friendList"));
+    out.recommendList = jsonText(sample.array("friendRecommendList"));
+    for (const auto& entry : sample.array("searchable").GetArray()) {
         const auto code = entry.IsObject() ? entry.FindMember("friendCode") : entry.MemberEnd();
         const auto player = entry.IsObject() ? entry.FindMember("player") : entry.MemberEnd();
         if (!entry.IsObject() || code == entry.MemberEnd() || !code->value.IsString() || player == entry.MemberEnd() ||
             !player->value.IsObject())
-            throw SampleError(path.string() + ": a searchable entry needs \"friendCode\" (text) and \"player\" (object)");
-        out.searchable.emplace_back(code->value.GetString(), compactJson(player->value));
+            sample.fail("a searchable entry needs \"friendCode\" (text) and \"player\" (object)");
+        out.searchable.emplace_back(code->value.GetString(), jsonText(player->value));
     }
     return out;
 }
@@ -196,7 +145,7 @@ void scriptFriendServer(pomuserver::GameServer& server, const FriendSample& samp
     recommended.Parse(sample.recommendList.c_str());
     for (const auto& player : recommended.GetArray())
         if (player.IsObject() && player.HasMember("playerId") && player["playerId"].IsString())
-            state->players.emplace_back(player["playerId"].GetString(), compactJson(player));
+            state->players.emplace_back(player["playerId"].GetString(), jsonText(player));
     for (const auto& [code, player] : sample.searchable) {
         rapidjson::Document parsed;
         parsed.Parse(player.c_str());
@@ -246,7 +195,9 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
     };
     enum class Step {
         MY_PROFILE,
+        OPTIONS_SHOWN,
         PROFILE_SHOWN,
+        CLOSE_OPTIONS,
         TO_RANKING,
         TO_FRIENDS,
         IN_FRIENDS,
@@ -258,15 +209,9 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
     engine::Director* director = engine::Director::getInstance();
     Step step = Step::MY_PROFILE;
     engine::RefPtr<FriendDialog> window;
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+    while (nextFrame(deadline)) {
+        if (messageShown(say))
             return false;
-        }
         MapWndNormal* map = runningNormalMap();
         if (!map || !idle())
             continue;
@@ -274,15 +219,32 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
         case Step::MY_PROFILE:
             if (!map->isTapable())
                 break;
-            // What the options' profile entry does.
-            say("open my profile");
-            map->openDialogToFront(ProfileDialog::create(), nullptr);
-            step = Step::PROFILE_SHOWN;
+            say("open my profile from the options");
+            if (!tapButton(map->getMapPlayer(), "button_all_option_1")) {
+                say("pomu_host: the map's option button takes no tap");
+                return false;
+            }
+            step = Step::OPTIONS_SHOWN;
+            break;
+        case Step::OPTIONS_SHOWN:
+            if (OptionDialog* menu = tappableIn<OptionDialog>(map)) {
+                if (!tapButton(menu->getPanel(), "button_all_opt_profile_1")) {
+                    say("pomu_host: the option menu's profile entry takes no tap");
+                    return false;
+                }
+                step = Step::PROFILE_SHOWN;
+            }
             break;
         case Step::PROFILE_SHOWN:
             if (ProfileDialog* profile = tappableIn<ProfileDialog>(map)) {
                 say(describeProfile(profile));
                 profile->close(E_RESULT_OK);
+                step = Step::CLOSE_OPTIONS;
+            }
+            break;
+        case Step::CLOSE_OPTIONS:
+            if (OptionDialog* menu = tappableIn<OptionDialog>(map)) {
+                menu->close(E_RESULT_OK);
                 step = Step::TO_RANKING;
             }
             break;
@@ -356,7 +318,7 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
             break;
         }
         case Step::OFFERING:
-            if (FriendSendDialog* sent = tappableIn<FriendSendDialog>(layer)) {
+            if (FriendSendDialog* sent = tappableIn<FriendSendDialog>(BaseDialog::getDialogLayer())) {
                 say("friend request sent to " + sent->getPlayerData().getUserName());
                 sent->close(E_RESULT_OK);
                 step = Step::CLOSING;
@@ -364,7 +326,7 @@ bool walkFriends(const std::function<void(const std::string& line)>& print, cons
             break;
         case Step::CLOSING:
             // The request is recorded when the notice has gone.
-            if (anyIn<FriendSendDialog>(layer) || !window->isTapable())
+            if (below<FriendSendDialog>(BaseDialog::getDialogLayer()) || !window->isTapable())
                 break;
             say("requests sent: " + rowsOf(dynamic_cast<FriendTabOffer*>(window->getPage(FriendDialog::BAT_TYPE_APPLICATION))));
             say("close friend window");

@@ -30,12 +30,10 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-namespace fs = std::filesystem;
 
 namespace pomuhost {
 
@@ -108,21 +106,11 @@ std::string purse()
 
 GiftSample GiftSample::load(const std::string& resourcesDir, std::string& master)
 {
-    std::string where;
-    const rapidjson::Document sample = readSampleFile(resourcesDir, "gift.json", where);
-    const fs::path path = where;
-    const auto tables = sample.IsObject() ? sample.FindMember("masterData") : sample.MemberEnd();
-    const auto bonus = sample.IsObject() ? sample.FindMember("loginBonus") : sample.MemberEnd();
-    const auto gifts = sample.IsObject() ? sample.FindMember("giftList") : sample.MemberEnd();
-    if (!sample.IsObject() || tables == sample.MemberEnd() || !tables->value.IsObject() ||
-        bonus == sample.MemberEnd() || !bonus->value.IsObject() || gifts == sample.MemberEnd() ||
-        !gifts->value.IsArray())
-        throw SampleError(path.string() + ": needs \"masterData\" and \"loginBonus\" (objects) and \"giftList\" "
-                                          "(an array)");
-    addSampleTables(tables->value, path.string(), master);
+    const SampleFile sample(resourcesDir, "gift.json");
     GiftSample out;
-    out.loginBonus = jsonText(bonus->value);
-    out.giftList = jsonText(gifts->value);
+    out.loginBonus = jsonText(sample.object("loginBonus"));
+    out.giftList = jsonText(sample.array("giftList"));
+    sample.addTables(master);
     return out;
 }
 
@@ -178,17 +166,12 @@ bool LoginBonusWalk::step(MapBaseWnd* map)
 bool walkGiftBox(const std::function<void(const std::string& line)>& print,
                  std::chrono::steady_clock::time_point deadline)
 {
-    engine::Director* director = engine::Director::getInstance();
     enum class Step { OPENING, IN_BOX, ASKED, RECEIVED, CLOSING };
     Step step = Step::OPENING;
     // The box is fetched again after the summary; its list is redrawn when that reply has landed.
     bool refreshed = false;
     EventManager events;
     events.addListener(EventName::EVENT_UPDATE_GIFT_BOX, [&refreshed](engine::EventCustom*) { refreshed = true; });
-    const auto runningMap = [] {
-        BaseScene* scene = BaseScene::getRunningBaseScene();
-        return scene ? dynamic_cast<MapWndNormal*>(scene->getWnd()) : nullptr;
-    };
     const auto listRows = [](const char* what) {
         std::string rows;
         for (const GiftboxData* gift : PlayerInfo::getInstance()->getLastGiftList())
@@ -197,16 +180,10 @@ bool walkGiftBox(const std::function<void(const std::string& line)>& print,
         return std::string(what) + std::to_string(PlayerInfo::getInstance()->getLastGiftList().size()) + " gift(s)" +
                (rows.empty() ? "" : ": " + rows);
     };
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            print("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+    while (nextFrame(deadline)) {
+        if (messageShown(print))
             return false;
-        }
-        MapWndNormal* map = runningMap();
+        MapWndNormal* map = runningNormalMap();
         if (!map)
             continue;
         GiftListDialog* box = below<GiftListDialog>(map);

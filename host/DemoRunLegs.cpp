@@ -13,6 +13,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "Wnd/Map/MapBaseWnd.h"
+#include "Wnd/Map/MapWndNormal.h"
 #include "Wnd/Puzzle/MainWnd.h"
 
 #include "engine/Director.h"
@@ -37,6 +38,11 @@ MapBaseWnd* runningMap()
 {
     BaseScene* scene = BaseScene::getRunningBaseScene();
     return scene ? dynamic_cast<MapBaseWnd*>(scene->getWnd()) : nullptr;
+}
+
+MapWndNormal* runningNormalMap()
+{
+    return dynamic_cast<MapWndNormal*>(runningMap());
 }
 
 bool ready(MapBaseWnd* map)
@@ -77,6 +83,27 @@ bool answerable(BaseWnd* dialog)
     return dialog && dialog->isTapable() && !dialog->isClosing();
 }
 
+bool nextFrame(std::chrono::steady_clock::time_point deadline)
+{
+    engine::Director* director = engine::Director::getInstance();
+    if (std::chrono::steady_clock::now() >= deadline || director->isEndRequested())
+        return false;
+    director->mainLoop();
+    std::this_thread::yield();
+    return true;
+}
+
+bool messageShown(const std::function<void(const std::string& line)>& say)
+{
+    engine::Node* layer = BaseDialog::getDialogLayer();
+    auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
+    if (!message || message->isClosing())
+        return false;
+    if (say)
+        say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+    return true;
+}
+
 bool runMapLeg(const std::function<void(const std::string& line)>& print,
                std::chrono::steady_clock::time_point deadline, const std::string& what,
                const std::function<LegStep(MapBaseWnd* map)>& step,
@@ -86,22 +113,15 @@ bool runMapLeg(const std::function<void(const std::string& line)>& print,
         if (print)
             print(line);
     };
-    engine::Director* director = engine::Director::getInstance();
     std::string scene = sceneName();
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
+    while (nextFrame(deadline)) {
         const std::string now = sceneName();
         if (now != scene) {
             scene = now;
             say("scene " + scene);
         }
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+        if (messageShown(say))
             return false;
-        }
         MapBaseWnd* map = scene == "MapScene" ? runningMap() : nullptr;
         // The notices a map opens with are read and closed, as a player closes them.
         if (BaseDialog* shown = dialogIn(map)) {

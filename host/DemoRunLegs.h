@@ -15,6 +15,7 @@ class AnimationPlayer;
 class BaseDialog;
 class BaseWnd;
 class MapBaseWnd;
+class MapWndNormal;
 
 namespace pomuhost::maplegs {
 
@@ -22,6 +23,8 @@ namespace pomuhost::maplegs {
 [[nodiscard]] std::string sceneName();
 /// The running scene's map window, or null.
 [[nodiscard]] MapBaseWnd* runningMap();
+/// The running scene's world map window, or null.
+[[nodiscard]] MapWndNormal* runningNormalMap();
 /// Whether the map has opened and takes taps.
 [[nodiscard]] bool ready(MapBaseWnd* map);
 /// The first dialog under a node, depth first, or null.
@@ -62,6 +65,12 @@ template <typename T> T* below(engine::Node* root)
 [[nodiscard]] std::string typeName(const engine::Node& node);
 /// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
 bool press(AnimationPlayer* player, const std::string& part);
+
+/// Runs one frame of the engine's main loop for a walk that drives it itself; false, running nothing, once the
+/// deadline has passed or the application is ending.
+bool nextFrame(std::chrono::steady_clock::time_point deadline);
+/// Whether the game shows its message dialog, which stops a walk: the message is said as the reason.
+bool messageShown(const std::function<void(const std::string& line)>& say);
 
 /// What a leg's step says after a frame: go on, back where it set out, or stopped (its reason printed).
 enum class LegStep { GO_ON, DONE, FAILED };

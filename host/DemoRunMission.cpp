@@ -20,13 +20,11 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-namespace fs = std::filesystem;
 
 namespace pomuhost {
 
@@ -94,33 +92,24 @@ std::string rowsOf(const char* what)
 
 MissionSample MissionSample::load(const std::string& resourcesDir, std::string& master)
 {
-    std::string where;
-    const rapidjson::Document sample = readSampleFile(resourcesDir, "mission.json", where);
-    const fs::path path = where;
-    const auto tables = sample.IsObject() ? sample.FindMember("masterData") : sample.MemberEnd();
-    const auto tutorials = sample.IsObject() ? sample.FindMember("completedTutorialList") : sample.MemberEnd();
-    const auto progress = sample.IsObject() ? sample.FindMember("areaMissionProgress") : sample.MemberEnd();
-    if (!sample.IsObject() || tables == sample.MemberEnd() || !tables->value.IsObject() ||
-        tutorials == sample.MemberEnd() || !tutorials->value.IsArray() || progress == sample.MemberEnd() ||
-        !progress->value.IsArray())
-        throw SampleError(path.string() + ": needs \"masterData\" (an object), \"completedTutorialList\" and "
-                                          "\"areaMissionProgress\" (arrays)");
-    addSampleTables(tables->value, path.string(), master);
+    const SampleFile sample(resourcesDir, "mission.json");
+    const rapidjson::Value& progress = sample.array("areaMissionProgress");
     MissionSample out;
-    for (const auto& id : tutorials->value.GetArray()) {
+    for (const auto& id : sample.array("completedTutorialList").GetArray()) {
         if (!id.IsInt())
-            throw SampleError(path.string() + ": \"completedTutorialList\" holds a value that is no tutorial id");
+            sample.fail("\"completedTutorialList\" holds a value that is no tutorial id");
         out.completedTutorials.push_back(id.GetInt());
     }
-    for (const auto& row : progress->value.GetArray()) {
+    for (const auto& row : progress.GetArray()) {
         const auto id = row.IsObject() ? row.FindMember("areaMissionId") : row.MemberEnd();
         const auto received = row.IsObject() ? row.FindMember("isReceivedReward") : row.MemberEnd();
         if (!row.IsObject() || id == row.MemberEnd() || !id->value.IsInt() || received == row.MemberEnd() ||
             !received->value.IsInt())
-            throw SampleError(path.string() + ": an \"areaMissionProgress\" row needs \"areaMissionId\" and "
-                                              "\"isReceivedReward\" (integers)");
+            sample.fail("an \"areaMissionProgress\" row needs \"areaMissionId\" and \"isReceivedReward\" "
+                        "(integers)");
     }
-    out.areaMissionProgress = jsonText(progress->value);
+    sample.addTables(master);
+    out.areaMissionProgress = jsonText(progress);
     return out;
 }
 
@@ -180,23 +169,12 @@ bool TalkWalk::step()
 bool walkAreaMissions(const std::function<void(const std::string& line)>& print,
                       std::chrono::steady_clock::time_point deadline)
 {
-    engine::Director* director = engine::Director::getInstance();
     enum class Step { OPENING, IN_LIST, CLAIMED, CLOSING };
     Step step = Step::OPENING;
-    const auto runningMap = [] {
-        BaseScene* scene = BaseScene::getRunningBaseScene();
-        return scene ? dynamic_cast<MapWndNormal*>(scene->getWnd()) : nullptr;
-    };
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            print("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+    while (nextFrame(deadline)) {
+        if (messageShown(print))
             return false;
-        }
-        MapWndNormal* map = runningMap();
+        MapWndNormal* map = runningNormalMap();
         if (!map)
             continue;
         AreaMissionDialog* missions = below<AreaMissionDialog>(map);

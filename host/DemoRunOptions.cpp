@@ -1,4 +1,5 @@
 #include "host/DemoRunOptions.h"
+#include "host/DemoRunLegs.h"
 
 #include "App/BaseScene.h"
 #include "App/ConfigData.h"
@@ -20,21 +21,7 @@
 
 namespace pomuhost {
 
-namespace {
-
-/// The first open window of the class below a node, depth first, or null.
-template <typename T> T* openBelow(engine::Node* node)
-{
-    for (engine::Node* child : node ? node->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* found = dynamic_cast<T*>(child); found && !found->isClosing())
-            return found;
-        if (T* inner = openBelow<T>(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-} // namespace
+using namespace maplegs;
 
 bool walkOptions(const std::function<void(const std::string& line)>& print,
                  std::chrono::steady_clock::time_point deadline)
@@ -62,7 +49,7 @@ bool walkOptions(const std::function<void(const std::string& line)>& print,
         std::this_thread::yield();
         if (step == Step::MAP) {
             // Notices the map shows first are read and closed, as a player closes them.
-            if (BaseDialog* shown = openBelow<BaseDialog>(map)) {
+            if (BaseDialog* shown = openIn<BaseDialog>(map)) {
                 if (shown->isTapable()) {
                     say("map notice: closed");
                     shown->close(E_RESULT_CANCEL);
@@ -77,7 +64,7 @@ bool walkOptions(const std::function<void(const std::string& line)>& print,
             continue;
         }
         if (!menu)
-            menu = openBelow<OptionDialog>(map);
+            menu = openIn<OptionDialog>(map);
         // The menu takes taps only while nothing is open in front of it.
         if (!menu || (step == Step::MENU && !menu->isTapable()))
             continue;
@@ -103,7 +90,7 @@ bool walkOptions(const std::function<void(const std::string& line)>& print,
         }
         case Step::INDEX_AT_TOP:
             if (!index)
-                index = openBelow<OptionTutorialIndexDialog>(menu.get());
+                index = openIn<OptionTutorialIndexDialog>(menu.get());
             if (!index || !index->isTapable())
                 break;
             say("help index at page " + std::to_string(index->getPage()) + ": closed");
@@ -116,8 +103,8 @@ bool walkOptions(const std::function<void(const std::string& line)>& print,
             break;
         case Step::INDEX_AT_PAGE: {
             if (!index)
-                index = openBelow<OptionTutorialIndexDialog>(menu.get());
-            OptionTutorialPageDialog* page = index ? openBelow<OptionTutorialPageDialog>(index.get()) : nullptr;
+                index = openIn<OptionTutorialIndexDialog>(menu.get());
+            OptionTutorialPageDialog* page = index ? openIn<OptionTutorialPageDialog>(index.get()) : nullptr;
             if (!page || !page->isTapable())
                 break;
             say("help page " + std::to_string(page->getPage()) + " on top of the index: closed");

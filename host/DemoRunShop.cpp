@@ -32,8 +32,7 @@
 
 namespace pomuhost {
 
-using maplegs::press;
-using maplegs::runningMap;
+using namespace maplegs;
 
 namespace {
 
@@ -79,19 +78,6 @@ struct Shop {
 AnimationPlayer* nested(BaseWnd* wnd, const std::string& part)
 {
     return wnd && wnd->getMainPlayer() ? wnd->getMainPlayer()->playerOfPart(part) : nullptr;
-}
-
-template <typename T> T* inFront(engine::Node* parent)
-{
-    for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>())
-        if (auto* dialog = dynamic_cast<T*>(child))
-            return dialog;
-    return nullptr;
-}
-
-bool settled(BaseWnd* wnd)
-{
-    return wnd && wnd->isTapable() && !wnd->isClosing();
 }
 
 std::string purse()
@@ -147,16 +133,9 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
     Step step = Step::PRESS;
     size_t next = 0;
     engine::RefPtr<BaseDialog> shown;
-    engine::Director* director = engine::Director::getInstance();
-    while (std::chrono::steady_clock::now() < deadline && !director->isEndRequested()) {
-        director->mainLoop();
-        std::this_thread::yield();
-        engine::Node* layer = BaseDialog::getDialogLayer();
-        if (auto* message = layer ? layer->getChildByName<CommonDialog*>(CommonDialog::NODE_NAME) : nullptr;
-            message && !message->isClosing()) {
-            say("pomu_host: the game showed a message: " + message->getTitle() + ": " + message->getMessage());
+    while (nextFrame(deadline)) {
+        if (messageShown(say))
             return false;
-        }
         MapBaseWnd* map = runningMap();
         if (!map)
             continue;
@@ -165,7 +144,7 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
         case Step::PRESS: {
             if (next == std::size(pluses))
                 return true;
-            if (!settled(map) || map->getShopDialog())
+            if (!answerable(map) || map->getShopDialog())
                 break;
             MapHeaderUI* header = map->getMapHeader();
             if (std::string(plus.part) == "button_common_plus_dinner" && header && !header->isDinnerAvailable()) {
@@ -183,10 +162,10 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
         case Step::SHOP: {
             BaseDialog* dialog = map->getShopDialog();
             if (!dialog)
-                dialog = inFront<DinnerTicketAskDialog>(map);
+                dialog = childOf<DinnerTicketAskDialog>(map);
             if (!dialog)
-                dialog = inFront<DinnerTicketBuyErrorDialog>(map);
-            if (!settled(dialog))
+                dialog = childOf<DinnerTicketBuyErrorDialog>(map);
+            if (!answerable(dialog))
                 break;
             shown = dialog;
             std::string name = "DinnerTicketBuyErrorDialog";
@@ -228,8 +207,8 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
             break;
         }
         case Step::CONFIRM: {
-            auto* ask = inFront<CloverBuyConfirmDialog>(shown.get());
-            if (!settled(ask))
+            auto* ask = childOf<CloverBuyConfirmDialog>(shown.get());
+            if (!answerable(ask))
                 break;
             if (!press(nested(ask, ask->getLayoutName()), "button_common_ok_1")) {
                 say("pomu_host: the refill's confirmation takes no tap");
@@ -240,9 +219,9 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
             break;
         }
         case Step::BOUGHT: {
-            auto* ask = inFront<CloverBuyConfirmDialog>(shown.get());
-            auto* bought = ask ? inFront<CloverBoughtDialog>(ask) : nullptr;
-            if (!settled(bought))
+            auto* ask = childOf<CloverBuyConfirmDialog>(shown.get());
+            auto* bought = ask ? childOf<CloverBoughtDialog>(ask) : nullptr;
+            if (!answerable(bought))
                 break;
             say("bought a clover refill: " + purse());
             if (!press(nested(bought, "dlg_clover_bought"), "button_common_ok_1"))

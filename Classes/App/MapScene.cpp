@@ -9,6 +9,7 @@
 #include "Data/EventInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/AnimationResourceManager.h"
+#include "Wnd/Craft/CraftWnd.h"
 #include "Wnd/Dojo/DojoWnd.h"
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
 #include "Wnd/Fest/MapWndFest.h"
@@ -249,20 +250,30 @@ BaseWnd* MapScene::createWnd()
 {
     if (mapWndFactory())
         return mapWndFactory()(_mapType, getCreateCode());
-    if (_mapType == MapType::NORMAL)
-        return MapWndNormal::createWithCode(getCreateCode());
-    if (_mapType == MapType::DINNER)
-        return MapWndDinner::createWithCode(getCreateCode());
-    if (_mapType == MapType::EVENT)
-        return MapWndEvent::createWithCode(getCreateCode());
-    if (_mapType == MapType::DOJO)
-        return DojoWnd::createWithCode(getCreateCode());
-    if (_mapType == MapType::SUGOROKU)
-        return SugorokuIndoorMapWnd::createWithCode(getCreateCode());
-    if (_mapType == MapType::FEST)
-        return MapWndFest::createWithCode(getCreateCode());
-    // The other map kinds show a plain screen until their windows exist.
-    return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", getCreateCode());
+    return createMapWnd(_mapType, getCreateCode());
+}
+
+BaseWnd* MapScene::createMapWnd(MapType type, ECreateCode code)
+{
+    switch (type) {
+    case MapType::NORMAL:
+        return MapWndNormal::createWithCode(code);
+    case MapType::DINNER:
+        return MapWndDinner::createWithCode(code);
+    case MapType::EVENT:
+        return MapWndEvent::createWithCode(code);
+    case MapType::DOJO:
+        return DojoWnd::createWithCode(code);
+    case MapType::SUGOROKU:
+        return SugorokuIndoorMapWnd::createWithCode(code);
+    case MapType::FEST:
+        return MapWndFest::createWithCode(code);
+    case MapType::CRAFT:
+        return CraftWnd::createWithCode(code);
+    default:
+        // The other map kinds show a plain screen until their windows exist.
+        return SceneWnd::create("ui/ui_menu_main.ssbp", "anm_map", "map", code);
+    }
 }
 
 void MapScene::onWndClosed(EResultCode code)

@@ -54,6 +54,8 @@ class MapScene : public BaseScene
     /// Makes the window of a map kind in place of the default (screens built elsewhere, tests).
     using MapWndFactory = std::function<BaseWnd*(MapType type, ECreateCode code)>;
     static void setMapWndFactory(MapWndFactory factory);
+    /// The game's own window of a map kind (a plain screen for kinds without one).
+    static BaseWnd* createMapWnd(MapType type, ECreateCode code);
     /// Replaces the server requests a map makes before it opens (tests); empty: the server client's.
     using Fetcher = std::function<void(PreFetch fetch, std::function<void()> then)>;
     static void setFetcher(Fetcher fetcher);

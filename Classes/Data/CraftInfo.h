@@ -129,6 +129,8 @@ class CraftInfo
     /// The ranking of a craft item, created and appended when absent (owned by the holder).
     CraftData* addCraftRankingData(int craftItemId);
     [[nodiscard]] const CraftData* getCraftRankingData(int craftItemId) const;
+    /// Every craft item's ranking, in arrival order.
+    [[nodiscard]] const std::vector<std::unique_ptr<CraftData>>& getCraftRankingDataList() const { return _rankings; }
     void addCraftMessageList(const std::string& playerId);
     void addPhotoMessageList(const std::string& playerId);
     void clearCraftMessageList();

@@ -401,14 +401,15 @@ void HttpInfo::handleReply(std::unique_ptr<HttpData> data, engine::network::Http
         return;
     }
     const int code = data->systemResultCode;
-    if (code == 0 || letsThrough(*data)) {
-        accept(std::move(data));
-        return;
-    }
+    // Before the codes a request lets through: a craft that refuses reaches its map, an ended event never.
     if (code == RESULT_CODE_RELOAD_CRAFT_MAP && isCraftRequest(data->path)) {
         // The craft event has ended: the craft map reloads itself; the queue goes on.
         closeOverlay(*data);
         EventManager::dispatch(EventName::EVENT_RELOAD_CRAFT_MAP);
+        return;
+    }
+    if (code == 0 || letsThrough(*data)) {
+        accept(std::move(data));
         return;
     }
     fail(std::move(data), ErrCode::RESULT_CODE, "result code " + std::to_string(code));

@@ -256,6 +256,7 @@ public:
     void reqGetEventAreaMissionReward(const HttpData::Callback& callback, const std::vector<int>& missionIds,
                                       const std::string& eventId);
     /// "/eventCraft/getCraftInfo" with "eventId", "dispStatus" and, only for display status 2, "craftCnt"; overlay.
+    /// The crafts (display status 2) reach the completion whatever the result code but 12031.
     void reqGetCraftInfo(const HttpData::Callback& callback, const std::string& eventId, int dispStatus,
                          int craftCount);
     /// "/eventCraft/getCraftHelpInfo" with "eventId".

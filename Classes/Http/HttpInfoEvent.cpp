@@ -127,8 +127,12 @@ void HttpInfo::reqGetCraftInfo(const HttpData::Callback& callback, const std::st
     params.add("eventId", eventId).add("dispStatus", dispStatus);
     if (dispStatus == CRAFT_DISP_STATUS_CRAFT)
         params.add("craftCnt", craftCount);
+    // A refused craft comes back to the craft map, which must take taps again; the other looks go to the title.
+    std::vector<int> letThrough;
+    if (dispStatus == CRAFT_DISP_STATUS_CRAFT)
+        letThrough.push_back(LET_ALL_THROUGH);
     enqueue(PROTOCOL_GET_CRAFT_INFO, getProtocolName(PROTOCOL_GET_CRAFT_INFO), params.str(), callback, true,
-            [](HttpData& data) { receiveGetCraftInfo(data.getResponseJson()); });
+            [](HttpData& data) { receiveGetCraftInfo(data.getResponseJson()); }, std::move(letThrough));
 }
 
 void HttpInfo::receiveGetCraftInfo(const rapidjson::Value& reply)

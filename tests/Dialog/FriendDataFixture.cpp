@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/UiListBaseDialog.h"
+#include "support/AccountProject.h"
 #include "support/UiProject.h"
 
 #include "engine/Label.h"
@@ -175,6 +176,8 @@ void writeFriendDataProject()
     packs.emplace_back("anm_dlg_friend_connect", place.parts(noticeParts), noticeAnimes);
     packs.push_back(layout("notice", place.parts({"b:button_common_ok_1", "b:button_common_cancel_1", "n:systemfont"}) +
                                          std::vector<UiPart>{userIcon1, userIcon2}));
+    for (UiPack& pack : pomutest::accountPacks())
+        packs.push_back(std::move(pack));
     pomutest::writeUiProject("ui/ui_menu_frienddata.ssbp", packs);
 }
 

@@ -64,8 +64,8 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
                                         "MapScene", "MapScene", "MainScene", "MapScene", "MapScene", "MapScene",
-                                        "MapScene", "MapScene", "MapScene", "GachaScene", "MapScene", "PomuListScene",
-                                        "MapScene", "MainScene", "MapScene"}));
+                                        "MapScene", "MapScene", "MapScene", "MapScene", "MapScene", "GachaScene",
+                                        "MapScene", "PomuListScene", "MapScene", "MainScene", "MapScene"}));
     // Each shop through its plus button on the map header; one clover refill bought against the server.
     const auto ruby = std::find(lines.begin(), lines.end(), "open RubyShopDialog from the header's ruby plus button: 2 rows");
     ASSERT_NE(ruby, lines.end()) << ::testing::PrintToString(lines);
@@ -135,6 +135,20 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: back on the normal map from the dojo map", 0) == 0;
     });
     EXPECT_NE(back, lines.end());
+    // The craft map through the craft event's side button: one craft of the two sets the sample's materials
+    // (10, 4, 9 against 3, 2, 3) allow, counted by the server, and back.
+    const auto craft = std::find(back, lines.end(), "open craft map demo_craft");
+    ASSERT_NE(craft, lines.end()) << ::testing::PrintToString(lines);
+    const std::string before = "craft map window: event demo_craft, play status 2, menu map_craft/map_craft_2_play, "
+                               "level 1, materials 10/4/9, possible crafts 2, team crafts 4, left to the next level 7";
+    const auto crafted = std::find(craft, lines.end(), "craft 2");
+    EXPECT_NE(std::find(craft, crafted, before), crafted) << ::testing::PrintToString(lines);
+    EXPECT_NE(std::find(crafted, lines.end(),
+                        "pomu_host: crafted; craft map window: event demo_craft, play status 2, "
+                        "menu map_craft/map_craft_2_play, level 1, materials 4/0/3, possible crafts 0, team crafts 6, "
+                        "left to the next level 5"),
+              lines.end());
+    EXPECT_NE(std::find(crafted, lines.end(), "pomu_host: back on the normal map from the craft map"), lines.end());
     // The options through the map's button (the day's login bonus can be shown again from them): the help
     // index from them, then the index at page 9 with its page.
     const auto options = std::find(lines.begin(), lines.end(), "open options");
@@ -145,10 +159,13 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
                                         "open help index at page 9", "help page 9 on top of the index: closed",
                                         "help index at page 9: closed", "close options",
                                         "pomu_host: the options closed; config.dat written"}));
-    // My profile (its login days counting today's login bonus) from the map and from the friend window, whose
+    // My profile (its login days counting today's login bonus) from the map's options and from the friend window, whose
     // search finds the sample's friend code and sends that player a request, which the requests-sent tab shows.
     const std::string myProfile = "my profile: name Demo, friend code D3M0, login days 9, stage 8";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), myProfile), 2) << ::testing::PrintToString(lines);
+    const auto fromOptions = std::find(lines.begin(), lines.end(), "open my profile from the options");
+    ASSERT_GE(std::distance(fromOptions, lines.end()), 2) << ::testing::PrintToString(lines);
+    EXPECT_EQ(fromOptions[1], myProfile) << "the option menu's profile entry";
     const auto window = std::find(lines.begin(), lines.end(), "friend window: friends 1/50, recommended player-riku Riku");
     ASSERT_NE(window, lines.end()) << ::testing::PrintToString(lines);
     for (const char* step : {"search friend code S0RA42", "found: player-sora Sora", "friend request sent to Sora",
@@ -317,6 +334,9 @@ TEST_F(DemoRunTest, ABrokenSampleFileEndsWithItsNameAndAFailure)
         {"dojo without its dojo info",
          [](const fs::path& s) { std::ofstream(s / "dojo.json") << R"({"masterData":{},"eventList":[]})"; },
          "dojo.json"},
+        {"craft without its team",
+         [](const fs::path& s) { std::ofstream(s / "craft.json") << R"({"masterData":{},"eventList":[]})"; },
+         "craft.json"},
         {"friends without their lists",
          [](const fs::path& s) { std::ofstream(s / "friends.json") << R"({"friendList":[]})"; }, "friends.json"},
         {"gacha line-up without its list",

@@ -20,6 +20,7 @@ void addScrollBarFrames();
 /// Writes a PNG whose pixel (x, y) from the top-left has r = x, g = y, b = 7, a = 255.
 bool writeGradientPng(const std::string& path, int width, int height);
 
+
 /// What a PNG file's header says: its size and colour type (2 RGB, 6 RGBA); all 0 when it is no PNG.
 struct PngHeader
 {

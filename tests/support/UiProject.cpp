@@ -134,4 +134,15 @@ UiPack windowPack(const std::string& pack, const std::string& anime, std::vector
     return UiPack(pack, std::move(parts), {UiAnime(anime)});
 }
 
+void writeHelpPageProject(const std::string& path, float width, float height)
+{
+    writeUiProject(path,
+                   {UiPack("anm_dlg_tutorial",
+                           {UiPart("dlg_option_tutorial_dlg_tutori_2", "instance", 0, 0, 0, 0, "tutorial_panel/page")},
+                           {UiAnime("tutorial_page")}),
+                    UiPack("tutorial_panel",
+                           {{"anc_list_item", "null", -width / 2, height / 2}, {"scroll_area", "null", 0, 0, width, height}},
+                           {UiAnime("page")})});
+}
+
 } // namespace pomutest

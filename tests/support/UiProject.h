@@ -106,6 +106,10 @@ void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& p
                            const std::vector<std::string>& strictPacks = {},
                            const std::vector<UiCellMap>& cellMaps = {});
 
+/// The help pages' file ("ui/ui_menu_option.ssbp" as its path says): "anm_dlg_tutorial/tutorial_page" whose page
+/// part "dlg_option_tutorial_dlg_tutori_2" has a scroll area of the size, its list anchor at its top left.
+void writeHelpPageProject(const std::string& path, float width, float height);
+
 /// A window animation of one pack and one animation "pack/anime".
 [[nodiscard]] UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts);
 

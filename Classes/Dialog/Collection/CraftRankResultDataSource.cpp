@@ -1,18 +1,12 @@
 #include "Dialog/Collection/CraftRankResultDataSource.h"
 
 #include "App/GameManager.h"
-#include "Core/CommonUtil.h"
 #include "Data/CraftData.h"
 #include "Data/CraftInfo.h"
 #include "Data/CraftRankingData.h"
-#include "Data/CraftTeamPlayerData.h"
-#include "UI/Player/AnimationPlayer.h"
-
-#include <algorithm>
+#include "Dialog/Craft/CraftRankingTab.h"
 
 namespace {
-
-constexpr float NAME_SIZE = 22.0f;
 
 const std::vector<std::unique_ptr<CraftRankingData>>* entriesOf(int craftItemId)
 {
@@ -22,6 +16,8 @@ const std::vector<std::unique_ptr<CraftRankingData>>* entriesOf(int craftItemId)
 }
 
 } // namespace
+
+ssize_t CraftRankResultDataSource::s_myIndex = -1;
 
 ssize_t CraftRankResultDataSource::numberOfCellsInTableView(engine::ui::TableView*)
 {
@@ -37,18 +33,20 @@ const CraftRankingData* CraftRankResultDataSource::getEntry(ssize_t idx) const
     return (*entries)[static_cast<size_t>(idx)].get();
 }
 
+std::string CraftRankResultDataSource::getAnmName(ssize_t idx)
+{
+    const CraftRankingData* entry = getEntry(idx);
+    return entry && GameManager::getInstance()->isMyPlayerId(entry->getPlayerId())
+               ? "set_user_craft-rank/set_user_cnt-rank_own_scroll"
+               : "set_user_craft-rank/set_user_cnt-rank";
+}
+
 void CraftRankResultDataSource::playerSetting(AnimationPlayer* player, ssize_t idx)
 {
     const CraftRankingData* entry = getEntry(idx);
     if (!player || !entry)
         return;
     if (GameManager::getInstance()->isMyPlayerId(entry->getPlayerId()))
-        _myIndex = idx;
-    if (AnimationPlayer* rank = player->spriteOfPart("set_rank") ? player->playerOfPart("set_rank") : nullptr)
-        CommonUtil::setFestRank(rank, std::min(entry->getRank(), MAX_SHOWN_RANK));
-    if (player->spriteOfPart("num_craft_cnt"))
-        CommonUtil::SetNumberCellRight(player->playerOfPart("num_craft_cnt"), entry->getAmount(), 4);
-    const CraftTeamPlayerData* summary = CraftInfo::getInstance()->getCraftTeamPlayer(entry->getPlayerId());
-    if (summary)
-        CommonUtil::setUserName(player, summary->getUserName(), engine::Vec2(0, 0.5f), NAME_SIZE);
+        s_myIndex = idx;
+    CraftRankingTab::drawRow(player, *entry, true);
 }

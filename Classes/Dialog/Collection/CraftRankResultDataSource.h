@@ -1,7 +1,9 @@
 #pragma once
 // The rows of one deliverable's final ranking: one per ranking entry, in
-// ranking order, with the player's name, place and crafted amount and the
-// profile-icon button. It remembers which row is my own.
+// ranking order, drawn as the count ranking's rows for a member of my team
+// (picture, name, title, companions, place capped at 999, amount) and empty
+// for a player outside it, with the profile-icon button. It remembers which
+// row is my own, one row for every list.
 
 #include "UI/_ListDataSource.h"
 
@@ -14,8 +16,6 @@ class CraftRankResultDataSource : public _ListDataSource
   public:
     /// The row part that opens the player's profile.
     static constexpr const char* PROFILE_BUTTON = "button_dummy_prof_icon";
-    /// Shown places end here.
-    static constexpr int MAX_SHOWN_RANK = 999;
 
     explicit CraftRankResultDataSource(int craftItemId) : _craftItemId(craftItemId) {}
 
@@ -25,16 +25,18 @@ class CraftRankResultDataSource : public _ListDataSource
         return engine::Size(580, 120);
     }
     std::string getDataKey() override { return "ui_menu_craft_wnd"; }
-    std::string getAnmName() override { return "set_craft_ranking/set_craft_ranking"; }
+    std::string getAnmName(ssize_t idx) override;
     void getBtnVec(std::vector<std::string>& parts) override { parts.push_back(PROFILE_BUTTON); }
     void playerSetting(AnimationPlayer* player, ssize_t idx) override;
 
     /// The entry of a row (owned by the craft holder), or null.
     [[nodiscard]] const CraftRankingData* getEntry(ssize_t idx) const;
-    /// The row of my own entry as last filled, -1 before.
-    [[nodiscard]] ssize_t getMyIndex() const { return _myIndex; }
+    /// The row of my own entry as last filled in any list, -1 before.
+    [[nodiscard]] static ssize_t getMyIndex() { return s_myIndex; }
+    static void resetMyIndex() { s_myIndex = -1; }
 
   private:
+    static ssize_t s_myIndex;
+
     int _craftItemId = 0;
-    ssize_t _myIndex = -1;
 };

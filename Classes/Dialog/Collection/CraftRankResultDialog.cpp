@@ -5,9 +5,9 @@
 #include "Data/CraftData.h"
 #include "Data/CraftInfo.h"
 #include "Data/CraftRankingData.h"
-#include "Data/CraftTeamPlayerData.h"
+#include "Dialog/Collection/CraftRankResultDataSource.h"
 #include "Dialog/Collection/CraftRankResultTab.h"
-#include "Dialog/Profile/ProfileOtherCraftDialog.h"
+#include "Dialog/Craft/CraftMemberActions.h"
 #include "UI/Player/AnimationPlayer.h"
 
 #include <algorithm>
@@ -63,14 +63,9 @@ bool CraftRankResultDialog::init()
             _myCraftItemId = item;
     }
 
-    _eventManager.addProfileDialogEventListener([this](const std::string& playerId) {
-        const CraftTeamPlayerData* summary = CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
-        openDialogToFrontIfTapable(
-            [summary]() -> BaseDialog* {
-                return ProfileOtherCraftDialog::createWithSimplePlayerData(summary);
-            },
-            nullptr);
-    });
+    _eventManager.addProfileDialogEventListener(
+        [this](const std::string& playerId) { CraftMemberActions::openProfileFromRanking(this, playerId); });
+    CraftRankResultDataSource::resetMyIndex();
     createTab();
     return true;
 }

@@ -24,14 +24,16 @@ constexpr float PICTURE_SCALE = 0.5f;
 
 } // namespace
 
+CraftRewardListDataSource::CraftRewardListDataSource() : _rewards(&CraftRewardGetListDialog::getRewardList()) {}
+
 ssize_t CraftRewardListDataSource::numberOfCellsInTableView(engine::ui::TableView*)
 {
-    return static_cast<ssize_t>(CraftRewardGetListDialog::getRewardList().size());
+    return static_cast<ssize_t>(_rewards->size());
 }
 
 void CraftRewardListDataSource::playerSetting(AnimationPlayer* player, ssize_t idx)
 {
-    const auto& rewards = CraftRewardGetListDialog::getRewardList();
+    const auto& rewards = *_rewards;
     if (!player || idx < 0 || static_cast<size_t>(idx) >= rewards.size())
         return;
     const CraftRewardData& reward = rewards[static_cast<size_t>(idx)];

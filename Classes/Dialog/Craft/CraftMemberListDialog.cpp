@@ -1,17 +1,13 @@
 #include "Dialog/Craft/CraftMemberListDialog.h"
 
-#include "App/GameManager.h"
 #include "Core/CommonUtil.h"
 #include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Data/CraftInfo.h"
-#include "Data/FriendInfo.h"
+#include "Dialog/Craft/CraftMemberActions.h"
 #include "Dialog/Friend/FriendBaseDialog.h"
 #include "Dialog/Friend/FriendListTab.h"
 #include "Dialog/Friend/_FriendRowDataSource.h"
-#include "Dialog/Profile/ProfileDialog.h"
-#include "Dialog/Profile/ProfileFriendDialog.h"
-#include "Dialog/Profile/ProfileOtherCraftDialog.h"
 #include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
@@ -23,13 +19,6 @@ std::vector<CraftTeamPlayerData> CraftMemberListDialog::s_members;
 ssize_t CraftMemberListDialog::s_myIndex = -1;
 
 namespace {
-
-// The status the holder holds for the member now; the row's copy when the holder has it no more.
-int memberStatus(const CraftTeamPlayerData& member)
-{
-    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(member.getPlayerId());
-    return held ? held->getFriendStatus() : member.getFriendStatus();
-}
 
 class _CraftMemberListDataSource : public _ListDataSource
 {
@@ -52,19 +41,10 @@ class _CraftMemberListDataSource : public _ListDataSource
         if (idx < 0 || idx >= static_cast<ssize_t>(members.size()))
             return;
         const CraftTeamPlayerData& member = members[static_cast<size_t>(idx)];
-        if (GameManager::getInstance()->isMyPlayerId(member.getPlayerId())) {
+        if (CraftMemberActions::markMyRow(player, member))
             CraftMemberListDialog::setMyIndex(idx);
-            player->setPartVisible("set_usericon_usericon_1", true);
-            player->setPartVisible("set_usericon_usericon_2", false);
-        }
         _FriendRowDataSource::fillPlayer(player, member);
-        const int status = memberStatus(member);
-        if (status == CraftMemberListDialog::STATUS_NONE || status == CraftMemberListDialog::STATUS_FRIEND) {
-            player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, false);
-            return;
-        }
-        player->setPartVisible(CraftMemberListDialog::APPLY_BUTTON, true);
-        player->enabledButtonForce(CraftMemberListDialog::APPLY_BUTTON, status != CraftMemberListDialog::STATUS_OFFERED);
+        CraftMemberActions::showFriendButton(player, member, CraftMemberListDialog::APPLY_BUTTON);
     }
 };
 
@@ -109,13 +89,10 @@ bool CraftMemberListDialog::init()
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
     updateData();
-    _eventManager.addProfileDialogEventListener([this](const std::string& playerId) { openProfile(playerId); });
-    for (const char* name : {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID,
-                             EventName::EVENT_UPDATE_USER_NAME})
-        _eventManager.addListener(name, [this](engine::EventCustom*) {
-            if (_list && s_myIndex >= 0)
-                _list->updateCellAtIndex(s_myIndex);
-        });
+    CraftMemberActions::listenAsTeamList(this, _eventManager, [this] {
+        if (_list && s_myIndex >= 0)
+            _list->updateCellAtIndex(s_myIndex);
+    });
     return true;
 }
 
@@ -142,56 +119,12 @@ void CraftMemberListDialog::tableCellTouched(engine::ui::TableView*, engine::ui:
     const ssize_t idx = cell ? cell->getIdx() : -1;
     if (button.empty() || idx < 0 || idx >= static_cast<ssize_t>(s_members.size()))
         return;
-    const CraftTeamPlayerData member = s_members[static_cast<size_t>(idx)];
-    if (button == APPLY_BUTTON) {
-        std::weak_ptr<bool> alive = getAliveHandle();
-        openDialogToFront(FriendConnectAskDialog::create(), [this, alive, member, idx](EResultCode code) {
-            if (code == E_RESULT_OK && !alive.expired())
-                friendOffer(&member, idx);
-        });
-    } else if (button == PROFILE_BUTTON) {
-        EventManager::dispatchProfileDialogEvent(member.getPlayerId());
-    }
+    CraftMemberActions::answerRowButton(this, button, s_members[static_cast<size_t>(idx)],
+                                        [this, idx](const CraftTeamPlayerData& member) { friendOffer(&member, idx); });
 }
 
 void CraftMemberListDialog::friendOffer(const CraftTeamPlayerData* member, ssize_t rowIndex)
 {
-    if (!member)
-        return;
-    const SimplePlayerData player = *member;
-    std::weak_ptr<bool> alive = getAliveHandle();
-    // The row is found again when the answer comes: the cell may have scrolled away.
-    const auto disableButton = [this, alive, rowIndex] {
-        if (alive.expired())
-            return;
-        if (AnimationPlayer* row = getDataSourcePlayer(rowIndex))
-            row->enabledButtonForce(APPLY_BUTTON, false);
-    };
-    FriendInfo::getInstance()->reqSendOffer(
-        [player, disableButton](HttpData* data) {
-            FriendBaseDialog::answerSendOffer(data, player, disableButton, [player] {
-                if (CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(player.getPlayerId()))
-                    held->setFriendStatus(STATUS_OFFERED);
-            });
-        },
-        player.getPlayerId());
-}
-
-void CraftMemberListDialog::openProfile(const std::string& playerId)
-{
-    if (GameManager::getInstance()->isMyPlayerId(playerId)) {
-        openDialogToFrontIfTapable([] { return ProfileDialog::create(); }, nullptr);
-        return;
-    }
-    const CraftTeamPlayerData* held = CraftInfo::getInstance()->getCraftTeamPlayer(playerId);
-    if (!held)
-        return;
-    const CraftTeamPlayerData member = *held;
-    openDialogToFrontIfTapable(
-        [member]() -> BaseDialog* {
-            if (member.getFriendStatus() == STATUS_FRIEND)
-                return ProfileFriendDialog::createWithFriendData(&member);
-            return ProfileOtherCraftDialog::createWithSimplePlayerData(&member);
-        },
-        nullptr);
+    if (member)
+        CraftMemberActions::sendFriendOffer(this, *member, rowIndex, APPLY_BUTTON);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The members of my crafting team after the craft event: one row a member
-// with the profile button and, for a member who is not yet a friend, the
-// friend request button, which asks first. The rows are copies of the craft
+// (picture, name, title, companions) with the profile button and, for a
+// member who is not yet a friend, the friend request button, which asks
+// first (a sent request shows it disabled). The rows are copies of the craft
 // holder's members taken when the list opens; a member's request state is
-// read from the holder whenever a row is drawn.
-//
-// For now the list carries the friend-request flow and the profiles; the rest
-// of the craft event's screens come with that event.
+// read from the holder whenever a row is drawn. Closes with 0.
 
 #include "Data/CraftTeamPlayerData.h"
+#include "Dialog/Craft/CraftMemberActions.h"
 #include "UI/UiListBaseDialog.h"
 
 #include <string>
@@ -19,8 +18,8 @@ class CraftMemberListDialog : public UiListBaseDialog
   public:
     /// A request may be sent (any other status but these), is sent, or the member is a friend.
     static constexpr int STATUS_NONE = 0;
-    static constexpr int STATUS_FRIEND = 2;
-    static constexpr int STATUS_OFFERED = 4;
+    static constexpr int STATUS_FRIEND = CraftMemberActions::STATUS_FRIEND;
+    static constexpr int STATUS_OFFERED = CraftMemberActions::STATUS_OFFERED;
     static constexpr const char* APPLY_BUTTON = "button_friend_application";
     static constexpr const char* PROFILE_BUTTON = "button_dummy_prof_icon";
 
@@ -52,8 +51,6 @@ class CraftMemberListDialog : public UiListBaseDialog
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
-    void openProfile(const std::string& playerId);
-
     static std::vector<CraftTeamPlayerData> s_members;
     static ssize_t s_myIndex;
 };

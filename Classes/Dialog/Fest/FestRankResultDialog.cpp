@@ -84,6 +84,9 @@ bool FestRankResultDialog::initWithFestTerm(int term)
                 _list->updateCellAtIndex(FestRankUpDataSource::getMyIndex());
         });
     _eventManager.addProfileDialogEventListener([this](const std::string& playerId) {
+        if (!_profileTapped)
+            return;
+        _profileTapped = false;
         if (GameManager::getInstance()->isMyPlayerId(playerId)) {
             openDialogToFrontIfTapable([]() -> BaseDialog* { return ProfileDialog::create(); }, nullptr);
             return;
@@ -133,6 +136,9 @@ void FestRankResultDialog::tableCellTouched(engine::ui::TableView*, engine::ui::
 {
     if (FestRankingDataSource::takeTouchedButton(cell) != FestRankingDataSource::PROFILE_BUTTON)
         return;
-    if (const FestRankingData* entry = FestRankingDataSource::getEntry(_term, cell->getIdx()))
+    if (const FestRankingData* entry = FestRankingDataSource::getEntry(_term, cell->getIdx())) {
+        _profileTapped = true;
         EventManager::dispatchProfileDialogEvent(entry->getPlayerId());
+        _profileTapped = false;
+    }
 }

@@ -59,4 +59,6 @@ class FestRankResultDialog : public UiListBaseDialog
     std::string _eventId;
     int _term = 0;
     AnimationPlayer* _page = nullptr;
+    /// Several term results can be open at once: each opens the profiles of its own rows only.
+    bool _profileTapped = false;
 };

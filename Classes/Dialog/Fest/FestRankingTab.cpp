@@ -25,6 +25,16 @@ FestRankingTab* FestRankingTab::createWithPlayer(AnimationPlayer* player, int te
     return page;
 }
 
+FestRankingTab::~FestRankingTab()
+{
+    // A page made again by a later reply takes the old one's list, scroll bar and notice with it.
+    for (const auto& node : _hung)
+        node->removeFromParent();
+    // The scroll bar reads its list: it goes first.
+    while (!_hung.empty())
+        _hung.pop_back();
+}
+
 bool FestRankingTab::initWithPlayer(AnimationPlayer* player)
 {
     if (!TabSubLayer::initWithPlayer(player) || !player)
@@ -47,6 +57,9 @@ bool FestRankingTab::initWithPlayer(AnimationPlayer* player)
     player->setPartVisible("anc_list_item", true);
     player->setPartVisible("ui_txt_friend_nobody", false);
     _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
+    _hung.emplace_back(_list);
+    if (_scrollBar)
+        _hung.emplace_back(_scrollBar);
     updateData();
     scrollToMyPos();
     _eventManager.addListener(EventName::EVENT_UPDATE_FRIEND, [this](engine::EventCustom*) { updateList(true); });
@@ -67,6 +80,7 @@ void FestRankingTab::showNotice(AnimationPlayer* page, const char* notice)
     if (AnimationPlayer* shown = AnimationPlayer::create("ui_menu_fes")) {
         shown->ss::Player::play(notice, 1, 0);
         page->addChild(shown);
+        _hung.emplace_back(shown);
     }
 }
 

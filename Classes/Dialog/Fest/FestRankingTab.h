@@ -4,7 +4,10 @@
 // aggregation. A tap on a row's profile icon asks for that player's profile.
 
 #include "UI/TabSubLayer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/TableView.h"
+
+#include <vector>
 
 class FestRankingDataSource;
 class ListLayer;
@@ -38,6 +41,8 @@ class FestRankingTab : public TabSubLayer, public engine::ui::TableViewDelegate
     /// The notice shown instead of the list ("" when the list shows).
     [[nodiscard]] const std::string& getNotice() const { return _notice; }
 
+    ~FestRankingTab() override;
+
   protected:
     FestRankingTab() = default;
 
@@ -49,4 +54,6 @@ class FestRankingTab : public TabSubLayer, public engine::ui::TableViewDelegate
     FestRankingDataSource* _source = nullptr;
     int _term = 0;
     std::string _notice;
+    /// What the page hung on the dialog's page player, which outlives a page made again.
+    std::vector<engine::RefPtr<engine::Node>> _hung;
 };

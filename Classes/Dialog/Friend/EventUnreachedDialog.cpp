@@ -13,5 +13,5 @@ EventUnreachedDialog* EventUnreachedDialog::create()
 
 void EventUnreachedDialog::getButtonSettings(std::vector<ButtonResult>& settings)
 {
-    settings.push_back({nullptr, "button_common_close", E_RESULT_OK});
+    settings.push_back({"dlg_event_dlg_event_unreached_1", "button_common_ok_1", E_RESULT_OK});
 }

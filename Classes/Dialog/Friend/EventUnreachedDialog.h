@@ -1,16 +1,19 @@
 #pragma once
-// Tells that an event opens once the second map is unlocked. Closes with 0.
+// Tells that an event opens only once the player has left the first map, instead of leaving for it.
+// Closes with 0.
 
-#include "UI/BaseDialog.h"
+#include "UI/NoTutorialBaseDialog.h"
 
 #include <string>
 #include <vector>
 
-class EventUnreachedDialog : public BaseDialog
+class EventUnreachedDialog : public NoTutorialBaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    /// A new notice; null when init fails.
     static EventUnreachedDialog* create();
+    /// The part holding the notice's contents.
+    [[nodiscard]] virtual std::string getLayoutName() { return "dlg_event_unreached"; }
 
   protected:
     EventUnreachedDialog() = default;

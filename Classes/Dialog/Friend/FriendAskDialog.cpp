@@ -27,8 +27,10 @@ constexpr const char* PROFILE_BUTTON = "button_dummy_prof_icon";
 const engine::Color3B COUNT_COLOR(176, 122, 76);
 
 // Shared by the open dialog and its rows: 0 is clover mode, else the map whose key is asked for.
+// A dialog released after the next one opened leaves them.
+const FriendAskDialog* s_owner = nullptr;
 int s_mapId = 0;
-std::vector<FriendData*> s_rows;
+std::vector<FriendData> s_rows;
 
 class _AskListDataSource : public _ListDataSource
 {
@@ -45,7 +47,7 @@ class _AskListDataSource : public _ListDataSource
     {
         if (!player || idx < 0 || static_cast<size_t>(idx) >= s_rows.size())
             return;
-        const FriendData* row = s_rows[static_cast<size_t>(idx)];
+        const FriendData* row = &s_rows[static_cast<size_t>(idx)];
         CommonUtil::setPicture(player, row, nullptr);
         CommonUtil::setTitleName(player, row->getTitleId());
         CommonUtil::setUserName(player, row->getUserName(), engine::Vec2(0, 0.5f), 22);
@@ -82,11 +84,11 @@ class AskBridgeListDataSource : public _AskListDataSource
     }
 };
 
-bool mayAsk(const FriendData* row)
+bool mayAsk(const FriendData& row)
 {
     FriendInfo* friends = FriendInfo::getInstance();
-    return s_mapId == 0 ? friends->checkRequestClover(row->getPlayerId())
-                        : friends->checkRequestMapUnlock(row->getPlayerId(), s_mapId);
+    return s_mapId == 0 ? friends->checkRequestClover(row.getPlayerId())
+                        : friends->checkRequestMapUnlock(row.getPlayerId(), s_mapId);
 }
 
 } // namespace
@@ -117,7 +119,15 @@ int FriendAskDialog::getMapId() const
     return s_mapId;
 }
 
-const std::vector<FriendData*>& FriendAskDialog::getRows()
+FriendAskDialog::~FriendAskDialog()
+{
+    if (s_owner != this)
+        return;
+    s_owner = nullptr;
+    s_rows.clear();
+}
+
+const std::vector<FriendData>& FriendAskDialog::getRows()
 {
     return s_rows;
 }
@@ -135,6 +145,7 @@ AnimationPlayer* FriendAskDialog::getListPlayer()
 
 bool FriendAskDialog::initWithMapId(int mapId)
 {
+    s_owner = this;
     s_mapId = mapId;
     s_rows.clear();
     if (!UiListBaseDialog::init())
@@ -160,15 +171,15 @@ void FriendAskDialog::updateList()
     GameManager* manager = GameManager::getInstance();
     for (const auto& [playerId, record] : FriendInfo::getInstance()->getFriendDataMap())
         if (record && !manager->isMyPlayerId(playerId))
-            s_rows.push_back(record.get());
+            s_rows.push_back(*record);
     if (AnimationPlayer* list = getListPlayer())
         list->setPartVisible("ui_txt_friend_nobody", s_rows.empty());
-    std::sort(s_rows.begin(), s_rows.end(), [](const FriendData* a, const FriendData* b) {
+    std::sort(s_rows.begin(), s_rows.end(), [](const FriendData& a, const FriendData& b) {
         const bool askA = mayAsk(a);
         const bool askB = mayAsk(b);
         if (askA != askB)
             return askA;
-        return a->getLastActiveDate() > b->getLastActiveDate();
+        return a.getLastActiveDate() > b.getLastActiveDate();
     });
     if (_list)
         _list->reloadData();
@@ -205,8 +216,8 @@ void FriendAskDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine:
     const ssize_t idx = row->getIdx();
     if (!isTapable() || idx < 0 || static_cast<size_t>(idx) >= s_rows.size())
         return;
-    const FriendData* record = s_rows[static_cast<size_t>(idx)];
-    const std::string playerId = record->getPlayerId();
+    const FriendData record = s_rows[static_cast<size_t>(idx)];
+    const std::string playerId = record.getPlayerId();
     const std::weak_ptr<bool> alive = getAliveHandle();
     // The done dialog opened in front makes the list tappable again when it closes.
     auto done = [this, alive, idx](BaseDialog* notice, const char* button) {
@@ -239,5 +250,5 @@ void FriendAskDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine:
         return;
     }
     if (touched == PROFILE_BUTTON)
-        openDialogToFrontIfTapable(ProfileFriendDialog::createWithFriendData(record), nullptr);
+        openDialogToFrontIfTapable([&record] { return ProfileFriendDialog::createWithFriendData(&record); }, nullptr);
 }

@@ -4,8 +4,12 @@
 // the map-unlock dialog) for that map's key. Friends who may still be asked
 // come first, the most recently active first among equals. Closes with 0
 // (close, back key) or 201 (search: the opener opens the friends dialog).
-// Only one such dialog is open at a time.
+//
+// The rows are copies of the friend holder's records taken at each refresh (a
+// reload replaces the holder's records at any time). Only one such dialog is
+// open at a time.
 
+#include "Data/FriendData.h"
 #include "UI/UiListBaseDialog.h"
 
 #include <string>
@@ -14,7 +18,6 @@
 namespace engine {
 class Label;
 }
-class FriendData;
 
 class FriendAskDialog : public UiListBaseDialog
 {
@@ -37,8 +40,11 @@ class FriendAskDialog : public UiListBaseDialog
     void updateList();
     engine::ui::TableView* makeListLayer() override;
     void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
-    /// The friends listed, in row order (records owned by the friend holder).
-    [[nodiscard]] static const std::vector<FriendData*>& getRows();
+    /// The back key closes as the close button does, with 0.
+    void onAndroidBackKeyReleased() override { close(E_RESULT_OK); }
+    /// The friends listed, in row order.
+    [[nodiscard]] static const std::vector<FriendData>& getRows();
+    ~FriendAskDialog() override;
     [[nodiscard]] engine::Label* getFriendCountLabel() const { return _friendCountLabel; }
 
   protected:

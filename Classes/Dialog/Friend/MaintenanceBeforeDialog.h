@@ -1,5 +1,6 @@
 #pragma once
-// Tells that a maintenance begins within minutes; closes with 0.
+// Tells that a server maintenance begins within minutes, shown instead of what would not end in time
+// (a video, a timed item). Closes with 0.
 
 #include "UI/NoTutorialBaseDialog.h"
 
@@ -11,6 +12,8 @@ class MaintenanceBeforeDialog : public NoTutorialBaseDialog
   public:
     /// A new notice; null when init fails.
     static MaintenanceBeforeDialog* create();
+    /// The part holding the notice's contents.
+    [[nodiscard]] virtual std::string getLayoutName() { return "dlg_maintenance_before"; }
 
   protected:
     MaintenanceBeforeDialog() = default;

@@ -257,6 +257,10 @@ void GiftListDialog::receiveForCharacter(uint64_t giftboxSeq, const std::functio
             if (alive.expired())
                 return;
             if (result != GIFT_RESULT_RECEIVABLE) {
+                // The flow ends here: neither the character chosen nor the refusal's record (gone with the
+                // list's refresh) may reach the next gift's receive.
+                box()->setPowerupPomuId(0);
+                updateListData();
                 EventManager::dispatch(EventName::EVENT_PLUS_BTN_ENABLE);
                 return;
             }

@@ -28,13 +28,15 @@ void WebStoreGetAllDialog::receiveWebChargeGift(BaseWnd* opener, const std::func
 {
     std::weak_ptr<bool> alive = opener->getAliveHandle();
     PlayerInfo::getInstance()->reqGetWebChargeGift([opener, alive, completion](HttpData*) {
+        PlayerInfo* box = PlayerInfo::getInstance();
+        BaseWnd* notice = nullptr;
+        if (!alive.expired())
+            notice = box->getReceivedGiftList().empty() ? static_cast<BaseWnd*>(WebStoreNothingDialog::create())
+                                                        : WebStoreGetAllDialog::create();
+        // Shown once: the summary keeps its own rows, and the next request's summary starts empty.
+        box->clearReceivedGiftList();
         if (alive.expired())
             return;
-        BaseWnd* notice = nullptr;
-        if (PlayerInfo::getInstance()->getReceivedGiftList().empty())
-            notice = WebStoreNothingDialog::create();
-        else
-            notice = WebStoreGetAllDialog::create();
         if (!notice) {
             if (completion)
                 completion();

@@ -9,14 +9,18 @@
 #include "Data/DinnerInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GardeningInfo.h"
+#include "Dialog/Account/DeleteAccountDialog.h"
 #include "Dialog/Profile/ProfileCardDialog.h"
 #include "Dialog/Profile/ProfileIconNormalDialog.h"
 #include "Dialog/Profile/ProfileSetUserNameDialog.h"
+#include "Http/HttpInfo.h"
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
@@ -169,5 +173,35 @@ void ProfileDialog::editBoxEditingDidEnd(engine::ui::EditBox* editBox)
         // Taken or refused, the box shows the name the server holds for me.
         showStoredName();
         setTapable(true);
+    });
+}
+
+void ProfileDialog::deleteAccount()
+{
+    const std::weak_ptr<bool> alive = getAliveHandle();
+    HttpInfo::getInstance()->reqDeleteAccount([this, alive](HttpData* data) {
+        if (!data || !data->isSuccess() || !data->isRunCallback())
+            return;
+        // From here there is no way back: the account is gone before its notice shows.
+        GameManager* manager = GameManager::getInstance();
+        if (PlayerData* me = manager->getMyPlayerData()) {
+            me->checkConnectState();
+            me->logoutCurrentConnect();
+        }
+        PlayerData::clearUnlinkingFlag();
+        GameManager::deletePlayer();
+        manager->clearMyPlayerData();
+        const auto startAgain = [] {
+            GameManager::deleteGameManager();
+            GameManager::refreshLocalFile(0);
+            GameManager::getInstance()->goToTitle(false);
+        };
+        DeleteAccountDialog4* notice = alive.expired() ? nullptr : DeleteAccountDialog4::create();
+        if (!notice) {
+            // Not from inside the reply's completion: the client goes with the game manager.
+            engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(startAgain);
+            return;
+        }
+        openDialogToFront(notice, [startAgain](EResultCode) { startAgain(); });
     });
 }

@@ -128,7 +128,10 @@ void SugorokuIndoorMapWnd::onRollReply(HttpData* reply, int commodityId)
         return;
     }
     const int dice = boardData().getDiceResult();
-    if (dice < 1 || !commonutil::hasPart(_mapPlayer, "dice_null")) {
+    const int blockId = boardData().getBlockId();
+    // A roll past a whole lap or a square off the board is no walk to replay either.
+    const bool onBoard = dice <= BOARD_SQUARES && blockId >= 1 && blockId <= BOARD_SQUARES;
+    if (dice < 1 || !onBoard || !commonutil::hasPart(_mapPlayer, "dice_null")) {
         // No roll to replay; the counters and the piece still show what the server holds.
         setDiceNum();
         initMyIconWait();
@@ -177,8 +180,11 @@ void SugorokuIndoorMapWnd::walkPassingGoal(const Continuation& completion)
     SugorokuData& data = boardData();
     const int start = _iconPosition;
     const int goal = BOARD_SQUARES * (std::max(start, BOARD_SQUARES - 1) / BOARD_SQUARES) + BOARD_SQUARES;
-    const int landing =
-        data.getBlockTypeResult() == SQUARE_STOP ? data.getBlockId() : start + data.getDiceResult();
+    int landing = start + data.getDiceResult();
+    if (data.getBlockTypeResult() == SQUARE_STOP) {
+        // A stop square past the goal lies in the next lap; the walk's extra step over the start reaches it.
+        landing = data.getBlockId() < start ? data.getBlockId() + BOARD_SQUARES - 1 : data.getBlockId();
+    }
     const int nearEnd = std::min(landing, goal);
     const int farEnd = std::max(landing, goal);
     const bool reached = nearEnd == goal;
@@ -205,8 +211,14 @@ void SugorokuIndoorMapWnd::correctAndEnd(const Continuation& completion, bool la
         scrollBoard(blockId, completion, false, END_SCROLL_FRAMES);
         return;
     }
-    if (lapAdjust && _iconPosition - blockId > NEW_LAP_GAP)
+    if (lapAdjust && _iconPosition - blockId > NEW_LAP_GAP) {
         _iconPosition -= BOARD_SQUARES;
+        // Already standing there in the new lap: the landed square has had its dialogs.
+        if (blockId == _iconPosition) {
+            scrollBoard(blockId, completion, false, END_SCROLL_FRAMES);
+            return;
+        }
+    }
     playMyIconMove(blockId, whileAlive([this, completion] { stopCheckAndEnd(completion); }));
 }
 

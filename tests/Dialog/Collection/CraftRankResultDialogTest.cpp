@@ -31,9 +31,11 @@ class CraftRankResultDialogTest : public DialogTestBase
             ranking->addCraftRankingData(i == mine ? "me" : id, i + 1, 100 - i);
         }
     }
-    static void member(const std::string& playerId, const std::string& name)
+    /// A member of my crafting team; friend status 1: no request sent yet.
+    static void member(const std::string& playerId, const std::string& name, int friendStatus = 1)
     {
-        craft()->addCraftTeamPlayer(playerId, name, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0);
+        craft()->addCraftTeamPlayer(playerId, name, 0, "", 0, 0, friendStatus, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0,
+                                    0);
     }
     static bool flare(CraftRankResultDialog* dialog, int craftItemId)
     {

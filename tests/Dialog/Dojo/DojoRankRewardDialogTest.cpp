@@ -98,25 +98,8 @@ TEST_F(DojoRankRewardDialogTest, TheTableMarksTheRanksReachedAndScrollsToMyPlace
 TEST_F(DojoRankRewardDialogTest, TheHelpPictureShowsFromItsTopAndItsSheetGoesWithThePage)
 {
     // The help file: the page's scroll area of 600 x 800; the sheet: one picture of 400 x 300.
-    using pomutest::UiAnime;
-    using pomutest::UiPack;
-    using pomutest::UiPart;
-    pomutest::writeUiProject(
-        dir.file("ui/ui_menu_option.ssbp"),
-        {UiPack("anm_dlg_tutorial",
-                {UiPart("dlg_option_tutorial_dlg_tutori_2", "instance", 0, 0, 0, 0, "tutorial_panel/page")},
-                {UiAnime("tutorial_page")}),
-         UiPack("tutorial_panel", {{"anc_list_item", "null", -300, 400}, {"scroll_area", "null", 0, 0, 600, 800}},
-                {UiAnime("page")})});
-    std::filesystem::create_directories(dir.file("ui/texture"));
-    ASSERT_TRUE(pomutest::writeSolidPng(dir.file("ui/texture/ui_tuto_dojo.png"), 400, 300, {9, 9, 9, 255}));
-    using engine::Value;
-    using engine::ValueMap;
-    const ValueMap sheet{{"frames", Value(ValueMap{{"ui_tuto_dojo.png", Value(ValueMap{{"x", Value(0)},
-                                                                                      {"y", Value(0)},
-                                                                                      {"w", Value(400)},
-                                                                                      {"h", Value(300)}})}})}};
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(sheet, dir.file("ui/texture/ui_tuto_dojo.plist")));
+    pomutest::writeHelpPageProject(dir.file("ui/ui_menu_option.ssbp"), 600, 800);
+    ASSERT_TRUE(pomutest::writeSpriteSheet(dir.file("ui/texture/ui_tuto_dojo"), {{"ui_tuto_dojo.png", 400, 300}}));
     ASSERT_TRUE(stepUntil([this] { return wnd->isTapable(); }));
     tap(wnd->getMapPlayer(), "button_common_info");
     DojoTutorialPageDialog* page = nullptr;

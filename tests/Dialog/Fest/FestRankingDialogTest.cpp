@@ -79,6 +79,34 @@ TEST_F(FestRankingDialogTest, ItsPagesComeWithEachRankingReplyAndTermFourOpensTh
     EXPECT_EQ(rows(page(dialog, 2)), 6);
 }
 
+TEST_F(FestRankingDialogTest, PagesMadeAgainByALaterReplyLeaveNoListOrNoticeOfTheOldOnesBehind)
+{
+    // The second term aggregates: a list, the aggregation notice and the not-started notice.
+    GameManager::setDeviceClock([] { return festtest::secondTermEnd(NOW) - 10 * festtest::MINUTE; });
+    auto* dialog = openRanking(2, festRanking({festTerm(1, 5, 1, 10), festTerm(2, 3, 1, 10)}));
+    sendRanking(festRanking({festTerm(1, 5, 1, 4), festTerm(2, 3, 1, 6)}));
+    sendRanking(festRanking({festTerm(1, 5, 1, 4), festTerm(2, 3, 1, 6)}));
+    const char* const parts[] = {"dlg_fes_tab_ranking_a", "dlg_fes_tab_ranking_b", "dlg_fes_tab_ranking_c"};
+    for (int term = 1; term <= 3; ++term) {
+        SCOPED_TRACE(term);
+        AnimationPlayer* pagePlayer = nested(dialog->getPage(), parts[term - 1]);
+        ASSERT_NE(pagePlayer, nullptr);
+        AnimationPartSprite* anchor = pagePlayer->spriteOfPart("anc_list_item");
+        ASSERT_NE(anchor, nullptr);
+        size_t lists = 0;
+        for (engine::Node* child : anchor->getChildren())
+            lists += dynamic_cast<ListLayer*>(child) != nullptr;
+        size_t notices = 0;
+        for (engine::Node* child : pagePlayer->getChildren())
+            notices += dynamic_cast<AnimationPlayer*>(child) != nullptr;
+        const FestRankingTab* shown = page(dialog, term);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(lists, shown->getListLayer() ? 1u : 0u);
+        EXPECT_EQ(notices, shown->getNotice().empty() ? 0u : 1u);
+    }
+    EXPECT_EQ(rows(page(dialog, 1)), 4);
+}
+
 TEST_F(FestRankingDialogTest, DuringTheSecondTermsAggregationItsTabShowsTheNoticeTheFirstItsListTheLastNotStarted)
 {
     GameManager::setDeviceClock([] { return festtest::secondTermEnd(NOW) - 10 * festtest::MINUTE; });

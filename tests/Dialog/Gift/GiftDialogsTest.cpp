@@ -9,7 +9,10 @@
 #include "Dialog/Gift/GiftGetPresentDialog.h"
 #include "Dialog/Gift/GiftNoticeDialogs.h"
 #include "Dialog/Gift/WebStoreGetAllDialog.h"
+#include "UI/BaseWnd.h"
 #include "UI/Player/NumberSpriteCell.h"
+#include "support/DialogAnswer.h"
+#include "support/MainLoopWait.h"
 
 #include <functional>
 
@@ -241,6 +244,45 @@ TEST_F(GiftDialogsTest, AClaimAllSummaryMergesByCommodityAndParamAndTellsEachHea
         ASSERT_TRUE(waitClosed(summary));
         EXPECT_EQ(codes, std::vector<int>{E_RESULT_OK});
     }
+}
+
+
+TEST_F(GiftDialogsTest, AWebStoreRequestSumsUpOnlyWhatItGaveAndSaysSoWhenItGaveNothing)
+{
+    // The continue and item dialogs' opener: the request, then its summary in front.
+    BaseWnd* opener = BaseWnd::create();
+    sceneLayer->addChild(opener, 0);
+    opener->open(nullptr);
+    opener->setTapable(true);
+    struct Case
+    {
+        const char* reply;
+        bool nothing;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {R"({"ruby":50,"webChargeGiftList":[{"giftboxSeq":77,"type":58,"commodityId":502,"number":50}]})", false, 1},
+        {"{}", true, 0},
+        {R"({"ruby":60,"webChargeGiftList":[{"giftboxSeq":78,"type":58,"commodityId":502,"number":10}]})", false, 1},
+    };
+    int done = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server.on("/giftbox/getWebChargeGift", pomuserver::Reply(c.reply));
+        WebStoreGetAllDialog::receiveWebChargeGift(opener, [&done] { ++done; });
+        GiftGetAllDialog* summary = nullptr;
+        ASSERT_TRUE(pomutest::stepUntil(
+            [&] { return (summary = pomutest::frontDialog<GiftGetAllDialog>(opener)) != nullptr; }, "the summary"));
+        EXPECT_EQ(dynamic_cast<WebStoreNothingDialog*>(summary) != nullptr, c.nothing);
+        EXPECT_EQ(summary->getRows().size(), c.rows) << "only what this request gave";
+        settle(summary);
+        EXPECT_TRUE(box()->getReceivedGiftList().empty()) << "shown once, then gone from the box";
+        summary->close(E_RESULT_OK);
+        ASSERT_TRUE(waitClosed(summary));
+    }
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(box()->getGiftboxData(77), nullptr);
+    EXPECT_EQ(box()->getGiftboxData(78), nullptr);
 }
 
 } // namespace

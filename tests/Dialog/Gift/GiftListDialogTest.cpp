@@ -1,3 +1,4 @@
+#include "Dialog/DialogMaster.h"
 #include "Dialog/GiftDialogFixture.h"
 
 #include "Core/EventManager.h"
@@ -7,6 +8,9 @@
 #include "Data/FriendInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/PlayerInfo.h"
+#include "Dialog/Collection/PmlistLevelUpDialog.h"
+#include "Dialog/Collection/ScoreUpConfirmDialog.h"
+#include "Dialog/Collection/ScoreUpListDialog.h"
 #include "Dialog/Friend/MaintenanceBeforeDialog.h"
 #include "Dialog/Gift/AfterReleasingPomuBookDialog.h"
 #include "Dialog/Gift/GiftFailBridgeWaitLimitDialog.h"
@@ -258,6 +262,68 @@ TEST_F(GiftListDialogTest, AReceivedGiftShowsOnceAndTheHeaderTakesTheServersTota
     EXPECT_EQ(order(), std::vector<uint64_t>{2}) << "received once, shown no more";
     EXPECT_EQ(box()->getGiftboxData(1), nullptr);
     EXPECT_TRUE(list->isTapable());
+}
+
+TEST_F(GiftListDialogTest, AScoreUpGiftIsSentWithTheChosenCharacterAndItsLevelUpShowsBeforeTheBoxDropsIt)
+{
+    loadMaster(DIALOG_MASTER);
+    own(1, 3);
+    // The first receive is taken, the second refused.
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    GiftListDialog* list = openBox({giftJson(1, 1, 631, 1, NOW + DAY), giftJson(2, 1, 632, 1, NOW + 2 * DAY),
+                                    giftJson(3, 1, 511, 300, NOW + 3 * DAY)});
+    ASSERT_NE(list, nullptr);
+    et::CustomEventCapture events({EventName::EVENT_PLUS_BTN_ENABLE, EventName::EVENT_UPDATE_GIFT_BOX});
+    const auto choose = [&](ssize_t giftRow) {
+        const size_t asked = server.requestCount("/giftbox/getGift");
+        tap(row(list, giftRow), "button_all_get_1");
+        ScoreUpListDialog* picker = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (picker = shown<ScoreUpListDialog>(list)) != nullptr; }, "the picker"));
+        EXPECT_EQ(server.requestCount("/giftbox/getGift"), asked) << "nothing asked before the choice";
+        settle(picker);
+        tap(picker->getDataSourcePlayer(ssize_t{0}), "button_powerup_use_1");
+        ScoreUpConfirmDialog* confirm = find<ScoreUpConfirmDialog>(picker);
+        ASSERT_NE(confirm, nullptr);
+        settle(confirm);
+        tap(confirm->getLayoutPlayer(), "button_common_ok_1");
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(0));
+    PmlistLevelUpDialog* levelUp = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (levelUp = shown<PmlistLevelUpDialog>(list)) != nullptr; }, "the level-up"));
+    EXPECT_EQ(lastAsked(), std::vector<uint64_t>{1});
+    EXPECT_EQ(lastField("/giftbox/getGift", "paramId"), 1) << "the chosen character";
+    EXPECT_EQ(box()->getPowerupPomuId(), 1);
+    EXPECT_FALSE(list->isTapable());
+    levelUp->close(E_RESULT_OK);
+    ASSERT_TRUE(waitClosed(levelUp));
+    et::stepFrames(2);
+    EXPECT_EQ(box()->getPowerupPomuId(), 0);
+    EXPECT_EQ(events.count(EventName::EVENT_UPDATE_GIFT_BOX), 1);
+    EXPECT_EQ(events.count(EventName::EVENT_PLUS_BTN_ENABLE), 1);
+    EXPECT_EQ(order(), (std::vector<uint64_t>{2, 3})) << "received once, shown no more";
+    EXPECT_TRUE(list->isTapable());
+
+    server.on("/giftbox/getGift", pomuserver::Reply(R"({"giftErrorList":[{"giftboxSeq":2,"errorCode":26}]})"));
+    ASSERT_NO_FATAL_FAILURE(choose(0));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGift") == 2 && stepUntilIdle(); }, "refused"));
+    et::stepFrames(2);
+    EXPECT_EQ(find<BaseDialog>(list), nullptr) << "no notice for a refused score-up";
+    EXPECT_EQ(events.count(EventName::EVENT_PLUS_BTN_ENABLE), 2);
+    EXPECT_EQ(events.count(EventName::EVENT_UPDATE_GIFT_BOX), 1);
+    EXPECT_NE(box()->getGiftboxData(2), nullptr);
+    EXPECT_EQ(box()->getPowerupPomuId(), 0) << "the flow has ended";
+    EXPECT_TRUE(list->isTapable());
+
+    // Neither the refusal nor the character is carried over to the next gift's receive.
+    server.on("/giftbox/getGift", pomuserver::Reply(R"({"coin":300})"));
+    tap(row(list, 1), "button_all_get_1");
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/giftbox/getGift") == 3 && stepUntilIdle(); }, "the coins"));
+    et::stepFrames(2);
+    EXPECT_EQ(lastAsked(), std::vector<uint64_t>{3});
+    EXPECT_EQ(lastField("/giftbox/getGift", "paramId"), 0);
+    BaseDialog* notice = find<BaseDialog>(list);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(dynamic_cast<GiftGetDialog*>(notice), nullptr) << typeid(*notice).name();
 }
 
 TEST_F(GiftListDialogTest, TheServersRefusalsOpenTheNoticesOfTheirRouting)

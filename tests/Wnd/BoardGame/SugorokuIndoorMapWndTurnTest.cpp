@@ -52,7 +52,11 @@ TEST_F(TurnTest, ARollWithoutADieToReplayOrAPlaceToShowItNeitherAnimatesNorWalks
         const char* name;
         int dice;
         bool dicePlace;
-    } cases[] = {{"no die in the reply", 0, true}, {"no place for the dice on the map", 3, false}};
+        int blockId;
+    } cases[] = {{"no die in the reply", 0, true, 13},
+                 {"no place for the dice on the map", 3, false, 13},
+                 {"a roll no die shows", 2147483647, true, 13},
+                 {"a square off the board", 3, true, 1000000000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (wnd)
@@ -61,7 +65,7 @@ TEST_F(TurnTest, ARollWithoutADieToReplayOrAPlaceToShowItNeitherAnimatesNorWalks
         server.clearRecords();
         SugorokuIndoorMapWnd* map = openBoard(info(10));
         ASSERT_NE(map, nullptr);
-        server.on(INFO, pomuserver::Reply(info(13, 4, R"(,"diceResult":)" + std::to_string(c.dice))));
+        server.on(INFO, pomuserver::Reply(info(c.blockId, 4, R"(,"diceResult":)" + std::to_string(c.dice))));
         sounds->clear();
         tapDice(map);
         ASSERT_TRUE(stepUntil([this] { return server.requestCount(INFO) == 2; }));
@@ -73,7 +77,7 @@ TEST_F(TurnTest, ARollWithoutADieToReplayOrAPlaceToShowItNeitherAnimatesNorWalks
         const std::vector<int> effects = sounds->effects();
         EXPECT_EQ(std::count(effects.begin(), effects.end(), 159), 0) << "no dice rolled on screen";
         // What the server holds still shows: the dice left and where the piece stands.
-        EXPECT_EQ(map->getMyIconBlock(), 13);
+        EXPECT_EQ(map->getMyIconBlock(), c.blockId);
         EXPECT_EQ(pomutest::partNumber(map->getMapPlayer()->playerOfPart("menu_sugoroku_dice_count"),
                                        "num_set_right_sugoroku_num_dic_2"),
                   4);
@@ -173,6 +177,11 @@ TEST_F(TurnTest, EachSquareKindShowsItsDialogsOnTheWalkAndEveryRewardOnce)
          5,
          info(7, 4, R"(,"diceResult":4,"isPassingGoal":0,"blockTypeResult":9,"stopStageId":1001,)" + point),
          {"walk 6", "walk 7", "SugorokuPointGetListDialog", "SugorokuStageInfoDialog"}},
+        {"a stop square past the goal: the goal, on into the next lap, its points and its stage once",
+         22,
+         info(2, 4, R"(,"diceResult":6,"isPassingGoal":1,"blockTypeResult":9,"stopStageId":1001,)" + point),
+         {"walk 23", "walk 24", "walk 25", "SugorokuGoalRewardListDialog", "walk 27", "SugorokuPointGetListDialog",
+          "SugorokuStageInfoDialog"}},
         {"a retreat square walks the piece back step by step",
          10,
          info(11, 4, R"(,"diceResult":3,"isPassingGoal":0,"blockTypeResult":8,"retreatBlockNum":2)"),

@@ -81,26 +81,6 @@ class DojoTest : public maptest::MapWndTest
         MapWndTest::TearDown();
     }
 
-    /// The Japanese and English texts (lines of the text files), read again in the current language.
-    void writeTexts(const std::string& lines)
-    {
-        std::filesystem::create_directories(dir.file("localized"));
-        for (const char* code : {"jp", "en"})
-            std::ofstream(dir.file(std::string("localized/Localized_") + code), std::ios::binary) << lines << "\n";
-        LocalizedManager::getInstance()->setCurrentLanguage(LocalizedManager::getInstance()->getCurrentLanguage());
-    }
-
-    /// The master data with more tables (JSON members of "masterData").
-    void setMasterWith(const std::string& tables)
-    {
-        std::string json = maptest::masterJson();
-        const std::string key = R"("MastMap":[)";
-        json.insert(json.find(key), tables + ",");
-        master.Parse(json.c_str());
-        ASSERT_FALSE(master.HasParseError());
-        ASSERT_TRUE(manager->setMaster(master));
-    }
-
     /// The dojo event as the server's event info sends it (ending `endsIn` ms from now), and my cleared stages
     /// up to the last of the last normal map when `reached`.
     void startDojo(bool reached = true, int64_t endsIn = DAY_MS)

@@ -18,6 +18,7 @@
 #include "Dialog/Fest/FestRankingDialog.h"
 #include "Dialog/Fest/FestRankingMissionDialog.h"
 #include "Dialog/Fest/FestRewardGetListDialog.h"
+#include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Shop/WaitDialog.h"
 #include "Dialog/Stage/FestStageInfoDialog.h"
 #include "UI/ListLayer.h"
@@ -331,6 +332,24 @@ TEST_F(FestMapTest, EnteringWithTwoFinishedTermsShowsBothResultsTheirRewardsAndT
     EXPECT_TRUE(events->getFestData(2)->getFestGetRewardDataList().empty());
     EXPECT_TRUE(events->getFestPointRankingGetRewardList().empty());
     EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(FestMapTest, APlayerTappedInOneOfTwoOpenTermResultsOpensOneProfile)
+{
+    sendRanking(festRanking({festTerm(1, 4, 1, 10, festReward(1, 502, 0, 30)),
+                             festTerm(2, 9, 1, 10, festReward(1, 511, 0, 10))},
+                            "", {festtest::festPlayer("me"), festtest::festPlayer("p2", 2)}));
+    MapWndFest* map = openFest(MapWndFest::CODE_ENTERED);
+    ASSERT_NE(map, nullptr);
+    et::stepFrames(2);
+    const std::vector<FestRankResultDialog*> results = allOpen<FestRankResultDialog>(map);
+    ASSERT_EQ(results.size(), 2u);
+    FestRankResultDialog* top = results.back();
+    ASSERT_TRUE(stepUntil([&results] { return results.front()->isTapable() && results.back()->isTapable(); }));
+    pomutest::tapRowPart(top->getDataSourcePlayer(ssize_t{1}), "button_dummy_prof_icon");
+    et::stepFrames(2);
+    EXPECT_EQ(allOpen<ProfileFriendDialog>(map).size(), 1u) << "the profile of the row tapped, once";
+    EXPECT_EQ(allOpen<ProfileFriendDialog>(top).size(), 1u) << "in front of the result it was tapped in";
 }
 
 TEST_F(FestMapTest, AMapNotEnteredAfreshShowsNoTermResults)

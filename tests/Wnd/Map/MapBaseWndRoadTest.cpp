@@ -78,17 +78,6 @@ class MapRoadTest : public MapWndTest
         MapWndTest::TearDown();
     }
 
-    /// The master data with tutorial rows added (JSON rows of "MastTutorial") and more tables.
-    void setMasterWith(const std::string& tables)
-    {
-        std::string json = masterJson();
-        const std::string key = R"("MastMap":[)";
-        json.insert(json.find(key), tables + ",");
-        master.Parse(json.c_str());
-        ASSERT_FALSE(master.HasParseError());
-        ASSERT_TRUE(manager->setMaster(master));
-    }
-
     RoadMapWnd* openRoad(int code, MapInfo::EMapType kind = NORMAL, bool realNotices = false)
     {
         RoadMapWnd* made = RoadMapWnd::create(static_cast<ECreateCode>(code), kind);

@@ -39,6 +39,8 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -334,6 +336,26 @@ class MapWndTest : public pomutest::GameServerTest
         bool done = false;
         HttpInfo::getInstance()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
         ASSERT_TRUE(stepUntil([&done] { return done; }));
+    }
+
+    /// The master data with more tables (JSON members of "masterData" put before its maps).
+    void setMasterWith(const std::string& tables)
+    {
+        std::string json = masterJson();
+        const std::string key = R"("MastMap":[)";
+        json.insert(json.find(key), tables + ",");
+        master.Parse(json.c_str());
+        ASSERT_FALSE(master.HasParseError()) << tables;
+        ASSERT_TRUE(manager->setMaster(master));
+    }
+
+    /// The Japanese and English texts (lines of the text files), read again in the current language.
+    void writeTexts(const std::string& lines)
+    {
+        std::filesystem::create_directories(dir.file("localized"));
+        for (const char* code : {"jp", "en"})
+            std::ofstream(dir.file(std::string("localized/Localized_") + code), std::ios::binary) << lines << "\n";
+        LocalizedManager::getInstance()->setCurrentLanguage(LocalizedManager::getInstance()->getCurrentLanguage());
     }
 
     /// Stages 1 to 7 cleared: the split download is allowed.

@@ -156,9 +156,7 @@ TEST_F(MainWndSkillTest, FiftyCompanionPiecesFillTheGaugeAndATargetedSkillRunsTo
     tap(target);
     EXPECT_GE(wnd->getSkillUseState(), 2);
     EXPECT_EQ(points(), 0) << "the points are spent at the tap";
-    ASSERT_TRUE(until([this] { return requests(USE_SKILL_PATH) == 1; }, "the skill-use request"));
-    EXPECT_EQ(lastField(USE_SKILL_PATH, "pomuId"), 1);
-
+    // The server is awaited only after the skill's end: frames stepped while waiting could run its animations out.
     ASSERT_TRUE(until([this] { return wnd->getSkillUseState() == 3; }, "the intro's end"));
     et::stepFrames(150);
     EXPECT_EQ(wnd->getSkillUseState(), 3) << "the animation still plays: the skill has not ended";
@@ -166,7 +164,8 @@ TEST_F(MainWndSkillTest, FiftyCompanionPiecesFillTheGaugeAndATargetedSkillRunsTo
     ASSERT_TRUE(ready());
     EXPECT_EQ(wnd->getSkillUseState(), 0);
     EXPECT_EQ(wnd->getSkillButtonStatus(), MainWnd::SKILL_BUTTON_WAIT);
-    EXPECT_EQ(requests(USE_SKILL_PATH), 1u);
+    ASSERT_TRUE(until([this] { return requests(USE_SKILL_PATH) == 1; }, "the skill-use request"));
+    EXPECT_EQ(lastField(USE_SKILL_PATH, "pomuId"), 1);
 }
 
 TEST_F(MainWndSkillTest, TheLastChargeSoundsAfterTheFlightAndPlaysTheReadyButtonThenItsLoop)
