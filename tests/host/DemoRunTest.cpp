@@ -99,7 +99,7 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     // The map's "more" button: the list of its side buttons, the point event picked, its reached reward claimed.
     const auto eventList = std::find(eventResult, lines.end(), "open event button list");
     ASSERT_NE(eventList, lines.end()) << ::testing::PrintToString(lines);
-    EXPECT_EQ(*(eventList + 1), "event button list: 3 demo_ev, 11 demo_fes, 20 demo_sgr, 4 demo_pt")
+    EXPECT_EQ(*(eventList + 1), "event button list: 3 demo_ev, 11 demo_fes, 20 demo_sgr, 14 demo_craft, 4 demo_pt")
         << "neither the return nor the more button is a row";
     EXPECT_EQ(*(eventList + 2), "pick event button demo_pt");
     EXPECT_EQ(*(eventList + 3), "event missions: 150/100 commodity 100 x300; 150/200 commodity 100 x600");
