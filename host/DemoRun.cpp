@@ -810,14 +810,15 @@ int runStart(const DemoOptions& options)
                     // Each shop through its plus button on the header, one clover refill bought; the area
                     // missions from the map's mission button, what may be claimed claimed; then the gift box
                     // from the footer, everything received; then the event map through its side button and
-                    // back (the normal map is a new window then).
+                    // back (the normal map is a new window then), and the point event's missions through the
+                    // map's event button list, what is reached claimed.
                     if (!walkShops(print, deadline) || !walkAreaMissions(print, deadline) ||
                         !walkGiftBox(print, deadline))
                         break;
                     eventWalked = true;
-                    if (!walkEventMap(print, deadline) || !walkFestMap(print, deadline) ||
-                        !walkDojoMap(print, deadline) || !walkCraftMap(print, deadline) ||
-                        !walkOptions(print, deadline))
+                    if (!walkEventMap(print, deadline) || !walkEventButtonList(print, deadline) ||
+                        !walkFestMap(print, deadline) || !walkDojoMap(print, deadline) ||
+                        !walkCraftMap(print, deadline) || !walkOptions(print, deadline))
                         break;
                     continue;
                 }

@@ -5,7 +5,11 @@
 
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/EventRewardData.h"
 #include "Data/EventStageInfo.h"
+#include "Dialog/Event/EventListButtonDialog.h"
+#include "Dialog/Event/MissionEventDialog.h"
+#include "Dialog/Reward/RewardGetListDialog.h"
 #include "Data/SugorokuInfo.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
@@ -19,6 +23,8 @@
 
 #include "engine/Director.h"
 #include "engine/RefPtr.h"
+#include "engine/testing/EngineTesting.h"
+#include "engine/ui/TableView.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -174,6 +180,8 @@ void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample
     server.on("/player/getPlayerEventInfo", pomuserver::Reply(R"({"eventList":)" + sample.eventList + "}"));
     // The event stage's play deals the sample's two characters.
     server.on("/event/eventStagePlay", pomuserver::Reply(R"({"eventStagePlaySeq":1,"lottedList":[1,2]})"));
+    // The event missions' claims are accepted; the list marks its rows itself.
+    server.on("/event/getReward", pomuserver::Reply("{}"));
     // The board game: the server rolls a six each time; passing the goal counts a lap and gives its bonus.
     struct Board
     {
@@ -400,6 +408,118 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
             return LegStep::GO_ON;
         },
         answer);
+}
+
+bool walkEventButtonList(const std::function<void(const std::string& line)>& print,
+                         std::chrono::steady_clock::time_point deadline)
+{
+    const auto say = [&print](const std::string& line) {
+        if (print)
+            print(line);
+    };
+    enum class Step { ON_NORMAL_MAP, IN_LIST, PICKED, IN_MISSIONS, CLAIMED, CLOSING };
+    Step step = Step::ON_NORMAL_MAP;
+    const auto missionRows = [](const char* what) {
+        std::string rows;
+        for (const auto& row : MissionEventDialog::getRows())
+            if (row)
+                rows += (rows.empty() ? "" : "; ") + std::to_string(row->getCurrentCount()) + "/" +
+                        std::to_string(row->getCount()) + " commodity " + std::to_string(row->getRewardCommodityId()) +
+                        " x" + std::to_string(row->getRewardAmount()) + (row->getReceivedReward() ? " received" : "");
+        return std::string(what) + rows;
+    };
+    return runMapLeg(
+        print, deadline, "the event button list, an event mission",
+        [&](MapBaseWnd* map) {
+            auto* normal = dynamic_cast<MapWndNormal*>(map);
+            if (!normal || !ready(normal))
+                return LegStep::GO_ON;
+            if (step == Step::CLOSING) {
+                say("pomu_host: back on the normal map from the event missions");
+                return LegStep::DONE;
+            }
+            if (step != Step::ON_NORMAL_MAP)
+                return LegStep::GO_ON;
+            EventButtonInfo* more = nullptr;
+            for (EventButtonInfo* button : normal->getEventButtons())
+                if (button->getType() == EventButtonInfo::EVENT_LIST)
+                    more = button;
+            if (!more)
+                return LegStep::GO_ON; // the column refreshes once a second
+            say("open event button list");
+            if (!press(more->getPlayer(), more->getButtonName())) {
+                say("pomu_host: the map's more button takes no tap");
+                return LegStep::FAILED;
+            }
+            step = Step::IN_LIST;
+            return LegStep::GO_ON;
+        },
+        [&](MapBaseWnd* /*map*/, BaseDialog* shown) {
+            if (auto* list = dynamic_cast<EventListButtonDialog*>(shown)) {
+                if (step != Step::IN_LIST || !answerable(list))
+                    return DialogAnswer::ANSWERED;
+                std::string rows;
+                ssize_t pick = -1;
+                const auto& shownRows = EventListButtonDialog::getRows();
+                for (size_t i = 0; i < shownRows.size(); ++i) {
+                    rows += (rows.empty() ? "" : ", ") + std::to_string(shownRows[i]->getType()) +
+                            (shownRows[i]->getEventId().empty() ? "" : " " + shownRows[i]->getEventId());
+                    if (pick < 0 && shownRows[i]->getType() == EventButtonInfo::MISSION_EVENT)
+                        pick = static_cast<ssize_t>(i);
+                }
+                say("event button list: " + rows);
+                engine::ui::TableViewCell* cell =
+                    pick >= 0 && list->getList() ? list->getList()->cellAtIndex(pick) : nullptr;
+                if (!cell) {
+                    say("pomu_host: the event button list shows no event mission row");
+                    return DialogAnswer::FAILED;
+                }
+                say("pick event button " + shownRows[static_cast<size_t>(pick)]->getEventId());
+                // A finger on the row's middle, as a player picks it.
+                const engine::Size size = cell->getContentSize();
+                const engine::Vec2 at = cell->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+                engine::testing::touchBegin(at);
+                engine::testing::touchEnd(at);
+                step = Step::PICKED;
+                return DialogAnswer::ANSWERED;
+            }
+            auto* missions = dynamic_cast<MissionEventDialog*>(shown);
+            if (!missions)
+                return DialogAnswer::NOTICE;
+            if (step == Step::PICKED)
+                step = Step::IN_MISSIONS;
+            if (auto* got = childOf<RewardGetListDialog>(missions); answerable(got)) {
+                std::string rewards;
+                for (const RewardData& row : got->getRows())
+                    rewards += (rewards.empty() ? "" : ", ") + std::string("commodity ") +
+                               std::to_string(row.getCommodityId()) + " x" + std::to_string(row.getAmount());
+                say("event mission rewards: " + rewards);
+                got->close(E_RESULT_OK);
+                return DialogAnswer::ANSWERED;
+            }
+            if (!answerable(missions) || childOf<BaseDialog>(missions))
+                return DialogAnswer::ANSWERED;
+            AnimationPlayer* layout = missions->getMainPlayer()
+                                          ? missions->getMainPlayer()->playerOfPart("dlg_mission_event_dlg_mission__1")
+                                          : nullptr;
+            if (step == Step::IN_MISSIONS) {
+                say(missionRows("event missions: "));
+                say("claim all event missions");
+                if (!press(layout, "button_all_get_all")) {
+                    say("pomu_host: the event missions' claim-all button takes no tap");
+                    return DialogAnswer::FAILED;
+                }
+                step = Step::CLAIMED;
+                return DialogAnswer::ANSWERED;
+            }
+            if (step == Step::CLAIMED) {
+                say(missionRows("event missions now: "));
+                say("close event missions");
+                missions->close(E_RESULT_CANCEL);
+                step = Step::CLOSING;
+            }
+            return DialogAnswer::ANSWERED;
+        });
 }
 
 } // namespace pomuhost

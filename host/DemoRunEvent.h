@@ -88,11 +88,11 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
 bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                       std::chrono::steady_clock::time_point deadline);
 
-/// From the open, tappable normal map: taps the board-game event's side button, waits for the board-game map,
-/// tells what it shows, rolls once with its dice button, closes the squares' dialogs, prints the squares my
-/// piece walked and where it stands, then leaves with the map's return button and waits for the normal map
-/// again (true), or false when the deadline passes or the game shows a message (the reason printed).
-bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
-                      std::chrono::steady_clock::time_point deadline);
+/// From the open, tappable normal map (more side buttons than it shows): taps its "more" button, tells the
+/// rows of the event button list, picks the point event's row with a finger on it, and in the event mission
+/// list the map then opens claims everything reached, tells the rewards and closes it, until the normal map
+/// takes taps again (true), or false when the deadline passes or the game shows a message (the reason printed).
+bool walkEventButtonList(const std::function<void(const std::string& line)>& print,
+                         std::chrono::steady_clock::time_point deadline);
 
 } // namespace pomuhost

@@ -358,6 +358,9 @@ public:
     /// The address-entry page of a real-goods prize: the campaign host of the server type, the campaign's
     /// event id, my player id and the prize's commodity (values percent-encoded); empty without a host.
     [[nodiscard]] static std::string getRealGoodsAddressUrl(const std::string& eventId, int commodityId);
+    /// The partner's login page of a collaboration event for my friend code, on the game's site; empty
+    /// without a site host.
+    [[nodiscard]] static std::string getCollabPartnerUrl();
     /// Whether the shop shows the web-store button.
     [[nodiscard]] static bool isOpenWebStoreButton();
     /// Whether to show the web-store guidance now (at most once in three calendar days; true stores the

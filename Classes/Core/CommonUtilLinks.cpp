@@ -95,6 +95,15 @@ std::string CommonUtil::getWebStoreUrl()
     return host + "/pomupomu/?user_id=" + urlEncode(me ? me->getFriendCode() : std::string());
 }
 
+std::string CommonUtil::getCollabPartnerUrl()
+{
+    const std::string& host = PlatformSettings::getInstance().gameSiteHost;
+    if (!isHttpsHost(host))
+        return "";
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    return host + "/pomufarm/pomupomu_login.php?uid=" + urlEncode(me ? me->getFriendCode() : std::string());
+}
+
 std::string CommonUtil::getRealGoodsAddressUrl(const std::string& eventId, int commodityId)
 {
     const PlatformSettings& settings = PlatformSettings::getInstance();

@@ -306,6 +306,11 @@ class EventInfo
     void addEventAreaMissionData(const int& missionId, const int& currentCount, const int& isReceivedReward,
                                  const int& isJustAchieved);
     [[nodiscard]] const EventAllAreaMissionData* getEventAreaMissionData(const int& missionId) const;
+    /// The same, for the claims that mark it received.
+    [[nodiscard]] EventAllAreaMissionData* getEventAreaMissionData(const int& missionId)
+    {
+        return const_cast<EventAllAreaMissionData*>(std::as_const(*this).getEventAreaMissionData(missionId));
+    }
     /// The area missions the mission dialog lists for the sub-event's area: one open step per chain.
     [[nodiscard]] std::vector<const EventAreaMissionMast*>
     getEventAreaMissionMast(const std::string& eventId, const int& eventSubId) const;

@@ -29,9 +29,9 @@ std::string rewardTargets(const std::string& eventId, const std::vector<EventGet
         .add("eventId", eventId)
         .addObjects<EventGetRewardData>("targetList", picks,
                                         [](HttpParams& target, const EventGetRewardData& pick) {
-                                            target.add("eventSubId", pick.eventSubId)
-                                                .add("rewardBoxId", pick.rewardBoxId)
-                                                .add("index", pick.index);
+                                            target.add("eventSubId", pick.getEventSubId())
+                                                .add("rewardBoxId", pick.getRewardBoxId())
+                                                .add("index", pick.getIndex());
                                         })
         .str();
 }

@@ -54,13 +54,7 @@ UiPack layout(const std::string& name, std::vector<UiPart> parts)
     return UiPack(name, std::move(parts), {UiAnime("main", 10)});
 }
 
-std::vector<UiAnime> animes(const std::vector<std::string>& names)
-{
-    std::vector<UiAnime> out;
-    for (const std::string& name : names)
-        out.emplace_back(name);
-    return out;
-}
+std::vector<UiAnime> animes(const std::vector<std::string>& names) { return pomutest::uiAnimes(names); }
 
 std::vector<std::string> instances(const std::vector<std::string>& parts, const std::string& pack)
 {

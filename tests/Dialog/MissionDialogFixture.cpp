@@ -16,13 +16,7 @@ using pomutest::UiCellMap;
 using pomutest::UiPack;
 using pomutest::UiPart;
 
-std::vector<UiAnime> animes(const std::vector<std::string>& names)
-{
-    std::vector<UiAnime> out;
-    for (const std::string& name : names)
-        out.emplace_back(name);
-    return out;
-}
+std::vector<UiAnime> animes(const std::vector<std::string>& names) { return pomutest::uiAnimes(names); }
 
 /// A panel holding a list below "anc_list_item", 580 x 480, and the given parts.
 std::vector<UiPart> panel(PartPlacer& place, const std::vector<std::string>& parts)

@@ -96,6 +96,18 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
     EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // The map's "more" button: the list of its side buttons, the point event picked, its reached reward claimed.
+    const auto eventList = std::find(eventResult, lines.end(), "open event button list");
+    ASSERT_NE(eventList, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(*(eventList + 1), "event button list: 3 demo_ev, 11 demo_fes, 20 demo_sgr, 14 demo_craft, 4 demo_pt")
+        << "neither the return nor the more button is a row";
+    EXPECT_EQ(*(eventList + 2), "pick event button demo_pt");
+    EXPECT_EQ(*(eventList + 3), "event missions: 150/100 commodity 100 x300; 150/200 commodity 100 x600");
+    EXPECT_EQ(*(eventList + 4), "claim all event missions");
+    EXPECT_EQ(*(eventList + 5), "event mission rewards: commodity 100 x300");
+    EXPECT_EQ(*(eventList + 6), "event missions now: 150/100 commodity 100 x300 received; 150/200 commodity 100 x600");
+    EXPECT_NE(std::find(eventList, lines.end(), "pomu_host: back on the normal map from the event missions"),
+              lines.end());
     // The festival through its side button: the running term's stage played, its result road, and back.
     const auto festMap = std::find(eventResult, lines.end(), "open festival map demo_fes");
     ASSERT_NE(festMap, lines.end()) << ::testing::PrintToString(lines);

@@ -121,6 +121,14 @@ void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& p
                 animation.placeholder = true;
 }
 
+std::vector<UiAnime> uiAnimes(const std::vector<std::string>& names)
+{
+    std::vector<UiAnime> out;
+    for (const std::string& name : names)
+        out.emplace_back(name);
+    return out;
+}
+
 UiPack windowPack(const std::string& pack, const std::string& anime, std::vector<UiPart> parts)
 {
     return UiPack(pack, std::move(parts), {UiAnime(anime)});

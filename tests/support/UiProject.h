@@ -92,6 +92,9 @@ struct UiCellMap
 /// 3).
 [[nodiscard]] std::string uiProjectJson(const std::vector<UiPack>& packs,
                                         const std::vector<UiCellMap>& cellMaps = {});
+/// Animations of the names, each with the default length and labels.
+[[nodiscard]] std::vector<UiAnime> uiAnimes(const std::vector<std::string>& names);
+
 /// Writes the project to the path (directories made); throws when it cannot be written.
 void writeUiProject(const std::string& path, const std::vector<UiPack>& packs,
                     const std::vector<UiCellMap>& cellMaps = {});

@@ -52,6 +52,10 @@ public:
     std::string realGoodsStagingHost;
     /// The help centre: only base addresses on this host get the account's key.
     std::string helpCenterHost;
+    /// The game's own site, whose partner page a collaboration event links to.
+    std::string gameSiteHost;
+    /// The install-attribution link that opens a collaboration event's partner app; empty: none.
+    std::string collabAppLinkUrl;
 
     /// Back to the defaults above (tests).
     void reset() { *this = PlatformSettings(); }

@@ -2,8 +2,8 @@
 
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
+#include "UI/ScrollPage.h"
 
-#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
@@ -43,38 +43,17 @@ bool DojoTutorialPageDialog::init()
         return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(_sheetName + ".plist");
 
-    AnimationPlayer* page =
-        _mainPlayer && _mainPlayer->spriteOfPart(PAGE_PART) ? _mainPlayer->playerOfPart(PAGE_PART) : nullptr;
+    AnimationPlayer* page = ScrollPage::pageOf(_mainPlayer, PAGE_PART);
     if (!page)
         return true;
-    page->setCascadeOpacityEnabled(true);
     // A page without its area stays empty.
     if (page->indexOfPart("scroll_area") < 0)
         return true;
     engine::Size view = getListWndSize(page, "scroll_area");
 
-    engine::Node* container = engine::Node::create();
-    container->setCascadeOpacityEnabled(true);
-    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(PICTURE_FRAME)) {
-        if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(PICTURE_FRAME)) {
-            picture->setAnchorPoint(engine::Vec2(0, 0));
-            container->addChild(picture);
-            container->setContentSize(picture->getContentSize());
-        }
-    }
-    const engine::Size picture = container->getContentSize();
-    if (picture.width < view.width)
-        view.width = picture.width;
-
-    _scrollView = engine::ui::ScrollView::create(view, container);
-    _scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    _scrollView->setBounceable(false);
-    _scrollView->setDelegate(this);
-    _scrollView->setPosition(engine::Vec2(0, -view.height));
-    _scrollView->setCascadeOpacityEnabled(true);
-    page->addChildNode("anc_list_item", _scrollView, 0);
-    // The picture's top first, a short one too.
-    container->setPosition(engine::Vec2(0, -(picture.height - view.height)));
+    _scrollView = ScrollPage::hang(page, "anc_list_item", ScrollPage::makePictureContainer(PICTURE_FRAME), view, this);
+    if (!_scrollView)
+        return true;
     _scrollBar = ScrollBarView::createWithView(_scrollView, ScrollBarView::BAR_VERTICAL_TRACK);
     return true;
 }

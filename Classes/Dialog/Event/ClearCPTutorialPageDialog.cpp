@@ -6,8 +6,8 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/ScrollBarView.h"
+#include "UI/ScrollPage.h"
 
-#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
@@ -41,42 +41,18 @@ bool ClearCPTutorialPageDialog::init()
         return false;
     _sheetBase = "ui/texture/ui_tuto_clearcp";
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(_sheetBase + ".plist");
-    AnimationPlayer* layout = _mainPlayer && _mainPlayer->spriteOfPart("layout_clearcp_menu")
-                                  ? _mainPlayer->playerOfPart("layout_clearcp_menu")
-                                  : nullptr;
+    AnimationPlayer* layout = ScrollPage::pageOf(_mainPlayer, "layout_clearcp_menu");
     if (!layout)
         return true;
-    layout->setCascadeOpacityEnabled(true);
     if (const EventData* campaign = EventInfo::getInstance()->getActiveEventData(EVENT_TYPE_SERIAL_CLEAR, true))
         CommonUtil::setEndDateToDialog(layout, campaign->getEndDate(), "ui_dummy_systemfont", 28);
     AnimationPartSprite* area = layout->spriteOfPart("ui_dummy_area");
-    AnimationPartSprite* holder = layout->spriteOfPart("scroll_area");
-    if (!area || !holder)
+    if (!area)
         return true;
-    engine::Size viewSize = area->getContentSize();
-    auto* container = engine::Node::create();
-    container->setCascadeOpacityEnabled(true);
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_tuto_clear_cp.png")) {
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(frame);
-        picture->setCascadeOpacityEnabled(true);
-        picture->setAnchorPoint(engine::Vec2(0, 0));
-        container->addChild(picture);
-        container->setContentSize(picture->getContentSize());
-    }
-    const engine::Size contentSize = container->getContentSize();
-    if (contentSize.width < viewSize.width)
-        viewSize.width = contentSize.width;
-    _scrollView = engine::ui::ScrollView::create(viewSize, container);
-    _scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    _scrollView->setBounceable(false);
-    _scrollView->setDelegate(this);
-    _scrollView->setCascadeOpacityEnabled(true);
-    _scrollView->setPosition(engine::Vec2(0, -viewSize.height));
-    holder->setCascadeOpacityEnabled(true);
-    holder->addChild(_scrollView);
-    // The top of the picture shows first.
-    _scrollView->setContentOffset(engine::Vec2(0, -(contentSize.height - viewSize.height)));
+    _scrollView = ScrollPage::hang(layout, "scroll_area", ScrollPage::makePictureContainer("ui_tuto_clear_cp.png"),
+                                   area->getContentSize(), this);
+    if (!_scrollView)
+        return true;
     _scrollBar = ScrollBarView::createWithView(_scrollView, ScrollBarView::BAR_VERTICAL_TRACK);
     return true;
 }

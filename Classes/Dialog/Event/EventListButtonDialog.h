@@ -1,9 +1,10 @@
 #pragma once
-// Every side button of a map in one list (the map shows three at most). Each
-// row is a copy of the map's button; picking a row closes the dialog with 0
-// and the map runs that button's tap. How the rows are drawn is the list's own.
+// Every side button of a map in one list (the map shows three at most). Each row is a live copy of the
+// map's button, drawn and refreshed every second as on the map; picking a row closes the dialog with 0 and
+// the map then runs that button's tap. One list of this kind is open at a time: its rows are shared with the
+// list's source. The close button closes with 0 and picks nothing.
 
-#include "UI/BaseDialog.h"
+#include "UI/UiListBaseDialog.h"
 
 #include <memory>
 #include <string>
@@ -11,22 +12,30 @@
 
 class EventButtonInfo;
 
-class EventListButtonDialog : public BaseDialog
+class EventListButtonDialog : public UiListBaseDialog
 {
   public:
-    /// The list of a map's buttons (not owned; read at creation); null when init fails.
+    /// The list of a map's buttons (not owned; the map's list outlives the dialog); null when init fails.
     static EventListButtonDialog* createWithEventButtonInfoList(const std::vector<EventButtonInfo*>* buttons);
     bool initWithEventButtonInfoList(const std::vector<EventButtonInfo*>* buttons);
     ~EventListButtonDialog() override;
 
-    /// Copies every button but the return and "more" buttons, in list order.
+    engine::ui::TableView* makeListLayer() override;
+    /// A touched row, only while tappable: a copy of its button becomes the selection and the dialog closes
+    /// with 0.
+    void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
+    /// Copies every button of the map but its return and "more" buttons, in the map's order, and reloads.
     void updateListData();
-    /// A touched row, only while tappable: it becomes the selection and the dialog closes with 0.
-    void tableCellTouched(size_t row);
-    /// The picked row's copy (owned by the dialog), or null.
-    [[nodiscard]] EventButtonInfo* getSelectEventButtonInfo() const { return _selected; }
-    void setSelectEventButtonInfo(EventButtonInfo* button) { _selected = button; }
-    [[nodiscard]] const std::vector<std::unique_ptr<EventButtonInfo>>& getRows() const { return _rows; }
+
+    /// The picked button, the dialog's own copy (with its tap), or null; the opener copies it before the
+    /// dialog goes.
+    [[nodiscard]] const EventButtonInfo* getSelectEventButtonInfo() const { return _selected.get(); }
+    /// Selects a copy of the button (null: none).
+    void setSelectEventButtonInfo(const EventButtonInfo* button);
+    /// The rows shown, shared with the list's source (their taps are the list's).
+    [[nodiscard]] static const std::vector<std::unique_ptr<EventButtonInfo>>& getRows();
+    /// The layout part that holds the list and the close button.
+    [[nodiscard]] virtual std::string getLayoutName() const { return "more_1"; }
 
   protected:
     EventListButtonDialog() = default;
@@ -38,6 +47,5 @@ class EventListButtonDialog : public BaseDialog
 
   private:
     const std::vector<EventButtonInfo*>* _buttons = nullptr;
-    std::vector<std::unique_ptr<EventButtonInfo>> _rows;
-    EventButtonInfo* _selected = nullptr;
+    std::unique_ptr<EventButtonInfo> _selected;
 };

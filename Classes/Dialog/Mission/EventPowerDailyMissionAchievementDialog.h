@@ -1,22 +1,46 @@
 #pragma once
-// Tells that an event power daily mission was just achieved; OK closes with 0.
+// The power daily missions just achieved, shown by the map once: their rows with their rewards and the
+// time left in the day. Its end forgets the just-achieved marks. OK closes with 1.
 
-#include "UI/NoTutorialBaseDialog.h"
+#include "UI/UiListBaseDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-class EventPowerDailyMissionAchievementDialog : public NoTutorialBaseDialog
+class EventPowerDailyMissionData;
+class NumberSpriteCell;
+
+class EventPowerDailyMissionAchievementDialog : public UiListBaseDialog
 {
   public:
-    /// A new dialog; null when init fails.
+    /// The dialog of the missions just achieved; null when init fails.
     static EventPowerDailyMissionAchievementDialog* create();
+    bool init() override;
+    ~EventPowerDailyMissionAchievementDialog() override;
+
+    engine::ui::TableView* makeListLayer() override;
+    /// Rows take no taps.
+    void tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* /*cell*/) override {}
+    /// Shows the time left in the day.
+    void setTime();
+    /// The once-a-second refresh of the time left; it stops at the day's end.
+    void update(float dt) override;
+
+    /// The rows shown.
+    [[nodiscard]] static const std::vector<std::unique_ptr<EventPowerDailyMissionData>>& getRows();
 
   protected:
     EventPowerDailyMissionAchievementDialog() = default;
-    std::string getSsbpPath() override { return "ui/ui_menu_mission.ssbp"; }
-    std::string getDataKey() override { return "ui_menu_mission"; }
-    std::string getSsaeName() override { return "anm_dlg_mission_power_daily"; }
-    std::string getMotionName() override { return "dlg_mission_power_daily_achievement"; }
+    std::string getSsbpPath() override { return "ui/ui_menu_mission_daily.ssbp"; }
+    std::string getDataKey() override { return "ui_menu_mission_daily"; }
+    std::string getSsaeName() override { return "anm_dlg_mission_daily_new_achievement"; }
+    std::string getMotionName() override { return "dlg_mission_daily_clear"; }
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
+
+  private:
+    [[nodiscard]] AnimationPlayer* layout() const;
+
+    NumberSpriteCell* _timeCell = nullptr;
+    float _seconds = 0;
 };

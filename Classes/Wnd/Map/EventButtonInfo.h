@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 class AnimationPartSprite;
 class AnimationPlayer;
@@ -88,6 +89,7 @@ class EventButtonInfo
     virtual void setWork(int work) { _work = work; }
 
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
+    void setCallback(Callback callback) { _callback = std::move(callback); }
     /// The hh:mm:ss cell of the remaining time, or null (owned by the button's player).
     [[nodiscard]] NumberSpriteCell* getTimeNumber() const { return _timeNumber; }
     /// The remaining-days text, or null.

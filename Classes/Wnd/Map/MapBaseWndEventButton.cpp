@@ -487,10 +487,13 @@ bool MapBaseWnd::setEventListButton()
                            return;
                        EventListButtonDialog* list = EventListButtonDialog::createWithEventButtonInfoList(&_eventButtons);
                        engine::RefPtr<EventListButtonDialog> keep(list);
-                       openDialogToFront(list, [keep](EResultCode) {
-                           EventButtonInfo* selected = keep ? keep->getSelectEventButtonInfo() : nullptr;
-                           if (selected && selected->getCallback())
-                               selected->getCallback()(nullptr);
+                       openDialogToFront(list, [this, keep](EResultCode) {
+                           const EventButtonInfo* selected = keep ? keep->getSelectEventButtonInfo() : nullptr;
+                           if (!selected || !selected->getCallback())
+                               return;
+                           // The pick's tap, kept by value, runs once the list has gone with its rows.
+                           const EventButtonInfo::Callback tap = selected->getCallback();
+                           CommonUtil::DelayFrame(this, whileAlive([tap] { tap(nullptr); }), 1);
                        });
                    },
                    0);

@@ -457,7 +457,7 @@ void MapWndEvent::reqGetReward(const std::vector<EventGetRewardData>& targets, i
                 return;
             }
             for (const EventGetRewardData& target : targets)
-                if (EventTreasureBagData* bag = findBag(target.eventSubId, target.rewardBoxId, target.index))
+                if (EventTreasureBagData* bag = findBag(target.getEventSubId(), target.getRewardBoxId(), target.getIndex()))
                     bag->setReceivedReward(1);
             AnimationPlayer* open = AnimationPlayer::create(getDataKey());
             if (!open) {

@@ -15,6 +15,7 @@
 #include "Http/HttpInfo.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Map/MapWndFixture.h"
+#include "support/PartTouch.h"
 
 #include "engine/Label.h"
 
@@ -56,7 +57,13 @@ class EventButtonTest : public MapWndTest
                         UiPart("num_time_num_time_event_1", "null"), UiPart("ui_dummy_systemfont", "null"),
                         UiPart("ui_txt_event_end"), UiPart("badge_icon_new"),
                         UiPart("_hit_area", "normal", 0, 0, 100, 60)},
-                       {UiAnime("face")})};
+                       {UiAnime("face")}),
+                // The more list: a column of rows below its anchor, its close button beside it.
+                UiPack("anm_more", {UiPart("more_1", "instance", 0, 0, 0, 0, "more_layout/main")}, {UiAnime("more")}),
+                UiPack("more_layout",
+                       {UiPart("anc_list_item", "null", -78, 500), UiPart("scroll_area", "null", 0, 0, 156, 1000),
+                        UiPart("button_more_close", "button", 250, 600)},
+                       {UiAnime("main")})};
     }
 
     /// The events reach the holder in the reply of "/player/getPlayerEventInfo".
@@ -434,7 +441,7 @@ TEST_F(EventButtonTest, TheFestivalBanShowsItsMessageInsteadOfLeaving)
     EXPECT_TRUE(closeCodes.empty());
 }
 
-TEST_F(EventButtonTest, TheMoreListRunsThePickedButtonsTapAndItsCloseButtonNone)
+TEST_F(EventButtonTest, TheMoreListRunsThePickedButtonsTapOnceAfterItHasGoneAndItsCloseButtonNone)
 {
     me->setUnlockedMapId(2);
     TestMapWnd* map = openTestMap();
@@ -442,21 +449,46 @@ TEST_F(EventButtonTest, TheMoreListRunsThePickedButtonsTapAndItsCloseButtonNone)
     loadEvents({eventJson("ev1", 2, NOW + DAY, 50), eventJson("ev2", 2, NOW + DAY, 40),
                 eventJson("ev3", 2, NOW + DAY, 30), eventJson("map", 1, NOW + DAY, 20)});
     tick();
+    int backTaps = 0;
+    map->addTestEventButton(new EventButtonInfo(EventButtonInfo::RETURN, "", 1, 0, EventButtonInfo::END_DATE_OPEN,
+                                                nullptr, [&backTaps](AnimationPartSprite*) { ++backTaps; }));
     std::vector<EventButtonInfo*> more = ofType(map, EventButtonInfo::EVENT_LIST);
     ASSERT_EQ(more.size(), 1u);
     more.front()->getCallback()(nullptr);
     EventListButtonDialog* list = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (list = front<EventListButtonDialog>(map)) != nullptr; }));
-    ASSERT_EQ(list->getRows().size(), 4u) << "every button but the more button";
+    std::vector<std::string> rows;
+    for (const auto& row : EventListButtonDialog::getRows())
+        rows.push_back(row->getEventId() + ":" + std::to_string(row->getType()));
+    EXPECT_EQ(rows, (std::vector<std::string>{"ev1:4", "ev2:4", "ev3:4", "map:3"}))
+        << "every button but the return and more buttons, in the map's order";
     answer(list, E_RESULT_OK);
+    et::stepFrames(2);
     EXPECT_TRUE(closeCodes.empty()) << "closed without a pick";
+    EXPECT_EQ(backTaps, 0);
 
     more.front()->getCallback()(nullptr);
     ASSERT_TRUE(stepUntil([&] { return (list = front<EventListButtonDialog>(map)) != nullptr; }));
     ASSERT_TRUE(stepUntil([list] { return list->isTapable(); }));
-    list->tableCellTouched(3);
+    engine::RefPtr<EventListButtonDialog> held(list);
+    std::vector<bool> listGoneAtTap;
+    EventButtonInfo* eventMap = byEvent(map, "map");
+    ASSERT_NE(eventMap, nullptr);
+    // The map's own tap of the button, watched: the list must be gone when it runs.
+    const EventButtonInfo::Callback mapTap = eventMap->getCallback();
+    eventMap->setCallback([&, mapTap](AnimationPartSprite* sprite) {
+        listGoneAtTap.push_back(held->getParent() == nullptr);
+        mapTap(sprite);
+    });
+    list->updateListData();
+    et::stepFrames(1);
+    AnimationPlayer* row = list->getDataSourcePlayer(3);
+    ASSERT_NE(row, nullptr);
+    pomutest::tapPart(row, "button_event_event_dummy_1");
     ASSERT_TRUE(stepUntil([this] { return !closeCodes.empty(); }));
     EXPECT_EQ(closeCodes, std::vector<EResultCode>{static_cast<EResultCode>(402)}) << "the event map's button ran";
+    EXPECT_EQ(listGoneAtTap, std::vector<bool>{true}) << "once, after the list has gone";
+    EXPECT_EQ(list->getResultCode(), E_RESULT_OK);
 }
 
 } // namespace
