@@ -140,6 +140,11 @@ struct UnknownLookup {
     const char* dataKey;
     const char* cellMap;
 };
+// Names each case by its lookup (the listed test names stay the same from build to build).
+void PrintTo(const UnknownLookup& lookup, std::ostream* out)
+{
+    *out << '"' << lookup.dataKey << "\" / \"" << lookup.cellMap << '"';
+}
 
 class AnimationResourceManagerLookupTest : public PlayerFixture,
                                            public ::testing::WithParamInterface<UnknownLookup> {};
