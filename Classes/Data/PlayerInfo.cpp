@@ -203,7 +203,8 @@ int PlayerInfo::checkGetGiftResultCode(uint64_t giftboxSeq) const
         return GIFT_RESULT_RECEIVABLE;
     const PlayerData* me = getMyPlayerData();
     const int commodityId = gift->getCommodityId();
-    const int number = gift->getNumber();
+    // Held plus given in 64 bits: a count near the int limit must not wrap into "fits".
+    const int64_t number = gift->getNumber();
     const auto fits = [](bool fit) { return fit ? GIFT_RESULT_RECEIVABLE : GIFT_RESULT_OVER_LIMIT; };
     if (commodityId == COMMODITY_CLOVER)
         return fits((me ? me->getClover() : 0) + number < CLOVER_HOLD_LIMIT);

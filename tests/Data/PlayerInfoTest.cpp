@@ -113,6 +113,8 @@ TEST_F(PlayerInfoTest, EachGiftGetsTheResultTheServerWouldGive)
         {"a friend's gift always fits", 13, 101, 9, later, 22},
         {"4 + 1 clovers", 1, 101, 1, later, 22},
         {"4 + 2 clovers", 1, 101, 2, later, 26},
+        {"4 + the most clovers a count holds", 1, 101, 2147483647, later, 26},
+        {"98 + the most items a count holds", 1, 301, 2147483647, later, 26},
         {"98 + 1 items", 1, 301, 1, later, 22},
         {"98 + 2 items reach 100", 1, 301, 2, later, 26},
         {"an item I do not hold", 1, 403, 99, later, 22},
