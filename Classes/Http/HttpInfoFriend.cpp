@@ -130,7 +130,11 @@ void HttpInfo::reqGetGiftBoxList(const HttpData::Callback& callback)
 {
     enqueue(PROTOCOL_GET_GIFT_BOX_LIST, getProtocolName(PROTOCOL_GET_GIFT_BOX_LIST), "{}", callback, true,
             [](HttpData& data) {
-                GameManager::getInstance()->getPlayerInfo()->setGiftListFromJson(data.getResponseJson(), true);
+                // The list is this reply's own: one the holder refuses is a malformed reply, nothing stored.
+                const rapidjson::Value& reply = data.getResponseJson();
+                if (!GameManager::getInstance()->getPlayerInfo()->setGiftListFromJson(reply, true) &&
+                    JsonUtil::FindMember(reply, "giftList"))
+                    throw HttpException(HttpException::ErrCode::BAD_DATA, "giftList is malformed");
             });
 }
 

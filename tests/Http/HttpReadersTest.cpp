@@ -446,6 +446,15 @@ std::vector<ReaderCase> cases()
           R"({"token":"T2","playerData":{"coin":5},"stageOverTakeList":{"stageId":3}})",
           R"({"token":"T2","eventStatus":1,"eventRewardList":[{"commodityId":801,"paramId":12,"amount":-1}]})",
           R"({"token":"T2","eventRewardList":[{"commodityId":801,"paramId":12,"amount":2147483648}]})"}},
+        {"/giftbox/getGiftBoxList", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetGiftBoxList(d); },
+         R"({"giftList":[{"giftboxSeq":5,"type":1,"sendPlayerId":"","pomuId":0,"mapId":0,"displayName":"","pictureId":0,)"
+         R"("titleId":0,"receiveDate":1,"limitDate":4102412400000,"commodityId":101,"number":3}]})",
+         R"({"giftList":[{"giftboxSeq":5,"type":1,"sendPlayerId":"","pomuId":0,"mapId":0,"displayName":"","pictureId":0,)"
+         R"("titleId":0,"receiveDate":1,"limitDate":4102412400000,"commodityId":101,"number":-1}]})",
+         [] { return !manager()->getPlayerInfo()->getGiftList().empty(); }, nullptr,
+         {R"({"giftList":[{"giftboxSeq":5,"type":1,"sendPlayerId":"","pomuId":0,"mapId":0,"displayName":"","pictureId":0,)"
+          R"("titleId":0,"receiveDate":1,"limitDate":4102412400000,"commodityId":101,"number":2147483648}]})",
+          R"({"giftList":{"giftboxSeq":5}})"}},
         {"/giftbox/getWebChargeGift", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqGetWebChargeGift(d); },
          R"({"ruby":5,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":5}]})",
          R"({"ruby":5,"webChargeGiftList":[{"giftboxSeq":77,"type":1,"commodityId":102,"number":-5}]})",
@@ -617,33 +626,26 @@ TEST_F(HttpReadersTest, ArraysManyRepliesCarryAreReadWhateverTheOperation)
 
 TEST_F(HttpReadersTest, AGiftListWithACountOutOfRangeIsLeftAsItWas)
 {
-    // The gift box list reads its rows strictly, every other reply leniently: neither takes such a count.
-    const std::string strictKeys = R"("type":1,"sendPlayerId":"","pomuId":0,"mapId":0,"displayName":"","pictureId":0,)"
-                                   R"("titleId":0,"receiveDate":1,"limitDate":4102412400000,)";
-    const auto send = [this](const char* path, const std::string& row, const std::string& number) {
-        server.on(path, Reply(R"({"giftList":[{"giftboxSeq":5,"commodityId":101,)" + row + R"("number":)" + number + "}]}"));
+    // Another reply's gift list is read leniently and never takes such a count; the exchange goes on. (The gift
+    // box list's own reply makes it malformed: the table above.)
+    const auto send = [this](const std::string& number) {
+        server.on("/handshake/handshake",
+                  Reply(R"({"giftList":[{"giftboxSeq":5,"commodityId":101,"number":)" + number + "}]}"));
         bool done = false;
-        const HttpData::Callback completion = [&](HttpData*) { done = true; };
-        if (std::string(path) == "/giftbox/getGiftBoxList")
-            http()->reqGetGiftBoxList(completion);
-        else
-            http()->reqHandshake(completion, false, false);
+        http()->reqHandshake([&](HttpData*) { done = true; }, false, false);
         EXPECT_TRUE(stepUntil([&] { return done || http()->isStopped(); }));
         EXPECT_TRUE(done);
     };
     PlayerInfo* gifts = GameManager::getInstance()->getPlayerInfo();
-    for (const char* path : {"/handshake/handshake", "/giftbox/getGiftBoxList"}) {
-        const std::string row = std::string(path) == "/giftbox/getGiftBoxList" ? strictKeys : "";
-        send(path, row, "3");
-        ASSERT_NE(gifts->getGiftboxData(5), nullptr) << path;
-        for (const char* number : {"-1", "2147483648"}) {
-            SCOPED_TRACE(std::string(path) + " " + number);
-            send(path, row, number);
-            ASSERT_NE(gifts->getGiftboxData(5), nullptr);
-            EXPECT_EQ(gifts->getGiftboxData(5)->getNumber(), 3);
-        }
-        gifts->clearGiftboxData();
+    send("3");
+    ASSERT_NE(gifts->getGiftboxData(5), nullptr);
+    for (const char* number : {"-1", "2147483648"}) {
+        SCOPED_TRACE(number);
+        send(number);
+        ASSERT_NE(gifts->getGiftboxData(5), nullptr);
+        EXPECT_EQ(gifts->getGiftboxData(5)->getNumber(), 3);
     }
+    gifts->clearGiftboxData();
 }
 
 TEST_F(HttpReadersTest, PurchaseRecoveryRefillsTheRecoveryLinesAndLetsRefusalsThrough)
