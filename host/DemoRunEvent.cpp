@@ -3,27 +3,27 @@
 
 #include "host/DemoRunLegs.h"
 
+#include "App/BaseScene.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/EventInfo.h"
 #include "Data/EventRewardData.h"
 #include "Data/EventStageInfo.h"
+#include "Data/SugorokuInfo.h"
 #include "Dialog/Event/EventBoostDialog.h"
 #include "Dialog/Event/EventListButtonDialog.h"
 #include "Dialog/Event/MissionEventDialog.h"
 #include "Dialog/Reward/RewardGetListDialog.h"
-#include "Data/SugorokuInfo.h"
 #include "Http/HttpInfo.h"
+#include "Master/EventAreaBoostPomuMast.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SS5Menu.h"
-#include "App/BaseScene.h"
-#include "App/GameManager.h"
-#include "App/PlayerData.h"
-#include "Master/EventAreaBoostPomuMast.h"
-#include "Data/EventInfo.h"
-#include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
+#include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -373,9 +373,10 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 if (!map || !ready(map))
                     break;
                 if (dynamic_cast<MapWndNormal*>(map)) {
-                    say("pomu_host: back on the normal map from the event map in " +
-                        std::to_string(director->getTotalFrames()) + " frames");
-                    return LegStep::DONE;
+                    // The gacha handed back to the normal map itself.
+                    left = nullptr;
+                    step = Step::TO_NORMAL_MAP;
+                    break;
                 }
                 say("open normal map");
                 if (!press(map->getMapPlayer(), "button_normalmap_normalmap_1")) {
