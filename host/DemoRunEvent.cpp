@@ -3,19 +3,27 @@
 
 #include "host/DemoRunLegs.h"
 
+#include "App/BaseScene.h"
+#include "App/GameManager.h"
+#include "App/PlayerData.h"
 #include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
+#include "Data/EventInfo.h"
 #include "Data/EventRewardData.h"
 #include "Data/EventStageInfo.h"
+#include "Data/SugorokuInfo.h"
+#include "Dialog/Event/EventBoostDialog.h"
 #include "Dialog/Event/EventListButtonDialog.h"
 #include "Dialog/Event/MissionEventDialog.h"
 #include "Dialog/Reward/RewardGetListDialog.h"
-#include "Data/SugorokuInfo.h"
 #include "Http/HttpInfo.h"
+#include "Master/EventAreaBoostPomuMast.h"
 #include "UI/BaseDialog.h"
+#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/SS5Menu.h"
 #include "Wnd/BoardGame/SugorokuIndoorMapWnd.h"
+#include "Wnd/Gacha/GachaWnd.h"
 #include "Wnd/Map/EventButtonInfo.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -221,6 +229,51 @@ void scriptEventServer(pomuserver::GameServer& server, const EventSample& sample
     });
 }
 
+namespace {
+
+// Picks, in the boost notice, the first character not owned that a running gacha draws (its pick leaves for the
+// gacha); false, said, without one.
+bool pickBoostForGacha(EventBoostDialog* boost, const std::function<void(const std::string& line)>& say)
+{
+    static const char* const SLOTS[][2] = {
+        {"pomu_main_ungained_1", "button_pmlist_main"},       {"pomu_main_ungained_2", "button_pmlist_main"},
+        {"pomu_main_ungained_3", "button_pmlist_main"},       {"pomu_limited_ungained_1", "button_pmlist_limited"},
+        {"pomu_limited_ungained_2", "button_pmlist_limited"}, {"pomu_limited_ungained_3", "button_pmlist_limited"},
+        {"pomu_limited_ungained_4", "button_pmlist_limited"}, {"pomu_limited_ungained_5", "button_pmlist_limited"},
+        {"pomu_limited_ungained_6", "button_pmlist_limited"}, {"pomu_limited_ungained_7", "button_pmlist_limited"}};
+    AnimationPlayer* main = boost->getMainPlayer();
+    const std::string layoutName = boost->getLayoutName();
+    AnimationPlayer* layout = main && main->spriteOfPart(layoutName) ? main->playerOfPart(layoutName) : nullptr;
+    const auto* rows = EventInfo::getInstance()->GetEventAreaBoostPomuMast(boost->getEventId());
+    if (!rows || !layout) {
+        say("pomu_host: the event boost shows no characters");
+        return false;
+    }
+    std::string shown;
+    for (const auto& row : *rows)
+        if (row)
+            shown += (shown.empty() ? "" : ", ") + std::to_string(row->dispOrder) + ": character " +
+                     std::to_string(row->pomuId) + " x" + std::to_string(row->boostRate);
+    say("event boost: " + shown);
+    for (const auto& row : *rows) {
+        if (!row || row->dispOrder < 1 || row->dispOrder > 10)
+            continue;
+        const char* const* slot = SLOTS[row->dispOrder - 1];
+        const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+        AnimationPartSprite* part = layout->spriteOfPart(slot[0]);
+        if ((me && me->getPlayerPomuData(row->pomuId)) || !part || !part->isVisible())
+            continue; // owned, or not shown
+        AnimationPlayer* player = layout->playerOfPart(slot[0]);
+        say("pick boost character " + std::to_string(row->pomuId));
+        if (press(player, slot[1]))
+            return true;
+    }
+    say("pomu_host: the event boost shows no character to draw");
+    return false;
+}
+
+} // namespace
+
 bool walkEventMap(const std::function<void(const std::string& line)>& print,
                   std::chrono::steady_clock::time_point deadline)
 {
@@ -229,7 +282,7 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             print(line);
     };
     engine::Director* director = engine::Director::getInstance();
-    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, PLAYING, TO_NORMAL_MAP };
+    enum class Step { FETCHING, ON_NORMAL_MAP, TO_EVENT_MAP, PLAYING, BOOSTING, TO_GACHA, BACK_FROM_GACHA, TO_NORMAL_MAP };
     Step step = Step::FETCHING;
     bool fetched = false;
     // The player's event info, as the game refreshes it.
@@ -292,12 +345,45 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 if (!stage.isResultClosed() || !event || !ready(event))
                     break;
                 say("pomu_host: the event map is tappable after the result road");
-                say("open normal map");
-                if (!press(event->getMapPlayer(), "button_normalmap_normalmap_1")) {
-                    say("pomu_host: the event map's normal-map button takes no tap");
+                // The event boost notice from the map's boost button; its pick goes on to the gacha.
+                say("open event boost");
+                if (!press(event->getMapPlayer(), "button_main_event_boost_1")) {
+                    say("pomu_host: the event map's boost button takes no tap");
                     return LegStep::FAILED;
                 }
                 left = event;
+                step = Step::BOOSTING;
+                break;
+            }
+            case Step::BOOSTING:
+                break; // the boost notice is answered below
+            case Step::TO_GACHA: {
+                auto* gacha = sceneName() == "GachaScene" && BaseScene::getRunningBaseScene()
+                                  ? dynamic_cast<GachaWnd*>(BaseScene::getRunningBaseScene()->getWnd())
+                                  : nullptr;
+                if (!gacha || !gacha->isTapable() || gacha->isChangingPage())
+                    break;
+                say("pomu_host: the boost pick opened the gacha at gacha " + std::to_string(gacha->getGachaId()));
+                say("close gacha");
+                gacha->closeIfTapable(E_RESULT_OK);
+                step = Step::BACK_FROM_GACHA;
+                break;
+            }
+            case Step::BACK_FROM_GACHA: {
+                if (!map || !ready(map))
+                    break;
+                if (dynamic_cast<MapWndNormal*>(map)) {
+                    // The gacha handed back to the normal map itself.
+                    left = nullptr;
+                    step = Step::TO_NORMAL_MAP;
+                    break;
+                }
+                say("open normal map");
+                if (!press(map->getMapPlayer(), "button_normalmap_normalmap_1")) {
+                    say("pomu_host: the event map's normal-map button takes no tap");
+                    return LegStep::FAILED;
+                }
+                left = map;
                 step = Step::TO_NORMAL_MAP;
                 break;
             }
@@ -311,10 +397,18 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
             }
             return LegStep::GO_ON;
         },
-        [&stage, &loginBonus](MapBaseWnd* map, BaseDialog* shown) {
+        [&stage, &loginBonus, &step, &say](MapBaseWnd* map, BaseDialog* shown) {
             // The login bonus cards of the first map whose notices run are passed as a player passes them.
             if (loginBonus.step(map))
                 return DialogAnswer::ANSWERED;
+            if (auto* boost = dynamic_cast<EventBoostDialog*>(shown); boost && step == Step::BOOSTING) {
+                if (!answerable(boost))
+                    return DialogAnswer::ANSWERED;
+                if (!pickBoostForGacha(boost, say))
+                    return DialogAnswer::FAILED;
+                step = Step::TO_GACHA;
+                return DialogAnswer::ANSWERED;
+            }
             return stage.answer(map, shown);
         });
 }

@@ -63,7 +63,7 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
     EXPECT_EQ(scenes(),
               (std::vector<std::string>{"SplashScene", "TitleMovieScene", "TitleScene", "LoadingScene",
                                         "DownloadScene", "MapScene", "MapScene", "MainScene", "MapScene",
-                                        "MapScene", "MapScene", "MainScene", "MapScene", "MapScene", "MapScene",
+                                        "GachaScene", "MapScene", "MapScene", "MapScene", "MainScene", "MapScene", "MapScene", "MapScene",
                                         "MapScene", "MapScene", "MapScene", "MapScene", "MapScene", "GachaScene",
                                         "MapScene", "PomuListScene", "MapScene", "MainScene", "MapScene"}));
     // Each shop through its plus button on the map header; one clover refill bought against the server.
@@ -95,7 +95,18 @@ TEST_F(DemoRunTest, StartWalksTheFirstLaunchToTheMapThroughTheResourceDownloadTh
         return line.rfind("pomu_host: the event stage's puzzle ended after ", 0) == 0;
     });
     EXPECT_NE(eventEnded, eventResult) << "played by taps before its result";
-    EXPECT_NE(std::find(eventResult, lines.end(), "open normal map"), lines.end());
+    // Then its boost notice from the map's boost button: the character not owned that a running gacha draws is
+    // picked, and the map leaves for the gacha.
+    const auto boost = std::find(eventResult, lines.end(), "open event boost");
+    ASSERT_NE(boost, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(boost, lines.end()), 5);
+    EXPECT_EQ(std::vector<std::string>(boost, boost + 3),
+              (std::vector<std::string>{"open event boost", "event boost: 1: character 1 x120, 3: character 3 x150",
+                                        "pick boost character 3"}));
+    const auto boostGacha = std::find(boost, lines.end(), "scene GachaScene");
+    ASSERT_NE(boostGacha, lines.end());
+    EXPECT_EQ(*(boostGacha + 1), "pomu_host: the boost pick opened the gacha at gacha 41");
+    EXPECT_NE(std::find(boostGacha, lines.end(), "open normal map"), lines.end());
     // The map's "more" button: the list of its side buttons, the point event picked, its reached reward claimed.
     const auto eventList = std::find(eventResult, lines.end(), "open event button list");
     ASSERT_NE(eventList, lines.end()) << ::testing::PrintToString(lines);

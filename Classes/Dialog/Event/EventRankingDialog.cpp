@@ -11,7 +11,6 @@
 #include "Data/FriendData.h"
 #include "Data/FriendInfo.h"
 #include "Data/NoticeInfo.h"
-#include "Dialog/Map/PresentBaseDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Master/EventCollabPomuMast.h"
@@ -209,11 +208,7 @@ bool EventRankingDialog::init()
     EventManager& events = getEventManager();
     events.addListener(EventName::EVENT_UPDATE_FRIEND, [this](engine::EventCustom*) {
         updateList();
-        // A refused present ends in the friend list's reload: the list takes taps again.
-        if (_presentPending) {
-            _presentPending = false;
-            setTapable(true);
-        }
+        _present.endRequest(this);
     });
     for (const char* name :
          {EventName::EVENT_UPDATE_PICTURE, EventName::EVENT_UPDATE_TITLE_ID, EventName::EVENT_UPDATE_USER_NAME})
@@ -280,7 +275,7 @@ void EventRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engi
         return;
     if (touched == CLOVER_BUTTON) {
         if (isTapable() && !row->getPlayerId().empty())
-            presentClover(row->getPlayerId(), cell->getIdx());
+            _present.send(this, s_rows, row->getPlayerId(), CLOVER_BUTTON);
         return;
     }
     if (touched != PROFILE_BUTTON || row->getPlayerId().empty())
@@ -290,23 +285,6 @@ void EventRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engi
         return;
     }
     openDialogToFrontIfTapable([row] { return ProfileFriendDialog::createWithFriendData(row); }, nullptr);
-}
-
-void EventRankingDialog::presentClover(const std::string& playerId, ssize_t row)
-{
-    setTapable(false);
-    _presentPending = true;
-    std::weak_ptr<bool> alive = getAliveHandle();
-    // Only an accepted present comes here: a refused one shows the client's error and keeps the button.
-    FriendInfo::getInstance()->reqPresentClover(playerId, [this, alive, row] {
-        if (alive.expired())
-            return;
-        _presentPending = false;
-        openDialogToFront(CloverPresentDoneDialog::create(), [this, row](EResultCode) {
-            if (AnimationPlayer* player = getDataSourcePlayer(row))
-                player->enabledButton(CLOVER_BUTTON, false);
-        });
-    });
 }
 
 void EventRankingDialog::getButtonSettings(std::vector<ButtonResult>& settings)

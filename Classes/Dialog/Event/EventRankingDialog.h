@@ -4,6 +4,7 @@
 // and a tap on the picture for the profile. While a guest event runs, one of its guest characters stands at
 // the top. "button_all_foot_search_1" closes with 201 (the map opens the friend window); closes with 1.
 
+#include "Dialog/Friend/FriendCloverPresent.h"
 #include "UI/UiListBaseDialog.h"
 
 #include <memory>
@@ -46,10 +47,9 @@ class EventRankingDialog : public UiListBaseDialog
     void getButtonSettings(std::vector<ButtonResult>& settings) override;
 
   private:
-    void presentClover(const std::string& playerId, ssize_t row);
     void makeGuest();
 
     engine::Label* _friendCount = nullptr;
     std::unique_ptr<FriendData> _guest;
-    bool _presentPending = false;
+    FriendCloverPresent _present;
 };

@@ -8,6 +8,7 @@
 
 #include "Data/FriendData.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,20 @@ class FriendCloverPresent
     /// closes).
     void send(UiListBaseDialog* list, const std::vector<FriendData>& rows, const std::string& playerId,
               const char* cloverButton);
+    /// The same for a list whose rows point at the friend holder's data.
+    void send(UiListBaseDialog* list, const std::vector<const FriendData*>& rows, const std::string& playerId,
+              const char* cloverButton);
     /// The friend list was reloaded: a send that ended without its notice is over, the list takes taps again.
     void endRequest(UiListBaseDialog* list);
     /// Force-disables the button in the shown rows of the player.
-    static void disableRows(UiListBaseDialog* list, const std::vector<FriendData>& rows, const std::string& playerId,
-                            const char* button);
+    static void disableRows(UiListBaseDialog* list, const std::vector<FriendData>& rows,
+                            const std::string& playerId, const char* button);
+    static void disableRows(UiListBaseDialog* list, const std::vector<const FriendData*>& rows,
+                            const std::string& playerId, const char* button);
 
   private:
+    /// Sends the present; `disable` disables the friend's rows once the done notice has closed.
+    void sendThen(UiListBaseDialog* list, const std::string& playerId, const std::function<void()>& disable);
+
     bool _requesting = false;
 };

@@ -406,7 +406,7 @@ AnimationPlayer* MapWndEvent::makeTreasureFlagBox(int key)
         }
         return state;
     };
-    button->stateAnimator = [button](int state, const TreasureButton::Completion& completion) {
+    button->stateAnimator = [this, button](int state, const TreasureButton::Completion& completion) {
         AnimationPlayer* box = button->getPlayer();
         if (!box)
             return;
@@ -417,13 +417,13 @@ AnimationPlayer* MapWndEvent::makeTreasureFlagBox(int key)
             box->setPlayEndCallback([completion](ss::Player*) { completion(); });
         else
             box->setPlayEndCallback(nullptr);
+        // The hit area is a part of the animation just played.
+        makeTreasureTapButton(box, button);
     };
-    makeTreasureTapButton(player, button);
     button->tapHandler = [this, button] {
         openDialogToFront(EventFlagChallengeMissionDialog::createWithEventId(getEventId()),
-                          [this, button](EResultCode code) {
-                              if (code != E_RESULT_OK)
-                                  return;
+                          // The list closes with 1 after claims too: re-animate whatever its code.
+                          [this, button](EResultCode) {
                               button->animateCurrent(nullptr);
                               updateTreasureButton();
                           });

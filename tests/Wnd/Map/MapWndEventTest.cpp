@@ -16,9 +16,11 @@
 #include "Data/NoticeInfo.h"
 #include "Dialog/Banner/BannerPopupDialog.h"
 #include "Dialog/Event/EventFlagChallengeDialog.h"
+#include "Dialog/Event/EventFlagChallengeMissionDialog.h"
 #include "Dialog/Event/EventTreasureBoxDialog.h"
 #include "Dialog/Reward/RewardBagGetListDialog.h"
 #include "Dialog/Reward/RewardBagListDialog.h"
+#include "Dialog/Reward/RewardGetListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/Player/NumberSpriteCell.h"
@@ -56,7 +58,8 @@ constexpr const char* EVENT_TABLES = R"({
     {"eventId":"ev1","eventSubId":2,"rewardBoxId":1001,"index":1,"eventText":"","needPoint":100,"commodityId":100,"paramId":0,"amount":500},
     {"eventId":"ev1","eventSubId":2,"rewardBoxId":1001,"index":2,"eventText":"","needPoint":200,"commodityId":100,"paramId":0,"amount":800},
     {"eventId":"ev1","eventSubId":3,"rewardBoxId":1002,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":3,"amount":1},
-    {"eventId":"ev1","eventSubId":4,"rewardBoxId":0,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":9,"amount":1}]})";
+    {"eventId":"ev1","eventSubId":4,"rewardBoxId":0,"index":1,"eventText":"","needPoint":0,"commodityId":801,"paramId":9,"amount":1},
+    {"eventId":"ev1","eventSubId":5,"rewardBoxId":0,"index":1,"eventText":"Every great flag","needPoint":0,"commodityId":512,"paramId":0,"amount":30}]})";
 
 class EventMapTest : public MapWndTest
 {
@@ -88,7 +91,8 @@ class EventMapTest : public MapWndTest
         using pomutest::UiPart;
         std::vector<UiPart> parts = {UiPart("treasure_1", "null", 100, 300), UiPart("treasurechest_1"),
                                      UiPart("rewardbag_2", "null", 300, 500), UiPart("dummy_rewardbag_2"),
-                                     UiPart("arealock", "null", 375, 900)};
+                                     UiPart("treasurechest_great_flag", "normal", 500, 300, 10, 10),
+                                     UiPart("dummy_treasurechest_great_flag"), UiPart("arealock", "null", 375, 900)};
         for (int stage = 1; stage <= 3; ++stage) {
             parts.emplace_back(commonutil::partName("button_stage_%d", stage), "null", 100.0f * stage, 200);
             parts.emplace_back(commonutil::partName("dummy_button_stage_%d", stage));
@@ -571,6 +575,50 @@ TEST_F(EventMapTest, GreatFlagModeComesWithEveryStageAtThreeStarsAndItsChangeHan
     EXPECT_FALSE(map->isTapable());
     ASSERT_TRUE(stepUntil([&done] { return done; }));
     EXPECT_EQ(map->getGreatFlagSteps(), 0);
+    EXPECT_TRUE(map->isTapable());
+}
+
+TEST_F(EventMapTest, TheGreatFlagBoxShowsItsStateAgainWhenItsMissionListClosesAfterAClaim)
+{
+    using pomutest::UiAnime;
+    using pomutest::UiPack;
+    using pomutest::UiPart;
+    pomutest::writeLenientUiProject(
+        dir.file("ui/ui_area_event_renewal.ssbp"),
+        {UiPack("anm_dlg_flag_chg", {UiPart("dlg_s_flag_chg_mission", "instance", 0, 0, 0, 0, "mission/main")},
+                {UiAnime("dlg_s_flag_chg_mission")}),
+         UiPack("mission",
+                {UiPart("button_common_close2", "button", -200, 400, 100, 60),
+                 UiPart("button_all_get_all", "button", 200, 400, 100, 60), UiPart("anc_list_item", "null", -290, 500),
+                 UiPart("scroll_area", "null", 0, 0, 580, 1000)},
+                {UiAnime("main")})});
+    loadEvents(0, "", NOW + 7 * DAY, false, true);
+    for (int stage : {1001, 1002, 1003})
+        setStars(stage, 4);
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    TreasureButton* box = map->getTreasureButton(0);
+    ASSERT_NE(box, nullptr) << "the great-flag box stands on the map";
+    EXPECT_EQ(shown(map, 0), "ma_treasure_event_flag/ready");
+
+    server.on("/event/getReward", pomuserver::Reply("{}"));
+    tap(box->getPlayer(), "button_hit_area");
+    EventFlagChallengeMissionDialog* list = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (list = front<EventFlagChallengeMissionDialog>(map)) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return list->isTapable(); }));
+    AnimationPlayer* panel = commonutil::nestedPlayer(list->getMainPlayer(), "dlg_s_flag_chg_mission");
+    tap(panel, "button_all_get_all");
+    RewardGetListDialog* got = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (got = front<RewardGetListDialog>(list)) != nullptr; }));
+    EXPECT_TRUE(EventInfo::getInstance()->isAlreadyRewardItem("ev1", 5, 0, 1));
+    answer(got, E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([&] { return list->isTapable(); }));
+    EXPECT_EQ(shown(map, 0), "ma_treasure_event_flag/ready") << "the map is behind the list";
+
+    tap(panel, "button_common_close2");
+    ASSERT_TRUE(stepUntil([&] { return front<EventFlagChallengeMissionDialog>(map) == nullptr; }));
+    et::stepFrames(2);
+    EXPECT_EQ(shown(map, 0), "ma_treasure_event_flag/end") << "every reward taken";
     EXPECT_TRUE(map->isTapable());
 }
 
