@@ -168,10 +168,8 @@ bool walkCraftMap(const std::function<void(const std::string& line)>& print,
             if (!craftButton)
                 break; // the column refreshes once a second
             say("open craft map " + craftButton->getEventId());
-            if (!press(craftButton->getPlayer(), craftButton->getButtonName())) {
-                say("pomu_host: the craft event's side button takes no tap");
+            if (!pressOrSay(craftButton->getPlayer(), craftButton->getButtonName(), "the craft event's side button", say))
                 return LegStep::FAILED;
-            }
             left = map;
             step = Step::TO_CRAFT_MAP;
             break;
@@ -182,10 +180,8 @@ bool walkCraftMap(const std::function<void(const std::string& line)>& print,
                 break;
             say(describeCraftMap(craft));
             say("craft " + std::to_string(craft->getPossibleCraftCnt()));
-            if (!press(craft->getMapPlayer(), "button_craft_craft")) {
-                say("pomu_host: the craft map's craft button takes no tap");
+            if (!pressOrSay(craft->getMapPlayer(), "button_craft_craft", "the craft map's craft button", say))
                 return LegStep::FAILED;
-            }
             left = craft;
             step = Step::CRAFTING;
             break;
@@ -196,10 +192,8 @@ bool walkCraftMap(const std::function<void(const std::string& line)>& print,
                 break;
             say("pomu_host: crafted; " + describeCraftMap(craft));
             say("open normal map");
-            if (!press(craft->getMapPlayer(), "button_normalmap")) {
-                say("pomu_host: the craft map's normal-map button takes no tap");
+            if (!pressOrSay(craft->getMapPlayer(), "button_normalmap", "the craft map's normal-map button", say))
                 return LegStep::FAILED;
-            }
             step = Step::TO_NORMAL_MAP;
             break;
         }

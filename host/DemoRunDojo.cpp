@@ -87,10 +87,8 @@ bool walkDojoMap(const std::function<void(const std::string& line)>& print,
                 return LegStep::GO_ON;
             say(describeDojoMap(dojo));
             say("open normal map");
-            if (!press(dojo->getMapPlayer(), "button_normalmap")) {
-                say("pomu_host: the dojo map's normal-map button takes no tap");
+            if (!pressOrSay(dojo->getMapPlayer(), "button_normalmap", "the dojo map's normal-map button", say))
                 return LegStep::FAILED;
-            }
             left = dojo;
             step = Step::TO_NORMAL_MAP;
         } else if (dynamic_cast<MapWndNormal*>(map) && map != left.get() && ready(map)) {

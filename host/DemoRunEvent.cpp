@@ -315,10 +315,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break; // the column refreshes once a second
                 say("event buttons: " + column);
                 say("open event map " + eventMap->getEventId());
-                if (!press(eventMap->getPlayer(), eventMap->getButtonName())) {
-                    say("pomu_host: the event map's side button takes no tap");
+                if (!pressOrSay(eventMap->getPlayer(), eventMap->getButtonName(), "the event map's side button", say))
                     return LegStep::FAILED;
-                }
                 left = map;
                 step = Step::TO_EVENT_MAP;
                 break;
@@ -347,10 +345,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 say("pomu_host: the event map is tappable after the result road");
                 // The event boost notice from the map's boost button; its pick goes on to the gacha.
                 say("open event boost");
-                if (!press(event->getMapPlayer(), "button_main_event_boost_1")) {
-                    say("pomu_host: the event map's boost button takes no tap");
+                if (!pressOrSay(event->getMapPlayer(), "button_main_event_boost_1", "the event map's boost button", say))
                     return LegStep::FAILED;
-                }
                 left = event;
                 step = Step::BOOSTING;
                 break;
@@ -379,10 +375,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break;
                 }
                 say("open normal map");
-                if (!press(map->getMapPlayer(), "button_normalmap_normalmap_1")) {
-                    say("pomu_host: the event map's normal-map button takes no tap");
+                if (!pressOrSay(map->getMapPlayer(), "button_normalmap_normalmap_1", "the event map's normal-map button", say))
                     return LegStep::FAILED;
-                }
                 left = map;
                 step = Step::TO_NORMAL_MAP;
                 break;
@@ -446,10 +440,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                 if (!boardButton)
                     break; // the column refreshes once a second
                 say("open board-game map " + boardButton->getEventId());
-                if (!press(boardButton->getPlayer(), boardButton->getButtonName())) {
-                    say("pomu_host: the board game's side button takes no tap");
+                if (!pressOrSay(boardButton->getPlayer(), boardButton->getButtonName(), "the board game's side button", say))
                     return LegStep::FAILED;
-                }
                 left = map;
                 step = Step::TO_BOARD;
                 break;
@@ -464,10 +456,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                     std::to_string(SugorokuInfo::getInstance()->getDiceNum()) + ", laps " +
                     std::to_string(data.getSugorokuLap()));
                 say("roll the dice");
-                if (!press(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"), "button_sugoroku_dice")) {
-                    say("pomu_host: the board game's dice button takes no tap");
+                if (!pressOrSay(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"), "button_sugoroku_dice", "the board game's dice button", say))
                     return LegStep::FAILED;
-                }
                 step = Step::ROLLING;
                 break;
             }
@@ -483,10 +473,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                     std::to_string(data.getSugorokuLap()) + ", dice " +
                     std::to_string(SugorokuInfo::getInstance()->getDiceNum()));
                 say("open normal map");
-                if (!press(board->getMapPlayer(), "button_return")) {
-                    say("pomu_host: the board game's return button takes no tap");
+                if (!pressOrSay(board->getMapPlayer(), "button_return", "the board game's return button", say))
                     return LegStep::FAILED;
-                }
                 left = board;
                 step = Step::TO_NORMAL_MAP;
                 break;
@@ -541,10 +529,8 @@ bool walkEventButtonList(const std::function<void(const std::string& line)>& pri
             if (!more)
                 return LegStep::GO_ON; // the column refreshes once a second
             say("open event button list");
-            if (!press(more->getPlayer(), more->getButtonName())) {
-                say("pomu_host: the map's more button takes no tap");
+            if (!pressOrSay(more->getPlayer(), more->getButtonName(), "the map's more button", say))
                 return LegStep::FAILED;
-            }
             step = Step::IN_LIST;
             return LegStep::GO_ON;
         },
@@ -599,10 +585,8 @@ bool walkEventButtonList(const std::function<void(const std::string& line)>& pri
             if (step == Step::IN_MISSIONS) {
                 say(missionRows("event missions: "));
                 say("claim all event missions");
-                if (!press(layout, "button_all_get_all")) {
-                    say("pomu_host: the event missions' claim-all button takes no tap");
+                if (!pressOrSay(layout, "button_all_get_all", "the event missions' claim-all button", say))
                     return DialogAnswer::FAILED;
-                }
                 step = Step::CLAIMED;
                 return DialogAnswer::ANSWERED;
             }

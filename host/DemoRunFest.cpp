@@ -90,10 +90,8 @@ bool walkFestMap(const std::function<void(const std::string& line)>& print,
                 if (!fest)
                     break; // the column refreshes once a second
                 say("open festival map " + fest->getEventId());
-                if (!press(fest->getPlayer(), fest->getButtonName())) {
-                    say("pomu_host: the festival's side button takes no tap");
+                if (!pressOrSay(fest->getPlayer(), fest->getButtonName(), "the festival's side button", say))
                     return LegStep::FAILED;
-                }
                 left = normal;
                 step = Step::TO_FEST_MAP;
                 break;
@@ -108,10 +106,8 @@ bool walkFestMap(const std::function<void(const std::string& line)>& print,
                     ", layout " + fest->getMenuName());
                 const int stageId = term ? term->stageId : 0;
                 say("open festival stage " + std::to_string(stageId));
-                if (!press(fest->getMapPlayer(), "button_fes_stage")) {
-                    say("pomu_host: the festival's stage button takes no tap");
+                if (!pressOrSay(fest->getMapPlayer(), "button_fes_stage", "the festival's stage button", say))
                     return LegStep::FAILED;
-                }
                 stage.begin(stageId);
                 left = fest;
                 step = Step::PLAYING;
@@ -123,10 +119,8 @@ bool walkFestMap(const std::function<void(const std::string& line)>& print,
                     break;
                 say("pomu_host: the festival map is tappable after the result road");
                 say("open normal map");
-                if (!press(fest->getMapPlayer(), "button_normalmap")) {
-                    say("pomu_host: the festival map's normal-map button takes no tap");
+                if (!pressOrSay(fest->getMapPlayer(), "button_normalmap", "the festival map's normal-map button", say))
                     return LegStep::FAILED;
-                }
                 left = fest;
                 step = Step::TO_NORMAL_MAP;
                 break;

@@ -192,10 +192,8 @@ bool walkGiftBox(const std::function<void(const std::string& line)>& print,
             if (!map->isOpened() || !map->isTapable())
                 break;
             print("open gift box");
-            if (!press(map->getFooterPlayer(), "button_all_foot_gift_1")) {
-                print("pomu_host: the map's gift button takes no tap");
+            if (!pressOrSay(map->getFooterPlayer(), "button_all_foot_gift_1", "the map's gift button", print))
                 return false;
-            }
             step = Step::IN_BOX;
             break;
         case Step::IN_BOX:
@@ -203,10 +201,8 @@ bool walkGiftBox(const std::function<void(const std::string& line)>& print,
                 break;
             print(listRows("gift box: "));
             print("receive all");
-            if (!press(box->getPanel(), "button_all_get_all")) {
-                print("pomu_host: the gift box's receive-all button takes no tap");
+            if (!pressOrSay(box->getPanel(), "button_all_get_all", "the gift box's receive-all button", print))
                 return false;
-            }
             step = Step::ASKED;
             break;
         case Step::ASKED:

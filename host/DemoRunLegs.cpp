@@ -78,6 +78,16 @@ bool press(AnimationPlayer* player, const std::string& part)
     return true;
 }
 
+bool pressOrSay(AnimationPlayer* player, const std::string& part, const std::string& what,
+                const std::function<void(const std::string& line)>& say)
+{
+    if (press(player, part))
+        return true;
+    if (say)
+        say("pomu_host: " + what + " takes no tap");
+    return false;
+}
+
 bool answerable(BaseWnd* dialog)
 {
     return dialog && dialog->isTapable() && !dialog->isClosing();

@@ -185,10 +185,8 @@ bool walkAreaMissions(const std::function<void(const std::string& line)>& print,
             print("open area missions of area " + std::to_string(map->getMissionArea()));
             AnimationPlayer* button = map->getMapPlayer() ? map->getMapPlayer()->playerOfPart("anm_missionbutton_button_act_1")
                                                           : nullptr;
-            if (!press(button, "button_mission_dummy")) {
-                print("pomu_host: the map's area mission button takes no tap");
+            if (!pressOrSay(button, "button_mission_dummy", "the map's area mission button", print))
                 return false;
-            }
             step = Step::IN_LIST;
             break;
         }
@@ -197,12 +195,10 @@ bool walkAreaMissions(const std::function<void(const std::string& line)>& print,
                 break;
             print(rowsOf("area missions: "));
             print("claim all area missions");
-            if (!press(missions->getMainPlayer() ? missions->getMainPlayer()->playerOfPart("dlg_mission_map_dlg_map_1")
+            if (!pressOrSay(missions->getMainPlayer() ? missions->getMainPlayer()->playerOfPart("dlg_mission_map_dlg_map_1")
                                                  : nullptr,
-                       "button_all_get_all")) {
-                print("pomu_host: the area missions' claim-all button takes no tap");
+                       "button_all_get_all", "the area missions' claim-all button", print))
                 return false;
-            }
             step = Step::CLAIMED;
             break;
         case Step::CLAIMED:

@@ -210,10 +210,8 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
             auto* ask = childOf<CloverBuyConfirmDialog>(shown.get());
             if (!answerable(ask))
                 break;
-            if (!press(nested(ask, ask->getLayoutName()), "button_common_ok_1")) {
-                say("pomu_host: the refill's confirmation takes no tap");
+            if (!pressOrSay(nested(ask, ask->getLayoutName()), "button_common_ok_1", "the refill's confirmation", say))
                 return false;
-            }
             say("confirm the refill");
             step = Step::BOUGHT;
             break;
