@@ -168,7 +168,8 @@ bool walkCraftMap(const std::function<void(const std::string& line)>& print,
             if (!craftButton)
                 break; // the column refreshes once a second
             say("open craft map " + craftButton->getEventId());
-            if (!pressOrSay(craftButton->getPlayer(), craftButton->getButtonName(), "the craft event's side button", say))
+            if (!pressOrSay(craftButton->getPlayer(), craftButton->getButtonName(),
+                            "the craft event's side button", say))
                 return LegStep::FAILED;
             left = map;
             step = Step::TO_CRAFT_MAP;
@@ -192,7 +193,8 @@ bool walkCraftMap(const std::function<void(const std::string& line)>& print,
                 break;
             say("pomu_host: crafted; " + describeCraftMap(craft));
             say("open normal map");
-            if (!pressOrSay(craft->getMapPlayer(), "button_normalmap", "the craft map's normal-map button", say))
+            if (!pressOrSay(craft->getMapPlayer(), "button_normalmap", "the craft map's normal-map button",
+                            say))
                 return LegStep::FAILED;
             step = Step::TO_NORMAL_MAP;
             break;

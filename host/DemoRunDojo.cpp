@@ -87,7 +87,8 @@ bool walkDojoMap(const std::function<void(const std::string& line)>& print,
                 return LegStep::GO_ON;
             say(describeDojoMap(dojo));
             say("open normal map");
-            if (!pressOrSay(dojo->getMapPlayer(), "button_normalmap", "the dojo map's normal-map button", say))
+            if (!pressOrSay(dojo->getMapPlayer(), "button_normalmap", "the dojo map's normal-map button",
+                            say))
                 return LegStep::FAILED;
             left = dojo;
             step = Step::TO_NORMAL_MAP;

@@ -315,7 +315,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break; // the column refreshes once a second
                 say("event buttons: " + column);
                 say("open event map " + eventMap->getEventId());
-                if (!pressOrSay(eventMap->getPlayer(), eventMap->getButtonName(), "the event map's side button", say))
+                if (!pressOrSay(eventMap->getPlayer(), eventMap->getButtonName(),
+                                "the event map's side button", say))
                     return LegStep::FAILED;
                 left = map;
                 step = Step::TO_EVENT_MAP;
@@ -345,7 +346,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                 say("pomu_host: the event map is tappable after the result road");
                 // The event boost notice from the map's boost button; its pick goes on to the gacha.
                 say("open event boost");
-                if (!pressOrSay(event->getMapPlayer(), "button_main_event_boost_1", "the event map's boost button", say))
+                if (!pressOrSay(event->getMapPlayer(), "button_main_event_boost_1",
+                                "the event map's boost button", say))
                     return LegStep::FAILED;
                 left = event;
                 step = Step::BOOSTING;
@@ -375,7 +377,8 @@ bool walkEventMap(const std::function<void(const std::string& line)>& print,
                     break;
                 }
                 say("open normal map");
-                if (!pressOrSay(map->getMapPlayer(), "button_normalmap_normalmap_1", "the event map's normal-map button", say))
+                if (!pressOrSay(map->getMapPlayer(), "button_normalmap_normalmap_1",
+                                "the event map's normal-map button", say))
                     return LegStep::FAILED;
                 left = map;
                 step = Step::TO_NORMAL_MAP;
@@ -440,7 +443,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                 if (!boardButton)
                     break; // the column refreshes once a second
                 say("open board-game map " + boardButton->getEventId());
-                if (!pressOrSay(boardButton->getPlayer(), boardButton->getButtonName(), "the board game's side button", say))
+                if (!pressOrSay(boardButton->getPlayer(), boardButton->getButtonName(),
+                                "the board game's side button", say))
                     return LegStep::FAILED;
                 left = map;
                 step = Step::TO_BOARD;
@@ -456,7 +460,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                     std::to_string(SugorokuInfo::getInstance()->getDiceNum()) + ", laps " +
                     std::to_string(data.getSugorokuLap()));
                 say("roll the dice");
-                if (!pressOrSay(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"), "button_sugoroku_dice", "the board game's dice button", say))
+                if (!pressOrSay(board->getMapPlayer()->playerOfPart("anm_sugoroku_main_dice"),
+                                "button_sugoroku_dice", "the board game's dice button", say))
                     return LegStep::FAILED;
                 step = Step::ROLLING;
                 break;
@@ -473,7 +478,8 @@ bool walkBoardGameMap(const std::function<void(const std::string& line)>& print,
                     std::to_string(data.getSugorokuLap()) + ", dice " +
                     std::to_string(SugorokuInfo::getInstance()->getDiceNum()));
                 say("open normal map");
-                if (!pressOrSay(board->getMapPlayer(), "button_return", "the board game's return button", say))
+                if (!pressOrSay(board->getMapPlayer(), "button_return", "the board game's return button",
+                                say))
                     return LegStep::FAILED;
                 left = board;
                 step = Step::TO_NORMAL_MAP;

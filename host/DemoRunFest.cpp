@@ -119,7 +119,8 @@ bool walkFestMap(const std::function<void(const std::string& line)>& print,
                     break;
                 say("pomu_host: the festival map is tappable after the result road");
                 say("open normal map");
-                if (!pressOrSay(fest->getMapPlayer(), "button_normalmap", "the festival map's normal-map button", say))
+                if (!pressOrSay(fest->getMapPlayer(), "button_normalmap",
+                                "the festival map's normal-map button", say))
                     return LegStep::FAILED;
                 left = fest;
                 step = Step::TO_NORMAL_MAP;

@@ -201,7 +201,8 @@ bool walkGiftBox(const std::function<void(const std::string& line)>& print,
                 break;
             print(listRows("gift box: "));
             print("receive all");
-            if (!pressOrSay(box->getPanel(), "button_all_get_all", "the gift box's receive-all button", print))
+            if (!pressOrSay(box->getPanel(), "button_all_get_all", "the gift box's receive-all button",
+                            print))
                 return false;
             step = Step::ASKED;
             break;

@@ -65,7 +65,8 @@ template <typename T> T* below(engine::Node* root)
 [[nodiscard]] std::string typeName(const engine::Node& node);
 /// Runs a button part's tap as a finger on it would; false when the part is no button taking taps.
 bool press(AnimationPlayer* player, const std::string& part);
-/// `press`; when the part takes no tap, says that `what` takes none (the reason a walk stops) and answers false.
+/// `press`; when the part takes no tap, says that `what` takes none (the reason a walk stops) and answers
+/// false.
 bool pressOrSay(AnimationPlayer* player, const std::string& part, const std::string& what,
                 const std::function<void(const std::string& line)>& say);
 

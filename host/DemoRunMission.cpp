@@ -195,9 +195,10 @@ bool walkAreaMissions(const std::function<void(const std::string& line)>& print,
                 break;
             print(rowsOf("area missions: "));
             print("claim all area missions");
-            if (!pressOrSay(missions->getMainPlayer() ? missions->getMainPlayer()->playerOfPart("dlg_mission_map_dlg_map_1")
-                                                 : nullptr,
-                       "button_all_get_all", "the area missions' claim-all button", print))
+            if (!pressOrSay(missions->getMainPlayer()
+                                ? missions->getMainPlayer()->playerOfPart("dlg_mission_map_dlg_map_1")
+                                : nullptr,
+                            "button_all_get_all", "the area missions' claim-all button", print))
                 return false;
             step = Step::CLAIMED;
             break;

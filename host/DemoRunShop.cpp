@@ -210,7 +210,8 @@ bool walkShops(const std::function<void(const std::string& line)>& print,
             auto* ask = childOf<CloverBuyConfirmDialog>(shown.get());
             if (!answerable(ask))
                 break;
-            if (!pressOrSay(nested(ask, ask->getLayoutName()), "button_common_ok_1", "the refill's confirmation", say))
+            if (!pressOrSay(nested(ask, ask->getLayoutName()), "button_common_ok_1",
+                            "the refill's confirmation", say))
                 return false;
             say("confirm the refill");
             step = Step::BOUGHT;
