@@ -4,13 +4,9 @@
 #include "Data/RewardData.h"
 #include "Dialog/Event/EventRankingParts.h"
 #include "Dialog/Event/EventRewardRowsSource.h"
-#include "UI/ListLayer.h"
 #include "UI/Player/AnimationPlayer.h"
-#include "UI/ScrollBarView.h"
 
 namespace {
-
-constexpr const char* PANEL = "dlg_itemrank_reward";
 
 std::vector<const RewardData*> s_rows;
 
@@ -44,37 +40,22 @@ const std::vector<const RewardData*>& EventItemRankingRewardGetDialog::getRows()
     return s_rows;
 }
 
-void EventItemRankingRewardGetDialog::getButtonSettings(std::vector<ButtonResult>& settings)
+std::vector<const RewardData*>& EventItemRankingRewardGetDialog::rows()
 {
-    settings.push_back({nullptr, "button_common_close2_1", E_RESULT_OK});
+    return s_rows;
 }
 
-bool EventItemRankingRewardGetDialog::init()
+void EventItemRankingRewardGetDialog::fill(std::vector<const RewardData*>& rows, AnimationPlayer* panel)
 {
-    if (!UiListBaseDialog::init())
-        return false;
-    s_rows.clear();
     const EventInfo* events = EventInfo::getInstance();
     for (const auto& reward : events->getUseItemCntRankingRewardList())
-        s_rows.push_back(reward.get());
+        rows.push_back(reward.get());
     const auto* mine = events->getMyUseItemCntRankingData();
-    if (AnimationPlayer* panel = settingPlayer(PANEL); panel && panel->spriteOfPart("set_itemrank"))
+    if (panel && panel->spriteOfPart("set_itemrank"))
         EventRankingParts::setItemRank(panel->playerOfPart("set_itemrank"), mine ? mine->getRank() : RANK_WITHOUT_ENTRY);
-    if (auto* list = dynamic_cast<ListLayer*>(_list)) {
-        list->updateData();
-        _scrollBar = ScrollBarView::createWithView(list, ScrollBarView::BAR_VERTICAL_TRACK);
-    }
-    return true;
 }
 
-engine::ui::TableView* EventItemRankingRewardGetDialog::makeListLayer()
+_ListDataSource* EventItemRankingRewardGetDialog::makeSource()
 {
-    AnimationPlayer* panel = settingPlayer(PANEL);
-    if (!panel)
-        return nullptr;
-    ListLayer* list =
-        createListLayer(this, new RewardListDataSource(), engine::ui::ScrollView::Direction::VERTICAL, panel);
-    if (list)
-        list->setBounceable(false);
-    return list;
+    return new RewardListDataSource();
 }
