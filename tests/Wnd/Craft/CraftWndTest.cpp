@@ -174,6 +174,35 @@ TEST_F(CraftWndTest, TheCraftsLeftAddEveryLevelsNeedAndOneUntilTheTopLevel)
     }
 }
 
+TEST_F(CraftWndTest, ALevelOrCraftCountsPastWhatTheTablesHoldStillBuildTheMap)
+{
+    struct Case
+    {
+        const char* what;
+        int level;
+        int teamCount;
+        const char* deliverables;
+        int left;
+    };
+    const Case cases[] = {
+        {"my team's counts whose sum passes the int range", 2, 0,
+         R"("craftDeliverablesList":[{"deliverablesLv":1,"craftCount":2147483647},)"
+         R"({"deliverablesLv":2,"craftCount":2147483647}])",
+         2147483647},
+        // Every level's need of the master (150) and one more: no level past the top adds to it.
+        {"a level far past the top", 2147483647, 25, "", 126},
+    };
+    ASSERT_NO_FATAL_FAILURE(startCraft());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptCraftInfo(teamInfo(c.level, c.teamCount, 10, 10, 10, c.deliverables));
+        CraftWnd* map = openCraft();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getShownLeftCount(), c.left);
+        ASSERT_NO_FATAL_FAILURE(closeMap());
+    }
+}
+
 TEST_F(CraftWndTest, ARefusedCraftLeavesTheMapTappableWithTheCountsTheServerHolds)
 {
     ASSERT_NO_FATAL_FAILURE(startCraft());
