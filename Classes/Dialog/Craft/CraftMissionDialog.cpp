@@ -28,6 +28,8 @@
 #include "UI/_ListDataSource.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 using commonutil::partName;
 using craftparts::partPlayer;
@@ -95,12 +97,14 @@ class CraftMissionDataSource : public _ListDataSource
             CommonUtil::changeGiftIcon(gift, row.getRewardCommodityId(), row.getRewardAmount(), row.getRewardParamId());
             gift->animeResume();
         }
-        const int missing = row.getCount() - row.getCurrentCount();
+        // The points come from the server: the difference is taken wide.
+        const int64_t missing = static_cast<int64_t>(row.getCount()) - row.getCurrentCount();
         if (missing > 0)
-            player->setSystemText("ui_systemfont_1",
-                                  CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_CRAFT_POINT_REWARD"),
-                                                         {missing}),
-                                  ROW_TEXT_SIZE, ROW_TEXT_COLOR);
+            player->setSystemText(
+                "ui_systemfont_1",
+                CommonUtil::formatText(getLocalizedString("LS_TEXT_FORMAT_CRAFT_POINT_REWARD"),
+                                       {static_cast<int>(std::min<int64_t>(missing, std::numeric_limits<int>::max()))}),
+                ROW_TEXT_SIZE, ROW_TEXT_COLOR);
         CommonUtil::SetNumberCellRight(partPlayer(player, "num_set_right_num_6digit_1"), row.getCount(), NUMBER_POINTS);
         showState(player, row);
     }

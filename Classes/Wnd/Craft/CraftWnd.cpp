@@ -39,6 +39,8 @@
 #include "engine/Label.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 using commonutil::partName;
 using craftparts::partPlayer;
@@ -402,12 +404,13 @@ void CraftWnd::setCraftInfo()
     const int status = craft->getCraftPlayStatus();
     const int level = craft->getDeliverablesLevel();
     const int count = craft->getTeamCraftCount();
-    int need = 0;
-    for (int k = 1; k <= level; ++k)
+    // The level and the counts come from the server: levels past the top need nothing, and the sum is kept wide.
+    int64_t need = 0;
+    for (int k = 1; k <= std::min(level, CraftInfo::MAX_CRAFT_LEVEL); ++k)
         need += craft->getNeedCraftCntForLevelUp(getEventId(), k);
     if (!craft->isMaxCraftLevel())
         need += 1;
-    _shownLeft = std::max(0, need - count);
+    _shownLeft = static_cast<int>(std::clamp<int64_t>(need - count, 0, std::numeric_limits<int>::max()));
 
     const bool japanese = isLanguage(engine::LanguageType::JAPANESE);
     const char* leftPart = japanese ? "num_set_right_num_4digit_7" : "num_set_right_num_4digit_8";

@@ -14,7 +14,11 @@
 #include "Dialog/Reward/RewardBagGetListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 
+#include "engine/Label.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -115,6 +119,21 @@ TEST_F(CraftMissionDialogTest, RowsOrderClaimableThenUnreachedThenReceivedAndACo
     EXPECT_TRUE(visible(got, "ui_badge_clear"));
     EXPECT_TRUE(visible(got, "ui_mission_img_done"));
     EXPECT_FALSE(visible(got, CraftMissionDialog::CLAIM_BUTTON));
+}
+
+TEST_F(CraftMissionDialogTest, ACounterAtTheBottomOfTheIntRangeStillDrawsItsRows)
+{
+    CraftMissionDialog* missions = openMissions(INT_MIN, INT_MIN, "", "");
+    ASSERT_NE(missions, nullptr);
+    et::stepFrames(1);
+    AnimationPlayer* unreached = row(missions->getListLayer(LIST_20), 0);
+    ASSERT_NE(unreached, nullptr);
+    EXPECT_FALSE(visible(unreached, CraftMissionDialog::CLAIM_BUTTON));
+    AnimationPartSprite* text = unreached->spriteOfPart("ui_systemfont_1");
+    ASSERT_NE(text, nullptr);
+    auto* label = dynamic_cast<engine::Label*>(text->getChildByName("label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "2147483647 more points");
 }
 
 TEST_F(CraftMissionDialogTest, AClaimedRowIsReceivedAndItsRewardNoticeFollows)

@@ -29,6 +29,17 @@ namespace {
 
 using namespace crafttest;
 
+/// A team at a level with its craft count, its own level counts and the crafts left to the next level.
+struct LeftCase
+{
+    const char* what;
+    int level;
+    int teamCount;
+    const char* deliverables;
+    int left;
+    bool complete;
+};
+
 class CraftWndTest : public CraftTest
 {
   protected:
@@ -40,6 +51,12 @@ class CraftWndTest : public CraftTest
     }
     /// The crafts left to the next level as the Japanese look shows them.
     static int leftShown(CraftWnd* map) { return number(mapOf(map), "num_set_right_num_4digit_7"); }
+    /// The map opened on the team of the case, with 10 of each material.
+    CraftWnd* openTeamAt(const LeftCase& c)
+    {
+        scriptCraftInfo(teamInfo(c.level, c.teamCount, 10, 10, 10, c.deliverables));
+        return openCraft();
+    }
     /// The press animation of the running craft on the map player, or null.
     static engine::Node* press(CraftWnd* map) { return mapOf(map)->getChildByTag(CraftWnd::PRESS_TAG); }
 };
@@ -136,16 +153,7 @@ TEST_F(CraftWndTest, MaterialsShowAgainstTheirNeedsAndTheCraftButtonCountsComple
 
 TEST_F(CraftWndTest, TheCraftsLeftAddEveryLevelsNeedAndOneUntilTheTopLevel)
 {
-    struct Case
-    {
-        const char* what;
-        int level;
-        int teamCount;
-        const char* deliverables;
-        int left;
-        bool complete;
-    };
-    const Case cases[] = {
+    const LeftCase cases[] = {
         {"level 2 with needs 10 and 20 and 25 crafted", 2, 25, "", 6, false},
         {"more crafted than needed", 2, 40, "", 0, false},
         {"my team's own count of level 2 wins over the master", 2, 25,
@@ -153,10 +161,9 @@ TEST_F(CraftWndTest, TheCraftsLeftAddEveryLevelsNeedAndOneUntilTheTopLevel)
         {"the top level adds nothing", 5, 140, "", 10, true},
     };
     ASSERT_NO_FATAL_FAILURE(startCraft());
-    for (const Case& c : cases) {
+    for (const LeftCase& c : cases) {
         SCOPED_TRACE(c.what);
-        scriptCraftInfo(teamInfo(c.level, c.teamCount, 10, 10, 10, c.deliverables));
-        CraftWnd* map = openCraft();
+        CraftWnd* map = openTeamAt(c);
         ASSERT_NE(map, nullptr);
         AnimationPlayer* menu = mapOf(map);
         EXPECT_EQ(map->getShownLeftCount(), c.left);
@@ -170,6 +177,26 @@ TEST_F(CraftWndTest, TheCraftsLeftAddEveryLevelsNeedAndOneUntilTheTopLevel)
         EXPECT_EQ(number(menu, "num_set_right_num_5digit_1"), c.teamCount);
         EXPECT_EQ(cellName(menu, "ui_deliverables_dummy_1"), "ui_craft_cr" + std::to_string(c.level));
         EXPECT_EQ(label(menu, "ui_systemfont_name"), "Deliverable " + std::to_string(c.level));
+        ASSERT_NO_FATAL_FAILURE(closeMap());
+    }
+}
+
+TEST_F(CraftWndTest, ALevelOrCraftCountsPastWhatTheTablesHoldStillBuildTheMap)
+{
+    const LeftCase cases[] = {
+        {"my team's counts whose sum passes the int range", 2, 0,
+         R"("craftDeliverablesList":[{"deliverablesLv":1,"craftCount":2147483647},)"
+         R"({"deliverablesLv":2,"craftCount":2147483647}])",
+         2147483647, false},
+        // Every level's need of the master (150) and one more: no level past the top adds to it.
+        {"a level far past the top", 2147483647, 25, "", 126, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(startCraft());
+    for (const LeftCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraftWnd* map = openTeamAt(c);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getShownLeftCount(), c.left);
         ASSERT_NO_FATAL_FAILURE(closeMap());
     }
 }
