@@ -201,6 +201,7 @@ TEST_F(GiftListDialogTest, RefusalsTheClientFindsOpenTheirNoticeWithoutARequest)
         giftJson(3, 1, 1101, 1, NOW + 3 * DAY, R"(,"paramId":11)"),
         giftJson(4, 1, 511, 100, NOW - 1000),
         giftJson(5, 1, 111, 1, NOW + 4 * DAY),
+        giftJson(6, 1, 301, 2147483647, NOW + 5 * DAY),
     });
     ASSERT_NE(list, nullptr);
     struct Case
@@ -214,6 +215,7 @@ TEST_F(GiftListDialogTest, RefusalsTheClientFindsOpenTheirNoticeWithoutARequest)
         {2, isA<GiftFailGetItemDialog>, "an item past 99"},
         {3, isA<GiftFailGetItemDialog>, "a material past 9999"},
         {5, isA<GiftFailGetCloverEndlessDialog>, "unlimited clovers while they run"},
+        {6, isA<GiftFailGetItemDialog>, "an item count at the top of the range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
