@@ -152,7 +152,7 @@ void FestRankingMissionDialog::updateListData(int listNumber)
     EventInfo* events = EventInfo::getInstance();
     const EventData* sub = events->getEventData(_eventId, LIST_EVENT_TYPES[listNumber]);
     // Both lists draw one look: the festival-point list, built last, decides whether unreached rows failed,
-    // also for the rows list 0 draws before it is built.
+    // also for the rows list 0 draws before list 1 is built.
     const EventData* builtLast = events->getEventData(_eventId, LIST_EVENT_TYPES[LIST_COUNT - 1]);
     s_expired = builtLast && builtLast->getEndDate() < GameManager::getInstance()->getRealCurrentTimeInMillisec();
     const int points = sub ? sub->getPoint() : 0;
