@@ -45,19 +45,20 @@ inline std::string festTables(int64_t t, const std::string& missionRewards = "")
 }
 
 /// The festival's "eventList" elements: the festival (kind 11, sub 1), its points (kind 12, sub 2) and the
-/// second point sub-event (kind 13, sub 3) with points and received indexes of each.
+/// second point sub-event (kind 13, sub 3) with points and received indexes of each. All end at `end` (0: the
+/// festival's end), the second point sub-event at `end13` when given.
 inline std::string festEvents(int64_t t, int points12, int points13, const std::string& received12 = "[]",
-                              const std::string& received13 = "[]", int64_t end = 0)
+                              const std::string& received13 = "[]", int64_t end = 0, int64_t end13 = 0)
 {
     const auto n = [](int64_t v) { return std::to_string(v); };
-    const std::string until = n(end ? end : festivalEnd(t));
-    const auto element = [&](int sub, int type, int points, const std::string& received) {
+    const int64_t until = end ? end : festivalEnd(t);
+    const auto element = [&](int sub, int type, int points, const std::string& received, int64_t ends) {
         return R"({"eventId":"fes1","eventSubId":)" + n(sub) + R"(,"type":)" + n(type) + R"(,"startDate":)" +
-               n(t - 2 * DAY) + R"(,"endDate":)" + until + R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":)" +
+               n(t - 2 * DAY) + R"(,"endDate":)" + n(ends) + R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":)" +
                n(points) + R"(,"maxPoint":0,"dispOrder":5,"alreadyGetRewardList":)" + received + "}";
     };
-    return element(1, 11, 0, "[]") + "," + element(2, 12, points12, received12) + "," +
-           element(3, 13, points13, received13);
+    return element(1, 11, 0, "[]", until) + "," + element(2, 12, points12, received12, until) + "," +
+           element(3, 13, points13, received13, end13 ? end13 : until);
 }
 
 /// A festival player of "fesPlayerList" (friend status and deleted flag as given).

@@ -6,7 +6,7 @@
 #include "Data/FriendData.h"
 #include "Dialog/Dojo/DojoRankParts.h"
 #include "Dialog/Profile/ProfileDialog.h"
-#include "Dialog/Profile/ProfileOtherDialog.h"
+#include "Dialog/Profile/ProfileFriendDialog.h"
 #include "UI/ListViewCell.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -102,7 +102,7 @@ void DojoRankingDialog::tableCellTouched(engine::ui::TableView* /*table*/, engin
     const FriendData* summary = findPlayer(playerId);
     if (!summary || summary->getDeleteAccountFlag() != 0)
         return;
-    openDialogToFrontIfTapable([summary] { return ProfileOtherDialog::createWithSimplePlayerData(summary); }, nullptr);
+    openDialogToFrontIfTapable([summary] { return ProfileFriendDialog::createWithFriendData(summary); }, nullptr);
 }
 
 // --- the rows ---

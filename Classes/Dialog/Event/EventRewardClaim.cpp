@@ -78,6 +78,12 @@ std::vector<EventGetRewardData> EventRewardClaim::collectGetAll(const std::vecto
     return picks;
 }
 
+bool EventRewardClaim::isPickOf(const EventGetRewardData& pick, const EventRewardData& row)
+{
+    return pick.getEventSubId() == row.getEventSubId() && pick.getRewardBoxId() == row.getRewardBoxId() &&
+           pick.getIndex() == row.getIndex();
+}
+
 void EventRewardClaim::mergeReward(std::vector<std::unique_ptr<RewardData>>& received, int commodityId, int paramId,
                                    int amount)
 {

@@ -52,6 +52,8 @@ class EventRewardClaim
     [[nodiscard]] static std::vector<EventGetRewardData> collectGetAll(const std::vector<const EventRewardData*>& rows,
                                                                        const MultiGetTest& multiGet,
                                                                        const LimitTest& limit = nullptr);
+    /// Whether a pick names the row: the same sub-event, reward box and index (boxes of one event reuse indexes).
+    [[nodiscard]] static bool isPickOf(const EventGetRewardData& pick, const EventRewardData& row);
     /// Adds a reward to what a claim gave: one entry per commodity and parameter, amounts summed.
     static void mergeReward(std::vector<std::unique_ptr<RewardData>>& received, int commodityId, int paramId,
                             int amount);

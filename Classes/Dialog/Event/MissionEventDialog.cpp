@@ -32,9 +32,8 @@ bool g_eventComplete = false;
 
 bool isJustReceived(const EventRewardData& row)
 {
-    return std::any_of(g_justReceived.begin(), g_justReceived.end(), [&row](const EventGetRewardData& pick) {
-        return pick.getEventSubId() == row.getEventSubId() && pick.getIndex() == row.getIndex();
-    });
+    return std::any_of(g_justReceived.begin(), g_justReceived.end(),
+                       [&row](const EventGetRewardData& pick) { return EventRewardClaim::isPickOf(pick, row); });
 }
 
 bool isReceivedBefore(const EventRewardData& row)
@@ -313,7 +312,7 @@ void MissionEventDialog::receiveReward(const std::vector<EventGetRewardData>& pi
             EventRewardClaim::mergeReward(_received, mast->commodityId, mast->paramId, mast->amount);
         }
         for (auto& row : g_rows)
-            if (row && row->getEventSubId() == pick.getEventSubId() && row->getIndex() == pick.getIndex())
+            if (row && EventRewardClaim::isPickOf(pick, *row))
                 row->setReceivedReward(true);
     }
 }

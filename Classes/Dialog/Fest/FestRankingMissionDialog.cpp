@@ -48,11 +48,6 @@ constexpr int COMMODITY_ITEM_920 = 920;
 constexpr int COMMODITY_MEDAL = 1501;
 constexpr int COMMODITY_PICTURE = 1502;
 
-bool samePick(const EventGetRewardData& a, const EventRewardData& row)
-{
-    return a.eventSubId == row.getEventSubId() && a.rewardBoxId == row.getRewardBoxId() && a.index == row.getIndex();
-}
-
 } // namespace
 
 FestRankingMissionDialog* FestRankingMissionDialog::createWithEventId(const std::string& eventId)
@@ -100,7 +95,7 @@ bool FestRankingMissionDialog::isComplete(int listNumber)
 bool FestRankingMissionDialog::isClaimedWhileOpen(const EventRewardData& row)
 {
     return std::any_of(s_claimedWhileOpen.begin(), s_claimedWhileOpen.end(),
-                       [&row](const EventGetRewardData& pick) { return samePick(pick, row); });
+                       [&row](const EventGetRewardData& pick) { return EventRewardClaim::isPickOf(pick, row); });
 }
 
 ListLayer* FestRankingMissionDialog::getListLayer(int listNumber) const
@@ -156,7 +151,10 @@ void FestRankingMissionDialog::updateListData(int listNumber)
 
     EventInfo* events = EventInfo::getInstance();
     const EventData* sub = events->getEventData(_eventId, LIST_EVENT_TYPES[listNumber]);
-    s_expired = sub && sub->getEndDate() < GameManager::getInstance()->getRealCurrentTimeInMillisec();
+    // Both lists draw one look: the festival-point list, built last, decides whether unreached rows failed,
+    // also for the rows list 0 draws before list 1 is built.
+    const EventData* builtLast = events->getEventData(_eventId, LIST_EVENT_TYPES[LIST_COUNT - 1]);
+    s_expired = builtLast && builtLast->getEndDate() < GameManager::getInstance()->getRealCurrentTimeInMillisec();
     const int points = sub ? sub->getPoint() : 0;
     if (_page && _page->spriteOfPart(POINT_PARTS[listNumber]))
         CommonUtil::SetNumberCellRight(_page->playerOfPart(POINT_PARTS[listNumber]), points, 4);

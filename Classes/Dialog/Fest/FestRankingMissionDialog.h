@@ -55,7 +55,7 @@ class FestRankingMissionDialog : public UiListBaseDialog
     [[nodiscard]] static const EventRewardData* getRow(int listNumber, ssize_t idx);
     /// Whether the list's first row is the completion row.
     [[nodiscard]] static bool isComplete(int listNumber);
-    /// Whether the point sub-event built last has ended.
+    /// Whether the point sub-event built last (the festival points of list 1) has ended; both lists follow it.
     [[nodiscard]] static bool isExpired() { return s_expired; }
     /// Whether the row was claimed since the dialog opened.
     [[nodiscard]] static bool isClaimedWhileOpen(const EventRewardData& row);

@@ -49,6 +49,14 @@ AnimationPlayer* partPlayer(AnimationPlayer* player, const std::string& part)
     return player ? player->playerOfPart(part) : nullptr;
 }
 
+// Whether the rank-up dialog will show a change: a dojo stage changed a rank held before it. A result without a
+// previous rank has no change to animate, so the map shows the new rank and its plays at once.
+bool hasRankUpToShow(const DojoInfo& dojo)
+{
+    const int previous = dojo.getPreDojoLevel();
+    return previous != -1 && previous != dojo.getDojoLevel();
+}
+
 } // namespace
 
 DojoWnd* DojoWnd::createWithCode(ECreateCode code)
@@ -107,7 +115,8 @@ bool DojoWnd::initWithCode(ECreateCode code)
 
     if (_playStatus != DojoInfo::PLAY_STATUS_NONE)
         makeLabels();
-    showRank(dojo->isRankUp() ? dojo->getPreDojoLevel() : dojo->getDojoLevel(), dojo->isRankUp());
+    const bool rankUpPending = hasRankUpToShow(*dojo);
+    showRank(rankUpPending ? dojo->getPreDojoLevel() : dojo->getDojoLevel(), rankUpPending);
     if (const PlayerData* me = GameManager::getInstance()->getMyPlayerData())
         DojoRankParts::setUserIcon(_mapPlayer, me->getPictureId(), me->getPictureIdFlg(), me->getTitleId());
     makeCharacter();
@@ -269,8 +278,7 @@ void DojoWnd::showSeasonResult()
 void DojoWnd::checkRankUp()
 {
     const DojoInfo* dojo = DojoInfo::getInstance();
-    const int previous = dojo->getPreDojoLevel();
-    if (previous == -1 || previous == dojo->getDojoLevel())
+    if (!hasRankUpToShow(*dojo))
         return;
-    openDialogToFront(DojoRankupDialog::createWithDojoLevel(previous, dojo->getDojoLevel()), nullptr);
+    openDialogToFront(DojoRankupDialog::createWithDojoLevel(dojo->getPreDojoLevel(), dojo->getDojoLevel()), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "Dialog/Dojo/PastDojoRankingDialog.h"
 
 #include "Dialog/Profile/ProfileDialog.h"
+#include "Dialog/Profile/ProfileFriendDialog.h"
 #include "Dialog/Profile/ProfileOtherDialog.h"
 #include "UI/ListLayer.h"
 #include "Wnd/Dojo/DojoFixture.h"
@@ -126,35 +127,37 @@ TEST_F(DojoRankingDialogTest, TheFirstRankReadsByLanguageAndTheSeasonLabelsTellT
     EXPECT_EQ(nameOf(row(past, 0)), "name p") << "the previous season's players";
 }
 
-TEST_F(DojoRankingDialogTest, APictureOpensMyProfileOrTheOtherPlayersButNoDeletedPlayers)
+TEST_F(DojoRankingDialogTest, APictureOpensMyProfileOrTheOtherPlayersFriendProfileButNoDeletedPlayers)
 {
-    DojoRankingDialog* dialog = show(DojoRankingDialog::create());
-    ASSERT_NE(dialog, nullptr);
     struct Case
     {
+        bool past;
         ssize_t row;
         const char* opens;
     };
-    for (const Case& c : {Case{1, "mine"}, Case{2, "a"}, Case{3, nullptr}}) {
-        SCOPED_TRACE(c.row);
-        ASSERT_TRUE(stepUntil([dialog] { return dialog->isTapable(); }));
+    const Case cases[] = {{false, 1, "mine"}, {false, 2, "a"}, {false, 3, nullptr}, {true, 0, "p"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.past ? "past " : "running ") + std::to_string(c.row));
+        DojoRankingDialog* dialog =
+            c.past ? show<DojoRankingDialog>(PastDojoRankingDialog::create()) : show(DojoRankingDialog::create());
+        ASSERT_NE(dialog, nullptr);
         pomutest::tapPart(row(dialog, c.row), DojoRankingDialog::PROFILE_BUTTON);
         et::stepFrames(2);
         auto* mine = front<ProfileDialog>(dialog);
-        auto* other = front<ProfileOtherDialog>(dialog);
+        auto* other = front<ProfileFriendDialog>(dialog);
+        EXPECT_EQ(front<ProfileOtherDialog>(dialog), nullptr);
         if (!c.opens) {
             EXPECT_EQ(mine, nullptr);
             EXPECT_EQ(other, nullptr);
-            continue;
-        }
-        if (std::string(c.opens) == "mine") {
+        } else if (std::string(c.opens) == "mine") {
             ASSERT_NE(mine, nullptr);
             answer(mine, E_RESULT_OK);
-            continue;
+        } else {
+            ASSERT_NE(other, nullptr);
+            EXPECT_EQ(other->getProfilePlayerId(), c.opens);
+            answer(other, E_RESULT_OK);
         }
-        ASSERT_NE(other, nullptr);
-        EXPECT_EQ(other->getProfilePlayerId(), c.opens);
-        answer(other, E_RESULT_OK);
+        answer(dialog, E_RESULT_CANCEL);
     }
 }
 

@@ -163,6 +163,40 @@ TEST_F(MissionEventDialogTest, ClaimAllSendsEveryReachedRowAtOnceWithoutAskingAn
     EXPECT_EQ(pomutest::openDialogIn<BaseDialog>(list), nullptr);
 }
 
+TEST_F(MissionEventDialogTest, AClaimMarksOnlyItsOwnBoxsRowWhenAnotherBoxHasTheSameIndex)
+{
+    loadMaster("{" +
+               table("MastEventReward", {rewardRow("ev1", 1, 7, 1, 100, 511, 300, "Box 7"),
+                                         rewardRow("ev1", 1, 8, 1, 120, 511, 40, "Box 8")}) +
+               "}");
+    me()->setCoin(0);
+    MissionEventDialog* list = openList();
+    ASSERT_NE(list, nullptr);
+    const auto rowOfBox = [](int box) {
+        const auto& rows = MissionEventDialog::getRows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->getRewardBoxId() == box)
+                return static_cast<ssize_t>(i);
+        return ssize_t{-1};
+    };
+    tapRow(list, rowOfBox(7), "button_all_get_1");
+    RewardGetDialog* got = waitFor<RewardGetDialog>(list, "the reward notice");
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(targetsSent("/event/getReward"), (std::vector<std::vector<int>>{{1, 7, 1}}));
+    pomutest::answerDialog(got, E_RESULT_OK);
+    EXPECT_TRUE(visible(row(list, rowOfBox(7)), "ui_badge_clear"));
+    AnimationPlayer* other = row(list, rowOfBox(8));
+    EXPECT_TRUE(visible(other, "button_all_get_1")) << "the other box's row is still to claim";
+    EXPECT_FALSE(visible(other, "ui_badge_clear"));
+    EXPECT_FALSE(MissionEventDialog::getRows()[static_cast<size_t>(rowOfBox(8))]->getReceivedReward());
+
+    tap(nested(list->getMainPlayer(), "dlg_mission_event_dlg_mission__1"), "button_all_get_all");
+    RewardGetListDialog* all = waitFor<RewardGetListDialog>(list, "the list of rewards");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(targetsSent("/event/getReward"), (std::vector<std::vector<int>>{{1, 8, 1}}));
+    EXPECT_EQ(me()->getCoin(), 340);
+}
+
 TEST_F(MissionEventDialogTest, WithEveryRewardReceivedTheCompletionRowStandsFirst)
 {
     events({{7, 1}, {7, 2}, {7, 3}, {7, 4}});

@@ -37,13 +37,14 @@ class FestDialogTest : public DialogTestBase
                    festtest::festTables(NOW, missionRewards) + "}");
     }
 
-    /// The festival's records reach the holder in a server reply.
+    /// The festival's records reach the holder in a server reply (ends as festtest::festEvents takes them).
     void sendEvents(int points12, int points13, const std::string& received12 = "[]",
-                    const std::string& received13 = "[]", int64_t end = 0)
+                    const std::string& received13 = "[]", int64_t end = 0, int64_t end13 = 0)
     {
         server.on("/player/getPlayerEventInfo",
                   pomuserver::Reply(R"({"eventList":[)" +
-                                    festtest::festEvents(NOW, points12, points13, received12, received13, end) + "]}"));
+                                    festtest::festEvents(NOW, points12, points13, received12, received13, end, end13) +
+                                    "]}"));
         bool done = false;
         http()->reqGetPlayerEventInfo([&done](HttpData*) { done = true; });
         ASSERT_TRUE(stepUntil([&done] { return done; }));

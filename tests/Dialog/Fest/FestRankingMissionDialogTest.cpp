@@ -239,5 +239,30 @@ TEST_F(FestRankingMissionDialogTest, OnceThePointSubEventsHaveEndedUnreachedRows
     EXPECT_TRUE(visible(row(dialog, 1, 0), "button_all_get_1"));
 }
 
+TEST_F(FestRankingMissionDialogTest, BothListsTakeTheFailedLookFromTheFestivalPointListWhenTheirEndsDiffer)
+{
+    struct Case
+    {
+        const char* what;
+        int64_t end12;
+        int64_t end13;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"only list 0's sub-event has ended", NOW + festtest::DAY, NOW - festtest::MINUTE, false},
+        {"only the festival points have ended", NOW - festtest::MINUTE, NOW + festtest::DAY, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sendEvents(500, 120, "[]", "[]", c.end12, c.end13);
+        auto* dialog = openMissions();
+        EXPECT_EQ(FestRankingMissionDialog::isExpired(), c.failed);
+        EXPECT_EQ(visible(row(dialog, 0, 1), "ui_mission_img_failed"), c.failed) << "list 0, drawn first";
+        EXPECT_EQ(visible(row(dialog, 1, 2), "ui_mission_img_failed"), c.failed);
+        EXPECT_FALSE(visible(row(dialog, 0, 0), "ui_mission_img_failed")) << "reached rows stay claimable";
+        pomutest::answerDialog(dialog, E_RESULT_CANCEL);
+    }
+}
+
 } // namespace
 } // namespace dialogtest

@@ -192,6 +192,53 @@ TEST_F(DojoWndTest, AfterADojoStageThatRaisedTheRankTheMapShowsTheOldRankUntilTh
     EXPECT_EQ(rewardShown(menu), 0) << "rank 7 has no reward row";
 }
 
+TEST_F(DojoWndTest, AfterADojoStageThatNamedNoPreviousRankTheMapShowsTheNewRankAndItsPlaysAtOnce)
+{
+    struct Case
+    {
+        const char* reply;
+        int rank;
+        int steps;
+    };
+    const Case cases[] = {
+        {R"({"nowDojoLevel":1,"dojoLevelStepCount":1})", 1, 1},
+        {R"({"preDojoLevel":-1,"nowDojoLevel":3,"dojoLevelStepCount":2})", 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        ASSERT_NO_FATAL_FAILURE(startDojo());
+        ASSERT_NO_FATAL_FAILURE(replyDojoInfo(R"({"dojoLevel":-1})"));
+        ASSERT_NO_FATAL_FAILURE(replyStageResult(c.reply));
+        DojoWnd* map = openDojo(110);
+        ASSERT_NE(map, nullptr);
+        const auto showsNewRank = [&c](DojoWnd* shown) {
+            AnimationPlayer* menu = shown->getMapPlayer();
+            EXPECT_EQ(rankShown(menu), c.rank);
+            EXPECT_EQ(playsShown(menu), playsOf(c.rank + 1) - c.steps);
+            EXPECT_EQ(rewardShown(menu), (c.rank + 1) * 100);
+        };
+        showsNewRank(map);
+
+        ResultDialog* result = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (result = shown<ResultDialog>()) != nullptr; }));
+        answer(result, ResultDialog::RESULT_CLOSE);
+        et::stepFrames(10);
+        EXPECT_EQ(front<DojoRankupDialog>(map), nullptr) << "no change to animate";
+        showsNewRank(map);
+
+        // The map scene builds the map again: still the new rank.
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+        map = openDojo();
+        ASSERT_NE(map, nullptr);
+        showsNewRank(map);
+        map->removeFromParent();
+        wnd = nullptr;
+        ASSERT_TRUE(stepUntilIdle());
+    }
+}
+
 TEST_F(DojoWndTest, ARankUpEventWithoutAKnownChangedRankOpensNothing)
 {
     ASSERT_NO_FATAL_FAILURE(startDojo());
