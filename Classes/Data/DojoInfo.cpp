@@ -124,6 +124,11 @@ bool DojoInfo::isRankUp() const
     return _preDojoLevel != _dojoLevel;
 }
 
+bool DojoInfo::hasRankUpToShow() const
+{
+    return _preDojoLevel != -1 && _preDojoLevel != getDojoLevel();
+}
+
 void DojoInfo::clearDojoRankingData()
 {
     _players.clear();

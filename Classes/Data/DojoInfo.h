@@ -83,6 +83,9 @@ class DojoInfo
     [[nodiscard]] int getNextLevelStepCount(int dojoLevel) const;
     /// My rank changed since the rank compared with (not the first rank 0 of a new player).
     [[nodiscard]] bool isRankUp() const;
+    /// Whether the rank-up dialog has a change to show: a rank held before the dojo stage changed. A result without
+    /// a previous rank has none, so the map shows the new rank at once.
+    [[nodiscard]] bool hasRankUpToShow() const;
 
     void clearDojoRankingData();
     void clearPreDojoRankingData();

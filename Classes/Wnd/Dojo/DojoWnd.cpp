@@ -49,14 +49,6 @@ AnimationPlayer* partPlayer(AnimationPlayer* player, const std::string& part)
     return player ? player->playerOfPart(part) : nullptr;
 }
 
-// Whether the rank-up dialog will show a change: a dojo stage changed a rank held before it. A result without a
-// previous rank has no change to animate, so the map shows the new rank and its plays at once.
-bool hasRankUpToShow(const DojoInfo& dojo)
-{
-    const int previous = dojo.getPreDojoLevel();
-    return previous != -1 && previous != dojo.getDojoLevel();
-}
-
 } // namespace
 
 DojoWnd* DojoWnd::createWithCode(ECreateCode code)
@@ -115,7 +107,7 @@ bool DojoWnd::initWithCode(ECreateCode code)
 
     if (_playStatus != DojoInfo::PLAY_STATUS_NONE)
         makeLabels();
-    const bool rankUpPending = hasRankUpToShow(*dojo);
+    const bool rankUpPending = dojo->hasRankUpToShow();
     showRank(rankUpPending ? dojo->getPreDojoLevel() : dojo->getDojoLevel(), rankUpPending);
     if (const PlayerData* me = GameManager::getInstance()->getMyPlayerData())
         DojoRankParts::setUserIcon(_mapPlayer, me->getPictureId(), me->getPictureIdFlg(), me->getTitleId());
@@ -278,7 +270,7 @@ void DojoWnd::showSeasonResult()
 void DojoWnd::checkRankUp()
 {
     const DojoInfo* dojo = DojoInfo::getInstance();
-    if (!hasRankUpToShow(*dojo))
+    if (!dojo->hasRankUpToShow())
         return;
     openDialogToFront(DojoRankupDialog::createWithDojoLevel(dojo->getPreDojoLevel(), dojo->getDojoLevel()), nullptr);
 }

@@ -210,7 +210,8 @@ void MapBaseWnd::dispResultDialog(ECreateCode code)
                 audio->changeBgm(BGM_CRAFT, true);
                 return;
             case MapInfo::DOJO:
-                if (!DojoInfo::getInstance()->isRankUp())
+                // The rank-up dialog starts the music itself when it shows.
+                if (!DojoInfo::getInstance()->hasRankUpToShow())
                     audio->changeBgm(BGM_DOJO, true);
                 return;
             case MapInfo::SUGOROKU:

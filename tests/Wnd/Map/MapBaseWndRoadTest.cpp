@@ -446,22 +446,24 @@ TEST_F(MapRoadTest, TheMapsMusicComesBackAfterAPlayByMapKindSoonerAfterAFailedSt
         MapInfo::EMapType kind;
         int code;
         std::string eventId;
-        bool rankUp;
+        int preRank; // the dojo rank before the play, -1 for none
+        int rank; // -1 for none
         std::vector<std::string> music;
     };
     const std::string map = "sound/music/01_map.ogg";
     const Case cases[] = {
-        {"normal map", NORMAL, 101, "", false, {map}},
-        {"a failed stage", NORMAL, 103, "", false, {map}},
-        {"dinner map", MapInfo::DINNER, 104, "", false, {map}},
-        {"craft map", MapInfo::CRAFT, 101, "", false, {"sound/music/06_craft.ogg"}},
-        {"dojo map", MapInfo::DOJO, 101, "", false, {"sound/music/05_dojo.ogg"}},
-        {"dojo rank up", MapInfo::DOJO, 101, "", true, {}},
-        {"board game", MapInfo::SUGOROKU, 105, "", false, {"sound/music/08_sugoroku.ogg"}},
-        {"festival", MapInfo::FEST, 103, "", false, {"sound/music/07_fes.ogg"}},
-        {"event without music", MapInfo::EVENT, 101, "ev1", false, {map}},
-        {"event of one piece", MapInfo::EVENT, 101, "ev366", false, {"sound/music/12_area.ogg"}},
-        {"event of two parts", MapInfo::EVENT, 103, "ev333", false,
+        {"normal map", NORMAL, 101, "", -1, -1, {map}},
+        {"a failed stage", NORMAL, 103, "", -1, -1, {map}},
+        {"dinner map", MapInfo::DINNER, 104, "", -1, -1, {map}},
+        {"craft map", MapInfo::CRAFT, 101, "", -1, -1, {"sound/music/06_craft.ogg"}},
+        {"dojo map", MapInfo::DOJO, 101, "", -1, -1, {"sound/music/05_dojo.ogg"}},
+        {"dojo rank up", MapInfo::DOJO, 101, "", 2, -1, {}},
+        {"dojo's first rank, none before", MapInfo::DOJO, 101, "", -1, 1, {"sound/music/05_dojo.ogg"}},
+        {"board game", MapInfo::SUGOROKU, 105, "", -1, -1, {"sound/music/08_sugoroku.ogg"}},
+        {"festival", MapInfo::FEST, 103, "", -1, -1, {"sound/music/07_fes.ogg"}},
+        {"event without music", MapInfo::EVENT, 101, "ev1", -1, -1, {map}},
+        {"event of one piece", MapInfo::EVENT, 101, "ev366", -1, -1, {"sound/music/12_area.ogg"}},
+        {"event of two parts", MapInfo::EVENT, 103, "ev333", -1, -1,
          {"sound/music/10_area.ogg", "sound/music/10_area_loop.ogg"}},
     };
     for (const Case& c : cases) {
@@ -469,7 +471,8 @@ TEST_F(MapRoadTest, TheMapsMusicComesBackAfterAPlayByMapKindSoonerAfterAFailedSt
         clearStages(3);
         manager->getGameData()->setLastEventId(c.eventId);
         manager->getGameData()->setLastStageId(c.kind, 3);
-        DojoInfo::getInstance()->setPreDojoLevel(c.rankUp ? 2 : -1);
+        DojoInfo::getInstance()->setPreDojoLevel(c.preRank);
+        DojoInfo::getInstance()->setDojoLevel(c.rank);
         // The puzzle's music has ended.
         AudioManager::getInstance()->stopMusic();
         RoadMapWnd* map = openRoad(c.code, c.kind);
@@ -488,6 +491,7 @@ TEST_F(MapRoadTest, TheMapsMusicComesBackAfterAPlayByMapKindSoonerAfterAFailedSt
         ASSERT_TRUE(stepUntilIdle());
     }
     DojoInfo::getInstance()->setPreDojoLevel(-1);
+    DojoInfo::getInstance()->setDojoLevel(-1);
 }
 
 TEST_F(MapRoadTest, BackFromAFestivalWhoseTermEndedTheMapSaysSoAndIsTappableWhenItCloses)
