@@ -94,8 +94,12 @@ bool parse(int argc, char** argv, Options& out, std::string& why)
     }
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg != "--writable" && arg != "--resources" && arg != "--frame-size" && arg != "--timeout") {
+            why = arg.rfind("-", 0) == 0 ? "unknown option \"" + arg + "\"" : "\"" + arg + "\" is not an option";
+            return false;
+        }
         if (i + 1 >= argc) {
-            why = "\"" + arg + "\" " + (arg.rfind("--", 0) == 0 ? "needs a value" : "is not an option");
+            why = "\"" + arg + "\" needs a value";
             return false;
         }
         const std::string value = argv[++i];
@@ -118,18 +122,28 @@ bool parse(int argc, char** argv, Options& out, std::string& why)
                 return false;
             }
             out.timeoutSeconds = static_cast<int>(seconds);
-        } else {
-            why = "unknown option \"" + arg + "\"";
-            return false;
         }
     }
     return true;
+}
+
+void printUsage(std::FILE* to)
+{
+    std::fprintf(to, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] [--timeout SECONDS]\n"
+                     "       pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
+                     "[--resources DIR]\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            printUsage(stdout);
+            return 0;
+        }
+    }
     if (argc >= 2 && std::strcmp(argv[1], "play") == 0) {
         RunDirectory writable("");
         if (writable.path().empty()) {
@@ -143,10 +157,7 @@ int main(int argc, char** argv)
     std::string why;
     if (!parse(argc, argv, options, why)) {
         std::fprintf(stderr, "pomu_host: %s\n", why.c_str());
-        std::fprintf(stderr, "usage: pomu_host [start] [--frame-size WxH] [--writable DIR] [--resources DIR] "
-                             "[--timeout SECONDS]\n"
-                             "       pomu_host play [--stage ID] [--seed N] [--board] [--skills] [--window] [--verbose] "
-                             "[--resources DIR]\n");
+        printUsage(stderr);
         return 2;
     }
     RunDirectory writable(options.writablePath);
