@@ -464,6 +464,31 @@ TEST_F(GiftListDialogTest, AFriendsCloverIsAnsweredWithOneUnlessTheFriendGotOneT
     }
 }
 
+TEST_F(GiftListDialogTest, AReturnCloverRefusedForAChangedFriendListTellsSoAndOpensNoDoneNotice)
+{
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    server.on("/friend/presentClover", pomuserver::Reply("{}", FriendInfo::RESULT_CODE_FRIEND_LIST_UPDATED));
+    GiftListDialog* list = openBox({giftJson(1, 12, 101, 1, NOW + DAY)});
+    ASSERT_NE(list, nullptr);
+    tap(row(list, 0), "button_all_get_1");
+    GiftGetPresentDialog* present = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (present = shown<GiftGetPresentDialog>(list)) != nullptr; }, "received"));
+    settle(present);
+    const size_t reloads = server.requestCount("/friend/friendList");
+    tap(nested(present->getMainPlayer(), "dlg_giftlist_getsend"), "button_all_send_1");
+    ASSERT_TRUE(waitFor([&] { return !messageShown().empty(); }, "the friend-list message"));
+    EXPECT_EQ(messageShown(), "LS_MSG_UPDATED_FRIEND_LIST");
+    EXPECT_EQ(shown<CloverReplyDoneDialog>(list), nullptr);
+    EXPECT_TRUE(FriendInfo::getInstance()->checkPresentClover("f1")) << "no present recorded";
+    EXPECT_TRUE(closeErrorDialog());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/friend/friendList") == reloads + 1 && stepUntilIdle(); },
+                        "the friends reloaded"));
+    et::stepFrames(2);
+    EXPECT_EQ(shown<CloverReplyDoneDialog>(list), nullptr);
+    EXPECT_TRUE(visible(list->getPanel(), "ui_txt_giftbox_empty")) << "the received gift left the list";
+    EXPECT_TRUE(list->isTapable());
+}
+
 TEST_F(GiftListDialogTest, ReceiveAllLeavesOutTheGiftsReceivedAloneAnswersEachSenderOnceAndFetchesTheBoxAgain)
 {
     // The claim-all receives what it asked for; three presents of one friend among them.
