@@ -371,6 +371,12 @@ public:
     [[nodiscard]] static std::string getGreeAdsUrl(bool rowFlag);
     /// The offerwall page of my player; empty when the host is not set.
     [[nodiscard]] static std::string getSkyflagUrl();
+    /// Whether an address lies on a host of the form "https://name[:port]": that host, then the end, a path or
+    /// a query.
+    [[nodiscard]] static bool isUrlOnHost(const std::string& url, const std::string& host);
+    /// Whether an address lies on one of the game's own web hosts of the settings: the help centre, the
+    /// game's site, the web store and the real-goods pages (production and staging).
+    [[nodiscard]] static bool isOwnWebHostUrl(const std::string& url);
     /// Opens the help centre of the base URL with my account and device in the outside browser; only a
     /// base URL over HTTPS on the configured help host opens.
     static void openBrightmoorHelpCenter(const std::string& baseUrl);

@@ -40,14 +40,6 @@ bool isHttpsHost(const std::string& host)
     return true;
 }
 
-// Whether a URL lies on a host setting: the host itself, then a path or a query.
-bool isOnHost(const std::string& url, const std::string& host)
-{
-    if (!isHttpsHost(host) || url.compare(0, host.size(), host) != 0)
-        return false;
-    return url.size() == host.size() || url[host.size()] == '/' || url[host.size()] == '?';
-}
-
 const char* languageParameter()
 {
     switch (LocalizedManager::getInstance()->getCurrentLanguage()) {
@@ -66,6 +58,26 @@ const std::string& myPlayerId()
 }
 
 } // namespace
+
+bool CommonUtil::isUrlOnHost(const std::string& url, const std::string& host)
+{
+    if (!isHttpsHost(host) || url.compare(0, host.size(), host) != 0)
+        return false;
+    return url.size() == host.size() || url[host.size()] == '/' || url[host.size()] == '?';
+}
+
+bool CommonUtil::isOwnWebHostUrl(const std::string& url)
+{
+    const PlatformSettings& settings = PlatformSettings::getInstance();
+    // The outside services' pages (reward ads, offerwall) are not ours.
+    for (const std::string* host : {&settings.helpCenterHost, &settings.gameSiteHost, &settings.webStoreHost,
+                                    &settings.webStoreStagingHost, &settings.realGoodsHost,
+                                    &settings.realGoodsStagingHost}) {
+        if (isUrlOnHost(url, *host))
+            return true;
+    }
+    return false;
+}
 
 std::string CommonUtil::urlEncode(const std::string& text)
 {
@@ -178,7 +190,7 @@ void CommonUtil::openBrightmoorHelpCenter(const std::string& baseUrl)
 {
     // The address carries the account's key, by which the help host knows the account: it goes to that
     // host alone, over HTTPS.
-    if (!isOnHost(baseUrl, PlatformSettings::getInstance().helpCenterHost))
+    if (!isUrlOnHost(baseUrl, PlatformSettings::getInstance().helpCenterHost))
         return;
     const std::string userKey = GameManager::loadUserKeyForce();
     const std::string osVersion = CommonPlatform::getOSVersionName();

@@ -602,7 +602,13 @@ void FriendInfo::reqPresentCloverAsReply(const std::string& playerId, const Send
 {
     HttpInfo::getInstance()->reqPresentClover(
         [this, playerId, callback](HttpData* data) {
-            if (data && data->systemResultCode == 0)
+            const int code = data ? data->systemResultCode : 0;
+            // A refused answer must not read as sent: the friend-list message takes its completion's place.
+            if (code == RESULT_CODE_FRIEND_LIST_UPDATED && callback) {
+                showSendErrorDialog(getLocalizedString("LS_TEXT_PRESENT_CLOVER"));
+                return;
+            }
+            if (data && code == 0)
                 addPlayerToPlayerSend(playerId, PlayerToPlayerSendData::SEND_TYPE_PRESENT_CLOVER, 0);
             if (callback)
                 callback();

@@ -182,8 +182,8 @@ class FriendInfo
     void reqRequestClover(const std::string& playerId, const SendCallback& callback);
     /// Gives the player a clover, with the loading overlay; the same rule as reqRequestClover.
     void reqPresentClover(const std::string& playerId, const SendCallback& callback);
-    /// Gives a clover in answer to a gift; recorded only on result 0; the completion (may be empty) always
-    /// runs.
+    /// Gives a clover in answer to a gift; recorded only on result 0. On 50007 a send with a completion
+    /// opens the shared send error dialog in place of it; one without (the claim-all's) stays silent.
     void reqPresentCloverAsReply(const std::string& playerId, const SendCallback& callback, bool showLoading);
     /// Gives every friend a clover (the rewarded-video flow); the same rule as reqRequestClover.
     void reqPresentCloverAll(int movieStatus, const SendCallback& callback);

@@ -493,10 +493,12 @@ void HttpInfo::runSharedReaders(const HttpData& data)
     manager->getNoticeInfo()->setBadgeCountFromJson(reply);
     manager->getNoticeInfo()->setKotobukiShopDataFromJson(reply);
     // The gift box list reads its own rows strictly; every other reply that carries gifts leniently, but
-    // the gift receipts, whose received gifts the box must keep until they are shown.
+    // the gift receipts, whose received gifts the box must keep until they are shown. A box replaced so
+    // tells an open gift list, whose rows read the records just dropped.
     if (data.protocolId != PROTOCOL_GET_GIFT_BOX_LIST && data.protocolId != PROTOCOL_GET_GIFT &&
-        data.protocolId != PROTOCOL_GET_WEB_CHARGE_GIFT)
-        manager->getPlayerInfo()->setGiftListFromJson(reply, false);
+        data.protocolId != PROTOCOL_GET_WEB_CHARGE_GIFT &&
+        manager->getPlayerInfo()->setGiftListFromJson(reply, false))
+        EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX);
     manager->getFriendInfo()->SetPlayerToPlayerSendFromJson(reply);
     receiveMissionProgress(reply);
     // The arrays many replies carry. A malformed one leaves its holder as it was and does not fail the

@@ -248,6 +248,8 @@ TEST_F(FriendInfoTest, ASendRefusedForAChangedFriendListRecordsNothingAndReloads
          "LS_TEXT_PRESENT_CLOVER"},
         {[&] { friends->reqPresentCloverAll(0, [&done] { ++done; }); }, "/tapjoy/cloverAllPresent",
          "LS_TEXT_PRESENT_CLOVER"},
+        {[&] { friends->reqPresentCloverAsReply("p4", [&done] { ++done; }, true); }, "/friend/presentClover",
+         "LS_TEXT_PRESENT_CLOVER"},
         {[&] { friends->reqRequestMapUnlock("p4", 2, [&done] { ++done; }); }, "/friend/requestMapUnlock",
          "LS_TEXT_REQUEST_LIST"},
     };
@@ -274,13 +276,13 @@ TEST_F(FriendInfoTest, ASendRefusedForAChangedFriendListRecordsNothingAndReloads
 
 TEST_F(FriendInfoTest, ACloverGivenInAnswerIsRecordedOnlyOnSuccess)
 {
-    int done = 0;
-    friends->reqPresentCloverAsReply(
-        "p2", [&done] { ++done; }, false);
+    // The claim-all's answers go without a completion: a refused one is only not recorded.
+    runScene();
+    friends->reqPresentCloverAsReply("p2", nullptr, false);
     EXPECT_FALSE(lastQueued("/friend/presentClover")->showLoading);
     ASSERT_TRUE(answer("/friend/presentClover", FriendInfo::RESULT_CODE_FRIEND_LIST_UPDATED));
     EXPECT_TRUE(friends->checkPresentClover("p2"));
-    EXPECT_EQ(done, 1) << "no refusal dialog here: the completion always runs";
+    EXPECT_EQ(BaseDialog::getDialogLayer()->getChildByName(CommonDialog::NODE_NAME), nullptr);
 
     friends->reqPresentCloverAsReply("p2", nullptr, true);
     EXPECT_TRUE(lastQueued("/friend/presentClover")->showLoading);

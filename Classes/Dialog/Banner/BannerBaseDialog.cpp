@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/CommonUtil.h"
+#include "Core/LoadUserKeyError.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/UserDefaultKey.h"
 #include "Data/BannerData.h"
@@ -78,6 +79,21 @@ bool beginsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
+/// The account's key for a link. It is the account's credential, so only an HTTPS link to a host of ours
+/// (the game server's or a web host of the settings) gets it; any other link, or a key that cannot be read,
+/// gets an empty text.
+std::string userKeyFor(const std::string& url)
+{
+    const std::string serverHost = hostOf(GameInfo::getServerUrl());
+    if (!CommonUtil::isOwnWebHostUrl(url) && !CommonUtil::isUrlOnHost(url, "https://" + serverHost))
+        return "";
+    try {
+        return GameManager::loadUserKey();
+    } catch (const LoadUserKeyError&) {
+        return "";
+    }
+}
+
 /// The news index rows: 600 x 150 banner pictures, administrator messages with the common picture.
 class BannerListDataSource : public _ListDataSource
 {
@@ -147,7 +163,7 @@ void BannerBaseDialog::replaceUrlTag(std::string& url)
 {
     GameManager* manager = GameManager::getInstance();
     replaceFirst(url, "{PLAYERID}", manager->getMyPlayerId());
-    replaceFirst(url, "{USERKEY}", beginsWith(url, "https:") ? GameManager::loadUserKey() : std::string());
+    replaceFirst(url, "{USERKEY}", userKeyFor(url));
     const PlayerData* me = manager->getMyPlayerData();
     replaceFirst(url, "{FRIENDCODE}", me ? me->getFriendCode() : std::string());
     replaceFirst(url, "{ADID}", CommonPlatform::getAdvertisingIdentifier());

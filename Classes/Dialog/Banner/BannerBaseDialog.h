@@ -33,8 +33,9 @@ class BannerBaseDialog : public NoTutorialBaseDialog, public engine::ui::TableVi
     [[nodiscard]] static bool isNotDisplay(const std::string& url, int id);
     /// The stored-settings key of that mark: the hash of the URL followed by the id.
     [[nodiscard]] static std::string createKey(const std::string& url, int id);
-    /// Fills the first "{PLAYERID}", "{USERKEY}" (only into an "https:" link; emptied otherwise),
-    /// "{FRIENDCODE}" and "{ADID}" of the URL; later repeats stay.
+    /// Fills the first "{PLAYERID}", "{USERKEY}" (only into an "https:" link to the game server's host or
+    /// one of our web hosts, and only when the key can be read; emptied otherwise), "{FRIENDCODE}" and
+    /// "{ADID}" of the URL; later repeats stay.
     static void replaceUrlTag(std::string& url);
     /// Opens a link: web and file addresses in the system browser, "GREE_ADS" as the reward-ads page, any
     /// other text as an app scheme whose "?http..." tail is the web fallback.

@@ -94,6 +94,10 @@ bool GiftListDialog::init()
     if (_list)
         _scrollBar = ScrollBarView::createWithView(_list, ScrollBarView::BAR_VERTICAL_TRACK);
     getEventManager().addListener(EventName::EVENT_UPDATE_GIFT_BOX, [this](engine::EventCustom*) { updateListData(); });
+    // A return clover refused for a changed friend list ends with that list's reload instead of its notice;
+    // the gift it answered was received all the same, and the senders' pictures follow the new friends.
+    getEventManager().addListener(EventName::EVENT_UPDATE_FRIEND,
+                                  [this](engine::EventCustom*) { updateListData(); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Core/CommonUtil.h"
 #include "Core/Platform/CommonPlatform.h"
+#include "Core/Platform/PlatformSettings.h"
 #include "Data/BannerData.h"
 #include "Data/NoticeInfo.h"
 #include "Dialog/Banner/AdminMessageDialog.h"
@@ -70,6 +71,7 @@ class BannerDialogsTest : public DialogTestBase
     }
     void TearDown() override
     {
+        PlatformSettings::getInstance().reset();
         NoticeInfo::getInstance()->clearBannerData();
         NoticeInfo::getInstance()->clearAdminMessageData();
         engine::Application::getInstance()->clearOpenedURLs();
@@ -88,6 +90,21 @@ class BannerDialogsTest : public DialogTestBase
         return nested(dialog->getMainPlayer(), layout);
     }
     static std::vector<std::string> opened() { return engine::Application::getInstance()->getOpenedURLs(); }
+    /// The game server's own address, "https://127.0.0.1:<port>".
+    std::string serverOrigin() const { return "https://127.0.0.1:" + std::to_string(server.port()); }
+    /// Taps the link of a pop-up banner and returns what went to the browser; the dialog is closed after.
+    std::vector<std::string> tapLink(const std::string& link, const std::string& page)
+    {
+        engine::Application::getInstance()->clearOpenedURLs();
+        auto* dialog = open(BannerPopupDialog::createWithLink(3, link, page, "", 0));
+        if (!dialog)
+            return {};
+        tap(layoutOf(dialog, "dlg_eventnews_dlg_eventnews_2"), "button_dummy_news_news_l_1");
+        const std::vector<std::string> urls = opened();
+        et::advanceTime(BannerBaseDialog::LINK_BLOCK_SECONDS + 0.1);
+        pomutest::answerDialog(dialog, E_RESULT_CANCEL);
+        return urls;
+    }
     /// Moves the clock (device time NOW) to NOW + offset.
     static void clockAt(int64_t offsetMs) { GameManager::getInstance()->setServerTimeOffset(offsetMs); }
 };
@@ -102,8 +119,8 @@ TEST_F(BannerDialogsTest, ALinkOpensWithItsFirstTagsFilledAndAnAppSchemeFallsBac
         std::string opened; // empty: no browser address
     };
     const Case cases[] = {
-        {"https://site.test/a?u={USERKEY}&p={PLAYERID}&again={PLAYERID}&f={FRIENDCODE}&ad={ADID}",
-         "https://site.test/a?u=KEY-1&p=me&again={PLAYERID}&f=FC123&ad="},
+        {serverOrigin() + "/a?u={USERKEY}&p={PLAYERID}&again={PLAYERID}&f={FRIENDCODE}&ad={ADID}",
+         serverOrigin() + "/a?u=KEY-1&p=me&again={PLAYERID}&f=FC123&ad="},
         {"http://site.test/a?u={USERKEY}&p={PLAYERID}", "http://site.test/a?u=&p=me"},
         {"file:///local/page.html?p={PLAYERID}", "file:///local/page.html?p=me"},
         {"pomuapp://open?https://fall.test/{PLAYERID}", "https://fall.test/me"},
@@ -127,6 +144,42 @@ TEST_F(BannerDialogsTest, ALinkOpensWithItsFirstTagsFilledAndAnAppSchemeFallsBac
     auto* dialog = open(BannerPopupDialog::createWithLink(3, "GREE_ADS", page, "", 0));
     tap(layoutOf(dialog, "dlg_eventnews_dlg_eventnews_2"), "button_dummy_news_news_l_1");
     EXPECT_NE(pomutest::frontDialog<GreeAdsDialog>(dialogLayer), nullptr);
+}
+
+TEST_F(BannerDialogsTest, TheAccountKeyGoesOnlyToOurOwnHostsAndAnUnreadableKeyLeavesItsTagEmpty)
+{
+    GameManager::saveUserKey("KEY-1");
+    PlatformSettings& settings = PlatformSettings::getInstance();
+    settings.helpCenterHost = "https://help.test";
+    settings.gameSiteHost = "https://site.pomu.test";
+    settings.greeAdsHost = "https://ads.test";
+    struct Case
+    {
+        std::string link;
+        bool keyed;
+    };
+    const Case cases[] = {
+        {serverOrigin() + "/campaign", true},
+        {"https://help.test/faq", true},
+        {"https://site.pomu.test", true},
+        {"https://elsewhere.test/campaign", false},
+        {"https://help.test.elsewhere.test/faq", false},
+        {"https://help.test@elsewhere.test/faq", false},
+        {"https://help.test:8443/faq", false},
+        {"https://ads.test/offer", false},
+        {"http://help.test/faq", false},
+    };
+    const std::string page = pictureUrl("bn_key.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(tapLink(c.link + "?u={USERKEY}", page),
+                  std::vector<std::string>{c.link + "?u=" + (c.keyed ? "KEY-1" : "")});
+    }
+
+    // A key file that fails its check leaves the tag empty; the link still opens and the game goes on.
+    std::filesystem::remove(dir.file("userKeyVerify.dat"));
+    EXPECT_EQ(tapLink(serverOrigin() + "/campaign?u={USERKEY}&p={PLAYERID}", page),
+              std::vector<std::string>{serverOrigin() + "/campaign?u=&p=me"});
 }
 
 TEST_F(BannerDialogsTest, ATapEndingADragAndASecondTapWithinTwoSecondsOpenNothing)

@@ -7,6 +7,7 @@
 #include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/GardeningInfo.h"
+#include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
 #include "Dialog/Collection/PmlistLevelUpDialog.h"
 #include "Dialog/Collection/ScoreUpConfirmDialog.h"
@@ -464,6 +465,31 @@ TEST_F(GiftListDialogTest, AFriendsCloverIsAnsweredWithOneUnlessTheFriendGotOneT
     }
 }
 
+TEST_F(GiftListDialogTest, AReturnCloverRefusedForAChangedFriendListTellsSoAndOpensNoDoneNotice)
+{
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    server.on("/friend/presentClover", pomuserver::Reply("{}", FriendInfo::RESULT_CODE_FRIEND_LIST_UPDATED));
+    GiftListDialog* list = openBox({giftJson(1, 12, 101, 1, NOW + DAY)});
+    ASSERT_NE(list, nullptr);
+    tap(row(list, 0), "button_all_get_1");
+    GiftGetPresentDialog* present = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (present = shown<GiftGetPresentDialog>(list)) != nullptr; }, "received"));
+    settle(present);
+    const size_t reloads = server.requestCount("/friend/friendList");
+    tap(nested(present->getMainPlayer(), "dlg_giftlist_getsend"), "button_all_send_1");
+    ASSERT_TRUE(waitFor([&] { return !messageShown().empty(); }, "the friend-list message"));
+    EXPECT_EQ(messageShown(), "LS_MSG_UPDATED_FRIEND_LIST");
+    EXPECT_EQ(shown<CloverReplyDoneDialog>(list), nullptr);
+    EXPECT_TRUE(FriendInfo::getInstance()->checkPresentClover("f1")) << "no present recorded";
+    EXPECT_TRUE(closeErrorDialog());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/friend/friendList") == reloads + 1 && stepUntilIdle(); },
+                        "the friends reloaded"));
+    et::stepFrames(2);
+    EXPECT_EQ(shown<CloverReplyDoneDialog>(list), nullptr);
+    EXPECT_TRUE(visible(list->getPanel(), "ui_txt_giftbox_empty")) << "the received gift left the list";
+    EXPECT_TRUE(list->isTapable());
+}
+
 TEST_F(GiftListDialogTest, ReceiveAllLeavesOutTheGiftsReceivedAloneAnswersEachSenderOnceAndFetchesTheBoxAgain)
 {
     // The claim-all receives what it asked for; three presents of one friend among them.
@@ -572,6 +598,32 @@ TEST_F(GiftListDialogTest, DuringTheGiftBoxTutorialOnlyKindTenGiftsCanBeReceived
     tap(row(list, 0), "button_all_get_1");
     ASSERT_TRUE(waitFor([&] { return shown<GiftGetDialog>(list) != nullptr; }, "the special gift"));
     EXPECT_EQ(lastAsked(), std::vector<uint64_t>{1});
+}
+
+TEST_F(GiftListDialogTest, AnotherReplyThatCarriesTheBoxRedrawsTheOpenList)
+{
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    GiftListDialog* list = openBox({giftJson(1, 1, 511, 300, NOW + DAY), giftJson(2, 1, 511, 400, NOW + 2 * DAY)});
+    ASSERT_NE(list, nullptr);
+    auto* shownRows = dynamic_cast<ListLayer*>(list->getList());
+    ASSERT_NE(shownRows, nullptr);
+    // The map's badge check answers while the box is open, with the box as the server holds it now.
+    const auto badgeReplyCarries = [&](const std::vector<std::string>& gifts) {
+        server.on("/player/checkBadge", pomuserver::Reply(listReply(gifts)));
+        NoticeInfo::getInstance()->reqCheckBadge();
+        return stepUntilIdle();
+    };
+    ASSERT_TRUE(badgeReplyCarries({}));
+    EXPECT_EQ(shownRows->getDataSource()->numberOfCellsInTableView(shownRows), 0);
+    EXPECT_TRUE(visible(list->getPanel(), "ui_txt_giftbox_empty"));
+
+    ASSERT_TRUE(badgeReplyCarries({giftJson(3, 1, 511, 700, NOW + DAY)}));
+    EXPECT_EQ(shownRows->getDataSource()->numberOfCellsInTableView(shownRows), 1);
+    EXPECT_FALSE(visible(list->getPanel(), "ui_txt_giftbox_empty"));
+    EXPECT_EQ(label(row(list, 0), "systemfont_3"), "700");
+    tap(row(list, 0), "button_all_get_1");
+    ASSERT_TRUE(waitFor([&] { return shown<GiftGetDialog>(list) != nullptr; }, "the new row received"));
+    EXPECT_EQ(lastAsked(), std::vector<uint64_t>{3});
 }
 
 TEST_F(GiftListDialogTest, AForegroundReturnWhileTheBoxIsFetchedKeepsTheRowsWhole)
