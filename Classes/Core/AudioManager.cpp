@@ -506,14 +506,14 @@ std::string variantSoundFile(const char* base, int id, int variant)
 
 int AudioManager::playGimmickSE(int gimmickId, int variant, bool replace)
 {
-    return playTracked(variantSoundFile("sound/se/gi_%05d", gimmickId, variant), Tag(gimmickId) * 10 + variant, replace,
-                       false, _gimmickTagToId, _gimmickIdToTag);
+    return playTracked(variantSoundFile("sound/se/gi_%05d", gimmickId, variant), Tag(gimmickId) * 10 + variant,
+                       replace, false, _gimmickTagToId, _gimmickIdToTag);
 }
 
 int AudioManager::playSkillSE(int skillId, int variant, bool replace)
 {
-    return playTracked(variantSoundFile("sound/se/sk_%04d", skillId, variant), Tag(skillId) * 10 + variant, replace, false,
-                       _seTagToId, _seIdToTag);
+    return playTracked(variantSoundFile("sound/se/sk_%04d", skillId, variant), Tag(skillId) * 10 + variant,
+                       replace, false, _seTagToId, _seIdToTag);
 }
 
 void AudioManager::playVC(VC id)

@@ -1,10 +1,10 @@
 #pragma once
 // File downloads on worker threads. Each task writes to storagePath + ".tmp"
 // and renames it to storagePath only when the whole file has arrived and is
-// on disk, so a cut or failed download never leaves a file at the target. Progress,
-// success and error callbacks run on the main thread; each task ends in
-// exactly one success or one error. Destroying the Downloader (also from one
-// of its own callbacks) cancels its tasks; their callbacks then never run.
+// on disk, so a cut or failed download never leaves a file at the target.
+// Progress, success and error callbacks run on the main thread; each task ends
+// in exactly one success or one error. Destroying the Downloader (also from
+// one of its own callbacks) cancels its tasks; their callbacks then never run.
 
 #include <cstddef>
 #include <cstdint>
