@@ -17,6 +17,7 @@
 #include "Data/GameInfo.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/network/Downloader.h"
 
 const char* const GameApplication::APP_VERSION = GameManager::APP_VERSION;
 
@@ -71,6 +72,9 @@ bool GameApplication::applicationDidFinishLaunching()
                 files->removeFile(path);
         }
     }
+
+    // A picture download cut by a kill leaves its temporary; no download runs yet that could own one.
+    engine::network::Downloader::removeStaleTemporaries(CommonPlatform::getTmpDirectoryPath());
 
     step("LanguageAndSearchPath");
     if (!_packagePathSet) {

@@ -175,6 +175,19 @@ const std::map<int, std::string> AudioManager::VC_FILE_LIST = {
     {7, "sound/voice/07_vc_AMAZING.ogg"},
 };
 
+namespace {
+
+// An id the table does not have gives the empty name, which the engine does not play: ids also come
+// from animation files, so an unknown one is silence rather than a throw out of a frame step.
+const std::string& fileOf(const std::map<int, std::string>& table, int id)
+{
+    static const std::string none;
+    const auto it = table.find(id);
+    return it == table.end() ? none : it->second;
+}
+
+} // namespace
+
 AudioManager* AudioManager::getInstance()
 {
     static AudioManager* instance = new AudioManager();
@@ -249,11 +262,12 @@ void AudioManager::playBgm(BGM id, bool loop)
         AudioEngine::stop(_bgmAudioId);
         _bgmAudioId = AudioEngine::INVALID_AUDIO_ID;
     }
-    if (id == 0) {
+    const std::string& file = fileOf(BGM_FILE_LIST, id);
+    // An unknown id is silence, as id 0 is.
+    if (file.empty()) {
         _isPlaying = false;
         return;
     }
-    const std::string& file = BGM_FILE_LIST.at(id);
     _bgmAudioId = AudioEngine::play2d(file, loop, isOtherMusicPlaying() ? 0.0f : getBgmVolume());
     if (_bgmAudioId != AudioEngine::INVALID_AUDIO_ID) {
         AudioEngine::setFinishCallback(_bgmAudioId,
@@ -379,7 +393,7 @@ int AudioManager::playME(ME id, int tag, bool replace, bool loop)
         return AudioEngine::INVALID_AUDIO_ID;
     if (tag > 0 && _meTagToId.count(tag) && !replace)
         return AudioEngine::INVALID_AUDIO_ID;
-    const int audioId = AudioEngine::play2d(ME_FILE_LIST.at(id), loop, _seVolume);
+    const int audioId = AudioEngine::play2d(fileOf(ME_FILE_LIST, id), loop, _seVolume);
     if (audioId != AudioEngine::INVALID_AUDIO_ID) {
         AudioEngine::setFinishCallback(audioId, [this](int finished, const std::string&) { onMeFinished(finished); });
         if (tag > 0) {
@@ -413,8 +427,8 @@ void AudioManager::onMeFinished(int audioId)
     }
 }
 
-int AudioManager::playTracked(const std::string& file, int tag, bool replace, bool loop,
-                              std::map<int, int>& tagToId, std::map<int, int>& idToTag)
+int AudioManager::playTracked(const std::string& file, Tag tag, bool replace, bool loop,
+                              std::map<Tag, int>& tagToId, std::map<int, Tag>& idToTag)
 {
     if (_seVolume <= 0.0f)
         return AudioEngine::INVALID_AUDIO_ID;
@@ -449,10 +463,7 @@ int AudioManager::playTracked(const std::string& file, int tag, bool replace, bo
 
 int AudioManager::playSE(SE id, int tag, bool replace, bool loop)
 {
-    const auto it = SE_FILE_LIST.find(id);
-    // An id without a file passes the empty name on; the engine plays nothing.
-    const std::string file = it == SE_FILE_LIST.end() ? std::string() : it->second;
-    return playTracked(file, tag, replace, loop, _seTagToId, _seIdToTag);
+    return playTracked(fileOf(SE_FILE_LIST, id), tag, replace, loop, _seTagToId, _seIdToTag);
 }
 
 void AudioManager::stopSEByTag(int tag)
@@ -464,7 +475,7 @@ void AudioManager::stopSEByTag(int tag)
 
 void AudioManager::stopSEById(int audioId)
 {
-    using Maps = std::pair<std::map<int, int>*, std::map<int, int>*>;
+    using Maps = std::pair<std::map<Tag, int>*, std::map<int, Tag>*>;
     for (const Maps& maps : {Maps(&_seTagToId, &_seIdToTag), Maps(&_gimmickTagToId, &_gimmickIdToTag)}) {
         auto& [tagToId, idToTag] = maps;
         const auto it = idToTag->find(audioId);
@@ -495,14 +506,14 @@ std::string variantSoundFile(const char* base, int id, int variant)
 
 int AudioManager::playGimmickSE(int gimmickId, int variant, bool replace)
 {
-    return playTracked(variantSoundFile("sound/se/gi_%05d", gimmickId, variant), gimmickId * 10 + variant, replace,
-                       false, _gimmickTagToId, _gimmickIdToTag);
+    return playTracked(variantSoundFile("sound/se/gi_%05d", gimmickId, variant), Tag(gimmickId) * 10 + variant,
+                       replace, false, _gimmickTagToId, _gimmickIdToTag);
 }
 
 int AudioManager::playSkillSE(int skillId, int variant, bool replace)
 {
-    return playTracked(variantSoundFile("sound/se/sk_%04d", skillId, variant), skillId * 10 + variant, replace, false,
-                       _seTagToId, _seIdToTag);
+    return playTracked(variantSoundFile("sound/se/sk_%04d", skillId, variant), Tag(skillId) * 10 + variant,
+                       replace, false, _seTagToId, _seIdToTag);
 }
 
 void AudioManager::playVC(VC id)
@@ -510,12 +521,12 @@ void AudioManager::playVC(VC id)
     if (_seVolume <= 0.0f)
         return;
     // Voices are not tracked: nothing waits for them or stops them.
-    (void)AudioEngine::play2d(VC_FILE_LIST.at(id), false, _seVolume);
+    (void)AudioEngine::play2d(fileOf(VC_FILE_LIST, id), false, _seVolume);
 }
 
 void AudioManager::preload(BGM id, const std::function<void(bool)>& callback)
 {
-    AudioEngine::preload(BGM_FILE_LIST.at(id), callback);
+    AudioEngine::preload(fileOf(BGM_FILE_LIST, id), callback);
 }
 
 void AudioManager::stopAllSound()

@@ -3,6 +3,7 @@
 // piece and an optional follow-up piece, jingles that duck the music, tagged
 // effects, board-gimmick sounds and announcer voices, all named by small ids.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,7 +43,7 @@ public:
     /// Applies the effect volume to every tracked looping effect and gimmick sound.
     void updateSeVolume();
 
-    /// Plays a music id now from its start (0 stops the music).
+    /// Plays a music id now from its start (0, or an id without a file, stops the music).
     void playBgm(BGM id, bool loop);
     /// Switches to a music id, fading the playing piece out first; the same id does nothing.
     void changeBgm(BGM id, bool loop);
@@ -53,7 +54,7 @@ public:
     void resumeBgm();
     [[nodiscard]] bool isPlayingBgm() const;
 
-    /// Plays a jingle; returns the engine audio id or the invalid id.
+    /// Plays a jingle; returns the engine audio id or the invalid id (also for an id without a file).
     int playME(ME id, int tag = -1, bool replace = true, bool loop = false);
     /// Plays an effect; a tag > 0 still playing is replaced (replace) or kept (returns the invalid id).
     int playSE(SE id, int tag = -1, bool replace = true, bool loop = false);
@@ -61,13 +62,14 @@ public:
     void stopSEByTag(int tag);
     /// Stops a tracked effect or gimmick sound by engine id and forgets it.
     void stopSEById(int audioId);
-    /// Plays "sound/se/gi_%05d[_%d].ogg" under the tag gimmickId * 10 + variant.
+    /// Plays "sound/se/gi_%05d[_%d].ogg" under the tag gimmickId * 10 + variant (taken in 64 bits).
     int playGimmickSE(int gimmickId, int variant, bool replace);
-    /// Plays "sound/se/sk_%04d[_%d].ogg" under the tag skillId * 10 + variant, with the effect tag rules.
+    /// Plays "sound/se/sk_%04d[_%d].ogg" under the tag skillId * 10 + variant (taken in 64 bits), with the
+    /// effect tag rules.
     int playSkillSE(int skillId, int variant, bool replace);
     /// Plays a voice once at the effect volume (untracked).
     void playVC(VC id);
-    /// Preloads a music file; the callback gets success.
+    /// Preloads a music file; the callback gets success (false for an id without a file).
     void preload(BGM id, const std::function<void(bool)>& callback);
 
     /// Stops every sound and forgets them; current/next music ids and the fade state stay.
@@ -94,14 +96,16 @@ private:
     AudioManager();
 
     enum FadeState { FADE_NONE = 0, FADE_OUT_TO_NEXT = 3 };
+    // Wide enough for id * 10 + variant of any two ints an animation file may carry.
+    using Tag = int64_t;
 
     void onBgmFinished(int audioId);
     void onMeFinished(int audioId);
     void refreshDuck();
     void scheduleUpdate();
     void unscheduleUpdate();
-    int playTracked(const std::string& file, int tag, bool replace, bool loop, std::map<int, int>& tagToId,
-                    std::map<int, int>& idToTag);
+    int playTracked(const std::string& file, Tag tag, bool replace, bool loop, std::map<Tag, int>& tagToId,
+                    std::map<int, Tag>& idToTag);
     [[nodiscard]] bool isOtherMusicPlaying() const;
 
     float _seVolume = 1.0f;
@@ -119,7 +123,6 @@ private:
     BGM _nextBgm = 0;
     bool _nextLoop = false;
     // Tag to engine id and back; untagged sounds sit under -1 in the id-to-tag map only.
-    std::map<int, int> _meTagToId, _meIdToTag;
-    std::map<int, int> _seTagToId, _seIdToTag;
-    std::map<int, int> _gimmickTagToId, _gimmickIdToTag;
+    std::map<Tag, int> _meTagToId, _seTagToId, _gimmickTagToId;
+    std::map<int, Tag> _meIdToTag, _seIdToTag, _gimmickIdToTag;
 };

@@ -490,6 +490,12 @@ bool isPngFile(const std::string& path)
     return false;
 }
 
+// What a batch may keep at a path: any file, but a picture only whole.
+bool isUsableFile(const std::string& path)
+{
+    return !isPicturePath(path) || isPngFile(path);
+}
+
 void onDownloadTaskEnd(bool ok)
 {
     DownloadBatch& batch = downloadBatch();
@@ -541,7 +547,7 @@ void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLoc
     hints.caFile = engine::network::HttpClient::getInstance()->getSSLVerification();
     batch.downloader = std::make_unique<engine::network::Downloader>(hints);
     batch.downloader->onFileTaskSuccess = [](const engine::network::DownloadTask& task) {
-        const bool ok = !isPicturePath(task.storagePath) || isPngFile(task.storagePath);
+        const bool ok = isUsableFile(task.storagePath);
         if (!ok)
             engine::FileUtils::getInstance()->removeFile(task.storagePath);
         onDownloadTaskEnd(ok);
@@ -557,8 +563,14 @@ void CommonUtil::downloadFile(const std::map<std::string, std::string>& urlToLoc
     batch.requested = 0;
     batch.finished = 0;
     for (const auto& [url, path] : urlToLocalPath) {
-        if (url.empty() || path.empty() || files->isFileExist(path))
+        if (url.empty() || path.empty())
             continue;
+        if (files->isFileExist(path)) {
+            if (isUsableFile(path))
+                continue;
+            // An empty or broken picture (a power cut after its rename, a damaged copy) counts as missing.
+            files->removeFile(path);
+        }
         batch.downloader->createDownloadFileTask(url, path);
         ++batch.requested;
     }

@@ -132,10 +132,12 @@ int TextureAtlasCache::add(const std::string& fileNameFormat, const std::string&
         dictionary["metadata"] = std::move(metadata);
 
         const std::string path = pageDictionaryPath(atlasName, pages);
-        if (!engine::FileUtils::getInstance()->writeValueMapToFile(dictionary, path))
-            engine::log("atlas %s: cannot write %s", atlasName.c_str(), path.c_str());
         frameCache->removeSpriteFramesFromFile(path);
-        frameCache->addSpriteFramesWithFile(path, page->getTexture());
+        // A failed write leaves an older dictionary at the path, whose frames would point into this texture.
+        if (engine::FileUtils::getInstance()->writeValueMapToFile(dictionary, path))
+            frameCache->addSpriteFramesWithFile(path, page->getTexture());
+        else
+            engine::log("atlas %s: cannot write %s", atlasName.c_str(), path.c_str());
         ++pages;
     }
     return pages;

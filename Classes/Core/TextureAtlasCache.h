@@ -11,6 +11,8 @@ public:
     static constexpr int UNTIL_MISSING = 2147483647;
 
     /// Packs dir + format(n) for n = first..last into pages "<atlasName>_<p>"; returns the pages made.
+    /// A page whose dictionary cannot be written registers no frames but is counted, so that remove
+    /// still reaches the pages after it.
     static int add(const std::string& fileNameFormat, const std::string& directory, const std::string& atlasName,
                    int first, int last);
     /// Unregisters pages 0..pageCount-1 of an atlas and deletes their dictionary files.

@@ -1,6 +1,7 @@
 #include "engine/network/Downloader.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/network/CurlTransfer.h"
 
@@ -20,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace engine::network {
 
 struct Downloader::State {
@@ -34,6 +37,7 @@ using StatePtr = std::shared_ptr<Downloader::State>;
 using TaskPtr = std::shared_ptr<const DownloadTask>;
 
 constexpr auto PROGRESS_INTERVAL = std::chrono::milliseconds(100);
+constexpr const char* TEMP_SUFFIX = ".tmp";
 constexpr int WORKER_COUNT = 4;
 
 // Runs a step on the main thread while the task's Downloader still exists.
@@ -130,7 +134,7 @@ private:
         if (state->cancelled)
             return;
         namespace fs = std::filesystem;
-        const std::string temp = task->storagePath + ".tmp";
+        const std::string temp = task->storagePath + TEMP_SUFFIX;
         std::error_code ec;
         const fs::path parent = fs::path(task->storagePath).parent_path();
         if (!parent.empty())
@@ -180,6 +184,10 @@ private:
                     report(received, expected);
                 }
             });
+        // On disk before the rename, as every writer of the engine does: a power cut must not leave an
+        // empty file under the final name, which would pass for a download already made.
+        if (writeError == 0 && result.transferOk && (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0))
+            writeError = errno ? errno : EIO;
         if (std::fclose(file) != 0 && writeError == 0)
             writeError = errno ? errno : EIO;
 
@@ -206,11 +214,12 @@ private:
                       "HTTP status " + std::to_string(result.status));
             return;
         }
-        fs::rename(temp, task->storagePath, ec);
-        if (ec) {
+        // The engine's rename syncs the directory too, so the new name survives a power cut.
+        if (!FileUtils::getInstance()->renameFile(temp, task->storagePath)) {
+            const int err = errno;
             fs::remove(temp, ec);
-            postError(state, task, DownloadTask::ERROR_FILE_OP_FAILED, ec.value(),
-                      "cannot move the download to \"" + task->storagePath + "\": " + ec.message());
+            postError(state, task, DownloadTask::ERROR_FILE_OP_FAILED, err,
+                      "cannot move the download to \"" + task->storagePath + "\": " + std::strerror(err));
             return;
         }
         const int64_t size = static_cast<int64_t>(fs::file_size(task->storagePath, ec));
@@ -247,6 +256,24 @@ Downloader::~Downloader()
 {
     _state->owner = nullptr;
     _state->cancelled = true;
+}
+
+size_t Downloader::removeStaleTemporaries(const std::string& directory)
+{
+    namespace fs = std::filesystem;
+    const size_t suffixLength = std::strlen(TEMP_SUFFIX);
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffixLength || name.compare(name.size() - suffixLength, suffixLength, TEMP_SUFFIX) != 0)
+            continue;
+        std::error_code fileError;
+        if (it->is_directory(fileError))
+            continue;
+        removed += fs::remove(it->path(), fileError) ? 1 : 0;
+    }
+    return removed;
 }
 
 std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std::string& srcUrl,

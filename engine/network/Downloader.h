@@ -1,11 +1,12 @@
 #pragma once
 // File downloads on worker threads. Each task writes to storagePath + ".tmp"
-// and renames it to storagePath only when the whole file has arrived, so a
-// cut or failed download never leaves a file at the target. Progress,
-// success and error callbacks run on the main thread; each task ends in
-// exactly one success or one error. Destroying the Downloader (also from one
-// of its own callbacks) cancels its tasks; their callbacks then never run.
+// and renames it to storagePath only when the whole file has arrived and is
+// on disk, so a cut or failed download never leaves a file at the target.
+// Progress, success and error callbacks run on the main thread; each task ends
+// in exactly one success or one error. Destroying the Downloader (also from
+// one of its own callbacks) cancels its tasks; their callbacks then never run.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,10 @@ public:
     std::shared_ptr<const DownloadTask> createDownloadFileTask(const std::string& srcUrl,
                                                                const std::string& storagePath,
                                                                const std::string& identifier = "");
+
+    /// Removes the "<file>.tmp" files directly in directory: what downloads cut by a kill left.
+    /// Call it only while no task of this process downloads there (at start-up); returns how many went.
+    static size_t removeStaleTemporaries(const std::string& directory);
 
     struct State;
 

@@ -95,6 +95,19 @@ TEST_F(GameApplicationTest, ANewAppVersionIsStoredAndClearsTheTemporaryAndOutdat
     EXPECT_EQ(ConfigData::getInstance()->getAppVersion(), "6.33.0") << "stored";
 }
 
+TEST_F(GameApplicationTest, APictureDownloadCutByAKillLeavesNoTemporaryPastTheStart)
+{
+    storeConfigOfVersion("6.33.0"); // the same version: the directory itself stays
+    const std::string pictures = CommonPlatform::getTmpDirectoryPath();
+    engine::FileUtils::getInstance()->createDirectory(pictures + "folder.tmp");
+    for (const char* name : {"bn_a.png.tmp", "bn_a.png", ".tmp"})
+        std::ofstream(pictures + name) << "x";
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_FALSE(std::filesystem::exists(pictures + "bn_a.png.tmp"));
+    for (const char* name : {"bn_a.png", ".tmp", "folder.tmp"})
+        EXPECT_TRUE(std::filesystem::exists(pictures + name)) << name;
+}
+
 TEST_F(GameApplicationTest, TheStoredLanguageAndTheSearchPathOrder)
 {
     ConfigData::getInstance()->setLangId(1);

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using engine::AudioEngine;
 
@@ -203,7 +204,30 @@ TEST_F(AudioManagerTest, StopAllKeepsTheMusicChoice)
     audio->resumeBgm();
     EXPECT_TRUE(audio->isPlayingBgm());
     EXPECT_EQ(AudioEngine::getFilePath(audio->getBgmAudioId()), "sound/music/02_puzzle.ogg");
-    EXPECT_THROW(audio->playBgm(99, true), std::out_of_range);
+}
+
+TEST_F(AudioManagerTest, IdsWithoutAFilePlayNothing)
+{
+    audio->playBgm(3, true);
+    const int musicId = audio->getBgmAudioId();
+    EXPECT_EQ(audio->playME(3), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(musicId), 1.0f) << "no duck for a jingle that never played";
+    for (int voice : {0, 8, -1})
+        audio->playVC(voice);
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 1);
+    std::optional<bool> preloaded;
+    audio->preload(99, [&preloaded](bool ok) { preloaded = ok; });
+    engine::testing::stepFrames(1);
+    EXPECT_EQ(preloaded, std::optional<bool>(false));
+
+    // A change to music without a file fades the old piece out into silence.
+    audio->changeBgm(99, true);
+    stepSeconds(AudioManager::FADE_DURATION + 1.0 / 60);
+    EXPECT_EQ(AudioEngine::getState(musicId), AudioEngine::AudioState::ERROR);
+    EXPECT_FALSE(audio->isPlayingBgm());
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+    audio->changeBgm(3, true); // nothing plays: the change is at once
+    EXPECT_TRUE(audio->isPlayingBgm());
 }
 
 } // namespace

@@ -159,6 +159,24 @@ TEST_F(CommonUtilDownloadTest, ACutPictureKeepsNoFile)
     EXPECT_FALSE(fs::exists(tmp("query.png?v=2")));
 }
 
+TEST_F(CommonUtilDownloadTest, AnEmptyOrBrokenPictureOnDiskIsFetchedAgain)
+{
+    // What a power cut after the rename or a damaged copy leaves under the final name.
+    const std::string kept[] = {"", png.substr(0, png.size() / 2), "<html>not here</html>"};
+    fs::create_directories(CommonPlatform::getTmpDirectoryPath());
+    for (size_t i = 0; i < std::size(kept); ++i) {
+        std::ofstream(tmp("a.png"), std::ios::binary | std::ios::trunc) << kept[i];
+        const auto result = download({{server.url("/a.png"), tmp("a.png")}}, false);
+        EXPECT_TRUE(result.value_or(false)) << i;
+        EXPECT_EQ(server.requestCount("/a.png"), i + 1) << i;
+        EXPECT_EQ(readBytes(tmp("a.png")), png) << i;
+    }
+    // Other files are kept as they stand, even empty.
+    std::ofstream(tmp("data.bin")).flush();
+    EXPECT_TRUE(download({{server.url("/data.bin"), tmp("data.bin")}}, false).value_or(false));
+    EXPECT_EQ(server.requestCount("/data.bin"), 0u);
+}
+
 TEST_F(CommonUtilDownloadTest, OneBatchAtATime)
 {
     server.holdReplies();

@@ -1,5 +1,6 @@
 #include "Core/TextureAtlasCache.h"
 
+#include "support/ReadOnlyDirectory.h"
 #include "support/TempDir.h"
 
 #include "engine/FileUtils.h"
@@ -160,6 +161,37 @@ TEST_F(TextureAtlasCacheTest, ImageTallerThanAPageIsLeftOut)
     EXPECT_NE(frame("ui_medal_0003.png")->getTexture(), frame("ui_medal_0001.png")->getTexture());
     EXPECT_FLOAT_EQ(frame("ui_medal_0003.png")->getRect().origin.x, 2);
     TextureAtlasCache::remove("tall", 2);
+}
+
+TEST_F(TextureAtlasCacheTest, APageWhoseDictionaryCannotBeWrittenRegistersNoFrames)
+{
+    writeMedal(1, 4, 4, RED, RED);
+    writeMedal(2, 4, 4, GREEN, GREEN);
+    writeMedal(3, 4, 4, BLUE, BLUE);
+    ASSERT_EQ(TextureAtlasCache::add("ui_medal_%04d.png", "medal/", "ui_medal", 1, 2), 1);
+    ASSERT_NE(frame("ui_medal_0001.png"), nullptr);
+
+    // The pictures stay readable for the unprivileged id the read-only guard takes.
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    {
+        pomutest::ReadOnlyDirectory readOnly(dir.file("save/"));
+        if (!readOnly.holds())
+            GTEST_SKIP() << "this process can write into a read-only directory";
+        // The older dictionary of medals 1 and 2 still stands at the page's path.
+        EXPECT_EQ(TextureAtlasCache::add("ui_medal_%04d.png", "medal/", "ui_medal", 3, 3), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("save/ui_medal_0.plist")));
+    EXPECT_EQ(frame("ui_medal_0001.png"), nullptr);
+    EXPECT_EQ(frame("ui_medal_0002.png"), nullptr);
+    EXPECT_EQ(frame("ui_medal_0003.png"), nullptr);
+
+    ASSERT_EQ(TextureAtlasCache::add("ui_medal_%04d.png", "medal/", "ui_medal", 3, 3), 1);
+    EXPECT_NE(frame("ui_medal_0003.png"), nullptr);
+    EXPECT_EQ(frame("ui_medal_0001.png"), nullptr);
+    TextureAtlasCache::remove("ui_medal", 1);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +22,25 @@ void countStep()
 {
     if (g_killAfter > 0 && ++g_steps == g_killAfter)
         ::raise(SIGKILL);
+}
+
+// The lock is taken only while a StepLog lives, so a forked child never inherits it held.
+std::atomic<bool> g_logging{false};
+std::mutex g_logMutex;
+std::vector<std::string>* g_log = nullptr;
+
+void logStep(const std::string& step)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (g_log)
+        g_log->push_back(step);
+}
+
+std::string pathOfDescriptor(int fd)
+{
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof(path) - 1);
+    return n < 0 ? std::string("?") : std::string(path, size_t(n));
 }
 
 template <typename Fn>
@@ -35,8 +57,11 @@ extern "C" int rename(const char* from, const char* to) noexcept
 {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     const int rc = real(from, to);
-    if (rc == 0)
+    if (rc == 0) {
+        if (g_logging)
+            logStep(std::string("rename ") + from + " " + to);
         countStep();
+    }
     return rc;
 }
 
@@ -49,10 +74,36 @@ extern "C" int fsync(int fd)
         return 0;
     }
     static const auto real = next<int (*)(int)>("fsync");
-    return real(fd);
+    const int rc = real(fd);
+    if (rc == 0 && g_logging)
+        logStep("fsync " + pathOfDescriptor(fd));
+    return rc;
 }
 
 namespace pomutest {
+
+StepLog::StepLog()
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (g_log)
+        throw std::logic_error("one step log at a time");
+    g_log = new std::vector<std::string>();
+    g_logging = true;
+}
+
+StepLog::~StepLog()
+{
+    g_logging = false;
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    delete g_log;
+    g_log = nullptr;
+}
+
+std::vector<std::string> StepLog::steps() const
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return *g_log;
+}
 
 bool runKilledAfterStep(int n, const std::function<void()>& body)
 {

@@ -4,9 +4,12 @@
 // leaves on disk. A step is a completed rename or fsync: the points at which
 // a careful writer's files change state. Linking this file into a test binary
 // puts a counting wrapper around rename and fsync for the whole binary; it
-// only counts inside such a child.
+// only counts inside such a child. The same wrappers can log the steps of the
+// test process itself (StepLog), to show the order in which a writer makes them.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace pomutest {
 
@@ -15,5 +18,20 @@ namespace pomutest {
 /// child then exits normally). Throws std::runtime_error when fork fails or
 /// the child ends any other way.
 bool runKilledAfterStep(int n, const std::function<void()>& body);
+
+/// Logs the steps of this process, from any thread, while it lives (one log at
+/// a time): "fsync <path>" for a synced file or directory (its path as the
+/// kernel names it) and "rename <from> <to>" for a completed rename (the paths
+/// as given).
+class StepLog {
+public:
+    StepLog();
+    ~StepLog();
+    StepLog(const StepLog&) = delete;
+    StepLog& operator=(const StepLog&) = delete;
+
+    /// The steps so far, in order.
+    [[nodiscard]] std::vector<std::string> steps() const;
+};
 
 } // namespace pomutest

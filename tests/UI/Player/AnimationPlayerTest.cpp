@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "Core/AudioManager.h"
 #include "UI/Player/AnimationResourceManager.h"
 #include "engine/Texture2D.h"
 
@@ -177,43 +178,92 @@ TEST_F(AnimationPlayerTest, UserDataSoundsPlayOnlyPastTheFirstEntryWithACallback
     EXPECT_EQ(playingSounds(), 2);
 }
 
+// One user-data rectangle (kind, id, channel, replace) on a frame.
+struct SoundEntry {
+    int frame;
+    int rect[4];
+};
+
+// A player of the project "<key>.ssbp": one animation "s/a" of `frameCount` frames carrying the entries.
+AnimationPlayer* addSoundPlayer(engine::Scene* scene, const std::string& key, const std::vector<SoundEntry>& entries,
+                                int frameCount)
+{
+    std::string userData;
+    for (const SoundEntry& e : entries) {
+        const int* r = e.rect;
+        userData += (userData.empty() ? "" : ",") + std::string("{\"frame\":") + std::to_string(e.frame) +
+                    ",\"part\":\"root\",\"rect\":[" + std::to_string(r[0]) + "," + std::to_string(r[1]) + "," +
+                    std::to_string(r[2]) + "," + std::to_string(r[3]) + "]}";
+    }
+    std::ofstream(key + ".ssbp") << R"({"cellMaps":[],"animePacks":[{"name":"s","parts":[{"name":"root","type":"null"}],)"
+                                 << R"("animations":[{"name":"a","fps":30,"frameCount":)" << frameCount
+                                 << R"(,"userData":[)" << userData << "]}]}]}";
+    EXPECT_EQ(ss::ResourceManager::getInstance()->addData(key + ".ssbp"), key);
+    AnimationPlayer* player = AnimationPlayer::create(key);
+    scene->addChild(player);
+    return player;
+}
+
 TEST_F(AnimationPlayerTest, UserDataKindsSelectTheirSound)
 {
     // One entry per frame: frame f carries the case's rectangle. Only the expected file exists for
     // each kind, so a sound reached through the wrong call finds nothing to play.
     struct Case {
-        int rect[4];
+        SoundEntry entry;
         const char* file; // nullptr: nothing plays
     };
     const Case cases[] = {
-        {{3100, 3, 0, 1}, "sound/se/03_close.ogg"},
-        {{3200, 2, 0, 1}, "sound/se/10_start.ogg"},
-        {{3300, 7, 2, 1}, "sound/se/sk_0007_2.ogg"},
-        {{3400, 9, 0, 0}, "sound/se/gi_00009.ogg"},
-        {{3500, 3, 0, 1}, nullptr},
+        {{0, {3100, 3, 0, 1}}, "sound/se/03_close.ogg"},
+        {{1, {3200, 2, 0, 1}}, "sound/se/10_start.ogg"},
+        {{2, {3300, 7, 2, 1}}, "sound/se/sk_0007_2.ogg"},
+        {{3, {3400, 9, 0, 0}}, "sound/se/gi_00009.ogg"},
+        {{4, {3500, 3, 0, 1}}, nullptr},
     };
-    std::string userData;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const int* r = cases[i].rect;
-        userData += (i ? "," : "") + std::string("{\"frame\":") + std::to_string(i) + ",\"part\":\"root\",\"rect\":[" +
-                    std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "," +
-                    std::to_string(r[3]) + "]}";
-        if (cases[i].file)
-            std::ofstream(cases[i].file) << "sound";
+    std::vector<SoundEntry> entries;
+    for (const Case& c : cases) {
+        entries.push_back(c.entry);
+        if (c.file)
+            std::ofstream(c.file) << "sound";
     }
-    std::ofstream("sounds.ssbp") << R"({"cellMaps":[],"animePacks":[{"name":"s","parts":[{"name":"root","type":"null"}],)"
-                                 << R"("animations":[{"name":"a","fps":30,"frameCount":6,"userData":[)" << userData
-                                 << "]}]}]}";
-    ASSERT_EQ(ss::ResourceManager::getInstance()->addData("sounds.ssbp"), "sounds");
-    AnimationPlayer* player = AnimationPlayer::create("sounds");
-    scene->addChild(player);
-    for (size_t i = 0; i < std::size(cases); ++i) {
+    AnimationPlayer* player = addSoundPlayer(scene, "sounds", entries, 6);
+    for (const Case& c : cases) {
         engine::AudioEngine::stopAll();
-        const int frame = static_cast<int>(i);
-        ASSERT_TRUE(player->play("s/a", frame, frame, 1));
+        ASSERT_TRUE(player->play("s/a", c.entry.frame, c.entry.frame, 1));
         stepAt30(1);
-        EXPECT_EQ(playingSounds(), cases[i].file ? 1 : 0) << cases[i].rect[0];
+        EXPECT_EQ(playingSounds(), c.file ? 1 : 0) << c.entry.rect[0];
     }
+}
+
+TEST_F(AnimationPlayerTest, JingleIdsTheGameDoesNotHavePlayNothing)
+{
+    // The game's jingles are 1 and 2; a downloaded animation may name any other.
+    AnimationPlayer* player =
+        addSoundPlayer(scene, "jingles", {{0, {3200, 3, 0, 1}}, {0, {3200, 0, 0, 1}}, {0, {3200, -1, 0, 1}}}, 1);
+    int entries = 0;
+    player->setUserDataCallback([&](ss::Player*, const ss::UserData*) { ++entries; });
+    ASSERT_TRUE(player->play("s/a", 0, 0, 1));
+    stepAt30(1);
+    EXPECT_EQ(entries, 3);
+    EXPECT_EQ(playingSounds(), 0);
+}
+
+TEST_F(AnimationPlayerTest, ASoundNotRestartedKeepsItsKeyForIdsPastTheIntRange)
+{
+    // 214748365 x 10 + channel passes the largest int: each sound still plays once, on frame 0 only.
+    AudioManager::getInstance()->stopAllSound();
+    std::ofstream("sound/se/sk_214748365_7.ogg") << "sound";
+    std::ofstream("sound/se/gi_214748365.ogg") << "sound";
+    std::vector<SoundEntry> entries;
+    for (int frame : {0, 1})
+        for (int kind : {3300, 3400})
+            entries.push_back({frame, {kind, 214748365, kind == 3300 ? 7 : 0, 0}});
+    AnimationPlayer* player = addSoundPlayer(scene, "large", entries, 2);
+    player->setUserDataCallback([](ss::Player*, const ss::UserData*) {});
+    ASSERT_TRUE(player->play("s/a", 0, 1, 1));
+    stepAt30(2);
+    EXPECT_EQ(player->getFrameNo(), 1);
+    EXPECT_EQ(playingSounds(), 2);
+    AudioManager::getInstance()->stopAllSound();
 }
 
 TEST_F(AnimationPlayerTest, NestedPlayersAreMadeOnceAndPlayTheirOwnStretch)

@@ -1,6 +1,7 @@
 #include "engine/network/Downloader.h"
 
 #include "engine/testing/EngineTesting.h"
+#include "support/KillPoint.h"
 #include "support/MainLoopWait.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using engine::network::DownloadTask;
@@ -77,6 +80,29 @@ TEST_F(DownloaderTest, DownloadsIntoTheTargetWithProgressAndOneSuccess)
     EXPECT_FALSE(fs::exists(target + ".tmp"));
     EXPECT_EQ(seen.progressSum["res"], int64_t(body.size()));
     EXPECT_EQ(seen.lastTotal["res"], int64_t(body.size()));
+}
+
+TEST_F(DownloaderTest, AFileIsOnDiskBeforeItTakesItsName)
+{
+    // After a power cut the target is absent or whole: the body is synced before the rename, the
+    // rename in its directory after it.
+    server.on("/pic.bin", ScriptedReply(200, body, "application/octet-stream"));
+    const std::string directory = fs::canonical(tmp.path()).string();
+    const std::string target = directory + "/pic.bin";
+    pomutest::StepLog log;
+    Downloader downloader;
+    Outcomes seen;
+    seen.attach(downloader);
+    downloader.createDownloadFileTask(server.url("/pic.bin"), target, "pic");
+    ASSERT_TRUE(pomutest::stepUntil([&] { return seen.finished("pic"); }));
+    EXPECT_EQ(seen.successes["pic"], 1);
+    std::vector<std::string> steps;
+    for (const std::string& step : log.steps())
+        if (step.find(directory) != std::string::npos)
+            steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + target + ".tmp", "rename " + target + ".tmp " + target,
+                                               "fsync " + directory}));
+    EXPECT_EQ(slurp(target), body);
 }
 
 TEST_F(DownloaderTest, ACutOrRefusedDownloadLeavesNoFileAndTheOldOneIntact)
