@@ -110,7 +110,7 @@ void BasePurchaseWnd::beginPurchase(int purchaseId, const PurchaseCallback& call
             if (alive.expired())
                 return;
             // Every code but an accepted one ends the purchase here (its message, then this window closes
-            // with 10, or with 0 for a suspended shop): the purchase's own overlay goes first, so nothing is
+            // with 10, or with 1 for a suspended shop): the purchase's own overlay goes first, so nothing is
             // left taking the touches, and no other wait's overlay is closed in its place.
             if (!reply || reply->systemResultCode != 0)
                 closePurchaseOverlay();

@@ -38,7 +38,7 @@ class BasePurchaseWnd : public BaseWnd
     using VerifyCallback = std::function<void(BasePurchaseWnd*, bool, bool)>;
 
     /// Buys the product of a purchase id; the callback gets the result once, unless the server's answer to
-    /// the purchase's start is a shop change or a suspension, which closes the window (10 or 0) instead.
+    /// the purchase's start is a shop change or a suspension, which closes the window (10 or 1) instead.
     void beginPurchase(int purchaseId, const PurchaseCallback& callback);
     /// A stored receipt waits for its verification, or the store holds an unconsumed purchase.
     [[nodiscard]] static bool existPurchaseReceipt();

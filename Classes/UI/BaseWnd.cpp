@@ -549,11 +549,12 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
                 onCancel();
         });
         return;
+    // A suspended shop sold nothing: the window closes as if left, so no opener takes it for a purchase.
     case 10027:
-        GachaSaleEventChecker::showSuspendRubyMessageDialog([self] { self->close(E_RESULT_OK); });
+        GachaSaleEventChecker::showSuspendRubyMessageDialog([self] { self->close(E_RESULT_CANCEL); });
         return;
     case 10030:
-        GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_OK); });
+        GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_CANCEL); });
         return;
     default:
         if (onSuccess)

@@ -169,7 +169,7 @@ class BaseWnd : public UIBaseLayer
     /// Opens a shop from the factory unless the stack refuses it; a close with 10 opens a fresh one.
     void openShopDialog(const DialogFactory& factory, const ResultCallback& callback, bool stackingAllowed);
     /// Routes a purchase reply by its result code: shop changes show their message and then the cancel
-    /// callback; suspensions show theirs and close this window with 0; anything else goes to onSuccess, which
+    /// callback; suspensions show theirs and close this window with 1; anything else goes to onSuccess, which
     /// asks isPurchased before it counts anything bought.
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
                               const std::function<void()>& onCancel);

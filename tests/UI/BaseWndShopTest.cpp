@@ -185,7 +185,7 @@ TEST_F(BaseWndShopTest, PurchaseRepliesWithShopStateCodesShowTheirMessages)
         }
         et::stepFrames(20);
         if (std::string(c.after) == "close") {
-            EXPECT_EQ(closes, std::vector<int>{0});
+            EXPECT_EQ(closes, std::vector<int>{E_RESULT_CANCEL}) << "a suspended shop sold nothing";
             continue;
         }
         EXPECT_EQ(seen, c.after);

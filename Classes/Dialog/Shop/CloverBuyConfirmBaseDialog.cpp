@@ -50,12 +50,12 @@ void CloverBuyConfirmBaseDialog::onClickOK()
         return;
     }
     const std::weak_ptr<bool> alive = getAliveHandle();
-    // Clovers may have refilled since the shop checked.
+    // Clovers may have refilled since the shop checked; a refused refill bought nothing.
     checkCloverNumAtBuyingClover(
         getCmdId(), [this] { buy(); },
         [this, alive] {
             if (!alive.expired())
-                close(E_RESULT_OK);
+                close(E_RESULT_CANCEL);
         });
 }
 

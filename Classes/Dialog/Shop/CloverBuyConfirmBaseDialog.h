@@ -1,9 +1,10 @@
 #pragma once
 // Confirms buying one clover commodity for rubies, at the normal or the sale
-// price fixed when it was made. OK buys it (rubies short: the ruby shop first;
-// a refill with clovers left: the clover error notice and a close with 0);
-// the purchase ends in its bought notice and a close with 0. A sale change the
-// server reports closes it with 10; cancel and the back key close with 1.
+// price fixed when it was made. OK buys it (rubies short: the ruby shop first);
+// only the purchase, once its bought notice is read, closes it with 0. A sale
+// change the server reports closes it with 10; cancel, the back key, a refill
+// refused for clovers left (after the clover error notice) and a suspension
+// notice close it with 1.
 
 #include "Dialog/Shop/CloverBaseDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"

@@ -3,8 +3,8 @@
 // the rows of the running coin sale beside the normal amounts while a sale
 // runs, every coin beyond 300 a ruby announced as a bonus, and the offerwall
 // buttons of the clover shop. It can buy several times; it closes with 1
-// (close, back key), 10 (a sale began or the server reported a sale change:
-// the opener reopens it) or 0 (a suspension notice).
+// (close, back key, a suspension notice) or 10 (a sale began or the server
+// reported a sale change: the opener reopens it).
 
 #include "Dialog/Shop/CoinBaseDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"

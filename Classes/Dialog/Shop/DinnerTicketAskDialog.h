@@ -1,7 +1,7 @@
 #pragma once
 // Offers the dinner ticket pack for rubies. OK buys it (rubies short: the
-// ruby shop first) and closes with 0 once the bought notice is read; cancel
-// and the back key close with 1.
+// ruby shop first) and closes with 0 once the bought notice is read; cancel,
+// the back key and a suspension notice close with 1.
 
 #include "Dialog/Shop/DinnerTicketDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"

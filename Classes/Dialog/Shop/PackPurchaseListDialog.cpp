@@ -179,7 +179,7 @@ void PackPurchaseDataSource::showContents(AnimationPlayer* row, int purchaseId, 
     }
     for (int empty = slot + 1; empty <= CONTENT_SLOTS; ++empty) {
         if (AnimationPartSprite* base = row->spriteOfPart("ui_otoku_giftbase_" + std::to_string(empty)))
-            base->setOpacity(EMPTY_SLOT_OPACITY);
+            base->setPartOpacity(EMPTY_SLOT_OPACITY);
         row->setPartVisible("set_otoku_goods_" + std::to_string(empty), false);
         row->setPartVisible("set_otoku_pomu_" + std::to_string(empty), false);
     }

@@ -5,6 +5,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
+#include <algorithm>
+
 AnimationPartSprite* AnimationPartSprite::create()
 {
     auto* sprite = new AnimationPartSprite();
@@ -99,4 +101,10 @@ void AnimationPartSprite::setPartColor(int r, int g, int b)
     partColorG = g;
     partColorB = b;
     noteChange(); // the colour the player gives the part follows these
+}
+
+void AnimationPartSprite::setPartOpacity(int opacity)
+{
+    partOpacity = std::clamp(opacity, 0, 255);
+    noteChange(); // the next frame applies it
 }

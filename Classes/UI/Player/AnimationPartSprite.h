@@ -41,6 +41,9 @@ public:
 
     /// Part colour (0..255 per channel) multiplied into the frame's colour.
     void setPartColor(int r, int g, int b);
+    /// Part opacity (0..255) multiplied into the frame's opacity, so a part dimmed by the game stays dimmed
+    /// while its animation plays.
+    void setPartOpacity(int opacity);
 
     SpriteCallback onTap;
     SpriteCallback onSelect;
@@ -58,6 +61,7 @@ public:
     int partColorR = 255;
     int partColorG = 255;
     int partColorB = 255;
+    int partOpacity = 255;
 
 protected:
     AnimationPartSprite() = default;

@@ -713,6 +713,7 @@ void AnimationPlayer::adjustPartState(int partIndex, ss::PartState& state)
         auto channel = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
         sprite->setColor(engine::Color3B{channel(sprite->partColorR), channel(sprite->partColorG),
                                          channel(sprite->partColorB)});
+        state.opacity = state.opacity * sprite->partOpacity / 255;
     }
 }
 

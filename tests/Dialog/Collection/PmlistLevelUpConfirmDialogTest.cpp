@@ -251,6 +251,33 @@ TEST_F(PmlistLevelUpTest, AnotherShopChangeShowsItsMessageAndChangesNothing)
     EXPECT_EQ(me()->getCoin(), 500);
 }
 
+TEST_F(PmlistLevelUpTest, ASuspendedShopClosesTheConfirmationWithoutALevelUp)
+{
+    own(1, 2);
+    for (int code : {10027, 10030}) {
+        SCOPED_TRACE(code);
+        me()->setCoin(500);
+        server.on(LEVEL_UP, pomuserver::Reply(R"({"coin": 100, "playerPomu": [{"pomuId": 1, "level": 3}]})", code));
+        auto* confirm = openConfirm(1);
+        ASSERT_NE(confirm, nullptr);
+        engine::RefPtr<PmlistLevelUpConfirmDialog> held(confirm);
+        tapOk(confirm);
+        ASSERT_TRUE(replied(confirm));
+        auto* message = dynamic_cast<CommonDialog*>(dialogLayer->getChildByName(CommonDialog::NODE_NAME));
+        ASSERT_NE(message, nullptr);
+        settle(message);
+        message->close(E_RESULT_OK);
+        ASSERT_TRUE(waitClosed(confirm));
+        EXPECT_EQ(confirm->getResultCode(), E_RESULT_CANCEL);
+        et::stepFrames(10);
+        EXPECT_EQ(find<PmlistLevelUpDialog>(detail), nullptr) << "no level-up to tell";
+        EXPECT_EQ(me()->getPlayerPomuData(1)->level, 2);
+        EXPECT_EQ(me()->getCoin(), 500);
+        detail->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(waitClosed(detail));
+    }
+}
+
 TEST_F(PmlistLevelUpTest, TooFewCoinsOpenTheCoinShopInsteadOfARequest)
 {
     own(1, 2);

@@ -113,6 +113,29 @@ TEST_F(CloverShopDialogTest, WithACloverLeftTheRefillShowsTheErrorAndTheEndlessC
     EXPECT_EQ(sent(BUY), 0u);
 }
 
+TEST_F(CloverShopDialogTest, ARefillRefusedAtOkForCloversThatCameBackBuysNothingAndTheShopStays)
+{
+    setPlayer(R"("ruby": 100, "clover": 0)");
+    CloverShopDialog* shop = openCloverShop();
+    ASSERT_NE(shop, nullptr);
+    CloverBuyConfirmDialog* ask = openRefillConfirmation(shop);
+    ASSERT_NE(ask, nullptr);
+    engine::RefPtr<CloverBuyConfirmDialog> held(ask);
+    me->setClover(1); // refilled while the confirmation was open
+    confirm(ask);
+    CloverBuyErrorDialog* error = front<CloverBuyErrorDialog>(ask);
+    ASSERT_NE(error, nullptr);
+    answer(error, E_RESULT_OK);
+    ASSERT_TRUE(waitClosed(ask));
+    EXPECT_EQ(ask->getResultCode(), E_RESULT_CANCEL) << "nothing was bought";
+    et::stepFrames(10);
+    EXPECT_TRUE(codes.empty()) << "the shop stays";
+    EXPECT_TRUE(shop->isTapable());
+    EXPECT_EQ(sent(BUY), 0u);
+    EXPECT_EQ(me->getClover(), 1);
+    EXPECT_EQ(me->getRuby(), 100);
+}
+
 TEST_F(CloverShopDialogTest, ARefillIsBoughtWithTheLooksDiscountAndTheShopClosesWithZero)
 {
     server.on(BUY, pomuserver::Reply(R"({"clover": 5, "ruby": 0, "freeRuby": 92})"));

@@ -180,6 +180,30 @@ TEST_F(PackPurchaseListDialogTest, TheRowTimersFollowTheFiveSecondTick)
     EXPECT_EQ(events->count(EventName::EVENT_UPDATE_PACK_BADGE), 1);
 }
 
+TEST_F(PackPurchaseListDialogTest, TheEmptyContentSlotsOfARowStayDimmedWhileItsAnimationPlays)
+{
+    // Two contents take slots 1 and 2; coins take none.
+    loadPacks({{"StagePack_two", 5, {"301:2:1", "511:3000:2", "402:1:3"}, true, -1000, 30 * DAY_MS, 0, 0}});
+    PackPurchaseListDialog* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    AnimationPlayer* row = shop->getDataSourcePlayer(ssize_t{0});
+    ASSERT_NE(row, nullptr);
+    const auto base = [row](int slot) { return row->spriteOfPart("ui_otoku_giftbase_" + std::to_string(slot)); };
+    for (int frame = 0; frame < 15; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int slot = 1; slot <= 15; ++slot) {
+            ASSERT_NE(base(slot), nullptr) << slot;
+            EXPECT_EQ(base(slot)->getOpacity(), slot <= 2 ? 255 : 76) << slot;
+        }
+        et::stepFrames(1);
+    }
+    for (int slot = 3; slot <= 15; ++slot) {
+        EXPECT_FALSE(visible(row, "set_otoku_goods_" + std::to_string(slot))) << slot;
+        EXPECT_FALSE(visible(row, "set_otoku_pomu_" + std::to_string(slot))) << slot;
+    }
+    pomutest::answerDialog(shop, E_RESULT_CANCEL);
+}
+
 TEST_F(PackPurchaseListDialogTest, APriceTapConfirmsBuysShowsTheBoughtNoticeAndRebuildsTheList)
 {
     loadPacks({{"CoinPack_buy", 5, {"511:3000:1", "502:50:2"}, true, -1000, 150 * DAY_MS, 0, 1},

@@ -36,12 +36,15 @@ std::vector<std::string> splitOn(const std::string& text, char separator)
 void writeOtokuProject()
 {
     PartPlacer place;
-    // Every row: its price button at the right, the prize button at the left, the timer parts.
-    const std::vector<UiPart> row = {UiPart("button_change_money", "button", 470, 150),
-                                     UiPart("button_realgoods", "button", 110, 150),
-                                     UiPart("ui_otoku_datebase"),
-                                     UiPart("num_time_num_time_mission_1", "instance", 0, 0, 0, 0, "digits/main"),
-                                     UiPart("num_time_num_time_event_1", "instance", 0, 0, 0, 0, "days/main")};
+    // Every row: its price button at the right, the prize button at the left, the timer parts and the bases
+    // of its content slots.
+    std::vector<UiPart> row = {UiPart("button_change_money", "button", 470, 150),
+                               UiPart("button_realgoods", "button", 110, 150),
+                               UiPart("ui_otoku_datebase"),
+                               UiPart("num_time_num_time_mission_1", "instance", 0, 0, 0, 0, "digits/main"),
+                               UiPart("num_time_num_time_event_1", "instance", 0, 0, 0, 0, "days/main")};
+    for (int slot = 1; slot <= 15; ++slot)
+        row.emplace_back("ui_otoku_giftbase_" + std::to_string(slot));
     std::vector<UiPack> packs = {
         UiPack("anm_dlg_otokushop",
                place.parts({"b:button_common_close2_1", "b:button_all_shop_attention_1", "b:button_all_shop_attention_2",

@@ -428,6 +428,28 @@ TEST_F(AnimationPlayerTest, APartColourSetOnTheSpriteShowsOnTheNextHeldFrame)
     EXPECT_EQ(bg->getColor().r, 0);
 }
 
+TEST_F(AnimationPlayerTest, APartOpacityScalesTheFramesOpacityOnEveryFramePlayed)
+{
+    AnimationPlayer* player = addPlayer();
+    AnimationPartSprite* bg = player->spriteOfPart("bg");
+    ASSERT_NE(bg, nullptr);
+    bg->setPartOpacity(76);
+    player->animeResume(0);
+    // "bg" fades in from 0 to 255 over frames 0..9 and holds there.
+    for (int step = 0; step < 14; ++step) {
+        stepAt30(1);
+        SCOPED_TRACE(player->getFrameNo());
+        if (player->getFrameNo() >= 9) {
+            EXPECT_EQ(bg->getOpacity(), 76);
+        } else {
+            EXPECT_LT(bg->getOpacity(), 76);
+        }
+    }
+    bg->setPartOpacity(255);
+    stepAt30(1);
+    EXPECT_EQ(bg->getOpacity(), 255);
+}
+
 TEST_F(AnimationPlayerTest, AnotherPackDropsTheOffsetsAndEmptiedImagesOfTheOldParts)
 {
     AnimationPlayer* player = addPlayer();

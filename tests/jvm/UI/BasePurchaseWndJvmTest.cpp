@@ -332,8 +332,8 @@ TEST_F(BasePurchaseWndJvmTest, EveryShopStateAnswerToThePurchaseStartClosesItsOv
                           {10017, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
                           {10028, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
                           {10029, "LS_MSG_SHOP_UPDATE", E_RESULT_REOPEN},
-                          {10027, "LS_MSG_SHOP_SUSPEND", E_RESULT_OK},
-                          {10030, "LS_MSG_SHOP_PACK_SUSPEND", E_RESULT_OK}};
+                          {10027, "LS_MSG_SHOP_SUSPEND", E_RESULT_CANCEL},
+                          {10030, "LS_MSG_SHOP_PACK_SUSPEND", E_RESULT_CANCEL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         server.on("/purchase/beginPurchaseTransaction", pomuserver::Reply("{}", c.code));
