@@ -54,6 +54,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 
@@ -87,6 +88,8 @@ constexpr const char* TRANSACTION_ID_VERIFY_FILE = "transactionIdVerify.dat";
 // The account's user key.
 constexpr const char* USER_KEY_FILE = "userKey.dat";
 constexpr const char* USER_KEY_VERIFY_FILE = "userKeyVerify.dat";
+// Stands while the device is wiped after the account's deletion.
+constexpr const char* PLAYER_WIPE_FILE = "playerWipe";
 
 // The stage whose clear opens split downloads; the stage whose clear opens the dinner map.
 constexpr int SPLIT_DOWNLOAD_STAGE_ID = 7;
@@ -457,6 +460,33 @@ void GameManager::deletePlayer()
 {
     for (const char* name : {USER_KEY_FILE, USER_KEY_VERIFY_FILE})
         removeFileIfPresent(name);
+}
+
+void GameManager::beginPlayerWipe()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // Unwritten (a full disk), the wipe still runs at once; only a kill inside it would go unfinished.
+    if (!LocalFile::write(files->getWritablePath() + PLAYER_WIPE_FILE, std::string(1, '\x01')))
+        engine::log("account wipe: its mark could not be written");
+}
+
+void GameManager::wipePlayer()
+{
+    PlayerData::clearUnlinkingFlag();
+    deletePlayer();
+    refreshLocalFile(0);
+    removeFileIfPresent(PLAYER_WIPE_FILE);
+}
+
+bool GameManager::finishPlayerWipe()
+{
+    if (!writableFileExists(PLAYER_WIPE_FILE))
+        return false;
+    // The kill may have come before the deletion signed out of the provider.
+    PlayerData provider;
+    provider.logoutAllConnect();
+    wipePlayer();
+    return true;
 }
 
 // --- resource version list ---

@@ -14,6 +14,7 @@ namespace {
 // Set in the child only.
 int g_killAfter = 0;
 int g_steps = 0;
+bool g_countRemovals = false;
 
 void countStep()
 {
@@ -40,6 +41,42 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return rc;
 }
 
+extern "C" int unlink(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("unlink");
+    const int rc = real(path);
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
+extern "C" int unlinkat(int dirFd, const char* path, int flags) noexcept
+{
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    const int rc = real(dirFd, path, flags);
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
+extern "C" int rmdir(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("rmdir");
+    const int rc = real(path);
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
+extern "C" int remove(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("remove");
+    const int rc = real(path);
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
 extern "C" int fsync(int fd)
 {
     // A killed process loses nothing the page cache holds: inside the child only the order of its steps
@@ -53,23 +90,31 @@ extern "C" int fsync(int fd)
 }
 
 namespace pomutest {
+namespace {
 
-bool runKilledAfterStep(int n, const std::function<void()>& body)
+// The child's own exit status once it has run body: 0 when body returned, 3 when it threw.
+[[noreturn]] void runBody(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        ::_exit(3);
+    }
+    ::_exit(0);
+}
+
+pid_t forkChild()
 {
     std::fflush(nullptr); // the child must not write the parent's buffered output again
     const pid_t child = ::fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
-    if (child == 0) {
-        g_killAfter = n;
-        g_steps = 0;
-        try {
-            body();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
+    return child;
+}
+
+/// True when the child was killed with SIGKILL, false when it exited normally.
+bool waitForChild(pid_t child)
+{
     int status = 0;
     if (::waitpid(child, &status, 0) != child)
         throw std::runtime_error("waitpid failed");
@@ -78,6 +123,45 @@ bool runKilledAfterStep(int n, const std::function<void()>& body)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return false;
     throw std::runtime_error("the child ended with status " + std::to_string(status));
+}
+
+bool runKilled(int n, bool countRemovals, const std::function<void()>& body)
+{
+    const pid_t child = forkChild();
+    if (child == 0) {
+        g_killAfter = n;
+        g_steps = 0;
+        g_countRemovals = countRemovals;
+        runBody(body);
+    }
+    return waitForChild(child);
+}
+
+} // namespace
+
+bool runKilledAfterStep(int n, const std::function<void()>& body)
+{
+    return runKilled(n, false, body);
+}
+
+bool runKilledAfterAnyStep(int n, const std::function<void()>& body)
+{
+    return runKilled(n, true, body);
+}
+
+void markStep()
+{
+    if (g_countRemovals)
+        countStep();
+}
+
+void runInChild(const std::function<void()>& body)
+{
+    const pid_t child = forkChild();
+    if (child == 0)
+        runBody(body);
+    if (waitForChild(child))
+        throw std::runtime_error("the child was killed");
 }
 
 } // namespace pomutest
