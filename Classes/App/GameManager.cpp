@@ -65,6 +65,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include <chrono>
 
@@ -227,12 +228,14 @@ bool hasStagedPurchase()
 }
 
 // A set write that a kill cut short is finished when the marker already names the staged set, else dropped.
-void settlePurchaseSet()
+// A named set that a failed write (a full disk) kept from its place is returned: its staged files stay for
+// the next read to finish, and what is read meanwhile is that set.
+std::optional<PurchaseSet> settlePurchaseSet()
 {
     if (!hasStagedPurchase())
-        return;
+        return std::nullopt;
+    PurchaseSet candidate;
     try {
-        PurchaseSet candidate;
         for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
             const SavePair& pair = PURCHASE_PAIRS[i];
             // A staged value whose copy is in place already has gone; its place holds the new value then.
@@ -252,14 +255,18 @@ void settlePurchaseSet()
         }
     } catch (const LoadUserKeyError&) {
         // A staged set that cannot be read was never named: the stored set stands.
+    } catch (const SaveXorStringError&) {
+        return candidate;
     }
     removeStagedPurchase();
+    return std::nullopt;
 }
 
 // The stored set; empty when the marker names another one. Throws LoadUserKeyError for a damaged pair.
 PurchaseSet loadPurchaseSet()
 {
-    settlePurchaseSet();
+    if (std::optional<PurchaseSet> named = settlePurchaseSet())
+        return *named;
     PurchaseSet set;
     for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
         set[i] = loadPair(PURCHASE_PAIRS[i].file, PURCHASE_PAIRS[i].verify);
@@ -289,7 +296,8 @@ void savePurchaseSet(const PurchaseSet& next)
     for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
         CommonUtil::saveXorString(staged(PURCHASE_PAIRS[i].file), staged(PURCHASE_PAIRS[i].verify), next[i]);
     CommonUtil::saveXorString(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE, purchaseDigest(next));
-    settlePurchaseSet();
+    // Named, the set is stored: a copy into place that a failed write holds back is left to the next read.
+    (void)settlePurchaseSet();
 }
 
 bool isCompletePurchase(const PurchaseSet& set)

@@ -270,7 +270,8 @@ class GameManager
     [[nodiscard]] static std::string loadReceipt();
     /// The pending purchase's store signature; throws LoadUserKeyError.
     [[nodiscard]] static std::string loadReceiptCipheredPayload();
-    /// Keeps the pending purchase's store transaction id (written only when changed).
+    /// Keeps the pending purchase's store transaction id (written only when changed). Throws
+    /// SaveXorStringError when it could not be written; the stored purchase then stands as it was.
     static void saveTransactionId(const std::string& transactionId);
     /// The pending purchase's transaction id; throws LoadUserKeyError.
     [[nodiscard]] static std::string loadTransactionId();

@@ -5,14 +5,12 @@
 #include "Core/SaveXorStringError.h"
 #include "Http/HttpInfo.h"
 #include "support/KillPoint.h"
+#include "support/ReadOnlyDirectory.h"
 #include "support/TempDir.h"
 
 #include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,51 +28,6 @@ void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-// Makes a directory read-only for the calling thread. Root passes permission
-// checks, so a root test also takes an unprivileged file-system id for the
-// thread until the guard goes.
-class ReadOnlyDirectory {
-public:
-    explicit ReadOnlyDirectory(const std::string& path) : _path(path)
-    {
-        std::filesystem::permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                std::filesystem::perms::group_read |
-                                                std::filesystem::perms::group_exec |
-                                                std::filesystem::perms::others_read |
-                                                std::filesystem::perms::others_exec);
-        if (geteuid() == 0) {
-            // setfsuid answers with the previous id only, so a second call tells whether the first took.
-            setfsuid(NOBODY);
-            _droppedRoot = setfsuid(NOBODY) == NOBODY;
-        }
-    }
-    ~ReadOnlyDirectory()
-    {
-        if (_droppedRoot)
-            setfsuid(0);
-        std::filesystem::permissions(_path, std::filesystem::perms::owner_all);
-    }
-    ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
-    ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
-
-    /// False when this process can still create files in the directory.
-    [[nodiscard]] bool holds() const
-    {
-        const std::string probe = _path + "probe";
-        std::FILE* file = std::fopen(probe.c_str(), "wb");
-        if (!file)
-            return true;
-        std::fclose(file);
-        std::remove(probe.c_str());
-        return false;
-    }
-
-private:
-    static constexpr uid_t NOBODY = 65534;
-    std::string _path;
-    bool _droppedRoot = false;
-};
 
 class SaveStringTest : public ::testing::Test {
 protected:
@@ -211,7 +164,7 @@ TEST_F(SaveStringTest, ReadOnlyDirectoryThrowsAndKeepsTheEarlierPair)
     const std::string oldValue = readBytes(dir.file("key.dat"));
     const std::string oldVerify = readBytes(dir.file("key.vrf"));
     {
-        ReadOnlyDirectory readOnly(dir.path());
+        pomutest::ReadOnlyDirectory readOnly(dir.path());
         if (!readOnly.holds())
             GTEST_SKIP() << "this process can write into a read-only directory";
         EXPECT_THROW(CommonUtil::saveXorString("key.dat", "key.vrf", "second"), SaveXorStringError);
