@@ -22,6 +22,14 @@ void countStep()
         ::raise(SIGKILL);
 }
 
+// A removal is a step only in a child that counts them.
+int countedRemoval(int rc)
+{
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
 template <typename Fn>
 Fn next(const char* name)
 {
@@ -44,37 +52,25 @@ extern "C" int rename(const char* from, const char* to) noexcept
 extern "C" int unlink(const char* path) noexcept
 {
     static const auto real = next<int (*)(const char*)>("unlink");
-    const int rc = real(path);
-    if (rc == 0 && g_countRemovals)
-        countStep();
-    return rc;
+    return countedRemoval(real(path));
 }
 
 extern "C" int unlinkat(int dirFd, const char* path, int flags) noexcept
 {
     static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
-    const int rc = real(dirFd, path, flags);
-    if (rc == 0 && g_countRemovals)
-        countStep();
-    return rc;
+    return countedRemoval(real(dirFd, path, flags));
 }
 
 extern "C" int rmdir(const char* path) noexcept
 {
     static const auto real = next<int (*)(const char*)>("rmdir");
-    const int rc = real(path);
-    if (rc == 0 && g_countRemovals)
-        countStep();
-    return rc;
+    return countedRemoval(real(path));
 }
 
 extern "C" int remove(const char* path) noexcept
 {
     static const auto real = next<int (*)(const char*)>("remove");
-    const int rc = real(path);
-    if (rc == 0 && g_countRemovals)
-        countStep();
-    return rc;
+    return countedRemoval(real(path));
 }
 
 extern "C" int fsync(int fd)
