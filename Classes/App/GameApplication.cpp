@@ -47,6 +47,10 @@ bool GameApplication::applicationDidFinishLaunching()
     step("AppLaunching");
     CommonPlatform::setCrashlyticsLog("AppLaunching", CommonUtil::getLogTimeString());
 
+    // Before anything reads what it removes.
+    if (GameManager::finishPlayerWipe())
+        step("PlayerWipe");
+
     // Read only to choose the first scene; the crash reporter gets the player id after each login.
     step("UserKey");
     const bool hasUserKey = !GameManager::loadUserKeyForce().empty();

@@ -28,12 +28,13 @@ class GameApplication : public engine::Application
     /// The registered game application, or null while none exists.
     [[nodiscard]] static GameApplication* getGameApplication();
 
-    /// In this order: crash-log "AppLaunching"; the stored user key (read without its check, and never
-    /// given to the crash reporter: its user id is the player id, set after each login); purchase and
-    /// sign-in managers; "config.dat" (defaults when missing or broken); on a new app version the version is
-    /// stored, the temporary download directory and the outdated files removed; language and search path;
-    /// attribution and analytics; the first scene (splash without a user key, else title) on the 750 x 1334
-    /// show-all view; last, the link the app was opened with.
+    /// In this order: crash-log "AppLaunching"; the wipe of a deleted account that a kill cut short is
+    /// finished ("PlayerWipe"); the stored user key (read without its check, and never given to the crash
+    /// reporter: its user id is the player id, set after each login); purchase and sign-in managers;
+    /// "config.dat" (defaults when missing or broken); on a new app version the version is stored, the
+    /// temporary download directory and the outdated files removed; language and search path; attribution
+    /// and analytics; the first scene (splash without a user key, else title) on the 750 x 1334 show-all
+    /// view; last, the link the app was opened with.
     bool applicationDidFinishLaunching() override;
     /// Crash-log "EnterBackground", "event_ResignActive" and "event_EnterBackground", reminders scheduled.
     void applicationDidEnterBackground() override;

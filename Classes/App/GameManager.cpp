@@ -54,6 +54,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 
@@ -64,6 +65,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include <chrono>
 
@@ -87,6 +89,8 @@ constexpr const char* TRANSACTION_ID_VERIFY_FILE = "transactionIdVerify.dat";
 // The account's user key.
 constexpr const char* USER_KEY_FILE = "userKey.dat";
 constexpr const char* USER_KEY_VERIFY_FILE = "userKeyVerify.dat";
+// Stands while the device is wiped after the account's deletion.
+constexpr const char* PLAYER_WIPE_FILE = "playerWipe";
 
 // The stage whose clear opens split downloads; the stage whose clear opens the dinner map.
 constexpr int SPLIT_DOWNLOAD_STAGE_ID = 7;
@@ -224,12 +228,14 @@ bool hasStagedPurchase()
 }
 
 // A set write that a kill cut short is finished when the marker already names the staged set, else dropped.
-void settlePurchaseSet()
+// A named set that a failed write (a full disk) kept from its place is returned: its staged files stay for
+// the next read to finish, and what is read meanwhile is that set.
+std::optional<PurchaseSet> settlePurchaseSet()
 {
     if (!hasStagedPurchase())
-        return;
+        return std::nullopt;
+    PurchaseSet candidate;
     try {
-        PurchaseSet candidate;
         for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i) {
             const SavePair& pair = PURCHASE_PAIRS[i];
             // A staged value whose copy is in place already has gone; its place holds the new value then.
@@ -249,14 +255,18 @@ void settlePurchaseSet()
         }
     } catch (const LoadUserKeyError&) {
         // A staged set that cannot be read was never named: the stored set stands.
+    } catch (const SaveXorStringError&) {
+        return candidate;
     }
     removeStagedPurchase();
+    return std::nullopt;
 }
 
 // The stored set; empty when the marker names another one. Throws LoadUserKeyError for a damaged pair.
 PurchaseSet loadPurchaseSet()
 {
-    settlePurchaseSet();
+    if (std::optional<PurchaseSet> named = settlePurchaseSet())
+        return *named;
     PurchaseSet set;
     for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
         set[i] = loadPair(PURCHASE_PAIRS[i].file, PURCHASE_PAIRS[i].verify);
@@ -286,7 +296,8 @@ void savePurchaseSet(const PurchaseSet& next)
     for (size_t i = 0; i < PURCHASE_FIELD_COUNT; ++i)
         CommonUtil::saveXorString(staged(PURCHASE_PAIRS[i].file), staged(PURCHASE_PAIRS[i].verify), next[i]);
     CommonUtil::saveXorString(PURCHASE_SET_FILE, PURCHASE_SET_VERIFY_FILE, purchaseDigest(next));
-    settlePurchaseSet();
+    // Named, the set is stored: a copy into place that a failed write holds back is left to the next read.
+    (void)settlePurchaseSet();
 }
 
 bool isCompletePurchase(const PurchaseSet& set)
@@ -457,6 +468,33 @@ void GameManager::deletePlayer()
 {
     for (const char* name : {USER_KEY_FILE, USER_KEY_VERIFY_FILE})
         removeFileIfPresent(name);
+}
+
+void GameManager::beginPlayerWipe()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // Unwritten (a full disk), the wipe still runs at once; only a kill inside it would go unfinished.
+    if (!LocalFile::write(files->getWritablePath() + PLAYER_WIPE_FILE, std::string(1, '\x01')))
+        engine::log("account wipe: its mark could not be written");
+}
+
+void GameManager::wipePlayer()
+{
+    PlayerData::clearUnlinkingFlag();
+    deletePlayer();
+    refreshLocalFile(0);
+    removeFileIfPresent(PLAYER_WIPE_FILE);
+}
+
+bool GameManager::finishPlayerWipe()
+{
+    if (!writableFileExists(PLAYER_WIPE_FILE))
+        return false;
+    // The kill may have come before the deletion signed out of the provider.
+    PlayerData provider;
+    provider.logoutAllConnect();
+    wipePlayer();
+    return true;
 }
 
 // --- resource version list ---

@@ -270,7 +270,8 @@ class GameManager
     [[nodiscard]] static std::string loadReceipt();
     /// The pending purchase's store signature; throws LoadUserKeyError.
     [[nodiscard]] static std::string loadReceiptCipheredPayload();
-    /// Keeps the pending purchase's store transaction id (written only when changed).
+    /// Keeps the pending purchase's store transaction id (written only when changed). Throws
+    /// SaveXorStringError when it could not be written; the stored purchase then stands as it was.
     static void saveTransactionId(const std::string& transactionId);
     /// The pending purchase's transaction id; throws LoadUserKeyError.
     [[nodiscard]] static std::string loadTransactionId();
@@ -288,6 +289,15 @@ class GameManager
     static void saveUserKey(const std::string& userKey);
     /// Deletes the stored user key (the account is gone from this device).
     static void deletePlayer();
+    /// Marks the start of a wipe back to a fresh install once the server has deleted the account, before
+    /// anything of the player goes: a kill from here on leaves a wipe that finishPlayerWipe completes.
+    static void beginPlayerWipe();
+    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings and
+    /// the temporary downloads; the mark of beginPlayerWipe goes last.
+    static void wipePlayer();
+    /// Start-up, before the key, the settings or the resources are read: completes a wipe that a kill cut
+    /// short, a provider sign-in with it. True when a wipe was marked.
+    static bool finishPlayerWipe();
 
     /// The local list of downloaded resource archives (scrambled JSON in the resource directory), sorted as
     /// the game info holder sorts; false, with `out` empty, when the file is missing or unreadable.

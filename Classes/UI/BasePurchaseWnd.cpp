@@ -8,6 +8,7 @@
 #include "Core/Platform/CommonPlatform.h"
 #include "Core/Platform/IAPManager.h"
 #include "Core/Platform/TapjoyIntegration.h"
+#include "Core/SaveXorStringError.h"
 #include "Data/PurchaseProductInfo.h"
 #include "Dialog/Shop/PackBoughtDialog.h"
 #include "Dialog/Shop/RecoveryPurchase_1_Dialog.h"
@@ -131,7 +132,17 @@ void BasePurchaseWnd::beginPurchase(int purchaseId, const PurchaseCallback& call
                     });
                     return;
                 }
-                GameManager::saveTransactionId(transactionId);
+                try {
+                    GameManager::saveTransactionId(transactionId);
+                } catch (const SaveXorStringError&) {
+                    // Unkept, the transaction could not be joined to the store's receipt: the store is not
+                    // asked, so nothing is bought that the restore pass would miss.
+                    showMessage("LS_MSG_ERROR_READING_PURCHASE_INFO", "LS_TEXT_FAILED_PURCHASE", [this, alive] {
+                        if (!alive.expired())
+                            finishPurchase(PURCHASE_RESULT_FAILED);
+                    });
+                    return;
+                }
                 // The billing layer stores the receipt before it answers.
                 CommonPlatform::purchase(
                     row->productId,

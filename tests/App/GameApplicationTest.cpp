@@ -10,6 +10,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <filesystem>
@@ -106,6 +107,33 @@ TEST_F(GameApplicationTest, APictureDownloadCutByAKillLeavesNoTemporaryPastTheSt
     EXPECT_FALSE(std::filesystem::exists(pictures + "bn_a.png.tmp"));
     for (const char* name : {"bn_a.png", ".tmp", "folder.tmp"})
         EXPECT_TRUE(std::filesystem::exists(pictures + name)) << name;
+}
+
+TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirstOne)
+{
+    GameManager::saveUserKey("key-1");
+    engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
+    std::ofstream(GameInfo::getResourceDirectory() + "kept.png") << "downloaded";
+    engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
+    engine::UserDefault::getInstance()->flush();
+    GameManager::beginPlayerWipe();
+    engine::UserDefault::destroyInstance(); // the process was killed here
+
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 3),
+              (std::vector<std::string>{"AppLaunching", "PlayerWipe", "UserKey"}));
+    EXPECT_EQ(runningSceneName(), "SplashScene");
+    EXPECT_EQ(GameManager::loadUserKey(), "");
+    EXPECT_FALSE(std::filesystem::exists(GameInfo::getResourceDirectory()));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
+
+    // Finished, the wipe is not run again.
+    steps.clear();
+    GameManager::saveUserKey("key-2");
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
+    EXPECT_EQ(GameManager::loadUserKey(), "key-2");
 }
 
 TEST_F(GameApplicationTest, TheStoredLanguageAndTheSearchPathOrder)

@@ -11,12 +11,14 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Set in the child only.
 int g_killAfter = 0;
 int g_steps = 0;
+bool g_countRemovals = false;
 
 void countStep()
 {
@@ -43,6 +45,14 @@ std::string pathOfDescriptor(int fd)
     return n < 0 ? std::string("?") : std::string(path, size_t(n));
 }
 
+// A removal is a step only in a child that counts them.
+int countedRemoval(int rc)
+{
+    if (rc == 0 && g_countRemovals)
+        countStep();
+    return rc;
+}
+
 template <typename Fn>
 Fn next(const char* name)
 {
@@ -63,6 +73,30 @@ extern "C" int rename(const char* from, const char* to) noexcept
         countStep();
     }
     return rc;
+}
+
+extern "C" int unlink(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("unlink");
+    return countedRemoval(real(path));
+}
+
+extern "C" int unlinkat(int dirFd, const char* path, int flags) noexcept
+{
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    return countedRemoval(real(dirFd, path, flags));
+}
+
+extern "C" int rmdir(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("rmdir");
+    return countedRemoval(real(path));
+}
+
+extern "C" int remove(const char* path) noexcept
+{
+    static const auto real = next<int (*)(const char*)>("remove");
+    return countedRemoval(real(path));
 }
 
 extern "C" int fsync(int fd)
@@ -105,22 +139,31 @@ std::vector<std::string> StepLog::steps() const
     return *g_log;
 }
 
-bool runKilledAfterStep(int n, const std::function<void()>& body)
+namespace {
+
+// The child's own exit status once it has run body: 0 when body returned, 3 when it threw.
+[[noreturn]] void runBody(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        ::_exit(3);
+    }
+    ::_exit(0);
+}
+
+pid_t forkChild()
 {
     std::fflush(nullptr); // the child must not write the parent's buffered output again
     const pid_t child = ::fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
-    if (child == 0) {
-        g_killAfter = n;
-        g_steps = 0;
-        try {
-            body();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
+    return child;
+}
+
+/// True when the child was killed with SIGKILL, false when it exited normally.
+bool waitForChild(pid_t child)
+{
     int status = 0;
     if (::waitpid(child, &status, 0) != child)
         throw std::runtime_error("waitpid failed");
@@ -129,6 +172,45 @@ bool runKilledAfterStep(int n, const std::function<void()>& body)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return false;
     throw std::runtime_error("the child ended with status " + std::to_string(status));
+}
+
+bool runKilled(int n, bool countRemovals, const std::function<void()>& body)
+{
+    const pid_t child = forkChild();
+    if (child == 0) {
+        g_killAfter = n;
+        g_steps = 0;
+        g_countRemovals = countRemovals;
+        runBody(body);
+    }
+    return waitForChild(child);
+}
+
+} // namespace
+
+bool runKilledAfterStep(int n, const std::function<void()>& body)
+{
+    return runKilled(n, false, body);
+}
+
+bool runKilledAfterAnyStep(int n, const std::function<void()>& body)
+{
+    return runKilled(n, true, body);
+}
+
+void markStep()
+{
+    if (g_countRemovals)
+        countStep();
+}
+
+void runInChild(const std::function<void()>& body)
+{
+    const pid_t child = forkChild();
+    if (child == 0)
+        runBody(body);
+    if (waitForChild(child))
+        throw std::runtime_error("the child was killed");
 }
 
 } // namespace pomutest

@@ -1,8 +1,9 @@
 #pragma once
 // Makes a directory read-only for the calling thread while the guard lives, so
-// a test can see what a writer does when it cannot create a file. Root passes
-// permission checks, so a root test also takes an unprivileged file-system id
-// for the thread until the guard goes.
+// a test can make the game's local writes fail as a full disk would. Root
+// passes permission checks, so a root test also takes an unprivileged
+// file-system id for the thread until the guard goes; other threads keep
+// theirs.
 
 #include <sys/types.h>
 
@@ -18,7 +19,7 @@ public:
     ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
     ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
 
-    /// False when this process can still create files in the directory.
+    /// False when this thread can still create files in the directory.
     [[nodiscard]] bool holds() const;
 
 private:

@@ -182,21 +182,22 @@ void ProfileDialog::deleteAccount()
     HttpInfo::getInstance()->reqDeleteAccount([this, alive](HttpData* data) {
         if (!data || !data->isSuccess() || !data->isRunCallback())
             return;
-        // From here there is no way back: the account is gone before its notice shows.
+        // From here there is no way back: the account is gone, and so is all of it on this device before
+        // its notice shows; a kill on the way is finished at the next start.
+        GameManager::beginPlayerWipe();
         GameManager* manager = GameManager::getInstance();
         if (PlayerData* me = manager->getMyPlayerData()) {
             me->checkConnectState();
             me->logoutCurrentConnect();
         }
-        PlayerData::clearUnlinkingFlag();
-        GameManager::deletePlayer();
+        // Made while its art may still lie among the downloaded resources.
+        DeleteAccountDialog4* notice = alive.expired() ? nullptr : DeleteAccountDialog4::create();
+        GameManager::wipePlayer();
         manager->clearMyPlayerData();
         const auto startAgain = [] {
             GameManager::deleteGameManager();
-            GameManager::refreshLocalFile(0);
             GameManager::getInstance()->goToTitle(false);
         };
-        DeleteAccountDialog4* notice = alive.expired() ? nullptr : DeleteAccountDialog4::create();
         if (!notice) {
             // Not from inside the reply's completion: the client goes with the game manager.
             engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(startAgain);

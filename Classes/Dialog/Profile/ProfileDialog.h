@@ -36,11 +36,11 @@ class ProfileDialog : public ProfileBaseDialog, public engine::ui::EditBoxDelega
     /// My profile record from my player data, the garden's background and the dinner holder.
     [[nodiscard]] static ProfileData makeMyProfileData();
 
-    /// Deletes my account on the server. Once the server has accepted, this device forgets it: the provider
-    /// sign-in, the unlink marker, the user key and my player data go, then the notice that it is gone opens
-    /// in front; when that closes the game manager is rebuilt with the downloaded resources and the stored
-    /// settings removed, and the game returns to the title, whose next start makes a new player. A refused
-    /// request changes nothing.
+    /// Deletes my account on the server. Once the server has accepted, this device forgets it at once: the
+    /// provider sign-in, the unlink marker, the user key, the downloaded resources, the stored settings and
+    /// my player data go (a kill on the way is finished at the next start), then the notice that it is gone
+    /// opens in front; when that closes the game manager is rebuilt and the game returns to the title, whose
+    /// next start makes a new player. A refused request changes nothing.
     void deleteAccount();
 
   protected:

@@ -1,26 +1,35 @@
 // The account deletion: the warnings opened directly (no screen opens them), their buttons and the third's
 // check box; the deletion from my profile against the local game server, what it removes and in which
-// order, a refused request that changes nothing, and the next game start after it, which makes a new player.
+// order, a refused request that changes nothing, the next game start after it, which makes a new player, and
+// a deletion killed at any instant, after which the next start finds the old player whole or nothing of it.
 
 #include "Dialog/FriendDataFixture.h"
 
 #include "../../App/ShellServerTest.h"
+#include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Account/DeleteAccountDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "UI/BaseWnd.h"
+#include "support/KillPoint.h"
 
 #include "engine/FileUtils.h"
 #include "engine/RefPtr.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
+#include "engine/network/HttpClient.h"
+#include "engine/testing/EngineTesting.h"
 
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
 namespace dialogtest {
 namespace {
@@ -120,31 +129,71 @@ TEST_F(DeleteAccountDialogTest, ARefusedDeletionChangesNothing)
 namespace apptest {
 namespace {
 
+// Replaces everything under `to` with a copy of the tree under `from`.
+void restoreTree(const std::string& from, const std::string& to)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(to))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
 class AccountDeletionStartTest : public ShellServerTest
 {
+  protected:
+    // The stored settings are read from and written to this test's directory only.
+    void SetUp() override
+    {
+        ShellServerTest::SetUp();
+        engine::UserDefault::destroyInstance();
+    }
+    void TearDown() override
+    {
+        engine::UserDefault::destroyInstance();
+        ShellServerTest::TearDown();
+    }
+
+    // A player on the map with what a deletion removes besides the key: a downloaded resource, a stored
+    // setting, the unlink marker.
+    void startOldPlayer()
+    {
+        startLoading();
+        ASSERT_TRUE(waitForScene("MapScene"));
+        ASSERT_EQ(GameManager::loadUserKey(), "UK-new");
+        engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
+        std::ofstream(resourcePath()) << "downloaded";
+        engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
+        engine::UserDefault::getInstance()->flush();
+        PlayerData::setUnlinkingFlag();
+        server.on("/login/deleteAccount", pomuserver::Reply(R"({"playerId":"P-gone","token":"T-gone"})"));
+        server.clearRecords();
+    }
+    static std::string resourcePath() { return GameInfo::getResourceDirectory() + "sample.txt"; }
+    /// My profile opened on the map and tappable, or null.
+    static ProfileDialog* openMyProfile()
+    {
+        BaseWnd* map = BaseScene::getRunningBaseScene()->getWnd();
+        ProfileDialog* profile = map ? ProfileDialog::create() : nullptr;
+        if (!profile)
+            return nullptr;
+        map->openDialogToFront(profile, nullptr);
+        return pomutest::stepUntil([profile] { return profile->isTapable(); }) ? profile : nullptr;
+    }
+    /// The old player's tutorial skip as the stored settings file holds it.
+    [[nodiscard]] bool storedSkipAll() const
+    {
+        engine::ValueMap values;
+        std::string error;
+        return engine::FileUtils::getInstance()->readValueMapFile(dir.file(engine::UserDefault::FILE_NAME), values,
+                                                                  error) &&
+               values.count("TutorialSkipAll") != 0;
+    }
 };
 
-TEST_F(AccountDeletionStartTest, AfterADeletionTheKeyGoesFirstThenTheLocalDataAndTheNextStartMakesANewPlayer)
+TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNextStartMakesANewPlayer)
 {
-    startLoading();
-    ASSERT_TRUE(waitForScene("MapScene"));
-    ASSERT_EQ(GameManager::loadUserKey(), "UK-new");
-    // What a deletion removes besides the key: a downloaded resource, a stored setting, the unlink marker.
-    const std::string resource = GameInfo::getResourceDirectory() + "sample.txt";
-    engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
-    std::ofstream(resource) << "downloaded";
-    engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
-    engine::UserDefault::getInstance()->flush();
-    PlayerData::setUnlinkingFlag();
-    server.on("/login/deleteAccount", pomuserver::Reply(R"({"playerId":"P-gone","token":"T-gone"})"));
-    server.clearRecords();
-
-    BaseWnd* map = BaseScene::getRunningBaseScene()->getWnd();
-    ASSERT_NE(map, nullptr);
-    ProfileDialog* profile = ProfileDialog::create();
+    ASSERT_NO_FATAL_FAILURE(startOldPlayer());
+    ProfileDialog* profile = openMyProfile();
     ASSERT_NE(profile, nullptr);
-    map->openDialogToFront(profile, nullptr);
-    ASSERT_TRUE(pomutest::stepUntil([profile] { return profile->isTapable(); }));
     profile->deleteAccount();
     DeleteAccountDialog4* notice = nullptr;
     ASSERT_TRUE(pomutest::stepUntil(
@@ -155,21 +204,20 @@ TEST_F(AccountDeletionStartTest, AfterADeletionTheKeyGoesFirstThenTheLocalDataAn
             body.Parse(request.body.c_str());
     ASSERT_TRUE(body.IsObject() && body.HasMember("userKey"));
     EXPECT_EQ(std::string(body["userKey"].GetString()), "UK-new") << "the stored key";
-    // The key is gone before the notice shows; the rest waits for the notice.
+    // All of the old player is gone before the notice shows.
     EXPECT_FALSE(std::filesystem::exists(dir.file("userKey.dat")));
     EXPECT_EQ(GameManager::loadUserKey(), "");
     EXPECT_FALSE(PlayerData::isUnlinkingFlag());
     EXPECT_EQ(GameManager::getInstance()->getMyPlayerData(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(resource));
+    EXPECT_FALSE(std::filesystem::exists(resourcePath())) << "downloaded resources are removed";
+    EXPECT_FALSE(storedSkipAll()) << "stored settings are removed";
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
     const GameManager* before = GameManager::getInstance();
 
     pomutest::answerDialog(notice, E_RESULT_OK);
     ASSERT_TRUE(waitForScene("TitleScene"));
     EXPECT_NE(GameManager::getInstance(), before) << "a fresh game manager";
     EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), 1);
-    EXPECT_FALSE(std::filesystem::exists(resource)) << "downloaded resources are removed";
-    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false))
-        << "stored settings are removed";
 
     server.clearRecords();
     startLoading();
@@ -178,6 +226,84 @@ TEST_F(AccountDeletionStartTest, AfterADeletionTheKeyGoesFirstThenTheLocalDataAn
     EXPECT_NE(std::find(ops.begin(), ops.end(), "/login/newPlayer"), ops.end()) << ::testing::PrintToString(ops);
     EXPECT_EQ(std::find(ops.begin(), ops.end(), "/login/login"), ops.end());
     EXPECT_EQ(GameManager::loadUserKey(), "UK-new");
+}
+
+TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTheOldPlayerWholeOrNothingOfIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startOldPlayer());
+    ProfileDialog* profile = openMyProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(pomutest::stepUntil([] { return engine::network::HttpClient::getInstance()->getPendingCount() == 0; }));
+    // Every child below goes on from the instant the server's acceptance has reached the main thread.
+    engine::Scheduler* mainThread = engine::Director::getInstance()->getScheduler();
+    server.holdReplies();
+    profile->deleteAccount();
+    ASSERT_TRUE(pomutest::stepUntil([this] { return server.requestCount("/login/deleteAccount") == 1; }));
+    ASSERT_EQ(mainThread->pendingFunctionCount(), 0u);
+    server.releaseReplies();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (mainThread->pendingFunctionCount() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    ASSERT_GT(mainThread->pendingFunctionCount(), 0u);
+    pomutest::TempDir before;
+    restoreTree(dir.path(), before.path());
+
+    // The kill lands on any file step of the wipe or on a frame while its notice shows.
+    constexpr int NOTICE_FRAMES = 3;
+    const auto deleteAndGoToTheTitle = [profile] {
+        DeleteAccountDialog4* notice = nullptr;
+        if (!pomutest::stepUntil(
+                [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }))
+            throw std::runtime_error("no notice");
+        for (int frame = 0; frame < NOTICE_FRAMES; ++frame) {
+            engine::testing::stepFrames(1);
+            pomutest::markStep();
+        }
+        pomutest::answerDialog(notice, E_RESULT_OK);
+        if (!waitForScene("TitleScene"))
+            throw std::runtime_error("no title");
+    };
+    const auto nextStart = [] {
+        // A new process holds nothing of the old one's.
+        engine::UserDefault::destroyInstance();
+        GameManager::deleteGameManager();
+        GameApplication app;
+        app.applicationDidFinishLaunching();
+    };
+    int whole = 0;
+    int wiped = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        restoreTree(before.path(), dir.path());
+        const bool killed = pomutest::runKilledAfterAnyStep(n, deleteAndGoToTheTitle);
+        ASSERT_NO_THROW(pomutest::runInChild(nextStart));
+        const std::string key = GameManager::loadUserKeyForce();
+        const bool skipAll = storedSkipAll();
+        const bool resource = std::filesystem::exists(resourcePath());
+        if (key == "UK-new" && skipAll && resource) {
+            EXPECT_EQ(wiped, 0) << "a later kill never brings the old player back";
+            ++whole;
+        } else {
+            EXPECT_EQ(key, "");
+            EXPECT_FALSE(skipAll);
+            EXPECT_FALSE(resource);
+            EXPECT_FALSE(PlayerData::isUnlinkingFlag());
+            ++wiped;
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe"))) << "the start finished the wipe";
+        if (!killed)
+            break;
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_GE(wiped, NOTICE_FRAMES + 1);
+
+    // This process still holds the acceptance: it runs here once, so nothing of it is left for later tests.
+    restoreTree(before.path(), dir.path());
+    DeleteAccountDialog4* notice = nullptr;
+    ASSERT_TRUE(pomutest::stepUntil(
+        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    pomutest::answerDialog(notice, E_RESULT_OK);
+    ASSERT_TRUE(waitForScene("TitleScene"));
 }
 
 } // namespace

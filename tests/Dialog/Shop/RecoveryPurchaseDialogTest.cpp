@@ -8,6 +8,15 @@
 #include "Dialog/Shop/RecoveryPurchase_3_Dialog.h"
 #include "Dialog/Shop/RubyBoughtDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "support/KillPoint.h"
+#include "support/ReadOnlyDirectory.h"
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace shoptest {
 namespace {
@@ -109,6 +118,63 @@ TEST_F(RecoveryPurchaseDialogTest, TheRestoreButtonOpensTheNoticeOfWhatTheStoreA
         EXPECT_TRUE(shop->isTapable()) << "the shop is usable again";
         answer(shop, E_RESULT_CANCEL);
     }
+}
+
+TEST_F(RecoveryPurchaseDialogTest, AReceiptCutAfterItWasNamedStaysPendingOnAFullDiskAndTheRestoreVerifiesIt)
+{
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // The purchase's receipt killed right after its set was named and before any of it was copied into place.
+    const std::string marker = dir.file("purchaseSet.dat");
+    std::string begun;
+    bool cut = false;
+    for (int n = 1; !cut; ++n) {
+        GameManager::deleteReceipt();
+        GameManager::saveTransactionId("T-1");
+        begun = bytesOf(marker);
+        const bool killed = pomutest::runKilledAfterStep(
+            n, [] { GameManager::saveReceipt("ruby_100", record("ruby_100", "tok-1"), "SIG"); });
+        ASSERT_TRUE(killed) << "no kill left the set named and not yet in place";
+        cut = bytesOf(marker) != begun && std::filesystem::exists(dir.file("receipt.dat.set")) &&
+              !std::filesystem::exists(dir.file("purchaseSetVerify.dat.tmp"));
+    }
+    server.on("/purchase/verifyPurchaseReceipt", pomuserver::Reply("{}"));
+    std::optional<pomutest::ReadOnlyDirectory> full;
+    full.emplace(dir.path());
+    ASSERT_TRUE(full->holds());
+
+    RubyShopDialog* shop = openShop<RubyShopDialog>([] { return getRubyShopDialog(); }, true);
+    ASSERT_NE(shop, nullptr);
+    et::stepFrames(1);
+    tapInPlace(row(shop, 0), "button_change_money");
+    ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_EXIST_PURCHASE_RECEIPT"));
+    answer(message(), E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+    EXPECT_EQ(sent("/purchase/beginPurchaseTransaction"), 0u) << "the pending receipt blocks a new purchase";
+
+    server.holdReplies();
+    tap(shop->getMainPlayer(), "button_shop_purchase");
+    CommonPlatform::onUnConsumedItems(true, {});
+    ASSERT_TRUE(stepUntil([this] { return sent("/purchase/verifyPurchaseReceipt") == 1; }));
+    rapidjson::Document body;
+    for (const auto& request : server.requests())
+        if (request.path == "/purchase/verifyPurchaseReceipt")
+            body.Parse(request.body.c_str());
+    ASSERT_TRUE(body.IsObject() && body.HasMember("receipt") && body.HasMember("purchaseTransactionId"));
+    EXPECT_EQ(std::string(body["receipt"].GetString()), record("ruby_100", "tok-1"));
+    EXPECT_EQ(std::string(body["purchaseTransactionId"].GetString()), "T-1");
+    full.reset();
+    server.releaseReplies();
+    RubyBoughtDialog* bought = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (bought = front<RubyBoughtDialog>(shop)) != nullptr; }));
+    answer(bought, E_RESULT_OK);
+    RecoveryPurchase_2_Dialog* restored = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (restored = front<RecoveryPurchase_2_Dialog>(shop)) != nullptr; }));
+    EXPECT_FALSE(GameManager::isExistReceipt()) << "verified, the receipt is done with";
+    answer(restored, E_RESULT_OK);
 }
 
 TEST_F(RecoveryPurchaseDialogTest, TheFailedNoticesCloseWithZeroAndTheRestoredOneLeadsToTheTitle)

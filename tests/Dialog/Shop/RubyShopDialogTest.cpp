@@ -6,6 +6,8 @@
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Shop/WebStoreInductionTradeDialog.h"
 #include "Master/PurchaseProductMast.h"
+#include "UI/LoadModalWnd.h"
+#include "support/ReadOnlyDirectory.h"
 
 namespace shoptest {
 namespace {
@@ -121,6 +123,43 @@ TEST_F(RubyShopDialogTest, APriceTapBeginsOnePurchaseOfItsRowAndTheShopStaysOpen
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent("/purchase/beginPurchaseTransaction"), 2u);
     EXPECT_EQ(lastField("/purchase/beginPurchaseTransaction", "purchaseId"), 11);
+}
+
+TEST_F(RubyShopDialogTest, APurchaseWhoseTransactionCannotBeKeptIsToldAsksTheStoreNothingAndTheShopGoesOn)
+{
+    CommonPlatform::resetForTest();
+    RubyShopDialog* shop = openRubyShop();
+    ASSERT_NE(shop, nullptr);
+    server.holdReplies();
+    tapInPlace(row(shop, 1), "button_change_money");
+    ASSERT_TRUE(stepUntil([this] { return sent("/purchase/beginPurchaseTransaction") == 1; }));
+    {
+        // The disk fills up while the purchase's start is on its way.
+        pomutest::ReadOnlyDirectory full(dir.path());
+        ASSERT_TRUE(full.holds());
+        server.releaseReplies();
+        ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+    }
+    EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_ERROR_READING_PURCHASE_INFO"));
+    EXPECT_EQ(GameManager::loadTransactionId(), "");
+    answer(message(), E_RESULT_OK);
+    ASSERT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+    EXPECT_FALSE(LoadModalWnd::isOpen());
+    EXPECT_TRUE(codes.empty()) << "the shop stays";
+    // The store was never asked: an answer from it now buys nothing.
+    CommonPlatform::onPurchaseResult(1, "", "");
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(sent("/purchase/verifyPurchaseReceipt"), 0u);
+    EXPECT_FALSE(GameManager::isExistReceipt());
+
+    // With room again the next tap keeps its transaction.
+    tapInPlace(row(shop, 1), "button_change_money");
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(sent("/purchase/beginPurchaseTransaction"), 2u);
+    EXPECT_EQ(GameManager::loadTransactionId(), "T-7");
+    CommonPlatform::onPurchaseResult(2, "", "");
+    ASSERT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+    GameManager::deleteReceipt();
 }
 
 TEST_F(RubyShopDialogTest, ASaleThatBeganTurnsTheNextTapIntoTheUpdateMessageAndAFreshShop)
