@@ -383,6 +383,8 @@ bool AutoPlay::start()
             me()->setPlayerPomuData(record);
         }
         me()->setMyPomuData(_state->companions);
+        // The companions the puzzle plays with: the slots up to the first empty one.
+        _state->companions = me()->getMyPomuData().getMyPomuIdList();
         me()->setActiveSkillPoint(0);
     }
     engine::setRandomSeed(_options.seed);

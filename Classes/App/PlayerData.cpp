@@ -709,16 +709,14 @@ void PlayerData::setMyPomuData(const std::vector<int>& pomuIds)
     for (auto& entry : _pomus)
         entry.second.companionSlotIndex = -1;
     std::vector<int> slots(MyPomuData::SLOT_NUM, 0);
-    size_t slot = 0;
-    for (int id : pomuIds) {
-        if (slot >= slots.size())
-            break;
-        const auto it = _pomus.find(id);
-        // Unowned ids and repeats take no slot.
+    for (size_t slot = 0; slot < slots.size() && slot < pomuIds.size(); ++slot) {
+        const int id = pomuIds[slot];
+        const auto it = id == 0 ? _pomus.end() : _pomus.find(id);
+        // The slot keeps its place in the line-up even when it stays empty.
         if (it == _pomus.end() || it->second.companionSlotIndex >= 0)
             continue;
         it->second.companionSlotIndex = static_cast<int>(slot);
-        slots[slot++] = id;
+        slots[slot] = id;
     }
     _myPomuData.setSlots(slots);
 }

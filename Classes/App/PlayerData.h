@@ -285,7 +285,7 @@ class PlayerData
     /// My companion set.
     [[nodiscard]] MyPomuData& getMyPomuData() { return _myPomuData; }
     [[nodiscard]] const MyPomuData& getMyPomuData() const { return _myPomuData; }
-    /// Chooses the companions: every record's slot cleared, then the i-th owned id takes slot i.
+    /// Chooses the companions: slot i takes my record of the i-th id, empty for 0, not mine or a repeat.
     void setMyPomuData(const std::vector<int>& pomuIds);
     /// Sends the companion line-up ("/pomu/setMyPomu"); my records change only once the server has taken
     /// it: the reply rebuilds them (applySetMyPomuReply), then the completion runs. A failed request leaves

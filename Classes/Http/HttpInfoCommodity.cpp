@@ -53,6 +53,19 @@ void checkItemData(const rapidjson::Value& reply)
     requireRowCounts(reply, "itemData", {"number"});
 }
 
+// A box draw names the slot it drew ("order") and that slot's character ("pomuId"); a slot the box has not,
+// another character, or a slot already drawn is no draw the box can show.
+void requireUndrawnBoxSlot(const rapidjson::Value& reply, int boxGachaId)
+{
+    const int order = JsonUtil::ExtractInt(reply, "order", 0);
+    const int pomuId = JsonUtil::ExtractInt(reply, "pomuId", 0);
+    const BoxGachaPlayerData* slot =
+        GameManager::getInstance()->getGachaInfo()->getBoxGachaData(boxGachaId, order);
+    const bool named = JsonUtil::FindMember(reply, "order") && JsonUtil::FindMember(reply, "pomuId");
+    if (!named || !slot || pomuId <= 0 || slot->getPomuId() != pomuId || slot->getStatus() != 0)
+        throw HttpException(ErrCode::BAD_DATA, "box draw names no undrawn slot of its character");
+}
+
 std::vector<int> withCodes(std::vector<int> codes, std::initializer_list<int> more)
 {
     codes.insert(codes.end(), more);
@@ -298,6 +311,7 @@ void HttpInfo::reqBuyBoxGacha(const HttpData::Callback& callback, int gachaId, i
         [gachaId, discount](HttpData& data) {
             GachaInfo* gachas = GameManager::getInstance()->getGachaInfo();
             requireCounts(data.getResponseJson(), {"returnRuby"});
+            requireUndrawnBoxSlot(data.getResponseJson(), gachaId);
             if (!gachas->canSetBoxGachaBonusRewardFromJson(data.getResponseJson()))
                 throw HttpException(HttpException::ErrCode::BAD_DATA, "box bonus rewards unusable");
             receiveBuyGacha(data.getResponseJson());

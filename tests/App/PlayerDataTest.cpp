@@ -224,10 +224,32 @@ TEST_F(PlayerDataTest, StageProgressFollowsClearedStagesAndUnlockedMaps)
     EXPECT_EQ(me->getProgressStageId(), 6) << "no stage after the last";
 }
 
-TEST_F(PlayerDataTest, CompanionsAreChosenFromOwnedCharactersOnly)
+TEST_F(PlayerDataTest, CompanionsAreChosenFromOwnedCharactersOnlyEachIdInItsOwnSlot)
 {
-    me->setMyPomuData({9, 42, 3, 9});
-    EXPECT_EQ(me->getMyPomuData().getMyPomuIdList(), (std::vector<int>{9, 3})) << "42 is not owned";
+    struct Case
+    {
+        std::vector<int> ids;
+        std::vector<int> slots;
+    };
+    // 3 and 9 are mine; 42 is not.
+    const Case cases[] = {{{9, 42, 3, 9}, {9, 0, 3}}, {{0, 3}, {0, 3, 0}}, {{3, 3, 9}, {3, 0, 9}}, {{9}, {9, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ids));
+        me->setMyPomuData(c.ids);
+        EXPECT_EQ(me->getMyPomuData().getSlots(), c.slots);
+        for (int slot = 0; slot < 3; ++slot)
+            if (const int id = c.slots[static_cast<size_t>(slot)])
+                EXPECT_EQ(me->getPlayerPomuData(id)->companionSlotIndex, slot);
+    }
+    // An empty slot ends the companions the game plays with.
+    me->setMyPomuData({9, 42, 3});
+    EXPECT_EQ(me->getMyPomuData().getMyPomuIdList(), std::vector<int>{9});
+    EXPECT_EQ(me->getPlayerPomuDataByIndex(1), nullptr);
+    EXPECT_FALSE(me->isMyPomu(3));
+    EXPECT_EQ(me->getSumMyPomuScore(), 200);
+
+    me->setMyPomuData({9, 3});
+    EXPECT_EQ(me->getMyPomuData().getMyPomuIdList(), (std::vector<int>{9, 3}));
     EXPECT_EQ(me->getPlayerPomuData(9)->companionSlotIndex, 0);
     EXPECT_EQ(me->getPlayerPomuData(3)->companionSlotIndex, 1);
     EXPECT_EQ(me->getPlayerPomuDataByIndex(1)->pomuId, 3);

@@ -11,6 +11,7 @@
 #include "Core/Platform/AndroidUnConsumedItemInfo.h"
 #include "Data/DinnerInfo.h"
 #include "Data/DojoInfo.h"
+#include "Data/GachaInfo.h"
 #include "Data/GardeningInfo.h"
 #include "Data/GardeningMaterialData.h"
 #include "Data/SugorokuInfo.h"
@@ -152,7 +153,12 @@ std::vector<Operation> operations()
         {[](H* h, D d) { h->reqBuyGacha(d, 1, 1001, false); }, "/commodity/buyGacha", {"gachaId", "commodityId", "consecutiveCount", "discountFlg"}, true},
         {[](H* h, D d) { h->reqBuySerialGacha(d, 1, 1001, false, 2, 7); }, "/commodity/buySerialGacha", {"gachaId", "commodityId", "discountFlg", "eventType", "selectedPomuId"}, true},
         {[](H* h, D d) { h->reqBuyStartGacha(d, 1, 1001, 7); }, "/commodity/buyStartGacha", {"gachaId", "commodityId", "selectedPomuId"}, true},
-        {[](H* h, D d) { h->reqBuyBoxGacha(d, 1, 1001, true); }, "/commodity/buyBoxGacha", {"gachaId", "commodityId", "discountFlg"}, true},
+        {[](H* h, D d) {
+             // The draw the server answers with: slot 1 of box 1, character 7.
+             GameManager::getInstance()->getGachaInfo()->addBoxGachaData(1, 7, 1, 0);
+             h->reqBuyBoxGacha(d, 1, 1001, true);
+         },
+         "/commodity/buyBoxGacha", {"gachaId", "commodityId", "discountFlg"}, true},
         {[](H* h, D d) { h->reqDrawLotsRolling(d); }, "/rolling/drawLotsRolling", {}, true},
         {[](H* h, D d) { h->reqBeginPurchaseTransaction(d, 12, false); }, "/purchase/beginPurchaseTransaction", {"purchaseId"}, false},
         {[](H* h, D d) { h->reqVerifyPurchaseReceipt(d, "T1", "R", "S", 0, false); }, "/purchase/verifyPurchaseReceipt", {"purchaseTransactionId", "receipt", "signature", "resendStatus"}, false},
@@ -258,6 +264,7 @@ protected:
                   pomuserver::Reply(R"({"serialClearCount":0,"playerNum":0,"failedPlayerNum":0,"clearKeepingPlayerList":[]})"));
         server.on("/eventSugoroku/getSugorokuInfo",
                   pomuserver::Reply(R"({"sugorokuExcecuteFlag":0,"boardMapId":1,"blockId":1,"sugorokuLap":0})"));
+        server.on("/commodity/buyBoxGacha", pomuserver::Reply(R"({"order":1,"pomuId":7})"));
     }
 };
 

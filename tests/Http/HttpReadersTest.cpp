@@ -280,17 +280,22 @@ std::vector<ReaderCase> cases()
          },
          {R"({"playerPomu":[{"pomuId":7}],"boxGachaPlayerDataList":[{"gachaId":8,"lineupList":[{"pomuId":5,"order":1}]}],)"
           R"("spotlightGachaPlayerDataList":{"gachaId":51}})"}},
+        // Box 8's slot 1 holds character 7, not drawn yet.
         {"/commodity/buyBoxGacha",
-         [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqBuyBoxGacha(d, 8, 1001, false); },
-         R"({"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":1}]})",
-         R"({"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":-1}]})",
+         [](const HttpData::Callback& d) {
+             manager()->getGachaInfo()->addBoxGachaData(8, 7, 1, 0);
+             HttpInfo::getInstance()->reqBuyBoxGacha(d, 8, 1001, false);
+         },
+         R"({"order":1,"pomuId":7,"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":1}]})",
+         R"({"order":1,"pomuId":7,"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":-1}]})",
          [] { return me()->getPlayerPomuData(7) && manager()->getGachaInfo()->getBoxGachaRewardCommodityId() == 801; },
          [] {
              return !me()->getPlayerPomuData(7) && myTotalsUntouched() && me()->getReturnRuby() == 0 &&
                     manager()->getGachaInfo()->getBoxGachaRewardCommodityId() == 0;
          },
-         {R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":{"commodityId":801}})",
-          R"({"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"returnRuby":-5})"}},
+         {R"({"order":1,"pomuId":7,"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":{"commodityId":801}})",
+          R"({"order":1,"pomuId":7,"coin":4,"playerPomu":[{"pomuId":7,"level":2}],"returnRuby":-5})",
+          R"({"order":1,"pomuId":5,"coin":4,"returnRuby":5,"playerPomu":[{"pomuId":7,"level":2}],"bonusRewardList":[{"commodityId":801,"paramId":4,"amount":1}]})"}},
         {"/pomu/levelUpPomu", [](const HttpData::Callback& d) { HttpInfo::getInstance()->reqLevelUpPomu(d, 7, false); },
          R"({"coin":100,"playerPomu":[{"pomuId":7,"level":3}],"itemData":[]})",
          R"({"coin":100,"playerPomu":[{"pomuId":7,"level":3}],"itemData":{"commodityId":301}})",

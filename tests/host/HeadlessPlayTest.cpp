@@ -140,6 +140,47 @@ TEST(HeadlessPlayTest, WithSkillsTheChargedCompanionsTakeTurnsSoEveryFamilyOfThe
     EXPECT_EQ(types, (std::set<int>{111, 201, 451}));
 }
 
+TEST(HeadlessPlayTest, ACompanionAfterAnEmptySlotPlaysNoPartAsInThePuzzle)
+{
+    // The sample's master with its companions replaced, in a resources directory of its own.
+    const auto withCompanions = [](const pomutest::TempDir& dir, const std::string& ids) {
+        std::ifstream in(std::string(POMU_RESOURCES_DIR) + "/play/master.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string master = text.str();
+        const size_t key = master.find("\"companions\"");
+        const size_t open = master.find('[', key);
+        const size_t close = master.find(']', open);
+        EXPECT_NE(key, std::string::npos);
+        master.replace(open, close - open + 1, ids);
+        std::filesystem::create_directories(dir.file("play"));
+        std::ofstream(dir.file("play/master.json")) << master;
+        PlayOptions o = sample(104, 2);
+        o.resources = dir.path();
+        o.skills = true;
+        return o;
+    };
+    pomutest::TempDir first;
+    pomutest::TempDir gapped;
+    const PlayResult alone = pomuhost::playStage(withCompanions(first, "[1]"), nullptr);
+    const PlayResult gap = pomuhost::playStage(withCompanions(gapped, "[1, 0, 3]"), nullptr);
+    ASSERT_TRUE(alone.finished) << alone.error;
+    ASSERT_TRUE(gap.finished) << gap.error;
+    // Character 3 is owned only in the second play, so the scores differ; the moves and the skills may not.
+    ASSERT_EQ(gap.moves.size(), alone.moves.size());
+    size_t fired = 0;
+    for (size_t i = 0; i < gap.moves.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i + 1));
+        EXPECT_EQ(gap.moves[i].board, alone.moves[i].board) << "character 3's pieces charge nothing";
+        ASSERT_EQ(gap.moves[i].skills.size(), alone.moves[i].skills.size());
+        for (const pomuhost::SkillRecord& s : gap.moves[i].skills) {
+            EXPECT_EQ(s.pomuId, 1);
+            ++fired;
+        }
+    }
+    EXPECT_GE(fired, 1u);
+}
+
 TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
 {
     for (uint32_t seed = 1; seed <= 3; ++seed)

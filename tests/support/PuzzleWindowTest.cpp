@@ -127,7 +127,15 @@ void PuzzleWindowTest::start(const Setup& setup)
         companion.companionSlotIndex = 0;
         companion.linkSkillMast();
         me->setPlayerPomuData(companion);
-        me->setMyPomuData({1});
+        for (int id : setup.companionSlots) {
+            if (id == 0 || id == companion.pomuId)
+                continue;
+            PlayerPomuData other;
+            other.pomuId = id;
+            other.skillLevel = 1;
+            me->setPlayerPomuData(other);
+        }
+        me->setMyPomuData(setup.companionSlots);
     }
     for (const auto& [commodity, count] : setup.heldItems)
         me->setItemNum(commodity, count);

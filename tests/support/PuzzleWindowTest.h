@@ -31,6 +31,8 @@ public:
         std::string board;
         /// The companion's skill type (character 1, skill id 7001); 0: no companion.
         int skillType = 0;
+        /// With a skill type: my companion slots, each other character in them owned without a skill.
+        std::vector<int> companionSlots = {1};
         float effectVal = 3;
         float effectVal2 = 0;
         int probability = 100;

@@ -33,12 +33,14 @@ void DinnerChallengeClearDialog::setLayout()
     if (!content)
         return;
     const DinnerInfo* dinner = DinnerInfo::getInstance();
+    int used = 0;
     for (const auto& result : dinner->getStageChallengeMissionResultList()) {
         if (!result || !result->getIsJustAchieved())
             continue;
-        if (_slots.size() == MAX_SLOTS)
+        if (used == MAX_SLOTS)
             break;
-        AnimationPartSprite* place = content->spriteOfPart("challenge_clear_" + std::to_string(_slots.size() + 1));
+        // Each just-achieved result takes its slot, also one the layout lacks: the next goes to the next.
+        AnimationPartSprite* place = content->spriteOfPart("challenge_clear_" + std::to_string(++used));
         AnimationPlayer* slot = place ? AnimationPlayer::create(DATA_KEY) : nullptr;
         if (!slot)
             continue;

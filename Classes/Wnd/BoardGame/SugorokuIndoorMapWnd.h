@@ -174,6 +174,8 @@ class SugorokuIndoorMapWnd : public IndoorMapWnd
     int _boardMapIdBeforeRoll = 0;
     int _iconPosition = 0;
     std::vector<int> _walked;
+    /// Whether a square of the running turn has opened its stage dialog.
+    bool _stageShownThisTurn = false;
     ScrollBarView* _boardScrollBar = nullptr;
     std::map<int, std::vector<SugorokuFriendData>> _friendGroups;
     std::map<int, AnimationPlayer*> _friendIconPlayers;

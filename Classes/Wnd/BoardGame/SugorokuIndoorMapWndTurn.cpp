@@ -110,6 +110,7 @@ void SugorokuIndoorMapWnd::rollDice(int commodityId)
     _boardMapIdBeforeRoll = boardData().getBoardMapId();
     _iconPosition = boardData().getBlockId();
     _walked.clear();
+    _stageShownThisTurn = false;
     HttpInfo::getInstance()->reqGetSugorokuInfo(
         [this, alive = getAliveHandle(), commodityId](HttpData* reply) {
             if (!alive.expired())
@@ -211,14 +212,8 @@ void SugorokuIndoorMapWnd::correctAndEnd(const Continuation& completion, bool la
         scrollBoard(blockId, completion, false, END_SCROLL_FRAMES);
         return;
     }
-    if (lapAdjust && _iconPosition - blockId > NEW_LAP_GAP) {
+    if (lapAdjust && _iconPosition - blockId > NEW_LAP_GAP)
         _iconPosition -= BOARD_SQUARES;
-        // Already standing there in the new lap: the landed square has had its dialogs.
-        if (blockId == _iconPosition) {
-            scrollBoard(blockId, completion, false, END_SCROLL_FRAMES);
-            return;
-        }
-    }
     playMyIconMove(blockId, whileAlive([this, completion] { stopCheckAndEnd(completion); }));
 }
 
@@ -226,7 +221,8 @@ void SugorokuIndoorMapWnd::stopCheckAndEnd(const Continuation& completion)
 {
     const Continuation end = whileAlive(
         [this, completion] { scrollBoard(boardData().getBlockId(), completion, false, END_SCROLL_FRAMES); });
-    if (boardData().getStopStageId() < 1) {
+    // A landed stage square has shown its stage already: one stage dialog a turn.
+    if (boardData().getStopStageId() < 1 || _stageShownThisTurn) {
         end();
         return;
     }
@@ -356,6 +352,7 @@ void SugorokuIndoorMapWnd::openRewardDialog(int type, int blockId, const Continu
     case SQUARE_STOP:
         openPointGetListDialog(whileAlive([this, done] {
             SugorokuInfo::getInstance()->setStopStageMode(true);
+            _stageShownThisTurn = true;
             dispStageDialog(boardData().getStopStageId(), whileAlive([this, done] {
                                 if (_busy)
                                     setTapable(false);

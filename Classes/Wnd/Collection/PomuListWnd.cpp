@@ -803,15 +803,10 @@ void PomuListWnd::loadDeck(int slot)
     const PomuDeckData* deck = mine ? mine->getPomuDeckData(slot - 1) : nullptr;
     if (!deck)
         return;
-    // The deck's first three ids, each slot my record of its id; nothing is read past the deck's end. An id
-    // with no record (0, or a character I do not own) leaves no hole: the slots hold no gaps anywhere in the
-    // game, so the companions after it close up instead of being dropped.
-    const std::vector<int>& deckIds = deck->pomuIdList;
-    const std::vector<int> ids(deckIds.begin(),
-                               deckIds.begin() + std::min<size_t>(deckIds.size(), MyPomuData::SLOT_NUM));
-    const int background = deck->backgroundId;
-    mine->setMyPomuData(ids);
-    GardeningInfo::getInstance()->setSettingBackgroundId(background);
+    // Slot n takes my record of the deck's n-th id: an id with no record (0, or a character I do not own)
+    // leaves that slot empty, and the slots past a short deck's end are empty.
+    mine->setMyPomuData(deck->pomuIdList);
+    GardeningInfo::getInstance()->setSettingBackgroundId(deck->backgroundId);
     reloadWnd();
     openDialogToFront(SaveConfirmLoadedDialog::create(), nullptr);
     _changed = true;
@@ -822,7 +817,6 @@ void PomuListWnd::undo()
     PlayerData* mine = me();
     if (!mine)
         return;
-    // As a deck load: a companion no longer mine leaves no hole.
     mine->setMyPomuData(_undoIds);
     GardeningInfo::getInstance()->setSettingBackgroundId(_bgAtOpen);
     reloadWnd();

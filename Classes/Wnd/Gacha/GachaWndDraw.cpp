@@ -374,18 +374,11 @@ void GachaWnd::onBuyBoxGacha(HttpData* reply, int gachaId)
 {
     if (handleDrawCode(reply->systemResultCode, true))
         return;
+    // The reader has refused a reply that names no undrawn slot of its character.
     const rapidjson::Value& json = reply->getResponseJson();
     const int order = JsonUtil::ExtractInt(json, "order", 0);
     const int pomuId = JsonUtil::ExtractInt(json, "pomuId", 0);
     GachaInfo* gacha = GachaInfo::getInstance();
-    // A draw that names no slot of this box, no character, a character the slot does not hold, or a slot
-    // already drawn, cannot be shown as one: the box would stay as it was under a result it never gave.
-    const BoxGachaPlayerData* slot = gacha->getBoxGachaData(gachaId, order);
-    if (!JsonUtil::FindMember(json, "order") || !JsonUtil::FindMember(json, "pomuId") || !slot ||
-        pomuId <= 0 || slot->getPomuId() != pomuId || slot->getStatus() != 0) {
-        handleDrawCode(-1, true);
-        return;
-    }
     AppsFlyerUtil::measureBoxEvent();
     FirebaseManager::getInstance()->boxEvent();
     gacha->updateBoxGachaData(gachaId, pomuId, order, 1);

@@ -8,6 +8,8 @@
 #include "Dialog/Dinner/DinnerChallengeDialog.h"
 #include "support/DialogAnswer.h"
 
+#include "engine/anim/ResourceManager.h"
+
 #include <gtest/gtest.h>
 
 namespace dialogtest {
@@ -25,7 +27,8 @@ constexpr const char* CHALLENGES = R"({"MastDinnerStageStarChallenge":[
   {"stageId":100101,"challengeId":2,"challengeText":"Second","rewardCommodityId":511,"rewardAmount":300},
   {"stageId":100102,"challengeId":1,"challengeText":"Ticket","rewardCommodityId":6000,"rewardAmount":1}]})";
 
-void writeDinnerProject()
+/// The board and the clear dialog; the clear dialog's layout has the slot parts given, and no other.
+void writeDinnerProject(const std::vector<int>& clearSlots = {1, 2, 3})
 {
     UiAnime bar("main");
     bar.labels = {{"normal", 0}, {"act", 5}};
@@ -34,12 +37,19 @@ void writeDinnerProject()
         board.emplace_back("dlg_challenge_bar_" + std::to_string(k), "instance", 0, 0, 0, 0, "bar/main");
         board.emplace_back("dlg_challenge_bar_coin_" + std::to_string(k), "instance", 0, 0, 0, 0, "bar/main");
     }
+    std::vector<UiPart> clear = {UiPart("ui_gifticon", "null"), UiPart("button_common_ok_1", "button")};
+    for (int k : clearSlots)
+        clear.emplace_back("challenge_clear_" + std::to_string(k), "null");
     pomutest::writeLenientUiProject(
         "ui/ui_menu_stage_05_dinner.ssbp",
         {UiPack("anm_dlg_dinner_challenge_board",
                 {UiPart("dlg_dinner_challenge_board", "instance", 0, 0, 0, 0, "board/main")},
                 {UiAnime("dlg_dinner_board")}),
-         UiPack("board", board, {UiAnime("main")}), UiPack("bar", {}, {bar})});
+         UiPack("anm_dinner_board_clear_bar",
+                {UiPart("dlg_dinner_challenge_clear", "instance", 0, 0, 0, 0, "clear/main")},
+                {UiAnime("dlg_dinner_board")}),
+         UiPack("board", board, {UiAnime("main")}), UiPack("bar", {}, {bar}), UiPack("clear", clear, {UiAnime("main")})},
+        {"clear"});
 }
 
 class DinnerChallengeDialogsTest : public GiftDialogTest
@@ -149,6 +159,34 @@ TEST_F(DinnerChallengeDialogsTest, FourJustAchievedChallengesFillThreeSlotsWithT
     EXPECT_EQ(label(slots[2], "ui_systemfont_challenge"), "Third");
     pomutest::answerDialog(clear, E_RESULT_OK);
     EXPECT_EQ(codes, std::vector<int>{E_RESULT_OK});
+}
+
+TEST_F(DinnerChallengeDialogsTest, AResultWhoseSlotTheLayoutLacksUsesThatSlotUpAndTheNextTakesTheNextSlot)
+{
+    ss::ResourceManager::getInstance()->removeData("ui_menu_stage_05_dinner");
+    writeDinnerProject({1, 3});
+    DinnerInfo* dinner = DinnerInfo::getInstance();
+    for (int id : {1, 2, 3}) {
+        StageChallengeMissionResultData data;
+        data.setChallengeId(id);
+        data.setIsClear(true);
+        data.setIsJustAchieved(true);
+        data.setRewardCommodityId(id == 2 ? 511 : 502);
+        data.setRewardAmount(id);
+        dinner->addStageChallengeMissionResult(100101, data);
+    }
+    auto* clear = open(DinnerChallengeClearDialog::createWithStageId(100101));
+    ASSERT_NE(clear, nullptr);
+    AnimationPlayer* content = nested(clear->getMainPlayer(), "dlg_dinner_challenge_clear");
+    ASSERT_NE(content, nullptr);
+    const std::vector<AnimationPlayer*>& slots = clear->getSlots();
+    ASSERT_EQ(slots.size(), 2u) << "slot 2 is missing: its result shows nowhere";
+    EXPECT_EQ(slots[0]->getParent(), content->spriteOfPart("challenge_clear_1"));
+    EXPECT_EQ(label(slots[0], "ui_systemfont_challenge"), "First");
+    EXPECT_EQ(slots[1]->getParent(), content->spriteOfPart("challenge_clear_3"));
+    EXPECT_EQ(label(slots[1], "ui_systemfont_challenge"), "Third");
+    EXPECT_EQ(number(slots[1], "num_set_right_num_2digit_1"), 3);
+    pomutest::answerDialog(clear, E_RESULT_OK);
 }
 
 } // namespace

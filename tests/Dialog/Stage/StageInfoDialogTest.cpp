@@ -2,6 +2,7 @@
 
 #include "App/PlayerPomuData.h"
 #include "Dialog/Stage/StageInfoDialog.h"
+#include "Game/Pomu/Pomu.h"
 
 namespace stagetest {
 namespace {
@@ -98,6 +99,45 @@ TEST_F(StageInfoDialogTest, TheNoSkillBadgeFollowsTheSkillRuleForEveryReasonItRe
         StageInfoDialog* dialog = StageInfoDialog::createWithStageId(c.stageId);
         ASSERT_TRUE(open(dialog));
         EXPECT_EQ(visible(dialog->getLayout(), "ui_badge_noskill_1"), c.badge);
+        dialog->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(waitClosed(dialog));
+    }
+}
+
+TEST_F(StageInfoDialogTest, TheCompanionsStandInTheirSlotsUpToTheFirstEmptyOne)
+{
+    struct Case
+    {
+        std::vector<int> slots;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{{31, 32, 33}, {31, 32, 33}}, {{31, 0, 33}, {31, 0, 0}}, {{0, 32, 33}, {0, 0, 0}}};
+    me->setMyPomuCount(3);
+    for (int id : {31, 32, 33}) {
+        PlayerPomuData record;
+        record.pomuId = id;
+        record.level = 1;
+        me->setPlayerPomuData(record);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.slots));
+        me->setMyPomuData(c.slots);
+        StageInfoDialog* dialog = StageInfoDialog::createWithStageId(1);
+        ASSERT_TRUE(open(dialog));
+        AnimationPlayer* layout = dialog->getLayout();
+        for (int k = 1; k <= 3; ++k) {
+            const std::string slot = std::to_string(k);
+            const int id = c.shown[static_cast<size_t>(k - 1)];
+            int standing = 0;
+            if (engine::Node* place = layout->getNullPartSprite("ch_dummy_" + slot))
+                for (engine::Node* child : place->getChildren())
+                    if (auto* piece = dynamic_cast<Pomu*>(child))
+                        standing = piece->getPomuId();
+            EXPECT_EQ(standing, id) << "slot " << k;
+            EXPECT_FALSE(visible(layout, "ui_attendant_lock_" + slot));
+            if (id == 0)
+                EXPECT_FALSE(visible(layout, "ui_badge_noskill_" + slot)) << "slot " << k;
+        }
         dialog->close(E_RESULT_CANCEL);
         ASSERT_TRUE(waitClosed(dialog));
     }

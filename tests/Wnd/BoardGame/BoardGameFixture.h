@@ -93,26 +93,6 @@ class BoardGameTest : public maptest::MapWndTest
           "MastCommodity":[{"commodityId":7000,"type":70,"priceType":0,"price":10}]})";
     }
 
-    /// Adds the tables of a "masterData"-like object to the test's master and loads it.
-    void addTables(const std::string& json)
-    {
-        rapidjson::Document rows;
-        rows.Parse(json.c_str());
-        ASSERT_FALSE(rows.HasParseError()) << json;
-        rapidjson::Value& data = master["masterData"];
-        auto& alloc = master.GetAllocator();
-        for (auto& member : rows.GetObject()) {
-            if (data.HasMember(member.name)) {
-                for (auto& row : member.value.GetArray())
-                    data[member.name].PushBack(rapidjson::Value(row, alloc), alloc);
-                continue;
-            }
-            data.AddMember(rapidjson::Value(member.name, alloc), rapidjson::Value(member.value, alloc),
-                           alloc);
-        }
-        ASSERT_TRUE(manager->setMaster(master));
-    }
-
     /// "ma/ma_sgr.ssbp": the board with its square parts 1 to 24 on a grid, the chest and the video places,
     /// and the square cells.
     void writeBoardFile()

@@ -94,6 +94,15 @@ TEST_F(BoardWndTest, EachSquareShowsTheCellOfItsKindAndTheSharedPartsKeepTheirFi
     EXPECT_EQ(map->getShownBoardMapId(), 3);
 }
 
+TEST_F(BoardWndTest, TheHeaderShowsMyCountsAndItsPlusButtonsOpenTheirShops)
+{
+    ASSERT_NO_FATAL_FAILURE(holdHeaderCurrencies());
+    SugorokuIndoorMapWnd* map = openBoard(info(10));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    ASSERT_NO_FATAL_FAILURE(checkHeader(map));
+}
+
 TEST_F(BoardWndTest, TheCountersShowAtMost99DiceAnd999SpecialDiceAndMyPieceStandsOnTheServersSquare)
 {
     SugorokuIndoorMapWnd* map = openBoard(info(

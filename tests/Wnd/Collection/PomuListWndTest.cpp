@@ -261,15 +261,21 @@ TEST_F(PomuListWndTest, SavingPostsTheSetAndLoadingAShortDeckEmptiesTheSlotsPast
     EXPECT_EQ(slots(wnd), (std::vector<int>{4, 2}));
 }
 
-TEST_F(PomuListWndTest, ALoadedDeckGivesEachSlotMyCharacterOfItsIdAndSkipsOnlyWhatIHaveNot)
+TEST_F(PomuListWndTest, ALoadedDeckGivesEachSlotMyCharacterOfItsIdAndLeavesEmptyWhatIHaveNot)
 {
     struct Case
     {
         std::vector<int> deck;
         std::vector<int> slots;
+        /// The room shows the slots up to the first empty one.
+        std::vector<int> room;
     };
     // Characters 1 to 4 are mine; 9 is not.
-    const Case cases[] = {{{4, 0, 2}, {4, 2}}, {{9, 2, 3}, {2, 3}}, {{3, 9, 1, 4}, {3, 1}}, {{0, 0, 0}, {}}};
+    const Case cases[] = {{{4, 0, 2}, {4, 0, 2}, {4}},
+                          {{9, 2, 3}, {0, 2, 3}, {}},
+                          {{3, 9, 1, 4}, {3, 0, 1}, {3}},
+                          {{2, 1, 4}, {2, 1, 4}, {2, 1, 4}},
+                          {{0, 0, 0}, {0, 0, 0}, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.deck));
         standard({1, 1, 1, 1}, {1});
@@ -287,8 +293,9 @@ TEST_F(PomuListWndTest, ALoadedDeckGivesEachSlotMyCharacterOfItsIdAndSkipsOnlyWh
         tap(nested(choice->getMainPlayer(), "dlg_save_list_load"), "button_save_list_2");
         ASSERT_TRUE(stepUntil([wnd] { return findNode<SaveConfirmLoadedDialog>(wnd) != nullptr; }));
         et::stepFrames(2);
-        EXPECT_EQ(slots(wnd), c.slots);
-        EXPECT_EQ(me().getMyPomuData().getMyPomuIdList(), c.slots);
+        EXPECT_EQ(me().getMyPomuData().getSlots(), c.slots);
+        EXPECT_EQ(slots(wnd), c.room);
+        EXPECT_EQ(me().getMyPomuData().getMyPomuIdList(), c.room);
         EXPECT_TRUE(wnd->isChanged());
         wnd->removeFromParent();
     }
@@ -296,17 +303,30 @@ TEST_F(PomuListWndTest, ALoadedDeckGivesEachSlotMyCharacterOfItsIdAndSkipsOnlyWh
 
 TEST_F(PomuListWndTest, UndoPutsBackTheLineUpAndRoomOfTheOpening)
 {
-    standard({1, 1, 1}, {3, 1});
-    ownBackground(2);
-    PomuListWnd* wnd = openWnd();
-    tap(wnd->getMainPlayer(), "button_pmlist_autoset");
-    GardeningInfo::getInstance()->setSettingBackgroundId(2);
-    et::stepFrames(2);
-    EXPECT_EQ(slots(wnd), (std::vector<int>{1, 2, 3}));
-    tap(wnd->getMainPlayer(), "button_pmlist_return");
-    et::stepFrames(2);
-    EXPECT_EQ(slots(wnd), (std::vector<int>{3, 1}));
-    EXPECT_EQ(GardeningInfo::getInstance()->getSettingBackgroundId(), 0);
+    struct Case
+    {
+        std::vector<int> opening;
+        std::vector<int> room;
+    };
+    // An empty slot of the opening line-up is empty again after the undo.
+    const Case cases[] = {{{3, 1, 0}, {3, 1}}, {{3, 0, 1}, {3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.opening));
+        standard({1, 1, 1}, c.opening);
+        ownBackground(2);
+        PomuListWnd* wnd = openWnd();
+        EXPECT_EQ(slots(wnd), c.room);
+        tap(wnd->getMainPlayer(), "button_pmlist_autoset");
+        GardeningInfo::getInstance()->setSettingBackgroundId(2);
+        et::stepFrames(2);
+        EXPECT_EQ(slots(wnd), (std::vector<int>{1, 2, 3}));
+        tap(wnd->getMainPlayer(), "button_pmlist_return");
+        et::stepFrames(2);
+        EXPECT_EQ(me().getMyPomuData().getSlots(), c.opening);
+        EXPECT_EQ(slots(wnd), c.room);
+        EXPECT_EQ(GardeningInfo::getInstance()->getSettingBackgroundId(), 0);
+        wnd->removeFromParent();
+    }
 }
 
 TEST_F(PomuListWndTest, SeventeenCharactersMakeThreePagesAndAFlickOfExactly100DoesNotTurn)

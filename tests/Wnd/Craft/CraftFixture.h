@@ -235,7 +235,7 @@ class CraftTest : public maptest::MapWndTest
 
         // The map: nested players the window reaches into, and the craft's animations.
         std::vector<UiPart> map;
-        for (const char* part : {"menu_footer_craft", "button_craft_craft", "button_craft_gimmick_left",
+        for (const char* part : {"menu_header_menu_header_1", "menu_footer_craft", "button_craft_craft", "button_craft_gimmick_left",
                                  "button_craft_gimmick_center", "button_craft_gimmick_right", "anm_craft_item_1",
                                  "anm_craft_item_2", "anm_craft_item_3"})
             map.push_back(lenient(part));

@@ -107,6 +107,16 @@ TEST_F(CraftWndTest, TheCraftButtonCountsCompleteSetsAndThePressEndsInTheCraftRe
     EXPECT_EQ(leftShown(map), 10 + 1 - 5);
 }
 
+TEST_F(CraftWndTest, TheHeaderShowsMyCountsAndItsPlusButtonsOpenTheirShops)
+{
+    ASSERT_NO_FATAL_FAILURE(startCraft());
+    scriptCraftInfo(teamInfo(1, 3, 10, 4, 9));
+    ASSERT_NO_FATAL_FAILURE(holdHeaderCurrencies());
+    CraftWnd* map = openCraft();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkHeader(map));
+}
+
 TEST_F(CraftWndTest, MaterialsShowAgainstTheirNeedsAndTheCraftButtonCountsCompleteSets)
 {
     struct Case

@@ -150,9 +150,9 @@ class DojoTest : public maptest::MapWndTest
         const auto listDialog = [](const std::string& pack, const std::string& part) {
             return UiPack(pack, {UiPart(part, "instance", 0, 0, 0, 0, "dojo_list/list")}, {UiAnime(part)});
         };
-        // The map's nested players make their own parts on lookup, so footer parts can be buttons.
+        // The map's nested players make their own parts on lookup, so header and footer parts can be buttons.
         std::vector<UiPart> map;
-        for (const char* part : {"menu_footer_dojo", "menu_footer_dojo_menu_footer_d_1", "map_dojo_bg",
+        for (const char* part : {"menu_header_menu_header_1", "menu_footer_dojo", "menu_footer_dojo_menu_footer_d_1", "map_dojo_bg",
                                  "num_set_dojo-reward"})
             map.emplace_back(part, "instance", 0, 0, 0, 0, "lenient/lenient");
         const std::vector<UiPack> packs = {

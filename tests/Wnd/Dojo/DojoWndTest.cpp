@@ -117,6 +117,17 @@ TEST_F(DojoWndTest, TheMapFollowsThePlayStatusItWasBuiltWith)
     }
 }
 
+TEST_F(DojoWndTest, TheHeaderShowsMyCountsAndItsPlusButtonsOpenTheirShops)
+{
+    ASSERT_NO_FATAL_FAILURE(startDojo());
+    ASSERT_NO_FATAL_FAILURE(replyDojoInfo(R"({"dojoLevel":3})"));
+    ASSERT_NO_FATAL_FAILURE(holdHeaderCurrencies());
+    DojoWnd* map = openDojo();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    ASSERT_NO_FATAL_FAILURE(checkHeader(map));
+}
+
 TEST_F(DojoWndTest, RankAndPlaysLeftComeFromTheDojoReplyAndNeverGoBelowNone)
 {
     struct Case

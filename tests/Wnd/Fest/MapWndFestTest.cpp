@@ -175,6 +175,16 @@ TEST_F(FestMapTest, TheFestivalsStatusChoosesTheLayoutTheStageButtonAndTheClocks
     }
 }
 
+TEST_F(FestMapTest, TheHeaderShowsMyCountsAndItsPlusButtonsOpenTheirShops)
+{
+    join();
+    ASSERT_NO_FATAL_FAILURE(holdHeaderCurrencies());
+    MapWndFest* map = openFest(0);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(stepUntil([map] { return map->isTapable(); }));
+    ASSERT_NO_FATAL_FAILURE(checkHeader(map));
+}
+
 TEST_F(FestMapTest, TheTermClockRunsToTheAggregationAndTheStageButtonOpensTheRunningTermsStage)
 {
     join();

@@ -18,6 +18,7 @@
 #include "Dialog/Gacha/GachaResultNewDialog.h"
 #include "Dialog/Gacha/GachaSerialResultDialog.h"
 #include "Dialog/Shop/RubyShopDialog.h"
+#include "Http/HttpInfo.h"
 #include "UI/CommonDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -405,37 +406,53 @@ TEST_F(GachaWndDrawTest, ABoxDrawMarksItsSlotAndTheBonusFollowsTheLastSlot)
     EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0) << "the bonus is handed out once";
 }
 
-TEST_F(GachaWndDrawTest, ABoxReplyThatNamesNoUndrawnSlotOfItsCharacterIsAnErrorAndDrawsNothing)
+TEST_F(GachaWndDrawTest, ABoxReplyThatNamesNoUndrawnSlotOfItsCharacterIsMalformedAndStoresNothing)
 {
     openGachas();
     GachaInfo* gacha = GachaInfo::getInstance();
-    GachaWnd* wnd = openAt(11);
-    // Slot 1 holds 801 and is drawn already; slot 2 holds 802.
-    gacha->updateBoxGachaData(61, 801, 1, 1);
     struct Case
     {
-        const char* reply;
+        const char* draw;
         const char* what;
     };
-    const Case cases[] = {{R"({"pomuId":802})", "no slot"},
-                          {R"({"order":9,"pomuId":802})", "a slot the box has not"},
-                          {R"({"order":2,"pomuId":801})", "another character than the slot's"},
-                          {R"({"order":1,"pomuId":801})", "a slot already drawn"}};
+    const Case cases[] = {{R"("pomuId":802)", "no slot"},
+                          {R"("order":2)", "no character"},
+                          {R"("order":9,"pomuId":802)", "a slot the box has not"},
+                          {R"("order":2,"pomuId":801)", "another character than the slot's"},
+                          {R"("order":1,"pomuId":801)", "a slot already drawn"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.on("/commodity/buyBoxGacha", pomuserver::Reply(c.reply));
-        wnd->reqBuyBoxGacha(61, 1003, false);
+        GachaWnd* wnd = openAt(61);
+        ASSERT_NE(wnd, nullptr);
+        // Slot 1 holds 801 and is drawn already; slot 2 holds 802.
+        gacha->updateBoxGachaData(61, 801, 1, 1);
+        // Everything else a draw carries: rubies, the drawn piece's row, the box's bonus.
+        server.on("/commodity/buyBoxGacha",
+                  pomuserver::Reply(std::string("{") + c.draw +
+                                    R"(,"ruby":930,"freeRuby":0,"returnRuby":0,
+                                    "playerPomu":[{"pomuId":802,"level":1,"skillLevel":1}],
+                                    "bonusRewardList":[{"commodityId":1,"paramId":0,"amount":5}]})"));
+        tap(wnd->getCurrentGachaPlayer(), "button_gacha_pomugami_1");
+        auto* confirm = waitFor<BoxGachaConfirmDialog>(wnd);
+        ASSERT_NE(confirm, nullptr);
+        tap(nested(confirm->getMainPlayer(), "dlg_gacha_dlg_gacha_box_1"), "button_common_ok_1");
         CommonDialog* message = waitForMessage();
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->getTitle(), "LS_TEXT_SERVER_ERROR");
-        EXPECT_TRUE(wnd->isTapable());
-        EXPECT_TRUE(wnd->getRollRanges().empty()) << "no roll";
-        EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr) << "no result";
+        EXPECT_EQ(server.requestCount("/commodity/buyBoxGacha"), 1u);
+        EXPECT_EQ(me().getRuby(), 1000);
+        EXPECT_EQ(me().getPlayerPomuData(802), nullptr);
+        EXPECT_EQ(gacha->getBoxGachaRewardCommodityId(), 0);
         EXPECT_EQ(gacha->getBoxGachaData(61, 2)->getStatus(), 0);
         EXPECT_TRUE(gacha->isPlayBoxGacha());
-        message->close(E_RESULT_OK);
-        ASSERT_TRUE(
-            untilServed([&] { return !dialogLayer->getChildByName(CommonDialog::NODE_NAME); }, "gone"));
+        et::stepFrames(10);
+        EXPECT_TRUE(wnd->getRollRanges().empty()) << "no roll";
+        EXPECT_EQ(find<GachaResultNewDialog>(wnd), nullptr) << "no result";
+        // The error's close leads to the title; the next case starts with a client and a screen afresh.
+        message->removeFromParent();
+        HttpInfo::getInstance()->clearRequestQueue();
+        server.clearRecords();
+        wnd->removeFromParent();
     }
 }
 

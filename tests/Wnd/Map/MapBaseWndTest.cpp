@@ -9,13 +9,7 @@
 #include "Data/MissionInfo.h"
 #include "Dialog/Gift/GiftListDialog.h"
 #include "Dialog/Mission/DailyMissionDialog.h"
-#include "Dialog/Shop/CloverShopDialog.h"
-#include "Dialog/Shop/CoinShopDialog.h"
-#include "Dialog/Shop/DinnerTicketBuyErrorDialog.h"
-#include "Dialog/Shop/RubyShopDialog.h"
 #include "Data/NoticeInfo.h"
-#include "UI/MapHeaderUI.h"
-#include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Map/MapWndDinner.h"
 #include "Wnd/Map/MapWndEvent.h"
 #include "Wnd/Map/EventButtonInfo.h"
@@ -75,14 +69,7 @@ TEST_F(MapWndTest, EveryCreateCodeOpensTheNormalMapWithHeaderFooterAndBadgesAndO
 
 TEST_F(MapWndTest, EveryMapKindDrawsTheHeaderCountsAndItsPlusButtonsOpenTheirShops)
 {
-    // The dinner event is open: stage 200 cleared and a dinner stage to play.
-    std::string json = maptest::masterJson();
-    const std::string data = R"("masterData":{)";
-    json.insert(json.find(data) + data.size(), R"("MastDinnerStage":[{"stageId":1001,"mapId":100001}],)");
-    master.Parse(json.c_str());
-    ASSERT_TRUE(manager->setMaster(master));
-    setPlayer(R"("ruby":120,"paidRuby":20,"freeRuby":100,"coin":4321,"clover":3,"dinnerTicketCnt":2)",
-              R"([{"stageId":200,"score":500,"star":1}])");
+    ASSERT_NO_FATAL_FAILURE(holdHeaderCurrencies());
     struct Case
     {
         const char* kind;
@@ -98,56 +85,7 @@ TEST_F(MapWndTest, EveryMapKindDrawsTheHeaderCountsAndItsPlusButtonsOpenTheirSho
         SCOPED_TRACE(c.kind);
         MapBaseWnd* map = openWnd(c.make());
         ASSERT_NE(map, nullptr);
-        MapHeaderUI* header = map->getMapHeader();
-        ASSERT_NE(header, nullptr);
-        EXPECT_EQ(header->getPlayer(), map->getHeaderPlayer()) << "drawn on the map's own header part";
-        EXPECT_EQ(header->getParent(), map);
-        EXPECT_EQ(header->getLocalZOrder(), 3);
-        ASSERT_NE(header->getRubyCell(), nullptr);
-        ASSERT_NE(header->getCoinCell(), nullptr);
-        ASSERT_NE(header->getCloverCell(), nullptr);
-        ASSERT_NE(header->getTicketCell(), nullptr);
-        EXPECT_EQ(header->getRubyCell()->getTargetNumber(), 120);
-        EXPECT_EQ(header->getCoinCell()->getTargetNumber(), 4321);
-        EXPECT_EQ(header->getCloverCell()->getTargetNumber(), 3);
-        EXPECT_EQ(header->getTicketCell()->getTargetNumber(), 2);
-        EXPECT_FALSE(visible(map->getHeaderPlayer(), "ui_txt_full")) << "three clovers recover";
-        EXPECT_TRUE(header->isDinnerAvailable());
-
-        // A coin gain counts up on the header.
-        me->setCoin(4400);
-        EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
-        EXPECT_EQ(header->getCoinCell()->getTargetNumber(), 4400);
-        me->setCoin(4321);
-
-        AnimationPlayer* bar = map->getHeaderPlayer();
-        et::CustomEventCapture closes({"event_CoinShopClose", "event_RubyShopClose", "event_CloverShopClose",
-                                       "event_DinnerTicketShopClose"});
-        tap(bar, "button_common_plus_coin");
-        auto* coins = dynamic_cast<CoinShopDialog*>(map->getShopDialog());
-        ASSERT_NE(coins, nullptr) << "the coin shop";
-        EXPECT_EQ(coins->getParent(), map->getMapPlayer()) << "under the header";
-        answer(coins, E_RESULT_CANCEL);
-        tap(bar, "button_common_plus_ruby");
-        auto* rubies = dynamic_cast<RubyShopDialog*>(map->getShopDialog());
-        ASSERT_NE(rubies, nullptr) << "the ruby shop";
-        answer(rubies, E_RESULT_CANCEL);
-        tap(bar, "button_common_plus_clover");
-        auto* clovers = dynamic_cast<CloverShopDialog*>(map->getShopDialog());
-        ASSERT_NE(clovers, nullptr) << "the clover shop";
-        answer(clovers, E_RESULT_CANCEL);
-        tap(bar, "button_common_plus_dinner");
-        // Two tickets are still held: the notice that none can be bought, then the offer's path ends.
-        DinnerTicketBuyErrorDialog* held = nullptr;
-        ASSERT_TRUE(stepUntil([&] { return (held = front<DinnerTicketBuyErrorDialog>(map)) != nullptr; }));
-        answer(held, E_RESULT_OK);
-        et::stepFrames(2);
-        EXPECT_EQ(closes.count("event_CoinShopClose"), 1);
-        EXPECT_EQ(closes.count("event_RubyShopClose"), 1);
-        EXPECT_EQ(closes.count("event_CloverShopClose"), 1);
-        EXPECT_EQ(closes.count("event_DinnerTicketShopClose"), 1) << "the dinner ticket offer ran its path";
-        EXPECT_EQ(map->getShopDialog(), nullptr);
-        EXPECT_TRUE(map->isTapable());
+        ASSERT_NO_FATAL_FAILURE(checkHeader(map));
         map->removeFromParent();
         wnd = nullptr;
         ASSERT_TRUE(stepUntilIdle());

@@ -13,13 +13,21 @@
 #include "Core/CommonUtilParts.h"
 #include "Core/LocalizedManager.h"
 #include "Core/TutorialManager.h"
+#include "Core/EventManager.h"
+#include "Core/EventName.h"
 #include "Data/FriendInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Shop/CloverShopDialog.h"
+#include "Dialog/Shop/CoinShopDialog.h"
+#include "Dialog/Shop/DinnerTicketBuyErrorDialog.h"
+#include "Dialog/Shop/RubyShopDialog.h"
 #include "Http/HttpInfo.h"
 #include "UI/BaseDialog.h"
 #include "UI/CommonDialog.h"
+#include "UI/MapHeaderUI.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Map/IndoorMapWnd.h"
 #include "Wnd/Map/MapWnd.h"
 #include "Wnd/Map/MapWndNormal.h"
@@ -347,6 +355,97 @@ class MapWndTest : public pomutest::GameServerTest
         master.Parse(json.c_str());
         ASSERT_FALSE(master.HasParseError()) << tables;
         ASSERT_TRUE(manager->setMaster(master));
+    }
+
+    /// Adds the tables of a "masterData"-like object to the test's master (rows of a table it has are
+    /// appended) and loads it.
+    void addTables(const std::string& json)
+    {
+        rapidjson::Document rows;
+        rows.Parse(json.c_str());
+        ASSERT_FALSE(rows.HasParseError()) << json;
+        rapidjson::Value& data = master["masterData"];
+        auto& alloc = master.GetAllocator();
+        for (auto& member : rows.GetObject()) {
+            if (data.HasMember(member.name)) {
+                for (auto& row : member.value.GetArray())
+                    data[member.name].PushBack(rapidjson::Value(row, alloc), alloc);
+                continue;
+            }
+            data.AddMember(rapidjson::Value(member.name, alloc), rapidjson::Value(member.value, alloc),
+                           alloc);
+        }
+        ASSERT_TRUE(manager->setMaster(master));
+    }
+
+    /// What the header checks read: 120 rubies (20 paid), 4321 coins, 3 clovers and 2 dinner tickets held,
+    /// and the dinner event open (stage 200 cleared, a dinner stage listed).
+    void holdHeaderCurrencies()
+    {
+        ASSERT_NO_FATAL_FAILURE(addTables(R"({"MastDinnerStage":[{"stageId":1001,"mapId":100001}]})"));
+        me->setRuby(120, 20, 100);
+        me->setCoin(4321);
+        me->setClover(3);
+        me->setDinnerTicket(2);
+        me->setPlayerStageData({200, 500, 1, 0});
+        me->updateStageId();
+    }
+
+    /// The map's currency header, after holdHeaderCurrencies: drawn on the map's own header part with my
+    /// counts, a coin gain counted up, and each plus button opening its shop under the header (the dinner
+    /// one the ticket offer, which finds two held tickets enough); the map is tappable again after.
+    void checkHeader(MapBaseWnd* map)
+    {
+        MapHeaderUI* header = map->getMapHeader();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->getPlayer(), map->getHeaderPlayer()) << "drawn on the map's own header part";
+        EXPECT_EQ(header->getParent(), map);
+        EXPECT_EQ(header->getLocalZOrder(), 3);
+        ASSERT_NE(header->getRubyCell(), nullptr);
+        ASSERT_NE(header->getCoinCell(), nullptr);
+        ASSERT_NE(header->getCloverCell(), nullptr);
+        ASSERT_NE(header->getTicketCell(), nullptr);
+        EXPECT_EQ(header->getRubyCell()->getTargetNumber(), 120);
+        EXPECT_EQ(header->getCoinCell()->getTargetNumber(), 4321);
+        EXPECT_EQ(header->getCloverCell()->getTargetNumber(), 3);
+        EXPECT_EQ(header->getTicketCell()->getTargetNumber(), 2);
+        EXPECT_FALSE(visible(map->getHeaderPlayer(), "ui_txt_full")) << "three clovers recover";
+        EXPECT_TRUE(header->isDinnerAvailable());
+
+        // A coin gain counts up on the header.
+        me->setCoin(4400);
+        EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+        EXPECT_EQ(header->getCoinCell()->getTargetNumber(), 4400);
+        me->setCoin(4321);
+
+        AnimationPlayer* bar = map->getHeaderPlayer();
+        et::CustomEventCapture closes({"event_CoinShopClose", "event_RubyShopClose", "event_CloverShopClose",
+                                       "event_DinnerTicketShopClose"});
+        tap(bar, "button_common_plus_coin");
+        auto* coins = dynamic_cast<CoinShopDialog*>(map->getShopDialog());
+        ASSERT_NE(coins, nullptr) << "the coin shop";
+        EXPECT_EQ(coins->getParent(), map->getMapPlayer()) << "under the header";
+        answer(coins, E_RESULT_CANCEL);
+        tap(bar, "button_common_plus_ruby");
+        auto* rubies = dynamic_cast<RubyShopDialog*>(map->getShopDialog());
+        ASSERT_NE(rubies, nullptr) << "the ruby shop";
+        answer(rubies, E_RESULT_CANCEL);
+        tap(bar, "button_common_plus_clover");
+        auto* clovers = dynamic_cast<CloverShopDialog*>(map->getShopDialog());
+        ASSERT_NE(clovers, nullptr) << "the clover shop";
+        answer(clovers, E_RESULT_CANCEL);
+        tap(bar, "button_common_plus_dinner");
+        // Two tickets are still held: the notice that none can be bought, then the offer's path ends.
+        DinnerTicketBuyErrorDialog* held = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (held = front<DinnerTicketBuyErrorDialog>(map)) != nullptr; }));
+        answer(held, E_RESULT_OK);
+        et::stepFrames(2);
+        EXPECT_EQ(closes.count("event_CoinShopClose"), 1);
+        EXPECT_EQ(closes.count("event_RubyShopClose"), 1);
+        EXPECT_EQ(closes.count("event_CloverShopClose"), 1);
+        EXPECT_EQ(closes.count("event_DinnerTicketShopClose"), 1) << "the dinner ticket offer ran its path";
+        EXPECT_EQ(map->getShopDialog(), nullptr);
+        EXPECT_TRUE(map->isTapable());
     }
 
     /// The Japanese and English texts (lines of the text files), read again in the current language.

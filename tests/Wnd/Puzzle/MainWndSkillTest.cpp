@@ -168,6 +168,38 @@ TEST_F(MainWndSkillTest, FiftyCompanionPiecesFillTheGaugeAndATargetedSkillRunsTo
     EXPECT_EQ(lastField(USE_SKILL_PATH, "pomuId"), 1);
 }
 
+TEST_F(MainWndSkillTest, OnlyTheCompanionsBeforeAnEmptySlotChargeAndGetAButton)
+{
+    struct Case
+    {
+        std::vector<int> slots;
+        bool companion;
+    };
+    // Character 1 has the skill; 2, owned, stands after an empty slot.
+    const Case cases[] = {{{1, 0, 2}, true}, {{0, 1}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.slots));
+        Setup setup;
+        setup.skillType = 451;
+        setup.companionSlots = c.slots;
+        start(setup);
+        ASSERT_TRUE(ready());
+        me()->setActiveSkillPoint(0);
+        for (int id : c.slots)
+            if (id != 0)
+                EventManager::dispatchChargeSkillEvent(id, engine::Vec2(100.0f, 100.0f));
+        et::stepFrames(60);
+        EXPECT_EQ(points(), c.companion ? 2 : 0) << "one charge of character 1's piece, none of 2's";
+        ss::PartState gauge;
+        ASSERT_TRUE(footer()->getPartState(gauge, "ui_puzzle_skillguage_base_1"));
+        EXPECT_EQ(gauge.visible, c.companion);
+        if (!c.companion)
+            continue;
+        fillGauge();
+        EXPECT_EQ(wnd->getSkillButtonSprites().size(), 1u);
+    }
+}
+
 TEST_F(MainWndSkillTest, TheLastChargeSoundsAfterTheFlightAndPlaysTheReadyButtonThenItsLoop)
 {
     startWithSkill();
