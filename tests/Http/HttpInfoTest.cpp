@@ -316,6 +316,7 @@ private:
 TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
 {
     // With the game's defaults the player waits half a minute at most.
+    HttpInfo::setRequestTimeouts(0, 0);
     EXPECT_LE(HttpInfo::getSilentServerBoundMs(), 30'000);
     // The engine's own timeouts (20 s a send here) would keep the overlay for over a minute and a half.
     ASSERT_GE(engine::network::HttpClient::getInstance()->getTimeoutForRead(), 20);
@@ -360,10 +361,10 @@ TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
     }
 }
 
-TEST_F(HttpInfoTest, AMasterDataReplyTrickledOverManyStallLimitsArrivesAndIsRead)
+TEST_F(HttpInfoTest, AMasterDataReplyTrickledOutLongerThanEveryLimitArrivesAndIsRead)
 {
     bootstrap();
-    // Neither the game nor the engine limits the whole transfer: both limits are a second, the reply takes three.
+    // Neither the game nor the engine limits the whole transfer: both limits are a second, the reply takes near three.
     HttpInfo::setRequestTimeouts(0, 1'000);
     engine::network::HttpClient::getInstance()->setTimeoutForRead(1);
     std::string rows;
