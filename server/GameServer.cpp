@@ -118,6 +118,8 @@ struct GameServer::Impl {
     bool stopping = false;
     bool holding = false;
     std::chrono::milliseconds delay{0};
+    int tricklePieces = 1;
+    std::chrono::milliseconds trickleInterval{0};
     std::map<std::string, Script> scripts;
     std::map<std::string, std::string> files;
     std::string resourceUrl;
@@ -240,6 +242,23 @@ struct GameServer::Impl {
         return true;
     }
 
+    // Sends the body in `pieces` parts with `interval` between them; a server that stops cuts the wait short.
+    void trickle(httplib::Response& res, const std::string& body, int pieces, std::chrono::milliseconds interval)
+    {
+        const auto shared = std::make_shared<std::string>(body);
+        const size_t piece = std::max<size_t>(1, (shared->size() + pieces - 1) / pieces);
+        res.set_content_provider(shared->size(), JSON_TYPE,
+                                 [this, shared, piece, interval](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset > 0) {
+                                         std::unique_lock<std::mutex> lock(mutex);
+                                         if (wake.wait_for(lock, interval, [this] { return stopping; }))
+                                             return false;
+                                     }
+                                     return sink.write(shared->data() + offset,
+                                                       std::min(piece, shared->size() - offset));
+                                 });
+    }
+
     void handle(const httplib::Request& req, httplib::Response& res)
     {
         if (handleFile(req, res))
@@ -262,12 +281,16 @@ struct GameServer::Impl {
 
         std::optional<Fault> fault;
         std::chrono::milliseconds wait{0};
+        int pieces = 1;
+        std::chrono::milliseconds interval{0};
         {
             // Taken as the request is recorded, so a test that has seen it arrive may change them safely.
             std::lock_guard<std::mutex> lock(mutex);
             received.push_back(request);
             fault = takeFault(request);
             wait = delay;
+            pieces = tricklePieces;
+            interval = trickleInterval;
         }
         std::string reply;
         if (fault != Fault::SERVER_ERROR) {
@@ -286,7 +309,10 @@ struct GameServer::Impl {
                 wake.wait_for(lock, wait, [this] { return stopping; });
         }
         if (!fault) {
-            res.set_content(reply, JSON_TYPE);
+            if (pieces > 1)
+                trickle(res, reply, pieces, interval);
+            else
+                res.set_content(reply, JSON_TYPE);
             return;
         }
         switch (*fault) {
@@ -441,6 +467,13 @@ void GameServer::releaseReplies()
         _impl->holding = false;
     }
     _impl->wake.notify_all();
+}
+
+void GameServer::setTrickle(int pieces, std::chrono::milliseconds interval)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->tricklePieces = std::max(pieces, 1);
+    _impl->trickleInterval = interval;
 }
 
 std::vector<ReceivedRequest> GameServer::requests() const

@@ -114,6 +114,9 @@ public:
     /// While held, every reply waits before it is sent; releasing lets them all go.
     void holdReplies();
     void releaseReplies();
+    /// Every reply that goes out whole is sent in this many pieces, one each interval (wall time on the
+    /// server thread), as a slow line brings it; 1 or less (the default): at once.
+    void setTrickle(int pieces, std::chrono::milliseconds interval);
 
     /// The requests received so far, in arrival order.
     [[nodiscard]] std::vector<ReceivedRequest> requests() const;

@@ -35,6 +35,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -43,6 +44,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,7 +60,7 @@ std::string& bootstrapUrl()
 
 struct RequestTimeouts {
     long connectMs = HttpInfo::DEFAULT_CONNECT_TIMEOUT_MS;
-    long readMs = HttpInfo::DEFAULT_READ_TIMEOUT_MS;
+    long stallMs = HttpInfo::DEFAULT_STALL_TIMEOUT_MS;
 };
 
 RequestTimeouts& requestTimeouts()
@@ -187,10 +189,10 @@ const std::string& HttpInfo::getBootstrapUrl()
     return bootstrapUrl();
 }
 
-void HttpInfo::setRequestTimeouts(long connectMs, long readMs)
+void HttpInfo::setRequestTimeouts(long connectMs, long stallMs)
 {
     requestTimeouts().connectMs = connectMs > 0 ? connectMs : DEFAULT_CONNECT_TIMEOUT_MS;
-    requestTimeouts().readMs = readMs > 0 ? readMs : DEFAULT_READ_TIMEOUT_MS;
+    requestTimeouts().stallMs = stallMs > 0 ? stallMs : DEFAULT_STALL_TIMEOUT_MS;
 }
 
 long HttpInfo::getConnectTimeoutMs()
@@ -198,9 +200,17 @@ long HttpInfo::getConnectTimeoutMs()
     return requestTimeouts().connectMs;
 }
 
-long HttpInfo::getReadTimeoutMs()
+long HttpInfo::getStallTimeoutMs()
 {
-    return requestTimeouts().readMs;
+    return requestTimeouts().stallMs;
+}
+
+long HttpInfo::getSilentServerBoundMs()
+{
+    const long perSend = std::max(getConnectTimeoutMs(),
+                                  getStallTimeoutMs() + engine::network::CurlTransfer::STALL_NOTICE_MS);
+    const long pacing = static_cast<long>(std::ceil(SEND_INTERVAL * 1000.0f));
+    return MAX_SEND_COUNT * perSend + (MAX_SEND_COUNT - 1) * pacing;
 }
 
 void HttpInfo::setCaBundlePath(const std::string& path)
@@ -308,8 +318,9 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     request->setRequestType(engine::network::HttpRequest::EType::POST);
     request->setHeaders({"Content-Type: application/json; charset=utf-8"});
     request->setRequestData(data->_sentBody.data(), data->_sentBody.size());
-    // The game's own bounds, not the engine's: a server that never answers must not hold the overlay for long.
-    request->setTimeouts(getConnectTimeoutMs(), getReadTimeoutMs());
+    // The game's own bounds, not the engine's: a silent server must not hold the overlay for long, and
+    // a large reply on a slow line must still arrive.
+    request->setTimeouts(getConnectTimeoutMs(), getStallTimeoutMs());
     request->setTag(tag);
     std::weak_ptr<HttpInfo*> self = _self;
     request->setResponseCallback([self, tag](engine::network::HttpClient*, engine::network::HttpResponse* response) {

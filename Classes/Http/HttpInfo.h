@@ -68,14 +68,19 @@ public:
     /// verification itself is always on.
     static void setCaBundlePath(const std::string& path);
     /// Milliseconds each send of a game request allows to establish its connection (TLS handshake
-    /// included), and for the whole send, connection and reply included. A send that runs out is a lost
-    /// transfer and is resent, so the network dialog comes at most MAX_SEND_COUNT * read timeout plus the
-    /// pacing after the first send. 0 or less: the default.
-    static void setRequestTimeouts(long connectMs, long readMs);
+    /// included), and without a byte going either way once the connection stands. The whole send has
+    /// no limit, so a large reply on a slow line arrives as long as it keeps coming. A send that runs
+    /// out is a lost transfer and is resent. 0 or less: the default.
+    static void setRequestTimeouts(long connectMs, long stallMs);
     [[nodiscard]] static long getConnectTimeoutMs();
-    [[nodiscard]] static long getReadTimeoutMs();
-    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 10'000;
-    static constexpr long DEFAULT_READ_TIMEOUT_MS = 15'000;
+    [[nodiscard]] static long getStallTimeoutMs();
+    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 5'000;
+    static constexpr long DEFAULT_STALL_TIMEOUT_MS = 4'000;
+    /// The longest, in milliseconds, from the first send of a request to the network dialog when the
+    /// server is silent (never finishes the handshake, or finishes it and sends nothing), with the
+    /// timeouts in use: every send runs out its limit, a stall is noticed up to a second late, and the
+    /// pacing lies between the sends.
+    [[nodiscard]] static long getSilentServerBoundMs();
 
     // ---- State ----
     /// The API base URL from the bootstrap reply; empty before it.

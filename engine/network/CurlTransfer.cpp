@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -10,15 +11,39 @@ namespace engine::network {
 namespace {
 
 struct Context {
-    const CurlTransfer::Sink* sink;
-    const CurlTransfer::Progress* progress;
-    const std::atomic<bool>* cancel;
+    const CurlTransfer::Sink* sink = nullptr;
+    const CurlTransfer::Progress* progress = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
     int64_t maxBodyBytes = 0;
     int64_t received = 0;
     std::vector<std::string> headers;
     bool sinkRefused = false;
     bool tooLarge = false;
+    CURL* curl = nullptr;
+    long stallMs = 0;
+    curl_off_t moved = -1; // bytes sent and received when they last changed; -1: not watched yet
+    std::chrono::steady_clock::time_point lastMove;
+    bool stalled = false;
 };
+
+// libcurl's own low-speed check averages over a window of several seconds, so a stall would be seen
+// seconds after its limit; counting the bytes at each report sees it within one report.
+bool hasStalled(Context& ctx, curl_off_t moved)
+{
+    if (ctx.stallMs <= 0)
+        return false;
+    // The handshake has a limit of its own: the stall clock runs once the request goes out.
+    curl_off_t pretransfer = 0;
+    if (curl_easy_getinfo(ctx.curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) != CURLE_OK || pretransfer <= 0)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (moved != ctx.moved) {
+        ctx.moved = moved;
+        ctx.lastMove = now;
+        return false;
+    }
+    return now - ctx.lastMove >= std::chrono::milliseconds(ctx.stallMs);
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
@@ -62,11 +87,15 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent)
 {
     auto* ctx = static_cast<Context*>(user);
     if (ctx->cancel && ctx->cancel->load())
         return 1;
+    if (hasStalled(*ctx, received + sent)) {
+        ctx->stalled = true;
+        return 1;
+    }
     try {
         if (*ctx->progress)
             (*ctx->progress)(received, expected);
@@ -94,7 +123,13 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         result.error = "cannot start a transfer";
         return result;
     }
-    Context ctx{&sink, &progress, options.cancel, options.maxBodyBytes, 0, {}, false, false};
+    Context ctx;
+    ctx.sink = &sink;
+    ctx.progress = &progress;
+    ctx.cancel = options.cancel;
+    ctx.maxBodyBytes = options.maxBodyBytes;
+    ctx.curl = curl;
+    ctx.stallMs = options.stallMs;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -110,14 +145,8 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     else
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    if (options.timeoutMs > 0)
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    else if (options.timeoutSeconds > 0)
+    if (options.timeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
-    if (options.stallSeconds > 0) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
-    }
     // A body announced longer than the cap is refused before it is read.
     if (options.maxBodyBytes > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
@@ -163,12 +192,15 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.transferOk = code == CURLE_OK;
-    result.curlCode = static_cast<int>(code);
+    result.curlCode = static_cast<int>(ctx.stalled ? CURLE_OPERATION_TIMEDOUT : code);
     if (!result.transferOk) {
         result.bodyTooLarge = ctx.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
         if (result.bodyTooLarge)
             result.error = "the reply body is larger than the limit of " + std::to_string(options.maxBodyBytes)
                            + " bytes";
+        else if (ctx.stalled)
+            result.error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) + ": no data for "
+                           + std::to_string(options.stallMs) + " ms";
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else if (ctx.sinkRefused)

@@ -14,16 +14,20 @@ namespace engine::network {
 
 class CurlTransfer {
 public:
+    /// How late a stall may be noticed: libcurl reports on a transfer at least once a second.
+    static constexpr long STALL_NOTICE_MS = 1000;
+
     struct Options {
         std::string method = "GET";       ///< GET, POST, PUT, DELETE or HEAD
         std::vector<std::string> headers; ///< "Name: value" lines
         const std::vector<char>* body = nullptr;
         std::string caFile;               ///< PEM bundle of trusted roots; empty: the system's
-        long connectTimeoutSeconds = 30;
+        long connectTimeoutSeconds = 30;  ///< connection, TLS handshake included
         long timeoutSeconds = 0;          ///< whole transfer; 0: none
         long connectTimeoutMs = 0;        ///< in place of connectTimeoutSeconds when above 0
-        long timeoutMs = 0;               ///< in place of timeoutSeconds when above 0
-        long stallSeconds = 0;            ///< abort when nothing arrives this long; 0: never
+        /// Milliseconds without a byte sent or received, once the connection stands, after which the
+        /// transfer fails as timed out; 0: never. Noticed up to STALL_NOTICE_MS late.
+        long stallMs = 0;
         void* share = nullptr;            ///< CURLSH: cookies and connections shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
         std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none

@@ -84,7 +84,7 @@ void HttpClient::send(HttpRequest* request)
     job.headers = request->getHeaders();
     job.body = request->getRequestData();
     job.connectTimeoutMs = request->getConnectTimeoutMs();
-    job.timeoutMs = request->getTimeoutMs();
+    job.stallTimeoutMs = request->getStallTimeoutMs();
     job.cookieFile = getCookieFilename();
     if (job.cookieFile.empty())
         job.cookieFile = FileUtils::getInstance()->getWritablePath() + "cookies.txt";
@@ -127,9 +127,10 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         std::lock_guard<std::mutex> lock(_mutex);
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
-        options.timeoutSeconds = _readTimeout;
         options.connectTimeoutMs = job.connectTimeoutMs;
-        options.timeoutMs = job.timeoutMs;
+        // A request watched for stalls has no whole limit: a large reply on a slow line still arrives.
+        options.timeoutSeconds = job.stallTimeoutMs > 0 ? 0 : _readTimeout;
+        options.stallMs = job.stallTimeoutMs;
         options.maxBodyBytes = _maxBodySize;
         options.cookieJar = job.cookieFile;
         if (job.cookieFile != _activeCookieFile) {

@@ -35,7 +35,8 @@ public:
     /// timeouts (HttpRequest::setTimeouts) take the place of these two.
     void setTimeoutForConnect(int seconds);
     [[nodiscard]] int getTimeoutForConnect() const;
-    /// Seconds allowed for a whole request once started (default 60).
+    /// Seconds allowed for a whole request once started (default 60); none for a
+    /// request with its own stall limit.
     void setTimeoutForRead(int seconds);
     [[nodiscard]] int getTimeoutForRead() const;
     /// Bytes a reply body may hold (default 64 MiB); a longer one fails the
@@ -70,7 +71,7 @@ private:
         std::vector<char> body;
         std::string cookieFile;
         long connectTimeoutMs = 0; // the request's own; 0: the client's
-        long timeoutMs = 0;
+        long stallTimeoutMs = 0;   // the request's own; 0: the client's whole-request limit instead
     };
     struct Outcome {
         bool transferOk = false;

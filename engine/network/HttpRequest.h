@@ -37,15 +37,19 @@ public:
     [[nodiscard]] const std::string& getTag() const { return _tag; }
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
-    /// Milliseconds this request allows to establish its connection, and for the
-    /// whole send (connection included); 0 (the default) takes the client's setting.
-    void setTimeouts(long connectMs, long wholeMs)
+    /// Milliseconds this request allows to establish its connection (TLS handshake
+    /// included), and without a byte sent or received once it stands (a stall,
+    /// noticed up to CurlTransfer::STALL_NOTICE_MS late). A request with a stall
+    /// limit has no limit on its whole transfer, so a long reply that keeps
+    /// arriving completes. 0 (the default) takes the client's setting: its
+    /// connection limit, and its whole-request limit in place of a stall limit.
+    void setTimeouts(long connectMs, long stallMs)
     {
         _connectTimeoutMs = connectMs > 0 ? connectMs : 0;
-        _timeoutMs = wholeMs > 0 ? wholeMs : 0;
+        _stallTimeoutMs = stallMs > 0 ? stallMs : 0;
     }
     [[nodiscard]] long getConnectTimeoutMs() const { return _connectTimeoutMs; }
-    [[nodiscard]] long getTimeoutMs() const { return _timeoutMs; }
+    [[nodiscard]] long getStallTimeoutMs() const { return _stallTimeoutMs; }
     /// An opaque pointer for the caller; not owned.
     void setUserData(void* data) { _userData = data; }
     [[nodiscard]] void* getUserData() const { return _userData; }
@@ -58,7 +62,7 @@ private:
     std::string _tag;
     Callback _callback;
     long _connectTimeoutMs = 0;
-    long _timeoutMs = 0;
+    long _stallTimeoutMs = 0;
     void* _userData = nullptr;
 };
 

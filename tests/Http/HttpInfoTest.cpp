@@ -9,6 +9,7 @@
 #include "Core/EventName.h"
 #include "Data/ConfigInfo.h"
 #include "Data/GameInfo.h"
+#include "Data/PomuInfo.h"
 #include "Http/EventGetRewardData.h"
 #include "UI/CommonDialog.h"
 #include "UI/LoadModalWnd.h"
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <vector>
 
@@ -311,26 +313,29 @@ private:
     std::string _url;
 };
 
-TEST_F(HttpInfoTest, AServerThatNeverAnswersEndsInTheNetworkDialogWithinTheGamesOwnTimeouts)
+TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
 {
+    // With the game's defaults the player waits half a minute at most.
+    HttpInfo::setRequestTimeouts(0, 0);
+    EXPECT_LE(HttpInfo::getSilentServerBoundMs(), 30'000);
     // The engine's own timeouts (20 s a send here) would keep the overlay for over a minute and a half.
     ASSERT_GE(engine::network::HttpClient::getInstance()->getTimeoutForRead(), 20);
     bootstrap();
     SilentPeer silent;
     ASSERT_FALSE(silent.url().empty());
+    // Limits of a second, so the five sends take seconds; the bound is worked out from them as from the defaults.
+    HttpInfo::setRequestTimeouts(1'000, 1'000);
+    const auto bound = std::chrono::milliseconds(HttpInfo::getSilentServerBoundMs());
     struct Case {
         const char* what;
-        long connectMs;
-        long readMs;
         bool silentPeer;
     };
     const Case cases[] = {
-        {"a server that holds its replies: the read timeout", 5'000, 300, false},
-        {"a peer that never finishes the handshake: the connect timeout", 200, 5'000, true},
+        {"a server that holds its replies: the stall limit", false},
+        {"a peer that never finishes the handshake: the connect limit", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HttpInfo::setRequestTimeouts(c.connectMs, c.readMs);
         if (c.silentPeer) {
             GameManager::deleteGameManager();
             HttpInfo::setBootstrapUrl(silent.url());
@@ -341,8 +346,8 @@ TEST_F(HttpInfoTest, AServerThatNeverAnswersEndsInTheNetworkDialogWithinTheGames
         Completions done;
         handshake(done);
         EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1);
-        ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, std::chrono::seconds(15)))
-            << "five sends of the game's own timeouts end well before one of the engine's";
+        ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, bound))
+            << "the network dialog comes within " << bound.count() << " ms of the first send";
         EXPECT_TRUE(done.seen.empty());
         if (!c.silentPeer) {
             EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
@@ -354,6 +359,26 @@ TEST_F(HttpInfoTest, AServerThatNeverAnswersEndsInTheNetworkDialogWithinTheGames
         ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
         EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
     }
+}
+
+TEST_F(HttpInfoTest, AMasterDataReplyTrickledOutLongerThanEveryLimitArrivesAndIsRead)
+{
+    bootstrap();
+    // Neither the game nor the engine limits the whole transfer: both limits are a second, the reply takes near three.
+    HttpInfo::setRequestTimeouts(0, 1'000);
+    engine::network::HttpClient::getInstance()->setTimeoutForRead(1);
+    std::string rows;
+    for (int id = 1; id <= 40; ++id)
+        rows += std::string(id > 1 ? "," : "") + R"({"pomuId":)" + std::to_string(id) + R"(,"baseScore":100})";
+    server.on("/master/getAllMasterData", Reply(R"({"masterVersion":"7","masterData":{"MastPomu":[)" + rows + "]}}"));
+    server.setTrickle(12, std::chrono::milliseconds(250));
+    Completions done;
+    http()->reqGetAllMasterData(done.callback());
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_EQ(done.seen[0].sendCount, 1);
+    EXPECT_EQ(manager()->getMasterVersion(), "7");
+    EXPECT_NE(manager()->getPomuInfo()->GetPomuMast(40), nullptr);
 }
 
 TEST_F(HttpInfoTest, EachFailureKindEndsInItsErrorPathOnce)
