@@ -12,8 +12,11 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+class EventDispatcher;
 class PhysicsBody;
 class Scene;
+class Scheduler;
 
 class Node : public Ref {
 public:
@@ -183,6 +186,10 @@ protected:
     }
 
 private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+    friend class Scheduler;
+
     // A setter's store: the value, then the change counted.
     template <typename T>
     void store(T& field, const T& value)
@@ -221,6 +228,11 @@ private:
     void* _userData = nullptr;
     bool _running = false;
     uint32_t* _changeCounter = nullptr;
+    // This node's records in the scheduler, the action manager and the event dispatcher, set and cleared by them:
+    // entering and leaving the scene reaches them directly, not through a lookup among every other node's.
+    void* _scheduleLink = nullptr;
+    void* _actionLink = nullptr;
+    void* _listenerLink = nullptr;
 };
 
 } // namespace engine

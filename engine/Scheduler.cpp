@@ -1,5 +1,6 @@
 #include "engine/Scheduler.h"
 
+#include "engine/Node.h"
 #include "engine/SteppedTime.h"
 
 #include <algorithm>
@@ -59,13 +60,19 @@ struct Scheduler::Timer : Entry {
 
 struct Scheduler::TargetState {
     const void* target = nullptr;
+    void** link = nullptr; // the node's slot that points here, when the target is a node that asked
     bool paused = false;
     std::vector<std::unique_ptr<UpdateEntry>> updates;
     std::vector<std::unique_ptr<Timer>> timers;
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+
+Scheduler::~Scheduler()
+{
+    for (auto& [target, state] : _targets)
+        unlink(state.get());
+}
 
 namespace {
 // Nodes come and go by the dozen in a frame; their schedules' bookkeeping is kept for the next ones rather than
@@ -106,10 +113,30 @@ Scheduler::TargetState* Scheduler::findState(const void* target) const
     return it == _targets.end() ? nullptr : it->second.get();
 }
 
+Scheduler::TargetState* Scheduler::nodeState(Node* node, bool create)
+{
+    if (node->_scheduleLink)
+        return static_cast<TargetState*>(node->_scheduleLink);
+    TargetState* state = create ? stateOf(node) : findState(node);
+    if (state) {
+        state->link = &node->_scheduleLink;
+        node->_scheduleLink = state;
+    }
+    return state;
+}
+
+void Scheduler::unlink(TargetState* state)
+{
+    if (state->link)
+        *state->link = nullptr;
+    state->link = nullptr;
+}
+
 void Scheduler::dropIfUnused(TargetState* state)
 {
     if (!state->updates.empty() || !state->timers.empty() || state->paused)
         return;
+    unlink(state);
     auto node = _targets.extract(state->target);
     if (!node.empty() && _spareTargets.size() < MAX_SPARES)
         _spareTargets.push_back(std::move(node));
@@ -225,6 +252,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
         return;
     // The target is forgotten: an object made later at the same address starts unpaused.
     state->paused = false;
+    unlink(state);
     std::vector<Entry*> gone;
     for (auto& e : state->updates)
         gone.push_back(e.get());
@@ -284,6 +312,14 @@ void Scheduler::pauseTarget(void* target)
 void Scheduler::resumeTarget(void* target)
 {
     if (TargetState* state = findState(target))
+        resumeState(state);
+}
+
+void Scheduler::pauseTarget(Node* node) { nodeState(node, true)->paused = true; }
+
+void Scheduler::resumeTarget(Node* node)
+{
+    if (TargetState* state = nodeState(node, false))
         resumeState(state);
 }
 

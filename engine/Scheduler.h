@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Node;
+
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
@@ -50,6 +52,10 @@ public:
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);
+    /// The same for a node, whose schedules are reached through the node itself: entering and leaving the scene
+    /// cost a node its own schedules, however many other targets there are.
+    void pauseTarget(Node* node);
+    void resumeTarget(Node* node);
     [[nodiscard]] bool isTargetPaused(const void* target) const;
 
     /// Runs `fn` on the main thread at the start of the next frame, in posting order.
@@ -78,6 +84,10 @@ private:
     void compact();
     TargetState* stateOf(const void* target);
     [[nodiscard]] TargetState* findState(const void* target) const;
+    /// A node's state through its link, linked on first use; null when it has none and `create` is false.
+    TargetState* nodeState(Node* node, bool create);
+    /// The state no longer speaks for its node (it goes, or its target is forgotten).
+    static void unlink(TargetState* state);
     /// Frees a removed entry that no list refers to any more.
     void collect(Entry* entry);
     void dropIfUnused(TargetState* state);
