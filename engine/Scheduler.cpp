@@ -171,7 +171,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     unscheduleUpdate(target);
     TargetState* state = stateOf(target);
     if (paused)
-        state->paused = true;
+        pauseState(state);
     auto entry = newEntry(_spareUpdates);
     entry->state = state;
     entry->seq = _nextSeq++;
@@ -196,6 +196,7 @@ void Scheduler::unscheduleUpdate(void* target)
             gone.push_back(e.get());
         }
     }
+    _sweepDue |= !gone.empty();
     for (Entry* e : gone)
         collect(e);
 }
@@ -205,11 +206,12 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned int
 {
     TargetState* state = stateOf(target);
     if (paused)
-        state->paused = true;
+        pauseState(state);
     for (auto& t : state->timers) {
         if (!t->removed && t->key == key) {
             t->start(std::move(fn), interval, repeat, delay);
             t->fresh = _updating && t->active;
+            _sweepDue |= t->fresh;
             return;
         }
     }
@@ -239,6 +241,7 @@ void Scheduler::unschedule(const std::string& key, void* target)
     for (auto& t : state->timers) {
         if (!t->removed && t->key == key) {
             t->remove();
+            _sweepDue = true;
             collect(t.get());
             return;
         }
@@ -260,6 +263,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
         gone.push_back(t.get());
     for (Entry* e : gone)
         e->remove();
+    _sweepDue |= !gone.empty();
     for (Entry* e : gone)
         collect(e); // the last one may free the state
     if (gone.empty())
@@ -303,10 +307,13 @@ size_t Scheduler::scheduledTargetCount() const
     return n;
 }
 
-void Scheduler::pauseTarget(void* target)
+void Scheduler::pauseTarget(void* target) { pauseState(stateOf(target)); }
+
+void Scheduler::pauseState(TargetState* state)
 {
     // Its entries leave the running lists when they are next put in order.
-    stateOf(target)->paused = true;
+    state->paused = true;
+    _sweepDue = true;
 }
 
 void Scheduler::resumeTarget(void* target)
@@ -315,7 +322,7 @@ void Scheduler::resumeTarget(void* target)
         resumeState(state);
 }
 
-void Scheduler::pauseTarget(Node* node) { nodeState(node, true)->paused = true; }
+void Scheduler::pauseTarget(Node* node) { pauseState(nodeState(node, true)); }
 
 void Scheduler::resumeTarget(Node* node)
 {
@@ -451,8 +458,10 @@ void Scheduler::update(float dt)
             continue; // unscheduled, or started afresh, by its callback
         t->fn = std::move(fn);
         ++t->timesRun;
-        if (t->repeat != REPEAT_FOREVER && t->timesRun > t->repeat)
+        if (t->repeat != REPEAT_FOREVER && t->timesRun > t->repeat) {
             t->remove();
+            _sweepDue = true;
+        }
     }
 
     _updating = false;
@@ -461,6 +470,10 @@ void Scheduler::update(float dt)
 
 void Scheduler::compact()
 {
+    // Nothing left, paused or started afresh since the last sweep: the lists are in order as they are.
+    if (!_sweepDue)
+        return;
+    _sweepDue = false;
     auto sweep = [this](auto& running) {
         std::vector<Entry*> gone;
         size_t kept = 0;

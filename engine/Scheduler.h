@@ -82,6 +82,8 @@ private:
     void admitIncoming();
     /// Drops removed and paused entries from the running lists.
     void compact();
+    /// Pauses a target; its entries leave the running lists at the next sweep.
+    void pauseState(TargetState* state);
     TargetState* stateOf(const void* target);
     [[nodiscard]] TargetState* findState(const void* target) const;
     /// A node's state through its link, linked on first use; null when it has none and `create` is false.
@@ -111,6 +113,7 @@ private:
     std::vector<Timer*> _incomingTimers;
     uint64_t _nextSeq = 0;
     bool _updating = false;
+    bool _sweepDue = false; // an entry was removed, paused or started afresh since the last sweep
     float _timeScale = 1.0f;
 
     mutable std::mutex _functionsMutex;
