@@ -13,16 +13,18 @@ ActionManager::~ActionManager()
 {
     std::unordered_set<Entry*> all(_running.begin(), _running.end());
     all.insert(_incoming.begin(), _incoming.end());
-    for (auto& [target, e] : _byTarget)
+    for (auto& [target, e] : _byTarget) {
+        e->target->_actionLink = nullptr;
         all.insert(e);
+    }
     for (Entry* e : all)
         delete e;
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const
 {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    // Through the node: its own entry, however many other targets there are.
+    return target ? static_cast<Entry*>(target->_actionLink) : nullptr;
 }
 
 bool ActionManager::empty(const Entry* entry)
@@ -35,8 +37,10 @@ void ActionManager::unindex(Entry* entry)
     if (!entry->target)
         return;
     auto it = _byTarget.find(entry->target);
-    if (it != _byTarget.end() && it->second == entry)
+    if (it != _byTarget.end() && it->second == entry) {
         _byTarget.erase(it);
+        entry->target->_actionLink = nullptr;
+    }
     entry->target = nullptr;
 }
 
@@ -60,6 +64,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         e->seq = _nextSeq++;
         e->paused = paused;
         _byTarget[target] = e;
+        target->_actionLink = e;
         // The newest entry comes last, so appending keeps the running list in order; its action
         // steps when its first frame comes.
         if (!paused) {

@@ -184,6 +184,13 @@ void Director::applyNextScene()
 
 void Director::mainLoop(float dt)
 {
+    struct UnderWay {
+        int& frames;
+        explicit UnderWay(int& count) : frames(++count) {}
+        ~UnderWay() { --frames; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+    } underWay(_framesUnderWay);
     ++_totalFrames;
     _totalTime += dt;
     _scheduler->runFunctionsToBePerformed();

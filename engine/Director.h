@@ -50,6 +50,8 @@ public:
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
     [[nodiscard]] double getAnimationInterval() const { return _animationInterval; }
     [[nodiscard]] uint64_t getTotalFrames() const { return _totalFrames; }
+    /// Whether a main-loop frame is under way (its tasks, schedules and actions).
+    [[nodiscard]] bool isInFrame() const { return _framesUnderWay > 0; }
     /// Seconds of stepped time since the start or the last reset.
     [[nodiscard]] double getTotalTime() const { return _totalTime; }
 
@@ -98,6 +100,7 @@ private:
     double _animationInterval = 1.0 / 60.0;
     uint64_t _totalFrames = 0;
     double _totalTime = 0.0;
+    int _framesUnderWay = 0; // a frame may step frames of its own
 
     std::vector<Scene*> _scenes;
     Scene* _runningScene = nullptr;

@@ -31,6 +31,8 @@ void numberDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, in
 
 EventDispatcher::~EventDispatcher()
 {
+    for (auto& [node, listeners] : _byNode)
+        node->_listenerLink = nullptr;
     for (auto& [id, list] : _byId)
         for (EventListener* l : list)
             l->release();
@@ -49,8 +51,11 @@ void EventDispatcher::addListener(EventListener* listener)
 {
     listener->_registered = true;
     listener->_order = _nextOrder++;
-    if (listener->_node)
-        _byNode[listener->_node].push_back(listener);
+    if (Node* node = listener->_node) {
+        auto& listeners = _byNode[node];
+        node->_listenerLink = &listeners;
+        listeners.push_back(listener);
+    }
     if (_dispatching > 0) {
         // Removed earlier in this dispatch and added again: one queued addition stands for both, and
         // the old entry goes when the dispatch ends.
@@ -106,13 +111,15 @@ void EventDispatcher::unregister(EventListener* listener)
     if (!listener->_registered)
         return;
     listener->_registered = false;
-    if (listener->_node) {
-        auto it = _byNode.find(listener->_node);
+    if (Node* node = listener->_node) {
+        auto it = _byNode.find(node);
         if (it != _byNode.end()) {
             auto& list = it->second;
             list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-            if (list.empty())
+            if (list.empty()) {
                 _byNode.erase(it);
+                node->_listenerLink = nullptr;
+            }
         }
     }
     listener->_node = nullptr;
@@ -185,9 +192,9 @@ void EventDispatcher::forTarget(Node* node, bool recursive, const Fn& fn)
 {
     if (!node)
         return;
-    auto it = _byNode.find(node);
-    if (it != _byNode.end())
-        for (EventListener* l : it->second)
+    // Through the node: its own listeners, however many other nodes have some.
+    if (const auto* listeners = static_cast<const std::vector<EventListener*>*>(node->_listenerLink))
+        for (EventListener* l : *listeners)
             fn(l);
     if (recursive)
         for (Node* child : node->getChildren())
@@ -198,11 +205,12 @@ void EventDispatcher::unregisterForTarget(Node* node, bool recursive)
 {
     if (!node)
         return;
-    auto it = _byNode.find(node);
+    auto it = node->_listenerLink ? _byNode.find(node) : _byNode.end();
     if (it != _byNode.end()) {
         // Out of the index first: unregistering each then finds nothing left to take out of it.
         const std::vector<EventListener*> hits = std::move(it->second);
         _byNode.erase(it);
+        node->_listenerLink = nullptr;
         for (EventListener* l : hits)
             unregister(l);
     }
@@ -477,8 +485,8 @@ size_t EventDispatcher::customListenerCount(const std::string& name) const
 
 size_t EventDispatcher::listenerCountForTarget(const Node* node) const
 {
-    auto it = _byNode.find(node);
-    return it == _byNode.end() ? 0 : it->second.size();
+    const auto* listeners = node ? static_cast<const std::vector<EventListener*>*>(node->_listenerLink) : nullptr;
+    return listeners ? listeners->size() : 0;
 }
 
 size_t EventDispatcher::listenerCount() const

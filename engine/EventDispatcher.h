@@ -86,9 +86,9 @@ private:
     std::unordered_map<std::string, std::list<EventListener*>> _byId;
     std::vector<EventListener*> _queued;
     std::vector<EventListener*> _stale; // listed, removed or queued again during a dispatch
-    // Registered scene-graph listeners by node (no retain), so the per-node calls that every node's
-    // enter, exit and destruction make cost the node's own listeners, not all of them.
-    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    // Registered scene-graph listeners by node (no retain), each list linked from its node, so the per-node
+    // calls that every node's enter, exit and destruction make cost the node's own listeners, not all of them.
+    std::unordered_map<Node*, std::vector<EventListener*>> _byNode;
     std::map<int, Touch*> _touches;
     uint64_t _nextOrder = 0;
     int _dispatching = 0;

@@ -227,18 +227,18 @@ void Node::setLocalZOrder(int z)
 
 // ---- Geometry ---------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { store(_position, position); }
+void Node::setPosition(const Vec2& position) { store(_look.position, position); }
 
-void Node::setAnchorPoint(const Vec2& anchor) { store(_anchorPoint, anchor); }
+void Node::setAnchorPoint(const Vec2& anchor) { store(_look.anchorPoint, anchor); }
 
 Vec2 Node::getAnchorPointInPoints() const
 {
-    return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+    return {_look.anchorPoint.x * _look.contentSize.width, _look.anchorPoint.y * _look.contentSize.height};
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { store(_ignoreAnchor, ignore); }
 
-void Node::setContentSize(const Size& size) { store(_contentSize, size); }
+void Node::setContentSize(const Size& size) { store(_look.contentSize, size); }
 
 void Node::setScale(float scale)
 {
@@ -252,23 +252,23 @@ void Node::setScale(float scaleX, float scaleY)
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { store(_scaleX, scaleX); }
+void Node::setScaleX(float scaleX) { store(_look.scaleX, scaleX); }
 
-void Node::setScaleY(float scaleY) { store(_scaleY, scaleY); }
+void Node::setScaleY(float scaleY) { store(_look.scaleY, scaleY); }
 
-void Node::setRotation(float degrees) { store(_rotation, degrees); }
+void Node::setRotation(float degrees) { store(_look.rotation, degrees); }
 
-void Node::setVisible(bool visible) { store(_visible, visible); }
+void Node::setVisible(bool visible) { store(_look.visible, visible); }
 
 // ---- Colour -----------------------------------------------------------------
 
-void Node::setOpacity(uint8_t opacity) { store(_opacity, opacity); }
+void Node::setOpacity(uint8_t opacity) { store(_look.opacity, opacity); }
 
 uint8_t Node::getDisplayedOpacity() const
 {
     if (_parent && _parent->_cascadeOpacity)
-        return static_cast<uint8_t>(_opacity * _parent->getDisplayedOpacity() / 255);
-    return _opacity;
+        return static_cast<uint8_t>(_look.opacity * _parent->getDisplayedOpacity() / 255);
+    return _look.opacity;
 }
 
 void Node::setColor(const Color3B& color) { store(_color, color); }
@@ -441,16 +441,16 @@ size_t Node::getNumberOfRunningActions() const { return actions()->getNumberOfRu
 AffineTransform Node::getNodeToParentTransform() const
 {
     // Rotation is clockwise in degrees, as on screen with y up.
-    const float radians = -_rotation * 3.14159265358979f / 180.0f;
+    const float radians = -_look.rotation * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     AffineTransform t;
-    t.a = c * _scaleX;
-    t.b = s * _scaleX;
-    t.c = -s * _scaleY;
-    t.d = c * _scaleY;
+    t.a = c * _look.scaleX;
+    t.b = s * _look.scaleX;
+    t.c = -s * _look.scaleY;
+    t.d = c * _look.scaleY;
     const Vec2 anchor = getAnchorPointInPoints();
-    Vec2 origin = _position;
+    Vec2 origin = _look.position;
     if (_ignoreAnchor)
         origin = origin + Vec2(t.a * anchor.x + t.c * anchor.y, t.b * anchor.x + t.d * anchor.y);
     t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
@@ -486,12 +486,12 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const
 
 Rect Node::getBoundingBox() const
 {
-    return getNodeToParentTransform().applyRect(Rect(0, 0, _contentSize.width, _contentSize.height));
+    return getNodeToParentTransform().applyRect(Rect(0, 0, _look.contentSize.width, _look.contentSize.height));
 }
 
 void Node::visit()
 {
-    if (!_visible)
+    if (!_look.visible)
         return;
     const auto& children = getChildren();
     size_t i = 0;

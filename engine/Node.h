@@ -5,6 +5,8 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +14,11 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+class EventDispatcher;
 class PhysicsBody;
 class Scene;
+class Scheduler;
 
 class Node : public Ref {
 public:
@@ -59,36 +64,36 @@ public:
     // ---- Geometry (points, degrees clockwise) ---------------------------
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    [[nodiscard]] const Vec2& getPosition() const { return _position; }
-    [[nodiscard]] float getPositionX() const { return _position.x; }
-    [[nodiscard]] float getPositionY() const { return _position.y; }
-    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
-    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+    [[nodiscard]] const Vec2& getPosition() const { return _look.position; }
+    [[nodiscard]] float getPositionX() const { return _look.position.x; }
+    [[nodiscard]] float getPositionY() const { return _look.position.y; }
+    void setPositionX(float x) { setPosition(Vec2(x, _look.position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_look.position.x, y)); }
     /// Anchor as a fraction of the content size.
     virtual void setAnchorPoint(const Vec2& anchor);
-    [[nodiscard]] const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    [[nodiscard]] const Vec2& getAnchorPoint() const { return _look.anchorPoint; }
     [[nodiscard]] Vec2 getAnchorPointInPoints() const;
     /// When on, the position places the node's origin rather than its anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
     [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchor; }
     virtual void setContentSize(const Size& size);
-    [[nodiscard]] const Size& getContentSize() const { return _contentSize; }
+    [[nodiscard]] const Size& getContentSize() const { return _look.contentSize; }
     virtual void setScale(float scale);
     void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
     /// The x scale (equal to y unless set apart).
-    [[nodiscard]] float getScale() const { return _scaleX; }
-    [[nodiscard]] float getScaleX() const { return _scaleX; }
-    [[nodiscard]] float getScaleY() const { return _scaleY; }
+    [[nodiscard]] float getScale() const { return _look.scaleX; }
+    [[nodiscard]] float getScaleX() const { return _look.scaleX; }
+    [[nodiscard]] float getScaleY() const { return _look.scaleY; }
     virtual void setRotation(float degrees);
-    [[nodiscard]] float getRotation() const { return _rotation; }
+    [[nodiscard]] float getRotation() const { return _look.rotation; }
     virtual void setVisible(bool visible);
-    [[nodiscard]] bool isVisible() const { return _visible; }
+    [[nodiscard]] bool isVisible() const { return _look.visible; }
 
     // ---- Colour ----------------------------------------------------------
     virtual void setOpacity(uint8_t opacity);
-    [[nodiscard]] uint8_t getOpacity() const { return _opacity; }
+    [[nodiscard]] uint8_t getOpacity() const { return _look.opacity; }
     /// Opacity after the parents' cascading.
     [[nodiscard]] uint8_t getDisplayedOpacity() const;
     virtual void setColor(const Color3B& color);
@@ -181,8 +186,34 @@ protected:
         if (_changeCounter)
             ++*_changeCounter;
     }
+    /// What a node shows of itself, as a whole.
+    struct Look {
+        Vec2 position;
+        Vec2 anchorPoint;
+        Size contentSize;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        float rotation = 0.0f;
+        uint8_t opacity = 255;
+        bool visible = true;
+    };
+    /// For a subclass whose setters of these values only store them (a part of an animation frame, set every
+    /// frame): stores the values without the virtual setters when any differs, bit for bit (a -0 over a 0 too),
+    /// and then counts one change.
+    void storeLook(const Look& look)
+    {
+        // The values end with `visible`; what follows is padding.
+        if (std::memcmp(&_look, &look, offsetof(Look, visible) + sizeof look.visible) == 0)
+            return;
+        _look = look;
+        noteChange();
+    }
 
 private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+    friend class Scheduler;
+
     // A setter's store: the value, then the change counted.
     template <typename T>
     void store(T& field, const T& value)
@@ -202,16 +233,9 @@ private:
     int _tag = INVALID_TAG;
     std::string _name;
 
-    Vec2 _position;
-    Vec2 _anchorPoint;
-    Size _contentSize;
-    float _scaleX = 1.0f;
-    float _scaleY = 1.0f;
-    float _rotation = 0.0f;
+    Look _look;
     bool _ignoreAnchor = false;
-    bool _visible = true;
 
-    uint8_t _opacity = 255;
     Color3B _color = Color3B::WHITE;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
@@ -221,6 +245,11 @@ private:
     void* _userData = nullptr;
     bool _running = false;
     uint32_t* _changeCounter = nullptr;
+    // This node's records in the scheduler, the action manager and the event dispatcher, set and cleared by them:
+    // entering and leaving the scene reaches them directly, not through a lookup among every other node's.
+    void* _scheduleLink = nullptr;
+    void* _actionLink = nullptr;
+    void* _listenerLink = nullptr;
 };
 
 } // namespace engine

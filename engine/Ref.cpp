@@ -1,7 +1,6 @@
 #include "engine/Ref.h"
 
 #include <atomic>
-#include <cassert>
 
 namespace engine {
 
@@ -12,19 +11,6 @@ std::atomic<int64_t> g_liveObjects{0};
 Ref::Ref() { ++g_liveObjects; }
 
 Ref::~Ref() { --g_liveObjects; }
-
-void Ref::retain()
-{
-    assert(_referenceCount > 0);
-    ++_referenceCount;
-}
-
-void Ref::release()
-{
-    assert(_referenceCount > 0);
-    if (--_referenceCount == 0)
-        delete this;
-}
 
 Ref* Ref::autorelease()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Intrusive reference counting with an autorelease pool drained once per frame.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,9 +13,18 @@ public:
     virtual ~Ref();
 
     /// Adds one owner.
-    void retain();
+    void retain()
+    {
+        assert(_referenceCount > 0);
+        ++_referenceCount;
+    }
     /// Drops one owner; the object is deleted when the last one goes.
-    void release();
+    void release()
+    {
+        assert(_referenceCount > 0);
+        if (--_referenceCount == 0)
+            delete this;
+    }
     /// Hands the creator's reference to the current autorelease pool, which
     /// releases it at the end of the frame unless someone retained it.
     Ref* autorelease();

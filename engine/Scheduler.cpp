@@ -1,5 +1,6 @@
 #include "engine/Scheduler.h"
 
+#include "engine/Node.h"
 #include "engine/SteppedTime.h"
 
 #include <algorithm>
@@ -59,13 +60,19 @@ struct Scheduler::Timer : Entry {
 
 struct Scheduler::TargetState {
     const void* target = nullptr;
+    void** link = nullptr; // the node's slot that points here, when the target is a node that asked
     bool paused = false;
     std::vector<std::unique_ptr<UpdateEntry>> updates;
     std::vector<std::unique_ptr<Timer>> timers;
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+
+Scheduler::~Scheduler()
+{
+    for (auto& [target, state] : _targets)
+        unlink(state.get());
+}
 
 namespace {
 // Nodes come and go by the dozen in a frame; their schedules' bookkeeping is kept for the next ones rather than
@@ -106,10 +113,30 @@ Scheduler::TargetState* Scheduler::findState(const void* target) const
     return it == _targets.end() ? nullptr : it->second.get();
 }
 
+Scheduler::TargetState* Scheduler::nodeState(Node* node, bool create)
+{
+    if (node->_scheduleLink)
+        return static_cast<TargetState*>(node->_scheduleLink);
+    TargetState* state = create ? stateOf(node) : findState(node);
+    if (state) {
+        state->link = &node->_scheduleLink;
+        node->_scheduleLink = state;
+    }
+    return state;
+}
+
+void Scheduler::unlink(TargetState* state)
+{
+    if (state->link)
+        *state->link = nullptr;
+    state->link = nullptr;
+}
+
 void Scheduler::dropIfUnused(TargetState* state)
 {
     if (!state->updates.empty() || !state->timers.empty() || state->paused)
         return;
+    unlink(state);
     auto node = _targets.extract(state->target);
     if (!node.empty() && _spareTargets.size() < MAX_SPARES)
         _spareTargets.push_back(std::move(node));
@@ -144,7 +171,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     unscheduleUpdate(target);
     TargetState* state = stateOf(target);
     if (paused)
-        state->paused = true;
+        pauseState(state);
     auto entry = newEntry(_spareUpdates);
     entry->state = state;
     entry->seq = _nextSeq++;
@@ -169,6 +196,7 @@ void Scheduler::unscheduleUpdate(void* target)
             gone.push_back(e.get());
         }
     }
+    _sweepDue |= !gone.empty();
     for (Entry* e : gone)
         collect(e);
 }
@@ -178,11 +206,12 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned int
 {
     TargetState* state = stateOf(target);
     if (paused)
-        state->paused = true;
+        pauseState(state);
     for (auto& t : state->timers) {
         if (!t->removed && t->key == key) {
             t->start(std::move(fn), interval, repeat, delay);
             t->fresh = _updating && t->active;
+            _sweepDue |= t->fresh;
             return;
         }
     }
@@ -212,6 +241,7 @@ void Scheduler::unschedule(const std::string& key, void* target)
     for (auto& t : state->timers) {
         if (!t->removed && t->key == key) {
             t->remove();
+            _sweepDue = true;
             collect(t.get());
             return;
         }
@@ -225,6 +255,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
         return;
     // The target is forgotten: an object made later at the same address starts unpaused.
     state->paused = false;
+    unlink(state);
     std::vector<Entry*> gone;
     for (auto& e : state->updates)
         gone.push_back(e.get());
@@ -232,6 +263,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
         gone.push_back(t.get());
     for (Entry* e : gone)
         e->remove();
+    _sweepDue |= !gone.empty();
     for (Entry* e : gone)
         collect(e); // the last one may free the state
     if (gone.empty())
@@ -275,15 +307,26 @@ size_t Scheduler::scheduledTargetCount() const
     return n;
 }
 
-void Scheduler::pauseTarget(void* target)
+void Scheduler::pauseTarget(void* target) { pauseState(stateOf(target)); }
+
+void Scheduler::pauseState(TargetState* state)
 {
     // Its entries leave the running lists when they are next put in order.
-    stateOf(target)->paused = true;
+    state->paused = true;
+    _sweepDue = true;
 }
 
 void Scheduler::resumeTarget(void* target)
 {
     if (TargetState* state = findState(target))
+        resumeState(state);
+}
+
+void Scheduler::pauseTarget(Node* node) { pauseState(nodeState(node, true)); }
+
+void Scheduler::resumeTarget(Node* node)
+{
+    if (TargetState* state = nodeState(node, false))
         resumeState(state);
 }
 
@@ -415,8 +458,10 @@ void Scheduler::update(float dt)
             continue; // unscheduled, or started afresh, by its callback
         t->fn = std::move(fn);
         ++t->timesRun;
-        if (t->repeat != REPEAT_FOREVER && t->timesRun > t->repeat)
+        if (t->repeat != REPEAT_FOREVER && t->timesRun > t->repeat) {
             t->remove();
+            _sweepDue = true;
+        }
     }
 
     _updating = false;
@@ -425,6 +470,10 @@ void Scheduler::update(float dt)
 
 void Scheduler::compact()
 {
+    // Nothing left, paused or started afresh since the last sweep: the lists are in order as they are.
+    if (!_sweepDue)
+        return;
+    _sweepDue = false;
     auto sweep = [this](auto& running) {
         std::vector<Entry*> gone;
         size_t kept = 0;

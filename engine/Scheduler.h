@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Node;
+
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
@@ -50,6 +52,10 @@ public:
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);
+    /// The same for a node, whose schedules are reached through the node itself: entering and leaving the scene
+    /// cost a node its own schedules, however many other targets there are.
+    void pauseTarget(Node* node);
+    void resumeTarget(Node* node);
     [[nodiscard]] bool isTargetPaused(const void* target) const;
 
     /// Runs `fn` on the main thread at the start of the next frame, in posting order.
@@ -76,8 +82,14 @@ private:
     void admitIncoming();
     /// Drops removed and paused entries from the running lists.
     void compact();
+    /// Pauses a target; its entries leave the running lists at the next sweep.
+    void pauseState(TargetState* state);
     TargetState* stateOf(const void* target);
     [[nodiscard]] TargetState* findState(const void* target) const;
+    /// A node's state through its link, linked on first use; null when it has none and `create` is false.
+    TargetState* nodeState(Node* node, bool create);
+    /// The state no longer speaks for its node (it goes, or its target is forgotten).
+    static void unlink(TargetState* state);
     /// Frees a removed entry that no list refers to any more.
     void collect(Entry* entry);
     void dropIfUnused(TargetState* state);
@@ -101,6 +113,7 @@ private:
     std::vector<Timer*> _incomingTimers;
     uint64_t _nextSeq = 0;
     bool _updating = false;
+    bool _sweepDue = false; // an entry was removed, paused or started afresh since the last sweep
     float _timeScale = 1.0f;
 
     mutable std::mutex _functionsMutex;

@@ -14,6 +14,7 @@
 #include "Master/BossMast.h"
 #include "Master/EventMast.h"
 
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -22,6 +23,7 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -43,9 +45,26 @@ engine::TextureCache* textures()
     return engine::TextureCache::getInstance();
 }
 
+// A board makes many pieces in one frame, each asking for its character's picture: a picture found missing is not
+// looked for again until the next frame. Pictures arrive between frames (a download's completion runs at the start
+// of one); outside a frame every call looks.
 engine::Texture2D* loadTexture(const std::string& path)
 {
-    return textures()->addImage(path);
+    static std::vector<std::string> missing;
+    static uint64_t missingFrame = 0;
+    const engine::Director* director = engine::Director::getInstance();
+    if (!director->isInFrame())
+        return textures()->addImage(path);
+    if (director->getTotalFrames() != missingFrame) {
+        missing.clear();
+        missingFrame = director->getTotalFrames();
+    }
+    if (std::find(missing.begin(), missing.end(), path) != missing.end())
+        return nullptr;
+    engine::Texture2D* texture = textures()->addImage(path);
+    if (!texture)
+        missing.push_back(path);
+    return texture;
 }
 
 template <class Key>

@@ -72,7 +72,23 @@ class MastReader
     template <class Row> static bool isNamed(const rapidjson::Value& name, const MastField<Row>& field)
     {
         return name.IsString() && name.GetStringLength() == field.keyLength &&
-               std::memcmp(name.GetString(), field.key, field.keyLength) == 0;
+               sameBytes(name.GetString(), field.key, field.keyLength);
+    }
+
+    // Keys are short: two overlapping loads of each side compare one of 4 to 16 bytes, with no call.
+    static bool sameBytes(const char* a, const char* b, std::uint32_t length)
+    {
+        auto load = [](const char* p, auto word) {
+            std::memcpy(&word, p, sizeof word);
+            return word;
+        };
+        if (length >= 8 && length <= 16)
+            return load(a, std::uint64_t{}) == load(b, std::uint64_t{}) &&
+                   load(a + length - 8, std::uint64_t{}) == load(b + length - 8, std::uint64_t{});
+        if (length >= 4 && length < 8)
+            return load(a, std::uint32_t{}) == load(b, std::uint32_t{}) &&
+                   load(a + length - 4, std::uint32_t{}) == load(b + length - 4, std::uint32_t{});
+        return std::memcmp(a, b, length) == 0;
     }
 
     template <class Row>
@@ -80,7 +96,8 @@ class MastReader
     {
         switch (field.type) {
         case EMastFieldType::INT:
-            row.*field.intMember = JsonUtil::ReadInt(value, row.*field.intMember);
+            // Nearly every value is a plain int: read here, the rest through the general reader.
+            row.*field.intMember = value.IsInt() ? value.GetInt() : JsonUtil::ReadInt(value, row.*field.intMember);
             return;
         case EMastFieldType::INT64:
             row.*field.int64Member = JsonUtil::ReadInt64(value, row.*field.int64Member);

@@ -22,10 +22,6 @@ public:
     /// The cell shown, or null.
     [[nodiscard]] const Cell* getShownCell() const { return _shownCell; }
 
-    /// The state last applied.
-    [[nodiscard]] const PartState& getState() const { return _state; }
-    /// The cell shown, -1 for none.
-    [[nodiscard]] int getCellIndex() const { return _state.cell; }
     /// Whether the part draws an image of its own this frame.
     [[nodiscard]] bool hasImage() const { return _shownCell != nullptr; }
 
@@ -49,7 +45,6 @@ public:
 protected:
     CustomSprite() = default;
 
-    PartState _state;
     engine::RefPtr<Player> _instancePlayer;
     const Cell* _shownCell = nullptr;
     engine::Texture2D* _shownTexture = nullptr;

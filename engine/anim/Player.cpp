@@ -16,6 +16,46 @@ namespace {
 const std::string EMPTY;
 // A huge dt (a stalled frame) must not walk millions of frames.
 constexpr int MAX_FRAMES_PER_UPDATE = 100000;
+
+// Players retained until a walk over them is done. The walks share one buffer, each using the stretch it pushed
+// (walks nest, as nested players show theirs, so stretches come and go last in, first out), and a walk allocates
+// nothing once the buffer has grown. Main thread only, as the players.
+class HeldPlayers {
+public:
+    HeldPlayers() : _begin(buffer().size()) {}
+    ~HeldPlayers()
+    {
+        std::vector<Player*>& players = buffer();
+        while (players.size() > _begin) {
+            Player* player = players.back();
+            players.pop_back();
+            player->release();
+        }
+    }
+    HeldPlayers(const HeldPlayers&) = delete;
+    HeldPlayers& operator=(const HeldPlayers&) = delete;
+
+    /// Only before the walk: a nested walk pushes after this one's stretch.
+    void hold(Player* player)
+    {
+        player->retain();
+        buffer().push_back(player);
+        ++_count;
+    }
+    [[nodiscard]] size_t size() const { return _count; }
+    // By index: a nested walk may grow (and move) the buffer.
+    [[nodiscard]] Player* operator[](size_t i) const { return buffer()[_begin + i]; }
+
+private:
+    static std::vector<Player*>& buffer()
+    {
+        static auto* players = new std::vector<Player*>(); // never freed: players may outlive static destruction
+        return *players;
+    }
+
+    size_t _begin;
+    size_t _count = 0;
+};
 } // namespace
 
 Player* Player::create(const std::string& dataKey)
@@ -216,9 +256,10 @@ bool Player::selectAnimation(const std::string& animeName)
         const auto slash = full.find('/');
         const std::string_view packName = slash == std::string_view::npos ? "placeholder" : full.substr(0, slash);
         const std::string_view name = slash == std::string_view::npos ? full : full.substr(slash + 1);
-        engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
-                    _dataKey.c_str());
         changeProject(changeName({"anime", packName, name}), [&](ProjectData& project) {
+            // Once for the project: the players after the first share the view it made.
+            engine::log("ss: animation \"%s\" missing in \"%s\"; using a placeholder", animeName.c_str(),
+                        _dataKey.c_str());
             project.addPlaceholderAnimation(std::string(packName), std::string(name));
         });
         if (!_project->findAnimation(packName, name, pack, anime))
@@ -323,8 +364,6 @@ void Player::startPlayback(int frame, int loop)
     _checkFirstUserData = true;
     ++_playGeneration;
 }
-
-bool Player::isAdvancing() const { return _anim && _playing && !_paused && !loopReached(); }
 
 void Player::followParentFrame(int parentFrame)
 {
@@ -491,16 +530,27 @@ void Player::renderFrame(int frame)
     const size_t count = _sprites.size();
     frame = std::clamp(frame, 0, _anim->frameCount - 1);
     const PartState* states = _anim->states.data() + static_cast<size_t>(frame) * count;
+    _partsUnchanged = _shown.valid && _shown.partChanges == _partChanges && _shown.parts == count;
+    const std::vector<Cell>& cells = _project->cells;
+    // Most parts draw from one cell map: its texture is asked for again only when the map changes.
+    int textureMap = -1;
+    engine::Texture2D* mapTexture = nullptr;
+    const bool adjust = adjustsPartStates();
     for (size_t i = 0; i < count; ++i) {
         PartState state = states[i];
         if (_visibleOverride[i] >= 0)
             state.visible = _visibleOverride[i] != 0;
         if (_cellOverride[i] >= 0)
             state.cell = _cellOverride[i];
-        adjustPartState(static_cast<int>(i), state);
-        const Cell* cell = getCell(state.cell);
-        engine::Texture2D* texture = cell ? textureForCellMap(cell->cellMapIndex) : nullptr;
-        _sprites[i]->applyState(state, _alpha, cell, texture);
+        if (adjust)
+            adjustPartState(static_cast<int>(i), state);
+        const Cell* cell =
+            state.cell >= 0 && static_cast<size_t>(state.cell) < cells.size() ? &cells[static_cast<size_t>(state.cell)] : nullptr;
+        if (cell && cell->cellMapIndex != textureMap) {
+            textureMap = cell->cellMapIndex;
+            mapTexture = textureForCellMap(textureMap);
+        }
+        _sprites[i]->applyState(state, _alpha, cell, cell ? mapTexture : nullptr);
     }
     _shown = ShownFrame{_anim, _project.get(), frame, _alpha, count, ResourceManager::getTextureSwapCount(),
                         _partChanges, true};
@@ -543,40 +593,18 @@ void Player::showFollowers(int frame)
     if (_nestedParts.empty())
         return;
     // Nested players that follow this one show the frame this frame maps to. Held, and found again
-    // after each: a user-data callback of one may rebuild this player's parts. A few fit on the stack.
-    constexpr size_t ON_STACK = 8;
-    Player* few[ON_STACK]; // each retained until all are shown
-    std::vector<engine::RefPtr<Player>> many;
-    size_t count = 0;
+    // after each: a user-data callback of one may rebuild this player's parts.
+    HeldPlayers followers;
     for (uint32_t i : _nestedParts) {
         Player* nested = _sprites[i]->getInstancePlayer();
-        if (!nested || !nested->followsParent())
-            continue;
-        if (count < ON_STACK) {
-            nested->retain();
-            few[count] = nested;
-        } else {
-            many.emplace_back(nested);
-        }
-        ++count;
+        if (nested && nested->followsParent())
+            followers.hold(nested);
     }
-    struct Release {
-        Player** players;
-        size_t count;
-        ~Release()
-        {
-            for (size_t i = 0; i < count; ++i)
-                players[i]->release();
-        }
-    } release{few, std::min(count, ON_STACK)};
-    auto show = [this, frame](Player* nested) {
+    for (size_t i = 0; i < followers.size(); ++i) {
+        Player* nested = followers[i];
         if (nested->_parentPlayer == this && nested->followsParent())
             nested->followParentFrame(frame);
-    };
-    for (size_t i = 0; i < release.count; ++i)
-        show(few[i]);
-    for (const auto& nested : many)
-        show(nested.get());
+    }
 }
 
 int Player::getMaxFrame() const { return _anim ? _anim->frameCount : 0; }

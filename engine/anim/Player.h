@@ -152,6 +152,9 @@ protected:
     virtual Player* createNestedPlayer();
     /// Last say over a part's state before it is shown (offsets, hidden images, ...).
     virtual void adjustPartState(int partIndex, PartState& state);
+    /// Asked once as a frame renders, before its parts: whether adjustPartState has anything to give this
+    /// frame. When not, it is not called for the frame's parts.
+    virtual bool adjustsPartStates() { return false; }
     /// The texture a cell map's cells are drawn from (the file's own unless a subclass swaps it).
     virtual engine::Texture2D* textureForCellMap(int cellMapIndex);
     /// Delivers the user data of a frame the playback reached.
@@ -174,9 +177,12 @@ protected:
     /// Whether what adjustPartState and textureForCellMap give can change only through calls that render
     /// again; a subclass answers false while it cannot tell.
     [[nodiscard]] virtual bool shownFrameReusable() const { return true; }
+    /// While a frame renders: whether no part sprite has changed since the last render, so each still has all it
+    /// was given then (a subclass need not give again what does not change from frame to frame).
+    [[nodiscard]] bool partsUnchangedSinceLastRender() const { return _partsUnchanged; }
     /// Stops playing and calls the play-end callback.
     void finishPlay();
-    [[nodiscard]] bool isAdvancing() const;
+    [[nodiscard]] bool isAdvancing() const { return _anim && _playing && !_paused && !loopReached(); }
     /// A following player's frame for its parent's frame: parent frame x speed, through the stretch
     /// (backwards when reverse) pass after pass; after the last pass it holds the stretch's end. The
     /// user data of the frame it lands on is delivered when the frame changes, and the play-end
@@ -241,6 +247,7 @@ private:
 
     ShownFrame _shown;
     uint32_t _partChanges = 0; // every change of a part sprite, counted by the sprites
+    bool _partsUnchanged = false;
     // Indices of the parts with a nested player, as of that many nested-player changes of all part sprites.
     std::vector<uint32_t> _nestedParts;
     uint64_t _nestedPartsAt = NESTED_PARTS_UNKNOWN;

@@ -480,8 +480,11 @@ std::shared_ptr<ProjectData> ProjectData::parse(const std::string& json, std::st
                                      part.refAnime + "\"");
             }
     }
-    if (ok && !project->instancesTerminate())
-        ok = parser.fail("instance parts nest without end");
+    if (ok) {
+        const std::string nesting = project->instanceNestingError();
+        if (!nesting.empty())
+            ok = parser.fail(nesting);
+    }
     if (!ok) {
         error = parser.error();
         return nullptr;
@@ -489,11 +492,22 @@ std::shared_ptr<ProjectData> ProjectData::parse(const std::string& json, std::st
     return project;
 }
 
-bool ProjectData::instancesTerminate() const
+std::string ProjectData::instanceNestingError() const
 {
-    // Depth-first over "pack shows pack": a pack met again on the current path is a cycle.
+    // Depth-first over "pack shows pack", without recursion: a pack met again on the current path is a cycle, and
+    // a pack's depth and parts are summed once every pack it shows is done.
     enum class Mark { NEW, ON_PATH, DONE };
+    struct Shown {
+        int depth = 0;
+        size_t parts = 0; // at most MAX_SHOWN_PARTS + 1
+    };
+    const std::string tooDeep = "instance parts nest deeper than " + std::to_string(MAX_INSTANCE_DEPTH) + " levels";
+    auto shownPack = [this](const PartInfo& part) {
+        int pack = -1, anime = 0;
+        return part.type == PartType::INSTANCE && findAnimation(part.refAnime, pack, anime) ? pack : -1;
+    };
     std::vector<Mark> marks(packs.size(), Mark::NEW);
+    std::vector<Shown> shown(packs.size());
     std::vector<std::pair<size_t, size_t>> stack; // (pack, next part to look at)
     for (size_t start = 0; start < packs.size(); ++start) {
         if (marks[start] != Mark::NEW)
@@ -503,24 +517,40 @@ bool ProjectData::instancesTerminate() const
         while (!stack.empty()) {
             auto& [pack, next] = stack.back();
             const std::vector<PartInfo>& parts = packs[pack].parts;
-            if (next >= parts.size()) {
-                marks[pack] = Mark::DONE;
-                stack.pop_back();
+            if (next < parts.size()) {
+                const int target = shownPack(parts[next++]);
+                if (target < 0)
+                    continue;
+                if (marks[static_cast<size_t>(target)] == Mark::ON_PATH)
+                    return "instance parts nest without end";
+                if (marks[static_cast<size_t>(target)] == Mark::NEW) {
+                    // The path alone is too deep already: no need to walk a long chain to its end.
+                    if (stack.size() > static_cast<size_t>(MAX_INSTANCE_DEPTH))
+                        return tooDeep;
+                    marks[static_cast<size_t>(target)] = Mark::ON_PATH;
+                    stack.emplace_back(static_cast<size_t>(target), 0);
+                }
                 continue;
             }
-            const PartInfo& part = parts[next++];
-            int target = 0, anime = 0;
-            if (part.type != PartType::INSTANCE || !findAnimation(part.refAnime, target, anime))
-                continue;
-            if (marks[static_cast<size_t>(target)] == Mark::ON_PATH)
-                return false;
-            if (marks[static_cast<size_t>(target)] == Mark::NEW) {
-                marks[static_cast<size_t>(target)] = Mark::ON_PATH;
-                stack.emplace_back(static_cast<size_t>(target), 0);
+            Shown& own = shown[pack];
+            own.parts = parts.size();
+            for (const PartInfo& part : parts) {
+                const int target = shownPack(part);
+                if (target < 0)
+                    continue;
+                const Shown& nested = shown[static_cast<size_t>(target)];
+                own.depth = std::max(own.depth, nested.depth + 1);
+                own.parts = std::min(own.parts + nested.parts, MAX_SHOWN_PARTS + 1);
             }
+            if (own.depth > MAX_INSTANCE_DEPTH)
+                return tooDeep;
+            if (own.parts > MAX_SHOWN_PARTS)
+                return "instance parts show more than " + std::to_string(MAX_SHOWN_PARTS) + " parts in one player";
+            marks[pack] = Mark::DONE;
+            stack.pop_back();
         }
     }
-    return true;
+    return "";
 }
 
 std::shared_ptr<ProjectData> ProjectData::makePlaceholder()

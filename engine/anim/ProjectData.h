@@ -131,8 +131,10 @@ public:
     [[nodiscard]] bool findAnimation(std::string_view packName, std::string_view animeName, int& pack,
                                      int& anime) const;
 
-    /// False when an instance part shows, directly or through others, an animation of its own pack.
-    [[nodiscard]] bool instancesTerminate() const;
+    /// Why the nested players of instance parts cannot be played ("" when they can): an instance part shows,
+    /// directly or through others, an animation of its own pack; players nest more than MAX_INSTANCE_DEPTH
+    /// levels deep; or one player would show more than MAX_SHOWN_PARTS parts, its nested players' included.
+    [[nodiscard]] std::string instanceNestingError() const;
 
     [[nodiscard]] int cellMapIndex(const std::string& name) const;
     /// Index of a cell of a cell map into cells, -1 when missing.
@@ -149,6 +151,11 @@ public:
     static constexpr int MAX_FRAMES = 100000;
     /// Baked part states of all animations of one project together (about 60 bytes each).
     static constexpr size_t MAX_BAKED_STATES = 2u * 1024u * 1024u;
+    /// Levels of nested players below a player: every level is a stretch of the node tree, and a frame walks
+    /// them all. Real projects nest a button in a window or two.
+    static constexpr int MAX_INSTANCE_DEPTH = 8;
+    /// Parts one player shows, its nested players' included: instance parts multiply the parts of what they show.
+    static constexpr size_t MAX_SHOWN_PARTS = 65536;
 };
 
 } // namespace ss

@@ -16,6 +16,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,31 @@ TEST_F(ResourcesManagerTest, CharacterPicturesFallBackAndAreRemembered)
     ASSERT_NE(engine::TextureCache::getInstance()->getTextureForKey(key), nullptr);
     resources->unloadAllPomuTexture();
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(key), nullptr);
+}
+
+TEST_F(ResourcesManagerTest, APictureThatArrivesIsFoundOutsideAFrameAndFromTheNextFrame)
+{
+    EXPECT_EQ(resources->getPomuTexture(7, false), nullptr);
+    picture("ch/texture/ch_0007.png");
+    EXPECT_NE(resources->getPomuTexture(7, false), nullptr);
+    resources->unloadAllPomuTexture();
+    engine::TextureCache::getInstance()->removeAllTextures();
+
+    // Inside frames, as the board makes its pieces: the picture written during one frame shows from the next.
+    std::vector<engine::Texture2D*> seen;
+    engine::Node* board = engine::Node::create();
+    board->retain();
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(board, 0, false, [&](float) {
+        seen.push_back(resources->getPomuTexture(8, false));
+        if (seen.size() == 1)
+            picture("ch/texture/ch_0008.png");
+    });
+    engine::testing::stepFrames(2);
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
+    board->release();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], nullptr);
+    EXPECT_NE(seen[1], nullptr);
 }
 
 TEST_F(ResourcesManagerTest, SlotsAndKeyedCaches)

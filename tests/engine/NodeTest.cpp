@@ -1,6 +1,9 @@
+#include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -120,6 +123,55 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningScene)
     a->removeFromParent();
     EXPECT_EQ(log, "exit:a exit:b ");
     et::resetEngine(); // before the log goes
+}
+
+TEST_F(NodeTest, WhatANodeGetsAgainAfterLosingItAllStopsAndGoesOnWithItsExitAndEnter)
+{
+    // Once with the node's own cleanup, once with the engine's reset, which forgets every node's.
+    RefPtr<Node> node(Node::create());
+    node->setContentSize(Size(750, 1334));
+    int updates = 0;
+    int touches = 0;
+    auto give = [&] {
+        node->schedule([&](float) { ++updates; }, 0.0f, "tick");
+        node->setPositionX(0);
+        node->runAction(MoveBy::create(10.0f, Vec2(600, 0)));
+        auto* touch = EventListenerTouchOneByOne::create();
+        touch->onTouchBegan = [&](Touch*, Event*) { return ++touches, false; };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, node.get());
+    };
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "after a reset" : "after a cleanup");
+        scene->addChild(node.get());
+        give();
+        et::stepFrames(2);
+        if (reset) {
+            et::resetEngine();
+            scene = Scene::create();
+            Director::getInstance()->runWithScene(scene);
+            scene->addChild(node.get());
+        } else {
+            node->cleanup();
+            Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(node.get());
+        }
+        updates = touches = 0;
+        give();
+        node->removeFromParentAndCleanup(false);
+        et::stepFrames(3);
+        et::tapNode(scene);
+        EXPECT_EQ(updates, 0);
+        EXPECT_EQ(touches, 0);
+        EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+        scene->addChild(node.get());
+        et::stepFrames(3);
+        et::tapNode(node.get());
+        EXPECT_EQ(updates, 3);
+        EXPECT_EQ(touches, 1);
+        EXPECT_GT(node->getPositionX(), 0);
+        node->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(NodeTest, TreeIsFreedWithItsRoot)

@@ -699,22 +699,45 @@ int AnimationPlayer::getCellOverride(int partIndex) const
     return getPartCellOverride(partIndex);
 }
 
+bool AnimationPlayer::adjustsPartStates()
+{
+    // A part sprite changed (its colour or dimming among what may have): every part is looked at again.
+    if (!partsUnchangedSinceLastRender()) {
+        _anyPartDimmed = std::any_of(_sprites.begin(), _sprites.end(), [](const auto& sprite) {
+            return sprite && static_cast<const AnimationPartSprite*>(sprite.get())->partOpacity != 255;
+        });
+        return true;
+    }
+    // Otherwise the colours stand; the moves, emptied images and dimming go over each frame afresh.
+    return !_cellOverrideEx.empty() || _anyPartDimmed;
+}
+
 void AnimationPlayer::adjustPartState(int partIndex, ss::PartState& state)
 {
-    dropStaleTables();
     const size_t i = static_cast<size_t>(partIndex);
-    if (i < _cellOverrideEx.size()) {
-        if (_cellOverrideEx[i] == -2)
-            state.cell = -1;
-        state.x += _moveOffset[i].x;
-        state.y += _moveOffset[i].y;
+    // Tables never made have nothing to drop or apply: most players move and empty no part.
+    if (!_cellOverrideEx.empty()) {
+        dropStaleTables();
+        if (i < _cellOverrideEx.size()) {
+            if (_cellOverrideEx[i] == -2)
+                state.cell = -1;
+            state.x += _moveOffset[i].x;
+            state.y += _moveOffset[i].y;
+        }
     }
-    if (AnimationPartSprite* sprite = partSprite(partIndex)) {
-        auto channel = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
-        sprite->setColor(engine::Color3B{channel(sprite->partColorR), channel(sprite->partColorG),
-                                         channel(sprite->partColorB)});
-        state.opacity = state.opacity * sprite->partOpacity / 255;
-    }
+    if (i >= _sprites.size() || !_sprites[i])
+        return;
+    // Every part sprite of this player is one of its own kind (createPartSprite).
+    auto* sprite = static_cast<AnimationPartSprite*>(_sprites[i].get());
+    // The frame's own opacity comes afresh each frame: the part's dimming goes over it every time.
+    state.opacity = state.opacity * sprite->partOpacity / 255;
+    // The colours the last render gave stand until a part sprite changes (setPartColor counts as a change).
+    if (partsUnchangedSinceLastRender())
+        return;
+    auto channel = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    const engine::Color3B color{channel(sprite->partColorR), channel(sprite->partColorG), channel(sprite->partColorB)};
+    if (sprite->getColor() != color)
+        sprite->setColor(color);
 }
 
 std::optional<AnimationPlayer::CellRef> AnimationPlayer::getCellRef(const std::string& dataKey,

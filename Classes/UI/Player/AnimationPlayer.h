@@ -233,6 +233,7 @@ protected:
     ss::CustomSprite* createPartSprite() override;
     ss::Player* createNestedPlayer() override;
     void adjustPartState(int partIndex, ss::PartState& state) override;
+    bool adjustsPartStates() override;
     void checkUserData(int frame) override;
     engine::Texture2D* textureForCellMap(int cellMapIndex) override;
     /// A swapped cell-map texture is found through the resource manager's entry, which this player
@@ -254,6 +255,7 @@ protected:
     AudioManager::SE _buttonSe = static_cast<AudioManager::SE>(1);
     float _waitFrame = 0;
     std::vector<int> _cellOverrideEx; // -2 where the part shows no image of its own
+    bool _anyPartDimmed = false; // as of the last render that looked at the part sprites
     std::vector<engine::Vec2> _moveOffset;
     // Root sprite of the part set the two tables above belong to; held so its address is never reused.
     engine::RefPtr<ss::CustomSprite> _tablesRoot;

@@ -404,6 +404,82 @@ TEST_F(PlayerTest, PlaceholdersAddedLaterLeaveLiveNestedPlayersIntact)
     EXPECT_EQ(nested->getMaxFrame(), 6);
 }
 
+// Packs p0 .. p<levels>, each a chain of `chain` parts whose last shows the next pack; the last pack's part "leaf"
+// moves 10 pixels a frame.
+std::string nestedChain(int levels, int chain)
+{
+    std::string packs;
+    for (int level = 0; level <= levels; ++level) {
+        std::string parts = R"({"name":"root","type":"null"})";
+        for (int i = 1; i < chain; ++i)
+            parts += R"(,{"name":"link_)" + std::to_string(i) + R"(","parent":)" + std::to_string(i - 1) + "}";
+        const std::string last = std::to_string(chain - 1);
+        std::string tracks;
+        if (level < levels) {
+            parts += R"(,{"name":"inner","parent":)" + last + R"(,"type":"instance","refAnime":"p)" +
+                     std::to_string(level + 1) + R"(/a"})";
+        } else {
+            parts += R"(,{"name":"leaf","parent":)" + last + "}";
+            tracks = R"("leaf":{"keys":[{"frame":0,"x":0},{"frame":9,"x":90}]})";
+        }
+        packs += std::string(level ? "," : "") + R"({"name":"p)" + std::to_string(level) + R"(","parts":[)" + parts +
+                 R"(],"animations":[{"name":"a","fps":30,"frameCount":10,"parts":{)" + tracks + "}}]}";
+    }
+    return R"({"animePacks":[)" + packs + "]}";
+}
+
+TEST_F(PlayerTest, InstancePartsNestingPastTheLimitAreRefusedAndAtTheLimitPlay)
+{
+    pomutest::TempDir dir;
+    ss::ResourceManager* manager = ss::ResourceManager::getInstance();
+    auto load = [&](const std::string& name, const std::string& contents) {
+        std::ofstream(dir.file(name + ".ssbp"), std::ios::binary) << contents;
+        return manager->addData(dir.file(name + ".ssbp"));
+    };
+    constexpr int LIMIT = ss::ProjectData::MAX_INSTANCE_DEPTH;
+    EXPECT_EQ(load("too_deep", nestedChain(LIMIT + 1, 1)), "");
+    EXPECT_NE(manager->getLastError().find("nest deeper"), std::string::npos) << manager->getLastError();
+    EXPECT_EQ(load("very_deep", nestedChain(2000, 1)), "");
+    EXPECT_NE(manager->getLastError().find("nest deeper"), std::string::npos) << manager->getLastError();
+    // Three levels of 300 instance parts: each player would show 27 million parts.
+    std::string wide = R"({"animePacks":[)";
+    for (int level = 0; level < 3; ++level) {
+        std::string parts = R"({"name":"root"})";
+        for (int i = 0; i < 300; ++i)
+            parts += R"(,{"name":"i)" + std::to_string(i) + R"(","type":"instance","refAnime":"w)" +
+                     std::to_string(level + 1) + R"(/a"})";
+        wide += R"({"name":"w)" + std::to_string(level) + R"(","parts":[)" + parts + R"(],"animations":[{"name":"a"}]},)";
+    }
+    wide += R"({"name":"w3","parts":[{"name":"root"}],"animations":[{"name":"a"}]}]})";
+    EXPECT_EQ(load("too_wide", wide), "");
+    EXPECT_NE(manager->getLastError().find("parts in one player"), std::string::npos) << manager->getLastError();
+
+    // At the limit, with long chains of parts at every level, every nested player follows the top one's frames.
+    ASSERT_EQ(load("deepest", nestedChain(LIMIT, 500)), "deepest");
+    ss::Player* player = ss::Player::create("deepest");
+    scene->addChild(player);
+    ASSERT_TRUE(player->play("p0/a"));
+    et::stepFrames(5, 1.0f / 30);
+    ss::Player* nested = player;
+    for (int level = 0; level < LIMIT; ++level) {
+        nested = nested->getInstancePlayer("inner");
+        ASSERT_NE(nested, nullptr) << level;
+        EXPECT_EQ(nested->getFrameNo(), 5);
+    }
+    EXPECT_EQ(nested->getPlayAnimeName(), "p" + std::to_string(LIMIT) + "/a");
+    EXPECT_FLOAT_EQ(nested->getPartSprite("leaf")->getPositionX(), 50);
+    player->removeFromParent();
+
+    // The game's lenient path shows a placeholder for a refused file.
+    ss::setLenientMode(true);
+    ss::Player* shown = ss::Player::create("too_deep");
+    ASSERT_NE(shown, nullptr);
+    scene->addChild(shown);
+    ASSERT_TRUE(shown->play("p0/a"));
+    EXPECT_TRUE(shown->getAnimation()->placeholder);
+    et::stepFrames(3);
+}
+
 TEST_F(PlayerTest, LenientAdditionsStayWithThePlayersThatMadeThem)
 {
     ss::setLenientMode(true);
