@@ -167,7 +167,8 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
     gm->getScoreCount()->clear();
     director->runWithScene(MainScene::createScene(E_CREATE_DEFAULT));
     engine::testing::stepFrames(1);
-    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    // Held, so the next scene cannot be made at its address and pass for it.
+    engine::RefPtr<BaseScene> puzzle(BaseScene::getRunningBaseScene());
     engine::RefPtr<MainWnd> wnd(puzzle != nullptr ? dynamic_cast<MainWnd*>(puzzle->getWnd()) : nullptr);
     if (wnd == nullptr) {
         result.error = "the puzzle scene made no puzzle window";
@@ -180,7 +181,7 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
         const BaseDialog* declined = nullptr;
         while (std::chrono::steady_clock::now() < deadline) {
             BaseScene* now = BaseScene::getRunningBaseScene();
-            if (now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene") {
+            if (now != nullptr && now != puzzle.get() && std::string(now->getSceneName()) != "ClearTextureCacheScene") {
                 result.finished = true;
                 result.nextScene = now->getSceneName();
                 result.nextCreateCode = now->getCreateCode();
