@@ -5,8 +5,6 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
-#include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,16 +196,9 @@ protected:
         bool visible = true;
     };
     /// For a subclass whose setters of these values only store them (a part of an animation frame, set every
-    /// frame): stores the values without the virtual setters when any differs, bit for bit (a -0 over a 0 too),
-    /// and then counts one change.
-    void storeLook(const Look& look)
-    {
-        // The values end with `visible`; what follows is padding.
-        if (std::memcmp(&_look, &look, offsetof(Look, visible) + sizeof look.visible) == 0)
-            return;
-        _look = look;
-        noteChange();
-    }
+    /// frame by an owner that counts its parts' changes itself): stores the values without the virtual setters,
+    /// and without counting a change.
+    void storeLook(const Look& look) { _look = look; }
 
 private:
     friend class ActionManager;
@@ -225,6 +216,11 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
 
+    // First, with the object's own header: what a part of an animation frame writes every frame shares one cache
+    // line with it.
+    Look _look;
+    uint32_t* _changeCounter = nullptr;
+
     Node* _parent = nullptr;
     mutable std::vector<Node*> _children;
     mutable bool _childrenDirty = false;
@@ -233,7 +229,6 @@ private:
     int _tag = INVALID_TAG;
     std::string _name;
 
-    Look _look;
     bool _ignoreAnchor = false;
 
     Color3B _color = Color3B::WHITE;
@@ -244,7 +239,6 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
-    uint32_t* _changeCounter = nullptr;
     // This node's records in the scheduler, the action manager and the event dispatcher, set and cleared by them:
     // entering and leaving the scene reaches them directly, not through a lookup among every other node's.
     void* _scheduleLink = nullptr;

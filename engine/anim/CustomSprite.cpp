@@ -16,14 +16,15 @@ CustomSprite::~CustomSprite() = default;
 void CustomSprite::applyState(const PartState& state, int alpha, const Cell* cell, engine::Texture2D* texture)
 {
     // The owner records its count after applying: its own changes need no counting.
-    uint32_t* counter = getChangeCounter();
-    countChangesIn(nullptr);
     // Only a change of cell or texture touches the sprite's image: most frames keep theirs.
     if (cell != _shownCell || texture != _shownTexture) {
+        uint32_t* counter = getChangeCounter();
+        countChangesIn(nullptr);
         _shownCell = cell;
         _shownTexture = texture;
         setTexture(cell ? texture : nullptr);
         setTextureRect(cell && texture ? engine::Rect(cell->x, cell->y, cell->width, cell->height) : engine::Rect());
+        countChangesIn(counter);
     }
     // A part sprite's setters only store their values: they are stored together, when any differs. The size is
     // the part's size attribute when it has one, else the cell's.
@@ -36,7 +37,6 @@ void CustomSprite::applyState(const PartState& state, int alpha, const Cell* cel
                state.rotation,
                static_cast<uint8_t>(state.opacity * alpha / 255),
                state.visible});
-    countChangesIn(counter);
 }
 
 void CustomSprite::setInstancePlayer(Player* player)

@@ -238,8 +238,9 @@ TEST_F(PlayerDataTest, CompanionsAreChosenFromOwnedCharactersOnlyEachIdInItsOwnS
         me->setMyPomuData(c.ids);
         EXPECT_EQ(me->getMyPomuData().getSlots(), c.slots);
         for (int slot = 0; slot < 3; ++slot)
-            if (const int id = c.slots[static_cast<size_t>(slot)])
+            if (const int id = c.slots[static_cast<size_t>(slot)]) {
                 EXPECT_EQ(me->getPlayerPomuData(id)->companionSlotIndex, slot);
+            }
     }
     // An empty slot ends the companions the game plays with.
     me->setMyPomuData({9, 42, 3});

@@ -9,7 +9,7 @@
 #include "UI/_ListDataSource.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -115,12 +115,7 @@ class MissionRewardDataSource : public _ListDataSource
     }
 
   private:
-    static std::string slotName(int n)
-    {
-        char name[16];
-        std::snprintf(name, sizeof name, "ui_gift_%d", n);
-        return name;
-    }
+    static std::string slotName(int n) { return "ui_gift_" + std::to_string(n); }
     static void showGift(AnimationPlayer* row, int n, const RewardData& reward)
     {
         const std::string part = slotName(n);

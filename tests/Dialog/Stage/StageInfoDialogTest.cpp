@@ -135,8 +135,9 @@ TEST_F(StageInfoDialogTest, TheCompanionsStandInTheirSlotsUpToTheFirstEmptyOne)
                         standing = piece->getPomuId();
             EXPECT_EQ(standing, id) << "slot " << k;
             EXPECT_FALSE(visible(layout, "ui_attendant_lock_" + slot));
-            if (id == 0)
+            if (id == 0) {
                 EXPECT_FALSE(visible(layout, "ui_badge_noskill_" + slot)) << "slot " << k;
+            }
         }
         dialog->close(E_RESULT_CANCEL);
         ASSERT_TRUE(waitClosed(dialog));
