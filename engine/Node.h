@@ -216,14 +216,22 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
 
-    // First, with the object's own header: what a part of an animation frame writes every frame shares one cache
-    // line with it.
+    // First, with the object's own header, what a part of an animation frame writes every frame; then what
+    // entering and leaving the scene reaches: each shares a cache line with as little else as it can.
     Look _look;
+    bool _running = false;
+    mutable bool _childrenDirty = false;
     uint32_t* _changeCounter = nullptr;
 
     Node* _parent = nullptr;
     mutable std::vector<Node*> _children;
-    mutable bool _childrenDirty = false;
+    PhysicsBody* _physicsBody = nullptr;
+    // This node's records in the scheduler, the action manager and the event dispatcher, set and cleared by them:
+    // entering and leaving the scene reaches them directly, not through a lookup among every other node's.
+    void* _scheduleLink = nullptr;
+    void* _actionLink = nullptr;
+    void* _listenerLink = nullptr;
+
     int _localZOrder = 0;
     uint64_t _orderOfArrival = 0;
     int _tag = INVALID_TAG;
@@ -235,15 +243,8 @@ private:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
 
-    PhysicsBody* _physicsBody = nullptr;
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
-    bool _running = false;
-    // This node's records in the scheduler, the action manager and the event dispatcher, set and cleared by them:
-    // entering and leaving the scene reaches them directly, not through a lookup among every other node's.
-    void* _scheduleLink = nullptr;
-    void* _actionLink = nullptr;
-    void* _listenerLink = nullptr;
 };
 
 } // namespace engine
