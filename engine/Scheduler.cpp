@@ -62,6 +62,9 @@ struct Scheduler::TargetState {
     const void* target = nullptr;
     void** link = nullptr; // the node's slot that points here, when the target is a node that asked
     bool paused = false;
+    // Some entry may be out of the running and incoming lists while paused (made then, or set out since): only
+    // then has a resume entries to put back.
+    bool parked = false;
     std::vector<std::unique_ptr<UpdateEntry>> updates;
     std::vector<std::unique_ptr<Timer>> timers;
 };
@@ -180,6 +183,8 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     if (!state->paused) {
         entry->incoming = true;
         _incomingUpdates.push_back(entry.get());
+    } else {
+        state->parked = true;
     }
     state->updates.push_back(std::move(entry));
 }
@@ -224,6 +229,8 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned int
     if (!state->paused) {
         timer->incoming = true;
         _incomingTimers.push_back(timer.get());
+    } else {
+        state->parked = true;
     }
     state->timers.push_back(std::move(timer));
 }
@@ -333,17 +340,20 @@ void Scheduler::resumeTarget(Node* node)
 void Scheduler::resumeState(TargetState* state)
 {
     state->paused = false;
-    for (auto& e : state->updates) {
-        if (!e->removed && !e->inList()) {
-            e->incoming = true;
-            _incomingUpdates.push_back(e.get());
+    if (state->parked) {
+        for (auto& e : state->updates) {
+            if (!e->removed && !e->inList()) {
+                e->incoming = true;
+                _incomingUpdates.push_back(e.get());
+            }
         }
-    }
-    for (auto& t : state->timers) {
-        if (!t->removed && !t->inList()) {
-            t->incoming = true;
-            _incomingTimers.push_back(t.get());
+        for (auto& t : state->timers) {
+            if (!t->removed && !t->inList()) {
+                t->incoming = true;
+                _incomingTimers.push_back(t.get());
+            }
         }
+        state->parked = false;
     }
     dropIfUnused(state);
 }
@@ -391,6 +401,8 @@ void Scheduler::admitIncoming()
                 gone.push_back(e);
             else if (!e->state->paused) // paused again before it ran: stays parked
                 admitted.push_back(e);
+            else
+                e->state->parked = true;
         }
         incoming.clear();
         for (Entry* e : gone)
@@ -483,6 +495,7 @@ void Scheduler::compact()
                 gone.push_back(e);
             } else if (e->state->paused) {
                 e->active = false; // parked until its target resumes
+                e->state->parked = true;
             } else {
                 running[kept++] = e;
             }
