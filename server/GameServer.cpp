@@ -138,6 +138,8 @@ struct GameServer::Impl {
         std::string reply;
     };
     std::map<std::tuple<std::string, std::string, int64_t>, Kept> kept;
+    // The requests whose script is running now, by the same key, with the body they came with.
+    std::map<std::tuple<std::string, std::string, int64_t>, std::string> inProgress;
     std::vector<ReceivedRequest> received;
     std::map<std::string, size_t> handled;
 
@@ -179,28 +181,59 @@ struct GameServer::Impl {
         return Reply(writeJson(body));
     }
 
-    // The reply body for the request: kept from an earlier send of it, or made by its script now. Null for
-    // a request that reuses a kept (token, path, commSeq) with another body: it is no resend, and answering
-    // it with the kept reply would report something done that was never done.
+    // The reply body for the request: kept from an earlier send of it, or made by its script now. A repeat
+    // that comes while an earlier send of it is still being worked on (the client gave up waiting and sent
+    // again) waits for that send's reply and is answered with it: the request is applied once. Null for a
+    // request that reuses a kept or running (token, path, commSeq) with another body: it is no resend, and
+    // answering it with the other's reply would report something done that was never done; null also when
+    // the server stops while the repeat waits.
     std::optional<std::string> replyBody(const ReceivedRequest& request)
     {
         const bool dedup = request.commSeq >= 0 && !request.token.empty();
         const auto key = std::make_tuple(request.token, request.path, request.commSeq);
         Script script;
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             if (dedup) {
-                auto it = kept.find(key);
-                if (it != kept.end()) {
-                    if (it->second.requestBody != request.body)
+                for (;;) {
+                    auto it = kept.find(key);
+                    if (it != kept.end()) {
+                        if (it->second.requestBody != request.body)
+                            return std::nullopt;
+                        return it->second.reply;
+                    }
+                    auto running = inProgress.find(key);
+                    if (running == inProgress.end())
+                        break;
+                    if (running->second != request.body)
                         return std::nullopt;
-                    return it->second.reply;
+                    wake.wait(lock, [&] { return stopping || inProgress.count(key) == 0; });
+                    if (stopping)
+                        return std::nullopt;
+                    // Kept now, or its script failed and this send applies it instead.
                 }
+                inProgress[key] = request.body;
             }
             auto it = scripts.find(request.path);
             if (it != scripts.end())
                 script = it->second;
         }
+        // Whatever way the script ends, the repeats waiting on this send go on.
+        struct Running {
+            Impl& impl;
+            bool dedup;
+            std::tuple<std::string, std::string, int64_t> key;
+            ~Running()
+            {
+                if (!dedup)
+                    return;
+                {
+                    std::lock_guard<std::mutex> lock(impl.mutex);
+                    impl.inProgress.erase(key);
+                }
+                impl.wake.notify_all();
+            }
+        } running{*this, dedup, key};
         Reply reply = script ? script(request) : request.path == BOOTSTRAP_PATH ? bootstrapReply() : Reply();
         std::lock_guard<std::mutex> lock(mutex);
         std::string body = composeReply(reply, request.commSeq, serverTime);

@@ -207,10 +207,15 @@ long HttpInfo::getStallTimeoutMs()
 
 long HttpInfo::getSilentServerBoundMs()
 {
-    const long perSend = std::max(getConnectTimeoutMs(),
-                                  getStallTimeoutMs() + engine::network::CurlTransfer::STALL_NOTICE_MS);
+    // A silent send ends at the stall limit from its start, or as its handshake completes past it, or at the
+    // connect limit when the handshake never does; noticed up to STALL_NOTICE_MS late.
+    const long perSend = std::max(getConnectTimeoutMs(), getStallTimeoutMs())
+                         + engine::network::CurlTransfer::STALL_NOTICE_MS;
     const long pacing = static_cast<long>(std::ceil(SEND_INTERVAL * 1000.0f));
-    return MAX_SEND_COUNT * perSend + (MAX_SEND_COUNT - 1) * pacing;
+    // Each failed send reaches the main thread on the next frame, and the next send leaves on the frame
+    // that crosses the pacing.
+    const long frame = static_cast<long>(std::ceil(engine::Director::getInstance()->getAnimationInterval() * 1000.0));
+    return MAX_SEND_COUNT * (perSend + 2 * frame) + (MAX_SEND_COUNT - 1) * pacing;
 }
 
 void HttpInfo::setCaBundlePath(const std::string& path)

@@ -77,9 +77,11 @@ public:
     static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 5'000;
     static constexpr long DEFAULT_STALL_TIMEOUT_MS = 4'000;
     /// The longest, in milliseconds, from the first send of a request to the network dialog when the
-    /// server is silent (never finishes the handshake, or finishes it and sends nothing), with the
-    /// timeouts in use: every send runs out its limit, a stall is noticed up to a second late, and the
-    /// pacing lies between the sends.
+    /// server is silent (never finishes the handshake, or finishes it, however slowly, and sends nothing),
+    /// with the timeouts in use and the Director's frame interval: each send ends within the longer of the
+    /// connect and stall limits from its start, noticed up to CurlTransfer::STALL_NOTICE_MS late; two
+    /// frames per send bring its end to the main thread and the next send out; the pacing lies between
+    /// the sends. With the defaults at 60 frames a second: 5 x (5 s + 0.1 s + 2 frames) + 4 x 1 s, 29.7 s.
     [[nodiscard]] static long getSilentServerBoundMs();
 
     // ---- State ----

@@ -2,9 +2,19 @@
 
 #include <curl/curl.h>
 
+#ifdef __linux__
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 namespace engine::network {
 
@@ -19,36 +29,103 @@ struct Context {
     std::vector<std::string> headers;
     bool sinkRefused = false;
     bool tooLarge = false;
-    CURL* curl = nullptr;
-    long stallMs = 0;
-    curl_off_t moved = -1; // bytes sent and received when they last changed; -1: not watched yet
-    std::chrono::steady_clock::time_point lastMove;
+    bool replyBegun = false; // the first byte of the reply has been read
     bool stalled = false;
 };
 
-// libcurl's own low-speed check averages over a window of several seconds, so a stall would be seen
-// seconds after its limit; counting the bytes at each report sees it within one report.
-bool hasStalled(Context& ctx, curl_off_t moved)
+// Bytes the transfer's connection has received from the network, counted by the kernel as they arrive,
+// so a TLS record still on its way counts before it can be decrypted whole; -1 where that count is not
+// kept. The transfer is alone on its multi handle, so the sockets that handle waits on are its own (libcurl
+// names the socket of a transfer only once it has ended; a socket past FD_SETSIZE is not named at all).
+int64_t socketBytesReceived(CURLM* multi)
 {
-    if (ctx.stallMs <= 0)
-        return false;
-    // The handshake has a limit of its own: the stall clock runs once the request goes out.
-    curl_off_t pretransfer = 0;
-    if (curl_easy_getinfo(ctx.curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) != CURLE_OK || pretransfer <= 0)
-        return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (moved != ctx.moved) {
-        ctx.moved = moved;
-        ctx.lastMove = now;
-        return false;
+#ifdef __linux__
+    fd_set readable;
+    fd_set writable;
+    fd_set failed;
+    FD_ZERO(&readable);
+    FD_ZERO(&writable);
+    FD_ZERO(&failed);
+    int highest = -1;
+    if (curl_multi_fdset(multi, &readable, &writable, &failed, &highest) != CURLM_OK || highest < 0)
+        return -1;
+    int64_t total = -1;
+    for (int fd = 0; fd <= highest; ++fd) {
+        if (!FD_ISSET(fd, &readable) && !FD_ISSET(fd, &writable))
+            continue;
+        tcp_info info{};
+        socklen_t size = sizeof(info);
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0
+            || size < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received))
+            continue;
+        total = std::max<int64_t>(total, 0) + static_cast<int64_t>(info.tcpi_bytes_received);
     }
-    return now - ctx.lastMove >= std::chrono::milliseconds(ctx.stallMs);
+    return total;
+#else
+    (void)multi;
+    return -1;
+#endif
 }
+
+// The silence rule of a transfer with a stall limit (libcurl's own low-speed check averages over a
+// window of several seconds, so a stall would be seen seconds after its limit). Until the reply begins,
+// the clock runs from the transfer's start, the connection and TLS handshake included: a slow handshake
+// leaves the server less time and never adds to the wait, and one that outlasts the stall limit ends the
+// transfer as it completes (the connect limit ends one that never does). Once the reply has begun, the
+// transfer fails when nothing arrives for the stall limit: bytes are counted at the socket as well as by
+// libcurl, so a slow but steady line keeps it going.
+class StallWatch {
+public:
+    StallWatch(CURL* curl, CURLM* multi, const CurlTransfer::Options& options)
+        : _curl(curl), _multi(multi), _stall(options.stallMs), _start(std::chrono::steady_clock::now())
+    {
+        _connect = std::chrono::milliseconds(options.connectTimeoutMs > 0 ? options.connectTimeoutMs
+                                                                          : options.connectTimeoutSeconds * 1000);
+    }
+
+    [[nodiscard]] bool stalled(bool replyBegun)
+    {
+        if (_stall.count() <= 0)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (!replyBegun) {
+            if (now - _start < _stall)
+                return false;
+            curl_off_t connected = 0; // microseconds from the start to the request going out; 0: not yet
+            curl_easy_getinfo(_curl, CURLINFO_PRETRANSFER_TIME_T, &connected);
+            return connected > 0 || now - _start >= _connect;
+        }
+        curl_off_t down = 0;
+        curl_off_t up = 0;
+        curl_easy_getinfo(_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
+        curl_easy_getinfo(_curl, CURLINFO_SIZE_UPLOAD_T, &up);
+        const int64_t socket = socketBytesReceived(_multi);
+        const auto moved = std::make_tuple(static_cast<int64_t>(down), static_cast<int64_t>(up), socket);
+        if (!_watching || moved != _moved) {
+            _watching = true;
+            _moved = moved;
+            _lastMove = now;
+            return false;
+        }
+        return now - _lastMove >= _stall;
+    }
+
+private:
+    CURL* _curl;
+    CURLM* _multi;
+    std::chrono::milliseconds _stall;
+    std::chrono::milliseconds _connect{0};
+    std::chrono::steady_clock::time_point _start;
+    bool _watching = false;
+    std::tuple<int64_t, int64_t, int64_t> _moved;
+    std::chrono::steady_clock::time_point _lastMove;
+};
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
+    ctx->replyBegun = true;
     // A body without a length (or with a false one) is counted as it comes.
     ctx->received += static_cast<int64_t>(n);
     if (ctx->maxBodyBytes > 0 && ctx->received > ctx->maxBodyBytes) {
@@ -72,6 +149,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
+    ctx->replyBegun = true;
     std::string line(data, n);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
@@ -87,15 +165,11 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent)
+int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
 {
     auto* ctx = static_cast<Context*>(user);
     if (ctx->cancel && ctx->cancel->load())
         return 1;
-    if (hasStalled(*ctx, received + sent)) {
-        ctx->stalled = true;
-        return 1;
-    }
     try {
         if (*ctx->progress)
             (*ctx->progress)(received, expected);
@@ -103,6 +177,56 @@ int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t,
         return 1;
     }
     return 0;
+}
+
+// Drives the transfer, looking at its silence at least every STALL_NOTICE_MS.
+CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
+{
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return CURLE_OUT_OF_MEMORY;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_OUT_OF_MEMORY;
+    }
+    StallWatch watch(curl, multi, options);
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (running == 0) {
+            done = true;
+            break;
+        }
+        if (watch.stalled(ctx.replyBegun)) {
+            ctx.stalled = true;
+            code = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        if (options.cancel && options.cancel->load()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, static_cast<int>(CurlTransfer::STALL_NOTICE_MS), nullptr)
+            != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+    }
+    if (done) {
+        int left = 0;
+        code = CURLE_GOT_NOTHING;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return code;
 }
 
 void globalInit()
@@ -128,8 +252,6 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     ctx.progress = &progress;
     ctx.cancel = options.cancel;
     ctx.maxBodyBytes = options.maxBodyBytes;
-    ctx.curl = curl;
-    ctx.stallMs = options.stallMs;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -189,7 +311,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &ctx);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = run(curl, options, ctx);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.transferOk = code == CURLE_OK;
     result.curlCode = static_cast<int>(ctx.stalled ? CURLE_OPERATION_TIMEDOUT : code);
@@ -199,8 +321,9 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
             result.error = "the reply body is larger than the limit of " + std::to_string(options.maxBodyBytes)
                            + " bytes";
         else if (ctx.stalled)
-            result.error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) + ": no data for "
-                           + std::to_string(options.stallMs) + " ms";
+            result.error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT))
+                           + (ctx.replyBegun ? ": no data for " + std::to_string(options.stallMs) + " ms"
+                                             : std::string(": no reply in time"));
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else if (ctx.sinkRefused)

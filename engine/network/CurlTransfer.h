@@ -14,8 +14,8 @@ namespace engine::network {
 
 class CurlTransfer {
 public:
-    /// How late a stall may be noticed: libcurl reports on a transfer at least once a second.
-    static constexpr long STALL_NOTICE_MS = 1000;
+    /// How late a stall may be noticed: the transfer is looked at at least this often.
+    static constexpr long STALL_NOTICE_MS = 100;
 
     struct Options {
         std::string method = "GET";       ///< GET, POST, PUT, DELETE or HEAD
@@ -25,8 +25,10 @@ public:
         long connectTimeoutSeconds = 30;  ///< connection, TLS handshake included
         long timeoutSeconds = 0;          ///< whole transfer; 0: none
         long connectTimeoutMs = 0;        ///< in place of connectTimeoutSeconds when above 0
-        /// Milliseconds without a byte sent or received, once the connection stands, after which the
-        /// transfer fails as timed out; 0: never. Noticed up to STALL_NOTICE_MS late.
+        /// The silence after which the transfer fails as timed out; 0: never. The reply must begin within
+        /// this long of the transfer's start, the connection and TLS handshake included (a handshake that
+        /// takes longer ends the transfer as it completes); once it has begun, no byte of it may be missing
+        /// for this long, bytes being counted as the socket receives them. Noticed up to STALL_NOTICE_MS late.
         long stallMs = 0;
         void* share = nullptr;            ///< CURLSH: cookies and connections shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none

@@ -27,7 +27,8 @@ struct DownloadTask {
 };
 
 struct DownloaderHints {
-    /// Seconds without a byte arriving (or to connect) before a task fails.
+    /// Seconds to connect, for the reply to begin from the start, and without a byte arriving once it has,
+    /// before a task fails; no limit on the whole download.
     uint32_t timeoutInSeconds = 30;
     /// PEM bundle of trusted roots for HTTPS; empty: the system's. Verification is always on.
     std::string caFile;

@@ -16,6 +16,7 @@
 #include "server/SelfSignedCertificate.h"
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
+#include "support/ThrottledLine.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -32,7 +33,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <fstream>
+#include <mutex>
 #include <vector>
 
 using pomuserver::Fault;
@@ -323,25 +327,32 @@ TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
     bootstrap();
     SilentPeer silent;
     ASSERT_FALSE(silent.url().empty());
-    // Limits of a second, so the five sends take seconds; the bound is worked out from them as from the defaults.
-    HttpInfo::setRequestTimeouts(1'000, 1'000);
+    // Limits of a second and a half, so the five sends take seconds; the bound is worked out from them as
+    // from the defaults.
+    HttpInfo::setRequestTimeouts(1'500, 1'500);
     const auto bound = std::chrono::milliseconds(HttpInfo::getSilentServerBoundMs());
+    // The handshake through this line takes nearly the whole connect limit; the server then holds its reply.
+    pomutest::ThrottledLine slowHandshake(server.port(), {std::chrono::milliseconds(1'400)});
+    ASSERT_FALSE(slowHandshake.baseUrl().empty());
+    enum class Peer { SERVER, SILENT, SLOW_HANDSHAKE };
     struct Case {
         const char* what;
-        bool silentPeer;
+        Peer peer;
     };
     const Case cases[] = {
-        {"a server that holds its replies: the stall limit", false},
-        {"a peer that never finishes the handshake: the connect limit", true},
+        {"a server that holds its replies: the stall limit", Peer::SERVER},
+        {"a peer that never finishes the handshake: the connect limit", Peer::SILENT},
+        {"a handshake that takes most of the connect limit, then nothing: the same bound", Peer::SLOW_HANDSHAKE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.silentPeer) {
+        if (c.peer != Peer::SERVER) {
             GameManager::deleteGameManager();
-            HttpInfo::setBootstrapUrl(silent.url());
-        } else {
-            server.holdReplies();
+            HttpInfo::setBootstrapUrl(c.peer == Peer::SILENT ? silent.url() : slowHandshake.baseUrl());
         }
+        if (c.peer != Peer::SILENT)
+            server.holdReplies();
+        server.clearRecords();
         manager()->setToken("TOKEN-1");
         Completions done;
         handshake(done);
@@ -349,8 +360,11 @@ TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
         ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, bound))
             << "the network dialog comes within " << bound.count() << " ms of the first send";
         EXPECT_TRUE(done.seen.empty());
-        if (!c.silentPeer) {
+        if (c.peer == Peer::SERVER) {
             EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
+        }
+        if (c.peer == Peer::SLOW_HANDSHAKE) {
+            EXPECT_EQ(server.requestCount("/login/getServerUrl"), 5u) << "each send got through the handshake";
         }
         ASSERT_NE(errorDialog(), nullptr);
         EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
@@ -359,6 +373,77 @@ TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
         ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
         EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
     }
+}
+
+// A purchase the server is slow to apply: the client gives up on the first send and sends it again while
+// the server is still working on the first. With the game's own limits.
+TEST_F(HttpInfoTest, AResendThatMeetsItsFirstSendStillBeingAnsweredIsAppliedOnce)
+{
+    manager()->setMyPlayerData(std::make_unique<PlayerData>());
+    bootstrap();
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    std::atomic<int> applied{0};
+    server.on("/commodity/buyCommodity", [&](const ReceivedRequest&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [&] { return released; });
+        return Reply(R"({"coin":)" + std::to_string(100 * ++applied) + "}");
+    });
+    const auto release = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        wake.notify_all();
+    };
+    struct ReleaseAtEnd {
+        std::function<void()> release;
+        ~ReleaseAtEnd() { release(); }
+    } releaseAtEnd{release};
+    Completions done;
+    http()->reqBuyCoin(done.callback(), 1);
+    // The first run of the purchase outlasts the wait for its reply: the resend arrives while it runs.
+    const bool resent = stepUntil([&] { return server.requestCount("/commodity/buyCommodity") == 2; });
+    release();
+    ASSERT_TRUE(resent);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    engine::testing::stepFrames(30);
+
+    EXPECT_EQ(applied.load(), 1) << "the purchase is applied once";
+    EXPECT_EQ(server.handledCount("/commodity/buyCommodity"), 1u);
+    ASSERT_EQ(done.seen.size(), 1u) << "its completion runs once";
+    EXPECT_EQ(done.seen[0].sendCount, 2);
+    EXPECT_EQ(manager()->getMyPlayerData()->getCoin(), 100) << "the coins change once";
+    EXPECT_EQ(errorDialog(), nullptr);
+    const auto sent = apiRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, sent[0].body);
+}
+
+// Over a line of 3 KB/s a TLS record of the reply takes seconds to come whole, longer than the stall limit,
+// while bytes of it arrive all the time. With the game's own limits.
+TEST_F(HttpInfoTest, AMasterDataReplyOverASlowSteadyLineCompletesOnItsFirstSend)
+{
+    pomutest::ThrottledLine line(server.port(), {std::chrono::milliseconds(0), 3'000, std::chrono::milliseconds(100)});
+    ASSERT_FALSE(line.baseUrl().empty());
+    HttpInfo::setBootstrapUrl(line.baseUrl());
+    server.on("/login/getServerUrl", Reply(R"({"apiUrl":")" + line.baseUrl() + R"("})"));
+    std::string rows;
+    for (int id = 1; id <= 600; ++id)
+        rows += std::string(id > 1 ? "," : "") + R"({"pomuId":)" + std::to_string(id) + R"(,"baseScore":100})";
+    const std::string reply = R"({"masterVersion":"7","masterData":{"MastPomu":[)" + rows + "]}}";
+    ASSERT_GT(reply.size(), 16'384u) << "more than one whole record";
+    server.on("/master/getAllMasterData", Reply(reply));
+    Completions done;
+    http()->reqGetAllMasterData(done.callback());
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_EQ(done.seen[0].sendCount, 1);
+    EXPECT_EQ(server.requestCount("/master/getAllMasterData"), 1u);
+    EXPECT_EQ(manager()->getMasterVersion(), "7");
+    EXPECT_NE(manager()->getPomuInfo()->GetPomuMast(600), nullptr);
+    EXPECT_GT(line.bytesPassed(), reply.size());
 }
 
 TEST_F(HttpInfoTest, AMasterDataReplyTrickledOutLongerThanEveryLimitArrivesAndIsRead)

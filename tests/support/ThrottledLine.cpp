@@ -1,0 +1,161 @@
+#include "support/ThrottledLine.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace pomutest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int connectTo(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+ThrottledLine::ThrottledLine(int targetPort, Shape shape) : _targetPort(targetPort), _shape(shape)
+{
+    _stopFd = eventfd(0, EFD_CLOEXEC);
+    _listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (_stopFd < 0 || _listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0
+        || listen(_listenFd, 16) != 0 || getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return;
+    _baseUrl = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    _acceptor = std::thread([this] { acceptLoop(); });
+}
+
+ThrottledLine::~ThrottledLine()
+{
+    if (_stopFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = write(_stopFd, &one, sizeof(one));
+    }
+    if (_acceptor.joinable())
+        _acceptor.join();
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (std::thread& t : _relays)
+            t.join();
+    }
+    if (_listenFd >= 0)
+        close(_listenFd);
+    if (_stopFd >= 0)
+        close(_stopFd);
+}
+
+void ThrottledLine::acceptLoop()
+{
+    for (;;) {
+        pollfd fds[2] = {{_listenFd, POLLIN, 0}, {_stopFd, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (fds[1].revents)
+            return;
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        const int client = accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        std::lock_guard<std::mutex> lock(_mutex);
+        _relays.emplace_back([this, client] { relay(client); });
+    }
+}
+
+void ThrottledLine::relay(int client)
+{
+    const int server = connectTo(_targetPort);
+    if (server < 0) {
+        close(client);
+        return;
+    }
+    const auto interval = std::max(_shape.pieceInterval, std::chrono::milliseconds(1));
+    const size_t pieceBytes = _shape.bytesPerSecond == 0
+                                  ? SIZE_MAX
+                                  : std::max<size_t>(1, _shape.bytesPerSecond * interval.count() / 1000);
+    // What the server said and the client has not been given yet.
+    std::string held;
+    bool serverDone = false;
+    auto nextPiece = Clock::now() + _shape.firstByteDelay;
+    char buffer[16384];
+    for (;;) {
+        const auto now = Clock::now();
+        if (!held.empty() && now >= nextPiece) {
+            const size_t n = std::min(pieceBytes, held.size());
+            if (!sendAll(client, held.data(), n))
+                break;
+            _passed += n;
+            held.erase(0, n);
+            nextPiece = _shape.bytesPerSecond == 0 ? now : nextPiece + interval;
+            continue;
+        }
+        if (held.empty() && serverDone)
+            break;
+        int timeout = -1;
+        if (!held.empty())
+            timeout = static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(nextPiece - now).count());
+        pollfd fds[3] = {{client, POLLIN, 0}, {server, static_cast<short>(serverDone ? 0 : POLLIN), 0},
+                         {_stopFd, POLLIN, 0}};
+        if (poll(fds, 3, timeout) < 0 && errno != EINTR)
+            break;
+        if (fds[2].revents)
+            break;
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
+            if (n <= 0 || !sendAll(server, buffer, static_cast<size_t>(n)))
+                break;
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t n = recv(server, buffer, sizeof(buffer), 0);
+            if (n <= 0) {
+                serverDone = true;
+                shutdown(server, SHUT_RD);
+            } else {
+                held.append(buffer, static_cast<size_t>(n));
+            }
+        }
+    }
+    close(server);
+    close(client);
+}
+
+} // namespace pomutest
