@@ -38,7 +38,8 @@ public:
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
     /// Milliseconds this request allows to establish its connection (TLS handshake
-    /// included), and without a byte sent or received once it stands (a stall,
+    /// included), and of silence: for its reply to begin, counted from its start,
+    /// and between bytes of the reply once it has (CurlTransfer::Options::stallMs;
     /// noticed up to CurlTransfer::STALL_NOTICE_MS late). A request with a stall
     /// limit has no limit on its whole transfer, so a long reply that keeps
     /// arriving completes. 0 (the default) takes the client's setting: its
