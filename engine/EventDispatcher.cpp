@@ -27,6 +27,18 @@ void numberDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, in
         numberDrawOrder(children[i], order, next);
 }
 
+// Whether the node is in the running scene: one of those numberDrawOrder numbers, found up its parents.
+bool inRunningScene(const Node* node)
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return false;
+    for (const Node* n = node; n; n = n->getParent())
+        if (n == scene)
+            return true;
+    return false;
+}
+
 } // namespace
 
 EventDispatcher::~EventDispatcher()
@@ -268,8 +280,13 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
     for (EventListener* l : it->second)
         if (hears(l))
             result.push_back(l);
-    if (result.size() < 2)
+    if (result.size() < 2) {
+        // One listener needs no order, only the same test as many: a node's listener hears while the
+        // node is in the running scene, looked up without a map of the whole scene.
+        if (!result.empty() && result.front()->_node && !inRunningScene(result.front()->_node))
+            result.clear();
         return result;
+    }
 
     bool anySceneGraph = false;
     for (EventListener* l : result)

@@ -97,6 +97,7 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key)
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback)
 {
+    Director::getInstance(); // exists before the loader posts to its queue
     std::string fullPath = keyFor(path);
     {
         std::lock_guard<std::mutex> lock(_queueMutex);

@@ -101,6 +101,46 @@ TEST_F(EventDispatcherTest, PausedAndRemovedNodesHearNothing)
     EXPECT_EQ(log, "");
 }
 
+TEST_F(EventDispatcherTest, ANodesListenersOffTheRunningSceneHearNothingAloneOrBesideOthers)
+{
+    // A node taken out of the scene whose listeners are resumed afterwards (a delayed resume that
+    // comes after the removal) is still off the scene: alone or beside others, it hears nothing.
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "beside a listener on the scene" : "the only listener");
+        et::resetEngine();
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        std::string log;
+        RefPtr<Node> off(touchNode("off", 5, false, &log));
+        dispatcher()->addEventListenerWithSceneGraphPriority(
+            EventListenerCustom::create("event_Node", [&log](EventCustom*) { log += "offC "; }), off.get());
+        if (beside) {
+            Node* on = touchNode("on", 0, false, &log);
+            dispatcher()->addEventListenerWithSceneGraphPriority(
+                EventListenerCustom::create("event_Node", [&log](EventCustom*) { log += "onC "; }), on);
+        }
+        const std::string onScene = beside ? "offB onB offE onE offC onC " : "offB offE offC ";
+        const std::string offScene = beside ? "onB onE onC " : "";
+        et::tapNode(scene);
+        dispatcher()->dispatchCustomEvent("event_Node");
+        EXPECT_EQ(log, onScene);
+
+        log.clear();
+        off->removeFromParent();
+        dispatcher()->resumeEventListenersForTarget(off.get());
+        et::tapNode(scene);
+        dispatcher()->dispatchCustomEvent("event_Node");
+        EXPECT_EQ(log, offScene);
+
+        // Back on the scene it hears again.
+        log.clear();
+        scene->addChild(off.get(), 5);
+        et::tapNode(scene);
+        dispatcher()->dispatchCustomEvent("event_Node");
+        EXPECT_EQ(log, onScene);
+    }
+}
+
 TEST_F(EventDispatcherTest, OneTimeCustomListenerFiresOnceEvenWhenRedispatchedInside)
 {
     int once = 0;

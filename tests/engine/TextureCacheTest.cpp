@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -120,6 +122,56 @@ TEST_F(TextureCacheTest, AsyncCompletesOnTheMainLoopOnce)
     for (int frame = 0; frame < 5; ++frame)
         Director::getInstance()->mainLoop(1.0f / 60.0f);
     EXPECT_EQ(done.size(), 3u);
+}
+
+// In a process of its own, where nothing has made the Director: the first asynchronous load makes it
+// before its loader thread can, and the picture arrives through the main loop of that one Director.
+// The picture is large enough that decoding it outlasts the return from the call.
+int loadBeforeAnyDirector()
+{
+    if (Director::hasInstance()) {
+        std::fputs("a Director existed before the load\n", stderr);
+        return 2;
+    }
+    int result = 0;
+    {
+        pomutest::TempDir dir;
+        FileUtils::getInstance()->setSearchPaths({dir.path()});
+        if (!pomutest::writeSolidPng(dir.file("large.png"), 1024, 1024, {0, 255, 0, 255}))
+            return 3;
+        const std::thread::id mainThread = std::this_thread::get_id();
+        int calls = 0;
+        bool onMainThread = false;
+        Texture2D* loaded = nullptr;
+        TextureCache::getInstance()->addImageAsync("large.png", [&](Texture2D* texture) {
+            ++calls;
+            onMainThread = std::this_thread::get_id() == mainThread;
+            loaded = texture;
+        });
+        if (!Director::hasInstance()) {
+            std::fputs("the loader started with no Director made\n", stderr);
+            result = 1;
+        }
+        Director* director = Director::getInstance();
+        for (int frame = 0; frame < 200000 && calls == 0; ++frame) {
+            director->mainLoop(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+        if (calls != 1 || !onMainThread || !loaded || loaded->getPixelsWide() != 1024) {
+            std::fprintf(stderr, "the main loop's Director brought %d completions\n", calls);
+            result = 1;
+        }
+        TextureCache::destroyInstance();
+        FileUtils::destroyInstance();
+    }
+    return result;
+}
+
+TEST(TextureCacheFirstUseTest, AnAsyncLoadBeforeAnyDirectorMakesItFirstAndCompletesThroughIt)
+{
+    // A fresh copy of this executable runs the load: in this one, earlier tests have made the Director.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(loadBeforeAnyDirector()), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

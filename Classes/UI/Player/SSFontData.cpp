@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -103,9 +104,12 @@ bool SSFontData::initData(AnimationPlayer* target, const std::string& part)
     for (const ss::UserData* entry : entries) {
         if (entry->flags & ss::UserData::FLAG_STRING)
             parseText(entry->str);
-        if (entry->flags & ss::UserData::FLAG_RECT)
-            dimensions = engine::Size(static_cast<float>(entry->rect[2] - entry->rect[0]),
-                                      static_cast<float>(entry->rect[1] - entry->rect[3]));
+        if (entry->flags & ss::UserData::FLAG_RECT) {
+            // Two ints may differ by up to 2^32 - 1, past the int range: the sides are taken in 64 bits.
+            const int* r = entry->rect;
+            dimensions = engine::Size(static_cast<float>(int64_t{r[2]} - r[0]),
+                                      static_cast<float>(int64_t{r[1]} - r[3]));
+        }
     }
     return true;
 }

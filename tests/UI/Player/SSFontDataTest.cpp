@@ -5,6 +5,10 @@
 #include "engine/FontMetrics.h"
 #include "engine/Label.h"
 
+#include <climits>
+#include <fstream>
+#include <string>
+
 namespace {
 
 class SSFontDataTest : public PlayerFixture {
@@ -62,6 +66,51 @@ TEST_F(SSFontDataTest, ReadsTheStyleFromUserDataAndWritesItIntoTheLabel)
     }
     EXPECT_FALSE(plain.initPivotX(player, "missing"));
     EXPECT_EQ(plain.setTTFText(nullptr, "x"), nullptr);
+}
+
+TEST_F(SSFontDataTest, ARectangleWhoseSidesPassTheIntRangeGivesItsWholeBox)
+{
+    // A text part whose user-data rectangle is read from a project file: its sides may lie at the
+    // ends of the int range, so the box is wider than any int.
+    struct Case {
+        long long rect[4];
+        float width, height; // the box
+        float labelWidth, labelHeight; // what the label takes (no negative size)
+    };
+    const Case cases[] = {
+        {{0, 40, 300, 0}, 300, 40, 300, 40},
+        {{INT_MIN, INT_MAX, INT_MAX, INT_MIN}, 4294967295.0f, 4294967295.0f, 4294967295.0f, 4294967295.0f},
+        {{INT_MAX, INT_MIN, INT_MIN, INT_MAX}, -4294967295.0f, -4294967295.0f, 0, 0},
+        {{-5, 0, INT_MAX, INT_MIN}, 2147483652.0f, 2147483648.0f, 2147483652.0f, 2147483648.0f},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string key = "text" + std::to_string(n++);
+        std::string rect;
+        for (long long side : c.rect)
+            rect += (rect.empty() ? "" : ",") + std::to_string(side);
+        std::ofstream(key + ".ssbp") << R"({"cellMaps":[],"animePacks":[{"name":"s","parts":[)"
+                                     << R"({"name":"root","type":"null"},{"name":"caption","type":"text"}],)"
+                                     << R"("animations":[{"name":"a","fps":30,"frameCount":2,"userData":[)"
+                                     << R"({"frame":0,"part":"caption","string":"fontSize:20","rect":[)" << rect
+                                     << "]}]}]}]}";
+        ASSERT_EQ(ss::ResourceManager::getInstance()->addData(key + ".ssbp"), key) << rect;
+        AnimationPlayer* player = AnimationPlayer::create(key);
+        scene->addChild(player);
+        ASSERT_TRUE(player->ss::Player::play("s/a", 1)) << rect;
+
+        SSFontData font;
+        ASSERT_TRUE(font.initData(player, "caption")) << rect;
+        EXPECT_EQ(font.fontSize, 20) << rect;
+        EXPECT_FLOAT_EQ(font.dimensions.width, c.width) << rect;
+        EXPECT_FLOAT_EQ(font.dimensions.height, c.height) << rect;
+        engine::Label* label = font.setTTFText("Hello");
+        ASSERT_NE(label, nullptr) << rect;
+        engine::testing::stepFrames(2);
+        EXPECT_EQ(label->getString(), "Hello") << rect;
+        EXPECT_FLOAT_EQ(label->getDimensions().width, c.labelWidth) << rect;
+        EXPECT_FLOAT_EQ(label->getDimensions().height, c.labelHeight) << rect;
+    }
 }
 
 TEST_F(SSFontDataTest, SystemTextsUseTheLanguageFontAndBadgesHideZero)
