@@ -39,6 +39,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Map/ShareImage.h"
 #include "Dialog/Profile/ProfileConnectDialog.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
@@ -483,13 +484,19 @@ void GameManager::wipePlayer()
     PlayerData::clearUnlinkingFlag();
     deletePlayer();
     refreshLocalFile(0);
+    for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
+        removeFileIfPresent(picture);
+    removeFileIfPresent(LocalFile::tempPath(PLAYER_WIPE_FILE));
     removeFileIfPresent(PLAYER_WIPE_FILE);
 }
 
 bool GameManager::finishPlayerWipe()
 {
-    if (!writableFileExists(PLAYER_WIPE_FILE))
+    if (!writableFileExists(PLAYER_WIPE_FILE)) {
+        // The mark's write stopped before its rename: no wipe had begun, and the player stands whole.
+        removeFileIfPresent(LocalFile::tempPath(PLAYER_WIPE_FILE));
         return false;
+    }
     // The kill may have come before the deletion signed out of the provider.
     PlayerData provider;
     provider.logoutAllConnect();

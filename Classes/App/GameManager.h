@@ -292,11 +292,14 @@ class GameManager
     /// Marks the start of a wipe back to a fresh install once the server has deleted the account, before
     /// anything of the player goes: a kill from here on leaves a wipe that finishPlayerWipe completes.
     static void beginPlayerWipe();
-    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings and
-    /// the temporary downloads; the mark of beginPlayerWipe goes last.
+    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings, the
+    /// temporary downloads and the pictures made of the player; the mark of beginPlayerWipe goes last, after
+    /// a temporary file its write may have left. What is the device's stays: the language and the other
+    /// configuration, the request number mark, a pending store purchase.
     static void wipePlayer();
     /// Start-up, before the key, the settings or the resources are read: completes a wipe that a kill cut
-    /// short, a provider sign-in with it. True when a wipe was marked.
+    /// short, a provider sign-in with it. True when a wipe was marked. Without a mark, a temporary file of a
+    /// mark whose write was cut short is removed and nothing else is.
     static bool finishPlayerWipe();
 
     /// The local list of downloaded resource archives (scrambled JSON in the resource directory), sorted as
