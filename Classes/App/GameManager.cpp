@@ -717,11 +717,15 @@ int64_t GameManager::getMonotonicTimeInMillisec()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void GameManager::setServerTime(int64_t serverTimeMs)
+bool GameManager::setServerTime(int64_t serverTimeMs)
 {
+    // A time past any real date would overflow the clock as time elapses on it.
+    if (serverTimeMs <= 0 || serverTimeMs > LATEST_SERVER_TIME_MS)
+        return false;
     _serverTimeBase = serverTimeMs;
     _monotonicBase = getMonotonicTimeInMillisec();
     _hasServerTime = true;
+    return true;
 }
 
 int64_t GameManager::getRealCurrentTimeInMillisec() const

@@ -99,8 +99,11 @@ class GameManager
     /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
     /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
-    void setServerTime(int64_t serverTimeMs);
+    /// The latest server time the clock takes: the last millisecond of the year 9999 (UTC).
+    static constexpr int64_t LATEST_SERVER_TIME_MS = 253'402'300'799'999;
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base when it is a date the clock can
+    /// run on, from 1 to LATEST_SERVER_TIME_MS; false, and the clock as it was, for any other.
+    bool setServerTime(int64_t serverTimeMs);
     /// True once a reply has set the server time (and no offset has replaced it since).
     [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
     /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
