@@ -39,6 +39,7 @@
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Data/TutorialInfo.h"
+#include "Dialog/Map/ShareImage.h"
 #include "Dialog/Profile/ProfileConnectDialog.h"
 #include "Game/Pomu/ScoreCount.h"
 #include "Http/HttpInfo.h"
@@ -483,13 +484,19 @@ void GameManager::wipePlayer()
     PlayerData::clearUnlinkingFlag();
     deletePlayer();
     refreshLocalFile(0);
+    for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
+        removeFileIfPresent(picture);
+    removeFileIfPresent(LocalFile::tempPath(PLAYER_WIPE_FILE));
     removeFileIfPresent(PLAYER_WIPE_FILE);
 }
 
 bool GameManager::finishPlayerWipe()
 {
-    if (!writableFileExists(PLAYER_WIPE_FILE))
+    if (!writableFileExists(PLAYER_WIPE_FILE)) {
+        // The mark's write stopped before its rename: no wipe had begun, and the player stands whole.
+        removeFileIfPresent(LocalFile::tempPath(PLAYER_WIPE_FILE));
         return false;
+    }
     // The kill may have come before the deletion signed out of the provider.
     PlayerData provider;
     provider.logoutAllConnect();
@@ -710,11 +717,15 @@ int64_t GameManager::getMonotonicTimeInMillisec()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void GameManager::setServerTime(int64_t serverTimeMs)
+bool GameManager::setServerTime(int64_t serverTimeMs)
 {
+    // A time past any real date would overflow the clock as time elapses on it.
+    if (serverTimeMs <= 0 || serverTimeMs > LATEST_SERVER_TIME_MS)
+        return false;
     _serverTimeBase = serverTimeMs;
     _monotonicBase = getMonotonicTimeInMillisec();
     _hasServerTime = true;
+    return true;
 }
 
 int64_t GameManager::getRealCurrentTimeInMillisec() const

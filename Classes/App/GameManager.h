@@ -99,8 +99,11 @@ class GameManager
     /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
     /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// Takes the server's time (Unix ms) of a reply as the clock's new base.
-    void setServerTime(int64_t serverTimeMs);
+    /// The latest server time the clock takes: the last millisecond of the year 9999 (UTC).
+    static constexpr int64_t LATEST_SERVER_TIME_MS = 253'402'300'799'999;
+    /// Takes the server's time (Unix ms) of a reply as the clock's new base when it is a date the clock can
+    /// run on, from 1 to LATEST_SERVER_TIME_MS; false, and the clock as it was, for any other.
+    bool setServerTime(int64_t serverTimeMs);
     /// True once a reply has set the server time (and no offset has replaced it since).
     [[nodiscard]] bool hasServerTime() const { return _hasServerTime; }
     /// Sets the clock to device time plus the offset (server time - device time, ms), dropping a server
@@ -292,11 +295,14 @@ class GameManager
     /// Marks the start of a wipe back to a fresh install once the server has deleted the account, before
     /// anything of the player goes: a kill from here on leaves a wipe that finishPlayerWipe completes.
     static void beginPlayerWipe();
-    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings and
-    /// the temporary downloads; the mark of beginPlayerWipe goes last.
+    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings, the
+    /// temporary downloads and the pictures made of the player; the mark of beginPlayerWipe goes last, after
+    /// a temporary file its write may have left. What is the device's stays: the language and the other
+    /// configuration, the request number mark, a pending store purchase.
     static void wipePlayer();
     /// Start-up, before the key, the settings or the resources are read: completes a wipe that a kill cut
-    /// short, a provider sign-in with it. True when a wipe was marked.
+    /// short, a provider sign-in with it. True when a wipe was marked. Without a mark, a temporary file of a
+    /// mark whose write was cut short is removed and nothing else is.
     static bool finishPlayerWipe();
 
     /// The local list of downloaded resource archives (scrambled JSON in the resource directory), sorted as

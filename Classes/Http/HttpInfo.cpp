@@ -447,9 +447,10 @@ void HttpInfo::checkEnvelope(HttpData& data) const
     data.systemResultCode = resultCode;
     if (commResult != COMM_RESULT_OK)
         throw HttpException(ErrCode::BAD_ENVELOPE, "commResult " + std::to_string(commResult));
-    // The server's clock is right whatever the request's outcome.
+    // The server's clock is right whatever the request's outcome; a time that is no real date is not
+    // taken (setServerTime), and the reply goes on.
     const rapidjson::Value* serverTime = JsonUtil::FindMember(reply, "serverTime");
-    if (serverTime && serverTime->IsInt64() && serverTime->GetInt64() > 0)
+    if (serverTime && serverTime->IsInt64())
         GameManager::getInstance()->setServerTime(serverTime->GetInt64());
     switch (systemStatus) {
     case SYSTEM_STATUS_NORMAL:

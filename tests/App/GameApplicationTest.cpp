@@ -6,6 +6,7 @@
 #include "Core/LocalizedManager.h"
 #include "Core/Platform/CommonPlatform.h"
 #include "Data/GameInfo.h"
+#include "Dialog/Map/ShareImage.h"
 #include "SceneTestBase.h"
 
 #include "engine/Director.h"
@@ -116,6 +117,9 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     std::ofstream(GameInfo::getResourceDirectory() + "kept.png") << "downloaded";
     engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
     engine::UserDefault::getInstance()->flush();
+    for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
+        std::ofstream(dir.file(picture)) << "picture";
+    storeConfigOfVersion("6.33.0");
     GameManager::beginPlayerWipe();
     engine::UserDefault::destroyInstance(); // the process was killed here
 
@@ -127,6 +131,9 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     EXPECT_EQ(GameManager::loadUserKey(), "");
     EXPECT_FALSE(std::filesystem::exists(GameInfo::getResourceDirectory()));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
+    for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
+        EXPECT_FALSE(std::filesystem::exists(dir.file(picture))) << picture;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("config.dat")));
 
     // Finished, the wipe is not run again.
     steps.clear();
@@ -134,6 +141,16 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     ASSERT_TRUE(app->applicationDidFinishLaunching());
     EXPECT_EQ(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
     EXPECT_EQ(GameManager::loadUserKey(), "key-2");
+
+    // A mark whose write was cut before its rename began no wipe: its temporary file goes, the player stays.
+    steps.clear();
+    std::ofstream(dir.file("playerWipe.tmp")) << '\x01';
+    std::ofstream(dir.file(ShareImage::PROFILE_CARD_FILE)) << "picture";
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
+    EXPECT_EQ(GameManager::loadUserKey(), "key-2");
+    EXPECT_TRUE(std::filesystem::exists(dir.file(ShareImage::PROFILE_CARD_FILE)));
 }
 
 TEST_F(GameApplicationTest, TheStoredLanguageAndTheSearchPathOrder)

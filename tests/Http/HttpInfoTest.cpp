@@ -824,6 +824,44 @@ TEST_F(HttpInfoTest, ServerTimeOfAReplySetsTheClock)
     GameManager::setMonotonicClock(nullptr);
 }
 
+// A reply whose time lies past any real date leaves the clock running on the last one taken; the reply
+// itself is accepted. Each reply comes after 1.5 s of monotonic time.
+TEST_F(HttpInfoTest, AServerTimePastAnyRealDateIsNotTakenAndTheReplyGoesOn)
+{
+    struct Case {
+        const char* serverTime; // as the reply's text carries it
+        int64_t now;            // the clock after the reply and another 1.5 s
+    };
+    const Case cases[] = {
+        {"1800000000000", 1'800'000'001'500},
+        {"9000000000000000000", 1'800'000'003'000},
+        {"9223372036854775807", 1'800'000'004'500},
+        {"9e18", 1'800'000'006'000},
+        {"18446744073709551615", 1'800'000'007'500},
+        {"253402300800000", 1'800'000'009'000}, // the first ms of the year 10000
+        {"253402300799999", 253'402'300'801'499},
+        {"-9223372036854775808", 253'402'300'802'999},
+        {"1800000100000", 1'800'000'101'500},
+    };
+    int64_t monotonic = 5'000;
+    GameManager::setMonotonicClock([&] { return monotonic; });
+    Completions done;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serverTime);
+        Reply reply;
+        reply.rawMembers = std::string(R"("serverTime":)") + c.serverTime;
+        server.on("/handshake/handshake", reply);
+        const size_t before = done.seen.size();
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return done.seen.size() == before + 1; }));
+        EXPECT_TRUE(done.seen.back().success);
+        EXPECT_EQ(errorDialog(), nullptr);
+        monotonic += 1'500;
+        EXPECT_EQ(manager()->getRealCurrentTimeInMillisec(), c.now);
+    }
+    GameManager::setMonotonicClock(nullptr);
+}
+
 TEST_F(HttpInfoTest, ErrorReportSendsThePlayerIdAndNeverTheUserKey)
 {
     manager()->setUserKey("SECRET-USER-KEY");

@@ -5,6 +5,7 @@
 // player can save to the gallery, post to the photo network or share; a post
 // that reports success counts for the name-card mission. Closes with 1.
 
+#include "Dialog/Map/ShareImage.h"
 #include "UI/NoTutorialBaseDialog.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class CraftPhotoDialog : public NoTutorialBaseDialog
 {
   public:
     /// The picture's file in the writable directory.
-    static constexpr const char* IMAGE_FILE = "PomuShare.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::SHARE_FILE;
 
     /// Null when init fails.
     static CraftPhotoDialog* create();

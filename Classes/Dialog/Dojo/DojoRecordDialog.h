@@ -5,6 +5,7 @@
 // save to the gallery or share. Closes with 1.
 
 #include "Data/DojoInfo.h"
+#include "Dialog/Map/ShareImage.h"
 #include "UI/BaseDialog.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class DojoRecordDialog : public BaseDialog
 {
   public:
     /// The picture's file in the writable directory.
-    static constexpr const char* IMAGE_FILE = "DojoRecord.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::DOJO_RECORD_FILE;
 
     /// The certificate of a stored record; null for a null record or when init fails.
     static DojoRecordDialog* createWithData(const DojoRecordData* record);

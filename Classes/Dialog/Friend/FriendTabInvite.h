@@ -5,6 +5,7 @@
 // One share runs at a time; every outcome lets the next one start, and no
 // loading overlay of a share stays once its handling has ended.
 
+#include "Dialog/Map/ShareImage.h"
 #include "UI/TabSubLayer.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class FriendTabInvite : public TabSubLayer
   public:
     /// The invitation picture in the app package, and its copy in the writable directory.
     static constexpr const char* SOURCE_IMAGE = "ui/texture/ui_invite_img.png";
-    static constexpr const char* IMAGE_FILE = "PomuShare.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::SHARE_FILE;
     static constexpr float COUNT_FONT_SIZE = 18.0f;
 
     /// A page on the page part's player (the dialog's); null when init fails.

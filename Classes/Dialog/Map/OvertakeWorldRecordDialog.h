@@ -3,6 +3,7 @@
 // to the writable directory and offers to share or save it.
 
 #include "Dialog/Map/OvertakeBaseDialog.h"
+#include "Dialog/Map/ShareImage.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@ class OvertakeWorldRecordDialog : public OvertakeBaseDialog
 {
   public:
     /// The picture's file name in the writable directory.
-    static constexpr const char* IMAGE_FILE = "WorldRecord.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::WORLD_RECORD_FILE;
 
     /// A new dialog, monthly for a monthly best; null when init fails.
     static OvertakeWorldRecordDialog* createWithData(bool monthly);

@@ -2,6 +2,7 @@
 // The player's room with the chosen background character and the companions as a picture: saved to the
 // writable directory and offered to share or save.
 
+#include "Dialog/Map/ShareImage.h"
 #include "UI/NoTutorialBaseDialog.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class PomuShareDialog : public NoTutorialBaseDialog
 {
   public:
     /// The picture's file name in the writable directory.
-    static constexpr const char* IMAGE_FILE = "PomuShare.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::SHARE_FILE;
 
     /// A new dialog; null when init fails.
     static PomuShareDialog* create();

@@ -14,6 +14,16 @@ class ShareImage
     /// Side of the square picture (pixels).
     static constexpr int IMAGE_SIZE = 750;
 
+    /// The pictures the game writes of the player into the writable directory: the profile card, the share
+    /// picture (the room, the craft keepsake and the friend invitation all use it), the dojo certificate and
+    /// the world record. They are the player's own and go with the account.
+    static constexpr const char* PROFILE_CARD_FILE = "ProfileCard.png";
+    static constexpr const char* SHARE_FILE = "PomuShare.png";
+    static constexpr const char* DOJO_RECORD_FILE = "DojoRecord.png";
+    static constexpr const char* WORLD_RECORD_FILE = "WorldRecord.png";
+    static constexpr const char* const PLAYER_PICTURE_FILES[] = {PROFILE_CARD_FILE, SHARE_FILE, DOJO_RECORD_FILE,
+                                                                 WORLD_RECORD_FILE};
+
     /// The parts of the four buttons.
     struct Buttons
     {

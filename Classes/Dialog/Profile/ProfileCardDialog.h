@@ -6,6 +6,7 @@
 // share and save buttons use. A share is reported to the beginner mission of
 // sharing the name card before the share sheet opens.
 
+#include "Dialog/Map/ShareImage.h"
 #include "UI/NoTutorialBaseDialog.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ class ProfileCardDialog : public NoTutorialBaseDialog
 {
   public:
     /// The card picture's file name in the writable directory, and its size (pixels).
-    static constexpr const char* IMAGE_FILE = "ProfileCard.png";
+    static constexpr const char* IMAGE_FILE = ShareImage::PROFILE_CARD_FILE;
     static constexpr int IMAGE_WIDTH = 750;
     static constexpr int IMAGE_HEIGHT = 420;
     static constexpr float NAME_FONT_SIZE = 17.0f;

@@ -6,11 +6,18 @@
 #include "Dialog/FriendDataFixture.h"
 
 #include "../../App/ShellServerTest.h"
+#include "App/ConfigData.h"
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Account/DeleteAccountDialog.h"
+#include "Dialog/Craft/CraftPhotoDialog.h"
+#include "Dialog/Dojo/DojoRecordDialog.h"
+#include "Dialog/Friend/FriendTabInvite.h"
+#include "Dialog/Map/OvertakeWorldRecordDialog.h"
+#include "Dialog/Map/PomuShareDialog.h"
+#include "Dialog/Profile/ProfileCardDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "UI/BaseWnd.h"
 #include "support/KillPoint.h"
@@ -25,9 +32,11 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -153,7 +162,8 @@ class AccountDeletionStartTest : public ShellServerTest
     }
 
     // A player on the map with what a deletion removes besides the key: a downloaded resource, a stored
-    // setting, the unlink marker.
+    // setting, the unlink marker, the pictures the game made of the player; and what the device keeps: the
+    // configuration, the request number mark, a purchase the store still holds.
     void startOldPlayer()
     {
         startLoading();
@@ -164,10 +174,45 @@ class AccountDeletionStartTest : public ShellServerTest
         engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
         engine::UserDefault::getInstance()->flush();
         PlayerData::setUnlinkingFlag();
+        for (const char* picture : playerPictures())
+            std::ofstream(dir.file(picture)) << "picture of the player";
+        GameManager::saveReceipt("pack_1", "receipt-1", "signature-1");
+        GameManager::saveTransactionId("TX-1");
+        ConfigData* config = ConfigData::getInstance();
+        config->setLangId(1);
+        config->setAppVersion(GameApplication::APP_VERSION);
+        ASSERT_TRUE(config->save());
+        ASSERT_TRUE(std::filesystem::exists(dir.file("commseq.dat")));
+        deviceFiles = {fileText("config.dat"), fileText("commseq.dat")};
         server.on("/login/deleteAccount", pomuserver::Reply(R"({"playerId":"P-gone","token":"T-gone"})"));
         server.clearRecords();
     }
     static std::string resourcePath() { return GameInfo::getResourceDirectory() + "sample.txt"; }
+    /// The file of every picture the game writes of the player (some share one).
+    static std::vector<const char*> playerPictures()
+    {
+        return {ProfileCardDialog::IMAGE_FILE, PomuShareDialog::IMAGE_FILE, CraftPhotoDialog::IMAGE_FILE,
+                FriendTabInvite::IMAGE_FILE,   DojoRecordDialog::IMAGE_FILE, OvertakeWorldRecordDialog::IMAGE_FILE};
+    }
+    [[nodiscard]] size_t picturesLeft() const
+    {
+        const std::vector<const char*> pictures = playerPictures();
+        return std::count_if(pictures.begin(), pictures.end(),
+                             [this](const char* picture) { return std::filesystem::exists(dir.file(picture)); });
+    }
+    [[nodiscard]] std::string fileText(const char* name) const
+    {
+        std::ifstream in(dir.file(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    /// What the device keeps through a wipe is as it was.
+    void expectTheDevicesFilesKept() const
+    {
+        EXPECT_EQ(fileText("config.dat"), deviceFiles[0]) << "the configuration, its language among it";
+        EXPECT_EQ(fileText("commseq.dat"), deviceFiles[1]) << "the request number mark";
+        EXPECT_TRUE(GameManager::isExistReceipt()) << "the purchase the store holds for restore";
+        EXPECT_EQ(GameManager::loadTransactionId(), "TX-1");
+    }
     /// My profile opened on the map and tappable, or null.
     static ProfileDialog* openMyProfile()
     {
@@ -187,6 +232,8 @@ class AccountDeletionStartTest : public ShellServerTest
                                                                   error) &&
                values.count("TutorialSkipAll") != 0;
     }
+
+    std::array<std::string, 2> deviceFiles;
 };
 
 TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNextStartMakesANewPlayer)
@@ -212,6 +259,10 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     EXPECT_FALSE(std::filesystem::exists(resourcePath())) << "downloaded resources are removed";
     EXPECT_FALSE(storedSkipAll()) << "stored settings are removed";
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
+    EXPECT_EQ(picturesLeft(), 0u) << "the pictures made of the player are removed";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
+    expectTheDevicesFilesKept();
     const GameManager* before = GameManager::getInstance();
 
     pomutest::answerDialog(notice, E_RESULT_OK);
@@ -282,15 +333,19 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
         const bool resource = std::filesystem::exists(resourcePath());
         if (key == "UK-new" && skipAll && resource) {
             EXPECT_EQ(wiped, 0) << "a later kill never brings the old player back";
+            EXPECT_EQ(picturesLeft(), playerPictures().size());
             ++whole;
         } else {
             EXPECT_EQ(key, "");
             EXPECT_FALSE(skipAll);
             EXPECT_FALSE(resource);
             EXPECT_FALSE(PlayerData::isUnlinkingFlag());
+            EXPECT_EQ(picturesLeft(), 0u);
             ++wiped;
         }
         EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe"))) << "the start finished the wipe";
+        EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp"))) << "nor is a mark's half-write left";
+        expectTheDevicesFilesKept();
         if (!killed)
             break;
     }
