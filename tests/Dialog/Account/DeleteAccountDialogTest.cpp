@@ -212,11 +212,12 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     EXPECT_FALSE(std::filesystem::exists(resourcePath())) << "downloaded resources are removed";
     EXPECT_FALSE(storedSkipAll()) << "stored settings are removed";
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
-    const GameManager* before = GameManager::getInstance();
+    // A mark only the old game manager carries: a new one may be made at its address.
+    GameManager::getInstance()->setPomuListCurrentPage(3);
 
     pomutest::answerDialog(notice, E_RESULT_OK);
     ASSERT_TRUE(waitForScene("TitleScene"));
-    EXPECT_NE(GameManager::getInstance(), before) << "a fresh game manager";
+    EXPECT_EQ(GameManager::getInstance()->getPomuListCurrentPage(), 0) << "a fresh game manager";
     EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), 1);
 
     server.clearRecords();
