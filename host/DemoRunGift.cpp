@@ -148,7 +148,7 @@ bool LoginBonusWalk::step(MapBaseWnd* map)
     }
     if (!card->isTapable() || !press(card->getMainPlayer(), "button_common_close"))
         return true;
-    _presses = card == _card ? _presses + 1 : 1;
+    _presses = card == _card.get() ? _presses + 1 : 1;
     _card = card;
     if (_presses > 1) {
         _print("login bonus card: the total days' stamp");

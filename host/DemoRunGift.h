@@ -5,6 +5,9 @@
 
 #include "host/DemoRun.h"
 
+#include "UI/BaseDialog.h"
+#include "engine/RefPtr.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -47,8 +50,8 @@ class LoginBonusWalk
 
   private:
     std::function<void(const std::string& line)> _print;
-    /// The card last pressed (only compared) and how often.
-    const void* _card = nullptr;
+    /// The card last pressed and how often; held, so a card made where it was is not taken for it.
+    engine::RefPtr<BaseDialog> _card;
     int _presses = 0;
 };
 

@@ -150,7 +150,7 @@ bool TalkWalk::step()
         return false;
     if (!talk->isTapable())
         return true;
-    if (talk != _talk || talk->getIndex() != _row) {
+    if (talk != _talk.get() || talk->getIndex() != _row) {
         _talk = talk;
         _row = talk->getIndex();
         // The row's whole text: a balloon shows three lines of it.

@@ -8,7 +8,10 @@
 
 #include "host/DemoRun.h"
 
+#include "Dialog/Tutorial/TutorialPomugamiDialog.h"
 #include "server/TutorialLogKeeper.h"
+
+#include "engine/RefPtr.h"
 
 #include <chrono>
 #include <functional>
@@ -69,8 +72,8 @@ class TalkWalk
 
   private:
     std::function<void(const std::string& line)> _print;
-    /// The talk and row last printed (only compared).
-    const void* _talk = nullptr;
+    /// The talk and row last printed; the talk held, so one made where it was is not taken for it.
+    engine::RefPtr<TutorialPomugamiDialog> _talk;
     int _row = -1;
 };
 

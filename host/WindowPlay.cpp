@@ -178,7 +178,8 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
                  << " taps\n";
         const auto deadline = std::chrono::steady_clock::now() + PLAY_TIMEOUT;
         bool waitedForTap = false;
-        const BaseDialog* declined = nullptr;
+        // Held, so an offer made where the last one declined was is told too.
+        engine::RefPtr<BaseDialog> declined;
         while (std::chrono::steady_clock::now() < deadline) {
             BaseScene* now = BaseScene::getRunningBaseScene();
             if (now != nullptr && now != puzzle.get() && std::string(now->getSceneName()) != "ClearTextureCacheScene") {
@@ -191,7 +192,7 @@ WindowPlayResult playStageInWindow(int stageId, uint32_t seed, const std::string
             if (BaseDialog* dialog = openDialogOf(wnd.get())) {
                 // The auto-player buys nothing: every offer is declined.
                 if (dialog->isTapable()) {
-                    if (out != nullptr && dialog != declined && dynamic_cast<Continue2Dialog*>(dialog) != nullptr)
+                    if (out != nullptr && dialog != declined.get() && dynamic_cast<Continue2Dialog*>(dialog) != nullptr)
                         *out << "continue offer " << data->getContinueCommodityId() << ": declined\n";
                     declined = dialog;
                     declineOffer(dialog);

@@ -9,6 +9,7 @@
 #include "SceneTestBase.h"
 
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/VideoPlayer.h"
 
 #include <filesystem>
@@ -240,10 +241,11 @@ TEST_F(SceneFlowTest, GachaAndBookReturnToTheMap)
     engine::testing::resetEngine();
     engine::Director::getInstance()->runWithScene(
         ClearTextureCacheScene::createNextScene(ClearTextureCacheScene::GACHA, E_CREATE_DEFAULT));
-    BaseScene* first = BaseScene::getRunningBaseScene();
+    // Held, so the next gacha scene cannot be made at its address and pass for it.
+    const engine::RefPtr<BaseScene> first(BaseScene::getRunningBaseScene());
     first->getWnd()->close(E_RESULT_REOPEN);
     ASSERT_TRUE(engine::testing::runUntil(
-        [&] { return BaseScene::getRunningBaseScene() != first && runningSceneName() == "GachaScene"; }, 60,
+        [&] { return BaseScene::getRunningBaseScene() != first.get() && runningSceneName() == "GachaScene"; }, 60,
         "gacha again"));
 }
 

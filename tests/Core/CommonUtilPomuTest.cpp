@@ -16,6 +16,7 @@
 #include "UI/WndFixture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -87,6 +88,12 @@ class CommonUtilPomuTest : public uitest::WndFixture
         ASSERT_TRUE(LocalizedManager::getInstance()->setCurrentLanguage(LanguageType::ENGLISH));
     }
 
+    void TearDown() override
+    {
+        seen.clear();
+        WndFixture::TearDown();
+    }
+
     static int skillLevel(int pomuId)
     {
         return GameManager::getInstance()->getMyPlayerData()->getPlayerPomuData(pomuId)->skillLevel;
@@ -132,12 +139,13 @@ class CommonUtilPomuTest : public uitest::WndFixture
         et::stepFrames(30);
     }
 
-    /// Notes a node the first time it is seen; false when it was seen before.
+    /// Notes a node the first time it is seen; false when it was seen before. The nodes seen are held, so a
+    /// later one made where a closed one was is not taken for it.
     bool note(engine::Node* node, const std::string& what)
     {
         if (std::find(seen.begin(), seen.end(), node) != seen.end())
             return false;
-        seen.push_back(node);
+        seen.emplace_back(node);
         log.push_back(what);
         return true;
     }
@@ -151,7 +159,7 @@ class CommonUtilPomuTest : public uitest::WndFixture
         return picked;
     }
 
-    std::vector<engine::Node*> seen;
+    std::vector<engine::RefPtr<engine::Node>> seen;
     std::vector<std::string> log;
 };
 

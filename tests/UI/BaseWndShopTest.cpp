@@ -134,6 +134,8 @@ TEST_F(BaseWndShopTest, AShopClosedWithTenReopensFreshWithTheStackUnchanged)
     std::vector<int> codes;
     CoinShopDialog* first = openShop<CoinShopDialog>(false, &codes);
     ASSERT_NE(first, nullptr);
+    // Held, so a shop made where it was is not taken for it.
+    const engine::RefPtr<CoinShopDialog> heldFirst(first);
     closeAndWait(first, E_RESULT_REOPEN);
     BaseDialog* second = wnd->getShopDialog();
     ASSERT_NE(second, nullptr);

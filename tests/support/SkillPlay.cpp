@@ -75,16 +75,22 @@ std::vector<SkillStep> SkillPlay::animation(int step)
     return {{11, 0, 0, 5}, {PomuMatrix::SKILL_STEP_APPLY, 1, step, 90}};
 }
 
-std::set<const Pomu*> pieces(const StagePlay& game)
+void PieceSet::add(Pomu* piece)
 {
-    std::set<const Pomu*> out;
+    if (_pieces.insert(piece).second)
+        _held.emplace_back(piece);
+}
+
+PieceSet pieces(const StagePlay& game)
+{
+    PieceSet out;
     for (const PomuCell* c : game.board()->getCellList())
         if (c->getPomu() != nullptr)
-            out.insert(c->getPomu());
+            out.add(c->getPomu());
     return out;
 }
 
-std::string picture(const StagePlay& game, const std::set<const Pomu*>* before)
+std::string picture(const StagePlay& game, const PieceSet* before)
 {
     int maxX = 0, maxY = 0;
     for (const PomuCell* c : game.board()->getCellList()) {

@@ -8,6 +8,9 @@
 
 #include "Game/Pomu/PomuMatrix.h"
 
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -59,11 +62,23 @@ private:
     bool _quit = false;
 };
 
+/// Pieces taken at one moment, held while the set lives: a piece made later where one of them was freed is not
+/// in the set.
+class PieceSet {
+public:
+    void add(Pomu* piece);
+    [[nodiscard]] size_t count(const Pomu* piece) const { return _pieces.count(piece); }
+
+private:
+    std::set<const Pomu*> _pieces;
+    std::vector<engine::RefPtr<engine::Node>> _held;
+};
+
 /// The board as text, one line per y: a-e ordinary pieces of pomu id 1-5, V H C R special pieces, G a gimmick
 /// inside, o a cover over an empty inside, # a hole, . nothing; a piece not in `before` (one the refill or the
 /// skill brought) shows as +.
-[[nodiscard]] std::string picture(const StagePlay& game, const std::set<const Pomu*>* before = nullptr);
+[[nodiscard]] std::string picture(const StagePlay& game, const PieceSet* before = nullptr);
 /// Every piece standing on the board now.
-[[nodiscard]] std::set<const Pomu*> pieces(const StagePlay& game);
+[[nodiscard]] PieceSet pieces(const StagePlay& game);
 
 } // namespace pomutest

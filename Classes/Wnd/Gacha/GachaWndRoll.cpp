@@ -27,6 +27,7 @@
 #include "UI/Player/GaugeSprite.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/VideoPlayer.h"
 
 #include <algorithm>
@@ -531,12 +532,13 @@ void GachaWnd::playerMovie(AnimationPlayer* panel)
 
 void GachaWnd::startMovie(int /*skillId*/)
 {
-    engine::ui::VideoPlayer* video = _moviePlayer;
+    // Held until the delay ends, so a movie made after this one went is not taken for it.
+    const engine::RefPtr<engine::ui::VideoPlayer> video(_moviePlayer);
     std::weak_ptr<bool> alive = getAliveHandle();
     CommonUtil::Delay(
         this,
         [this, alive, video] {
-            if (alive.expired() || _moviePlayer != video || !_isMovieOn || !video)
+            if (alive.expired() || _moviePlayer != video.get() || !_isMovieOn || !video)
                 return;
             video->play();
             video->setVisible(true);

@@ -263,11 +263,12 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
     expectTheDevicesFilesKept();
-    const GameManager* before = GameManager::getInstance();
+    // A mark only the old game manager carries: a new one may be made at its address.
+    GameManager::getInstance()->setPomuListCurrentPage(3);
 
     pomutest::answerDialog(notice, E_RESULT_OK);
     ASSERT_TRUE(waitForScene("TitleScene"));
-    EXPECT_NE(GameManager::getInstance(), before) << "a fresh game manager";
+    EXPECT_EQ(GameManager::getInstance()->getPomuListCurrentPage(), 0) << "a fresh game manager";
     EXPECT_EQ(GameManager::getInstance()->getGoToTitleCount(), 1);
 
     server.clearRecords();

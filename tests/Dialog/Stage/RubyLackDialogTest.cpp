@@ -3,6 +3,8 @@
 #include "Dialog/Shop/RubyShopDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
 
+#include "engine/RefPtr.h"
+
 namespace stagetest {
 namespace {
 
@@ -15,6 +17,8 @@ TEST_F(RubyLackDialogTest, TheShopsCloseCodeChoosesWhatFollowsAndTenOpensItAgain
     RubyLackDialog::doRubyLack(opener, [&bought] { ++bought; }, [&other] { ++other; });
     auto* shop = dynamic_cast<RubyShopDialog*>(opener->getShopDialog());
     ASSERT_NE(shop, nullptr);
+    // Held, so a shop made where it was is not taken for it.
+    const engine::RefPtr<RubyShopDialog> held(shop);
 
     answer(shop, E_RESULT_REOPEN);
     auto* again = dynamic_cast<RubyShopDialog*>(opener->getShopDialog());

@@ -17,6 +17,8 @@
 #include "Dialog/Stage/StageInfoDialog.h"
 #include "Dialog/Sugoroku/SugorokuStageInfoDialog.h"
 
+#include "engine/RefPtr.h"
+
 #include <atomic>
 
 namespace stagetest {
@@ -172,9 +174,10 @@ TEST_F(StageInfoDialogPlayTest, AFestivalTermEndLeadsToTheMapWithItsMessage)
     ASSERT_TRUE(stepUntil([&] { return message() != nullptr; }));
     EXPECT_EQ(message()->getTitle(), getLocalizedString("LS_TEXT_FEST_TERM_END"));
     EXPECT_EQ(message()->getMessage(), getLocalizedString("LS_MSG_FEST_TERM_END"));
-    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    // Held, so the next scene cannot be made at its address and pass for it.
+    const engine::RefPtr<engine::Scene> before(engine::Director::getInstance()->getRunningScene());
     answer(message(), E_RESULT_OK);
-    ASSERT_TRUE(stepUntil([&] { return engine::Director::getInstance()->getRunningScene() != before; }));
+    ASSERT_TRUE(stepUntil([&] { return engine::Director::getInstance()->getRunningScene() != before.get(); }));
     EXPECT_TRUE(codes.empty()) << "never the puzzle";
 }
 

@@ -1314,9 +1314,10 @@ a   .
     EXPECT_EQ(pictureIn(goal, 3), 4);
 
     GameManager::getInstance()->setTurnedAround(1);
-    engine::Node* before = cell->getGoalDummyNodes().front();
+    // Held, so a picture made where it was is not taken for it.
+    const engine::RefPtr<engine::Node> before(cell->getGoalDummyNodes().front());
     cell->turnAroundGoaledPomulingPomu();
-    EXPECT_NE(cell->getGoalDummyNodes().front(), before) << "the pictures are made again, facing the new way";
+    EXPECT_NE(cell->getGoalDummyNodes().front(), before.get()) << "the pictures are made again, facing the new way";
     EXPECT_EQ(cell->getGoalDummyNodes().size(), 3u);
 
     int ascended = 0;

@@ -178,13 +178,16 @@ TEST_F(PomuGroupTest, TheFillVisitsDepthFirstAndTheDeletionFollowsItsOrder)
     g->setOnDeletedPomuCallback([&done] { ++done; });
     g->deletePomu(b.marked('t'), true, 10, false);
     std::vector<PomuCell*> popped;
-    std::set<engine::Node*> seen;
+    // The pop-ups seen are held, so one made where an ended one was is not taken for it.
+    std::vector<engine::RefPtr<engine::Node>> seen;
     for (int frame = 0; frame < 8; ++frame) {
         et::stepFrames(1);
         for (engine::Node* child : scores->getCurrentScoreAnime()->getChildren()) {
             if (dynamic_cast<ScoreNumberSpriteCell*>(child) == nullptr
-                || child == scores->getCurrentScoreAnime()->getTotalNumber() || !seen.insert(child).second)
+                || child == scores->getCurrentScoreAnime()->getTotalNumber()
+                || std::find(seen.begin(), seen.end(), child) != seen.end())
                 continue;
+            seen.emplace_back(child);
             PomuCell* nearest = nullptr;
             for (PomuCell* c : b.cells())
                 if (nearest == nullptr

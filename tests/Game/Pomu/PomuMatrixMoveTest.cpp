@@ -115,13 +115,14 @@ bdbea
     StagePlay game(master, 1, {1, 2, 3, 4, 5});
     game.cell(2, 2)->getPomu()->setPomuId(0, 10002);
     game.board()->refreshGroup();
-    std::vector<Pomu*> column;
+    // Held, so a refilled piece made where one of them was is not taken for it.
+    std::vector<engine::RefPtr<Pomu>> column;
     for (int y = 0; y < 5; ++y)
-        column.push_back(game.cell(2, y)->getPomu());
+        column.emplace_back(game.cell(2, y)->getPomu());
     ASSERT_TRUE(game.move(2, 2));
     EXPECT_EQ(play()->getMissionResidualCount(1, 2), 26) << "the four b of the column";
     for (int y = 0; y < 5; ++y)
-        EXPECT_NE(game.cell(2, y)->getPomu(), column[static_cast<size_t>(y)]) << "y = " << y;
+        EXPECT_NE(game.cell(2, y)->getPomu(), column[static_cast<size_t>(y)].get()) << "y = " << y;
     EXPECT_EQ(game.cell(1, 2)->getPomu()->getPomuId(), 5) << "the next column stays";
 }
 
@@ -287,7 +288,8 @@ cdeab
     const int colour = game.cell(0, 0)->getPomu()->getPomuId();
     ASSERT_EQ(game.kindAt(0, 0), 20000);
     ASSERT_EQ(game.kindAt(1, 0), 10002);
-    std::vector<std::pair<PomuCell*, Pomu*>> ofColour;
+    // The pieces held, so a refilled piece made where one of them was is not taken for it.
+    std::vector<std::pair<PomuCell*, engine::RefPtr<Pomu>>> ofColour;
     for (PomuCell* c : game.board()->getCellList())
         if (c->getPomu() != nullptr && c->getPomu()->getGimmickId() == 1 && c->getPomu()->getPomuId() == colour)
             ofColour.emplace_back(c, c->getPomu());
@@ -295,7 +297,7 @@ cdeab
     ASSERT_TRUE(game.move(0, 0));
     EXPECT_EQ(play()->getUseTapCount(), 1);
     for (const auto& [cell, before] : ofColour)
-        EXPECT_NE(cell->getPomu(), before) << "(" << cell->getIndex().x << ", " << cell->getIndex().y
+        EXPECT_NE(cell->getPomu(), before.get()) << "(" << cell->getIndex().x << ", " << cell->getIndex().y
                                            << ") was changed and set off";
     EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
     EXPECT_GT(play()->getScore(), 0);

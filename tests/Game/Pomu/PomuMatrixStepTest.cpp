@@ -11,6 +11,7 @@
 #include "Game/Pomu/PomuCell.h"
 #include "support/StagePlay.h"
 
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -90,15 +91,16 @@ TEST(PomuMatrixStepTest, ASnowDrumTurnsAPieceIntoABigCrossAndFiresIt)
     master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, NO_PAIR_BOARD);
     StagePlay game(master, 1, {1, 2, 3, 4, 5});
     Pomu* target = game.cell(2, 2)->getPomu();
-    std::vector<Pomu*> before;
+    // Held (the target among them), so a refilled piece made where one of them was is not taken for it.
+    std::vector<engine::RefPtr<Pomu>> before;
     for (PomuCell* c : game.board()->getCellList())
-        before.push_back(c->getPomu());
+        before.emplace_back(c->getPomu());
     EXPECT_EQ(useItem(game, [target](PomuMatrix* b, const std::function<void()>& fn) { b->applyItemSnowDrum(target, fn); }),
               1);
     EXPECT_NE(game.cell(2, 2)->getPomu(), target);
     int gone = 0;
     for (size_t i = 0; i < before.size(); ++i)
-        gone += game.board()->getCellList()[i]->getPomu() != before[i] ? 1 : 0;
+        gone += game.board()->getCellList()[i]->getPomu() != before[i].get() ? 1 : 0;
     EXPECT_GT(gone, 5) << "the cross took more than the drummed piece and its neighbours";
     EXPECT_LT(gone, 25) << "but not the whole board";
     EXPECT_EQ(play()->getUseTapCount(), 0) << "an item uses no tap";
@@ -113,7 +115,8 @@ TEST(PomuMatrixStepTest, ARainbowDrumSetsOffEveryPieceOfItsKindAndEndsOnceThough
     StagePlay game(master, 1, {1, 2, 3, 4, 5});
     Pomu* target = game.cell(0, 0)->getPomu();
     const int kind = target->getPomuId();
-    std::vector<std::pair<PomuCell*, Pomu*>> ofKind;
+    // The pieces held, so a refilled piece made where one of them was is not taken for it.
+    std::vector<std::pair<PomuCell*, engine::RefPtr<Pomu>>> ofKind;
     for (PomuCell* c : game.board()->getCellList())
         if (c->getPomu() != nullptr && c->getPomu()->getPomuId() == kind)
             ofKind.emplace_back(c, c->getPomu());
@@ -128,7 +131,7 @@ TEST(PomuMatrixStepTest, ARainbowDrumSetsOffEveryPieceOfItsKindAndEndsOnceThough
     et::stepFrames(60);
     EXPECT_EQ(ended, 1);
     for (const auto& [cell, piece] : ofKind)
-        EXPECT_NE(cell->getPomu(), piece) << "(" << cell->getIndex().x << ", " << cell->getIndex().y << ")";
+        EXPECT_NE(cell->getPomu(), piece.get()) << "(" << cell->getIndex().x << ", " << cell->getIndex().y << ")";
     EXPECT_EQ(play()->getMissionResidualCount(1, 1), 25) << "every a counts for the mission";
 }
 
@@ -147,14 +150,15 @@ cdeab
     StagePlay game(master, 1, {1, 2, 3, 4, 5});
     ASSERT_NE(game.cell(2, 3)->getInnerGimmick(), nullptr);
     PomuBase* taiyaki = game.cell(2, 3)->getInnerGimmick();
-    Pomu* knocked = game.cell(2, 2)->getPomu();
-    ASSERT_NE(knocked, nullptr);
+    // Held, so a refilled piece made where it was is not taken for it.
+    const engine::RefPtr<Pomu> knocked(game.cell(2, 2)->getPomu());
+    ASSERT_NE(knocked.get(), nullptr);
     ASSERT_TRUE(game.move(0, 0));
     EXPECT_EQ(game.cell(2, 2)->getInnerGimmick(), taiyaki);
     EXPECT_EQ(game.cell(2, 3)->getInnerGimmick(), nullptr);
     EXPECT_NE(game.cell(2, 3)->getPomu(), nullptr) << "the refill took the taiyaki's old cell";
     for (PomuCell* c : game.board()->getCellList())
-        EXPECT_NE(c->getPomu(), knocked) << "the knocked-out piece left the board";
+        EXPECT_NE(c->getPomu(), knocked.get()) << "the knocked-out piece left the board";
 }
 
 TEST(PomuMatrixStepTest, APropellerPomulingPieceFliesOnePlaceAlongTheFlow)

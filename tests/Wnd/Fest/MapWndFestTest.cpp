@@ -30,9 +30,11 @@
 #include "support/FestReplies.h"
 #include "support/PartTouch.h"
 
+#include "engine/RefPtr.h"
+
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -320,15 +322,18 @@ TEST_F(FestMapTest, EnteringWithTwoFinishedTermsShowsBothResultsTheirRewardsAndT
     for (FestRankResultDialog* result : results)
         answer(result, E_RESULT_OK);
     std::vector<std::pair<int, int>> lists; // (term, kind) in the order they opened
-    std::set<FestRewardGetListDialog*> seen;
+    // Held, so a list made where a closed one was is not taken for it.
+    std::vector<engine::RefPtr<FestRewardGetListDialog>> seen;
     for (int round = 0; round < 10; ++round) {
         et::stepFrames(15);
         const std::vector<FestRewardGetListDialog*> open = allOpen<FestRewardGetListDialog>(map);
         if (open.empty())
             break;
         for (FestRewardGetListDialog* list : open)
-            if (seen.insert(list).second)
+            if (std::find(seen.begin(), seen.end(), list) == seen.end()) {
+                seen.emplace_back(list);
                 lists.emplace_back(list->getTerm(), list->getKind());
+            }
         // The list opened first closes first: one chain reaches the point rewards while the other's list shows.
         answer(open.front(), E_RESULT_OK);
     }

@@ -170,6 +170,31 @@ TEST_F(GachaWndRollTest, AnEventPageShowsItsSkillMovieOrTheStillPictureWithoutTh
     EXPECT_FALSE(movie->isPlaying());
 }
 
+TEST_F(GachaWndRollTest, AMovieMadeInPlaceOfOneNotYetStartedWaitsItsOwnDelay)
+{
+    // Each movie starts half a second (30 frames) after it was made, also when it takes the place of one whose
+    // start was still to come (and which may have been freed where the new one is made).
+    openGachas({{31, 3}});
+    GachaWnd* wnd = openGachaWnd();
+    std::filesystem::create_directories(dir.file("video"));
+    for (const char* file : {"video/sk_0931_shoot.mp4", "video/sk_0932_shoot.mp4"})
+        std::ofstream(dir.file(file)) << "movie";
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    wnd->setSkillMovie(931);
+    ASSERT_NE(wnd->getMoviePlayer(), nullptr);
+    et::stepFrames(20);
+    wnd->setSkillMovie(932);
+    engine::ui::VideoPlayer* second = wnd->getMoviePlayer();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(wnd->getMoviePath(), "video/sk_0932_shoot.mp4");
+    et::stepFrames(20);
+    EXPECT_FALSE(second->isPlaying()) << "the first movie's start is not the second's";
+    EXPECT_FALSE(second->isVisible());
+    et::stepFrames(20);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_TRUE(second->isVisible());
+}
+
 TEST_F(GachaWndRollTest, ThePickupCycleShowsItsCharacterAndItsDetailButtonOpensThatCharacter)
 {
     openGachas({{11, 1}});

@@ -131,7 +131,8 @@ class MapRoadTest : public MapWndTest
     bool closeDialogsUntil(const std::function<bool()>& done, std::vector<std::string>& shown)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        BaseDialog* seen = nullptr;
+        // Held, so a dialog made where the last one was is not taken for it.
+        engine::RefPtr<BaseDialog> seen;
         while (std::chrono::steady_clock::now() < deadline) {
             if (done())
                 return true;
@@ -140,8 +141,7 @@ class MapRoadTest : public MapWndTest
                 et::stepFrames(1);
                 continue;
             }
-            engine::RefPtr<BaseDialog> keep(dialog);
-            if (dialog != seen)
+            if (dialog != seen.get())
                 shown.push_back(nameOf(*dialog));
             seen = dialog;
             if (!stepUntil([dialog] { return dialog->isTapable() || dialog->getParent() == nullptr; })) {

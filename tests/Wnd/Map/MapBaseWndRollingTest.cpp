@@ -8,6 +8,8 @@
 #include "UI/Player/AnimationResourceManager.h"
 #include "Wnd/Map/MapWndFixture.h"
 
+#include "engine/RefPtr.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -87,11 +89,12 @@ class RollingTest : public MapWndTest
     /// Steps frames until the predicate holds, noting every new play of the roll player.
     bool stepNoting(MapBaseWnd* map, const std::function<bool()>& done, std::vector<Played>& plays, int frames = 3000)
     {
-        AnimationPlayer* last = nullptr;
+        // Held, so a player made where the last one was is not taken for it.
+        engine::RefPtr<AnimationPlayer> last;
         std::string lastName;
         for (int frame = 0; frame < frames; ++frame) {
             AnimationPlayer* player = map->getRollingPlayer();
-            if (player && (player != last || player->getPlayAnimeName() != lastName)) {
+            if (player && (player != last.get() || player->getPlayAnimeName() != lastName)) {
                 last = player;
                 lastName = player->getPlayAnimeName();
                 const ss::InstanceParam& range = player->getInstanceParam();

@@ -386,11 +386,12 @@ TEST_F(MainWndTest, ThePuzzleSceneTurnsEachCloseCodeIntoItsNextScene)
         SCOPED_TRACE(c.close);
         start(10, 30);
         ASSERT_TRUE(ready());
-        BaseScene* puzzle = BaseScene::getRunningBaseScene();
+        // Held, so the next scene cannot be made at its address and pass for it.
+        const engine::RefPtr<BaseScene> puzzle(BaseScene::getRunningBaseScene());
         wnd->close(static_cast<EResultCode>(c.close));
         ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
             BaseScene* now = BaseScene::getRunningBaseScene();
-            return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+            return now != nullptr && now != puzzle.get() && std::string(now->getSceneName()) != "ClearTextureCacheScene";
         }));
         EXPECT_EQ(sceneName(), c.scene);
         EXPECT_EQ(BaseScene::getRunningBaseScene()->getCreateCode(), c.createCode);
@@ -714,7 +715,8 @@ TEST_F(MainWndTest, RestartOpensTheRetryDialogWhosePlayReportsTheAbandonedPlayAn
 {
     start(10, 30);
     ASSERT_TRUE(ready());
-    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    // Held, so the next scene cannot be made at its address and pass for it.
+    const engine::RefPtr<BaseScene> puzzle(BaseScene::getRunningBaseScene());
     tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
     auto* pause = waitFor<PauseDialog>("the pause menu");
     ASSERT_NE(pause, nullptr);
@@ -745,7 +747,7 @@ TEST_F(MainWndTest, RestartOpensTheRetryDialogWhosePlayReportsTheAbandonedPlayAn
     EXPECT_LT(order(RESULT_PATH), order(PLAY_PATH));
     ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
         BaseScene* now = BaseScene::getRunningBaseScene();
-        return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+        return now != nullptr && now != puzzle.get() && std::string(now->getSceneName()) != "ClearTextureCacheScene";
     }));
     EXPECT_EQ(sceneName(), "MainScene") << "a new play of the stage";
     EXPECT_EQ(server.requestCount(RESULT_PATH), 1u) << "the window sends no result of its own";
@@ -807,7 +809,8 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
     ASSERT_EQ(gm->getMyPlayerData()->getProgressStageId(), play()->getLastStageId());
     gm->getPomuInfo()->setOtomoPomuMissionEndDate(4102444800000);
     ASSERT_TRUE(ready());
-    BaseScene* puzzle = BaseScene::getRunningBaseScene();
+    // Held, so the next scene cannot be made at its address and pass for it.
+    const engine::RefPtr<BaseScene> puzzle(BaseScene::getRunningBaseScene());
     tapButton(wnd->getPuzzlePlayer(), "button_puzzle_stop_button_p_1");
     auto* pause = waitFor<PauseDialog>("the pause menu");
     ASSERT_NE(pause, nullptr);
@@ -828,7 +831,7 @@ TEST_F(MainWndTest, WithACompanionMissionAtStakeRestartRemindsFirstThenStartsAne
     EXPECT_EQ(wnd->getResultCode(), static_cast<EResultCode>(108));
     ASSERT_TRUE(pomutest::GameServerTest::stepUntil([puzzle] {
         BaseScene* now = BaseScene::getRunningBaseScene();
-        return now != nullptr && now != puzzle && std::string(now->getSceneName()) != "ClearTextureCacheScene";
+        return now != nullptr && now != puzzle.get() && std::string(now->getSceneName()) != "ClearTextureCacheScene";
     }));
     EXPECT_EQ(sceneName(), "MainScene");
     EXPECT_EQ(server.requestCount(RESULT_PATH), 1u) << "only the retry dialog's report of the abandoned play";
