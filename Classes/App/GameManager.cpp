@@ -492,11 +492,10 @@ void GameManager::wipePlayer()
 
 bool GameManager::finishPlayerWipe()
 {
-    if (!writableFileExists(PLAYER_WIPE_FILE)) {
-        // The mark's write stopped before its rename: no wipe had begun, and the player stands whole.
-        removeFileIfPresent(LocalFile::tempPath(PLAYER_WIPE_FILE));
+    // The mark is written only once the server has deleted the account: a write of it that a kill cut short
+    // before its rename (its temporary file alone) marks the wipe as well as the mark itself.
+    if (!writableFileExists(PLAYER_WIPE_FILE) && !writableFileExists(LocalFile::tempPath(PLAYER_WIPE_FILE)))
         return false;
-    }
     // The kill may have come before the deletion signed out of the provider.
     PlayerData provider;
     provider.logoutAllConnect();

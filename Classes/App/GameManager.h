@@ -301,8 +301,8 @@ class GameManager
     /// configuration, the request number mark, a pending store purchase.
     static void wipePlayer();
     /// Start-up, before the key, the settings or the resources are read: completes a wipe that a kill cut
-    /// short, a provider sign-in with it. True when a wipe was marked. Without a mark, a temporary file of a
-    /// mark whose write was cut short is removed and nothing else is.
+    /// short, a provider sign-in with it. True when a wipe was marked: by the mark, or by the temporary file
+    /// of a mark whose write was cut short (the account is gone on the server either way).
     static bool finishPlayerWipe();
 
     /// The local list of downloaded resource archives (scrambled JSON in the resource directory), sorted as

@@ -142,15 +142,20 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     EXPECT_EQ(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
     EXPECT_EQ(GameManager::loadUserKey(), "key-2");
 
-    // A mark whose write was cut before its rename began no wipe: its temporary file goes, the player stays.
-    steps.clear();
-    std::ofstream(dir.file("playerWipe.tmp")) << '\x01';
-    std::ofstream(dir.file(ShareImage::PROFILE_CARD_FILE)) << "picture";
-    ASSERT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_EQ(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
-    EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
-    EXPECT_EQ(GameManager::loadUserKey(), "key-2");
-    EXPECT_TRUE(std::filesystem::exists(dir.file(ShareImage::PROFILE_CARD_FILE)));
+    // A mark whose write was cut before its rename (empty or whole) was begun after the account had gone on
+    // the server: the wipe is finished as for the mark, and its temporary file goes with it.
+    for (const char* bytes : {"", "\x01"}) {
+        steps.clear();
+        GameManager::saveUserKey("key-3");
+        std::ofstream(dir.file("playerWipe.tmp")) << bytes;
+        std::ofstream(dir.file(ShareImage::PROFILE_CARD_FILE)) << "picture";
+        ASSERT_TRUE(app->applicationDidFinishLaunching());
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "PlayerWipe"), steps.end());
+        EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
+        EXPECT_EQ(GameManager::loadUserKey(), "");
+        EXPECT_FALSE(std::filesystem::exists(dir.file(ShareImage::PROFILE_CARD_FILE)));
+        EXPECT_TRUE(std::filesystem::exists(dir.file("config.dat")));
+    }
 }
 
 TEST_F(GameApplicationTest, TheStoredLanguageAndTheSearchPathOrder)
