@@ -67,9 +67,10 @@ void writeMarker(const char* name)
 void removeMarker(const char* name)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = markerPath(name);
-    if (files->isFileExist(path))
-        files->removeFile(path);
+    // A write of the marker that a kill cut short before its rename goes with it.
+    for (const std::string& path : {markerPath(name), LocalFile::tempPath(markerPath(name))})
+        if (files->isFileExist(path))
+            files->removeFile(path);
 }
 
 bool hasMarker(const char* name)

@@ -119,6 +119,7 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     engine::UserDefault::getInstance()->flush();
     for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
         std::ofstream(dir.file(picture)) << "picture";
+    std::ofstream(dir.file("unlinking.tmp")) << '\x01'; // an unlink marker's write cut short
     storeConfigOfVersion("6.33.0");
     GameManager::beginPlayerWipe();
     engine::UserDefault::destroyInstance(); // the process was killed here
@@ -133,6 +134,7 @@ TEST_F(GameApplicationTest, AWipeAKillCutShortIsFinishedFirstAndTheLaunchIsAFirs
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TutorialSkipAll", false));
     for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
         EXPECT_FALSE(std::filesystem::exists(dir.file(picture))) << picture;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("unlinking.tmp")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("config.dat")));
 
     // Finished, the wipe is not run again.
