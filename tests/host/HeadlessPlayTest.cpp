@@ -120,7 +120,7 @@ TEST(HeadlessPlayTest, WithSkillsTheChargedCompanionsTakeTurnsSoEveryFamilyOfThe
 {
     // The sample's companions: 1 gathers (111), 3 changes the most common kind (201), 4 deletes at random (451).
     const std::map<int, int> family = {{1, 111}, {3, 201}, {4, 451}};
-    PlayOptions o = sample(104, 2);
+    PlayOptions o = sample(103, 3);
     o.skills = true;
     const PlayResult r = pomuhost::playStage(o, nullptr);
     ASSERT_TRUE(r.finished) << r.error;
@@ -155,7 +155,7 @@ TEST(HeadlessPlayTest, ACompanionAfterAnEmptySlotPlaysNoPartAsInThePuzzle)
         master.replace(open, close - open + 1, ids);
         std::filesystem::create_directories(dir.file("play"));
         std::ofstream(dir.file("play/master.json")) << master;
-        PlayOptions o = sample(104, 2);
+        PlayOptions o = sample(103, 1);
         o.resources = dir.path();
         o.skills = true;
         return o;
@@ -181,8 +181,15 @@ TEST(HeadlessPlayTest, ACompanionAfterAnEmptySlotPlaysNoPartAsInThePuzzle)
     EXPECT_GE(fired, 1u);
 }
 
-TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
+TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlayAndTheCompanionsScoreAsOwnedCharacters)
 {
+    // The sample's companions score their level score (above an unowned piece's), so a play with them
+    // outscores the same seed's play without, and the boss falls to them as well.
+    constexpr int BOSS_STAGE = 104;
+    constexpr int CLEARED = 110; // the end code of a won boss stage
+    std::map<int, long> withSkills;
+    std::map<int, long> without;
+    int bossWins = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed)
         for (int stage : {101, 102, 103, 104, 105}) {
             SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
@@ -192,7 +199,20 @@ TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
             ASSERT_TRUE(r.finished) << r.error;
             EXPECT_TRUE(r.endCode >= 110 && r.endCode <= 113) << r.endCode;
             EXPECT_EQ(r.movesLeavingCompletions, 0);
+            withSkills[stage] += r.score;
+            if (stage == BOSS_STAGE && r.endCode == CLEARED)
+                ++bossWins;
+            const PlayResult plain = pomuhost::playStage(sample(stage, seed), nullptr);
+            ASSERT_TRUE(plain.finished) << plain.error;
+            without[stage] += plain.score;
         }
+    for (const auto& [stage, score] : withSkills) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage != BOSS_STAGE) {
+            EXPECT_GT(score, without[stage]);
+        }
+    }
+    EXPECT_GE(bossWins, 1) << "the boss stage is won with the companions";
 }
 
 TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)
