@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -235,6 +236,60 @@ TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)
     EXPECT_FALSE(broken.finished);
     EXPECT_NE(broken.error.find("not a valid JSON document"), std::string::npos) << broken.error;
     EXPECT_EQ(pomuhost::runPlayCommand({"--resources", dir.path()}, POMU_RESOURCES_DIR), 1);
+}
+
+/// Runs the play command, its standard output and error caught.
+struct CommandRun
+{
+    int code;
+    std::string out;
+    std::string err;
+};
+CommandRun runCommand(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    std::streambuf* const savedOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const savedErr = std::cerr.rdbuf(err.rdbuf());
+    const int code = pomuhost::runPlayCommand(args, POMU_RESOURCES_DIR);
+    std::cout.rdbuf(savedOut);
+    std::cerr.rdbuf(savedErr);
+    return {code, out.str(), err.str()};
+}
+
+TEST(HeadlessPlayTest, ANumberOutOfRangeIsRefusedLikeAWordThatIsNotANumber)
+{
+    struct Case
+    {
+        const char* option;
+        const char* value;
+    };
+    const Case refused[] = {
+        {"--seed", "seven"},      {"--seed", "7x"},          {"--seed", ""},
+        {"--seed", "4294967296"}, {"--seed", "4294967297"},  {"--seed", "-1"},
+        {"--seed", "99999999999999999999999"},               {"--stage", "one"},
+        {"--stage", "2147483648"}, {"--stage", "-2147483649"}, {"--stage", "18446744073709551617"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const CommandRun run = runCommand({c.option, c.value});
+        EXPECT_EQ(run.code, 2);
+        const std::string wants = std::string(c.option) == "--seed" ? "a number" : "a stage id";
+        EXPECT_EQ(run.err, "pomu_host play: " + std::string(c.option) + " takes " + wants + ", not \"" + c.value +
+                               "\"\n");
+        EXPECT_EQ(run.out, "") << "nothing is played";
+    }
+
+    // The ends of the ranges are taken as they stand.
+    const CommandRun highestSeed = runCommand({"--seed", "4294967295"});
+    EXPECT_EQ(highestSeed.code, 0) << highestSeed.err;
+    EXPECT_NE(highestSeed.out.find("stage 101 (pieces), seed 4294967295"), std::string::npos) << highestSeed.out;
+    for (const char* stage : {"2147483647", "-2147483648"}) {
+        SCOPED_TRACE(stage);
+        const CommandRun run = runCommand({"--stage", stage});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(std::string("no sample stage ") + stage + " "), std::string::npos) << run.err;
+    }
 }
 
 } // namespace
