@@ -40,10 +40,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -682,7 +682,8 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
         long long number = 0;
         if (arg == "--stage" && hasValue) {
             const std::string& v = args[++i];
-            if (!readWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number)) {
+            if (!readWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                 number)) {
                 std::cerr << "pomu_host play: --stage takes a stage id, not \"" << v << "\"\n";
                 return 2;
             }

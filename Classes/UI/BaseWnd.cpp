@@ -551,10 +551,12 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
         return;
     // A suspended shop sold nothing: the window closes with a code no opener takes for a purchase.
     case 10027:
-        GachaSaleEventChecker::showSuspendRubyMessageDialog([self] { self->close(self->getSuspendedResultCode()); });
+        GachaSaleEventChecker::showSuspendRubyMessageDialog(
+            [self] { self->close(self->getSuspendedResultCode()); });
         return;
     case 10030:
-        GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(self->getSuspendedResultCode()); });
+        GachaSaleEventChecker::showSuspendPackMessageDialog(
+            [self] { self->close(self->getSuspendedResultCode()); });
         return;
     default:
         if (onSuccess)

@@ -265,25 +265,33 @@ TEST(HeadlessPlayTest, ANumberOutOfRangeIsRefusedLikeAWordThatIsNotANumber)
         const char* value;
     };
     const Case refused[] = {
-        {"--seed", "seven"},      {"--seed", "7x"},          {"--seed", ""},
-        {"--seed", "4294967296"}, {"--seed", "4294967297"},  {"--seed", "-1"},
-        {"--seed", "99999999999999999999999"},               {"--stage", "one"},
-        {"--stage", "2147483648"}, {"--stage", "-2147483649"}, {"--stage", "18446744073709551617"},
+        {"--seed", "seven"},
+        {"--seed", "7x"},
+        {"--seed", ""},
+        {"--seed", "4294967296"},
+        {"--seed", "4294967297"},
+        {"--seed", "-1"},
+        {"--seed", "99999999999999999999999"},
+        {"--stage", "one"},
+        {"--stage", "2147483648"},
+        {"--stage", "-2147483649"},
+        {"--stage", "18446744073709551617"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.option) + " " + c.value);
         const CommandRun run = runCommand({c.option, c.value});
         EXPECT_EQ(run.code, 2);
         const std::string wants = std::string(c.option) == "--seed" ? "a number" : "a stage id";
-        EXPECT_EQ(run.err, "pomu_host play: " + std::string(c.option) + " takes " + wants + ", not \"" + c.value +
-                               "\"\n");
+        EXPECT_EQ(run.err, "pomu_host play: " + std::string(c.option) + " takes " + wants + ", not \"" +
+                               c.value + "\"\n");
         EXPECT_EQ(run.out, "") << "nothing is played";
     }
 
     // The ends of the ranges are taken as they stand.
     const CommandRun highestSeed = runCommand({"--seed", "4294967295"});
     EXPECT_EQ(highestSeed.code, 0) << highestSeed.err;
-    EXPECT_NE(highestSeed.out.find("stage 101 (pieces), seed 4294967295"), std::string::npos) << highestSeed.out;
+    EXPECT_NE(highestSeed.out.find("stage 101 (pieces), seed 4294967295"), std::string::npos)
+        << highestSeed.out;
     for (const char* stage : {"2147483647", "-2147483648"}) {
         SCOPED_TRACE(stage);
         const CommandRun run = runCommand({"--stage", stage});

@@ -118,17 +118,20 @@ TEST_F(CloverShopDialogTest, APurchaseEndedWithNothingBoughtClosesTheConfirmatio
     struct Case
     {
         const char* what;
-        const char* button;     // the shop's buy button
-        const char* layout;     // the confirmation's part holding its OK
-        int suspension;         // the server's answer to the purchase; 0: clovers came back before OK
-        const char* notice;     // the text of the suspension's message
+        const char* button; // the shop's buy button
+        const char* layout; // the confirmation's part holding its OK
+        int suspension;     // the server's answer to the purchase; 0: clovers came back before OK
+        const char* notice; // the text of the suspension's message
     };
     const Case cases[] = {
-        {"refill, ruby shop suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10027, "LS_MSG_SHOP_SUSPEND"},
-        {"refill, packs suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10030, "LS_MSG_SHOP_PACK_SUSPEND"},
+        {"refill, ruby shop suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10027,
+         "LS_MSG_SHOP_SUSPEND"},
+        {"refill, packs suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10030,
+         "LS_MSG_SHOP_PACK_SUSPEND"},
         {"endless clover, ruby shop suspended", "button_num_ruby_change_3", "dlg_clover_ask_3", 10027,
          "LS_MSG_SHOP_SUSPEND"},
-        {"refill refused at OK for clovers that came back", "button_num_ruby_change_2", "dlg_clover_ask_2", 0, nullptr},
+        {"refill refused at OK for clovers that came back", "button_num_ruby_change_2", "dlg_clover_ask_2", 0,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -105,7 +105,8 @@ TEST_F(ShopPurchaseTest, ASuspendedShopTellsSoAndClosesTheAskingDialogWithNothin
         EResultCode closedWith;
     };
     const Shop shops[] = {
-        {"dinner tickets", "/dinner/dinnerBuyCommodity", [this] { return buyDinnerTickets(); }, E_RESULT_CANCEL},
+        {"dinner tickets", "/dinner/dinnerBuyCommodity", [this] { return buyDinnerTickets(); },
+         E_RESULT_CANCEL},
         {"clover refill", "/commodity/buyCommodity", [this] { return buyCloverRefill(); },
          CloverBuyConfirmDialog::RESULT_NOT_BOUGHT},
         {"coins", "/commodity/buyCommodity", [this] { return buyCoins(); }, E_RESULT_CANCEL}};
