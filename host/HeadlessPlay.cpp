@@ -36,12 +36,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -651,6 +653,23 @@ QuietEngineLog::~QuietEngineLog()
     }
 }
 
+namespace {
+
+/// The word as a decimal whole number from low to high; false for anything else (a word that is not a
+/// number, a number out of the range, one too long for any integer).
+bool readWholeNumber(const std::string& word, long long low, long long high, long long& out)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end != '\0' || errno == ERANGE || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
 int runPlayCommand(const std::vector<std::string>& args, const std::string& resources)
 {
     PlayOptions options;
@@ -660,23 +679,22 @@ int runPlayCommand(const std::vector<std::string>& args, const std::string& reso
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        char* end = nullptr;
+        long long number = 0;
         if (arg == "--stage" && hasValue) {
             const std::string& v = args[++i];
-            const long id = std::strtol(v.c_str(), &end, 10);
-            if (end == v.c_str() || *end != '\0') {
+            if (!readWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                 number)) {
                 std::cerr << "pomu_host play: --stage takes a stage id, not \"" << v << "\"\n";
                 return 2;
             }
-            options.stageId = static_cast<int>(id);
+            options.stageId = static_cast<int>(number);
         } else if (arg == "--seed" && hasValue) {
             const std::string& v = args[++i];
-            const unsigned long seed = std::strtoul(v.c_str(), &end, 10);
-            if (end == v.c_str() || *end != '\0') {
+            if (!readWholeNumber(v, 0, std::numeric_limits<uint32_t>::max(), number)) {
                 std::cerr << "pomu_host play: --seed takes a number, not \"" << v << "\"\n";
                 return 2;
             }
-            options.seed = static_cast<uint32_t>(seed);
+            options.seed = static_cast<uint32_t>(number);
         } else if (arg == "--board") {
             options.board = true;
         } else if (arg == "--skills") {

@@ -549,12 +549,14 @@ void BaseWnd::receiveBuyAnyHandler(HttpData* reply, const std::function<void(Htt
                 onCancel();
         });
         return;
-    // A suspended shop sold nothing: the window closes as if left, so no opener takes it for a purchase.
+    // A suspended shop sold nothing: the window closes with a code no opener takes for a purchase.
     case 10027:
-        GachaSaleEventChecker::showSuspendRubyMessageDialog([self] { self->close(E_RESULT_CANCEL); });
+        GachaSaleEventChecker::showSuspendRubyMessageDialog(
+            [self] { self->close(self->getSuspendedResultCode()); });
         return;
     case 10030:
-        GachaSaleEventChecker::showSuspendPackMessageDialog([self] { self->close(E_RESULT_CANCEL); });
+        GachaSaleEventChecker::showSuspendPackMessageDialog(
+            [self] { self->close(self->getSuspendedResultCode()); });
         return;
     default:
         if (onSuccess)

@@ -169,12 +169,15 @@ class BaseWnd : public UIBaseLayer
     /// Opens a shop from the factory unless the stack refuses it; a close with 10 opens a fresh one.
     void openShopDialog(const DialogFactory& factory, const ResultCallback& callback, bool stackingAllowed);
     /// Routes a purchase reply by its result code: shop changes show their message and then the cancel
-    /// callback; suspensions show theirs and close this window with 1; anything else goes to onSuccess, which
-    /// asks isPurchased before it counts anything bought.
+    /// callback; suspensions show theirs and close this window with getSuspendedResultCode; anything else
+    /// goes to onSuccess, which asks isPurchased before it counts anything bought.
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess,
                               const std::function<void()>& onCancel);
     /// The same; on a shop change the overlay closes and this window closes with 10 (it reopens fresh).
     void receiveBuyAnyHandler(HttpData* reply, const std::function<void(HttpData*)>& onSuccess);
+    /// The code a suspended shop closes this window with: 1, as if left, so no opener takes it for a
+    /// purchase.
+    [[nodiscard]] virtual EResultCode getSuspendedResultCode() const { return E_RESULT_CANCEL; }
     /// Only an accepted reply is a purchase: a refusal its operation lets through (an event or festival over,
     /// a player barred) bought nothing.
     [[nodiscard]] static bool isPurchased(const HttpData* reply);

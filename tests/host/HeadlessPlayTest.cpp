@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -120,7 +121,7 @@ TEST(HeadlessPlayTest, WithSkillsTheChargedCompanionsTakeTurnsSoEveryFamilyOfThe
 {
     // The sample's companions: 1 gathers (111), 3 changes the most common kind (201), 4 deletes at random (451).
     const std::map<int, int> family = {{1, 111}, {3, 201}, {4, 451}};
-    PlayOptions o = sample(104, 2);
+    PlayOptions o = sample(103, 3);
     o.skills = true;
     const PlayResult r = pomuhost::playStage(o, nullptr);
     ASSERT_TRUE(r.finished) << r.error;
@@ -155,7 +156,7 @@ TEST(HeadlessPlayTest, ACompanionAfterAnEmptySlotPlaysNoPartAsInThePuzzle)
         master.replace(open, close - open + 1, ids);
         std::filesystem::create_directories(dir.file("play"));
         std::ofstream(dir.file("play/master.json")) << master;
-        PlayOptions o = sample(104, 2);
+        PlayOptions o = sample(103, 1);
         o.resources = dir.path();
         o.skills = true;
         return o;
@@ -181,8 +182,15 @@ TEST(HeadlessPlayTest, ACompanionAfterAnEmptySlotPlaysNoPartAsInThePuzzle)
     EXPECT_GE(fired, 1u);
 }
 
-TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
+TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlayAndTheCompanionsScoreAsOwnedCharacters)
 {
+    // The sample's companions score their level score (above an unowned piece's), so a play with them
+    // outscores the same seed's play without, and the boss falls to them as well.
+    constexpr int BOSS_STAGE = 104;
+    constexpr int CLEARED = 110; // the end code of a won boss stage
+    std::map<int, long> withSkills;
+    std::map<int, long> without;
+    int bossWins = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed)
         for (int stage : {101, 102, 103, 104, 105}) {
             SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
@@ -192,7 +200,20 @@ TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlay)
             ASSERT_TRUE(r.finished) << r.error;
             EXPECT_TRUE(r.endCode >= 110 && r.endCode <= 113) << r.endCode;
             EXPECT_EQ(r.movesLeavingCompletions, 0);
+            withSkills[stage] += r.score;
+            if (stage == BOSS_STAGE && r.endCode == CLEARED)
+                ++bossWins;
+            const PlayResult plain = pomuhost::playStage(sample(stage, seed), nullptr);
+            ASSERT_TRUE(plain.finished) << plain.error;
+            without[stage] += plain.score;
         }
+    for (const auto& [stage, score] : withSkills) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage != BOSS_STAGE) {
+            EXPECT_GT(score, without[stage]);
+        }
+    }
+    EXPECT_GE(bossWins, 1) << "the boss stage is won with the companions";
 }
 
 TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)
@@ -215,6 +236,68 @@ TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)
     EXPECT_FALSE(broken.finished);
     EXPECT_NE(broken.error.find("not a valid JSON document"), std::string::npos) << broken.error;
     EXPECT_EQ(pomuhost::runPlayCommand({"--resources", dir.path()}, POMU_RESOURCES_DIR), 1);
+}
+
+/// Runs the play command, its standard output and error caught.
+struct CommandRun
+{
+    int code;
+    std::string out;
+    std::string err;
+};
+CommandRun runCommand(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    std::streambuf* const savedOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const savedErr = std::cerr.rdbuf(err.rdbuf());
+    const int code = pomuhost::runPlayCommand(args, POMU_RESOURCES_DIR);
+    std::cout.rdbuf(savedOut);
+    std::cerr.rdbuf(savedErr);
+    return {code, out.str(), err.str()};
+}
+
+TEST(HeadlessPlayTest, ANumberOutOfRangeIsRefusedLikeAWordThatIsNotANumber)
+{
+    struct Case
+    {
+        const char* option;
+        const char* value;
+    };
+    const Case refused[] = {
+        {"--seed", "seven"},
+        {"--seed", "7x"},
+        {"--seed", ""},
+        {"--seed", "4294967296"},
+        {"--seed", "4294967297"},
+        {"--seed", "-1"},
+        {"--seed", "99999999999999999999999"},
+        {"--stage", "one"},
+        {"--stage", "2147483648"},
+        {"--stage", "-2147483649"},
+        {"--stage", "18446744073709551617"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const CommandRun run = runCommand({c.option, c.value});
+        EXPECT_EQ(run.code, 2);
+        const std::string wants = std::string(c.option) == "--seed" ? "a number" : "a stage id";
+        EXPECT_EQ(run.err, "pomu_host play: " + std::string(c.option) + " takes " + wants + ", not \"" +
+                               c.value + "\"\n");
+        EXPECT_EQ(run.out, "") << "nothing is played";
+    }
+
+    // The ends of the ranges are taken as they stand.
+    const CommandRun highestSeed = runCommand({"--seed", "4294967295"});
+    EXPECT_EQ(highestSeed.code, 0) << highestSeed.err;
+    EXPECT_NE(highestSeed.out.find("stage 101 (pieces), seed 4294967295"), std::string::npos)
+        << highestSeed.out;
+    for (const char* stage : {"2147483647", "-2147483648"}) {
+        SCOPED_TRACE(stage);
+        const CommandRun run = runCommand({"--stage", stage});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(std::string("no sample stage ") + stage + " "), std::string::npos) << run.err;
+    }
 }
 
 } // namespace

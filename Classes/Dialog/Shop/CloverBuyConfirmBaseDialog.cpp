@@ -55,7 +55,7 @@ void CloverBuyConfirmBaseDialog::onClickOK()
         getCmdId(), [this] { buy(); },
         [this, alive] {
             if (!alive.expired())
-                close(E_RESULT_CANCEL);
+                close(RESULT_NOT_BOUGHT);
         });
 }
 

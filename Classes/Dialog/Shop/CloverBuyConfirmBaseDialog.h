@@ -2,9 +2,10 @@
 // Confirms buying one clover commodity for rubies, at the normal or the sale
 // price fixed when it was made. OK buys it (rubies short: the ruby shop first);
 // only the purchase, once its bought notice is read, closes it with 0. A sale
-// change the server reports closes it with 10; cancel, the back key, a refill
-// refused for clovers left (after the clover error notice) and a suspension
-// notice close it with 1.
+// change the server reports closes it with 10; cancel and the back key close
+// it with 1; a refill refused for clovers left (after the clover error notice)
+// and a suspension notice close it with RESULT_NOT_BOUGHT, the purchase over
+// with nothing bought.
 
 #include "Dialog/Shop/CloverBaseDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"
@@ -14,6 +15,9 @@
 class CloverBuyConfirmBaseDialog : public CloverBaseDialog, public EventNewlyInitiatedChecker
 {
   public:
+    /// The purchase is over and bought nothing: the shop closes after it.
+    static constexpr EResultCode RESULT_NOT_BOUGHT = static_cast<EResultCode>(2);
+
     /// Builds the confirmation at the sale price when the flag is set.
     virtual bool initWithDiscountFlg(bool discount);
     /// The confirmation's own part of the motion.
@@ -27,6 +31,7 @@ class CloverBuyConfirmBaseDialog : public CloverBaseDialog, public EventNewlyIni
     /// The OK button: the purchase, only while tappable.
     void onClickOK();
     [[nodiscard]] bool isDiscount() const { return _discount; }
+    [[nodiscard]] EResultCode getSuspendedResultCode() const override { return RESULT_NOT_BOUGHT; }
 
   protected:
     CloverBuyConfirmBaseDialog() = default;

@@ -199,6 +199,9 @@ void CloverShopDialog::openConfirmDialog(int commodityId, bool discount)
             return;
         if (code == E_RESULT_REOPEN || code == E_RESULT_OK)
             close(code);
+        // A purchase over with nothing bought ends the visit as if the shop were left.
+        else if (code == CloverBuyConfirmBaseDialog::RESULT_NOT_BOUGHT)
+            close(E_RESULT_CANCEL);
     };
     const auto openConfirm = [this, alive, commodityId, discount, watch] {
         if (alive.expired())

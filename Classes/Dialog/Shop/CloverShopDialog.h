@@ -2,9 +2,10 @@
 // The clover shop: a clover refill and the endless clover for rubies (at the
 // sale price in the look of the running clover sale), one free clover for a
 // rewarded video, asking friends for clovers, and the offerwall. Closes with 0
-// (close button, or after a purchase went through), 1 (back key), 10 (a sale
-// began or the server reported a sale change: the opener reopens it with fresh
-// prices) or 201 (go to the friend list).
+// (close button, or after a purchase went through), 1 (back key, or after a
+// purchase ended with nothing bought: a suspended shop, a refill refused for
+// clovers left), 10 (a sale began or the server reported a sale change: the
+// opener reopens it with fresh prices) or 201 (go to the friend list).
 
 #include "Dialog/Shop/CloverBaseDialog.h"
 #include "UI/EventNewlyInitiatedChecker.h"

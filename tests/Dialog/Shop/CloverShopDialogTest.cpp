@@ -113,27 +113,69 @@ TEST_F(CloverShopDialogTest, WithACloverLeftTheRefillShowsTheErrorAndTheEndlessC
     EXPECT_EQ(sent(BUY), 0u);
 }
 
-TEST_F(CloverShopDialogTest, ARefillRefusedAtOkForCloversThatCameBackBuysNothingAndTheShopStays)
+TEST_F(CloverShopDialogTest, APurchaseEndedWithNothingBoughtClosesTheConfirmationAndThenTheShop)
 {
-    setPlayer(R"("ruby": 100, "clover": 0)");
-    CloverShopDialog* shop = openCloverShop();
-    ASSERT_NE(shop, nullptr);
-    CloverBuyConfirmDialog* ask = openRefillConfirmation(shop);
-    ASSERT_NE(ask, nullptr);
-    engine::RefPtr<CloverBuyConfirmDialog> held(ask);
-    me->setClover(1); // refilled while the confirmation was open
-    confirm(ask);
-    CloverBuyErrorDialog* error = front<CloverBuyErrorDialog>(ask);
-    ASSERT_NE(error, nullptr);
-    answer(error, E_RESULT_OK);
-    ASSERT_TRUE(waitClosed(ask));
-    EXPECT_EQ(ask->getResultCode(), E_RESULT_CANCEL) << "nothing was bought";
-    et::stepFrames(10);
-    EXPECT_TRUE(codes.empty()) << "the shop stays";
-    EXPECT_TRUE(shop->isTapable());
-    EXPECT_EQ(sent(BUY), 0u);
-    EXPECT_EQ(me->getClover(), 1);
-    EXPECT_EQ(me->getRuby(), 100);
+    struct Case
+    {
+        const char* what;
+        const char* button; // the shop's buy button
+        const char* layout; // the confirmation's part holding its OK
+        int suspension;     // the server's answer to the purchase; 0: clovers came back before OK
+        const char* notice; // the text of the suspension's message
+    };
+    const Case cases[] = {
+        {"refill, ruby shop suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10027,
+         "LS_MSG_SHOP_SUSPEND"},
+        {"refill, packs suspended", "button_num_ruby_change_2", "dlg_clover_ask_2", 10030,
+         "LS_MSG_SHOP_PACK_SUSPEND"},
+        {"endless clover, ruby shop suspended", "button_num_ruby_change_3", "dlg_clover_ask_3", 10027,
+         "LS_MSG_SHOP_SUSPEND"},
+        {"refill refused at OK for clovers that came back", "button_num_ruby_change_2", "dlg_clover_ask_2", 0,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        codes.clear();
+        server.clearRecords();
+        // What the purchase would have brought, had the server sold it.
+        server.on(BUY, pomuserver::Reply(R"({"clover": 5, "ruby": 0, "freeRuby": 70})", c.suspension));
+        setPlayer(R"("ruby": 100, "paidRuby": 0, "freeRuby": 100, "clover": 0)");
+        const int clovers = c.suspension != 0 ? 0 : 1;
+        int gains = 0;
+        EventManager events;
+        events.addListener(EventName::EVENT_PLAY_GET_CLOVER, [&gains](engine::EventCustom*) { ++gains; });
+        CloverShopDialog* shop = openCloverShop();
+        ASSERT_NE(shop, nullptr);
+        engine::RefPtr<CloverShopDialog> keepShop(shop);
+        tap(panel(shop), c.button);
+        auto* ask = front<CloverBuyConfirmBaseDialog>(shop);
+        ASSERT_NE(ask, nullptr);
+        engine::RefPtr<CloverBuyConfirmBaseDialog> keepAsk(ask);
+        ASSERT_TRUE(stepUntil([ask] { return ask->isTapable(); }));
+        me->setClover(clovers);
+        tap(ask->getMainPlayer()->playerOfPart(c.layout), "button_common_ok_1");
+
+        if (c.suspension != 0) {
+            ASSERT_TRUE(stepUntil([this] { return message() != nullptr; }));
+            EXPECT_EQ(message()->getMessage(), getLocalizedString(c.notice));
+            answer(message(), E_RESULT_OK);
+        } else {
+            CloverBuyErrorDialog* error = front<CloverBuyErrorDialog>(ask);
+            ASSERT_NE(error, nullptr);
+            answer(error, E_RESULT_OK);
+        }
+        ASSERT_TRUE(waitClosed(ask));
+        EXPECT_EQ(ask->getResultCode(), CloverBuyConfirmBaseDialog::RESULT_NOT_BOUGHT);
+        ASSERT_TRUE(waitClosed(shop)) << "the shop closes after its confirmation";
+        EXPECT_EQ(codes, std::vector<EResultCode>{E_RESULT_CANCEL}) << "left, not bought";
+        EXPECT_EQ(opener->getShopDialog(), nullptr);
+        EXPECT_EQ(sent(BUY), c.suspension != 0 ? 1u : 0u);
+        EXPECT_EQ(gains, 0) << "no bought notice, no header playing a gain";
+        EXPECT_EQ(me->getClover(), clovers);
+        EXPECT_EQ(me->getRuby(), 100);
+        EXPECT_FALSE(me->isCloverUnlimited());
+        EXPECT_FALSE(LoadModalWnd::isOpen());
+    }
 }
 
 TEST_F(CloverShopDialogTest, ARefillIsBoughtWithTheLooksDiscountAndTheShopClosesWithZero)

@@ -1,6 +1,7 @@
 // A purchase that the server answers with a suspended shop, in each shop that buys for rubies: the
-// suspension's message, then the dialog that sent the request closes as left, the opener hears no purchase
-// and no count moves, although the reply carries new counts.
+// suspension's message, then the dialog that sent the request closes with nothing bought (the clover shop
+// after its confirmation), the opener hears no purchase and no count moves, although the reply carries new
+// counts.
 
 #include "ShopDialogFixture.h"
 
@@ -100,12 +101,15 @@ TEST_F(ShopPurchaseTest, ASuspendedShopTellsSoAndClosesTheAskingDialogWithNothin
         const char* name;
         const char* path;
         std::function<BaseWnd*()> buy;
-        // The opener's not-bought action runs once, or not yet while the shop it was asked from stays open.
-        int notBought;
+        // The code the dialog that sent the request closes with.
+        EResultCode closedWith;
     };
-    const Shop shops[] = {{"dinner tickets", "/dinner/dinnerBuyCommodity", [this] { return buyDinnerTickets(); }, 1},
-                          {"clover refill", "/commodity/buyCommodity", [this] { return buyCloverRefill(); }, 0},
-                          {"coins", "/commodity/buyCommodity", [this] { return buyCoins(); }, 1}};
+    const Shop shops[] = {
+        {"dinner tickets", "/dinner/dinnerBuyCommodity", [this] { return buyDinnerTickets(); },
+         E_RESULT_CANCEL},
+        {"clover refill", "/commodity/buyCommodity", [this] { return buyCloverRefill(); },
+         CloverBuyConfirmDialog::RESULT_NOT_BOUGHT},
+        {"coins", "/commodity/buyCommodity", [this] { return buyCoins(); }, E_RESULT_CANCEL}};
     const std::pair<int, const char*> suspensions[] = {{10027, "LS_MSG_SHOP_SUSPEND"},
                                                        {10030, "LS_MSG_SHOP_PACK_SUSPEND"}};
     for (const Shop& shop : shops) {
@@ -127,20 +131,14 @@ TEST_F(ShopPurchaseTest, ASuspendedShopTellsSoAndClosesTheAskingDialogWithNothin
             ASSERT_TRUE(waitClosed(asking.get()));
             et::stepFrames(10);
 
-            EXPECT_EQ(asking->getResultCode(), E_RESULT_CANCEL);
+            EXPECT_EQ(asking->getResultCode(), shop.closedWith);
             EXPECT_EQ(bought, 0);
-            EXPECT_EQ(notBought, shop.notBought);
+            EXPECT_EQ(notBought, 1) << "the opener hears the shop left";
             EXPECT_EQ(purse(), before);
             EXPECT_EQ(gains, 0) << "no bought notice, no header playing a gain";
             EXPECT_EQ(sent(shop.path), 1u);
             EXPECT_FALSE(LoadModalWnd::isOpen());
-
-            // The clover shop stays for another try or its own close.
-            if (BaseDialog* left = opener->getShopDialog()) {
-                EXPECT_EQ(shop.notBought, 0);
-                answer(left, E_RESULT_CANCEL);
-            }
-            EXPECT_EQ(opener->getShopDialog(), nullptr);
+            EXPECT_EQ(opener->getShopDialog(), nullptr) << "no shop is left open";
         }
     }
 }
