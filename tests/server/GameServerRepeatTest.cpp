@@ -210,12 +210,11 @@ TEST_F(GameServerRepeatTest, RepeatsWaitingForSlowPurchasesLeaveTheServerFreeFor
     gate.open();
     ASSERT_TRUE(stepUntil([&] {
         for (const auto& [player, repeat] : repeats)
-            if (!repeat->done())
+            if (!repeat->done() || !firsts[player]->done())
                 return false;
         return true;
     }));
     for (const auto& [player, repeat] : repeats) {
-        ASSERT_TRUE(firsts[player]->done());
         EXPECT_EQ(firsts[player]->status(), 200);
         EXPECT_EQ(repeat->status(), 200);
         EXPECT_EQ(repeat->body(), firsts[player]->body());
