@@ -80,6 +80,62 @@ void cutOff(httplib::Response& res, const std::string& body, size_t sendBytes)
                              });
 }
 
+// Serves every connection at once: on an idle worker, or on a new one when every worker is busy. A
+// connection holds its worker while its reply is held or delayed and while a repeat waits for its first
+// send, so a fixed pool (cpp-httplib's is sized by the machine's cores) would leave everyone else
+// unanswered once a few players resend slow requests. Workers stay until the server stops, so the pool
+// grows only to the most connections served at once.
+class GrowingPool : public httplib::TaskQueue
+{
+  public:
+    void enqueue(std::function<void()> job) override
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _jobs.push_back(std::move(job));
+        if (_jobs.size() > _idle)
+            _workers.emplace_back([this] { work(); });
+        else
+            _wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        // Only the listening thread enqueues, and it has stopped: no worker is added meanwhile.
+        for (std::thread& worker : _workers)
+            worker.join();
+    }
+
+  private:
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        for (;;) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            --_idle;
+            if (_jobs.empty())
+                return;
+            std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::thread> _workers;
+    size_t _idle = 0;
+    bool _stopping = false;
+};
+
 std::string writePemFile(const std::string& pem)
 {
     std::string path = (std::filesystem::temp_directory_path() / "pomu-server-XXXXXX").string();
@@ -140,6 +196,10 @@ struct GameServer::Impl {
     std::map<std::tuple<std::string, std::string, int64_t>, Kept> kept;
     // The requests whose script is running now, by the same key, with the body they came with.
     std::map<std::tuple<std::string, std::string, int64_t>, std::string> inProgress;
+    // How long a repeat waits for its running first send.
+    std::chrono::milliseconds repeatWait = DEFAULT_REPEAT_WAIT;
+    // Counts the scripts set for a path, so a send knows whether its script was replaced while it ran.
+    std::map<std::string, uint64_t> scriptGeneration;
     std::vector<ReceivedRequest> received;
     std::map<std::string, size_t> handled;
 
@@ -181,42 +241,55 @@ struct GameServer::Impl {
         return Reply(writeJson(body));
     }
 
+    // What a request to a scripted path is answered: a reply body, or an empty body with the status.
+    struct Answer
+    {
+        int status = 200;
+        std::string body;
+    };
+
     // The reply body for the request: kept from an earlier send of it, or made by its script now. A repeat
     // that comes while an earlier send of it is still being worked on (the client gave up waiting and sent
-    // again) waits for that send's reply and is answered with it: the request is applied once. Null for a
-    // request that reuses a kept or running (token, path, commSeq) with another body: it is no resend, and
-    // answering it with the other's reply would report something done that was never done; null also when
-    // the server stops while the repeat waits.
-    std::optional<std::string> replyBody(const ReceivedRequest& request)
+    // again) waits for that send's reply and is answered with it: the request is applied once. The wait is
+    // bounded, since the client stops listening to this connection soon and a waiting repeat holds a worker:
+    // past the bound (or when the server stops) it is answered 503 without applying anything, and the
+    // client's next resend finds the reply kept. A request that reuses a kept or running (token, path,
+    // commSeq) with another body gets 409: it is no resend, and answering it with the other's reply would
+    // report something done that was never done.
+    Answer replyBody(const ReceivedRequest& request)
     {
         const bool dedup = request.commSeq >= 0 && !request.token.empty();
         const auto key = std::make_tuple(request.token, request.path, request.commSeq);
         Script script;
+        uint64_t generation = 0;
         {
             std::unique_lock<std::mutex> lock(mutex);
             if (dedup) {
+                const auto giveUp = std::chrono::steady_clock::now() + repeatWait;
                 for (;;) {
                     auto it = kept.find(key);
                     if (it != kept.end()) {
                         if (it->second.requestBody != request.body)
-                            return std::nullopt;
-                        return it->second.reply;
+                            return {409, {}};
+                        return {200, it->second.reply};
                     }
                     auto running = inProgress.find(key);
                     if (running == inProgress.end())
                         break;
                     if (running->second != request.body)
-                        return std::nullopt;
-                    wake.wait(lock, [&] { return stopping || inProgress.count(key) == 0; });
-                    if (stopping)
-                        return std::nullopt;
-                    // Kept now, or its script failed and this send applies it instead.
+                        return {409, {}};
+                    if (!wake.wait_until(lock, giveUp,
+                                         [&] { return stopping || inProgress.count(key) == 0; }) ||
+                        stopping)
+                        return {503, {}};
+                    // Kept now, or its script failed (or was replaced) and this send applies it instead.
                 }
                 inProgress[key] = request.body;
             }
             auto it = scripts.find(request.path);
             if (it != scripts.end())
                 script = it->second;
+            generation = scriptGeneration[request.path];
         }
         // Whatever way the script ends, the repeats waiting on this send go on.
         struct Running {
@@ -238,9 +311,10 @@ struct GameServer::Impl {
         std::lock_guard<std::mutex> lock(mutex);
         std::string body = composeReply(reply, request.commSeq, serverTime);
         ++handled[request.path];
-        if (dedup)
+        // A script replaced while it ran leaves nothing for a resend to be answered with.
+        if (dedup && scriptGeneration[request.path] == generation)
             kept[key] = Kept{request.body, body};
-        return body;
+        return {200, body};
     }
 
     // GET and HEAD of a served file; false when the path serves none.
@@ -327,13 +401,13 @@ struct GameServer::Impl {
         }
         std::string reply;
         if (fault != Fault::SERVER_ERROR) {
-            std::optional<std::string> body = replyBody(request);
-            if (!body) {
-                res.status = 409;
+            Answer answer = replyBody(request);
+            if (answer.status != 200) {
+                res.status = answer.status;
                 res.set_content("", "text/plain");
                 return;
             }
-            reply = std::move(*body);
+            reply = std::move(answer.body);
         }
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -392,6 +466,7 @@ GameServer::GameServer() : _impl(std::make_unique<Impl>())
     const auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
     server.Post(".*", handler);
     server.Get(".*", handler);
+    server.new_task_queue = [] { return new GrowingPool; };
     // One request per connection ("Connection: close"): a server that stops never waits out a
     // kept-alive connection, and no reply can race a connection being closed under a reused one.
     server.set_keep_alive_max_count(1);
@@ -435,6 +510,7 @@ void GameServer::on(const std::string& path, Script script)
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     _impl->scripts[path] = std::move(script);
+    ++_impl->scriptGeneration[path];
     // A new script starts afresh: replies kept from the old one no longer answer resends.
     for (auto it = _impl->kept.begin(); it != _impl->kept.end();)
         it = std::get<1>(it->first) == path ? _impl->kept.erase(it) : std::next(it);
@@ -485,6 +561,12 @@ void GameServer::setDelay(std::chrono::milliseconds delay)
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     _impl->delay = delay;
+}
+
+void GameServer::setRepeatWait(std::chrono::milliseconds wait)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    _impl->repeatWait = std::max(wait, std::chrono::milliseconds(0));
 }
 
 void GameServer::holdReplies()

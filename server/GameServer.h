@@ -6,7 +6,9 @@
 // of the same token and path with the reply it gave the first time, without
 // running the script again, as the real server must, but only when the body
 // is the first send's byte for byte: a reused "commSeq" with another body is
-// refused with HTTP 409 and not applied.
+// refused with HTTP 409 and not applied. A repeat that comes while its first
+// send is still running waits for that send's reply, at most the repeat wait,
+// then is answered HTTP 503 with nothing applied.
 //
 // Scripts run on the server's threads; everything here is safe to call from
 // the test's thread while requests are served.
@@ -76,6 +78,10 @@ class GameServer {
 public:
     using Script = std::function<Reply(const ReceivedRequest&)>;
 
+    /// The client waits no longer than this for a reply to begin; a repeat waiting past it would hold a
+    /// worker for a client that has gone.
+    static constexpr std::chrono::milliseconds DEFAULT_REPEAT_WAIT{30'000};
+
     /// Starts listening on a free port of 127.0.0.1; the bootstrap "/login/getServerUrl" answers with this
     /// server's own address as the API and resource base. Throws std::runtime_error when it cannot.
     GameServer();
@@ -92,7 +98,8 @@ public:
 
     /// Every request to the path gets this reply (result code 0 unless the Reply says otherwise).
     void on(const std::string& path, Reply reply);
-    /// Every request to the path gets what the script returns for it.
+    /// Every request to the path gets what the script returns for it. The replies kept for the path go,
+    /// and so does the reply of a send of the old script still running: resends meet the new script.
     void on(const std::string& path, Script script);
     /// Serves these bytes for GET and HEAD of the path, as the resource server serves its archives and
     /// lists (a path of resourceUrl's, e.g. "/resource/pm2/resource/resource.pm2"). Faults queued for the
@@ -109,6 +116,9 @@ public:
     /// Each request meets a fault drawn from `faults` with this probability (0 to 1), but never more than
     /// `maxInARow` times in a row for one "commSeq"; the draw is seeded, so a run can be repeated.
     void setRandomFaults(unsigned seed, double probability, std::vector<Fault> faults, int maxInARow);
+    /// The longest a repeat waits for its first send, still running, before it is answered HTTP 503
+    /// (wall time on the server thread; default DEFAULT_REPEAT_WAIT).
+    void setRepeatWait(std::chrono::milliseconds wait);
     /// Every reply waits this long (wall time on the server thread) before it is sent.
     void setDelay(std::chrono::milliseconds delay);
     /// While held, every reply waits before it is sent; releasing lets them all go.

@@ -75,6 +75,41 @@ struct Completions {
     }
 };
 
+// A purchase script the server is slow to apply: each run waits until released (at the latest as the test
+// ends) and answers the coins held after it.
+class HeldPurchase
+{
+  public:
+    HeldPurchase() = default;
+    HeldPurchase(const HeldPurchase&) = delete;
+    HeldPurchase& operator=(const HeldPurchase&) = delete;
+    ~HeldPurchase() { release(); }
+
+    pomuserver::GameServer::Script script()
+    {
+        return [this](const ReceivedRequest&) {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _released; });
+            return Reply(R"({"coin":)" + std::to_string(100 * ++_applied) + "}");
+        };
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _released = true;
+        }
+        _wake.notify_all();
+    }
+    [[nodiscard]] int applied() const { return _applied.load(); }
+
+  private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _released = false;
+    std::atomic<int> _applied{0};
+};
+
 class HttpInfoTest : public pomutest::GameServerTest {
 protected:
     void SetUp() override
@@ -103,6 +138,21 @@ protected:
         return out;
     }
     void handshake(Completions& done) { http()->reqHandshake(done.callback(), false, true); }
+    // A held purchase that ended as one: applied once, its completion run once after `sends` sends of one
+    // body, the coins changed once.
+    void expectBoughtOnce(const Completions& done, const HeldPurchase& purchase, int sends)
+    {
+        EXPECT_EQ(purchase.applied(), 1) << "the purchase is applied once";
+        EXPECT_EQ(server.handledCount("/commodity/buyCommodity"), 1u);
+        ASSERT_EQ(done.seen.size(), 1u) << "its completion runs once";
+        EXPECT_EQ(done.seen[0].sendCount, sends);
+        EXPECT_EQ(manager()->getMyPlayerData()->getCoin(), 100) << "the coins change once";
+        EXPECT_EQ(errorDialog(), nullptr);
+        const auto sent = apiRequests();
+        ASSERT_EQ(sent.size(), static_cast<size_t>(sends));
+        for (const auto& request : sent)
+            EXPECT_EQ(request.body, sent[0].body);
+    }
 
     int overlaysBefore = 0;
 };
@@ -381,44 +431,45 @@ TEST_F(HttpInfoTest, AResendThatMeetsItsFirstSendStillBeingAnsweredIsAppliedOnce
 {
     manager()->setMyPlayerData(std::make_unique<PlayerData>());
     bootstrap();
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool released = false;
-    std::atomic<int> applied{0};
-    server.on("/commodity/buyCommodity", [&](const ReceivedRequest&) {
-        std::unique_lock<std::mutex> lock(mutex);
-        wake.wait(lock, [&] { return released; });
-        return Reply(R"({"coin":)" + std::to_string(100 * ++applied) + "}");
-    });
-    const auto release = [&] {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            released = true;
-        }
-        wake.notify_all();
-    };
-    struct ReleaseAtEnd {
-        std::function<void()> release;
-        ~ReleaseAtEnd() { release(); }
-    } releaseAtEnd{release};
+    HeldPurchase purchase;
+    server.on("/commodity/buyCommodity", purchase.script());
     Completions done;
     http()->reqBuyCoin(done.callback(), 1);
     // The first run of the purchase outlasts the wait for its reply: the resend arrives while it runs.
     const bool resent = stepUntil([&] { return server.requestCount("/commodity/buyCommodity") == 2; });
-    release();
+    purchase.release();
     ASSERT_TRUE(resent);
     ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
     engine::testing::stepFrames(30);
 
-    EXPECT_EQ(applied.load(), 1) << "the purchase is applied once";
-    EXPECT_EQ(server.handledCount("/commodity/buyCommodity"), 1u);
-    ASSERT_EQ(done.seen.size(), 1u) << "its completion runs once";
-    EXPECT_EQ(done.seen[0].sendCount, 2);
-    EXPECT_EQ(manager()->getMyPlayerData()->getCoin(), 100) << "the coins change once";
-    EXPECT_EQ(errorDialog(), nullptr);
-    const auto sent = apiRequests();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].body, sent[0].body);
+    expectBoughtOnce(done, purchase, 2);
+}
+
+// A purchase whose first run outlasts the server's wait for it: the resend that meets it running is answered
+// 503 with nothing applied, long before the client would give up on it, and the next resend gets the reply
+// the first run left.
+TEST_F(HttpInfoTest, AResendThatOutwaitsItsRunningFirstSendIsAnswered503ThenFromTheKeptReply)
+{
+    manager()->setMyPlayerData(std::make_unique<PlayerData>());
+    bootstrap();
+    server.setRepeatWait(std::chrono::seconds(1));
+    HeldPurchase purchase;
+    server.on("/commodity/buyCommodity", purchase.script());
+    // The first send gives up after a second; the resends would wait far longer than the test does.
+    HttpInfo::setRequestTimeouts(0, 1'000);
+    Completions done;
+    http()->reqBuyCoin(done.callback(), 1);
+    ASSERT_TRUE(stepUntil([&] { return server.requestCount("/commodity/buyCommodity") == 1; }));
+    HttpInfo::setRequestTimeouts(0, 60'000);
+    const bool thirdSend = pomutest::stepUntil(
+        [&] { return server.requestCount("/commodity/buyCommodity") == 3; }, std::chrono::seconds(15));
+    EXPECT_EQ(purchase.applied(), 0);
+    purchase.release();
+    ASSERT_TRUE(thirdSend) << "the second send was answered while the first run went on";
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    engine::testing::stepFrames(30);
+
+    expectBoughtOnce(done, purchase, 3);
 }
 
 // Over a line of 3 KB/s a TLS record of the reply takes seconds to come whole, longer than the stall limit,
