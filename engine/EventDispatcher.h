@@ -70,6 +70,8 @@ private:
     [[nodiscard]] std::vector<EventListener*> orderedListeners(const std::string& id);
     void deliver(EventListener* listener, Event* event);
     void deliverTouch(EventTouch* event);
+    /// Every touch listener forgets its claim on the touch `id`.
+    void dropClaims(int id);
     void unregister(EventListener* listener);
     void unregisterForTarget(Node* node, bool recursive);
     /// Outside any dispatch: drops the entries of removed listeners and lists the queued ones.
