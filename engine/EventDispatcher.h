@@ -7,6 +7,9 @@
 // until the outermost dispatch under way ends, so not even a dispatch nested in
 // a callback reaches them; listeners removed during a dispatch are not called
 // again. A listener removed and added again within one dispatch is listed once.
+// A touch's claim lasts until that touch ends: a claimant that cannot hear the
+// end then (its node off the scene or paused) hears nothing more of it, nor of
+// a later touch with the same id that it did not claim.
 
 #include "engine/Event.h"
 #include "engine/EventListener.h"

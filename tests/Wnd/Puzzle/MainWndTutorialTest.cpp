@@ -28,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::TUTORIAL_LOG_PATH;
@@ -73,26 +76,22 @@ const char* const PRESS_TUTORIAL = R"("MastTutorial": [
   {"tutorialId": 5201, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 1}], )";
 
 // A tap step at the start of stage 1 on the piece at (0, 0), then a step that guides to the piece it took.
-// The tutorial's board holds a pair of character 2 at (0, 0) and (1, 0): the tap deletes both.
-const char* const TAPPED_PIECE_TUTORIAL = R"("MastTutorial": [
+// The tutorial's board holds character 2 (lotted index 1) at (0, 0) and at `others`.
+std::string tappedPieceTutorial(const std::vector<std::pair<int, int>>& others)
+{
+    auto row = [](int x, int y, int group) {
+        return R"({"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": )" + std::to_string(x) +
+               R"(, "rightIndex": )" + std::to_string(y) + R"(, "type": )" + std::to_string(group) + "}";
+    };
+    std::string rows = row(0, 0, 1);
+    for (const auto& [x, y] : others)
+        rows += ", " + row(x, y, 0);
+    return R"("MastTutorial": [
   {"tutorialId": 5301, "type": 1, "trigger": 2, "stage": 1, "nextId": 5302},
   {"tutorialId": 5302, "type": 3, "trigger": 0, "stage": 0, "nextId": 0}],
- "MastTutorialStageSet": [
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 0, "type": 1},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 0}], )";
-// The same steps on seven of character 2 around (0, 0): the tap changes that piece into a special one in its
-// place.
-const char* const TAPPED_SPECIAL_TUTORIAL = R"("MastTutorial": [
-  {"tutorialId": 5301, "type": 1, "trigger": 2, "stage": 1, "nextId": 5302},
-  {"tutorialId": 5302, "type": 3, "trigger": 0, "stage": 0, "nextId": 0}],
- "MastTutorialStageSet": [
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 0, "type": 1},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 0},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 2, "rightIndex": 0, "type": 0},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 3, "rightIndex": 0, "type": 0},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 1, "type": 0},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 1, "type": 0},
-  {"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 2, "rightIndex": 1, "type": 0}], )";
+ "MastTutorialStageSet": [)" +
+           rows + "], ";
+}
 
 constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
 
@@ -224,13 +223,15 @@ TEST_F(MainWndTutorialTest, TheSpotlightCentresOnItsGroupWidensByTheOffsetsAbove
 
 TEST_F(MainWndTutorialTest, AStepOnTheTappedPieceGuidesToThatPieceOnlyWhileItIsOnTheBoard)
 {
-    // The first step's tap changes its piece in place (seven of a kind) or deletes it (a pair), and new
-    // pieces fall into the board. The next step guides to that same piece and takes only its tap; once the
-    // piece is gone it guides to none, whatever new piece was made where it was in memory.
+    // The first step's tap changes its piece in place or deletes it, and new pieces fall into the board. The
+    // next step guides to that same piece and takes only its tap; once the piece is gone it guides to none,
+    // whatever new piece was made where it was in memory.
     for (const bool inPlace : {true, false}) { // deleted last: its tutorial is left waiting
         SCOPED_TRACE(inPlace ? "changed in place" : "deleted");
         Setup setup;
-        setup.extraMaster = inPlace ? TAPPED_SPECIAL_TUTORIAL : TAPPED_PIECE_TUTORIAL;
+        // Seven of a kind make a special piece in place of the tapped one; a pair is deleted.
+        setup.extraMaster = inPlace ? tappedPieceTutorial({{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}})
+                                    : tappedPieceTutorial({{1, 0}});
         start(setup);
         ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
         ASSERT_EQ(currentStep(), 5301);
