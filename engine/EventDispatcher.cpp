@@ -27,10 +27,9 @@ void numberDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, in
         numberDrawOrder(children[i], order, next);
 }
 
-// Whether the node is in the running scene: one of those numberDrawOrder numbers, found up its parents.
-bool inRunningScene(const Node* node)
+// Whether the node is one of those numberDrawOrder numbers of `scene`, found up its parents.
+bool inScene(const Node* node, const Scene* scene)
 {
-    const Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene)
         return false;
     for (const Node* n = node; n; n = n->getParent())
@@ -123,6 +122,8 @@ void EventDispatcher::unregister(EventListener* listener)
     if (!listener->_registered)
         return;
     listener->_registered = false;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
     if (Node* node = listener->_node) {
         auto it = _byNode.find(node);
         if (it != _byNode.end()) {
@@ -277,16 +278,13 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
     auto it = _byId.find(id);
     if (it == _byId.end())
         return result;
+    // A node's listener hears while the node is in the running scene, alone or among many.
+    Scene* scene = Director::getInstance()->getRunningScene();
     for (EventListener* l : it->second)
-        if (hears(l))
+        if (hears(l) && (!l->_node || inScene(l->_node, scene)))
             result.push_back(l);
-    if (result.size() < 2) {
-        // One listener needs no order, only the same test as many: a node's listener hears while the
-        // node is in the running scene, looked up without a map of the whole scene.
-        if (!result.empty() && result.front()->_node && !inRunningScene(result.front()->_node))
-            result.clear();
+    if (result.size() < 2)
         return result;
-    }
 
     bool anySceneGraph = false;
     for (EventListener* l : result)
@@ -305,14 +303,8 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
     }
 
     std::unordered_map<const Node*, int> drawOrder;
-    {
-        int next = 0;
-        if (Scene* scene = Director::getInstance()->getRunningScene())
-            numberDrawOrder(scene, drawOrder, next);
-        result.erase(std::remove_if(result.begin(), result.end(),
-                                    [&](EventListener* l) { return l->_node && !drawOrder.count(l->_node); }),
-                     result.end());
-    }
+    int next = 0;
+    numberDrawOrder(scene, drawOrder, next); // there is one: a node's listener passed the test above
     std::stable_sort(result.begin(), result.end(), [&](EventListener* a, EventListener* b) {
         if (a->_fixedPriority != b->_fixedPriority)
             return a->_fixedPriority < b->_fixedPriority;
@@ -394,30 +386,47 @@ void EventDispatcher::dispatchEvent(Event* event)
     }
 }
 
+void EventDispatcher::dropClaims(int id)
+{
+    auto it = _byId.find(TOUCH_ID);
+    if (it == _byId.end())
+        return;
+    for (EventListener* base : it->second) {
+        auto& claimed = static_cast<EventListenerTouchOneByOne*>(base)->_claimed;
+        claimed.erase(std::remove(claimed.begin(), claimed.end(), id), claimed.end());
+    }
+}
+
 void EventDispatcher::deliverTouch(EventTouch* event)
 {
     const auto listeners = orderedListeners(TOUCH_ID);
+    const EventTouch::EventCode code = event->getEventCode();
     for (Touch* touch : event->getTouches()) {
         const int id = touch->getID();
+        // Whatever became of an earlier touch with this id, no claim on it takes this one's moves and end.
+        if (code == EventTouch::EventCode::BEGAN)
+            dropClaims(id);
         for (EventListener* base : listeners) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
             if (!l->_registered || l->_pending)
                 continue;
             event->setCurrentTarget(l->_node);
             auto claim = std::find(l->_claimed.begin(), l->_claimed.end(), id);
-            if (event->getEventCode() == EventTouch::EventCode::BEGAN) {
+            if (code == EventTouch::EventCode::BEGAN) {
                 if (l->_paused || !l->_enabled || !l->onTouchBegan)
                     continue;
                 if (!l->onTouchBegan(touch, event))
                     continue;
-                l->_claimed.push_back(id);
+                // One that removed itself in the callback holds no claim a later addition could wake.
+                if (l->_registered)
+                    l->_claimed.push_back(id);
                 if (l->_swallow)
                     break;
                 continue;
             }
             if (claim == l->_claimed.end())
                 continue;
-            switch (event->getEventCode()) {
+            switch (code) {
             case EventTouch::EventCode::MOVED:
                 if (l->onTouchMoved)
                     l->onTouchMoved(touch, event);
@@ -438,6 +447,9 @@ void EventDispatcher::deliverTouch(EventTouch* event)
             if (l->_swallow)
                 break;
         }
+        // The touch is over, also for a claimant that could not hear its end (off the scene or paused).
+        if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
+            dropClaims(id);
     }
 }
 
@@ -454,8 +466,13 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int id, const Ve
     auto it = _touches.find(id);
     if (code == EventTouch::EventCode::BEGAN) {
         if (it != _touches.end()) {
-            delete it->second;
+            // The end of the touch still down was lost: its claimants hear it cancelled rather than wait for
+            // an end that never comes.
+            Touch* lost = it->second;
             _touches.erase(it);
+            EventTouch cancel(EventTouch::EventCode::CANCELLED, {lost});
+            dispatchEvent(&cancel);
+            delete lost;
         }
         touch = new Touch(id, location);
         _touches[id] = touch;

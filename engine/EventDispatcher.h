@@ -7,6 +7,9 @@
 // until the outermost dispatch under way ends, so not even a dispatch nested in
 // a callback reaches them; listeners removed during a dispatch are not called
 // again. A listener removed and added again within one dispatch is listed once.
+// A touch's claim lasts until that touch ends: a claimant that cannot hear the
+// end then (its node off the scene or paused) hears nothing more of it, nor of
+// a later touch with the same id that it did not claim.
 
 #include "engine/Event.h"
 #include "engine/EventListener.h"
@@ -70,6 +73,8 @@ private:
     [[nodiscard]] std::vector<EventListener*> orderedListeners(const std::string& id);
     void deliver(EventListener* listener, Event* event);
     void deliverTouch(EventTouch* event);
+    /// Every touch listener forgets its claim on the touch `id`.
+    void dropClaims(int id);
     void unregister(EventListener* listener);
     void unregisterForTarget(Node* node, bool recursive);
     /// Outside any dispatch: drops the entries of removed listeners and lists the queued ones.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,32 +18,43 @@ namespace {
 
 class EventDispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        et::resetEngine();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-    }
+    void SetUp() override { restartScene(); }
     void TearDown() override { et::resetEngine(); }
 
     EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
-    // A full-screen node that records its touches and claims them when asked.
-    Node* touchNode(const std::string& name, int z, bool swallow, std::string* log, Node* parent = nullptr)
+    // A listener that records its touches and claims each one, or only while `*claims` holds (a refused
+    // start is logged "B-").
+    static EventListenerTouchOneByOne* touchListener(const std::string& name, bool swallow, std::string* log,
+                                                     const bool* claims = nullptr)
+    {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [log, name, claims](Touch*, Event*) {
+            const bool claim = !claims || *claims;
+            *log += name + (claim ? "B " : "B- ");
+            return claim;
+        };
+        l->onTouchEnded = [log, name](Touch*, Event*) { *log += name + "E "; };
+        l->onTouchCancelled = [log, name](Touch*, Event*) { *log += name + "C "; };
+        return l;
+    }
+    // A full-screen node with such a listener.
+    Node* touchNode(const std::string& name, int z, bool swallow, std::string* log, Node* parent = nullptr,
+                    const bool* claims = nullptr)
     {
         Node* n = Node::create();
         n->setName(name);
         n->setContentSize(Size(750, 1334));
         (parent ? parent : scene)->addChild(n, z);
-        auto* l = EventListenerTouchOneByOne::create();
-        l->setSwallowTouches(swallow);
-        l->onTouchBegan = [log, name](Touch*, Event*) {
-            *log += name + "B ";
-            return true;
-        };
-        l->onTouchEnded = [log, name](Touch*, Event*) { *log += name + "E "; };
-        dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        dispatcher()->addEventListenerWithSceneGraphPriority(touchListener(name, swallow, log, claims), n);
         return n;
+    }
+    void restartScene()
+    {
+        et::resetEngine();
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
     }
 
     Scene* scene = nullptr;
@@ -107,9 +119,7 @@ TEST_F(EventDispatcherTest, ANodesListenersOffTheRunningSceneHearNothingAloneOrB
     // comes after the removal) is still off the scene: alone or beside others, it hears nothing.
     for (const bool beside : {false, true}) {
         SCOPED_TRACE(beside ? "beside a listener on the scene" : "the only listener");
-        et::resetEngine();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
+        restartScene();
         std::string log;
         RefPtr<Node> off(touchNode("off", 5, false, &log));
         dispatcher()->addEventListenerWithSceneGraphPriority(
@@ -139,6 +149,73 @@ TEST_F(EventDispatcherTest, ANodesListenersOffTheRunningSceneHearNothingAloneOrB
         dispatcher()->dispatchCustomEvent("event_Node");
         EXPECT_EQ(log, onScene);
     }
+}
+
+TEST_F(EventDispatcherTest, AListenerThatMissedItsTouchsEndTakesNoPartInALaterTouch)
+{
+    // x claims a touch and, while the finger is down, stops hearing: its node leaves the scene, is paused,
+    // or its listener is removed. Back before the next touch, which x refuses, x must not take that touch's
+    // end: alone nobody hears it; beside y, which claims it, y does.
+    struct Away {
+        const char* how;
+        std::function<void(Node*, EventListener*)> leave;
+        std::function<void(Node*, EventListener*)> back;
+    };
+    const Away aways[] = {
+        {"off the scene", [](Node* n, EventListener*) { n->removeFromParent(); },
+         [this](Node* n, EventListener*) { scene->addChild(n, 5); }},
+        {"paused", [this](Node* n, EventListener*) { dispatcher()->pauseEventListenersForTarget(n); },
+         [this](Node* n, EventListener*) { dispatcher()->resumeEventListenersForTarget(n); }},
+        {"removed", [this](Node*, EventListener* l) { dispatcher()->removeEventListener(l); },
+         [this](Node* n, EventListener* l) { dispatcher()->addEventListenerWithSceneGraphPriority(l, n); }},
+    };
+    for (const Away& away : aways) {
+        for (const bool beside : {false, true}) {
+            SCOPED_TRACE(std::string(away.how) + (beside ? ", beside y" : ", alone"));
+            restartScene();
+            std::string log;
+            bool claims = true;
+            RefPtr<Node> x(Node::create());
+            scene->addChild(x.get(), 5);
+            RefPtr<EventListenerTouchOneByOne> listener(touchListener("x", true, &log, &claims));
+            dispatcher()->addEventListenerWithSceneGraphPriority(listener.get(), x.get());
+            if (beside)
+                touchNode("y", 0, true, &log);
+
+            et::touchBegin(Vec2(10, 10));
+            away.leave(x.get(), listener.get());
+            et::touchEnd(Vec2(10, 10));
+            away.back(x.get(), listener.get());
+            EXPECT_EQ(log, "xB ");
+
+            log.clear();
+            claims = false;
+            et::touchBegin(Vec2(10, 10));
+            et::touchEnd(Vec2(10, 10));
+            EXPECT_EQ(log, beside ? "xB- yB yE " : "xB- ");
+
+            // And x claims again as before.
+            log.clear();
+            claims = true;
+            et::tapNode(scene);
+            EXPECT_EQ(log, "xB xE ");
+        }
+    }
+}
+
+TEST_F(EventDispatcherTest, ATouchBegunAgainWithoutItsEndCancelsTheOneStillDown)
+{
+    // The platform lost an end: the next start with the same id cancels the touch x holds, and x takes no
+    // part in the new one that it refuses.
+    std::string log;
+    bool claims = true;
+    touchNode("y", 0, true, &log);
+    touchNode("x", 5, true, &log, nullptr, &claims);
+    et::touchBegin(Vec2(10, 10));
+    claims = false;
+    et::touchBegin(Vec2(20, 20));
+    et::touchEnd(Vec2(20, 20));
+    EXPECT_EQ(log, "xB xC xB- yB yE ");
 }
 
 TEST_F(EventDispatcherTest, OneTimeCustomListenerFiresOnceEvenWhenRedispatchedInside)

@@ -189,6 +189,7 @@ void PomuMatrix::clearPomuCells()
     _groupList.clear();
     _guideGroup = nullptr;
     _tutorialSelectedGroup = nullptr;
+    _tutorialTappedPomu.reset();
     _fillGuidePomuList.clear();
     _fillGuideArrowList.clear();
     _selectActionList.clear();
@@ -205,7 +206,6 @@ void PomuMatrix::clearPomuCells()
     _reservedCellList.clear();
     _mainGoalCell = nullptr;
     _bossCell = nullptr;
-    _tutorialTappedPomu = nullptr;
 }
 
 uint64_t PomuMatrix::indexKey(int x, int y)
@@ -1546,7 +1546,7 @@ void PomuMatrix::pomuOnTapped(PomuBase* piece)
             if (accepted)
                 _tutorialTappedPomu = piece;
         } else if (step->type == 3) {
-            accepted = piece == _tutorialTappedPomu;
+            accepted = piece == _tutorialTappedPomu.get();
         }
         accepted = accepted && piece->isDeletable(nullptr) && isSuperOrOrdinary(piece);
         break;
@@ -1812,7 +1812,7 @@ void PomuMatrix::restrictTap(int tutorialId)
         for (PomuCell* c : _cellList)
             c->playSelectableGuide([this, tutorialId](PomuBase* p) { return checkRestrictTap(tutorialId, p); });
     } else if (step->type == 3) {
-        PomuBase* tapped = _tutorialTappedPomu;
+        const PomuBase* tapped = _tutorialTappedPomu.get();
         for (PomuCell* c : _cellList)
             c->playSelectableGuide([tapped](PomuBase* p) { return p == tapped; });
     }

@@ -340,9 +340,10 @@ class PomuMatrix : public engine::Node
     void clearTapRestriction();
     [[nodiscard]] bool checkRestrictTap(int tutorialId, const PomuBase* piece) const;
     void unselectTutoriarSelectedPomuGroup();
-    /// The piece tapped in the last restricted tutorial step (a kind-3 step focuses on it), or null.
-    [[nodiscard]] PomuBase* getTutorialTappedPomu() const { return _tutorialTappedPomu; }
-    void forgetTutorialTappedPomu() { _tutorialTappedPomu = nullptr; }
+    /// The piece tapped in the last restricted tutorial step (a kind-3 step focuses on it), or null. Held by
+    /// the board until forgotten, so it may have left the board since.
+    [[nodiscard]] PomuBase* getTutorialTappedPomu() const { return _tutorialTappedPomu.get(); }
+    void forgetTutorialTappedPomu() { _tutorialTappedPomu.reset(); }
     /// Every piece the predicate refuses shows its unselectable pose (the window's target choices).
     void playSelectableGuide(const PomuPredicate& predicate);
     /// An item use ends: status 5 becomes 8 while a tutorial runs, else 1; any other status stays.
@@ -580,7 +581,9 @@ class PomuMatrix : public engine::Node
     DeletePomuGroupInfo _previewInfo;
     std::vector<engine::RefPtr<engine::Action>> _selectActionList;
     bool _groupSelected = false;
-    PomuBase* _tutorialTappedPomu = nullptr;
+    // Held: a tap that deletes the piece instead of making a special one in its place must not leave an
+    // address that a new piece could take.
+    engine::RefPtr<PomuBase> _tutorialTappedPomu;
     int _postProcessWaitCount = 0;
     std::vector<PomuCell*> _targetedCellList;
     DeletePomuGroupInfoManager _deleteInfoManager;

@@ -77,7 +77,9 @@ bool MainWnd::getMatrixFocusPosition(int step, int group, engine::Vec2& position
         return false;
     if (stepKind(step) == 3) {
         PomuBase* tapped = _matrix->getTutorialTappedPomu();
-        if (tapped == nullptr)
+        // A piece the tap deleted rather than changed in place has no position on the board.
+        const PomuCell* cell = tapped != nullptr ? tapped->getPomuCell() : nullptr;
+        if (cell == nullptr || cell->getInner() != tapped)
             return false;
         position = toFocusSpace(tapped, engine::Vec2::ZERO);
         return true;

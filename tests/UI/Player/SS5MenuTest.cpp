@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 #include "UI/Player/SS5Menu.h"
+#include "engine/RefPtr.h"
 
 #include <string>
 #include <vector>
@@ -133,6 +134,35 @@ TEST_F(SS5MenuTest, AButtonDroppedMidTouchIsForgottenWithItsItem)
     // Kept through the clear as the selected one, it stays; once lifted, a clear drops it.
     player->clearButton();
     EXPECT_TRUE(menu->getItems().empty());
+}
+
+TEST_F(SS5MenuTest, AMenuTakenOffTheSceneUnderAFingerLeavesTheButtonsBelowItWorking)
+{
+    // The finger is on the upper player's button when that player is taken down (to be hung again later);
+    // the finger lifts meanwhile. Back on top, its menu refuses taps off its button and must not take
+    // their ends from the button below, which would then stay pressed and take no touch again.
+    AnimationPlayer* lower = addPlayer();
+    int lowerTaps = 0;
+    int upperTaps = 0;
+    AnimationPartSprite* round = lower->makeButton("btn_round", [&](AnimationPartSprite*) { ++lowerTaps; });
+    engine::RefPtr<AnimationPlayer> upper(addPlayer());
+    upper->makeButton("btn_ok", [&](AnimationPartSprite*) { ++upperTaps; });
+
+    et::touchBegin(Vec2(120, 110));
+    upper->removeFromParent();
+    et::touchEnd(Vec2(120, 110));
+    scene->addChild(upper.get());
+    EXPECT_EQ(upperTaps, 0);
+    for (int taps = 1; taps <= 2; ++taps) {
+        et::touchBegin(Vec2(300, 100));
+        et::touchEnd(Vec2(300, 100));
+        EXPECT_EQ(lowerTaps, taps);
+        EXPECT_FALSE(round->buttonSelected) << "lifted";
+    }
+    et::touchBegin(Vec2(120, 110));
+    et::touchEnd(Vec2(120, 110));
+    EXPECT_EQ(upperTaps, 1);
+    EXPECT_EQ(lowerTaps, 2);
 }
 
 TEST_F(SS5MenuTest, OneShotInactiveAndSilentButtons)

@@ -28,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace et = engine::testing;
 using pomutest::TUTORIAL_LOG_PATH;
@@ -71,6 +74,24 @@ const char* const PRESS_TUTORIAL = R"("MastTutorial": [
  "MastTutorialStageSet": [
   {"tutorialId": 5201, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 0, "rightIndex": 0, "type": 1},
   {"tutorialId": 5201, "gimmickId": 1, "pomuIndex": 1, "leftIndex": 1, "rightIndex": 0, "type": 1}], )";
+
+// A tap step at the start of stage 1 on the piece at (0, 0), then a step that guides to the piece it took.
+// The tutorial's board holds character 2 (lotted index 1) at (0, 0) and at `others`.
+std::string tappedPieceTutorial(const std::vector<std::pair<int, int>>& others)
+{
+    auto row = [](int x, int y, int group) {
+        return R"({"tutorialId": 5301, "gimmickId": 1, "pomuIndex": 1, "leftIndex": )" + std::to_string(x) +
+               R"(, "rightIndex": )" + std::to_string(y) + R"(, "type": )" + std::to_string(group) + "}";
+    };
+    std::string rows = row(0, 0, 1);
+    for (const auto& [x, y] : others)
+        rows += ", " + row(x, y, 0);
+    return R"("MastTutorial": [
+  {"tutorialId": 5301, "type": 1, "trigger": 2, "stage": 1, "nextId": 5302},
+  {"tutorialId": 5302, "type": 3, "trigger": 0, "stage": 0, "nextId": 0}],
+ "MastTutorialStageSet": [)" +
+           rows + "], ";
+}
 
 constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
 
@@ -198,6 +219,56 @@ TEST_F(MainWndTutorialTest, TheSpotlightCentresOnItsGroupWidensByTheOffsetsAbove
     wnd->setUpMatrixGuide(5001, at, size, 7);
     EXPECT_EQ(size.width, 0.0f) << "no hole in the shade";
     EXPECT_EQ(at, engine::Vec2(12.0f, 34.0f));
+}
+
+TEST_F(MainWndTutorialTest, AStepOnTheTappedPieceGuidesToThatPieceOnlyWhileItIsOnTheBoard)
+{
+    // The first step's tap changes its piece in place or deletes it, and new pieces fall into the board. The
+    // next step guides to that same piece and takes only its tap; once the piece is gone it guides to none,
+    // whatever new piece was made where it was in memory.
+    for (const bool inPlace : {true, false}) { // deleted last: its tutorial is left waiting
+        SCOPED_TRACE(inPlace ? "changed in place" : "deleted");
+        Setup setup;
+        // Seven of a kind make a special piece in place of the tapped one; a pair is deleted.
+        setup.extraMaster = inPlace ? tappedPieceTutorial({{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}})
+                                    : tappedPieceTutorial({{1, 0}});
+        start(setup);
+        ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+        ASSERT_EQ(currentStep(), 5301);
+        engine::RefPtr<PomuBase> tapped(pieceAt(0, 0));
+        ASSERT_TRUE(until([&tapped] { return !tapped->isCallbackPending(); }, "the piece landed"));
+        tap(tapped.get());
+        if (!inPlace)
+            tapped.reset(); // nothing here keeps the deleted piece
+        ASSERT_TRUE(until([] { return currentStep() == 5302; }, "the step on the tapped piece"));
+        ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
+        if (inPlace) {
+            EXPECT_EQ(pieceAt(0, 0), tapped.get());
+            EXPECT_TRUE(tapped->isSuperPomu());
+            EXPECT_EQ(board()->getTutorialTappedPomu(), tapped.get());
+        }
+        EXPECT_EQ(wnd->isPlayingFocus(), inPlace) << "the spotlight on the piece while it is on the board";
+
+        et::CustomEventCapture taps({EventName::EVENT_MATRIX_TAP_BEGIN});
+        for (PomuCell* c : board()->getCellList()) {
+            engine::RefPtr<PomuBase> piece(c->getInner());
+            if (piece == nullptr || piece == tapped)
+                continue;
+            EXPECT_EQ(piece->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "not guided to";
+            tap(piece.get());
+        }
+        et::stepFrames(30);
+        EXPECT_EQ(taps.count(EventName::EVENT_MATRIX_TAP_BEGIN), 0) << "every other piece is refused";
+        EXPECT_EQ(currentStep(), 5302);
+        if (!inPlace)
+            continue;
+        EXPECT_NE(tapped->getCurrentAnimeType(), PomuBase::UNSELECTABLE);
+        tap(tapped.get());
+        EXPECT_EQ(taps.count(EventName::EVENT_MATRIX_TAP_BEGIN), 1);
+        EXPECT_EQ(board()->getTutorialTappedPomu(), nullptr) << "forgotten with the tap";
+        ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the tutorial's end"));
+        ASSERT_TRUE(ready());
+    }
 }
 
 TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPointsAndPlaysAgainAfterTheSkill)
