@@ -56,7 +56,7 @@ class JsonUtil
     [[nodiscard]] static long long ExtractDate(const Value& object, const char* name, long long def);
     /// `value` as a date in Unix ms, held within 0 to LATEST_DATE_MS: a later integer (an unsigned one past
     /// the signed range too) reads as LATEST_DATE_MS, so a date that never comes stays ahead, and an earlier
-    /// one as 0, the date that has always passed; null and booleans read 0; other types give `def`.
+    /// one as 0, which every clock time has passed; null and booleans read 0; other types give `def`.
     [[nodiscard]] static long long ReadDate(const Value& value, long long def);
 
     /// The member `name` of `object`, or null when absent or `object` is no object.
