@@ -5,6 +5,7 @@
 #include "App/ClearTextureCacheScene.h"
 #include "App/EStagePlayResultType.h"
 #include "App/PurchaseData.h"
+#include "Core/JsonUtil.h"
 #include "Core/RapidJsonConfig.h"
 #include "Data/RewardData.h"
 #include "Data/GroupedMastMap.h"
@@ -99,8 +100,9 @@ class GameManager
     /// that time plus the monotonic time elapsed since, so a change of the device clock does not move it;
     /// before, the device time plus the server offset.
     [[nodiscard]] int64_t getRealCurrentTimeInMillisec() const;
-    /// The latest server time the clock takes: the last millisecond of the year 9999 (UTC).
-    static constexpr int64_t LATEST_SERVER_TIME_MS = 253'402'300'799'999;
+    /// The latest server time the clock takes: the last millisecond of the year 9999 (UTC), the end of the
+    /// dates the replies carry.
+    static constexpr int64_t LATEST_SERVER_TIME_MS = JsonUtil::LATEST_DATE_MS;
     /// Takes the server's time (Unix ms) of a reply as the clock's new base when it is a date the clock can
     /// run on, from 1 to LATEST_SERVER_TIME_MS; false, and the clock as it was, for any other.
     bool setServerTime(int64_t serverTimeMs);

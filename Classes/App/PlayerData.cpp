@@ -122,11 +122,11 @@ void PlayerData::set(const rapidjson::Value& p)
     _gachaPoint = JsonUtil::ExtractInt(p, "gachaPoint", 0);
 
     _clover = JsonUtil::ExtractInt(p, "clover", 0);
-    _nextCloverRecoveryTime = JsonUtil::ExtractInt64(p, "nextCloverRecoveryTime", 0);
-    _unlimitedCloverEndTime = JsonUtil::ExtractInt64(p, "unlimitedCloverEndTime", 0);
+    _nextCloverRecoveryTime = JsonUtil::ExtractDate(p, "nextCloverRecoveryTime", 0);
+    _unlimitedCloverEndTime = JsonUtil::ExtractDate(p, "unlimitedCloverEndTime", 0);
     _dinnerTicket = JsonUtil::ExtractInt(p, "dinnerTicketCnt", 0);
-    _nextDinnerTicketRecoveryTime = JsonUtil::ExtractInt64(p, "nextDinnerTicketRecoveryTime", 0);
-    _unlimitedDinnerTicketEndTime = JsonUtil::ExtractInt64(p, "unlimitedDinnerTicketEndTime", 0);
+    _nextDinnerTicketRecoveryTime = JsonUtil::ExtractDate(p, "nextDinnerTicketRecoveryTime", 0);
+    _unlimitedDinnerTicketEndTime = JsonUtil::ExtractDate(p, "unlimitedDinnerTicketEndTime", 0);
 
     JsonUtil::Every(p, "itemList", [this](const rapidjson::Value& row) {
         const int id = JsonUtil::ExtractInt(row, "commodityId", 0);
@@ -180,11 +180,11 @@ void PlayerData::set(const rapidjson::Value& p)
                                   JsonUtil::ExtractString(row, "playerId", ""),
                                   JsonUtil::ExtractUInt64(row, "giftboxSeq", 0)});
     });
-    _nextShareEnableTime = JsonUtil::ExtractInt64(p, "nextShareEnableTime", 0);
-    _nextRollingRecoveryTime = JsonUtil::ExtractInt64(p, "NextRollingRecoveryTime", 0);
+    _nextShareEnableTime = JsonUtil::ExtractDate(p, "nextShareEnableTime", 0);
+    _nextRollingRecoveryTime = JsonUtil::ExtractDate(p, "NextRollingRecoveryTime", 0);
     _pomuActivityId = JsonUtil::ExtractInt(p, "pomuActivityId", 0);
     _ticketCount = JsonUtil::ExtractInt(p, "ticketCount", 0);
-    _pomuActivityExpireDate = JsonUtil::ExtractInt64(p, "pomuActivityExpireDate", 0);
+    _pomuActivityExpireDate = JsonUtil::ExtractDate(p, "pomuActivityExpireDate", 0);
     updateStageId();
 }
 
@@ -483,7 +483,7 @@ int PlayerData::getRemainingUnlimitedCloverTime() const
 void PlayerData::setUnlimitedCloverEndTime(const rapidjson::Value& reply)
 {
     if (JsonUtil::FindMember(reply, "unlimitedCloverEndTime"))
-        _unlimitedCloverEndTime = JsonUtil::ExtractInt64(reply, "unlimitedCloverEndTime", 0);
+        _unlimitedCloverEndTime = JsonUtil::ExtractDate(reply, "unlimitedCloverEndTime", 0);
 }
 
 int PlayerData::getRemainingTimeBeforeRecoveryDinnerTicket() const

@@ -1,5 +1,6 @@
 #include "Core/JsonUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -132,6 +133,21 @@ std::string JsonUtil::ExtractString(const Value& object, const char* name, std::
         return def;
     const char* text = ReadText(*member);
     return text ? std::string(text) : def;
+}
+
+long long JsonUtil::ExtractDate(const Value& object, const char* name, long long def)
+{
+    const Value* member = FindMember(object, name);
+    return member ? ReadDate(*member, def) : def;
+}
+
+long long JsonUtil::ReadDate(const Value& value, long long def)
+{
+    if (value.IsInt64())
+        return std::clamp<long long>(value.GetInt64(), 0, LATEST_DATE_MS);
+    if (value.IsUint64())
+        return LATEST_DATE_MS;
+    return ReadInt64(value, def);
 }
 
 const JsonUtil::Value* JsonUtil::FindMember(const Value& object, const char* name)

@@ -49,6 +49,16 @@ class JsonUtil
     /// The text of the member `name` up to its first NUL character, or `def`.
     [[nodiscard]] static std::string ExtractString(const Value& object, const char* name, std::string def);
 
+    /// The last date the game's clock can reach, in Unix ms: the end of the year 9999 UTC. A date and a day
+    /// or a term added to it, or now taken from it, stay far inside 64 bits.
+    static constexpr long long LATEST_DATE_MS = 253'402'300'799'999;
+    /// The member `name` as a date in Unix ms, read as ReadDate reads it, or `def` when absent.
+    [[nodiscard]] static long long ExtractDate(const Value& object, const char* name, long long def);
+    /// `value` as a date in Unix ms, held within 0 to LATEST_DATE_MS: a later integer (an unsigned one past
+    /// the signed range too) reads as LATEST_DATE_MS, so a date that never comes stays ahead, and an earlier
+    /// one as 0, which every clock time has passed; null and booleans read 0; other types give `def`.
+    [[nodiscard]] static long long ReadDate(const Value& value, long long def);
+
     /// The member `name` of `object`, or null when absent or `object` is no object.
     [[nodiscard]] static const Value* FindMember(const Value& object, const char* name);
     /// `value` as a 32-bit integer: its low 32 bits; null and booleans read 0; other types give `def`.

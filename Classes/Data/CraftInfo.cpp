@@ -183,8 +183,8 @@ bool CraftInfo::addCraftTeamPlayerFromJson(const rapidjson::Value& json)
     JsonUtil::Every(json, "craftTeamPlayerList", [this](const rapidjson::Value& row) {
         const RankingPlayerSummary s = RankingPlayerSummary::read(row);
         addCraftTeamPlayer(s.playerId, s.userName, 0, "", s.pictureId, s.pictureIdFlg, s.friendStatus,
-                           JsonUtil::ExtractInt64(row, "nextHelpRecoveryTime", 0),
-                           JsonUtil::ExtractInt64(row, "lastHelpReceiveTime", 0), s.titleId, s.totalLoginDays,
+                           JsonUtil::ExtractDate(row, "nextHelpRecoveryTime", 0),
+                           JsonUtil::ExtractDate(row, "lastHelpReceiveTime", 0), s.titleId, s.totalLoginDays,
                            s.stageId, s.stageFlagCount, s.stageGreatFlagCount, s.stageRainbowFlagCount,
                            s.myBackgroundPomuId, s.myPomuIdList, s.totalDinnerStageClearCount,
                            s.totalDinnerStageChallengeStarCount, s.deleteAccountFlag);

@@ -7,6 +7,6 @@ CraftTeamPlayerData::~CraftTeamPlayerData() = default;
 void CraftTeamPlayerData::setCraftTeamFromJson(const rapidjson::Value& row)
 {
     setFriendStatusFromJson(row);
-    _nextHelpRecoveryTime = JsonUtil::ExtractInt64(row, "nextHelpRecoveryTime", 0);
-    _lastHelpReceiveTime = JsonUtil::ExtractInt64(row, "lastHelpReceiveTime", 0);
+    _nextHelpRecoveryTime = JsonUtil::ExtractDate(row, "nextHelpRecoveryTime", 0);
+    _lastHelpReceiveTime = JsonUtil::ExtractDate(row, "lastHelpReceiveTime", 0);
 }

@@ -17,7 +17,7 @@ DailyMissionData DailyMissionData::fromJson(const rapidjson::Value& entry)
     data.count = JsonUtil::ExtractInt(entry, "count", 0);
     data.currentCount = JsonUtil::ExtractInt(entry, "currentCount", 0);
     data.isJustAchieved = JsonUtil::ExtractInt(entry, "isJustAchieved", 0);
-    data.regDt = JsonUtil::ExtractInt64(entry, "regDt", 0);
+    data.regDt = JsonUtil::ExtractDate(entry, "regDt", 0);
     return data;
 }
 

@@ -550,7 +550,7 @@ bool DinnerInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
         });
         addMapPouchStageData(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0),
                              JsonUtil::ExtractInt(row, "stageId", 0),
-                             JsonUtil::ExtractInt64(row, "limitDate", 0),
+                             JsonUtil::ExtractDate(row, "limitDate", 0),
                              JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0, rewards);
     });
     return true;

@@ -564,7 +564,7 @@ bool EventInfo::setEventListFromJson(const rapidjson::Value& reply)
         }
         addEventData(
             eventId, JsonUtil::ExtractInt(element, "eventSubId", 0), type,
-            JsonUtil::ExtractInt64(element, "startDate", 0), JsonUtil::ExtractInt64(element, "endDate", 0),
+            JsonUtil::ExtractDate(element, "startDate", 0), JsonUtil::ExtractDate(element, "endDate", 0),
             JsonUtil::ExtractInt(element, "reOpenFlag", 0),
             JsonUtil::ExtractInt(element, "eventButtonFlag", 0), JsonUtil::ExtractInt(element, "point", 0),
             JsonUtil::ExtractInt(element, "maxPoint", 0),
@@ -1287,10 +1287,9 @@ bool EventInfo::setRainbowFlagEventListFromJson(const rapidjson::Value& reply)
         return state == State::ABSENT;
     clearEventRainbowFlagDataList();
     JsonUtil::Every(reply, "rainbowFlagEventList", [this](const rapidjson::Value& row) {
-        addEventRainbowFlagData(JsonUtil::ExtractInt64(row, "rainbowFlagEventSeq", 0),
-                                JsonUtil::ExtractInt64(row, "startDate", 0),
-                                JsonUtil::ExtractInt64(row, "endDate", 0),
-                                JsonUtil::ExtractInt(row, "stageCnt", 0));
+        addEventRainbowFlagData(
+            JsonUtil::ExtractInt64(row, "rainbowFlagEventSeq", 0), JsonUtil::ExtractDate(row, "startDate", 0),
+            JsonUtil::ExtractDate(row, "endDate", 0), JsonUtil::ExtractInt(row, "stageCnt", 0));
     });
     return true;
 }
@@ -1421,7 +1420,7 @@ bool EventInfo::setMapPouchStageInfoFromJson(const rapidjson::Value& reply)
     JsonUtil::Every(reply, "mapPouchStageList", [this](const rapidjson::Value& row) {
         addMapPouchStageData(
             JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "stageId", 0),
-            JsonUtil::ExtractInt64(row, "limitDate", 0), JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0,
+            JsonUtil::ExtractDate(row, "limitDate", 0), JsonUtil::ExtractInt(row, "receivedFlag", 0) != 0,
             readRewards(row, "rewardCount"));
     });
     return true;
@@ -1502,8 +1501,8 @@ bool EventInfo::addOfferWallEventListFromJson(const rapidjson::Value& reply)
         return false;
     JsonUtil::Every(reply, "offerWallEventList", [this](const rapidjson::Value& row) {
         addOfferWallEventData(JsonUtil::ExtractInt64(row, "offerWallEventSeq", 0),
-                              JsonUtil::ExtractInt64(row, "startDate", 0),
-                              JsonUtil::ExtractInt64(row, "endDate", 0));
+                              JsonUtil::ExtractDate(row, "startDate", 0),
+                              JsonUtil::ExtractDate(row, "endDate", 0));
     });
     return true;
 }
@@ -1838,7 +1837,7 @@ bool EventInfo::isFestRankUp() const
 void EventInfo::updateFestScoreBalloonBonus(const rapidjson::Value& json)
 {
     _festScoreBonusPoint = JsonUtil::ExtractInt(json, "scoreBonusPoint", 0);
-    _festScoreBonusCheckDate = JsonUtil::ExtractInt64(json, "scoreBonusPointCheckDate", 0);
+    _festScoreBonusCheckDate = JsonUtil::ExtractDate(json, "scoreBonusPointCheckDate", 0);
     _balloonBonusCount = JsonUtil::ExtractInt(json, "balloonBonusCount", 0);
 }
 
@@ -1846,7 +1845,7 @@ void EventInfo::updateFestScoreBalloonBonusMax(const rapidjson::Value& json)
 {
     _festScoreBonusPoint = JsonUtil::ExtractInt(json, "scoreBonusPoint", MAX_SCORE_BONUS_POINT);
     const rapidjson::Value* checkDate = JsonUtil::FindMember(json, "scoreBonusPointCheckDate");
-    _festScoreBonusCheckDate = checkDate ? JsonUtil::ReadInt64(*checkDate, 0) : now();
+    _festScoreBonusCheckDate = checkDate ? JsonUtil::ReadDate(*checkDate, 0) : now();
 }
 
 void EventInfo::clearFestScoreBalloonBonus()
@@ -2023,7 +2022,7 @@ void EventInfo::updateAdminFestInfoFromJson(const rapidjson::Value& element)
             const rapidjson::Value* startDate = JsonUtil::FindMember(detail, "startDate");
             for (auto& row : *rows) {
                 if (row.get() == found && startDate)
-                    row->startDate = JsonUtil::ReadInt64(*startDate, row->startDate);
+                    row->startDate = JsonUtil::ReadDate(*startDate, row->startDate);
             }
         });
     });

@@ -34,8 +34,8 @@ void FriendData::setFriendFromJson(const rapidjson::Value& row)
     setFriendStatusFromJson(row);
     setOnBridgeFlag(JsonUtil::ExtractInt(row, "onBridgeFlag", getOnBridgeFlag()));
     if (JsonUtil::FindMember(row, "offerDate"))
-        setOfferDate(JsonUtil::ExtractInt64(row, "offerDate", 0));
+        setOfferDate(JsonUtil::ExtractDate(row, "offerDate", 0));
     _rank = JsonUtil::ExtractInt(row, "rank", _rank);
-    _friendDate = JsonUtil::ExtractInt64(row, "friendDate", 0);
-    _lastActiveDate = JsonUtil::ExtractInt64(row, "lastActiveDate", 0);
+    _friendDate = JsonUtil::ExtractDate(row, "friendDate", 0);
+    _lastActiveDate = JsonUtil::ExtractDate(row, "lastActiveDate", 0);
 }

@@ -191,19 +191,19 @@ bool GachaInfo::setGachaLineupListFromJson(const rapidjson::Value& reply)
             const GachaMast* master = GetGachaMast(gachaId);
             if (!master || master->gachaType != kind)
                 continue;
-            const long long expiration = JsonUtil::ExtractInt64(element, "expirationDate", 0);
+            const long long expiration = JsonUtil::ExtractDate(element, "expirationDate", 0);
             std::vector<GachaLineupMast> rows;
             JsonUtil::Every(element, "lineup", [&](const rapidjson::Value& item) {
                 GachaLineupMast row;
                 row.set(gachaId, JsonUtil::ExtractInt(item, "pomuId", -1),
-                        JsonUtil::ExtractInt64(item, "outOfLineupDate", 0), 0,
+                        JsonUtil::ExtractDate(item, "outOfLineupDate", 0), 0,
                         JsonUtil::ExtractInt(item, "badgeFlg", 0), JsonUtil::ExtractString(item, "rate", ""),
                         JsonUtil::ExtractInt(item, "order", 0));
                 rows.push_back(row);
             });
             addGachaLineup(gachaId, JsonUtil::ExtractInt(element, "gachaType", 0),
-                           JsonUtil::ExtractInt64(element, "beginDate", 0),
-                           JsonUtil::ExtractInt64(element, "endDate", 0), expiration > 0 ? expiration : 0,
+                           JsonUtil::ExtractDate(element, "beginDate", 0),
+                           JsonUtil::ExtractDate(element, "endDate", 0), expiration > 0 ? expiration : 0,
                            rows);
         }
     }

@@ -199,7 +199,8 @@ void GardeningInfo::addPomuBackgroundData(const rapidjson::Value& reply)
     JsonUtil::Every(reply, "pomuBackgroundList", [this, &anySet](const rapidjson::Value& row) {
         const bool set = JsonUtil::ExtractInt(row, "deckSetFlag", 0) != 0;
         anySet = anySet || set;
-        addPomuBackgroundData(JsonUtil::ExtractInt(row, "pomuId", 0), set, JsonUtil::ExtractInt64(row, "getDate", 0));
+        addPomuBackgroundData(JsonUtil::ExtractInt(row, "pomuId", 0), set,
+                              JsonUtil::ExtractDate(row, "getDate", 0));
     });
     addPomuBackgroundData(0, !anySet, 0);
     EventManager::dispatch(EventName::EVENT_UPDATE_BACKGROUND_DATA);

@@ -22,6 +22,6 @@ void GogoPomuClearKeepingPlayerData::setFromJson(const rapidjson::Value& row)
     setSummaryFromJson(row, false);
     setOnBridgeFlag(JsonUtil::ExtractInt(row, "onBridgeFlag", getOnBridgeFlag()));
     if (JsonUtil::FindMember(row, "offerDate"))
-        setOfferDate(JsonUtil::ExtractInt64(row, "offerDate", 0));
+        setOfferDate(JsonUtil::ExtractDate(row, "offerDate", 0));
     _serialClearCount = JsonUtil::ExtractInt(row, "serialClearCount", 0);
 }

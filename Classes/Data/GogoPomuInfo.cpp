@@ -88,7 +88,7 @@ bool GogoPomuInfo::updateGogoPomuMissionFromJson(const rapidjson::Value& reply)
           ReplyArray::check(*info, "targetStageIdList", {{"stageId", Kind::INT}}) == State::MALFORMED)))
         return false;
     if (endDate)
-        _gogoPomuEndDate = JsonUtil::ReadInt64(*endDate, _gogoPomuEndDate);
+        _gogoPomuEndDate = JsonUtil::ReadDate(*endDate, _gogoPomuEndDate);
     if (!info)
         return true;
     _gogoPomuType = JsonUtil::ExtractInt(*info, "gogoPomuType", 0);

@@ -27,9 +27,9 @@ ReplyArray::EState MapPouchData::readList(const rapidjson::Value& reply, std::ve
         return state;
     JsonUtil::Every(reply, "mapPouchEventList", [&periods](const rapidjson::Value& row) {
         MapPouchData period;
-        period.set(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0), JsonUtil::ExtractInt(row, "eventType", 0),
-                   JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-                   JsonUtil::ExtractInt64(row, "limitDate", 0));
+        period.set(JsonUtil::ExtractInt64(row, "mapPouchEventSeq", 0),
+                   JsonUtil::ExtractInt(row, "eventType", 0), JsonUtil::ExtractDate(row, "startDate", 0),
+                   JsonUtil::ExtractDate(row, "endDate", 0), JsonUtil::ExtractDate(row, "limitDate", 0));
         periods.push_back(period);
     });
     return state;

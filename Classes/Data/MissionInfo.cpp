@@ -256,8 +256,8 @@ void MissionInfo::setDailyMissionRewardEventFromJson(const rapidjson::Value& rep
         clearDailyMissionRewardEventDataMap(mapType);
         for (const rapidjson::Value& entry : list->GetArray()) {
             addDailyMissionRewardEventData(mapType, JsonUtil::ExtractInt64(entry, seqKey, 0),
-                                           JsonUtil::ExtractInt64(entry, "startDate", 0),
-                                           JsonUtil::ExtractInt64(entry, "endDate", 0));
+                                           JsonUtil::ExtractDate(entry, "startDate", 0),
+                                           JsonUtil::ExtractDate(entry, "endDate", 0));
         }
     };
     read("dailyMissionRewardEventList", "dailyMissionRewardEventSeq", MapInfo::NORMAL);

@@ -365,10 +365,10 @@ bool NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
             addBannerData(
                 JsonUtil::ExtractInt(row, "infoBannerNo", 0), JsonUtil::ExtractInt(row, "langId", 0),
                 bannerUrl, JsonUtil::ExtractString(row, "bannerText", ""), popUpUrl,
-                JsonUtil::ExtractString(row, "linkUrl", ""), JsonUtil::ExtractInt64(row, "indexStartDate", 0),
-                JsonUtil::ExtractInt64(row, "indexEndDate", 0),
-                JsonUtil::ExtractInt64(row, "popUpStartDate", 0),
-                JsonUtil::ExtractInt64(row, "popUpEndDate", 0), JsonUtil::ExtractInt(row, "bannerType", 0));
+                JsonUtil::ExtractString(row, "linkUrl", ""), JsonUtil::ExtractDate(row, "indexStartDate", 0),
+                JsonUtil::ExtractDate(row, "indexEndDate", 0),
+                JsonUtil::ExtractDate(row, "popUpStartDate", 0),
+                JsonUtil::ExtractDate(row, "popUpEndDate", 0), JsonUtil::ExtractInt(row, "bannerType", 0));
         }
     }
     if (const rapidjson::Value* list = ReplyArray::rows(reply, "adminMessageList", ADMIN_MESSAGE_KEYS)) {
@@ -379,8 +379,8 @@ bool NoticeInfo::setInfoBannerListFromJson(const rapidjson::Value& reply)
             addAdminMessageData(
                 JsonUtil::ExtractInt(row, "messageGroupSeq", 0), JsonUtil::ExtractInt(row, "langId", 0),
                 JsonUtil::ExtractString(row, "bannerText", ""),
-                JsonUtil::ExtractString(row, "messageText", ""), JsonUtil::ExtractInt64(row, "startDate", 0),
-                JsonUtil::ExtractInt64(row, "endDate", 0));
+                JsonUtil::ExtractString(row, "messageText", ""), JsonUtil::ExtractDate(row, "startDate", 0),
+                JsonUtil::ExtractDate(row, "endDate", 0));
         }
     }
     return true;
@@ -423,7 +423,7 @@ void NoticeInfo::setRecommendBannerListFromJson(const rapidjson::Value& reply)
         addRecommendBannerData(
             JsonUtil::ExtractInt(row, "recommendBannerNo", 0), JsonUtil::ExtractInt(row, "langId", 0),
             JsonUtil::ExtractString(row, "bannerUrl", ""), JsonUtil::ExtractString(row, "linkUrl", ""),
-            JsonUtil::ExtractInt64(row, "indexStartDate", 0), JsonUtil::ExtractInt64(row, "indexEndDate", 0));
+            JsonUtil::ExtractDate(row, "indexStartDate", 0), JsonUtil::ExtractDate(row, "indexEndDate", 0));
     }
 }
 
@@ -574,8 +574,8 @@ void NoticeInfo::setGachaBannerListFromJson(const rapidjson::Value& reply)
         addGachaBannerData(
             JsonUtil::ExtractInt(row, "gachaBannerNo", 0), JsonUtil::ExtractInt(row, "gachaId", 0),
             JsonUtil::ExtractInt(row, "gachaType", 0), JsonUtil::ExtractInt(row, "langId", 0),
-            JsonUtil::ExtractString(row, "bannerUrl", ""), JsonUtil::ExtractInt64(row, "startDate", 0),
-            JsonUtil::ExtractInt64(row, "endDate", 0));
+            JsonUtil::ExtractString(row, "bannerUrl", ""), JsonUtil::ExtractDate(row, "startDate", 0),
+            JsonUtil::ExtractDate(row, "endDate", 0));
     }
 }
 
@@ -650,8 +650,8 @@ void NoticeInfo::setLoginBonusFromJson(const rapidjson::Value& reply)
         const int loginBonusId = JsonUtil::ExtractInt(row, "loginBonusId", 0);
         addLoginBonusData(loginBonusId, JsonUtil::ExtractInt(row, "loginBonusType", loginBonusId),
                           JsonUtil::ExtractInt(row, "loginCount", 0),
-                          static_cast<uint64_t>(JsonUtil::ExtractUInt64(row, "beginDate", 0)),
-                          static_cast<uint64_t>(JsonUtil::ExtractUInt64(row, "endDate", 0)),
+                          static_cast<uint64_t>(JsonUtil::ExtractDate(row, "beginDate", 0)),
+                          static_cast<uint64_t>(JsonUtil::ExtractDate(row, "endDate", 0)),
                           JsonUtil::ExtractInt(row, "resourceId", 0));
     }
     std::stable_sort(_loginBonuses.begin(), _loginBonuses.end(), [](const auto& a, const auto& b) {
@@ -948,7 +948,7 @@ void NoticeInfo::setMaintenancePlanFromJson(const rapidjson::Value& reply)
     const int64_t current = now();
     _maintenanceNoticeTime = 0;
     for (const rapidjson::Value& row : list->GetArray()) {
-        const int64_t start = JsonUtil::ExtractInt64(row, "startDate", 0);
+        const int64_t start = JsonUtil::ExtractDate(row, "startDate", 0);
         if (_maintenanceNoticeTime == 0 && start > current)
             _maintenanceNoticeTime = start;
     }

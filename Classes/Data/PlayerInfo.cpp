@@ -180,8 +180,8 @@ bool PlayerInfo::setGiftListFromJson(const rapidjson::Value& reply, bool strict)
                     JsonUtil::ExtractString(row, "displayName", ""),
                     JsonUtil::ExtractInt(row, "pictureId", 0), JsonUtil::ExtractInt(row, "pictureIdFlg", 0),
                     JsonUtil::ExtractInt(row, "titleId", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
-                    JsonUtil::ExtractInt(row, "number", 0), JsonUtil::ExtractInt64(row, "receiveDate", 0),
-                    JsonUtil::ExtractInt64(row, "limitDate", 0),
+                    JsonUtil::ExtractInt(row, "number", 0), JsonUtil::ExtractDate(row, "receiveDate", 0),
+                    JsonUtil::ExtractDate(row, "limitDate", 0),
                     JsonUtil::ExtractString(row, "giftboxMessage", ""));
     }
     return true;
@@ -370,7 +370,7 @@ void PlayerInfo::setPenaltyListFromJson(const rapidjson::Value& reply)
     clearPenaltyStatus();
     for (const rapidjson::Value& row : list->GetArray())
         setPenaltyStatus(JsonUtil::ExtractInt(row, "penaltyType", 0),
-                         JsonUtil::ExtractInt64(row, "endDate", 0));
+                         JsonUtil::ExtractDate(row, "endDate", 0));
 }
 
 int PlayerInfo::checkLoginStatus()

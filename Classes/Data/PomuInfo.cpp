@@ -278,7 +278,7 @@ void PomuInfo::setOtomoPomuMissionFromJson(const rapidjson::Value& reply, bool l
     _afterOtomoPomuMissionId = missionId;
     _afterOtomoPomuMissionCurrentCount = currentCount;
     _otomoPomuDelCount = JsonUtil::ExtractInt(reply, "otomoPomuDelCount", _otomoPomuDelCount);
-    _otomoPomuMissionEndDate = JsonUtil::ExtractInt64(reply, "otomoPomuMissionEndDate", 0);
+    _otomoPomuMissionEndDate = JsonUtil::ExtractDate(reply, "otomoPomuMissionEndDate", 0);
     _isOtomoPomuMissionNormalMapValid = JsonUtil::ExtractInt(reply, "otomoPomuMissionNormalMapValid", 1) != 0;
     _justAchievedOtomoPomuMissionIds.clear();
     JsonUtil::Every(reply, "justAchievedOtomoPomuMissionList", [this](const rapidjson::Value& row) {
@@ -293,5 +293,5 @@ void PomuInfo::setOtomoPomuMissionFromJson(const rapidjson::Value& reply, bool l
 void PomuInfo::setOtomoPomuDelCountDoubleFromJson(const rapidjson::Value& reply)
 {
     if (JsonUtil::FindMember(reply, "otomoPomuDelCountDouble"))
-        _otomoPomuDelCountDoubleDate = JsonUtil::ExtractInt64(reply, "otomoPomuDelCountDouble", 0);
+        _otomoPomuDelCountDoubleDate = JsonUtil::ExtractDate(reply, "otomoPomuDelCountDouble", 0);
 }

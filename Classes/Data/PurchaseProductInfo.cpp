@@ -400,10 +400,10 @@ void PurchaseProductInfo::addPackSaleDataListFromJson(const rapidjson::Value& re
     if (!list)
         return;
     for (const rapidjson::Value& row : list->GetArray()) {
-        addPackSaleData(
-            JsonUtil::ExtractString(row, "packSaleId", ""), JsonUtil::ExtractInt(row, "purchaseId", 0),
-            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-            JsonUtil::ExtractInt(row, "buyCount", 0), JsonUtil::ExtractInt(row, "limitCount", 0));
+        addPackSaleData(JsonUtil::ExtractString(row, "packSaleId", ""),
+                        JsonUtil::ExtractInt(row, "purchaseId", 0),
+                        JsonUtil::ExtractDate(row, "startDate", 0), JsonUtil::ExtractDate(row, "endDate", 0),
+                        JsonUtil::ExtractInt(row, "buyCount", 0), JsonUtil::ExtractInt(row, "limitCount", 0));
     }
 }
 

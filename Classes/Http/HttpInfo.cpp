@@ -574,10 +574,10 @@ void HttpInfo::receiveStageRewardEventList(const rapidjson::Value& reply)
         if (!row.IsObject())
             continue;
         stages->addStageRewardEventData(
-            JsonUtil::ExtractInt64(row, "stageRewardEventSeq", 0), JsonUtil::ExtractInt(row, "targetMapType", 1),
-            JsonUtil::ExtractInt64(row, "startDate", 0), JsonUtil::ExtractInt64(row, "endDate", 0),
-            JsonUtil::ExtractInt(row, "rewardType", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
-            JsonUtil::ExtractInt(row, "timesCount", 0));
+            JsonUtil::ExtractInt64(row, "stageRewardEventSeq", 0),
+            JsonUtil::ExtractInt(row, "targetMapType", 1), JsonUtil::ExtractDate(row, "startDate", 0),
+            JsonUtil::ExtractDate(row, "endDate", 0), JsonUtil::ExtractInt(row, "rewardType", 0),
+            JsonUtil::ExtractInt(row, "commodityId", 0), JsonUtil::ExtractInt(row, "timesCount", 0));
     }
 }
 

@@ -337,7 +337,7 @@ void HttpInfo::receiveDrawLotsRolling(const rapidjson::Value& reply)
     if (JsonUtil::FindMember(reply, "ScoreUpPomuId"))
         me->setFeaturedPomuId(JsonUtil::ExtractInt(reply, "ScoreUpPomuId", me->getFeaturedPomuId()));
     if (const rapidjson::Value* next = JsonUtil::FindMember(reply, "NextRollingRecoveryTime"))
-        me->setNextRollingRecoveryTime(JsonUtil::ReadInt64(*next, 0));
+        me->setNextRollingRecoveryTime(JsonUtil::ReadDate(*next, 0));
 }
 
 void HttpInfo::reqBeginPurchaseTransaction(const HttpData::Callback& callback, int purchaseId, bool showLoading)
@@ -539,7 +539,7 @@ void HttpInfo::receiveBuyCommodity(const rapidjson::Value& reply)
         if (has("dinnerTicketCnt"))
             me->setDinnerTicket(JsonUtil::ExtractInt(reply, "dinnerTicketCnt", me->getDinnerTicket()));
         if (const rapidjson::Value* end = JsonUtil::FindMember(reply, "unlimitedDinnerTicketEndTime"))
-            me->setUnlimitedDinnerTicketEndTime(JsonUtil::ReadInt64(*end, 0));
+            me->setUnlimitedDinnerTicketEndTime(JsonUtil::ReadDate(*end, 0));
         receiveUnlimitedCloverEndTime(reply);
         readItemData(reply, me);
     }

@@ -115,7 +115,7 @@ void HttpInfo::reqShareBonus(const HttpData::Callback& callback)
         PlayerData* me = GameManager::getInstance()->getMyPlayerData();
         const rapidjson::Value* next = JsonUtil::FindMember(data.getResponseJson(), "nextShareEnableTime");
         if (me && next)
-            me->setNextShareEnableTime(JsonUtil::ReadInt64(*next, 0));
+            me->setNextShareEnableTime(JsonUtil::ReadDate(*next, 0));
     });
 }
 
@@ -166,7 +166,7 @@ void HttpInfo::receiveGetGift(const rapidjson::Value& reply, const std::vector<u
         for (const auto& row : errors->GetArray())
             gifts->addReceiveFailGiftData(JsonUtil::ExtractUInt64(row, "giftboxSeq", 0),
                                           JsonUtil::ExtractInt(row, "errorCode", 0),
-                                          JsonUtil::ExtractInt64(row, "intervalDate", 0));
+                                          JsonUtil::ExtractDate(row, "intervalDate", 0));
     }
 }
 
@@ -196,14 +196,14 @@ void HttpInfo::receiveGetWebChargeGift(const rapidjson::Value& reply)
     // The web store's gifts are received at once: they join the box only to be shown as received.
     for (const auto& row : granted->GetArray()) {
         const uint64_t seq = JsonUtil::ExtractUInt64(row, "giftboxSeq", 0);
-        gifts->addGiftData(seq, JsonUtil::ExtractInt(row, "type", 0), JsonUtil::ExtractString(row, "sendPlayerId", ""),
-                           JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "pomuId", 0),
-                           JsonUtil::ExtractInt(row, "mapId", 0), JsonUtil::ExtractString(row, "displayName", ""),
-                           JsonUtil::ExtractInt(row, "pictureId", 0), JsonUtil::ExtractInt(row, "pictureIdFlg", 0),
-                           JsonUtil::ExtractInt(row, "titleId", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
-                           JsonUtil::ExtractInt(row, "number", 0), JsonUtil::ExtractInt64(row, "receiveDate", 0),
-                           JsonUtil::ExtractInt64(row, "limitDate", 0),
-                           JsonUtil::ExtractString(row, "giftboxMessage", ""));
+        gifts->addGiftData(
+            seq, JsonUtil::ExtractInt(row, "type", 0), JsonUtil::ExtractString(row, "sendPlayerId", ""),
+            JsonUtil::ExtractInt(row, "paramId", 0), JsonUtil::ExtractInt(row, "pomuId", 0),
+            JsonUtil::ExtractInt(row, "mapId", 0), JsonUtil::ExtractString(row, "displayName", ""),
+            JsonUtil::ExtractInt(row, "pictureId", 0), JsonUtil::ExtractInt(row, "pictureIdFlg", 0),
+            JsonUtil::ExtractInt(row, "titleId", 0), JsonUtil::ExtractInt(row, "commodityId", 0),
+            JsonUtil::ExtractInt(row, "number", 0), JsonUtil::ExtractDate(row, "receiveDate", 0),
+            JsonUtil::ExtractDate(row, "limitDate", 0), JsonUtil::ExtractString(row, "giftboxMessage", ""));
         gifts->addReceivedGiftData(seq);
     }
 }

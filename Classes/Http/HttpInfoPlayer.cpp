@@ -166,7 +166,7 @@ void HttpInfo::receiveUnlimitedCloverEndTime(const rapidjson::Value& reply)
     PlayerData* me = GameManager::getInstance()->getMyPlayerData();
     const rapidjson::Value* end = JsonUtil::FindMember(reply, "unlimitedCloverEndTime");
     if (me && end && end->IsInt64())
-        me->setUnlimitedCloverEndTime(end->GetInt64());
+        me->setUnlimitedCloverEndTime(JsonUtil::ReadDate(*end, 0));
 }
 
 void HttpInfo::reqSetPictureId(const HttpData::Callback& callback, int pictureId, int pictureKind)
@@ -313,7 +313,7 @@ void HttpInfo::receivePomuActivity(const rapidjson::Value& reply)
     if (JsonUtil::FindMember(reply, "pomuActivityId"))
         me->setPomuActivityId(JsonUtil::ExtractInt(reply, "pomuActivityId", me->getPomuActivityId()));
     if (const rapidjson::Value* expire = JsonUtil::FindMember(reply, "pomuActivityExpireDate"))
-        me->setPomuActivityExpireDate(JsonUtil::ReadInt64(*expire, 0));
+        me->setPomuActivityExpireDate(JsonUtil::ReadDate(*expire, 0));
     if (JsonUtil::FindMember(reply, "ticketCount")) {
         const int tickets = JsonUtil::ExtractInt(reply, "ticketCount", me->getTicketCount());
         const bool changed = tickets != me->getTicketCount();

@@ -41,7 +41,7 @@ void HttpInfo::receiveTapjoyMovieBonus(const rapidjson::Value& reply)
     if (PlayerData* me = GameManager::getInstance()->getMyPlayerData()) {
         me->setClover(clover);
         if (const rapidjson::Value* next = JsonUtil::FindMember(reply, "nextCloverRecoveryTime"))
-            me->setNextCloverRecoveryTime(JsonUtil::ReadInt64(*next, 0));
+            me->setNextCloverRecoveryTime(JsonUtil::ReadDate(*next, 0));
     }
     // A clover sent to the gift box is announced by the gift box, not here.
     if (JsonUtil::ExtractInt(reply, "giftBoxFlag", 0) != 1)

@@ -100,7 +100,7 @@ class MastReader
             row.*field.intMember = value.IsInt() ? value.GetInt() : JsonUtil::ReadInt(value, row.*field.intMember);
             return;
         case EMastFieldType::INT64:
-            row.*field.int64Member = JsonUtil::ReadInt64(value, row.*field.int64Member);
+            row.*field.int64Member = JsonUtil::ReadDate(value, row.*field.int64Member);
             return;
         case EMastFieldType::FLOAT:
             row.*field.floatMember = static_cast<float>(JsonUtil::ReadDouble(value, row.*field.floatMember));

@@ -7,6 +7,7 @@
 /// The kinds of value a master-data field holds.
 enum class EMastFieldType : std::uint8_t {
     INT,
+    /// A date in Unix ms, read as JsonUtil::ReadDate reads it: every 64-bit field of the tables is one.
     INT64,
     FLOAT,
     TEXT,

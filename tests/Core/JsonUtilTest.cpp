@@ -169,6 +169,40 @@ TEST(JsonUtilTest, Extract64BitNumbersWithSignExtendedDefaults)
     EXPECT_EQ(JsonUtil::ExtractUInt64(document, "missing", 3), 3u);
 }
 
+// A date the clock cannot reach is held at the nearer end of its range, never refused.
+TEST(JsonUtilTest, DatesAreHeldWithinTheClocksRange)
+{
+    struct Case
+    {
+        const char* json; // the member's value as a reply carries it
+        long long date;
+    };
+    const Case cases[] = {
+        {"1800000000000", 1'800'000'000'000},
+        {"0", 0},
+        {"253402300799999", JsonUtil::LATEST_DATE_MS},
+        {"253402300800000", JsonUtil::LATEST_DATE_MS},
+        {"9223372036768375807", JsonUtil::LATEST_DATE_MS}, // a day before the largest
+        {"9223372036854775807", JsonUtil::LATEST_DATE_MS},
+        {"9223372036854775808", JsonUtil::LATEST_DATE_MS}, // unsigned only
+        {"18446744073709551615", JsonUtil::LATEST_DATE_MS},
+        {"-1", 0},
+        {"-9223372036854775808", 0},
+        {"null", 0},
+        {"true", 0},
+        {"2.5", 17},
+        {"\"1\"", 17},
+        {"{}", 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto document = parsed((std::string(R"({"date":)") + c.json + "}").c_str());
+        EXPECT_EQ(JsonUtil::ExtractDate(document, "date", 17), c.date);
+        EXPECT_EQ(JsonUtil::ReadDate(document["date"], 17), c.date);
+    }
+    EXPECT_EQ(JsonUtil::ExtractDate(parsed("{}"), "date", 17), 17);
+}
+
 TEST(JsonUtilTest, ExtractStringStopsAtTheFirstNul)
 {
     const auto document =

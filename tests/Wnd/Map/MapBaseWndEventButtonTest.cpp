@@ -5,6 +5,7 @@
 #include "Wnd/Map/EventButtonInfo.h"
 
 #include "Core/CommonUtil.h"
+#include "Core/JsonUtil.h"
 #include "Data/EventInfo.h"
 #include "Data/NoticeInfo.h"
 #include "Data/PlayerInfo.h"
@@ -377,6 +378,43 @@ TEST_F(EventButtonTest, ReopenedEventsShareOneRevivalButtonThatRunsToTheLatestEn
     loadEvents({eventJson("ev", 2, NOW + DAY, 10)});
     tick();
     EXPECT_TRUE(ofType(map, EventButtonInfo::REVIVAL).empty()) << "no reopened event left";
+}
+
+// An end no clock reaches keeps the button of an event, and the revival button of a reopened one, at the
+// range's end; an end before any clock time gives neither. Each case on a map opened after its events came.
+TEST_F(EventButtonTest, AnEventThatNeverEndsKeepsItsButtonAndOneThatEndedBeforeAnyTimeHasNone)
+{
+    const int64_t latest = JsonUtil::LATEST_DATE_MS;
+    struct Case
+    {
+        const char* end;  // as the reply carries it
+        int64_t shownEnd; // the button's end, or 0 for no button
+    };
+    const Case cases[] = {
+        {"253402300799999", latest},     {"253402300800000", latest},      {"9223372036768375808", latest},
+        {"9223372036854775807", latest}, {"18446744073709551615", latest}, {"-9223372036854775808", 0},
+    };
+    for (const Case& c : cases) {
+        for (const int reopened : {0, 1}) {
+            SCOPED_TRACE(std::string(c.end) + (reopened ? " reopened" : ""));
+            loadEvents({R"({"eventId":"ev","eventSubId":1,"type":2,"startDate":)" +
+                        std::to_string(NOW - HOUR) + R"(,"endDate":)" + c.end + R"(,"reOpenFlag":)" +
+                        std::to_string(reopened) +
+                        R"(,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10})"});
+            TestMapWnd* map = openTestMap();
+            ASSERT_NE(map, nullptr);
+            tick();
+            const std::vector<EventButtonInfo*> buttons =
+                ofType(map, reopened ? EventButtonInfo::REVIVAL : EventButtonInfo::MISSION_EVENT);
+            ASSERT_EQ(buttons.size(), c.shownEnd ? 1u : 0u);
+            if (c.shownEnd) {
+                EXPECT_EQ(buttons.front()->getEndDate(), c.shownEnd);
+            }
+            map->removeFromParent();
+            wnd = nullptr;
+            et::stepFrames(1);
+        }
+    }
 }
 
 TEST_F(EventButtonTest, AWaitingRewardMakesItsButtonAndTheMoreButtonGlowUntilItIsTaken)
