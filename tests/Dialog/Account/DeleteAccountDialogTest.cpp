@@ -227,6 +227,14 @@ class AccountDeletionStartTest : public ShellServerTest
         EXPECT_TRUE(GameManager::isExistReceipt()) << "the purchase the store holds for restore";
         EXPECT_EQ(GameManager::loadTransactionId(), "TX-1");
     }
+    /// The deletion's notice once it has opened on my profile; null past the wait's limit.
+    static DeleteAccountDialog4* awaitNotice(ProfileDialog* profile)
+    {
+        DeleteAccountDialog4* notice = nullptr;
+        const bool opened = pomutest::stepUntil(
+            [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; });
+        return opened ? notice : nullptr;
+    }
     /// My profile opened on the map and tappable, or null.
     static ProfileDialog* openMyProfile()
     {
@@ -263,9 +271,8 @@ class AccountDeletionStartTest : public ShellServerTest
         ASSERT_FALSE(ResourcesManager::getInstance()->getExternalImage(server.baseUrl() + picture, true));
         ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount(picture) == 1; }));
         profile->deleteAccount();
-        DeleteAccountDialog4* notice = nullptr;
-        ASSERT_TRUE(pomutest::stepUntil(
-            [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+        DeleteAccountDialog4* notice = awaitNotice(profile);
+        ASSERT_NE(notice, nullptr);
         EXPECT_EQ(fileText("cookies.txt").find("old-player"), std::string::npos) << "gone before the notice";
         releasePicture();
         ASSERT_TRUE(pomutest::stepUntil(
@@ -321,9 +328,8 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     ProfileDialog* profile = openMyProfile();
     ASSERT_NE(profile, nullptr);
     profile->deleteAccount();
-    DeleteAccountDialog4* notice = nullptr;
-    ASSERT_TRUE(pomutest::stepUntil(
-        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
     rapidjson::Document body;
     for (const auto& request : server.requests())
         if (request.path == "/login/deleteAccount")
@@ -385,9 +391,8 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
     // The kill lands on any file step of the wipe or on a frame while its notice shows.
     constexpr int NOTICE_FRAMES = 3;
     const auto deleteAndGoToTheTitle = [profile] {
-        DeleteAccountDialog4* notice = nullptr;
-        if (!pomutest::stepUntil(
-                [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }))
+        DeleteAccountDialog4* notice = awaitNotice(profile);
+        if (!notice)
             throw std::runtime_error("no notice");
         for (int frame = 0; frame < NOTICE_FRAMES; ++frame) {
             engine::testing::stepFrames(1);
@@ -439,9 +444,8 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
 
     // This process still holds the acceptance: it runs here once, so nothing of it is left for later tests.
     restoreTree(before.path(), dir.path());
-    DeleteAccountDialog4* notice = nullptr;
-    ASSERT_TRUE(pomutest::stepUntil(
-        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
     pomutest::answerDialog(notice, E_RESULT_OK);
     ASSERT_TRUE(waitForScene("TitleScene"));
 }
@@ -481,9 +485,8 @@ TEST_F(AccountDeletionStartTest, ASignInUnansweredAtTheDeletionLeavesTheFreshTit
     ProfileDialog* profile = openMyProfile();
     ASSERT_NE(profile, nullptr);
     profile->deleteAccount();
-    DeleteAccountDialog4* notice = nullptr;
-    ASSERT_TRUE(pomutest::stepUntil(
-        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(PlayerData::isLinkingFlag());
     pomutest::answerDialog(notice, E_RESULT_OK);
     BaseWnd* title = nullptr;
