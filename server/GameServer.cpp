@@ -181,6 +181,8 @@ struct GameServer::Impl {
     std::string resourceUrl;
     std::vector<std::string> productIds;
     std::optional<int64_t> serverTime;
+    // "Set-Cookie" values by path.
+    std::map<std::string, std::string> cookies;
     // Faults queued by path ("" for any path), consumed in order.
     std::map<std::string, std::deque<Fault>> nextFaults;
     std::mt19937 random;
@@ -368,6 +370,12 @@ struct GameServer::Impl {
 
     void handle(const httplib::Request& req, httplib::Response& res)
     {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            const auto cookie = cookies.find(req.path);
+            if (cookie != cookies.end())
+                res.set_header("Set-Cookie", cookie->second);
+        }
         if (handleFile(req, res))
             return;
         ReceivedRequest request;
@@ -538,6 +546,15 @@ void GameServer::setServerTime(std::optional<int64_t> serverTimeMs)
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     _impl->serverTime = serverTimeMs;
+}
+
+void GameServer::setCookie(const std::string& path, const std::string& setCookie)
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    if (setCookie.empty())
+        _impl->cookies.erase(path);
+    else
+        _impl->cookies[path] = setCookie;
 }
 
 void GameServer::failNext(const std::string& path, const std::vector<Fault>& faults)

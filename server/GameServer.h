@@ -110,6 +110,9 @@ public:
     void setProductIdList(const std::vector<std::string>& productIds);
     /// Puts "serverTime" (Unix ms) into every envelope; nullopt (the default) leaves it out.
     void setServerTime(std::optional<int64_t> serverTimeMs);
+    /// Every answer to the path (a served file's too) carries this "Set-Cookie" header value, as a server
+    /// keeping a session does; empty: none.
+    void setCookie(const std::string& path, const std::string& setCookie);
 
     /// The next requests to the path (empty: to any path) meet these faults, one each, in order.
     void failNext(const std::string& path, const std::vector<Fault>& faults);

@@ -58,6 +58,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
+#include "engine/network/HttpClient.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -482,7 +483,11 @@ void GameManager::beginPlayerWipe()
 void GameManager::wipePlayer()
 {
     PlayerData::clearUnlinkingFlag();
+    // A sign-in whose answer never came would make the fresh player's title report a broken link.
+    PlayerData::clearLinkingFlag();
     deletePlayer();
+    // The server's session cookies are the old player's.
+    engine::network::HttpClient::getInstance()->clearCookies();
     refreshLocalFile(0);
     for (const char* picture : ShareImage::PLAYER_PICTURE_FILES)
         removeFileIfPresent(picture);

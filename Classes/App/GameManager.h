@@ -297,10 +297,11 @@ class GameManager
     /// Marks the start of a wipe back to a fresh install once the server has deleted the account, before
     /// anything of the player goes: a kill from here on leaves a wipe that finishPlayerWipe completes.
     static void beginPlayerWipe();
-    /// The wipe itself: the unlink marker, the user key, the downloaded resources, the stored settings, the
-    /// temporary downloads and the pictures made of the player; the mark of beginPlayerWipe goes last, after
-    /// a temporary file its write may have left. What is the device's stays: the language and the other
-    /// configuration, the request number mark, a pending store purchase.
+    /// The wipe itself: the link and unlink markers, the user key, the HTTP cookies (held and saved), the
+    /// downloaded resources, the stored settings, the temporary downloads and the pictures made of the
+    /// player; the mark of beginPlayerWipe goes last, after a temporary file its write may have left. What is
+    /// the device's stays: the language and the other configuration, the request number mark, a pending
+    /// store purchase.
     static void wipePlayer();
     /// Start-up, before the key, the settings or the resources are read: completes a wipe that a kill cut
     /// short, a provider sign-in with it. True when a wipe was marked: by the mark, or by the temporary file

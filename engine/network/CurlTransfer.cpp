@@ -278,7 +278,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
     if (!options.cookieFile.empty())
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
-    else if (!options.cookieJar.empty())
+    else if (!options.cookieJar.empty() || options.useCookies)
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, ""); // turns the cookie engine on
     if (!options.cookieJar.empty())
         curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieJar.c_str());

@@ -34,6 +34,7 @@ public:
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
         std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none
         bool wipeCookies = false;         ///< forget the share's cookies before this transfer
+        bool useCookies = false;          ///< send and keep the share's cookies with no file named
         const std::atomic<bool>* cancel = nullptr; ///< set from anywhere to abort
         int64_t maxBodyBytes = 0;                 ///< a longer body fails the transfer; 0: no cap
     };

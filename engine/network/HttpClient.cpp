@@ -7,6 +7,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <filesystem>
+
 namespace engine::network {
 
 namespace {
@@ -33,7 +36,56 @@ void unlockShare(CURL*, curl_lock_data data, void* user)
     static_cast<std::mutex*>(user)[data % 8].unlock();
 }
 
+// libcurl saves a cookie file as "<40 hex digits>.tmp" beside it, renamed over it once whole; a process
+// killed in between leaves that file behind, holding the cookies or nothing.
+bool isCookieSaveTemporary(const std::string& name)
+{
+    constexpr size_t HEX_DIGITS = 40;
+    if (name.size() != HEX_DIGITS + 4 || name.compare(HEX_DIGITS, 4, ".tmp") != 0)
+        return false;
+    for (size_t i = 0; i < HEX_DIGITS; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+void removeCookieSaveTemporaries(const std::string& cookieFile)
+{
+    namespace fs = std::filesystem;
+    fs::path directory = fs::path(cookieFile).parent_path();
+    if (directory.empty())
+        directory = ".";
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+        if (isCookieSaveTemporary(it->path().filename().string()))
+            stale.push_back(it->path());
+    for (const fs::path& path : stale)
+        fs::remove(path, error);
+}
+
 } // namespace
+
+struct HttpClient::Share
+{
+    Share()
+    {
+        handle = curl_share_init();
+        curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, lockShare);
+        curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, unlockShare);
+        curl_share_setopt(handle, CURLSHOPT_USERDATA, locks);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    }
+    ~Share() { curl_share_cleanup(handle); }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+
+    CURLSH* handle = nullptr;
+    std::mutex locks[8];
+};
 
 HttpClient* HttpClient::getInstance()
 {
@@ -46,14 +98,7 @@ HttpClient* HttpClient::getInstance()
 HttpClient::HttpClient()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    _share = curl_share_init();
-    curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, lockShare);
-    curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, unlockShare);
-    curl_share_setopt(_share, CURLSHOPT_USERDATA, _shareLocks);
-    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    _share = std::make_shared<Share>();
     for (int i = 0; i < WORKER_COUNT; ++i)
         _workers.emplace_back([this] { workerLoop(); });
 }
@@ -69,7 +114,6 @@ HttpClient::~HttpClient()
     _wake.notify_all();
     for (std::thread& t : _workers)
         t.join();
-    curl_share_cleanup(_share);
 }
 
 void HttpClient::send(HttpRequest* request)
@@ -85,9 +129,7 @@ void HttpClient::send(HttpRequest* request)
     job.body = request->getRequestData();
     job.connectTimeoutMs = request->getConnectTimeoutMs();
     job.stallTimeoutMs = request->getStallTimeoutMs();
-    job.cookieFile = getCookieFilename();
-    if (job.cookieFile.empty())
-        job.cookieFile = FileUtils::getInstance()->getWritablePath() + "cookies.txt";
+    job.cookieFile = cookieFileForRequest();
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -121,10 +163,13 @@ HttpClient::Outcome HttpClient::run(const Job& job)
     options.method = job.method;
     options.headers = job.headers;
     options.body = &job.body;
-    options.share = _share;
     options.cancel = &_cancel;
+    std::shared_ptr<Share> share;
+    bool firstOfItsFile = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        share = _share;
+        options.share = share->handle;
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.connectTimeoutMs = job.connectTimeoutMs;
@@ -132,13 +177,19 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         options.timeoutSeconds = job.stallTimeoutMs > 0 ? 0 : _readTimeout;
         options.stallMs = job.stallTimeoutMs;
         options.maxBodyBytes = _maxBodySize;
-        options.cookieJar = job.cookieFile;
+        // Saved below, not by libcurl as the transfer ends: a clear in between must keep it from the file.
+        options.useCookies = true;
         if (job.cookieFile != _activeCookieFile) {
             // Another file is another cookie store: what the old one held is dropped.
             options.wipeCookies = true;
             options.cookieFile = job.cookieFile;
             _activeCookieFile = job.cookieFile;
+            firstOfItsFile = true;
         }
+    }
+    if (firstOfItsFile) {
+        std::lock_guard<std::mutex> saving(_cookieFileMutex);
+        removeCookieSaveTemporaries(job.cookieFile);
     }
     Outcome outcome;
     const CurlTransfer::Result result = CurlTransfer::perform(job.url, options, [&outcome](const char* data, size_t n) {
@@ -151,7 +202,25 @@ HttpClient::Outcome HttpClient::run(const Job& job)
     outcome.headers = result.headers;
     if (!outcome.transferOk)
         outcome.body.clear(); // a cut-off body must not pass for the reply
+    saveCookies(share, job.cookieFile);
     return outcome;
+}
+
+void HttpClient::saveCookies(const std::shared_ptr<Share>& share, const std::string& file)
+{
+    std::lock_guard<std::mutex> saving(_cookieFileMutex);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        // A store cleared or switched to another file since the transfer began is not this file's any more.
+        if (share != _share || file != _activeCookieFile)
+            return;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return;
+    curl_easy_setopt(curl, CURLOPT_SHARE, share->handle);
+    curl_easy_setopt(curl, CURLOPT_COOKIEJAR, file.c_str());
+    curl_easy_cleanup(curl); // writes the share's cookies to the jar
 }
 
 void HttpClient::deliver(uint64_t id, Outcome outcome)
@@ -239,6 +308,27 @@ std::string HttpClient::getCookieFilename() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return _cookieFile;
+}
+
+std::string HttpClient::cookieFileForRequest() const
+{
+    const std::string file = getCookieFilename();
+    return file.empty() ? FileUtils::getInstance()->getWritablePath() + "cookies.txt" : file;
+}
+
+void HttpClient::clearCookies()
+{
+    const std::string file = cookieFileForRequest();
+    std::lock_guard<std::mutex> saving(_cookieFileMutex);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        // Transfers in flight keep the old store until they end; it goes with the last of them.
+        _share = std::make_shared<Share>();
+        _activeCookieFile.clear();
+    }
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    removeCookieSaveTemporaries(file);
 }
 
 } // namespace engine::network

@@ -2,8 +2,9 @@
 // Asynchronous HTTP(S) requests. Transfers run on a few worker threads; each
 // reply is handed to its request's callback on the main thread, through the
 // scheduler's main-thread queue, exactly once per send. Cookies set by any
-// reply are kept for later requests and saved in a cookie file. TLS peer and
-// host verification are always on; only the trusted roots are a setting.
+// reply are kept for later requests and saved in a cookie file until they are
+// cleared. TLS peer and host verification are always on; only the trusted
+// roots are a setting.
 
 #include "engine/RefPtr.h"
 #include "engine/network/HttpRequest.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -54,6 +56,11 @@ public:
     void setCookieFilename(const std::string& path);
     /// The file set by setCookieFilename; empty when the default is used.
     [[nodiscard]] std::string getCookieFilename() const;
+    /// Forgets every cookie: those held for later requests, the cookie file a
+    /// request would use now, and what a save of it cut short left beside it.
+    /// A transfer in flight ends without bringing any cookie back, neither its
+    /// reply's nor those it began with. Main thread only.
+    void clearCookies();
 
     /// Requests sent whose callback has not run yet.
     [[nodiscard]] size_t getPendingCount() const { return _pending.size(); }
@@ -83,10 +90,16 @@ private:
 
     static constexpr int WORKER_COUNT = 4;
 
+    // The libcurl share (CURLSH) of cookies, DNS, TLS sessions and connections,
+    // held by each transfer that uses it: a clear puts a new one in its place.
+    struct Share;
+
     HttpClient();
     void workerLoop();
     Outcome run(const Job& job);
     void deliver(uint64_t id, Outcome outcome);
+    [[nodiscard]] std::string cookieFileForRequest() const;
+    void saveCookies(const std::shared_ptr<Share>& share, const std::string& file);
 
     // Main thread only: the requests in flight, by job id.
     std::map<uint64_t, RefPtr<HttpRequest>> _pending;
@@ -103,9 +116,11 @@ private:
     std::string _caFile;
     std::string _cookieFile;
     std::string _activeCookieFile; // the file whose cookies the share holds now
+    std::shared_ptr<Share> _share;
 
-    void* _share = nullptr; // CURLSH
-    std::mutex _shareLocks[8];
+    // Held while a cookie file is written or removed: no temporary file of a
+    // save is then being written.
+    std::mutex _cookieFileMutex;
     std::vector<std::thread> _workers;
 };
 

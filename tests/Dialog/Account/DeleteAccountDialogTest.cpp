@@ -10,6 +10,7 @@
 #include "App/GameApplication.h"
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
+#include "Core/ResourcesManager.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Account/DeleteAccountDialog.h"
 #include "Dialog/Craft/CraftPhotoDialog.h"
@@ -20,6 +21,7 @@
 #include "Dialog/Profile/ProfileCardDialog.h"
 #include "Dialog/Profile/ProfileDialog.h"
 #include "UI/BaseWnd.h"
+#include "UI/CommonDialog.h"
 #include "support/KillPoint.h"
 
 #include "engine/FileUtils.h"
@@ -36,6 +38,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -146,6 +149,13 @@ void restoreTree(const std::string& from, const std::string& to)
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
+// The old player's session as the server sets it, and the new player's.
+constexpr const char* OLD_SESSION = "session=old-player";
+constexpr const char* NEW_SESSION = "session=new-player";
+// What a save of the cookie file leaves when a kill comes before its rename.
+constexpr const char* COOKIE_SAVE_LEFTOVER = "5f3a0c9e1b7d24681357924680aceb13579bdf02.tmp";
+constexpr const char* COOKIE_LINE = "127.0.0.1\tFALSE\t/\tFALSE\t0\tsession\told-player\n";
+
 class AccountDeletionStartTest : public ShellServerTest
 {
   protected:
@@ -157,6 +167,8 @@ class AccountDeletionStartTest : public ShellServerTest
     }
     void TearDown() override
     {
+        // A picture held on the server's thread answers before the transfers are waited for.
+        releasePicture();
         engine::UserDefault::destroyInstance();
         ShellServerTest::TearDown();
     }
@@ -166,9 +178,11 @@ class AccountDeletionStartTest : public ShellServerTest
     // configuration, the request number mark, a purchase the store still holds.
     void startOldPlayer()
     {
+        server.setCookie("/login/newPlayer", std::string(OLD_SESSION) + "; Path=/");
         startLoading();
         ASSERT_TRUE(waitForScene("MapScene"));
         ASSERT_EQ(GameManager::loadUserKey(), "UK-new");
+        ASSERT_NE(fileText("cookies.txt").find("old-player"), std::string::npos) << "kept by the client";
         engine::FileUtils::getInstance()->createDirectory(GameInfo::getResourceDirectory());
         std::ofstream(resourcePath()) << "downloaded";
         engine::UserDefault::getInstance()->setBoolForKey("TutorialSkipAll", true);
@@ -213,6 +227,14 @@ class AccountDeletionStartTest : public ShellServerTest
         EXPECT_TRUE(GameManager::isExistReceipt()) << "the purchase the store holds for restore";
         EXPECT_EQ(GameManager::loadTransactionId(), "TX-1");
     }
+    /// The deletion's notice once it has opened on my profile; null past the wait's limit.
+    static DeleteAccountDialog4* awaitNotice(ProfileDialog* profile)
+    {
+        DeleteAccountDialog4* notice = nullptr;
+        const bool opened = pomutest::stepUntil(
+            [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; });
+        return opened ? notice : nullptr;
+    }
     /// My profile opened on the map and tappable, or null.
     static ProfileDialog* openMyProfile()
     {
@@ -233,7 +255,71 @@ class AccountDeletionStartTest : public ShellServerTest
                values.count("TutorialSkipAll") != 0;
     }
 
+    /// Deletes the account from my profile while a friend's picture is on its way, whose answer sets the old
+    /// session again once the wipe is over, and goes to the title through the notice.
+    void deleteWhileAPictureIsOnItsWay()
+    {
+        ASSERT_NO_FATAL_FAILURE(startOldPlayer());
+        const std::string picture = "/picture/friend.png";
+        server.setCookie(picture, std::string(OLD_SESSION) + "; Path=/");
+        server.on(picture, [answered = pictureAnswered](const pomuserver::ReceivedRequest&) {
+            answered.wait();
+            return pomuserver::Reply();
+        });
+        ProfileDialog* profile = openMyProfile();
+        ASSERT_NE(profile, nullptr);
+        ASSERT_FALSE(ResourcesManager::getInstance()->getExternalImage(server.baseUrl() + picture, true));
+        ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount(picture) == 1; }));
+        profile->deleteAccount();
+        DeleteAccountDialog4* notice = awaitNotice(profile);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(fileText("cookies.txt").find("old-player"), std::string::npos) << "gone before the notice";
+        releasePicture();
+        ASSERT_TRUE(pomutest::stepUntil(
+            [] { return engine::network::HttpClient::getInstance()->getPendingCount() == 0; }));
+        EXPECT_EQ(fileText("cookies.txt").find("old-player"), std::string::npos)
+            << "not saved again by the picture";
+        pomutest::answerDialog(notice, E_RESULT_OK);
+        ASSERT_TRUE(waitForScene("TitleScene"));
+        server.setCookie("/login/newPlayer", std::string(NEW_SESSION) + "; Path=/");
+        server.setCookie(picture, "");
+        server.clearRecords();
+    }
+    void releasePicture()
+    {
+        if (!pictureReleased) {
+            pictureReleased = true;
+            pictureGate.set_value();
+        }
+    }
+    /// The new player's start: the requests up to its creation carry no cookie, and none carries the old
+    /// session; every one of them was sent.
+    void expectTheNewPlayersStartCarriesNoOldCookie() const
+    {
+        size_t bootstrap = 0, master = 0, newPlayer = 0;
+        for (const auto& request : server.requests()) {
+            SCOPED_TRACE(request.path);
+            const std::string cookie = request.header("Cookie");
+            EXPECT_EQ(cookie.find("old-player"), std::string::npos) << cookie;
+            const bool beforeTheNewSession = request.path == "/login/getServerUrl" ||
+                                             request.path.rfind("/master/", 0) == 0 ||
+                                             request.path == "/login/newPlayer";
+            if (beforeTheNewSession) {
+                EXPECT_EQ(cookie, "");
+            }
+            bootstrap += request.path == "/login/getServerUrl";
+            master += request.path.rfind("/master/", 0) == 0;
+            newPlayer += request.path == "/login/newPlayer";
+        }
+        EXPECT_EQ(bootstrap, 1u);
+        EXPECT_GE(master, 1u);
+        EXPECT_EQ(newPlayer, 1u);
+    }
+
     std::array<std::string, 2> deviceFiles;
+    std::promise<void> pictureGate;
+    std::shared_future<void> pictureAnswered = pictureGate.get_future().share();
+    bool pictureReleased = false;
 };
 
 TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNextStartMakesANewPlayer)
@@ -242,9 +328,8 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     ProfileDialog* profile = openMyProfile();
     ASSERT_NE(profile, nullptr);
     profile->deleteAccount();
-    DeleteAccountDialog4* notice = nullptr;
-    ASSERT_TRUE(pomutest::stepUntil(
-        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
     rapidjson::Document body;
     for (const auto& request : server.requests())
         if (request.path == "/login/deleteAccount")
@@ -262,6 +347,8 @@ TEST_F(AccountDeletionStartTest, ADeletionWipesTheDeviceBeforeItsNoticeAndTheNex
     EXPECT_EQ(picturesLeft(), 0u) << "the pictures made of the player are removed";
     EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe.tmp")));
+    EXPECT_EQ(fileText("cookies.txt").find("old-player"), std::string::npos)
+        << "the session cookie is removed";
     expectTheDevicesFilesKept();
     // A mark only the old game manager carries: a new one may be made at its address.
     GameManager::getInstance()->setPomuListCurrentPage(3);
@@ -297,15 +384,15 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
     while (mainThread->pendingFunctionCount() == 0 && std::chrono::steady_clock::now() < limit)
         std::this_thread::yield();
     ASSERT_GT(mainThread->pendingFunctionCount(), 0u);
+    std::ofstream(dir.file(COOKIE_SAVE_LEFTOVER)) << COOKIE_LINE;
     pomutest::TempDir before;
     restoreTree(dir.path(), before.path());
 
     // The kill lands on any file step of the wipe or on a frame while its notice shows.
     constexpr int NOTICE_FRAMES = 3;
     const auto deleteAndGoToTheTitle = [profile] {
-        DeleteAccountDialog4* notice = nullptr;
-        if (!pomutest::stepUntil(
-                [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }))
+        DeleteAccountDialog4* notice = awaitNotice(profile);
+        if (!notice)
             throw std::runtime_error("no notice");
         for (int frame = 0; frame < NOTICE_FRAMES; ++frame) {
             engine::testing::stepFrames(1);
@@ -342,6 +429,8 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
             EXPECT_FALSE(resource);
             EXPECT_FALSE(PlayerData::isUnlinkingFlag());
             EXPECT_EQ(picturesLeft(), 0u);
+            EXPECT_FALSE(std::filesystem::exists(dir.file("cookies.txt")));
+            EXPECT_FALSE(std::filesystem::exists(dir.file(COOKIE_SAVE_LEFTOVER)));
             ++wiped;
         }
         EXPECT_FALSE(std::filesystem::exists(dir.file("playerWipe"))) << "the start finished the wipe";
@@ -355,11 +444,60 @@ TEST_F(AccountDeletionStartTest, ADeletionKilledAtAnyInstantLeavesTheNextStartTh
 
     // This process still holds the acceptance: it runs here once, so nothing of it is left for later tests.
     restoreTree(before.path(), dir.path());
-    DeleteAccountDialog4* notice = nullptr;
-    ASSERT_TRUE(pomutest::stepUntil(
-        [&] { return (notice = pomutest::openDialogIn<DeleteAccountDialog4>(profile)) != nullptr; }));
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
     pomutest::answerDialog(notice, E_RESULT_OK);
     ASSERT_TRUE(waitForScene("TitleScene"));
+}
+
+TEST_F(AccountDeletionStartTest, TheNewPlayerInTheSameRunIsSentNoCookieOfTheOld)
+{
+    ASSERT_NO_FATAL_FAILURE(deleteWhileAPictureIsOnItsWay());
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    expectTheNewPlayersStartCarriesNoOldCookie();
+    EXPECT_EQ(GameManager::loadUserKey(), "UK-new");
+}
+
+TEST_F(AccountDeletionStartTest, TheNewPlayerAfterARestartIsSentNoCookieOfTheOldAndNoSaveLeftoverStays)
+{
+    ASSERT_NO_FATAL_FAILURE(deleteWhileAPictureIsOnItsWay());
+    // A kill cut a save of the cookie file short.
+    std::ofstream(dir.file(COOKIE_SAVE_LEFTOVER)) << COOKIE_LINE;
+    // The next process: settings and game manager read afresh, and a client whose cookies come from the
+    // file alone (the same file under another name is another store to it, read at its first request).
+    engine::UserDefault::destroyInstance();
+    GameManager::deleteGameManager();
+    engine::network::HttpClient::getInstance()->setCookieFilename(dir.path() + "./cookies.txt");
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    expectTheNewPlayersStartCarriesNoOldCookie();
+    EXPECT_FALSE(std::filesystem::exists(dir.file(COOKIE_SAVE_LEFTOVER)));
+    EXPECT_EQ(fileText("cookies.txt").find("old-player"), std::string::npos);
+    EXPECT_NE(fileText("cookies.txt").find("new-player"), std::string::npos);
+}
+
+TEST_F(AccountDeletionStartTest, ASignInUnansweredAtTheDeletionLeavesTheFreshTitleNoLinkMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(startOldPlayer());
+    // The sign-in of a link began; its answer never came.
+    PlayerData::setLinkingFlag();
+    ProfileDialog* profile = openMyProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->deleteAccount();
+    DeleteAccountDialog4* notice = awaitNotice(profile);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(PlayerData::isLinkingFlag());
+    pomutest::answerDialog(notice, E_RESULT_OK);
+    BaseWnd* title = nullptr;
+    ASSERT_TRUE(pomutest::stepUntil([&] {
+        BaseScene* running = BaseScene::getRunningBaseScene();
+        title = running && std::string(running->getSceneName()) == "TitleScene" ? running->getWnd() : nullptr;
+        return title && title->isTapable();
+    }));
+    engine::testing::stepFrames(10);
+    CommonDialog* message = pomutest::openDialogIn<CommonDialog>(BaseDialog::getDialogLayer());
+    EXPECT_EQ(message, nullptr) << (message ? message->getMessage() : std::string());
 }
 
 } // namespace

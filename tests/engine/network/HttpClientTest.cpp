@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -293,6 +294,90 @@ TEST_F(HttpClientTest, CookiesLiveUnderTheWritablePathByDefault)
     std::ifstream jar(writable.file("cookies.txt"));
     const std::string saved((std::istreambuf_iterator<char>(jar)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("t1"), std::string::npos);
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(HttpClientTest, ClearedCookiesLeaveMemoryAndFileAndATransferInFlightBringsNoneBack)
+{
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "session=old; Path=/"}};
+    server.on("/login", login);
+    ScriptedReply picture(200, "picture");
+    picture.headers = {{"Set-Cookie", "seen=old; Path=/"}};
+    server.on("/picture", picture);
+    server.on("/next", ScriptedReply(200, "ok"));
+    Seen loggedIn;
+    send(server.url("/login"), loggedIn);
+    await(loggedIn);
+    ASSERT_NE(fileText(tmp.file("cookies.txt")).find("session"), std::string::npos);
+
+    // Sent with the old cookie; its reply sets another and arrives after the clear.
+    server.holdReplies();
+    Seen inFlight;
+    send(server.url("/picture"), inFlight);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount("/picture") == 1; }));
+    client->clearCookies();
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("cookies.txt")));
+    server.releaseReplies();
+    await(inFlight);
+    EXPECT_TRUE(inFlight.succeed);
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("cookies.txt"))) << "its end saved no cookie";
+
+    Seen next;
+    send(server.url("/next"), next);
+    await(next);
+    EXPECT_EQ(server.requests().back().header("Cookie"), "");
+    const std::string saved = fileText(tmp.file("cookies.txt"));
+    EXPECT_EQ(saved.find("session"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("seen"), std::string::npos) << saved;
+
+    // Cookies set after the clear are kept as before.
+    Seen again, after;
+    send(server.url("/login"), again);
+    await(again);
+    send(server.url("/next"), after);
+    await(after);
+    EXPECT_EQ(server.requests().back().header("Cookie"), "session=old");
+}
+
+TEST_F(HttpClientTest, ACookieSaveCutShortIsRemovedAtTheFilesFirstUseAndByAClear)
+{
+    // What a save leaves when the process is killed before its rename, beside files of other writers.
+    const std::string leftover = tmp.file(std::string(40, 'a') + ".tmp");
+    const std::string upperCase = tmp.file("0123456789ABCDEF0123456789abcdef01234567.tmp");
+    const std::vector<std::string> others = {
+        tmp.file("playerWipe.tmp"), tmp.file(std::string(39, 'a') + ".tmp"),
+        tmp.file(std::string(40, 'g') + ".tmp"), tmp.file(std::string(40, 'a') + ".tmp.part")};
+    const std::string cookieLine = "127.0.0.1\tFALSE\t/\tFALSE\t0\tremembered\tyes\n";
+    std::ofstream(leftover) << cookieLine;
+    std::ofstream(upperCase) << "";
+    for (const std::string& other : others)
+        std::ofstream(other) << "kept";
+    std::ofstream(tmp.file("cookies.txt")) << cookieLine;
+
+    TestHttpServer server;
+    server.on("/next", ScriptedReply(200, "ok"));
+    Seen first;
+    send(server.url("/next"), first);
+    await(first);
+    EXPECT_EQ(server.requests().back().header("Cookie"), "remembered=yes") << "the file itself is read";
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(upperCase));
+    for (const std::string& other : others)
+        EXPECT_TRUE(std::filesystem::exists(other)) << other;
+
+    std::ofstream(leftover) << cookieLine;
+    client->clearCookies();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("cookies.txt")));
+    for (const std::string& other : others)
+        EXPECT_TRUE(std::filesystem::exists(other)) << other;
 }
 
 TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
