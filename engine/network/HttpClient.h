@@ -1,15 +1,18 @@
 #pragma once
-// Asynchronous HTTP(S) requests. Transfers run on a few worker threads; each
-// reply is handed to its request's callback on the main thread, through the
-// scheduler's main-thread queue, exactly once per send. Cookies set by any
-// reply are kept for later requests and saved in a cookie file. TLS peer and
-// host verification are always on; only the trusted roots are a setting.
+// Asynchronous HTTP(S) requests. Transfers run on a few worker threads, and
+// requests marked for the lane of their own (HttpRequest::setOwnLane) on
+// workers that serve nothing else; each reply is handed to its request's
+// callback on the main thread, through the scheduler's main-thread queue,
+// exactly once per send. Cookies set by any reply are kept for later requests
+// and saved in a cookie file. TLS peer and host verification are always on;
+// only the trusted roots are a setting.
 
 #include "engine/RefPtr.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -72,6 +75,8 @@ private:
         std::string cookieFile;
         long connectTimeoutMs = 0; // the request's own; 0: the client's
         long stallTimeoutMs = 0;   // the request's own; 0: the client's whole-request limit instead
+        std::chrono::steady_clock::time_point replyDeadline; // the epoch: none
+        bool ownLane = false;
     };
     struct Outcome {
         bool transferOk = false;
@@ -84,8 +89,8 @@ private:
     static constexpr int WORKER_COUNT = 4;
 
     HttpClient();
-    void workerLoop();
-    Outcome run(const Job& job);
+    void workerLoop(bool lane);
+    Outcome run(const Job& job, void* multi);
     void deliver(uint64_t id, Outcome outcome);
 
     // Main thread only: the requests in flight, by job id.
@@ -95,6 +100,9 @@ private:
     mutable std::mutex _mutex; // guards the queue and the settings below
     std::condition_variable _wake;
     std::deque<Job> _queue;
+    std::condition_variable _laneWake;
+    std::deque<Job> _laneQueue;
+    size_t _laneIdle = 0; // lane workers waiting for a request
     bool _stopping = false;
     std::atomic<bool> _cancel{false};
     int _connectTimeout = 30;
@@ -106,7 +114,8 @@ private:
 
     void* _share = nullptr; // CURLSH
     std::mutex _shareLocks[8];
-    std::vector<std::thread> _workers;
+    std::vector<std::thread> _workers; // grows under _mutex
+
 };
 
 } // namespace engine::network

@@ -6,10 +6,13 @@
 #include "support/MainLoopWait.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
+#include "support/ThrottledLine.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -53,7 +56,7 @@ protected:
 
     void send(const std::string& url, Seen& seen, HttpRequest::EType type = HttpRequest::EType::GET,
               const std::vector<std::string>& headers = {}, const std::string& body = {},
-              const std::string& tag = {})
+              const std::string& tag = {}, const std::function<void(HttpRequest&)>& shape = nullptr)
     {
         auto* request = new HttpRequest();
         request->setUrl(url);
@@ -61,6 +64,8 @@ protected:
         request->setHeaders(headers);
         request->setRequestData(body.data(), body.size());
         request->setTag(tag);
+        if (shape)
+            shape(*request);
         const auto mainThread = std::this_thread::get_id();
         request->setResponseCallback([&seen, mainThread](HttpClient*, HttpResponse* response) {
             ++seen.calls;
@@ -330,6 +335,56 @@ TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
         EXPECT_EQ(seen[i].body, "reply " + std::to_string(i));
     }
     EXPECT_EQ(server.requestCount("/n"), size_t(COUNT));
+}
+
+// A game request's limits on the lane of its own.
+void laneRequest(HttpRequest& request)
+{
+    request.setOwnLane(true);
+    request.setTimeouts(5'000, 4'000);
+}
+
+TEST_F(HttpClientTest, LaneRequestsOneAfterAnotherReuseTheWorkersConnection)
+{
+    TestHttpServer server;
+    server.on("/n", ScriptedReply(200, "ok"));
+    pomutest::ThrottledLine line(server.port(), {});
+    ASSERT_GT(line.port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(line.port()) + "/n";
+    for (int i = 0; i < 3; ++i) {
+        Seen seen;
+        send(url, seen, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+        await(seen);
+        EXPECT_TRUE(seen.succeed) << seen.error;
+    }
+    EXPECT_EQ(server.requestCount("/n"), 3u);
+    EXPECT_EQ(line.connectionCount(), 1u) << "one connection, kept by the lane's worker";
+}
+
+// The second request finds the first one's connection kept: it stands at once, and only the check between
+// the connection and the request keeps a request past its deadline from going out on it.
+TEST_F(HttpClientTest, ARequestWhoseConnectionStandsOnlyPastItsDeadlineSendsNothing)
+{
+    TestHttpServer server;
+    server.on("/buy", ScriptedReply(200, "bought"));
+    Seen onTime, late;
+    send(server.url("/buy"), onTime, HttpRequest::EType::POST, {}, "{}", "on time", [](HttpRequest& request) {
+        laneRequest(request);
+        request.setReplyDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    });
+    await(onTime);
+    EXPECT_TRUE(onTime.succeed) << onTime.error;
+    EXPECT_EQ(server.requestCount("/buy"), 1u);
+
+    send(server.url("/buy"), late, HttpRequest::EType::POST, {}, "{}", "late", [](HttpRequest& request) {
+        laneRequest(request);
+        request.setReplyDeadline(std::chrono::steady_clock::now());
+    });
+    await(late);
+    EXPECT_FALSE(late.succeed);
+    EXPECT_EQ(late.code, 0);
+    EXPECT_NE(late.error.find("nothing was sent"), std::string::npos) << late.error;
+    EXPECT_EQ(server.requestCount("/buy"), 1u) << "the late request never reached the server";
 }
 
 } // namespace
