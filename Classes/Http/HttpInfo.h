@@ -88,8 +88,8 @@ public:
     static constexpr long DEFAULT_REPLY_DEADLINE_MS = 30'000;
     /// The longest, in milliseconds, from taking an exchange up to the network dialog when no reply begins:
     /// the deadline, noticed up to CurlTransfer::STALL_NOTICE_MS late, and two frames of the Director's
-    /// (one brings the send's end to the main thread, the next shows the dialog). With the defaults at 60
-    /// frames a second: 30 s + 0.1 s + 2 frames, 30.134 s.
+    /// (the one running when the send ends, and the next, which brings its end to the main thread and shows
+    /// the dialog). With the defaults at 60 frames a second: 30 s + 0.1 s + 2 frames, 30.134 s.
     [[nodiscard]] static long getNetworkDialogBoundMs();
 
     // ---- State ----

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -385,6 +390,72 @@ TEST_F(HttpClientTest, ARequestWhoseConnectionStandsOnlyPastItsDeadlineSendsNoth
     EXPECT_EQ(late.code, 0);
     EXPECT_NE(late.error.find("nothing was sent"), std::string::npos) << late.error;
     EXPECT_EQ(server.requestCount("/buy"), 1u) << "the late request never reached the server";
+}
+
+// A plain HTTP peer on 127.0.0.1 that takes one connection, answers its request with an interim
+// "100 Continue" line and then says nothing until the client goes.
+class InterimOnlyPeer {
+public:
+    InterimOnlyPeer()
+    {
+        _fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_fd, 4) != 0 ||
+            getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] {
+            const int client = accept4(_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            std::string request;
+            char buffer[4096];
+            ssize_t n = 0;
+            while (request.find("\r\n\r\n") == std::string::npos &&
+                   (n = recv(client, buffer, sizeof(buffer), 0)) > 0)
+                request.append(buffer, static_cast<size_t>(n));
+            const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+            if (send(client, interim.data(), interim.size(), MSG_NOSIGNAL) > 0)
+                while (recv(client, buffer, sizeof(buffer), 0) > 0) {
+                }
+            close(client);
+        });
+    }
+    ~InterimOnlyPeer()
+    {
+        if (_fd >= 0)
+            shutdown(_fd, SHUT_RDWR);
+        if (_thread.joinable())
+            _thread.join();
+        if (_fd >= 0)
+            close(_fd);
+    }
+    InterimOnlyPeer(const InterimOnlyPeer&) = delete;
+    InterimOnlyPeer& operator=(const InterimOnlyPeer&) = delete;
+    [[nodiscard]] int port() const { return _port; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(HttpClientTest, AnInterimContinueLineIsNoReplyTheServersWaitGoesOn)
+{
+    InterimOnlyPeer peer;
+    ASSERT_GT(peer.port(), 0);
+    Seen seen;
+    send("http://127.0.0.1:" + std::to_string(peer.port()) + "/buy", seen, HttpRequest::EType::POST, {}, "{}",
+         {}, [](HttpRequest& request) {
+             request.setOwnLane(true);
+             request.setTimeouts(5'000, 500);
+         });
+    await(seen);
+    EXPECT_FALSE(seen.succeed);
+    EXPECT_NE(seen.error.find("no reply in time"), std::string::npos) << seen.error;
 }
 
 } // namespace
