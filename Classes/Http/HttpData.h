@@ -19,6 +19,7 @@
 
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,6 +82,8 @@ private:
     bool _overlayOpen = false;
     double _sendTime = 0;
     double _replyTime = 0;
+    // When the reply must have begun (wall clock), fixed as the exchange is taken up; the epoch before.
+    std::chrono::steady_clock::time_point _deadline;
     mutable rapidjson::Document _params;
     mutable bool _paramsParsed = false;
 };

@@ -44,6 +44,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,7 @@ std::string& bootstrapUrl()
 struct RequestTimeouts {
     long connectMs = HttpInfo::DEFAULT_CONNECT_TIMEOUT_MS;
     long stallMs = HttpInfo::DEFAULT_STALL_TIMEOUT_MS;
+    long deadlineMs = HttpInfo::DEFAULT_REPLY_DEADLINE_MS;
 };
 
 RequestTimeouts& requestTimeouts()
@@ -68,6 +70,9 @@ RequestTimeouts& requestTimeouts()
     static RequestTimeouts timeouts;
     return timeouts;
 }
+
+// The network is real: the wait for it is bounded on the wall clock, never on the stepped scheduler's.
+using WallClock = std::chrono::steady_clock;
 
 // Scheduler time in seconds; the pacing is measured on it, so tests step it.
 double steppedNow()
@@ -205,17 +210,20 @@ long HttpInfo::getStallTimeoutMs()
     return requestTimeouts().stallMs;
 }
 
-long HttpInfo::getSilentServerBoundMs()
+void HttpInfo::setReplyDeadline(long ms)
 {
-    // A silent send ends at the stall limit from its start, or as its handshake completes past it, or at the
-    // connect limit when the handshake never does; noticed up to STALL_NOTICE_MS late.
-    const long perSend = std::max(getConnectTimeoutMs(), getStallTimeoutMs())
-                         + engine::network::CurlTransfer::STALL_NOTICE_MS;
-    const long pacing = static_cast<long>(std::ceil(SEND_INTERVAL * 1000.0f));
-    // Each failed send reaches the main thread on the next frame, and the next send leaves on the frame
-    // that crosses the pacing.
+    requestTimeouts().deadlineMs = ms > 0 ? ms : DEFAULT_REPLY_DEADLINE_MS;
+}
+
+long HttpInfo::getReplyDeadlineMs()
+{
+    return requestTimeouts().deadlineMs;
+}
+
+long HttpInfo::getNetworkDialogBoundMs()
+{
     const long frame = static_cast<long>(std::ceil(engine::Director::getInstance()->getAnimationInterval() * 1000.0));
-    return MAX_SEND_COUNT * (perSend + 2 * frame) + (MAX_SEND_COUNT - 1) * pacing;
+    return getReplyDeadlineMs() + engine::network::CurlTransfer::STALL_NOTICE_MS + 2 * frame;
 }
 
 void HttpInfo::setCaBundlePath(const std::string& path)
@@ -299,6 +307,9 @@ void HttpInfo::sendNext()
         auto bootstrap = std::make_unique<HttpData>(PROTOCOL_GET_SERVER_URL, getProtocolName(PROTOCOL_GET_SERVER_URL),
                                                     "{}", nullptr, false);
         bootstrap->_sequenceNo = takeSequenceNo();
+        // The bootstrap is part of the exchange it goes out for: it runs under that exchange's deadline.
+        takeUp(*_queue.front());
+        bootstrap->_deadline = _queue.front()->_deadline;
         bootstrap->_reader = [this](HttpData& data) { receiveGetServerUrl(data.getResponseJson()); };
         _queue.push_front(std::move(bootstrap));
     }
@@ -307,8 +318,19 @@ void HttpInfo::sendNext()
     send(std::move(data));
 }
 
+void HttpInfo::takeUp(HttpData& data)
+{
+    if (data._deadline == WallClock::time_point())
+        data._deadline = WallClock::now() + std::chrono::milliseconds(getReplyDeadlineMs());
+}
+
 void HttpInfo::send(std::unique_ptr<HttpData> data)
 {
+    takeUp(*data);
+    if (WallClock::now() >= data->_deadline) {
+        fail(std::move(data), ErrCode::NETWORK, "no reply began by the deadline");
+        return;
+    }
     ++data->_sendCount;
     // Fixed at the first send: a resend must read the same, "commSeq" above all.
     if (data->_sentBody.empty())
@@ -326,6 +348,8 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     // The game's own bounds, not the engine's: a silent server must not hold the overlay for long, and
     // a large reply on a slow line must still arrive.
     request->setTimeouts(getConnectTimeoutMs(), getStallTimeoutMs());
+    request->setReplyDeadline(data->_deadline);
+    request->setOwnLane(true);
     request->setTag(tag);
     std::weak_ptr<HttpInfo*> self = _self;
     request->setResponseCallback([self, tag](engine::network::HttpClient*, engine::network::HttpResponse* response) {
@@ -395,7 +419,7 @@ void HttpInfo::handleReply(std::unique_ptr<HttpData> data, engine::network::Http
             fail(std::move(data), ErrCode::HTTP_STATUS, "HTTP status " + std::to_string(status));
             return;
         }
-        if (data->_sendCount < MAX_SEND_COUNT) {
+        if (data->_sendCount < MAX_SEND_COUNT && WallClock::now() < data->_deadline) {
             _queue.push_front(std::move(data));
             return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // The game-server client. Requests wait in one queue and go out one at a
-// time over HTTPS through the engine's HTTP client; the next leaves at least
-// SEND_INTERVAL seconds of scheduler time after the previous reply. A
-// transfer that brings no usable HTTP answer is sent again, with the same
-// body and "commSeq", up to MAX_SEND_COUNT sends. On the main thread each
+// time over HTTPS on the engine's HTTP client's lane for them; the next
+// leaves at least SEND_INTERVAL seconds of scheduler time after the previous
+// reply. A transfer that brings no usable HTTP answer is sent again, with the
+// same body and "commSeq", up to MAX_SEND_COUNT sends, all within one
+// deadline on the wall clock for the reply to begin. On the main thread each
 // reply's tag, envelope and result code are checked; an accepted reply goes
 // to the operation's reader, then to the shared readers, then the loading
 // overlay closes and the completion runs. Any other outcome shows the error
@@ -68,21 +69,28 @@ public:
     /// verification itself is always on.
     static void setCaBundlePath(const std::string& path);
     /// Milliseconds each send of a game request allows to establish its connection (TLS handshake
-    /// included), and without a byte going either way once the connection stands. The whole send has
-    /// no limit, so a large reply on a slow line arrives as long as it keeps coming. A send that runs
-    /// out is a lost transfer and is resent. 0 or less: the default.
+    /// included), and for the server's wait: for the reply to begin from the request having started to go
+    /// out, its body first given its time to go up at the floor rate (CurlTransfer::FLOOR_BYTES_PER_SECOND).
+    /// Once the reply has begun, the send keeps the floor rate and has no other limit, so a large reply on
+    /// a slow line arrives. A send that runs out is a lost transfer and is resent within the deadline.
+    /// 0 or less: the default.
     static void setRequestTimeouts(long connectMs, long stallMs);
     [[nodiscard]] static long getConnectTimeoutMs();
     [[nodiscard]] static long getStallTimeoutMs();
     static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 5'000;
     static constexpr long DEFAULT_STALL_TIMEOUT_MS = 4'000;
-    /// The longest, in milliseconds, from the first send of a request to the network dialog when the
-    /// server is silent (never finishes the handshake, or finishes it, however slowly, and sends nothing),
-    /// with the timeouts in use and the Director's frame interval: each send ends within the longer of the
-    /// connect and stall limits from its start, noticed up to CurlTransfer::STALL_NOTICE_MS late; two
-    /// frames per send bring its end to the main thread and the next send out; the pacing lies between
-    /// the sends. With the defaults at 60 frames a second: 5 x (5 s + 0.1 s + 2 frames) + 4 x 1 s, 29.7 s.
-    [[nodiscard]] static long getSilentServerBoundMs();
+    /// Milliseconds of wall-clock time the player waits at most for the reply of an exchange to begin,
+    /// from its being taken up for its first send (the bootstrap due before it included), whatever holds it:
+    /// at the deadline the send in progress ends and the network dialog comes, unless its reply has begun
+    /// and keeps the floor rate. 0 or less: the default.
+    static void setReplyDeadline(long ms);
+    [[nodiscard]] static long getReplyDeadlineMs();
+    static constexpr long DEFAULT_REPLY_DEADLINE_MS = 30'000;
+    /// The longest, in milliseconds, from taking an exchange up to the network dialog when no reply begins:
+    /// the deadline, noticed up to CurlTransfer::STALL_NOTICE_MS late, and two frames of the Director's
+    /// (the one running when the send ends, and the next, which brings its end to the main thread and shows
+    /// the dialog). With the defaults at 60 frames a second: 30 s + 0.1 s + 2 frames, 30.134 s.
+    [[nodiscard]] static long getNetworkDialogBoundMs();
 
     // ---- State ----
     /// The API base URL from the bootstrap reply; empty before it.
@@ -572,6 +580,8 @@ private:
                    const StagePlayParams& params);
     [[nodiscard]] static int gachaConsecutiveCount();
     void sendNext();
+    /// Fixes the exchange's deadline the first time it is taken up.
+    static void takeUp(HttpData& data);
     void send(std::unique_ptr<HttpData> data);
     [[nodiscard]] std::string buildSentBody(const HttpData& data) const;
     void onResponse(const std::string& tag, engine::network::HttpResponse* response);

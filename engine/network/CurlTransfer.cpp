@@ -2,23 +2,19 @@
 
 #include <curl/curl.h>
 
-#ifdef __linux__
-#include <linux/tcp.h>
-#include <netinet/in.h>
-#include <sys/select.h>
-#include <sys/socket.h>
-#endif
-
 #include <algorithm>
-#include <chrono>
-#include <cstddef>
+#include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <string>
-#include <tuple>
 
 namespace engine::network {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* SILENCE = "no data";
 
 struct Context {
     const CurlTransfer::Sink* sink = nullptr;
@@ -29,96 +25,81 @@ struct Context {
     std::vector<std::string> headers;
     bool sinkRefused = false;
     bool tooLarge = false;
-    bool replyBegun = false; // the first byte of the reply has been read
-    bool stalled = false;
+    bool replyBegun = false;   // the final status line has been read
+    int64_t replyBytes = 0;    // header and body bytes read
+    Clock::time_point replyBy; // the epoch: no deadline
+    bool requestGoing = false; // the connection stands and the request has started to go out
+    Clock::time_point requestStart;
+    bool sentNothing = false;       // the connection stood only past the deadline
+    const char* timedOut = nullptr; // the time rule that ended the transfer
 };
 
-// Bytes the transfer's connection has received from the network, counted by the kernel as they arrive,
-// so a TLS record still on its way counts before it can be decrypted whole; -1 where that count is not
-// kept. The transfer is alone on its multi handle, so the sockets that handle waits on are its own (libcurl
-// names the socket of a transfer only once it has ended; a socket past FD_SETSIZE is not named at all).
-int64_t socketBytesReceived(CURLM* multi)
+bool hasDeadline(const Context& ctx)
 {
-#ifdef __linux__
-    fd_set readable;
-    fd_set writable;
-    fd_set failed;
-    FD_ZERO(&readable);
-    FD_ZERO(&writable);
-    FD_ZERO(&failed);
-    int highest = -1;
-    if (curl_multi_fdset(multi, &readable, &writable, &failed, &highest) != CURLM_OK || highest < 0)
-        return -1;
-    int64_t total = -1;
-    for (int fd = 0; fd <= highest; ++fd) {
-        if (!FD_ISSET(fd, &readable) && !FD_ISSET(fd, &writable))
-            continue;
-        tcp_info info{};
-        socklen_t size = sizeof(info);
-        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0
-            || size < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received))
-            continue;
-        total = std::max<int64_t>(total, 0) + static_cast<int64_t>(info.tcpi_bytes_received);
-    }
-    return total;
-#else
-    (void)multi;
-    return -1;
-#endif
+    return ctx.replyBy != Clock::time_point();
 }
 
-// The silence rule of a transfer with a stall limit (libcurl's own low-speed check averages over a
-// window of several seconds, so a stall would be seen seconds after its limit). Until the reply begins,
-// the clock runs from the transfer's start, the connection and TLS handshake included: a slow handshake
-// leaves the server less time and never adds to the wait, and one that outlasts the stall limit ends the
-// transfer as it completes (the connect limit ends one that never does). Once the reply has begun, the
-// transfer fails when nothing arrives for the stall limit: bytes are counted at the socket as well as by
-// libcurl, so a slow but steady line keeps it going.
-class StallWatch {
+// The time rules of a transfer beyond libcurl's own (its connect limit, whole limit and low-speed limit),
+// looked at after every step of the transfer and at least every STALL_NOTICE_MS. Bytes are those libcurl
+// has read or written; no count of the kernel's is kept, so the rules hold alike for every socket and
+// platform.
+class TimeRules {
 public:
-    StallWatch(CURL* curl, CURLM* multi, const CurlTransfer::Options& options)
-        : _curl(curl), _multi(multi), _stall(options.stallMs), _start(std::chrono::steady_clock::now())
+    explicit TimeRules(CURL* curl, const CurlTransfer::Options& options)
+        : _curl(curl), _replyWait(options.replyWaitMs), _silence(options.silenceMs)
     {
-        _connect = std::chrono::milliseconds(options.connectTimeoutMs > 0 ? options.connectTimeoutMs
-                                                                          : options.connectTimeoutSeconds * 1000);
+        // A body that is still going up is no server's silence.
+        if (_replyWait.count() > 0 && options.body && (options.method == "POST" || options.method == "PUT"))
+            _replyWait += std::chrono::milliseconds(static_cast<long long>(options.body->size()) * 1000 /
+                                                    CurlTransfer::FLOOR_BYTES_PER_SECOND);
     }
 
-    [[nodiscard]] bool stalled(bool replyBegun)
+    /// The rule the transfer breaks now, or null.
+    [[nodiscard]] const char* broken(const Context& ctx, Clock::time_point now)
     {
-        if (_stall.count() <= 0)
-            return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (!replyBegun) {
-            if (now - _start < _stall)
-                return false;
-            curl_off_t connected = 0; // microseconds from the start to the request going out; 0: not yet
-            curl_easy_getinfo(_curl, CURLINFO_PRETRANSFER_TIME_T, &connected);
-            return connected > 0 || now - _start >= _connect;
+        if (hasDeadline(ctx) && !_pastDeadline && now >= ctx.replyBy) {
+            if (!ctx.replyBegun)
+                return "no reply began by the deadline";
+            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - ctx.requestStart);
+            if (ctx.replyBytes * 1000 < CurlTransfer::FLOOR_BYTES_PER_SECOND * since.count())
+                return "the reply came slower than the floor rate by the deadline";
+            _pastDeadline = true;
         }
-        curl_off_t down = 0;
-        curl_off_t up = 0;
-        curl_easy_getinfo(_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
-        curl_easy_getinfo(_curl, CURLINFO_SIZE_UPLOAD_T, &up);
-        const int64_t socket = socketBytesReceived(_multi);
-        const auto moved = std::make_tuple(static_cast<int64_t>(down), static_cast<int64_t>(up), socket);
-        if (!_watching || moved != _moved) {
-            _watching = true;
-            _moved = moved;
-            _lastMove = now;
-            return false;
+        if (_replyWait.count() > 0 && ctx.requestGoing && !ctx.replyBegun &&
+            now - ctx.requestStart >= _replyWait)
+            return "no reply in time";
+        if (_silence.count() > 0 && ctx.replyBegun) {
+            curl_off_t up = 0;
+            curl_easy_getinfo(_curl, CURLINFO_SIZE_UPLOAD_T, &up);
+            const int64_t moved = ctx.replyBytes + static_cast<int64_t>(up);
+            if (!_watching || moved != _moved) {
+                _watching = true;
+                _moved = moved;
+                _lastMove = now;
+            } else if (now - _lastMove >= _silence) {
+                return SILENCE;
+            }
         }
-        return now - _lastMove >= _stall;
+        return nullptr;
+    }
+
+    /// Milliseconds the next wait for the network may last: a deadline is kept to the millisecond.
+    [[nodiscard]] int waitMs(const Context& ctx, Clock::time_point now) const
+    {
+        long ms = CurlTransfer::STALL_NOTICE_MS;
+        if (hasDeadline(ctx) && !_pastDeadline && ctx.replyBy > now)
+            ms = std::min<long>(ms, std::chrono::ceil<std::chrono::milliseconds>(ctx.replyBy - now).count());
+        return static_cast<int>(std::max<long>(ms, 1));
     }
 
 private:
     CURL* _curl;
-    CURLM* _multi;
-    std::chrono::milliseconds _stall;
-    std::chrono::milliseconds _connect{0};
-    std::chrono::steady_clock::time_point _start;
+    std::chrono::milliseconds _replyWait;
+    std::chrono::milliseconds _silence;
+    bool _pastDeadline = false;
     bool _watching = false;
-    std::tuple<int64_t, int64_t, int64_t> _moved;
-    std::chrono::steady_clock::time_point _lastMove;
+    int64_t _moved = 0;
+    Clock::time_point _lastMove;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
@@ -126,6 +107,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
     ctx->replyBegun = true;
+    ctx->replyBytes += static_cast<int64_t>(n);
     // A body without a length (or with a false one) is counted as it comes.
     ctx->received += static_cast<int64_t>(n);
     if (ctx->maxBodyBytes > 0 && ctx->received > ctx->maxBodyBytes) {
@@ -149,16 +131,22 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
-    ctx->replyBegun = true;
+    ctx->replyBytes += static_cast<int64_t>(n);
     std::string line(data, n);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
-    // A new status line starts the headers of a later response (after 100 Continue).
+    // A new status line starts the headers of a later response; a 1xx one is an interim answer, no reply.
     try {
-        if (line.compare(0, 5, "HTTP/") == 0)
+        if (line.compare(0, 5, "HTTP/") == 0) {
             ctx->headers.clear();
-        else if (!line.empty())
+            const size_t space = line.find(' ');
+            const long status =
+                space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+            if (status < 100 || status >= 200)
+                ctx->replyBegun = true;
+        } else if (!line.empty()) {
             ctx->headers.push_back(std::move(line));
+        }
     } catch (...) {
         return 0;
     }
@@ -179,17 +167,38 @@ int onProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_t,
     return 0;
 }
 
-// Drives the transfer, looking at its silence at least every STALL_NOTICE_MS.
+// Runs once the connection stands (new or reused), before any byte of the request is written.
+int onConnected(void* user, char*, char*, int, int)
+{
+    auto* ctx = static_cast<Context*>(user);
+    const auto now = Clock::now();
+    if (hasDeadline(*ctx) && now >= ctx->replyBy) {
+        ctx->sentNothing = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    ctx->requestGoing = true;
+    ctx->requestStart = now;
+    return CURL_PREREQFUNC_OK;
+}
+
+// Drives the transfer on the given multi handle (or one of its own), looking at its time rules after each
+// step.
 CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
 {
-    CURLM* multi = curl_multi_init();
+    CURLM* multi = static_cast<CURLM*>(options.multi);
+    CURLM* own = nullptr;
+    if (!multi) {
+        own = curl_multi_init();
+        multi = own;
+    }
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
-        curl_multi_cleanup(multi);
+        if (own)
+            curl_multi_cleanup(own);
         return CURLE_OUT_OF_MEMORY;
     }
-    StallWatch watch(curl, multi, options);
+    TimeRules rules(curl, options);
     CURLcode code = CURLE_OK;
     bool done = false;
     for (;;) {
@@ -202,8 +211,8 @@ CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
             done = true;
             break;
         }
-        if (watch.stalled(ctx.replyBegun)) {
-            ctx.stalled = true;
+        const auto now = Clock::now();
+        if ((ctx.timedOut = rules.broken(ctx, now)) != nullptr) {
             code = CURLE_OPERATION_TIMEDOUT;
             break;
         }
@@ -211,8 +220,7 @@ CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
             code = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        if (curl_multi_poll(multi, nullptr, 0, static_cast<int>(CurlTransfer::STALL_NOTICE_MS), nullptr)
-            != CURLM_OK) {
+        if (curl_multi_poll(multi, nullptr, 0, rules.waitMs(ctx, now), nullptr) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
             break;
         }
@@ -224,8 +232,11 @@ CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
             if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
                 code = message->data.result;
     }
+    // A kept multi handle keeps the connection of a finished transfer for the next one; one cut short is
+    // closed.
     curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
+    if (own)
+        curl_multi_cleanup(own);
     return code;
 }
 
@@ -233,6 +244,18 @@ void globalInit()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool hasHeader(const std::vector<std::string>& headers, const char* name)
+{
+    const size_t length = std::char_traits<char>::length(name);
+    return std::any_of(headers.begin(), headers.end(), [&](const std::string& h) {
+        return h.size() > length && h[length] == ':' &&
+               std::equal(name, name + length, h.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    });
 }
 
 } // namespace
@@ -252,6 +275,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     ctx.progress = &progress;
     ctx.cancel = options.cancel;
     ctx.maxBodyBytes = options.maxBodyBytes;
+    ctx.replyBy = options.replyBy;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -269,6 +293,10 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     if (options.timeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
+    if (options.keepFloorRate) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, FLOOR_BYTES_PER_SECOND);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, FLOOR_WINDOW_SECONDS);
+    }
     // A body announced longer than the cap is refused before it is read.
     if (options.maxBodyBytes > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
@@ -283,6 +311,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     if (!options.cookieJar.empty())
         curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieJar.c_str());
 
+    std::vector<std::string> headerLines = options.headers;
     if (options.method == "HEAD") {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     } else if (options.method == "POST" || options.method == "PUT") {
@@ -293,12 +322,15 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
         if (options.method == "PUT")
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        // The body goes with the request: no wait for a "100 Continue" that may never come.
+        if (!hasHeader(headerLines, "Expect"))
+            headerLines.emplace_back("Expect:");
     } else if (options.method == "DELETE") {
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
     }
 
     curl_slist* headers = nullptr;
-    for (const std::string& h : options.headers)
+    for (const std::string& h : headerLines)
         headers = curl_slist_append(headers, h.c_str());
     if (headers)
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -310,20 +342,26 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &ctx);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, onConnected);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &ctx);
 
     const CURLcode code = run(curl, options, ctx);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.transferOk = code == CURLE_OK;
-    result.curlCode = static_cast<int>(ctx.stalled ? CURLE_OPERATION_TIMEDOUT : code);
+    const bool timedOut = ctx.timedOut || ctx.sentNothing;
+    result.curlCode = static_cast<int>(timedOut ? CURLE_OPERATION_TIMEDOUT : code);
     if (!result.transferOk) {
         result.bodyTooLarge = ctx.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
         if (result.bodyTooLarge)
             result.error = "the reply body is larger than the limit of " + std::to_string(options.maxBodyBytes)
                            + " bytes";
-        else if (ctx.stalled)
-            result.error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT))
-                           + (ctx.replyBegun ? ": no data for " + std::to_string(options.stallMs) + " ms"
-                                             : std::string(": no reply in time"));
+        else if (timedOut)
+            result.error =
+                std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) + ": " +
+                (ctx.sentNothing           ? std::string("the connection stood only past the deadline; "
+                                                                   "nothing was sent")
+                 : ctx.timedOut == SILENCE ? "no data for " + std::to_string(options.silenceMs) + " ms"
+                                           : std::string(ctx.timedOut));
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else if (ctx.sinkRefused)

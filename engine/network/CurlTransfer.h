@@ -4,6 +4,7 @@
 // http and https, no signals, timeouts, headers of the final response kept.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,8 +15,14 @@ namespace engine::network {
 
 class CurlTransfer {
 public:
-    /// How late a stall may be noticed: the transfer is looked at at least this often.
+    /// How late a time rule may be noticed: the transfer is looked at at least this often.
     static constexpr long STALL_NOTICE_MS = 100;
+    /// The floor rate (bytes a second, both ways together) of a transfer that keeps one.
+    static constexpr long FLOOR_BYTES_PER_SECOND = 1024;
+    /// Seconds the floor rate is held over (libcurl's low-speed window). A TLS record counts only once it is
+    /// whole, so the window holds three 16 KiB records at the floor rate: a steady line at the floor brings
+    /// several of them inside it, whatever its records' size.
+    static constexpr long FLOOR_WINDOW_SECONDS = 48;
 
     struct Options {
         std::string method = "GET";       ///< GET, POST, PUT, DELETE or HEAD
@@ -25,12 +32,25 @@ public:
         long connectTimeoutSeconds = 30;  ///< connection, TLS handshake included
         long timeoutSeconds = 0;          ///< whole transfer; 0: none
         long connectTimeoutMs = 0;        ///< in place of connectTimeoutSeconds when above 0
-        /// The silence after which the transfer fails as timed out; 0: never. The reply must begin within
-        /// this long of the transfer's start, the connection and TLS handshake included (a handshake that
-        /// takes longer ends the transfer as it completes); once it has begun, no byte of it may be missing
-        /// for this long, bytes being counted as the socket receives them. Noticed up to STALL_NOTICE_MS late.
-        long stallMs = 0;
-        void* share = nullptr;            ///< CURLSH: cookies and connections shared between transfers
+        /// The server's wait, in ms: the reply must begin within this long of the request starting to go
+        /// out, once a body has had its time to go up at FLOOR_BYTES_PER_SECOND. The connection and its
+        /// handshake are not counted. A reply begins when its final status line has been read (a 1xx
+        /// interim line is none), which over TLS is once the record holding it is whole. 0: no limit.
+        long replyWaitMs = 0;
+        /// Once the reply has begun, the longest time in ms without a byte either way, bytes as libcurl
+        /// counts them (a TLS record once it is whole). 0: no limit.
+        long silenceMs = 0;
+        /// Holds the transfer to FLOOR_BYTES_PER_SECOND over FLOOR_WINDOW_SECONDS (libcurl's low-speed
+        /// limit): below it for the window, the transfer fails as timed out.
+        bool keepFloorRate = false;
+        /// When the reply must have begun (steady clock); the default, none. Past it the transfer goes on
+        /// only when the reply has brought, since its request started to go out, at least the floor rate.
+        /// A connection that stands only past it sends nothing.
+        std::chrono::steady_clock::time_point replyBy{};
+        /// CURLM the calling thread keeps across its transfers so that their connections are reused;
+        /// null: one of the transfer's own. Never used by two threads.
+        void* multi = nullptr;
+        void* share = nullptr;            ///< CURLSH: cookies, DNS and TLS sessions shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
         std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none
         bool wipeCookies = false;         ///< forget the share's cookies before this transfer

@@ -150,7 +150,8 @@ private:
         CurlTransfer::Options options;
         options.caFile = state->hints.caFile;
         options.connectTimeoutSeconds = static_cast<long>(state->hints.timeoutInSeconds);
-        options.stallMs = static_cast<long>(state->hints.timeoutInSeconds) * 1000;
+        options.replyWaitMs = static_cast<long>(state->hints.timeoutInSeconds) * 1000;
+        options.silenceMs = options.replyWaitMs;
         options.cancel = &state->cancelled;
         options.maxBodyBytes = state->hints.maxFileSize;
 

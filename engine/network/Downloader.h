@@ -27,8 +27,8 @@ struct DownloadTask {
 };
 
 struct DownloaderHints {
-    /// Seconds to connect, for the reply to begin from the start, and without a byte arriving once it has,
-    /// before a task fails; no limit on the whole download.
+    /// Seconds to connect, for the reply to begin once the request has gone out, and without a byte
+    /// arriving once it has, before a task fails; no limit on the whole download.
     uint32_t timeoutInSeconds = 30;
     /// PEM bundle of trusted roots for HTTPS; empty: the system's. Verification is always on.
     std::string caFile;

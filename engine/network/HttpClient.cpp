@@ -77,7 +77,8 @@ struct HttpClient::Share
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        // Connections are not shared: libcurl does not support one connection cache for concurrent
+        // threads. Each worker keeps its own instead (workerLoop).
     }
     ~Share() { curl_share_cleanup(handle); }
     Share(const Share&) = delete;
@@ -100,7 +101,7 @@ HttpClient::HttpClient()
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _share = std::make_shared<Share>();
     for (int i = 0; i < WORKER_COUNT; ++i)
-        _workers.emplace_back([this] { workerLoop(); });
+        _workers.emplace_back([this] { workerLoop(false); });
 }
 
 HttpClient::~HttpClient()
@@ -109,9 +110,11 @@ HttpClient::~HttpClient()
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
         _queue.clear();
+        _laneQueue.clear();
     }
     _cancel = true;
     _wake.notify_all();
+    _laneWake.notify_all();
     for (std::thread& t : _workers)
         t.join();
 }
@@ -129,41 +132,62 @@ void HttpClient::send(HttpRequest* request)
     job.body = request->getRequestData();
     job.connectTimeoutMs = request->getConnectTimeoutMs();
     job.stallTimeoutMs = request->getStallTimeoutMs();
+    job.replyDeadline = request->getReplyDeadline();
+    job.ownLane = request->isOwnLane();
     job.cookieFile = cookieFileForRequest();
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
+    const bool lane = job.ownLane;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _queue.push_back(std::move(job));
+        if (lane) {
+            _laneQueue.push_back(std::move(job));
+            // A worker for every lane request waiting: one that its sender gave up on holds up no other.
+            if (_laneIdle < _laneQueue.size())
+                _workers.emplace_back([this] { workerLoop(true); });
+        } else {
+            _queue.push_back(std::move(job));
+        }
     }
-    _wake.notify_one();
+    (lane ? _laneWake : _wake).notify_one();
 }
 
-void HttpClient::workerLoop()
+void HttpClient::workerLoop(bool lane)
 {
+    // The worker's transfers run on a multi handle of its own, whose connection cache only this thread
+    // uses: the connection of one request is reused by the worker's next.
+    CURLM* multi = curl_multi_init();
+    std::deque<Job>& queue = lane ? _laneQueue : _queue;
+    std::condition_variable& wake = lane ? _laneWake : _wake;
     for (;;) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            _laneIdle += lane ? 1 : 0;
+            wake.wait(lock, [&] { return _stopping || !queue.empty(); });
+            _laneIdle -= lane ? 1 : 0;
             if (_stopping)
-                return;
-            job = std::move(_queue.front());
-            _queue.pop_front();
+                break;
+            job = std::move(queue.front());
+            queue.pop_front();
         }
-        Outcome outcome = run(job);
+        Outcome outcome = run(job, multi);
         if (_cancel)
-            return;
+            break;
         deliver(job.id, std::move(outcome));
     }
+    if (multi)
+        curl_multi_cleanup(multi);
 }
 
-HttpClient::Outcome HttpClient::run(const Job& job)
+HttpClient::Outcome HttpClient::run(const Job& job, void* multi)
 {
     CurlTransfer::Options options;
     options.method = job.method;
     options.headers = job.headers;
     options.body = &job.body;
+    options.multi = multi;
     options.cancel = &_cancel;
+    options.replyBy = job.replyDeadline;
     std::shared_ptr<Share> share;
     bool firstOfItsFile = false;
     {
@@ -173,9 +197,11 @@ HttpClient::Outcome HttpClient::run(const Job& job)
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.connectTimeoutMs = job.connectTimeoutMs;
-        // A request watched for stalls has no whole limit: a large reply on a slow line still arrives.
+        // A request with a stall limit has no whole limit but the floor rate: a large reply on a slow line
+        // still arrives.
         options.timeoutSeconds = job.stallTimeoutMs > 0 ? 0 : _readTimeout;
-        options.stallMs = job.stallTimeoutMs;
+        options.replyWaitMs = job.stallTimeoutMs;
+        options.keepFloorRate = job.stallTimeoutMs > 0;
         options.maxBodyBytes = _maxBodySize;
         // Saved below, not by libcurl as the transfer ends: a clear in between must keep it from the file.
         options.useCookies = true;

@@ -1,16 +1,18 @@
 #pragma once
-// Asynchronous HTTP(S) requests. Transfers run on a few worker threads; each
-// reply is handed to its request's callback on the main thread, through the
-// scheduler's main-thread queue, exactly once per send. Cookies set by any
-// reply are kept for later requests and saved in a cookie file until they are
-// cleared. TLS peer and host verification are always on; only the trusted
-// roots are a setting.
+// Asynchronous HTTP(S) requests. Transfers run on a few worker threads, and
+// requests marked for the lane of their own (HttpRequest::setOwnLane) on
+// workers that serve nothing else; each reply is handed to its request's
+// callback on the main thread, through the scheduler's main-thread queue,
+// exactly once per send. Cookies set by any reply are kept for later requests
+// and saved in a cookie file until they are cleared. TLS peer and host
+// verification are always on; only the trusted roots are a setting.
 
 #include "engine/RefPtr.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -79,6 +81,8 @@ private:
         std::string cookieFile;
         long connectTimeoutMs = 0; // the request's own; 0: the client's
         long stallTimeoutMs = 0;   // the request's own; 0: the client's whole-request limit instead
+        std::chrono::steady_clock::time_point replyDeadline; // the epoch: none
+        bool ownLane = false;
     };
     struct Outcome {
         bool transferOk = false;
@@ -90,13 +94,13 @@ private:
 
     static constexpr int WORKER_COUNT = 4;
 
-    // The libcurl share (CURLSH) of cookies, DNS, TLS sessions and connections,
-    // held by each transfer that uses it: a clear puts a new one in its place.
+    // The libcurl share (CURLSH) of cookies, DNS and TLS sessions, held by each
+    // transfer that uses it: a clear puts a new one in its place.
     struct Share;
 
     HttpClient();
-    void workerLoop();
-    Outcome run(const Job& job);
+    void workerLoop(bool lane);
+    Outcome run(const Job& job, void* multi);
     void deliver(uint64_t id, Outcome outcome);
     [[nodiscard]] std::string cookieFileForRequest() const;
     void saveCookies(const std::shared_ptr<Share>& share, const std::string& file);
@@ -108,6 +112,9 @@ private:
     mutable std::mutex _mutex; // guards the queue and the settings below
     std::condition_variable _wake;
     std::deque<Job> _queue;
+    std::condition_variable _laneWake;
+    std::deque<Job> _laneQueue;
+    size_t _laneIdle = 0; // lane workers waiting for a request
     bool _stopping = false;
     std::atomic<bool> _cancel{false};
     int _connectTimeout = 30;
@@ -121,7 +128,7 @@ private:
     // Held while a cookie file is written or removed: no temporary file of a
     // save is then being written.
     std::mutex _cookieFileMutex;
-    std::vector<std::thread> _workers;
+    std::vector<std::thread> _workers; // grows under _mutex
 };
 
 } // namespace engine::network

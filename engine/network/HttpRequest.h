@@ -4,6 +4,7 @@
 
 #include "engine/Ref.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,12 +39,14 @@ public:
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     [[nodiscard]] const Callback& getCallback() const { return _callback; }
     /// Milliseconds this request allows to establish its connection (TLS handshake
-    /// included), and of silence: for its reply to begin, counted from its start,
-    /// and between bytes of the reply once it has (CurlTransfer::Options::stallMs;
+    /// included), and for the server's wait: its reply must begin within this long
+    /// of the request having started to go out, a body given its time to go up at
+    /// CurlTransfer::FLOOR_BYTES_PER_SECOND on top (CurlTransfer::Options::replyWaitMs;
     /// noticed up to CurlTransfer::STALL_NOTICE_MS late). A request with a stall
-    /// limit has no limit on its whole transfer, so a long reply that keeps
-    /// arriving completes. 0 (the default) takes the client's setting: its
-    /// connection limit, and its whole-request limit in place of a stall limit.
+    /// limit has no limit on its whole transfer and keeps the floor rate instead,
+    /// so a long reply that keeps arriving completes. 0 (the default) takes the
+    /// client's setting: its connection limit, and its whole-request limit in
+    /// place of a stall limit.
     void setTimeouts(long connectMs, long stallMs)
     {
         _connectTimeoutMs = connectMs > 0 ? connectMs : 0;
@@ -51,6 +54,15 @@ public:
     }
     [[nodiscard]] long getConnectTimeoutMs() const { return _connectTimeoutMs; }
     [[nodiscard]] long getStallTimeoutMs() const { return _stallTimeoutMs; }
+    /// When (steady clock) the reply must have begun; past it the send goes on only
+    /// while its reply keeps the floor rate (CurlTransfer::Options::replyBy). The
+    /// default: no deadline.
+    void setReplyDeadline(std::chrono::steady_clock::time_point deadline) { _replyDeadline = deadline; }
+    [[nodiscard]] std::chrono::steady_clock::time_point getReplyDeadline() const { return _replyDeadline; }
+    /// Whether the request goes on the client's lane of its own, whose workers serve
+    /// nothing else: it never waits behind pictures or other transfers.
+    void setOwnLane(bool ownLane) { _ownLane = ownLane; }
+    [[nodiscard]] bool isOwnLane() const { return _ownLane; }
     /// An opaque pointer for the caller; not owned.
     void setUserData(void* data) { _userData = data; }
     [[nodiscard]] void* getUserData() const { return _userData; }
@@ -64,6 +76,8 @@ private:
     Callback _callback;
     long _connectTimeoutMs = 0;
     long _stallTimeoutMs = 0;
+    std::chrono::steady_clock::time_point _replyDeadline{};
+    bool _ownLane = false;
     void* _userData = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "App/GameManager.h"
 #include "App/PlayerData.h"
 #include "Core/EventName.h"
+#include "Core/ResourcesManager.h"
 #include "Data/ConfigInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/PomuInfo.h"
@@ -27,16 +28,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <ostream>
+#include <string>
 #include <vector>
 
 using pomuserver::Fault;
@@ -351,7 +358,8 @@ public:
         if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_fd, 16) != 0 ||
             getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             return;
-        _url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        _port = ntohs(address.sin_port);
+        _url = "https://127.0.0.1:" + std::to_string(_port);
     }
     ~SilentPeer()
     {
@@ -361,69 +369,332 @@ public:
     SilentPeer(const SilentPeer&) = delete;
     SilentPeer& operator=(const SilentPeer&) = delete;
     [[nodiscard]] const std::string& url() const { return _url; }
+    [[nodiscard]] int port() const { return _port; }
 
 private:
     int _fd = -1;
+    int _port = 0;
     std::string _url;
 };
 
-TEST_F(HttpInfoTest, ASilentServerEndsInTheNetworkDialogWithinTheBound)
+// Descriptors held open so that every socket opened while they are is numbered at or past FD_SETSIZE, where
+// select() and curl_multi_fdset() cannot name it.
+class HighDescriptors {
+public:
+    HighDescriptors()
+    {
+        if (getrlimit(RLIMIT_NOFILE, &_limit) != 0)
+            return;
+        rlimit raised = _limit;
+        raised.rlim_cur =
+            std::max<rlim_t>(_limit.rlim_cur, std::min<rlim_t>(_limit.rlim_max, 4 * FD_SETSIZE));
+        if (setrlimit(RLIMIT_NOFILE, &raised) != 0)
+            return;
+        _raised = true;
+        for (;;) {
+            const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            _fds.push_back(fd);
+            if (fd >= FD_SETSIZE)
+                return;
+        }
+    }
+    ~HighDescriptors()
+    {
+        for (const int fd : _fds)
+            close(fd);
+        if (_raised)
+            setrlimit(RLIMIT_NOFILE, &_limit);
+    }
+    HighDescriptors(const HighDescriptors&) = delete;
+    HighDescriptors& operator=(const HighDescriptors&) = delete;
+    /// Whether every number below FD_SETSIZE that was free is held, so the next socket lies past it.
+    [[nodiscard]] bool holds() const { return !_fds.empty() && _fds.back() >= FD_SETSIZE; }
+
+private:
+    rlimit _limit{};
+    bool _raised = false;
+    std::vector<int> _fds;
+};
+
+// A master data reply of more than one whole TLS record.
+std::string masterDataReply(int rows)
 {
-    // With the game's defaults the player waits half a minute at most.
-    HttpInfo::setRequestTimeouts(0, 0);
-    EXPECT_LE(HttpInfo::getSilentServerBoundMs(), 30'000);
-    // The engine's own timeouts (20 s a send here) would keep the overlay for over a minute and a half.
-    ASSERT_GE(engine::network::HttpClient::getInstance()->getTimeoutForRead(), 20);
-    bootstrap();
-    SilentPeer silent;
-    ASSERT_FALSE(silent.url().empty());
-    // Limits of a second and a half, so the five sends take seconds; the bound is worked out from them as
-    // from the defaults.
-    HttpInfo::setRequestTimeouts(1'500, 1'500);
-    const auto bound = std::chrono::milliseconds(HttpInfo::getSilentServerBoundMs());
-    // The handshake through this line takes nearly the whole connect limit; the server then holds its reply.
-    pomutest::ThrottledLine slowHandshake(server.port(), {std::chrono::milliseconds(1'400)});
-    ASSERT_FALSE(slowHandshake.baseUrl().empty());
-    enum class Peer { SERVER, SILENT, SLOW_HANDSHAKE };
-    struct Case {
-        const char* what;
-        Peer peer;
-    };
-    const Case cases[] = {
-        {"a server that holds its replies: the stall limit", Peer::SERVER},
-        {"a peer that never finishes the handshake: the connect limit", Peer::SILENT},
-        {"a handshake that takes most of the connect limit, then nothing: the same bound", Peer::SLOW_HANDSHAKE},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.peer != Peer::SERVER) {
-            GameManager::deleteGameManager();
-            HttpInfo::setBootstrapUrl(c.peer == Peer::SILENT ? silent.url() : slowHandshake.baseUrl());
-        }
-        if (c.peer != Peer::SILENT)
-            server.holdReplies();
-        server.clearRecords();
-        manager()->setToken("TOKEN-1");
-        Completions done;
-        handshake(done);
-        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore + 1);
-        ASSERT_TRUE(pomutest::stepUntil([&] { return http()->isStopped(); }, bound))
-            << "the network dialog comes within " << bound.count() << " ms of the first send";
-        EXPECT_TRUE(done.seen.empty());
-        if (c.peer == Peer::SERVER) {
-            EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u);
-        }
-        if (c.peer == Peer::SLOW_HANDSHAKE) {
-            EXPECT_EQ(server.requestCount("/login/getServerUrl"), 5u) << "each send got through the handshake";
-        }
-        ASSERT_NE(errorDialog(), nullptr);
-        EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+    std::string list;
+    for (int id = 1; id <= rows; ++id)
+        list +=
+            std::string(id > 1 ? "," : "") + R"({"pomuId":)" + std::to_string(id) + R"(,"baseScore":100})";
+    return R"({"masterVersion":"7","masterData":{"MastPomu":[)" + list + "]}}";
+}
+
+// The peers a player meets, each through the client with the game's default limits.
+class HttpInfoPeerTest : public HttpInfoTest {
+protected:
+    void TearDown() override
+    {
         server.releaseReplies();
-        HttpInfo::setBootstrapUrl(server.baseUrl());
-        ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
-        EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
+        // Gone before the client's transfers are waited for: a picture still waiting on a silent host is cut.
+        silent.reset();
+        line.reset();
+        high.reset();
+        HttpInfo::setReplyDeadline(0);
+        HttpInfoTest::TearDown();
+    }
+    // Bootstrap and API both behind a line of this shape.
+    void routeThrough(pomutest::ThrottledLine::Shape shape)
+    {
+        line = std::make_unique<pomutest::ThrottledLine>(server.port(), shape);
+        ASSERT_FALSE(line->baseUrl().empty());
+        HttpInfo::setBootstrapUrl(line->baseUrl());
+        server.on("/login/getServerUrl", Reply(R"({"apiUrl":")" + line->baseUrl() + R"("})"));
+    }
+    void makeSilentPeer()
+    {
+        silent = std::make_unique<SilentPeer>();
+        ASSERT_FALSE(silent->url().empty());
+    }
+
+    std::unique_ptr<SilentPeer> silent;
+    std::unique_ptr<pomutest::ThrottledLine> line;
+    std::unique_ptr<HighDescriptors> high;
+};
+
+// A row of a table of peers: the test's name and what it stands for.
+template <typename Kind>
+struct PeerCase {
+    const char* name;
+    Kind kind;
+};
+template <typename Kind> void PrintTo(const PeerCase<Kind>& c, std::ostream* out)
+{
+    *out << c.name;
+}
+template <typename Kind> std::string caseName(const ::testing::TestParamInfo<PeerCase<Kind>>& info)
+{
+    return info.param.name;
+}
+template <typename Kind>
+class PeerTableTest : public HttpInfoPeerTest, public ::testing::WithParamInterface<PeerCase<Kind>> {};
+
+// What keeps a reply from beginning.
+enum class Holdup {
+    HELD_REPLIES,
+    NO_HANDSHAKE,
+    SLOW_HANDSHAKE_THEN_HELD,
+    HEADERS_THEN_NOTHING,
+    DRIP,
+    SLOW_BOOTSTRAP_THEN_SILENT_API,
+};
+using HoldupCase = PeerCase<Holdup>;
+using HttpInfoDeadlineTest = PeerTableTest<Holdup>;
+
+TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheOverlay)
+{
+    const Holdup holdup = GetParam().kind;
+    switch (holdup) {
+    case Holdup::HELD_REPLIES:
+        bootstrap();
+        server.holdReplies();
+        break;
+    case Holdup::NO_HANDSHAKE:
+        makeSilentPeer();
+        HttpInfo::setBootstrapUrl(silent->url());
+        break;
+    case Holdup::SLOW_HANDSHAKE_THEN_HELD:
+        routeThrough({std::chrono::milliseconds(4'500)});
+        server.holdReplies();
+        break;
+    case Holdup::HEADERS_THEN_NOTHING:
+        bootstrap();
+        server.setDelay(std::chrono::milliseconds(3'800));
+        server.setTrickle(1'000'000, std::chrono::minutes(2));
+        break;
+    case Holdup::DRIP:
+        bootstrap();
+        server.setTrickle(1'000'000, std::chrono::milliseconds(3'500));
+        break;
+    case Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API:
+        makeSilentPeer();
+        server.on("/login/getServerUrl", Reply(R"({"apiUrl":")" + silent->url() + R"("})"));
+        server.failNext("/login/getServerUrl", {Fault::DROP, Fault::DROP});
+        server.setDelay(std::chrono::milliseconds(3'500));
+        break;
+    }
+    // The client's own lateness is in the bound; a test machine under load may run the transfer's thread
+    // and the main loop later still.
+    const auto bound =
+        std::chrono::milliseconds(HttpInfo::getNetworkDialogBoundMs()) + std::chrono::milliseconds(500);
+    Completions done;
+    bool overlayUp = true;
+    handshake(done);
+    // Taken up for its first send by the next frame.
+    const auto takenUp = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pomutest::stepUntil(
+        [&] {
+            if (http()->isStopped())
+                return true;
+            overlayUp = overlayUp && LoadModalWnd::getOpenCount() == overlaysBefore + 1;
+            return false;
+        },
+        "the network dialog", std::chrono::seconds(90)));
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - takenUp);
+    EXPECT_LE(waited.count(), bound.count()) << "the player waits no longer than the deadline";
+    EXPECT_TRUE(overlayUp) << "the overlay stays up until the dialog";
+    EXPECT_TRUE(done.seen.empty());
+    ASSERT_NE(errorDialog(), nullptr);
+    EXPECT_EQ(errorDialog()->getMessage(), "LS_MSG_NETWORK_ERROR\n(1)");
+    switch (holdup) {
+    case Holdup::HELD_REPLIES:
+        EXPECT_EQ(server.requestCount("/handshake/handshake"), 5u) << "five sends fit inside the deadline";
+        break;
+    case Holdup::NO_HANDSHAKE:
+        EXPECT_TRUE(server.requests().empty());
+        break;
+    case Holdup::SLOW_HANDSHAKE_THEN_HELD:
+        EXPECT_EQ(server.requestCount("/login/getServerUrl"), 3u)
+            << "a handshake that ends past the deadline sends nothing";
+        break;
+    case Holdup::DRIP:
+        EXPECT_EQ(server.requestCount("/handshake/handshake"), 1u)
+            << "the reply began: its send ran to the deadline";
+        break;
+    case Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API:
+        EXPECT_EQ(server.requestCount("/login/getServerUrl"), 3u);
+        EXPECT_EQ(http()->getApiUrl(), silent->url()) << "the bootstrap ran under the same deadline";
+        break;
+    case Holdup::HEADERS_THEN_NOTHING:
+        break;
+    }
+    server.releaseReplies();
+    ASSERT_TRUE(closeErrorDialogAndWaitForTitle());
+    EXPECT_EQ(LoadModalWnd::getOpenCount(), overlaysBefore) << "no overlay is left to take the touches";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, HttpInfoDeadlineTest,
+    ::testing::Values(HoldupCase{"AServerThatHoldsItsReplies", Holdup::HELD_REPLIES},
+                      HoldupCase{"APeerThatNeverFinishesTheHandshake", Holdup::NO_HANDSHAKE},
+                      HoldupCase{"AHandshakeOf4500MsThenHeldReplies", Holdup::SLOW_HANDSHAKE_THEN_HELD},
+                      HoldupCase{"HeadersAt3800MsThenNothing", Holdup::HEADERS_THEN_NOTHING},
+                      HoldupCase{"AReplyDrippingAByteEvery3500Ms", Holdup::DRIP},
+                      HoldupCase{"ASlowBootstrapThenASilentApi", Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API}),
+    caseName<Holdup>);
+
+// A line that answers, however it is slow, or however busy the engine's other transfers are.
+enum class Line {
+    PICTURES_WAITING_ON_A_SILENT_HOST,
+    HANDSHAKE_OF_4500_MS,
+    TLS_REPLY_AT_2_KBPS,
+    TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET,
+    BODY_GOING_UP_AT_3_KBPS,
+    REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE,
+};
+using LineCase = PeerCase<Line>;
+using HttpInfoLineTest = PeerTableTest<Line>;
+
+TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
+{
+    const Line kind = GetParam().kind;
+    std::string path = "/handshake/handshake";
+    std::function<void(HttpData::Callback)> request = [this](HttpData::Callback callback) {
+        http()->reqHandshake(callback, false, true);
+    };
+    const auto masterData = [&](int rows) {
+        server.on("/master/getAllMasterData", Reply(masterDataReply(rows)));
+        path = "/master/getAllMasterData";
+        request = [this](HttpData::Callback callback) { http()->reqGetAllMasterData(callback); };
+    };
+    switch (kind) {
+    case Line::PICTURES_WAITING_ON_A_SILENT_HOST:
+        makeSilentPeer();
+        // Friends' pictures on a host that takes the connection and never answers: as many as the engine's
+        // client has workers for them.
+        for (int i = 0; i < 4; ++i)
+            ResourcesManager::getInstance()->getExternalImage(
+                "http://127.0.0.1:" + std::to_string(silent->port()) + "/friend/" + std::to_string(i) +
+                    ".png",
+                true);
+        break;
+    case Line::HANDSHAKE_OF_4500_MS:
+        routeThrough({std::chrono::milliseconds(4'500)});
+        // Without a token nothing is kept on the server: a second send would make a second player.
+        manager()->setToken(GameManager::TOKEN_INVALID);
+        server.on("/login/newPlayer", Reply(R"({"token":"TOKEN-NEW","playerId":"P200"})"));
+        path = "/login/newPlayer";
+        request = [this](HttpData::Callback callback) { http()->reqNewPlayer(callback, "NONE", ""); };
+        break;
+    case Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET:
+        high = std::make_unique<HighDescriptors>();
+        if (!high->holds())
+            GTEST_SKIP() << "this process may not open " << FD_SETSIZE << " descriptors";
+        [[fallthrough]];
+    case Line::TLS_REPLY_AT_2_KBPS:
+        routeThrough({std::chrono::milliseconds(0), 2'000});
+        masterData(600);
+        break;
+    case Line::BODY_GOING_UP_AT_3_KBPS:
+        routeThrough({std::chrono::milliseconds(0), 0, std::chrono::milliseconds(100), 3'000});
+        path = "/report/sendErrorReport";
+        request = [this](HttpData::Callback callback) {
+            http()->reqSendErrorReport(std::string(16'000, 'x'), callback);
+        };
+        break;
+    case Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE:
+        // The rule past the deadline is the same whatever its length; a short one keeps the reply short.
+        HttpInfo::setReplyDeadline(12'000);
+        routeThrough({std::chrono::milliseconds(0), 2'000});
+        masterData(1'000);
+        break;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    Completions done;
+    request(done.callback());
+    const auto takenUp = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pomutest::stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }, "the reply",
+                                    std::chrono::seconds(90)));
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - takenUp);
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_EQ(done.seen[0].sendCount, 1);
+    EXPECT_EQ(errorDialog(), nullptr);
+    EXPECT_EQ(server.requestCount(path), 1u) << "the request reached the server once";
+    EXPECT_EQ(server.requestCount("/login/getServerUrl"), 1u) << "and so did the bootstrap";
+    switch (kind) {
+    case Line::PICTURES_WAITING_ON_A_SILENT_HOST:
+        EXPECT_LT(took.count(), HttpInfo::DEFAULT_STALL_TIMEOUT_MS) << "it waited for no worker";
+        break;
+    case Line::HANDSHAKE_OF_4500_MS:
+        EXPECT_EQ(manager()->getToken(), "TOKEN-NEW");
+        break;
+    case Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET:
+    case Line::TLS_REPLY_AT_2_KBPS:
+    case Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE:
+        EXPECT_EQ(manager()->getMasterVersion(), "7");
+        EXPECT_NE(manager()->getPomuInfo()->GetPomuMast(600), nullptr);
+        if (kind == Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE) {
+            EXPECT_GT(took.count(), HttpInfo::getReplyDeadlineMs()) << "the reply ran past the deadline";
+        }
+        break;
+    case Line::BODY_GOING_UP_AT_3_KBPS:
+        ASSERT_FALSE(server.requests().empty());
+        EXPECT_GT(server.requests().back().body.size(), 16'000u);
+        EXPECT_EQ(server.requests().back().header("Expect"), "") << "the body went with the request";
+        break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, HttpInfoLineTest,
+    ::testing::Values(
+        LineCase{"BehindFourPicturesOnASilentHost", Line::PICTURES_WAITING_ON_A_SILENT_HOST},
+        LineCase{"AfterAHandshakeOf4500Ms", Line::HANDSHAKE_OF_4500_MS},
+        LineCase{"ATlsReplyAt2KBps", Line::TLS_REPLY_AT_2_KBPS},
+        LineCase{"ATlsReplyAt2KBpsOnASocketPastFdSetSize", Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET},
+        LineCase{"A16KBodyGoingUpAt3KBps", Line::BODY_GOING_UP_AT_3_KBPS},
+        LineCase{"AReplyAt2KBpsRunningPastTheDeadline", Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE}),
+    caseName<Line>);
 
 // A purchase the server is slow to apply: the client gives up on the first send and sends it again while
 // the server is still working on the first. With the game's own limits.

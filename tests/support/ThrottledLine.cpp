@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <string>
 
 namespace pomutest {
 
@@ -46,6 +48,50 @@ bool sendAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// One way of a connection: what one side sent that the other has not been given yet.
+struct Flow {
+    int to;
+    size_t pieceBytes; // SIZE_MAX: everything at once
+    std::chrono::milliseconds interval;
+    Clock::time_point nextPiece;
+    std::string held;
+
+    static size_t pieceOf(size_t bytesPerSecond, std::chrono::milliseconds interval)
+    {
+        return bytesPerSecond == 0
+                   ? SIZE_MAX
+                   : std::max<size_t>(1, bytesPerSecond * static_cast<size_t>(interval.count()) / 1000);
+    }
+    // Passes on the pieces that are due; false when the other side is gone.
+    bool pass(Clock::time_point now, std::atomic<size_t>& counted)
+    {
+        while (!held.empty() && now >= nextPiece) {
+            const size_t n = std::min(pieceBytes, held.size());
+            if (!sendAll(to, held.data(), n))
+                return false;
+            counted += n;
+            held.erase(0, n);
+            nextPiece = pieceBytes == SIZE_MAX ? now : nextPiece + interval;
+        }
+        return true;
+    }
+    void take(const char* data, size_t size, Clock::time_point now)
+    {
+        // A line that was idle does not owe the time it stood still.
+        if (held.empty())
+            nextPiece = std::max(nextPiece, now);
+        held.append(data, size);
+    }
+    // Milliseconds until the next piece is due; -1: nothing held.
+    [[nodiscard]] int wait(Clock::time_point now) const
+    {
+        if (held.empty())
+            return -1;
+        return static_cast<int>(
+            std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(nextPiece - now).count()));
+    }
+};
+
 } // namespace
 
 ThrottledLine::ThrottledLine(int targetPort, Shape shape) : _targetPort(targetPort), _shape(shape)
@@ -59,7 +105,8 @@ ThrottledLine::ThrottledLine(int targetPort, Shape shape) : _targetPort(targetPo
     if (_stopFd < 0 || _listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0
         || listen(_listenFd, 16) != 0 || getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         return;
-    _baseUrl = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    _port = ntohs(address.sin_port);
+    _baseUrl = "https://127.0.0.1:" + std::to_string(_port);
     _acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -95,6 +142,7 @@ void ThrottledLine::acceptLoop()
         const int client = accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
+        ++_connections;
         std::lock_guard<std::mutex> lock(_mutex);
         _relays.emplace_back([this, client] { relay(client); });
     }
@@ -108,31 +156,23 @@ void ThrottledLine::relay(int client)
         return;
     }
     const auto interval = std::max(_shape.pieceInterval, std::chrono::milliseconds(1));
-    const size_t pieceBytes = _shape.bytesPerSecond == 0
-                                  ? SIZE_MAX
-                                  : std::max<size_t>(1, _shape.bytesPerSecond * interval.count() / 1000);
-    // What the server said and the client has not been given yet.
-    std::string held;
+    const auto start = Clock::now();
+    Flow up{server, Flow::pieceOf(_shape.clientBytesPerSecond, interval), interval, start, {}};
+    Flow down{
+        client, Flow::pieceOf(_shape.bytesPerSecond, interval), interval, start + _shape.firstByteDelay, {}};
+    std::atomic<size_t> clientBytes{0};
     bool serverDone = false;
-    auto nextPiece = Clock::now() + _shape.firstByteDelay;
     char buffer[16384];
     for (;;) {
         const auto now = Clock::now();
-        if (!held.empty() && now >= nextPiece) {
-            const size_t n = std::min(pieceBytes, held.size());
-            if (!sendAll(client, held.data(), n))
-                break;
-            _passed += n;
-            held.erase(0, n);
-            nextPiece = _shape.bytesPerSecond == 0 ? now : nextPiece + interval;
-            continue;
-        }
-        if (held.empty() && serverDone)
+        if (!up.pass(now, clientBytes) || !down.pass(now, _passed))
+            break;
+        if (down.held.empty() && serverDone)
             break;
         int timeout = -1;
-        if (!held.empty())
-            timeout = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(nextPiece - now).count());
+        for (const int due : {up.wait(now), down.wait(now)})
+            if (due >= 0)
+                timeout = timeout < 0 ? due : std::min(timeout, due);
         pollfd fds[3] = {{client, POLLIN, 0}, {server, static_cast<short>(serverDone ? 0 : POLLIN), 0},
                          {_stopFd, POLLIN, 0}};
         if (poll(fds, 3, timeout) < 0 && errno != EINTR)
@@ -141,8 +181,9 @@ void ThrottledLine::relay(int client)
             break;
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
-            if (n <= 0 || !sendAll(server, buffer, static_cast<size_t>(n)))
+            if (n <= 0)
                 break;
+            up.take(buffer, static_cast<size_t>(n), Clock::now());
         }
         if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
             const ssize_t n = recv(server, buffer, sizeof(buffer), 0);
@@ -150,7 +191,7 @@ void ThrottledLine::relay(int client)
                 serverDone = true;
                 shutdown(server, SHUT_RD);
             } else {
-                held.append(buffer, static_cast<size_t>(n));
+                down.take(buffer, static_cast<size_t>(n), Clock::now());
             }
         }
     }

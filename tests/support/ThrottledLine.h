@@ -1,9 +1,9 @@
 #pragma once
 // A line to a server on 127.0.0.1 that is slower than loopback: a TCP relay on
-// its own port that passes what the client sends at once and holds back what
-// the server sends, first for a while (a handshake that takes its time), then
-// to a rate, in pieces, as a slow mobile line brings it. The relay does not
-// look into the bytes, so TLS runs end to end through it.
+// its own port that holds back what the server sends, first for a while (a
+// handshake that takes its time), then to a rate, in pieces, as a slow mobile
+// line brings it; what the client sends goes to a rate of its own. The relay
+// does not look into the bytes, so TLS runs end to end through it.
 
 #include <atomic>
 #include <chrono>
@@ -23,8 +23,10 @@ public:
         std::chrono::milliseconds firstByteDelay{0};
         /// The rate of what the server sends; 0: as fast as it comes.
         size_t bytesPerSecond = 0;
-        /// How often a piece of the rate goes out.
+        /// How often a piece of either rate goes out.
         std::chrono::milliseconds pieceInterval{100};
+        /// The rate of what the client sends; 0: as fast as it comes.
+        size_t clientBytesPerSecond = 0;
     };
 
     /// Listens on a free port of 127.0.0.1 and relays every connection to `targetPort` there.
@@ -35,8 +37,11 @@ public:
 
     /// "https://127.0.0.1:<port>" of the line; empty when it could not listen.
     [[nodiscard]] const std::string& baseUrl() const { return _baseUrl; }
+    [[nodiscard]] int port() const { return _port; }
     /// Bytes of the server's the line has passed on, over every connection.
     [[nodiscard]] size_t bytesPassed() const { return _passed.load(); }
+    /// Connections the line has taken from clients.
+    [[nodiscard]] size_t connectionCount() const { return _connections.load(); }
 
 private:
     void acceptLoop();
@@ -46,8 +51,10 @@ private:
     Shape _shape;
     int _listenFd = -1;
     int _stopFd = -1; // readable once the line stops
+    int _port = 0;
     std::string _baseUrl;
     std::atomic<size_t> _passed{0};
+    std::atomic<size_t> _connections{0};
     std::thread _acceptor;
     std::mutex _mutex;
     std::vector<std::thread> _relays;

@@ -6,11 +6,19 @@
 #include "support/MainLoopWait.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
+#include "support/ThrottledLine.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -54,7 +62,7 @@ protected:
 
     void send(const std::string& url, Seen& seen, HttpRequest::EType type = HttpRequest::EType::GET,
               const std::vector<std::string>& headers = {}, const std::string& body = {},
-              const std::string& tag = {})
+              const std::string& tag = {}, const std::function<void(HttpRequest&)>& shape = nullptr)
     {
         auto* request = new HttpRequest();
         request->setUrl(url);
@@ -62,6 +70,8 @@ protected:
         request->setHeaders(headers);
         request->setRequestData(body.data(), body.size());
         request->setTag(tag);
+        if (shape)
+            shape(*request);
         const auto mainThread = std::this_thread::get_id();
         request->setResponseCallback([&seen, mainThread](HttpClient*, HttpResponse* response) {
             ++seen.calls;
@@ -415,6 +425,122 @@ TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
         EXPECT_EQ(seen[i].body, "reply " + std::to_string(i));
     }
     EXPECT_EQ(server.requestCount("/n"), size_t(COUNT));
+}
+
+// A game request's limits on the lane of its own.
+void laneRequest(HttpRequest& request)
+{
+    request.setOwnLane(true);
+    request.setTimeouts(5'000, 4'000);
+}
+
+TEST_F(HttpClientTest, LaneRequestsOneAfterAnotherReuseTheWorkersConnection)
+{
+    TestHttpServer server;
+    server.on("/n", ScriptedReply(200, "ok"));
+    pomutest::ThrottledLine line(server.port(), {});
+    ASSERT_GT(line.port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(line.port()) + "/n";
+    for (int i = 0; i < 3; ++i) {
+        Seen seen;
+        send(url, seen, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+        await(seen);
+        EXPECT_TRUE(seen.succeed) << seen.error;
+    }
+    EXPECT_EQ(server.requestCount("/n"), 3u);
+    EXPECT_EQ(line.connectionCount(), 1u) << "one connection, kept by the lane's worker";
+}
+
+// The second request finds the first one's connection kept: it stands at once, and only the check between
+// the connection and the request keeps a request past its deadline from going out on it.
+TEST_F(HttpClientTest, ARequestWhoseConnectionStandsOnlyPastItsDeadlineSendsNothing)
+{
+    TestHttpServer server;
+    server.on("/buy", ScriptedReply(200, "bought"));
+    Seen onTime, late;
+    send(server.url("/buy"), onTime, HttpRequest::EType::POST, {}, "{}", "on time", [](HttpRequest& request) {
+        laneRequest(request);
+        request.setReplyDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    });
+    await(onTime);
+    EXPECT_TRUE(onTime.succeed) << onTime.error;
+    EXPECT_EQ(server.requestCount("/buy"), 1u);
+
+    send(server.url("/buy"), late, HttpRequest::EType::POST, {}, "{}", "late", [](HttpRequest& request) {
+        laneRequest(request);
+        request.setReplyDeadline(std::chrono::steady_clock::now());
+    });
+    await(late);
+    EXPECT_FALSE(late.succeed);
+    EXPECT_EQ(late.code, 0);
+    EXPECT_NE(late.error.find("nothing was sent"), std::string::npos) << late.error;
+    EXPECT_EQ(server.requestCount("/buy"), 1u) << "the late request never reached the server";
+}
+
+// A plain HTTP peer on 127.0.0.1 that takes one connection, answers its request with an interim
+// "100 Continue" line and then says nothing until the client goes.
+class InterimOnlyPeer {
+public:
+    InterimOnlyPeer()
+    {
+        _fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_fd, 4) != 0 ||
+            getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] {
+            const int client = accept4(_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            std::string request;
+            char buffer[4096];
+            ssize_t n = 0;
+            while (request.find("\r\n\r\n") == std::string::npos &&
+                   (n = recv(client, buffer, sizeof(buffer), 0)) > 0)
+                request.append(buffer, static_cast<size_t>(n));
+            const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+            if (send(client, interim.data(), interim.size(), MSG_NOSIGNAL) > 0)
+                while (recv(client, buffer, sizeof(buffer), 0) > 0) {
+                }
+            close(client);
+        });
+    }
+    ~InterimOnlyPeer()
+    {
+        if (_fd >= 0)
+            shutdown(_fd, SHUT_RDWR);
+        if (_thread.joinable())
+            _thread.join();
+        if (_fd >= 0)
+            close(_fd);
+    }
+    InterimOnlyPeer(const InterimOnlyPeer&) = delete;
+    InterimOnlyPeer& operator=(const InterimOnlyPeer&) = delete;
+    [[nodiscard]] int port() const { return _port; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(HttpClientTest, AnInterimContinueLineIsNoReplyTheServersWaitGoesOn)
+{
+    InterimOnlyPeer peer;
+    ASSERT_GT(peer.port(), 0);
+    Seen seen;
+    send("http://127.0.0.1:" + std::to_string(peer.port()) + "/buy", seen, HttpRequest::EType::POST, {}, "{}",
+         {}, [](HttpRequest& request) {
+             request.setOwnLane(true);
+             request.setTimeouts(5'000, 500);
+         });
+    await(seen);
+    EXPECT_FALSE(seen.succeed);
+    EXPECT_NE(seen.error.find("no reply in time"), std::string::npos) << seen.error;
 }
 
 } // namespace
