@@ -306,10 +306,8 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
     if (!options.cookieFile.empty())
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
-    else if (!options.cookieJar.empty() || options.useCookies)
+    else if (options.useCookies)
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, ""); // turns the cookie engine on
-    if (!options.cookieJar.empty())
-        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieJar.c_str());
 
     std::vector<std::string> headerLines = options.headers;
     if (options.method == "HEAD") {
@@ -371,7 +369,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     }
     result.headers = std::move(ctx.headers);
     curl_slist_free_all(headers);
-    curl_easy_cleanup(curl); // also writes the cookie jar
+    curl_easy_cleanup(curl);
     return result;
 }
 

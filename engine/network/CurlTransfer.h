@@ -52,7 +52,6 @@ public:
         void* multi = nullptr;
         void* share = nullptr;            ///< CURLSH: cookies, DNS and TLS sessions shared between transfers
         std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
-        std::string cookieJar;            ///< where the shared cookies are saved after it; empty: none
         bool wipeCookies = false;         ///< forget the share's cookies before this transfer
         bool useCookies = false;          ///< send and keep the share's cookies with no file named
         const std::atomic<bool>* cancel = nullptr; ///< set from anywhere to abort
