@@ -2,6 +2,7 @@
 
 #include "App/GameData.h"
 #include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
 #include "Core/TutorialManager.h"
 #include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
@@ -10,6 +11,7 @@
 #include "Data/TutorialInfo.h"
 #include "Data/MapPouchStageData.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Master/PomuSkillMast.h"
 #include "Master/TutorialMast.h"
 #include "ShellServerTest.h"
 #include "Wnd/Dojo/DojoWnd.h"
@@ -480,6 +482,66 @@ TEST_F(TutorialDroppedByTheNewMasterTest, AStepTheNewMasterLacksReadsAsNoTutoria
     EXPECT_FALSE(tutorial->isPlaying());
     EXPECT_EQ(tutorial->getRunningTutorialId(), 0) << "the map's start found no chain";
     EXPECT_TRUE(tutorialLog.completed().empty()) << "nothing ended that could complete";
+}
+
+} // namespace
+
+namespace {
+
+// My character 5 and its skill rows; the master the title fetches again after a master change doubles the
+// skill's effect.
+class CharacterSkillMasterReloadTest : public apptest::ShellServerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellServerTest::SetUp();
+        server.on("/master/getAllMasterData", [this](const pomuserver::ReceivedRequest&) {
+            const std::string version = masterVersion();
+            const std::string effect = version == "v2" ? "3.0" : "1.5";
+            return pomuserver::Reply(
+                R"({"masterVersion":")" + version +
+                R"(","masterData":{"MastStage":[{"stageId":7,"mapId":1}],)" +
+                R"("MastPomu":[{"pomuId":5,"baseScore":100,"growthScore":10,"maxSkillLv":5,)" +
+                R"("activeSkillId":50,"activeSkillGrowthId":60}],)" +
+                R"("MastPomuSkill":[{"skillId":50,"type":1}],)" +
+                R"("MastPomuSkillGrowth":[{"skillGrowthId":60,"level":1,"requiredLevel":1,"effectVal":)" +
+                effect + R"(,"probability":100}]}})");
+        });
+        playerJson =
+            R"({"playerId":"P-1","stageList":[],"playerPomu":[{"pomuId":5,"level":1,"skillLevel":1}]})";
+    }
+};
+
+TEST_F(CharacterSkillMasterReloadTest,
+       MyCharactersUseTheSkillRowsOfTheMasterFetchedAgainEvenWithoutNewPlayerData)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 150);
+
+    // The master changes; the next login's reply carries no player data, so my record stays as it was.
+    setMasterVersion("v2");
+    pomuserver::Reply changed;
+    changed.systemStatus = 2;
+    server.on("/handshake/handshake", changed);
+    http()->reqHandshake([](HttpData*) {}, false, false);
+    ASSERT_TRUE(waitForMessage());
+    messageDialog()->close(E_RESULT_OK);
+    ASSERT_TRUE(waitForScene("TitleScene"));
+    server.on("/login/login", pomuserver::Reply(R"({"token":"T-2","playerId":"P-1"})"));
+    startLoading();
+    ASSERT_TRUE(waitForScene("LoadingScene"));
+    ASSERT_TRUE(waitForScene("MapScene"));
+    ASSERT_EQ(server.requestCount("/master/getAllMasterData"), 2u);
+    ASSERT_EQ(GameManager::getInstance()->getMyPlayerData(), me);
+    const PlayerPomuData* five = me->getPlayerPomuData(5);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(five->activeSkill, nullptr);
+    EXPECT_EQ(five->activeSkill->skillId, 50);
+    EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 300) << "the new master's effect";
 }
 
 } // namespace
