@@ -385,14 +385,7 @@ class TutorialMasterReloadTest : public apptest::ShellServerTest
         ASSERT_TRUE(waitForTalk());
         ASSERT_EQ(currentStepId(), FIRST_TUTORIAL);
 
-        setMasterVersion("v2");
-        pomuserver::Reply changed;
-        changed.systemStatus = 2;
-        server.on("/handshake/handshake", changed);
-        http()->reqHandshake([](HttpData*) {}, false, false);
-        ASSERT_TRUE(waitForMessage());
-        messageDialog()->close(E_RESULT_OK);
-        ASSERT_TRUE(waitForScene("TitleScene"));
+        ASSERT_TRUE(changeMasterAndGoToTitle("v2"));
         startLoading();
         ASSERT_TRUE(waitForScene("LoadingScene"));
         ASSERT_TRUE(
@@ -523,14 +516,7 @@ TEST_F(CharacterSkillMasterReloadTest,
     EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 150);
 
     // The master changes; the next login's reply carries no player data, so my record stays as it was.
-    setMasterVersion("v2");
-    pomuserver::Reply changed;
-    changed.systemStatus = 2;
-    server.on("/handshake/handshake", changed);
-    http()->reqHandshake([](HttpData*) {}, false, false);
-    ASSERT_TRUE(waitForMessage());
-    messageDialog()->close(E_RESULT_OK);
-    ASSERT_TRUE(waitForScene("TitleScene"));
+    ASSERT_TRUE(changeMasterAndGoToTitle("v2"));
     server.on("/login/login", pomuserver::Reply(R"({"token":"T-2","playerId":"P-1"})"));
     startLoading();
     ASSERT_TRUE(waitForScene("LoadingScene"));
