@@ -995,6 +995,9 @@ bool GameManager::setMaster(const rapidjson::Value& reply)
     _pomuInfo->AddPomuLevelupCostMastFromJson(masterData);
     _pomuInfo->AddPomuSkillGrowthMastFromJson(masterData);
     _pomuInfo->AddPomugamiLetterTextMastFromJson(masterData);
+    // My player record outlives the rows its characters were linked to; a login may not rebuild it.
+    if (_myPlayerData)
+        _myPlayerData->linkPomuSkillMast();
 
     // 3. stages
     _stageInfo->clearAllMaster();

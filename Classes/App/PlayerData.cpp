@@ -669,6 +669,12 @@ void PlayerData::incrementPomuSkillLevel(int pomuId)
     it->second.linkSkillMast();
 }
 
+void PlayerData::linkPomuSkillMast()
+{
+    for (auto& entry : _pomus)
+        entry.second.linkSkillMast();
+}
+
 bool PlayerData::isPomuSkillLevelMax(int pomuId) const
 {
     const PlayerPomuData* mine = getPlayerPomuData(pomuId);

@@ -273,6 +273,8 @@ class PlayerData
     [[nodiscard]] size_t getPlayerPomuCount() const { return _pomus.size(); }
     /// Raises a character's skill level by one.
     void incrementPomuSkillLevel(int pomuId);
+    /// Links every character record to the skill rows the character holder has now (its master was replaced).
+    void linkPomuSkillMast();
     [[nodiscard]] bool isPomuSkillLevelMax(int pomuId) const;
     /// Coins the next level-up of a character costs; 0 when none is possible.
     [[nodiscard]] int getPomuLevelupCoin(int pomuId) const;

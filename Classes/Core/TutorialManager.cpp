@@ -30,7 +30,8 @@ TutorialManager* TutorialManager::getInstance()
 void TutorialManager::startTutorial(int tutorialId)
 {
     auto* manager = GameManager::getInstance();
-    _current = manager->getTutorialMast(tutorialId);
+    const TutorialMast* step = manager->getTutorialMast(tutorialId);
+    setCurrent(step);
     const TutorialMast* head = manager->getStartTutorial(tutorialId);
     if (!head) {
         // A step outside any chain is neither logged nor completed; a chain still pending keeps its end
@@ -47,7 +48,7 @@ void TutorialManager::startTutorial(int tutorialId)
         _eventManager.removeListener(_endListener);
         _endListener = nullptr;
     }
-    if (_current && _current->trigger == 2)
+    if (step && step->trigger == 2)
         return;
     const int chainId = _runningTutorialId;
     _endListener = _eventManager.addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this, chainId](engine::EventCustom*) {
@@ -59,6 +60,21 @@ void TutorialManager::startTutorial(int tutorialId)
     });
 }
 
+const TutorialMast* TutorialManager::getCurrentTutorial() const
+{
+    // No game manager, no master: asking must not make one.
+    const GameManager* manager = GameManager::getExistingInstance();
+    return _currentTutorialId && manager ? manager->getTutorialMast(*_currentTutorialId) : nullptr;
+}
+
+void TutorialManager::setCurrent(const TutorialMast* step)
+{
+    if (step)
+        _currentTutorialId = step->tutorialId;
+    else
+        _currentTutorialId.reset();
+}
+
 void TutorialManager::postTutorialEnd()
 {
     engine::Value payload(_runningTutorialId);
@@ -67,63 +83,70 @@ void TutorialManager::postTutorialEnd()
 
 void TutorialManager::advanceTutorial()
 {
-    if (!_current)
+    const TutorialMast* step = getCurrentTutorial();
+    if (!step)
         return;
-    _current = GameManager::getInstance()->getTutorialMast(_current->nextId);
-    if (!_current)
+    const TutorialMast* next = GameManager::getInstance()->getTutorialMast(step->nextId);
+    setCurrent(next);
+    if (!next)
         postTutorialEnd();
 }
 
 void TutorialManager::skipTutorial(bool notify)
 {
-    if (!_current)
-        return;
-    _current = nullptr;
-    if (notify)
+    const bool playing = isPlaying();
+    // A step whose row is gone is dropped too: after a skip no later master brings a step back.
+    _currentTutorialId.reset();
+    if (playing && notify)
         postTutorialEnd();
 }
 
 void TutorialManager::forcedTutorial()
 {
-    _current = GameManager::getInstance()->getTutorialMast(FORCED_TUTORIAL_ID);
+    setCurrent(GameManager::getInstance()->getTutorialMast(FORCED_TUTORIAL_ID));
 }
 
 bool TutorialManager::isPlaying(int tutorialId) const
 {
-    return _current && _runningTutorialId == tutorialId;
+    return isPlaying() && _runningTutorialId == tutorialId;
 }
 
 bool TutorialManager::isMatrixTapable() const
 {
-    return _current && (_current->type == 1 || _current->type == 2 || _current->type == 3);
+    const TutorialMast* step = getCurrentTutorial();
+    return step && (step->type == 1 || step->type == 2 || step->type == 3);
 }
 
 bool TutorialManager::isMatrixPomuSelectable() const
 {
-    return _current && _current->type == 11;
+    const TutorialMast* step = getCurrentTutorial();
+    return step && step->type == 11;
 }
 
 bool TutorialManager::isPlayingPomuDetailTutorial() const
 {
-    return _current && _current->tutorialId == 70407;
+    const TutorialMast* step = getCurrentTutorial();
+    return step && step->tutorialId == 70407;
 }
 
 bool TutorialManager::isPlayingLevelUpTutorial() const
 {
-    return _current && _current->tutorialId == 70502;
+    const TutorialMast* step = getCurrentTutorial();
+    return step && step->tutorialId == 70502;
 }
 
 int TutorialManager::currentChainHeadId() const
 {
-    if (!_current)
+    const TutorialMast* step = getCurrentTutorial();
+    if (!step)
         return 0;
-    const TutorialMast* head = GameManager::getInstance()->getStartTutorial(_current->tutorialId);
+    const TutorialMast* head = GameManager::getInstance()->getStartTutorial(step->tutorialId);
     return head ? head->tutorialId : 0;
 }
 
 bool TutorialManager::isPlayingStageInfoBeforeItem(int itemIndex) const
 {
-    if (!_current)
+    if (!isPlaying())
         return false;
     const CommodityMast* item = CommodityInfo::getInstance()->getCommodityMastByIndex(BEFORE_PLAY_ITEM_TYPE, itemIndex);
     if (!item)

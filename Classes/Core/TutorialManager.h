@@ -5,6 +5,7 @@
 
 #include "Core/EventManager.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,12 +31,12 @@ public:
     /// Makes step 10305 current.
     void forcedTutorial();
 
-    /// The current step (owned by the tutorial holder), or null.
-    [[nodiscard]] const TutorialMast* getCurrentTutorial() const { return _current; }
+    /// The current step (owned by the tutorial holder until its rows are replaced), or null.
+    [[nodiscard]] const TutorialMast* getCurrentTutorial() const;
     /// The tutorialId of the running chain's head, 0 when none.
     [[nodiscard]] int getRunningTutorialId() const { return _runningTutorialId; }
 
-    [[nodiscard]] bool isPlaying() const { return _current != nullptr; }
+    [[nodiscard]] bool isPlaying() const { return getCurrentTutorial() != nullptr; }
     [[nodiscard]] bool isPlaying(int tutorialId) const;
     /// The board takes taps (step type 1, 2 or 3).
     [[nodiscard]] bool isMatrixTapable() const;
@@ -58,9 +59,12 @@ private:
     TutorialManager() = default;
 
     [[nodiscard]] int currentChainHeadId() const;
+    void setCurrent(const TutorialMast* step);
     void postTutorialEnd();
 
-    const TutorialMast* _current = nullptr;
+    // The current step by its id: the holder's rows are freed when a new master replaces them, and the
+    // step's row is looked up afresh for every question. A step the holder no longer has reads as none.
+    std::optional<int> _currentTutorialId;
     int _runningTutorialId = 0;
     EventManager _eventManager;
     engine::EventListenerCustom* _endListener = nullptr;

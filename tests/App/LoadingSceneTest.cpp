@@ -2,12 +2,17 @@
 
 #include "App/GameData.h"
 #include "App/PlayerData.h"
+#include "App/PlayerPomuData.h"
+#include "Core/TutorialManager.h"
 #include "Data/DinnerInfo.h"
 #include "Data/EventInfo.h"
 #include "Data/EventStageInfo.h"
 #include "Data/EventTutorialInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Data/MapPouchStageData.h"
+#include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Master/PomuSkillMast.h"
+#include "Master/TutorialMast.h"
 #include "ShellServerTest.h"
 #include "Wnd/Dojo/DojoWnd.h"
 
@@ -319,6 +324,210 @@ TEST_F(MapSceneServerTest, AfterARestartTheLoginRefillsMyCompletedTutorialsFromT
     EXPECT_TRUE(tutorials->isCompletedTutorial(10303));
     EXPECT_FALSE(tutorials->isCompletedTutorial(70301)) << "started is not completed";
     EXPECT_EQ(tutorials->getPlayerTutorialLog(), (std::vector<int>{10101, 10303}));
+}
+
+} // namespace
+
+namespace {
+
+// The map's first tutorial is a talk of two steps. The master the title fetches after a master change may
+// reword the chain or drop it.
+class TutorialMasterReloadTest : public apptest::ShellServerTest
+{
+  protected:
+    static constexpr int FIRST_TUTORIAL = 10101;
+
+    void SetUp() override
+    {
+        ShellServerTest::SetUp();
+        server.on("/master/getAllMasterData", [this](const pomuserver::ReceivedRequest&) {
+            const std::string version = masterVersion();
+            return pomuserver::Reply(R"({"masterVersion":")" + version + R"(","masterData":{)" +
+                                     R"("MastStage":[{"stageId":7,"mapId":1}],)" + tutorialRows(version) +
+                                     "}}");
+        });
+    }
+    void TearDown() override
+    {
+        TutorialManager::getInstance()->skipTutorial(false);
+        ShellServerTest::TearDown();
+    }
+
+    /// The tutorial tables of a master version.
+    virtual std::string tutorialRows(const std::string& version) const = 0;
+
+    static const TutorialMast* currentStep() { return TutorialManager::getInstance()->getCurrentTutorial(); }
+    static int currentStepId() { return currentStep() ? currentStep()->tutorialId : 0; }
+    /// The talk open on the dialog layer and not closing, or null.
+    static TutorialPomugamiDialog* talk()
+    {
+        engine::Node* layer = BaseDialog::getDialogLayer();
+        if (!layer)
+            return nullptr;
+        for (engine::Node* child : layer->getChildren()) {
+            auto* dialog = dynamic_cast<TutorialPomugamiDialog*>(child);
+            if (dialog && !dialog->isClosing())
+                return dialog;
+        }
+        return nullptr;
+    }
+    static bool waitForTalk()
+    {
+        return pomutest::stepUntil([] { return talk() != nullptr; });
+    }
+
+    // The first map leaves its first tutorial's talk waiting; the game server then says the master changed,
+    // and the title's next loading fetches master "v2". Returns once the new master is held, still loading.
+    void leaveTheFirstTutorialWaitingAndFetchANewMaster()
+    {
+        startLoading();
+        ASSERT_TRUE(waitForScene("MapScene"));
+        ASSERT_TRUE(waitForTalk());
+        ASSERT_EQ(currentStepId(), FIRST_TUTORIAL);
+
+        ASSERT_TRUE(changeMasterAndGoToTitle("v2"));
+        startLoading();
+        ASSERT_TRUE(waitForScene("LoadingScene"));
+        ASSERT_TRUE(
+            pomutest::stepUntil([] { return GameManager::getInstance()->getMasterVersion() == "v2"; }));
+        ASSERT_EQ(server.requestCount("/master/getAllMasterData"), 2u);
+    }
+};
+
+class TutorialKeptByTheNewMasterTest : public TutorialMasterReloadTest
+{
+  protected:
+    // The new master puts a step 10103 between the two.
+    std::string tutorialRows(const std::string& version) const override
+    {
+        const bool changed = version == "v2";
+        return std::string(R"("MastTutorial":[)") +
+               R"({"tutorialId":10101,"type":201,"trigger":1,"stage":0,"nextId":)" +
+               (changed ? "10103" : "10102") + "}," +
+               (changed ? R"({"tutorialId":10103,"type":201,"trigger":0,"stage":0,"nextId":10102},)" : "") +
+               R"({"tutorialId":10102,"type":201,"trigger":0,"stage":0,"nextId":0}],)" +
+               R"("MastTutorialText":[{"tutorialId":10101,"seq":0,"text":"a","pomugamiType":1,"type":0},)" +
+               R"({"tutorialId":10103,"seq":0,"text":"c","pomugamiType":1,"type":0},)" +
+               R"({"tutorialId":10102,"seq":0,"text":"b","pomugamiType":1,"type":0}])";
+    }
+};
+
+TEST_F(TutorialKeptByTheNewMasterTest, TheWaitingStepIsTheNewMastersRowAndTheTutorialCompletesThroughIt)
+{
+    leaveTheFirstTutorialWaitingAndFetchANewMaster();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    EXPECT_TRUE(tutorial->isPlaying());
+    EXPECT_TRUE(tutorial->isPlaying(FIRST_TUTORIAL));
+    ASSERT_EQ(currentStepId(), FIRST_TUTORIAL);
+    EXPECT_EQ(currentStep()->nextId, 10103) << "the row of the master held now";
+    EXPECT_FALSE(tutorial->isMatrixTapable());
+    EXPECT_FALSE(tutorial->isMatrixPomuSelectable());
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(0));
+    EXPECT_FALSE(tutorial->isPlayingStageInfoAfterItem());
+    EXPECT_FALSE(tutorial->isPlayingMyPomuExpandTutorial());
+
+    // The map starts its first tutorial again; each talk's close moves on along the new chain.
+    ASSERT_TRUE(waitForScene("MapScene"));
+    std::vector<int> talked;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(waitForTalk());
+        const int step = currentStepId();
+        talked.push_back(step);
+        talk()->close(E_RESULT_OK);
+        ASSERT_TRUE(pomutest::stepUntil([step] { return currentStepId() != step; }));
+    }
+    EXPECT_EQ(talked, (std::vector<int>{10101, 10103, 10102}));
+    EXPECT_FALSE(tutorial->isPlaying());
+    ASSERT_TRUE(pomutest::stepUntil([this] { return !tutorialLog.completed().empty(); }));
+    EXPECT_EQ(tutorialLog.completed(), std::vector<int>{FIRST_TUTORIAL});
+}
+
+class TutorialDroppedByTheNewMasterTest : public TutorialMasterReloadTest
+{
+  protected:
+    std::string tutorialRows(const std::string& version) const override
+    {
+        if (version == "v2")
+            return R"("MastTutorial":[],"MastTutorialText":[])";
+        return R"("MastTutorial":[{"tutorialId":10101,"type":201,"trigger":1,"stage":0,"nextId":10102},)"
+               R"({"tutorialId":10102,"type":201,"trigger":0,"stage":0,"nextId":0}],)"
+               R"("MastTutorialText":[{"tutorialId":10101,"seq":0,"text":"a","pomugamiType":1,"type":0}])";
+    }
+};
+
+TEST_F(TutorialDroppedByTheNewMasterTest, AStepTheNewMasterLacksReadsAsNoTutorialAndTheMapOpensWithoutOne)
+{
+    leaveTheFirstTutorialWaitingAndFetchANewMaster();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_FALSE(tutorial->isPlaying(FIRST_TUTORIAL));
+    EXPECT_EQ(currentStep(), nullptr);
+    EXPECT_FALSE(tutorial->isMatrixTapable());
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(0));
+    EXPECT_FALSE(tutorial->isPlayingStageInfoAfterItem());
+    EXPECT_FALSE(tutorial->isPlayingMyPomuExpandTutorial());
+    tutorial->advanceTutorial();
+    tutorial->skipTutorial(true);
+
+    ASSERT_TRUE(waitForScene("MapScene"));
+    engine::testing::stepFrames(30);
+    EXPECT_EQ(talk(), nullptr);
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_EQ(tutorial->getRunningTutorialId(), 0) << "the map's start found no chain";
+    EXPECT_TRUE(tutorialLog.completed().empty()) << "nothing ended that could complete";
+}
+
+} // namespace
+
+namespace {
+
+// My character 5 and its skill rows; the master the title fetches again after a master change doubles the
+// skill's effect.
+class CharacterSkillMasterReloadTest : public apptest::ShellServerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellServerTest::SetUp();
+        server.on("/master/getAllMasterData", [this](const pomuserver::ReceivedRequest&) {
+            const std::string version = masterVersion();
+            const std::string effect = version == "v2" ? "3.0" : "1.5";
+            return pomuserver::Reply(
+                R"({"masterVersion":")" + version +
+                R"(","masterData":{"MastStage":[{"stageId":7,"mapId":1}],)" +
+                R"("MastPomu":[{"pomuId":5,"baseScore":100,"growthScore":10,"maxSkillLv":5,)" +
+                R"("activeSkillId":50,"activeSkillGrowthId":60}],)" +
+                R"("MastPomuSkill":[{"skillId":50,"type":1}],)" +
+                R"("MastPomuSkillGrowth":[{"skillGrowthId":60,"level":1,"requiredLevel":1,"effectVal":)" +
+                effect + R"(,"probability":100}]}})");
+        });
+        playerJson =
+            R"({"playerId":"P-1","stageList":[],"playerPomu":[{"pomuId":5,"level":1,"skillLevel":1}]})";
+    }
+};
+
+TEST_F(CharacterSkillMasterReloadTest,
+       MyCharactersUseTheSkillRowsOfTheMasterFetchedAgainEvenWithoutNewPlayerData)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    const PlayerData* me = GameManager::getInstance()->getMyPlayerData();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 150);
+
+    // The master changes; the next login's reply carries no player data, so my record stays as it was.
+    ASSERT_TRUE(changeMasterAndGoToTitle("v2"));
+    server.on("/login/login", pomuserver::Reply(R"({"token":"T-2","playerId":"P-1"})"));
+    startLoading();
+    ASSERT_TRUE(waitForScene("LoadingScene"));
+    ASSERT_TRUE(waitForScene("MapScene"));
+    ASSERT_EQ(server.requestCount("/master/getAllMasterData"), 2u);
+    ASSERT_EQ(GameManager::getInstance()->getMyPlayerData(), me);
+    const PlayerPomuData* five = me->getPlayerPomuData(5);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(five->activeSkill, nullptr);
+    EXPECT_EQ(five->activeSkill->skillId, 50);
+    EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 300) << "the new master's effect";
 }
 
 } // namespace

@@ -129,6 +129,20 @@ class ShellServerTest : public pomutest::GameServerTest
         }
         return paths;
     }
+    /// The game server's next handshake says the master changed to the version; the message it brings leads
+    /// to the title. False when the message or the title did not come.
+    [[nodiscard]] bool changeMasterAndGoToTitle(const std::string& version)
+    {
+        setMasterVersion(version);
+        pomuserver::Reply changed;
+        changed.systemStatus = 2;
+        server.on("/handshake/handshake", changed);
+        http()->reqHandshake([](HttpData*) {}, false, false);
+        if (!waitForMessage())
+            return false;
+        messageDialog()->close(E_RESULT_OK);
+        return waitForScene("TitleScene");
+    }
     /// Starts the loading as the title does.
     static void startLoading()
     {

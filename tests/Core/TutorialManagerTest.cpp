@@ -284,4 +284,78 @@ TEST_F(TutorialManagerTest, EventAndBoardGameMapsPlayTheEventTutorials)
     EXPECT_EQ(HttpInfo::getInstance()->getRequestQueue().front()->path, "/tutorial/setTutorialLog");
 }
 
+TEST_F(TutorialManagerTest, TheCurrentStepIsReadFromTheMasterHeldNow)
+{
+    std::vector<std::pair<std::string, int>> events;
+    EventManager listener;
+    for (const char* name : {EventManager::EVENT_TUTORIAL_END, EventManager::EVENT_TUTORIAL_COMPLETED}) {
+        listener.addListener(name, [&events, name](engine::EventCustom* event) {
+            events.emplace_back(name, static_cast<engine::Value*>(event->getUserData())->asInt());
+        });
+    }
+    GameManager* manager = GameManager::getInstance();
+    const auto setMaster = [manager](const char* tutorials) {
+        rapidjson::Document reply;
+        reply.Parse(
+            (std::string(R"({"masterVersion":"2","masterData":{"MastTutorial":[)") + tutorials + "]}}")
+                .c_str());
+        ASSERT_TRUE(manager->setMaster(reply));
+    };
+    const char* const HEAD = R"({"tutorialId": 101, "type": 201, "trigger": 1, "stage": 0, "nextId": 102})";
+    tutorial->startTutorial(102);
+    ASSERT_TRUE(tutorial->isMatrixTapable());
+
+    // The step's row in the new master is a pick that ends the chain.
+    setMaster(
+        (std::string(HEAD) + R"(,{"tutorialId": 102, "type": 11, "trigger": 0, "stage": 0, "nextId": 0})")
+            .c_str());
+    EXPECT_EQ(currentId(), 102);
+    EXPECT_TRUE(tutorial->isPlaying(101));
+    EXPECT_FALSE(tutorial->isMatrixTapable());
+    EXPECT_TRUE(tutorial->isMatrixPomuSelectable());
+
+    // A master without the step: no tutorial plays, and nothing moves on or ends.
+    setMaster(HEAD);
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_FALSE(tutorial->isPlaying(101));
+    EXPECT_EQ(tutorial->getCurrentTutorial(), nullptr);
+    EXPECT_FALSE(tutorial->isMatrixPomuSelectable());
+    EXPECT_FALSE(tutorial->isPlayingMyPomuExpandTutorial());
+    tutorial->advanceTutorial();
+    tutorial->skipTutorial(true);
+    EXPECT_TRUE(events.empty());
+    // The skip dropped the step: a master that has its row again does not bring it back.
+    setMaster(
+        (std::string(HEAD) + R"(,{"tutorialId": 102, "type": 2, "trigger": 0, "stage": 0, "nextId": 0})")
+            .c_str());
+    EXPECT_FALSE(tutorial->isPlaying());
+
+    // The chain still ends through the rows of the master held.
+    tutorial->startTutorial(101);
+    tutorial->advanceTutorial();
+    EXPECT_EQ(currentId(), 102);
+    tutorial->advanceTutorial();
+    const std::vector<std::pair<std::string, int>> expected = {{"event_TutorialEnd", 101},
+                                                               {"event_TutorialCompleted", 101}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(TutorialManagerTest, WithTheGameManagerGoneNoStepIsCurrentAndAskingMakesNoManager)
+{
+    tutorial->startTutorial(110102);
+    ASSERT_TRUE(tutorial->isPlayingStageInfoBeforeItem(0));
+    GameManager::deleteGameManager();
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_EQ(tutorial->getCurrentTutorial(), nullptr);
+    EXPECT_FALSE(tutorial->isMatrixTapable());
+    EXPECT_FALSE(tutorial->isPlayingStageInfoAfterItem());
+    EXPECT_EQ(GameManager::getExistingInstance(), nullptr);
+
+    // A new game manager without a master has no row for it either.
+    CommodityInfo::getInstance()->AddCommodityMastFromJson(master);
+    EXPECT_FALSE(tutorial->isPlaying());
+    EXPECT_FALSE(tutorial->isPlayingStageInfoBeforeItem(0));
+    EXPECT_FALSE(tutorial->isPlayingMyPomuExpandTutorial());
+}
+
 } // namespace

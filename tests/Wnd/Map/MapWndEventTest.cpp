@@ -23,6 +23,7 @@
 #include "Dialog/Reward/RewardGetListDialog.h"
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Http/HttpInfo.h"
+#include "Master/TutorialMast.h"
 #include "UI/Player/NumberSpriteCell.h"
 #include "Wnd/Map/EventTreasureBagData.h"
 #include "Wnd/Map/MapWndFixture.h"
@@ -225,6 +226,55 @@ TEST_F(EventMapTest, TheFirstVisitTutorialPlaysOnceItsCompletionIsInTheEventsOwn
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(*log, std::vector<int>{950001});
     EXPECT_FALSE(TutorialInfo::getInstance()->isCompletedTutorial(950001)) << "never in the normal log";
+}
+
+TEST_F(EventMapTest, AStepLeftCurrentOutlivesTheRebuildOfTheEventsTutorialsWhenTheMapOpensAgain)
+{
+    // The first-visit talk is followed by a step that waits for something outside the map.
+    rapidjson::Value& data = master["masterData"];
+    rapidjson::Document rows;
+    rows.Parse(
+        R"([{"eventId":"ev1","eventTutorialId":950001,"type":201,"trigger":900,"stage":101,"nextId":950002},)"
+        R"({"eventId":"ev1","eventTutorialId":950002,"type":0,"trigger":0,"stage":0,"nextId":0}])");
+    data.AddMember("MastEventTutorial", rapidjson::Value(rows, master.GetAllocator()), master.GetAllocator());
+    ASSERT_TRUE(manager->setMaster(master));
+    loadEvents(0);
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    const auto currentStepId = [tutorial] {
+        const TutorialMast* step = tutorial->getCurrentTutorial();
+        return step ? step->tutorialId : 0;
+    };
+
+    MapWndEvent* map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    BaseDialog* talk = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (talk = front<TutorialPomugamiDialog>(dialogLayer)) != nullptr; }));
+    answer(talk, E_RESULT_OK);
+    ASSERT_EQ(currentStepId(), 950002);
+    map->removeFromParent();
+    wnd = nullptr;
+    ASSERT_TRUE(stepUntilIdle());
+
+    // The map opened again takes the event's tutorials afresh; the step still current is the new copy's.
+    et::CustomEventCapture started({"event_TutorialStart"});
+    map = openEventMap();
+    ASSERT_NE(map, nullptr);
+    et::stepFrames(2);
+    EXPECT_TRUE(tutorial->isPlaying());
+    EXPECT_TRUE(tutorial->isPlaying(950001));
+    EXPECT_EQ(currentStepId(), 950002);
+    EXPECT_FALSE(tutorial->isMatrixTapable());
+    EXPECT_FALSE(tutorial->isPlayingStageInfoAfterItem());
+    EXPECT_EQ(started.count("event_TutorialStart"), 0) << "a tutorial in play is not started over";
+    EXPECT_EQ(front<TutorialPomugamiDialog>(dialogLayer), nullptr);
+
+    tutorial->advanceTutorial();
+    EXPECT_FALSE(tutorial->isPlaying());
+    ASSERT_TRUE(stepUntil([this] { return server.requestCount("/tutorial/setEventTutorialLog") == 2; }));
+    EXPECT_EQ(intsSent("/tutorial/setEventTutorialLog", "recordType"), (std::vector<int>{1, 2}));
+    const std::vector<int>* log = EventTutorialInfo::getInstance()->getPlayerTutorialLog("ev1");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(*log, std::vector<int>{950001});
 }
 
 TEST_F(EventMapTest, TheTreasureBoxOpensAtExactlyThreeStarsAndGoesThroughItsStatesAsPointsAndClaimsAllow)
