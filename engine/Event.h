@@ -3,11 +3,13 @@
 
 #include "engine/Types.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class EventDispatcher;
 class Node;
 
 class Event {
@@ -48,7 +50,11 @@ public:
     }
 
 private:
+    friend class EventDispatcher;
+
     int _id;
+    // Set by the dispatcher: tells this touch from earlier and later ones with the same id.
+    uint64_t _serial = 0;
     Vec2 _start;
     Vec2 _previous;
     Vec2 _location;

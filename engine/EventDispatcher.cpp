@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -49,8 +50,6 @@ EventDispatcher::~EventDispatcher()
             l->release();
     for (EventListener* l : _queued)
         l->release();
-    for (auto& [id, touch] : _touches)
-        delete touch;
 }
 
 bool EventDispatcher::hears(const EventListener* listener)
@@ -386,14 +385,77 @@ void EventDispatcher::dispatchEvent(Event* event)
     }
 }
 
-void EventDispatcher::dropClaims(int id)
+bool EventDispatcher::isDown(const Touch* touch) const
+{
+    auto it = _touches.find(touch->getID());
+    return it != _touches.end() && it->second->_serial == touch->_serial;
+}
+
+Touch* EventDispatcher::retire(std::map<int, std::unique_ptr<Touch>>::iterator down)
+{
+    Touch* touch = down->second.get();
+    _ended.push_back(std::move(down->second));
+    _touches.erase(down);
+    return touch;
+}
+
+void EventDispatcher::offerTouch(Touch* touch, EventTouch* event,
+                                 const std::vector<EventListener*>& listeners)
+{
+    for (EventListener* base : listeners) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!l->_registered || l->_pending || l->_paused || !l->_enabled || !l->onTouchBegan)
+            continue;
+        // Ended by a dispatch nested in an earlier callback: there is nothing left to begin.
+        if (!isDown(touch))
+            return;
+        event->setCurrentTarget(l->_node);
+        if (!l->onTouchBegan(touch, event))
+            continue;
+        // One that removed itself in the callback holds no claim a later addition could wake.
+        if (l->_registered) {
+            if (isDown(touch)) {
+                l->_claimed.push_back(touch->_serial);
+            } else {
+                // Its own callback saw the touch end before the claim took: the claim hears its end now.
+                EventTouch cancel(EventTouch::EventCode::CANCELLED, {touch});
+                cancel.setCurrentTarget(l->_node);
+                if (l->onTouchCancelled)
+                    l->onTouchCancelled(touch, &cancel);
+            }
+        }
+        if (l->_swallow)
+            return;
+    }
+}
+
+void EventDispatcher::cancelUnheard(Touch* touch)
 {
     auto it = _byId.find(TOUCH_ID);
     if (it == _byId.end())
         return;
+    const uint64_t serial = touch->_serial;
+    auto claims = [serial](EventListenerTouchOneByOne* l) {
+        return std::find(l->_claimed.begin(), l->_claimed.end(), serial);
+    };
+    // Taken first: the callbacks may add and remove listeners. Each stays alive until the dispatch ends.
+    std::vector<EventListenerTouchOneByOne*> unheard;
     for (EventListener* base : it->second) {
-        auto& claimed = static_cast<EventListenerTouchOneByOne*>(base)->_claimed;
-        claimed.erase(std::remove(claimed.begin(), claimed.end(), id), claimed.end());
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+        if (l->_registered && claims(l) != l->_claimed.end())
+            unheard.push_back(l);
+    }
+    if (unheard.empty())
+        return;
+    EventTouch cancel(EventTouch::EventCode::CANCELLED, {touch});
+    for (EventListenerTouchOneByOne* l : unheard) {
+        auto claim = claims(l);
+        if (!l->_registered || claim == l->_claimed.end())
+            continue;
+        l->_claimed.erase(claim);
+        cancel.setCurrentTarget(l->_node);
+        if (l->onTouchCancelled)
+            l->onTouchCancelled(touch, &cancel);
     }
 }
 
@@ -401,43 +463,32 @@ void EventDispatcher::deliverTouch(EventTouch* event)
 {
     const auto listeners = orderedListeners(TOUCH_ID);
     const EventTouch::EventCode code = event->getEventCode();
+    const bool ends = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
     for (Touch* touch : event->getTouches()) {
-        const int id = touch->getID();
-        // Whatever became of an earlier touch with this id, no claim on it takes this one's moves and end.
-        if (code == EventTouch::EventCode::BEGAN)
-            dropClaims(id);
+        if (code == EventTouch::EventCode::BEGAN) {
+            offerTouch(touch, event, listeners);
+            continue;
+        }
         for (EventListener* base : listeners) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
             if (!l->_registered || l->_pending)
                 continue;
-            event->setCurrentTarget(l->_node);
-            auto claim = std::find(l->_claimed.begin(), l->_claimed.end(), id);
-            if (code == EventTouch::EventCode::BEGAN) {
-                if (l->_paused || !l->_enabled || !l->onTouchBegan)
-                    continue;
-                if (!l->onTouchBegan(touch, event))
-                    continue;
-                // One that removed itself in the callback holds no claim a later addition could wake.
-                if (l->_registered)
-                    l->_claimed.push_back(id);
-                if (l->_swallow)
-                    break;
-                continue;
-            }
+            auto claim = std::find(l->_claimed.begin(), l->_claimed.end(), touch->_serial);
             if (claim == l->_claimed.end())
                 continue;
+            if (ends)
+                l->_claimed.erase(claim);
+            event->setCurrentTarget(l->_node);
             switch (code) {
             case EventTouch::EventCode::MOVED:
                 if (l->onTouchMoved)
                     l->onTouchMoved(touch, event);
                 break;
             case EventTouch::EventCode::ENDED:
-                l->_claimed.erase(std::find(l->_claimed.begin(), l->_claimed.end(), id));
                 if (l->onTouchEnded)
                     l->onTouchEnded(touch, event);
                 break;
             case EventTouch::EventCode::CANCELLED:
-                l->_claimed.erase(std::find(l->_claimed.begin(), l->_claimed.end(), id));
                 if (l->onTouchCancelled)
                     l->onTouchCancelled(touch, event);
                 break;
@@ -447,9 +498,8 @@ void EventDispatcher::deliverTouch(EventTouch* event)
             if (l->_swallow)
                 break;
         }
-        // The touch is over, also for a claimant that could not hear its end (off the scene or paused).
-        if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
-            dropClaims(id);
+        if (ends)
+            cancelUnheard(touch);
     }
 }
 
@@ -462,35 +512,38 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
 
 void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int id, const Vec2& location)
 {
+    if (!_enabled)
+        return;
     Touch* touch = nullptr;
-    auto it = _touches.find(id);
     if (code == EventTouch::EventCode::BEGAN) {
-        if (it != _touches.end()) {
+        auto fresh = std::make_unique<Touch>(id, location);
+        fresh->_serial = ++_lastTouchSerial;
+        touch = fresh.get();
+        auto down = _touches.find(id);
+        if (down == _touches.end()) {
+            _touches.emplace(id, std::move(fresh));
+        } else {
             // The end of the touch still down was lost: its claimants hear it cancelled rather than wait for
-            // an end that never comes.
-            Touch* lost = it->second;
-            _touches.erase(it);
-            EventTouch cancel(EventTouch::EventCode::CANCELLED, {lost});
+            // an end that never comes. The new one is down already, so what their callbacks send with this
+            // id comes after it.
+            _ended.push_back(std::exchange(down->second, std::move(fresh)));
+            EventTouch cancel(EventTouch::EventCode::CANCELLED, {_ended.back().get()});
             dispatchEvent(&cancel);
-            delete lost;
         }
-        touch = new Touch(id, location);
-        _touches[id] = touch;
     } else {
-        if (it == _touches.end())
+        auto down = _touches.find(id);
+        if (down == _touches.end())
             return; // a move or end without a start
-        touch = it->second;
+        touch = down->second.get();
         touch->moveTo(location);
+        // Over from here on: a start nested in its end's callbacks finds nothing left to cancel.
+        if (code != EventTouch::EventCode::MOVED)
+            retire(down);
     }
     EventTouch event(code, {touch});
     dispatchEvent(&event);
-    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
-        auto done = _touches.find(id);
-        if (done != _touches.end() && done->second == touch) {
-            delete touch;
-            _touches.erase(done);
-        }
-    }
+    if (_dispatching == 0)
+        _ended.clear();
 }
 
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode key, bool pressed)

@@ -7,9 +7,21 @@
 // until the outermost dispatch under way ends, so not even a dispatch nested in
 // a callback reaches them; listeners removed during a dispatch are not called
 // again. A listener removed and added again within one dispatch is listed once.
-// A touch's claim lasts until that touch ends: a claimant that cannot hear the
-// end then (its node off the scene or paused) hears nothing more of it, nor of
-// a later touch with the same id that it did not claim.
+//
+// Touches: a listener that claims a touch (true from onTouchBegan) hears its
+// moves and then exactly one end or cancel, and nothing of any other touch with
+// the same id. A claimant that cannot hear the end when it comes (its node
+// paused or off the running scene, its listener disabled, or passed over by a
+// swallowing one) hears the touch cancelled then, paused or not, as the phone
+// platforms tell a view that lost its touch; a listener removed hears nothing
+// more. A start with the id of a touch still down (its end was lost) replaces
+// it: the old touch's claimants hear it cancelled.
+// Dispatches nested in callbacks are supported. The touch delivered stays valid
+// until its delivery ends. What a callback sends with an id is for the touch
+// down with that id at the time: a nested start ends only the touch it
+// replaces, and only for that touch's claimants; a touch ended while its start
+// is being delivered is offered to no one after, and the listener whose
+// onTouchBegan saw it end hears it cancelled at once if it claims it.
 
 #include "engine/Event.h"
 #include "engine/EventListener.h"
@@ -17,6 +29,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,7 +71,8 @@ public:
     /// Sends a custom event synchronously; `userData` stays the sender's.
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
 
-    /// Input as the platform would deliver it; `location` in world coordinates.
+    /// Input as the platform would deliver it; `location` in world coordinates. While the dispatcher is
+    /// disabled touches are ignored, so one down then keeps its claimants until its id starts again.
     void dispatchTouch(EventTouch::EventCode code, int id, const Vec2& location);
     void dispatchKey(EventKeyboard::KeyCode key, bool pressed);
     void dispatchAcceleration(const Acceleration& acceleration);
@@ -73,8 +87,14 @@ private:
     [[nodiscard]] std::vector<EventListener*> orderedListeners(const std::string& id);
     void deliver(EventListener* listener, Event* event);
     void deliverTouch(EventTouch* event);
-    /// Every touch listener forgets its claim on the touch `id`.
-    void dropClaims(int id);
+    /// The start of `touch` to the listeners in order, until one swallows it or the touch ends.
+    void offerTouch(Touch* touch, EventTouch* event, const std::vector<EventListener*>& listeners);
+    /// The touch has ended: each claimant that did not hear it hears it cancelled.
+    void cancelUnheard(Touch* touch);
+    /// Whether `touch` is the one down with its id (not ended, not replaced).
+    [[nodiscard]] bool isDown(const Touch* touch) const;
+    /// Takes the touch out of those down; it lives on until no dispatch can still be handing it out.
+    Touch* retire(std::map<int, std::unique_ptr<Touch>>::iterator down);
     void unregister(EventListener* listener);
     void unregisterForTarget(Node* node, bool recursive);
     /// Outside any dispatch: drops the entries of removed listeners and lists the queued ones.
@@ -94,7 +114,9 @@ private:
     // Registered scene-graph listeners by node (no retain), each list linked from its node, so the per-node
     // calls that every node's enter, exit and destruction make cost the node's own listeners, not all of them.
     std::unordered_map<Node*, std::vector<EventListener*>> _byNode;
-    std::map<int, Touch*> _touches;
+    std::map<int, std::unique_ptr<Touch>> _touches; // down, by id
+    std::vector<std::unique_ptr<Touch>> _ended;     // freed once no dispatch is under way
+    uint64_t _lastTouchSerial = 0;
     uint64_t _nextOrder = 0;
     int _dispatching = 0;
     bool _enabled = true;

@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -49,7 +50,8 @@ private:
 };
 
 /// Touches one at a time: a listener that returns true from onTouchBegan
-/// receives that touch's moves and end; with swallowing on, nobody after it does.
+/// receives that touch's moves and then exactly one end or cancel; with
+/// swallowing on, nobody after it does.
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne* create();
@@ -67,7 +69,7 @@ private:
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, "__touch_one_by_one") {}
 
     bool _swallow = false;
-    std::vector<int> _claimed;
+    std::vector<uint64_t> _claimed; // serials of the touches it began and has not yet heard end
 };
 
 class EventListenerKeyboard : public EventListener {

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 namespace et = engine::testing;
@@ -151,23 +156,28 @@ TEST_F(EventDispatcherTest, ANodesListenersOffTheRunningSceneHearNothingAloneOrB
     }
 }
 
-TEST_F(EventDispatcherTest, AListenerThatMissedItsTouchsEndTakesNoPartInALaterTouch)
+TEST_F(EventDispatcherTest, AClaimantThatCannotHearItsTouchsEndHearsItCancelledAndNothingOfALaterTouch)
 {
-    // x claims a touch and, while the finger is down, stops hearing: its node leaves the scene, is paused,
-    // or its listener is removed. Back before the next touch, which x refuses, x must not take that touch's
-    // end: alone nobody hears it; beside y, which claims it, y does.
+    // x claims a touch and, while the finger is down, stops hearing: its node leaves the scene or is paused,
+    // its listener is disabled or removed. At the lift x hears the touch cancelled, unless it was removed.
+    // Back before the next touch, which x refuses, x must not take that touch's end: alone nobody hears it;
+    // beside y, which claims it, y does.
     struct Away {
         const char* how;
         std::function<void(Node*, EventListener*)> leave;
         std::function<void(Node*, EventListener*)> back;
+        const char* heard;
     };
     const Away aways[] = {
         {"off the scene", [](Node* n, EventListener*) { n->removeFromParent(); },
-         [this](Node* n, EventListener*) { scene->addChild(n, 5); }},
+         [this](Node* n, EventListener*) { scene->addChild(n, 5); }, "xB xC "},
         {"paused", [this](Node* n, EventListener*) { dispatcher()->pauseEventListenersForTarget(n); },
-         [this](Node* n, EventListener*) { dispatcher()->resumeEventListenersForTarget(n); }},
+         [this](Node* n, EventListener*) { dispatcher()->resumeEventListenersForTarget(n); }, "xB xC "},
+        {"disabled", [](Node*, EventListener* l) { l->setEnabled(false); },
+         [](Node*, EventListener* l) { l->setEnabled(true); }, "xB xC "},
         {"removed", [this](Node*, EventListener* l) { dispatcher()->removeEventListener(l); },
-         [this](Node* n, EventListener* l) { dispatcher()->addEventListenerWithSceneGraphPriority(l, n); }},
+         [this](Node* n, EventListener* l) { dispatcher()->addEventListenerWithSceneGraphPriority(l, n); },
+         "xB "},
     };
     for (const Away& away : aways) {
         for (const bool beside : {false, true}) {
@@ -185,8 +195,8 @@ TEST_F(EventDispatcherTest, AListenerThatMissedItsTouchsEndTakesNoPartInALaterTo
             et::touchBegin(Vec2(10, 10));
             away.leave(x.get(), listener.get());
             et::touchEnd(Vec2(10, 10));
+            EXPECT_EQ(log, away.heard);
             away.back(x.get(), listener.get());
-            EXPECT_EQ(log, "xB ");
 
             log.clear();
             claims = false;
@@ -203,6 +213,21 @@ TEST_F(EventDispatcherTest, AListenerThatMissedItsTouchsEndTakesNoPartInALaterTo
     }
 }
 
+TEST_F(EventDispatcherTest, AClaimantPassedOverByASwallowerHearsTheEndCancelled)
+{
+    // Both claim the touch; the upper one starts swallowing before the lift, so the end stops at it.
+    std::string log;
+    touchNode("low", 0, false, &log);
+    Node* up = Node::create();
+    scene->addChild(up, 5);
+    auto* upper = touchListener("up", false, &log);
+    dispatcher()->addEventListenerWithSceneGraphPriority(upper, up);
+    et::touchBegin(Vec2(10, 10));
+    upper->setSwallowTouches(true);
+    et::touchEnd(Vec2(10, 10));
+    EXPECT_EQ(log, "upB lowB upE lowC ");
+}
+
 TEST_F(EventDispatcherTest, ATouchBegunAgainWithoutItsEndCancelsTheOneStillDown)
 {
     // The platform lost an end: the next start with the same id cancels the touch x holds, and x takes no
@@ -216,6 +241,298 @@ TEST_F(EventDispatcherTest, ATouchBegunAgainWithoutItsEndCancelsTheOneStillDown)
     et::touchBegin(Vec2(20, 20));
     et::touchEnd(Vec2(20, 20));
     EXPECT_EQ(log, "xB xC xB- yB yE ");
+}
+
+TEST_F(EventDispatcherTest, ATouchBegunAgainInsideACallbackEndsTheOldTouchForItsOwnClaimantsOnly)
+{
+    // One callback starts a touch with the id being delivered. The touch handed to that callback and to
+    // the listeners after it stays valid to the end of its delivery, and each listener hears only the
+    // touches it began, each closed once. A log entry is the listener, what it heard (+ began, ~ moved,
+    // - ended, x cancelled) and the touch by its start: 1 the first, 2 the one begun inside. Nobody
+    // swallows; with three, B (the middle) nests.
+    enum class In { BEGAN, MOVED, ENDED };
+    struct Case {
+        const char* what;
+        In in;
+        int listeners;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"began, alone", In::BEGAN, 1, "A+1 A+2 Ax1 A-2 "},
+        {"began, three", In::BEGAN, 3, "A+1 B+1 Ax1 A+2 B+2 C+2 Bx1 A-2 B-2 C-2 "},
+        {"moved, alone", In::MOVED, 1, "A+1 A~1 Ax1 A+2 A-2 "},
+        {"moved, three", In::MOVED, 3, "A+1 B+1 C+1 A~1 B~1 Ax1 Bx1 Cx1 A+2 B+2 C+2 A-2 B-2 C-2 "},
+        {"ended, alone", In::ENDED, 1, "A+1 A-1 A+2 A-2 "},
+        {"ended, three", In::ENDED, 3, "A+1 B+1 C+1 A-1 B-1 A+2 B+2 C+2 C-1 A-2 B-2 C-2 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartScene();
+        std::string log;
+        bool nested = false;
+        const std::string nester = c.listeners == 1 ? "A" : "B";
+        for (int i = 0; i < c.listeners; ++i) {
+            const std::string name(1, static_cast<char>('A' + i));
+            auto* l = EventListenerTouchOneByOne::create();
+            auto hear = [&log, &nested, &c, name, nester](In in, const char* mark, Touch* t) {
+                log += name + mark + std::to_string(static_cast<int>(t->getStartLocation().x)) + " ";
+                if (c.in != in || name != nester || std::exchange(nested, true))
+                    return;
+                et::touchBegin(Vec2(2, 2));
+                // The touch handed to this call is still the one it began with.
+                EXPECT_EQ(t->getStartLocation().x, 1.0f);
+            };
+            l->onTouchBegan = [hear](Touch* t, Event*) {
+                hear(In::BEGAN, "+", t);
+                return true;
+            };
+            l->onTouchMoved = [hear](Touch* t, Event*) { hear(In::MOVED, "~", t); };
+            l->onTouchEnded = [hear](Touch* t, Event*) { hear(In::ENDED, "-", t); };
+            l->onTouchCancelled = [&log, name](Touch* t, Event*) {
+                log += name + "x" + std::to_string(static_cast<int>(t->getStartLocation().x)) + " ";
+            };
+            Node* n = Node::create();
+            scene->addChild(n, c.listeners - i);
+            dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        }
+        et::touchBegin(Vec2(1, 1));
+        if (c.in == In::MOVED)
+            et::touchMove(Vec2(1, 5));
+        if (c.in == In::ENDED)
+            et::touchEnd(Vec2(1, 5));
+        et::touchEnd(Vec2(2, 5));
+        et::touchEnd(Vec2(2, 5)); // nothing is down any more
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+// Random touches of three ids, from the top and from inside callbacks (nested up to three deep), while the
+// callbacks pause, resume, move, drop and add nodes, remove and disable listeners, change swallowing and
+// replace the scene. Every listener checks that it hears moves and ends only of touches it began (told apart
+// by their start, which stays true of a touch) and that each such claim is closed once; between top-level
+// steps no claim of a listener still registered outlives its touch, and at the end none is left.
+class TouchStorm {
+public:
+    explicit TouchStorm(unsigned seed) : _rng(seed) {}
+
+    void run(int steps)
+    {
+        _scene = Scene::create();
+        Director::getInstance()->replaceScene(_scene.get());
+        et::stepFrames(1);
+        for (int i = 0; i < 6; ++i)
+            addNode();
+        for (int step = 0; step < steps; ++step) {
+            if (chance(85))
+                sendRandom();
+            else
+                change();
+            checkBetweenSteps();
+            if (chance(25))
+                et::stepFrames(1);
+        }
+        _quiet = true;
+        while (!_down.empty())
+            send(EventTouch::EventCode::ENDED, _down.begin()->first);
+        checkBetweenSteps();
+        for (const auto& rec : _recs)
+            if (rec->listener->isRegistered() && !rec->open.empty())
+                fault(*rec, "left with a claim", rec->open.front());
+    }
+
+    [[nodiscard]] const std::vector<std::string>& faults() const { return _faults; }
+
+private:
+    struct Rec {
+        std::string name;
+        RefPtr<EventListenerTouchOneByOne> listener;
+        std::vector<float> open; // starts of the touches it claimed and has not heard close
+    };
+
+    unsigned pick(unsigned n) { return static_cast<unsigned>(_rng() % n); }
+    bool chance(unsigned percent) { return pick(100) < percent; }
+    EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+    void fault(const Rec& rec, const char* what, float start)
+    {
+        _faults.push_back(rec.name + " " + what + " (touch " + std::to_string(static_cast<int>(start)) + ")");
+    }
+
+    void send(EventTouch::EventCode code, int id)
+    {
+        if (code == EventTouch::EventCode::BEGAN) {
+            const float start = ++_lastStart;
+            _down[id] = start;
+            dispatcher()->dispatchTouch(code, id, Vec2(start, 0));
+            return;
+        }
+        auto down = _down.find(id);
+        const float start = down == _down.end() ? 0.0f : down->second;
+        if (code != EventTouch::EventCode::MOVED && down != _down.end())
+            _down.erase(down);
+        dispatcher()->dispatchTouch(code, id, Vec2(start, static_cast<float>(pick(100))));
+    }
+
+    void sendRandom()
+    {
+        const unsigned roll = pick(10);
+        const auto code = roll < 4   ? EventTouch::EventCode::BEGAN
+                          : roll < 7 ? EventTouch::EventCode::MOVED
+                          : roll < 9 ? EventTouch::EventCode::ENDED
+                                     : EventTouch::EventCode::CANCELLED;
+        send(code, static_cast<int>(pick(3)));
+    }
+
+    void addNode()
+    {
+        auto owned = std::make_unique<Rec>();
+        Rec* rec = owned.get();
+        rec->name = "n" + std::to_string(_recs.size());
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(chance(30));
+        l->onTouchBegan = [this, rec](Touch* t, Event*) {
+            const float start = t->getStartLocation().x;
+            if (std::count(rec->open.begin(), rec->open.end(), start))
+                fault(*rec, "began a touch twice", start);
+            const bool claim = chance(60);
+            react();
+            // As the dispatcher has it: one that was removed in its own callback claims nothing.
+            if (claim && rec->listener->isRegistered())
+                rec->open.push_back(start);
+            return claim;
+        };
+        l->onTouchMoved = [this, rec](Touch* t, Event*) {
+            const float start = t->getStartLocation().x;
+            if (!std::count(rec->open.begin(), rec->open.end(), start))
+                fault(*rec, "heard a move of a touch it did not begin", start);
+            react();
+        };
+        auto close = [this, rec](Touch* t, Event*) {
+            const float start = t->getStartLocation().x;
+            auto it = std::find(rec->open.begin(), rec->open.end(), start);
+            if (it == rec->open.end())
+                fault(*rec, "heard an end or cancel of a touch it did not begin or already closed", start);
+            else
+                rec->open.erase(it);
+            react();
+        };
+        l->onTouchEnded = close;
+        l->onTouchCancelled = close;
+        rec->listener = l;
+        RefPtr<Node> node(Node::create());
+        _scene->addChild(node.get(), static_cast<int>(pick(5)));
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, node.get());
+        _nodes.push_back(node);
+        _recs.push_back(std::move(owned));
+    }
+
+    // Now and then, from inside a callback: a nested dispatch or a change of the listeners' world.
+    void react()
+    {
+        if (_quiet || !chance(40))
+            return;
+        if (_depth < 3 && chance(50)) {
+            ++_depth;
+            sendRandom();
+            --_depth;
+            return;
+        }
+        change();
+    }
+
+    void change()
+    {
+        Node* node = _nodes.empty() ? nullptr : _nodes[pick(static_cast<unsigned>(_nodes.size()))].get();
+        Rec* rec = _recs[pick(static_cast<unsigned>(_recs.size()))].get();
+        switch (pick(10)) {
+        case 0:
+            if (node)
+                node->pause();
+            break;
+        case 1:
+            if (node)
+                node->resume();
+            break;
+        case 2:
+            if (node)
+                node->removeFromParent();
+            break;
+        case 3:
+            if (node && !node->getParent())
+                _scene->addChild(node, static_cast<int>(pick(5)));
+            break;
+        case 4:
+            if (node) { // dropped: gone now, or when the frame's pool drains
+                node->removeFromParent();
+                _nodes.erase(std::find_if(_nodes.begin(), _nodes.end(),
+                                          [node](const RefPtr<Node>& n) { return n.get() == node; }));
+            }
+            break;
+        case 5:
+            dispatcher()->removeEventListener(rec->listener.get());
+            break;
+        case 6:
+            rec->listener->setEnabled(!rec->listener->isEnabled());
+            break;
+        case 7:
+            rec->listener->setSwallowTouches(!rec->listener->isSwallowTouches());
+            break;
+        case 8:
+            addNode();
+            break;
+        case 9: { // the next frame runs a new scene, which takes some of the nodes along
+            _scene = Scene::create();
+            Director::getInstance()->replaceScene(_scene.get());
+            for (const RefPtr<Node>& n : _nodes)
+                if (chance(40)) {
+                    n->removeFromParent();
+                    _scene->addChild(n.get(), static_cast<int>(pick(5)));
+                }
+            break;
+        }
+        }
+    }
+
+    void checkBetweenSteps()
+    {
+        for (const auto& rec : _recs) {
+            if (!rec->listener->isRegistered()) {
+                rec->open.clear(); // a removed listener hears nothing more
+                continue;
+            }
+            for (float start : rec->open) {
+                const bool down = std::any_of(_down.begin(), _down.end(),
+                                              [start](const auto& d) { return d.second == start; });
+                if (!down)
+                    fault(*rec, "kept a claim past its touch", start);
+            }
+        }
+    }
+
+    std::mt19937 _rng;
+    RefPtr<Scene> _scene;
+    std::vector<std::unique_ptr<Rec>> _recs;
+    std::vector<RefPtr<Node>> _nodes;
+    std::map<int, float> _down; // the starts of the touches down, by id, as sent
+    float _lastStart = 0.0f;
+    int _depth = 0;
+    bool _quiet = false;
+    std::vector<std::string> _faults;
+};
+
+TEST_F(EventDispatcherTest, RandomTouchesWithSceneChangesAndNestedDispatchesKeepEveryClaimPaired)
+{
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        restartScene();
+        std::vector<std::string> faults;
+        {
+            TouchStorm storm(seed);
+            storm.run(80);
+            faults = storm.faults();
+        }
+        ASSERT_TRUE(faults.empty()) << "seed " << seed << ": " << faults.size()
+                                    << " faults, first: " << faults[0];
+    }
 }
 
 TEST_F(EventDispatcherTest, OneTimeCustomListenerFiresOnceEvenWhenRedispatchedInside)

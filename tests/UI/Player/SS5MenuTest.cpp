@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
 #include "UI/Player/SS5Menu.h"
+#include "engine/EventDispatcher.h"
 #include "engine/RefPtr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,48 @@ TEST_F(SS5MenuTest, AMenuTakenOffTheSceneUnderAFingerLeavesTheButtonsBelowItWork
     et::touchEnd(Vec2(120, 110));
     EXPECT_EQ(upperTaps, 1);
     EXPECT_EQ(lowerTaps, 2);
+}
+
+TEST_F(SS5MenuTest, AMenuPausedUnderAFingerHearsTheLiftAsACancelAndTakesTheNextPress)
+{
+    // The menu is paused while a finger is on its button (a tutorial step or a busy window pauses it) and the
+    // finger lifts meanwhile: the press taps nothing, the button's look comes back, and once resumed the menu
+    // takes the next press instead of waiting for good for an end it will never hear.
+    AnimationPlayer* player = addPlayer();
+    int taps = 0;
+    AnimationPartSprite* ok = player->makeButton("btn_ok", [&](AnimationPartSprite*) { ++taps; });
+    SS5Menu* menu = player->getMenu();
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    struct Way {
+        const char* how;
+        std::function<void()> pause;
+        std::function<void()> resume;
+    };
+    const Way ways[] = {
+        {"the menu", [menu] { menu->pause(); }, [menu] { menu->resume(); }},
+        {"the player's listeners",
+         [dispatcher, player] { dispatcher->pauseEventListenersForTarget(player, true); },
+         [dispatcher, player] { dispatcher->resumeEventListenersForTarget(player, true); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        taps = 0;
+        et::touchBegin(Vec2(120, 110));
+        EXPECT_TRUE(ok->buttonSelected);
+        way.pause();
+        et::touchEnd(Vec2(120, 110));
+        EXPECT_FALSE(ok->buttonSelected);
+        EXPECT_EQ(menu->getSelectedItem(), nullptr);
+        EXPECT_EQ(taps, 0) << "a cancelled press is no tap";
+        et::stepFrames(5);
+        way.resume();
+
+        et::touchBegin(Vec2(120, 110));
+        EXPECT_TRUE(ok->buttonSelected);
+        et::touchEnd(Vec2(120, 110));
+        EXPECT_EQ(taps, 1);
+        et::stepFrames(5);
+    }
 }
 
 TEST_F(SS5MenuTest, OneShotInactiveAndSilentButtons)

@@ -266,4 +266,41 @@ TEST_F(MapWndTest, ScrollingToTheLastAreaTargetsItsTopClampsToTheMapAndRestoresT
     }
 }
 
+TEST_F(MapWndTest, AMapWhoseButtonsGoOffUnderADraggingFingerScrollsAgainOnceTheyAreBackOn)
+{
+    // A tutorial step or a dialog turns the map's buttons off, which pauses its scroll view, while a finger
+    // drags the map and lifts meanwhile. With the buttons back on, the next drag scrolls.
+    clearFirstSevenStages();
+    TestMapWnd* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    engine::ui::ScrollView* view = map->getScrollView();
+    ASSERT_TRUE(view->isTouchEnabled());
+
+    // From a stage button, whose menu lets the touch through to the view below.
+    map->stars[3] = 1;
+    AnimationPlayer* button = map->placeStageButton(3);
+    ASSERT_NE(button, nullptr);
+    const engine::Vec2 at = place(button, "button_stage_1");
+    auto drag = [&] {
+        const float before = view->getContentOffset().y;
+        et::touchBegin(at);
+        et::stepFrames(1);
+        et::touchMove(at + engine::Vec2(0, 10)); // past the threshold: the drag starts
+        et::stepFrames(1);
+        et::touchMove(at + engine::Vec2(0, 70));
+        et::stepFrames(1);
+        return view->getContentOffset().y - before;
+    };
+    EXPECT_FLOAT_EQ(drag(), 60.0f);
+    map->setEnabledAllButtonAction(false);
+    et::touchEnd(at + engine::Vec2(0, 70));
+    et::stepFrames(30);
+    map->setEnabledAllButtonAction(true);
+    et::stepFrames(30);
+    EXPECT_FLOAT_EQ(drag(), 60.0f) << "the map scrolls again";
+    et::touchEnd(at + engine::Vec2(0, 70));
+    et::stepFrames(60);
+    EXPECT_FALSE(view->isDragging());
+}
+
 } // namespace

@@ -1,10 +1,13 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace engine;
 using engine::ui::ScrollView;
@@ -95,4 +98,46 @@ TEST_F(ScrollViewTest, TouchesOffTheViewOrWithTouchDisabledAreIgnored)
     engine::testing::touchBegin(Vec2(50.0f, 50.0f));
     EXPECT_FALSE(view->isDragging());
     engine::testing::touchEnd(Vec2(50.0f, 50.0f));
+}
+
+TEST_F(ScrollViewTest, AViewPausedMidDragHearsTheLiftAsACancelAndTakesTheNextDrag)
+{
+    // The map pauses its view while a tutorial step or a dialog is up, maybe under a dragging finger that
+    // lifts meanwhile: the view must let go of that drag, not refuse every later one.
+    struct Way {
+        const char* how;
+        std::function<void(ScrollView*)> pause;
+        std::function<void(ScrollView*)> resume;
+    };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const Way ways[] = {
+        {"the node", [](ScrollView* v) { v->pause(); }, [](ScrollView* v) { v->resume(); }},
+        {"its listeners", [dispatcher](ScrollView* v) { dispatcher->pauseEventListenersForTarget(v); },
+         [dispatcher](ScrollView* v) { dispatcher->resumeEventListenersForTarget(v); }},
+    };
+    auto drag = [](float toX) {
+        engine::testing::touchBegin(Vec2(150.0f, 50.0f));
+        engine::testing::touchMove(Vec2(140.0f, 50.0f)); // past the threshold: the drag starts
+        engine::testing::touchMove(Vec2(toX, 50.0f));
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        view->setContentOffset(Vec2(0.0f, 0.0f));
+        drag(100.0f);
+        EXPECT_FLOAT_EQ(view->getContentOffset().x, -40.0f);
+        way.pause(view);
+        engine::testing::touchEnd(Vec2(100.0f, 50.0f));
+        EXPECT_FALSE(view->isDragging());
+        engine::testing::stepFrames(30);
+        way.resume(view);
+        engine::testing::stepFrames(30);
+
+        const float before = view->getContentOffset().x;
+        drag(90.0f);
+        EXPECT_TRUE(view->isDragging());
+        EXPECT_FLOAT_EQ(view->getContentOffset().x, before - 50.0f);
+        engine::testing::touchEnd(Vec2(90.0f, 50.0f));
+        engine::testing::stepFrames(120);
+        EXPECT_FALSE(view->isDragging());
+    }
 }
