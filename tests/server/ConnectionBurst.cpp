@@ -19,8 +19,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace pomutest {
@@ -69,14 +69,33 @@ class ConnectWatch
         }
         wake();
     }
-    // Before the socket closes, so its number, free again, is not taken for it.
+    // Before the socket closes, so its number, free again, is not taken for it. A connect not seen yet
+    // (this thread kept from running meanwhile) is given the most it can have taken.
     void remove(int socket)
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _connecting.erase(socket);
+        const auto it = _connecting.find(socket);
+        if (it == _connecting.end())
+            return;
+        if (isConnected(socket))
+            it->second.transfer->connectSeconds =
+                secondsSince(it->second.start, std::chrono::steady_clock::now());
+        _connecting.erase(it);
     }
 
   private:
+    static bool isConnected(int socket)
+    {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof(peer);
+        return getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
+    }
+    static double secondsSince(std::chrono::steady_clock::time_point start,
+                               std::chrono::steady_clock::time_point now)
+    {
+        return std::chrono::duration<double>(now - start).count();
+    }
+
     struct Connecting
     {
         ConnectionBurst::Transfer* transfer;
@@ -118,17 +137,11 @@ class ConnectWatch
                 const auto it = _connecting.find(polled[i].fd);
                 if (!polled[i].revents || it == _connecting.end() || it->second.serial != serials[i])
                     continue;
-                // A socket curl has made but not yet begun to connect polls as hung up: wait for its connect.
-                const int socket = polled[i].fd;
-                sockaddr_storage peer{};
-                socklen_t length = sizeof(peer);
-                int error = 0;
-                socklen_t errorLength = sizeof(error);
-                const bool connected = getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
-                if (!connected && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 && error == 0)
+                // A socket curl has made but not yet begun to connect polls as hung up, and so does one whose
+                // connect failed: both are left for the next poll, or for their close.
+                if (!isConnected(polled[i].fd))
                     continue;
-                it->second.transfer->connectSeconds =
-                    connected ? std::chrono::duration<double>(now - it->second.start).count() : -1;
+                it->second.transfer->connectSeconds = secondsSince(it->second.start, now);
                 _connecting.erase(it);
             }
         }
@@ -175,7 +188,8 @@ double seconds(CURL* easy, CURLINFO what)
 
 ConnectionBurst::ConnectionBurst(const pomuserver::GameServer& server, std::string path, std::string body,
                                  int count)
-    : _watch(std::make_unique<ConnectWatch>()), _url(server.baseUrl() + path), _caBundle(server.caBundlePath()), _body(std::move(body)),
+    : _watch(std::make_unique<ConnectWatch>()), _url(server.baseUrl() + path),
+      _caBundle(server.caBundlePath()), _body(std::move(body)),
       _transfers(static_cast<size_t>(std::max(count, 0)))
 {
     const size_t lanes = std::max<size_t>(1, (_transfers.size() + PER_LANE - 1) / PER_LANE);
@@ -318,8 +332,8 @@ void expectAnsweredAfter(const ConnectionBurst& burst, std::chrono::milliseconds
     }
     const size_t all = burst.transfers().size();
     EXPECT_EQ(early, 0) << "of " << all << " answered sooner than " << least << " s";
-    EXPECT_EQ(late, 0) << "of " << all << " took " << least + SLACK_SECONDS << " s or more (slowest " << slowest
-                       << " s)";
+    EXPECT_EQ(late, 0) << "of " << all << " took " << least + SLACK_SECONDS << " s or more (slowest "
+                       << slowest << " s)";
 }
 
 } // namespace pomutest

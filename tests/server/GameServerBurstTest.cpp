@@ -88,7 +88,8 @@ TEST_F(GameServerBurstTest, WorkersABurstStartedEndOnceIdleForTheIdleTime)
         server.clearRecords();
         server.holdReplies();
         ConnectionBurst burst(server, PLAYER, PLAYER_BODY, CONNECTIONS);
-        EXPECT_TRUE(stepUntil([&] { return server.requestCount(PLAYER) == CONNECTIONS; }, std::chrono::seconds(60)));
+        EXPECT_TRUE(
+            stepUntil([&] { return server.requestCount(PLAYER) == CONNECTIONS; }, std::chrono::seconds(60)));
         const size_t held = threadCount();
         server.releaseReplies();
         EXPECT_TRUE(stepUntil([&] { return burst.done(); }, std::chrono::seconds(60)));

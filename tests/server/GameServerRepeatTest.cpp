@@ -250,7 +250,8 @@ TEST_F(GameServerRepeatTest, ABurstOfRepeatsIsAnsweredAtTheEndOfTheRepeatWait)
         pomutest::expectTakenAtOnce(repeats, 503);
         pomutest::expectAnsweredAfter(repeats, WAIT);
     }
-    EXPECT_EQ(pomutest::listenDrops(server) - dropsBefore, 0) << "connections turned away by a full accept queue";
+    EXPECT_EQ(pomutest::listenDrops(server) - dropsBefore, 0)
+        << "connections turned away by a full accept queue";
     EXPECT_EQ(gate.reached(), 1) << "no repeat ran the script";
     gate.open();
     ASSERT_TRUE(stepUntil([&] { return first.done(); }));
