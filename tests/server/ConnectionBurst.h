@@ -1,11 +1,11 @@
 #pragma once
 // Many POSTs to the local game server sent in the same instant, as a crowd of
 // phones resending at once would: every connection is started together, from
-// a few threads of libcurl multi handles so that no one client thread's own
-// work holds the others up. Each transfer's TCP connect is timed on its own,
-// apart from the TLS work around it: a SYN the server's full accept queue
-// dropped is sent again after 1 s (then 3 s), and that shows in the connect's
-// time whatever the machine's load.
+// threads of 16 libcurl transfers each, so that no one client thread's own work
+// holds the others up. Each transfer's TCP connect is timed on its own, apart
+// from the TLS work around it: a SYN the server's full accept queue dropped is
+// sent again only after a second, and that shows in the connect's time
+// whatever the machine's load.
 
 #include <atomic>
 #include <chrono>
