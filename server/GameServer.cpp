@@ -7,9 +7,13 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
@@ -17,10 +21,12 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -31,6 +37,8 @@ namespace {
 constexpr const char* BOOTSTRAP_PATH = "/login/getServerUrl";
 constexpr const char* JSON_TYPE = "application/json";
 constexpr int64_t WRONG_TAG_OFFSET = 1000000;
+// Room for the largest bursts of connections the tests make (500 at once) and then some.
+constexpr int LISTEN_BACKLOG = 1024;
 
 std::string writeJson(const rapidjson::Value& value)
 {
@@ -83,19 +91,30 @@ void cutOff(httplib::Response& res, const std::string& body, size_t sendBytes)
 // Serves every connection at once: on an idle worker, or on a new one when every worker is busy. A
 // connection holds its worker while its reply is held or delayed and while a repeat waits for its first
 // send, so a fixed pool (cpp-httplib's is sized by the machine's cores) would leave everyone else
-// unanswered once a few players resend slow requests. Workers stay until the server stops, so the pool
-// grows only to the most connections served at once.
+// unanswered once a few players resend slow requests. A worker idle for the idle time ends, a few
+// staying, so a burst leaves no crowd of threads behind it.
 class GrowingPool : public httplib::TaskQueue
 {
   public:
+    /// Workers read the idle time (ms) each time they go idle.
+    explicit GrowingPool(const std::atomic<int64_t>& idleTimeMs) : _idleTimeMs(idleTimeMs) {}
+
     void enqueue(std::function<void()> job) override
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _jobs.push_back(std::move(job));
-        if (_jobs.size() > _idle)
-            _workers.emplace_back([this] { work(); });
-        else
+        if (_jobs.size() <= _idle) {
             _wake.notify_one();
+            return;
+        }
+        // The worker needs the lock before it looks at its own handle, so the handle is in place by then.
+        const auto self = _workers.emplace(_workers.end());
+        try {
+            *self = std::thread([this, self] { work(self); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the job waits for a worker to come free.
+            _workers.erase(self);
+        }
     }
 
     void shutdown() override
@@ -105,21 +124,36 @@ class GrowingPool : public httplib::TaskQueue
             _stopping = true;
         }
         _wake.notify_all();
-        // Only the listening thread enqueues, and it has stopped: no worker is added meanwhile.
+        // Only the listening thread enqueues, and it has stopped; a stopping pool ends no worker itself, so
+        // neither list changes meanwhile. The last worker to end joins the one before it.
         for (std::thread& worker : _workers)
-            worker.join();
+            if (worker.joinable())
+                worker.join();
+        if (_ended.joinable())
+            _ended.join();
     }
 
   private:
-    void work()
+    // Workers that outlive an idle time while no more than this many are left stay for the next burst.
+    static constexpr size_t WORKERS_KEPT = 2;
+
+    void work(std::list<std::thread>::iterator self)
     {
         std::unique_lock<std::mutex> lock(_mutex);
         for (;;) {
             ++_idle;
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            const bool woken = _wake.wait_for(lock, std::chrono::milliseconds(_idleTimeMs.load()),
+                                              [this] { return _stopping || !_jobs.empty(); });
             --_idle;
-            if (_jobs.empty())
+            if (!woken && _workers.size() > WORKERS_KEPT) {
+                end(self, lock);
                 return;
+            }
+            if (_jobs.empty()) {
+                if (_stopping)
+                    return;
+                continue;
+            }
             std::function<void()> job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
@@ -128,13 +162,43 @@ class GrowingPool : public httplib::TaskQueue
         }
     }
 
+    // Takes the worker out of the pool. A thread cannot join itself, so it leaves its handle for the next
+    // worker to end (or the shutdown) and joins the one left before it: one ended thread is unjoined at most.
+    void end(std::list<std::thread>::iterator self, std::unique_lock<std::mutex>& lock)
+    {
+        std::thread previous = std::exchange(_ended, std::move(*self));
+        _workers.erase(self);
+        lock.unlock();
+        if (previous.joinable())
+            previous.join();
+    }
+
+    const std::atomic<int64_t>& _idleTimeMs;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
-    std::vector<std::thread> _workers;
+    std::list<std::thread> _workers;
+    std::thread _ended;
     size_t _idle = 0;
     bool _stopping = false;
 };
+
+// cpp-httplib listens with a backlog of 5, so a burst of connections overflows the accept queue and the
+// SYNs turned away wait out their retries (the first after 1 s). Linux takes a listen() on a listening
+// socket as a new backlog, capped at net.core.somaxconn (4096 by default).
+void widenBacklog(int socket, int port)
+{
+    int listening = 0;
+    socklen_t length = sizeof(listening);
+    sockaddr_in address{};
+    socklen_t addressLength = sizeof(address);
+    if (socket < 0 || getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressLength) != 0 ||
+        address.sin_family != AF_INET || ntohs(address.sin_port) != port)
+        throw std::runtime_error("the game server cannot find its listening socket to widen its backlog");
+    if (listen(socket, LISTEN_BACKLOG) != 0)
+        throw std::runtime_error("the game server cannot widen its listen backlog");
+}
 
 std::string writePemFile(const std::string& pem)
 {
@@ -200,6 +264,10 @@ struct GameServer::Impl {
     std::map<std::tuple<std::string, std::string, int64_t>, std::string> inProgress;
     // How long a repeat waits for its running first send.
     std::chrono::milliseconds repeatWait = DEFAULT_REPEAT_WAIT;
+    // How long a worker stays idle before it ends (ms); read by the pool.
+    std::atomic<int64_t> workerIdleTimeMs{DEFAULT_WORKER_IDLE_TIME.count()};
+    // The listening socket, as cpp-httplib made it.
+    int listenSocket = -1;
     // Counts the scripts set for a path, so a send knows whether its script was replaced while it ran.
     std::map<std::string, uint64_t> scriptGeneration;
     std::vector<ReceivedRequest> received;
@@ -474,14 +542,23 @@ GameServer::GameServer() : _impl(std::make_unique<Impl>())
     const auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
     server.Post(".*", handler);
     server.Get(".*", handler);
-    server.new_task_queue = [] { return new GrowingPool; };
+    server.new_task_queue = [impl] { return new GrowingPool(impl->workerIdleTimeMs); };
     // One request per connection ("Connection: close"): a server that stops never waits out a
     // kept-alive connection, and no reply can race a connection being closed under a reused one.
     server.set_keep_alive_max_count(1);
+    server.set_socket_options([impl](socket_t socket) {
+        httplib::default_socket_options(socket);
+        impl->listenSocket = socket;
+    });
     _port = server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0) {
+    server.set_socket_options(httplib::default_socket_options);
+    try {
+        if (_port <= 0)
+            throw std::runtime_error("the game server cannot bind to 127.0.0.1");
+        widenBacklog(impl->listenSocket, _port);
+    } catch (...) {
         std::filesystem::remove(_caBundlePath);
-        throw std::runtime_error("the game server cannot bind to 127.0.0.1");
+        throw;
     }
     _impl->baseUrl = "https://127.0.0.1:" + std::to_string(_port);
     _impl->resourceUrl = _impl->baseUrl + "/resource/";
@@ -584,6 +661,11 @@ void GameServer::setRepeatWait(std::chrono::milliseconds wait)
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     _impl->repeatWait = std::max(wait, std::chrono::milliseconds(0));
+}
+
+void GameServer::setWorkerIdleTime(std::chrono::milliseconds idleTime)
+{
+    _impl->workerIdleTimeMs = std::max<int64_t>(idleTime.count(), 0);
 }
 
 void GameServer::holdReplies()

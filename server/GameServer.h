@@ -81,9 +81,12 @@ public:
     /// The client waits no longer than this for a reply to begin; a repeat waiting past it would hold a
     /// worker for a client that has gone.
     static constexpr std::chrono::milliseconds DEFAULT_REPEAT_WAIT{30'000};
+    /// A worker thread idle this long ends (a few stay), so a burst of connections leaves no threads behind.
+    static constexpr std::chrono::milliseconds DEFAULT_WORKER_IDLE_TIME{60'000};
 
-    /// Starts listening on a free port of 127.0.0.1; the bootstrap "/login/getServerUrl" answers with this
-    /// server's own address as the API and resource base. Throws std::runtime_error when it cannot.
+    /// Starts listening on a free port of 127.0.0.1, with room for a burst of 1024 connections at once (as
+    /// net.core.somaxconn allows); the bootstrap "/login/getServerUrl" answers with this server's own
+    /// address as the API and resource base. Throws std::runtime_error when it cannot.
     GameServer();
     /// Stops listening, cuts short holds and delays, and joins the threads.
     ~GameServer();
@@ -122,6 +125,9 @@ public:
     /// The longest a repeat waits for its first send, still running, before it is answered HTTP 503
     /// (wall time on the server thread; default DEFAULT_REPEAT_WAIT).
     void setRepeatWait(std::chrono::milliseconds wait);
+    /// How long a worker thread stays idle before it ends, from the next time one goes idle (wall time;
+    /// default DEFAULT_WORKER_IDLE_TIME).
+    void setWorkerIdleTime(std::chrono::milliseconds idleTime);
     /// Every reply waits this long (wall time on the server thread) before it is sent.
     void setDelay(std::chrono::milliseconds delay);
     /// While held, every reply waits before it is sent; releasing lets them all go.

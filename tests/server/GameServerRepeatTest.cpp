@@ -4,6 +4,7 @@
 // The server's waits are real (on its threads), kept short where a test meets
 // them; the test itself only steps.
 
+#include "ConnectionBurst.h"
 #include "server/GameServer.h"
 #include "support/MainLoopWait.h"
 #include "support/ServerPost.h"
@@ -223,6 +224,38 @@ TEST_F(GameServerRepeatTest, RepeatsWaitingForSlowPurchasesLeaveTheServerFreeFor
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& [token, times] : applied)
         EXPECT_EQ(times, 1) << token;
+}
+
+// A crowd of repeats arriving together each gets its 503 at the end of its own wait, not a SYN retry later.
+TEST_F(GameServerRepeatTest, ABurstOfRepeatsIsAnsweredAtTheEndOfTheRepeatWait)
+{
+    constexpr int REPEATS = 200;
+    if (!pomutest::backlogHolds(REPEATS))
+        GTEST_SKIP() << "net.core.somaxconn caps the listen backlog below a burst of " << REPEATS;
+    constexpr std::chrono::milliseconds WAIT{500};
+    server.setRepeatWait(WAIT);
+    Settled settled{*this};
+    server.on(BUY, [&](const ReceivedRequest&) {
+        gate.pass();
+        return Reply(R"({"coin":100})");
+    });
+    const std::string body = purchase("TOKEN-1", 11);
+    ServerPost& first = post(BUY, body);
+    ASSERT_TRUE(stepUntil([&] { return gate.reached() == 1; }));
+    const int64_t dropsBefore = pomutest::listenDrops(server);
+    ASSERT_GE(dropsBefore, 0) << "the listening socket's drops are readable";
+    {
+        pomutest::ConnectionBurst repeats(server, BUY, body, REPEATS);
+        ASSERT_TRUE(stepUntil([&] { return repeats.done(); }, std::chrono::seconds(60)));
+        pomutest::expectTakenAtOnce(repeats, 503);
+        pomutest::expectAnsweredAfter(repeats, WAIT);
+    }
+    EXPECT_EQ(pomutest::listenDrops(server) - dropsBefore, 0)
+        << "connections turned away by a full accept queue";
+    EXPECT_EQ(gate.reached(), 1) << "no repeat ran the script";
+    gate.open();
+    ASSERT_TRUE(stepUntil([&] { return first.done(); }));
+    EXPECT_EQ(first.status(), 200);
 }
 
 TEST_F(GameServerRepeatTest, AScriptReplacedWhileASendOfItRunsLeavesNoReplyForResends)
