@@ -43,7 +43,9 @@ namespace {
 
 bool awaiting(const PomuMatrix::SkillPieces& held)
 {
-    return std::any_of(held.pieces.begin(), held.pieces.end(),
+    return std::any_of(held.reacting.begin(), held.reacting.end(),
+                       [](const engine::RefPtr<Pomu>& p) { return p->isActiveSkillPlaying(); })
+        || std::any_of(held.appearing.begin(), held.appearing.end(),
                        [](const engine::RefPtr<PomuBase>& p) { return p->isCallbackPending(); });
 }
 

@@ -5,6 +5,7 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Data/StageInfo.h"
+#include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuSkillPick.h"
 
@@ -73,12 +74,12 @@ void PomuMatrix::applySkillSpaceDropPomu(int, const Continuation& done, int coun
             for (size_t i = 0; i < targets.size(); ++i) {
                 const FillPomu& e = entries[i];
                 if (PomuBase* made = popUp(targets[i], e.gimmickId, stage->getRandomLottedPomuId(), e.value, popped))
-                    held->pieces.emplace_back(made);
+                    held->appearing.emplace_back(made);
                 if (!needsPieceUnder(e.gimmickId))
                     continue;
                 popUpPomu(targets[i], 1, stage->getRandomLottedPomuId(), popped);
                 if (PomuBase* under = targets[i]->getPomu())
-                    held->pieces.emplace_back(under);
+                    held->appearing.emplace_back(under);
             }
             CommonUtil::DelayFrame(
                 this, [] { AudioManager::getInstance()->playSE(SE_POP, SE_POP, true); }, POP_SOUND_DELAY_FRAMES);

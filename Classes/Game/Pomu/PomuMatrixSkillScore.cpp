@@ -33,7 +33,7 @@ bool unmarked(const Pomu* p) { return p != nullptr && p->getSkillScoreUpPomuId()
 std::shared_ptr<PomuMatrix::SkillPieces> holdPieces(const std::vector<Pomu*>& pieces)
 {
     auto held = std::make_shared<PomuMatrix::SkillPieces>();
-    held->pieces.assign(pieces.begin(), pieces.end());
+    held->reacting.assign(pieces.begin(), pieces.end());
     return held;
 }
 
@@ -122,7 +122,7 @@ void PomuMatrix::applySkillBaseScoreUpNeighbor(PomuCell* target, const Continuat
     }
     auto held = holdPieces(marked);
     if (tapped != nullptr)
-        held->pieces.emplace_back(tapped.get());
+        held->reacting.push_back(tapped);
     const Continuation reacted = skillPieceDone(held);
     initApplySkillAwaiting(
         held,
