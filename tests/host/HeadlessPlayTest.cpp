@@ -231,8 +231,8 @@ TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlayAndTheCompanionsScoreAsOwn
     EXPECT_GE(bossWins, 1) << "the boss stage is won with the companions";
 }
 
-// The sample's master with every companion's skill of one type (and the kinds dealt to the stage replaced, when
-// given), in a resources directory of its own.
+// The sample's master with every companion's skill of one type (and the kinds dealt to the stage replaced,
+// when given), in a resources directory of its own.
 PlayOptions withSkillType(const pomutest::TempDir& dir, int stageId, uint32_t seed, int type,
                           const std::vector<int>& lotted)
 {
@@ -274,10 +274,11 @@ PomuMatrix* runningBoard()
     return nullptr;
 }
 
-// A finger on a piece the skill played on, as soon as the board takes taps after the skill animation's end: the
-// piece still in its reaction when the end came, else the first piece of the largest group.
-class TapAfterSkill {
-public:
+// A finger on a piece the skill played on, as soon as the board takes taps after the skill animation's end:
+// the piece still in its reaction when the end came, else the first piece of the largest group.
+class TapAfterSkill
+{
+  public:
     explicit TapAfterSkill(pomuhost::AutoPlay& play) : _play(play)
     {
         _events.addPlaySkillEffectEventListener([this](int type, int, int) {
@@ -289,13 +290,13 @@ public:
     ~TapAfterSkill() { _play.setFrameHooks(nullptr, nullptr); }
     TapAfterSkill(const TapAfterSkill&) = delete;
     TapAfterSkill& operator=(const TapAfterSkill&) = delete;
-    /// Taps the board took (those on a piece that was still in the skill's reaction at its end), and taps on a
-    /// piece of a group that it did not.
+    /// Taps the board took (those on a piece that was still in the skill's reaction at its end), and taps on
+    /// a piece of a group that it did not.
     [[nodiscard]] int taken() const { return _taken; }
     [[nodiscard]] int takenOnReactingPieces() const { return _takenOnReacting; }
     [[nodiscard]] int refused() const { return _refused; }
 
-private:
+  private:
     void aim()
     {
         PomuMatrix* board = runningBoard();
@@ -344,7 +345,8 @@ private:
     int _refused = 0;
 };
 
-struct SkillTypeCase {
+struct SkillTypeCase
+{
     int type;
     int stageId = 101;
     std::vector<int> lotted = {};
@@ -353,9 +355,9 @@ struct SkillTypeCase {
 // Every type of the board's skill table, on a sample stage whose board lets it fire: stage 101, but for the
 // gimmicks that 401 and 402 take and the room 521 drops into (103), and the kinds 5 and 6 score up dealt.
 const SkillTypeCase SKILL_TYPES[] = {
-    {1}, {2}, {3}, {4}, {5, 101, {1, 63, 3, 4, 5}}, {6, 101, {1, 105, 3, 4, 5}}, {11}, {101}, {102}, {111},
-    {112}, {113}, {114}, {201}, {202}, {203}, {204}, {211}, {301}, {302}, {303}, {304}, {401, 103}, {402, 103},
-    {451}, {501}, {511}, {521, 103},
+    {1}, {2}, {3}, {4}, {5, 101, {1, 63, 3, 4, 5}}, {6, 101, {1, 105, 3, 4, 5}}, {11},
+    {101}, {102}, {111}, {112}, {113}, {114}, {201}, {202}, {203}, {204}, {211},
+    {301}, {302}, {303}, {304}, {401, 103}, {402, 103}, {451}, {501}, {511}, {521, 103},
 };
 constexpr uint32_t SKILL_TYPE_SEEDS = 3;
 // The skill animation's end step as the host sends it, and one frame after the apply step, while the pieces
@@ -379,13 +381,14 @@ TEST(HeadlessPlayTest, EverySkillTypeHandsTheBoardBackOnlyOnceNothingWaitsForACo
             pomutest::TempDir dir;
             int fired = 0;
             for (uint32_t seed = 1; seed <= SKILL_TYPE_SEEDS; ++seed) {
-                SCOPED_TRACE("type " + std::to_string(c.type) + ", end step " + std::to_string(endFrames)
-                             + " frames after the apply step, seed " + std::to_string(seed));
+                SCOPED_TRACE("type " + std::to_string(c.type) + ", end step " + std::to_string(endFrames) +
+                             " frames after the apply step, seed " + std::to_string(seed));
                 PlayOptions o = withSkillType(dir, c.stageId, seed, c.type, c.lotted);
                 o.skillEndFrames = endFrames;
                 const PlayResult r = pomuhost::playStage(o, nullptr);
                 ASSERT_TRUE(r.finished) << r.error;
-                EXPECT_EQ(r.skillsLeavingCompletions, 0) << "the board took taps while a skill's piece still played";
+                EXPECT_EQ(r.skillsLeavingCompletions, 0)
+                    << "the board took taps while a skill's piece still played";
                 EXPECT_EQ(r.movesLeavingCompletions, 0);
                 fired += skillsOfType(r, c.type);
             }

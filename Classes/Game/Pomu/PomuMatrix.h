@@ -205,13 +205,14 @@ class PomuMatrix : public engine::Node
     void initApplySkill(const SkillEffectListener& listener, ESkillStatus status);
     /// What a skill plays on, held while it runs: pieces busy while in their skill reaction, and pieces and
     /// gimmicks the skill made appear, busy while their appearance awaits its completion.
-    struct SkillPieces {
+    struct SkillPieces
+    {
         std::vector<engine::RefPtr<Pomu>> reacting;
         std::vector<engine::RefPtr<PomuBase>> appearing;
         bool endCame = false;
     };
-    /// initApplySkill for a skill whose end step ends it, though not while one of `held` is still busy: such an
-    /// end step sets the status applying and leaves the end to skillPieceDone.
+    /// initApplySkill for a skill whose end step ends it, though not while one of `held` is still busy: such
+    /// an end step sets the status applying and leaves the end to skillPieceDone.
     void initApplySkillAwaiting(const std::shared_ptr<SkillPieces>& held, const SkillEffectListener& listener,
                                 ESkillStatus status);
     /// The completion for each of `held`'s animations: the last to end ends a skill whose end step has come.

@@ -44,15 +44,15 @@ namespace {
 bool awaiting(const PomuMatrix::SkillPieces& held)
 {
     return std::any_of(held.reacting.begin(), held.reacting.end(),
-                       [](const engine::RefPtr<Pomu>& p) { return p->isActiveSkillPlaying(); })
-        || std::any_of(held.appearing.begin(), held.appearing.end(),
+                       [](const engine::RefPtr<Pomu>& p) { return p->isActiveSkillPlaying(); }) ||
+           std::any_of(held.appearing.begin(), held.appearing.end(),
                        [](const engine::RefPtr<PomuBase>& p) { return p->isCallbackPending(); });
 }
 
 } // namespace
 
-void PomuMatrix::initApplySkillAwaiting(const std::shared_ptr<SkillPieces>& held, const SkillEffectListener& listener,
-                                        ESkillStatus status)
+void PomuMatrix::initApplySkillAwaiting(const std::shared_ptr<SkillPieces>& held,
+                                        const SkillEffectListener& listener, ESkillStatus status)
 {
     // Handing the board back while a piece still plays would let a tap start a move on it, and the skill's
     // animation end would then take the place of the move's completion.

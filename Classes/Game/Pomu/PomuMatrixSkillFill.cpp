@@ -73,7 +73,8 @@ void PomuMatrix::applySkillSpaceDropPomu(int, const Continuation& done, int coun
             StageInfo* stage = StageInfo::getInstance();
             for (size_t i = 0; i < targets.size(); ++i) {
                 const FillPomu& e = entries[i];
-                if (PomuBase* made = popUp(targets[i], e.gimmickId, stage->getRandomLottedPomuId(), e.value, popped))
+                if (PomuBase* made =
+                        popUp(targets[i], e.gimmickId, stage->getRandomLottedPomuId(), e.value, popped))
                     held->appearing.emplace_back(made);
                 if (!needsPieceUnder(e.gimmickId))
                     continue;

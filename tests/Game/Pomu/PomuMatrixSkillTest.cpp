@@ -122,7 +122,8 @@ TEST(PomuMatrixSkillTest, AnEndStepWhileTheSkillsPiecesStillPlayLeavesTheEndToTh
 {
     // The end step one frame after the apply step: the pieces the skill plays on (the marked, the tapped, the
     // coin pieces, the popped ones) are still busy, and a board handed back now would take a tap on them.
-    struct Case {
+    struct Case
+    {
         SkillType type;
         int x, y; ///< the tapped cell, -1 for none
         int count;

@@ -174,7 +174,8 @@ TEST_F(PomuEffectTest, ADeletionThatStartsDuringASkillReactionEndsTheReactionAnd
 {
     // The reaction's later steps (an effect's end, a delayed change, a move step) would otherwise put the
     // reaction's end in the place of the deletion's, and the deletion would never report.
-    struct Case {
+    struct Case
+    {
         SkillType skill;
         int mode, delay;
         const char* what;
@@ -195,7 +196,8 @@ TEST_F(PomuEffectTest, ADeletionThatStartsDuringASkillReactionEndsTheReactionAnd
         engine::RefPtr<Pomu> keep(p);
         int reacted = 0;
         int deleted = 0;
-        p->playActiveSkillAnime(c.skill, c.mode, [&reacted] { ++reacted; }, c.delay, 12);
+        p->playActiveSkillAnime(
+            c.skill, c.mode, [&reacted] { ++reacted; }, c.delay, 12);
         et::stepFrames(3);
         ASSERT_TRUE(p->isActiveSkillPlaying());
         p->deleteFromCell([&deleted] { ++deleted; }, 6, false, 3);

@@ -449,9 +449,10 @@ bool anyCompletionPending(const PomuMatrix* board)
 
 TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoardWaitsEndsItsMove)
 {
-    // The skill animation ends 4 frames after its apply step, while the skill's pieces still play; the finger is
-    // on the pair of character 1 at the top left, a piece the skill plays on.
-    struct Case {
+    // The skill animation ends 4 frames after its apply step, while the skill's pieces still play; the finger
+    // is on the pair of character 1 at the top left, a piece the skill plays on.
+    struct Case
+    {
         int type;
         // The tapped target, none for a whole-board skill; the piece the finger comes back to.
         int targetX;
@@ -460,8 +461,8 @@ TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoard
     const Case cases[] = {{3, 0, 0}, {2, 0, 1}, {501, -1, 0}};
     for (const Case& c : cases)
         for (int framesAfterEnd : {0, 10}) {
-            SCOPED_TRACE("type " + std::to_string(c.type) + ", finger " + std::to_string(framesAfterEnd)
-                         + " frames after the animation's end");
+            SCOPED_TRACE("type " + std::to_string(c.type) + ", finger " + std::to_string(framesAfterEnd) +
+                         " frames after the animation's end");
             Setup setup;
             setup.skillType = c.type;
             setup.effectVal = 5;
@@ -471,9 +472,8 @@ TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoard
             writeSkillAnimation(10);
             bool ended = false;
             EventManager steps;
-            steps.addPlaySkillEffectEventListener([&ended](int type, int, int) {
-                ended = ended || type == PomuMatrix::SKILL_STEP_END;
-            });
+            steps.addPlaySkillEffectEventListener(
+                [&ended](int type, int, int) { ended = ended || type == PomuMatrix::SKILL_STEP_END; });
             tapButton(skillButtons(), "button_chara_chara_1");
             ASSERT_EQ(wnd->getSkillUseState(), 1);
             touch(c.targetX >= 0 ? pieceAt(c.targetX, 0) : pieceAt(2, 2));
