@@ -1105,8 +1105,9 @@ TEST_F(MapWndNormalTest, EveryTimeLeftOnTheMapIsHeldAtWhatItsDisplayShowsUpToThe
             EXPECT_EQ(visible(map->getHeaderPlayer(), "ui_ticket_endless"), unlimited);
             EXPECT_FALSE(visible(map->getHeaderPlayer(), "ui_txt_full")) << "the timer shows";
             EXPECT_EQ(me->getClover(), unlimited ? 5 : 0) << "nothing recovered";
-            if (!unlimited)
+            if (!unlimited) {
                 EXPECT_EQ(map->getRollingButton(), 0) << "no roll before it recovers";
+            }
             ASSERT_NE(map->getOtomoMissionTimeCell(), nullptr);
             EXPECT_EQ(map->getOtomoMissionTimeCell()->getTargetNumber(), d.missionLeft);
             map->removeFromParent();

@@ -537,8 +537,9 @@ TEST_F(MainWndTutorialTest, AStageWhoseStartTutorialDeletedMissionPiecesPlaysOnT
             ASSERT_EQ(pieceAt(x, y)->getPomuId(), 1) << "a piece of the mission";
             tap(x, y);
         };
-        if (!c.master.empty())
+        if (!c.master.empty()) {
             ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL)) << "the tutorial's first step";
+        }
         if (c.item != 0) {
             tapButton(footer(), "button_puzzle_item_puzzle_i_" + std::to_string(c.item));
             tapGuided(0, 0, false);
@@ -549,8 +550,9 @@ TEST_F(MainWndTutorialTest, AStageWhoseStartTutorialDeletedMissionPiecesPlaysOnT
             ASSERT_TRUE(until([tutorial] { return !tutorial->isPlaying(); }, "the tutorial's end"));
             EXPECT_EQ(keep->getHeaderUI()->getMissionCount(0), data->getMissionResidualCount(1, 1))
                 << "the header agrees with the play";
-            if (c.ownBoard)
+            if (c.ownBoard) {
                 EXPECT_EQ(data->getMissionResidualCount(1, 1), size) << "the tutorial's own board counts nothing";
+            }
         }
         // Each move deletes a group holding the mission's character where one has it.
         for (int move = 0; move < setup.moves && keep->getGameEndCode() == E_RESULT_OK; ++move) {
