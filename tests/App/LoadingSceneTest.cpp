@@ -550,7 +550,9 @@ class StageRuleMasterReloadTest : public apptest::ShellServerTest
             const std::string stage = version == "v3" ? R"({"stageId":8,"mapId":1,"moveCount":40})"
                                                       : std::string(R"({"stageId":7,"mapId":1,"moveCount":)") +
                                                             (version == "v2" ? "33" : "20") + "}";
-            return pomuserver::Reply(R"({"masterVersion":")" + version + R"(","masterData":{"MastMap":[{"mapId":1,"mapType":0}],"MastStage":[)" + stage + "]}}");
+            return pomuserver::Reply(R"({"masterVersion":")" + version +
+                                     R"(","masterData":{"MastMap":[{"mapId":1,"mapType":0}],"MastStage":[)" + stage +
+                                     "]}}");
         });
     }
     static const GameRule& rule() { return GameManager::getInstance()->getGameData()->getGameRule(); }
