@@ -28,6 +28,7 @@
 #include "engine/FileUtils.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -47,11 +48,15 @@ int64_t now()
     return GameManager::getInstance()->getRealCurrentTimeInMillisec();
 }
 
-// Whole seconds from now to `ms`, rounded up so a running timer never shows 0 early; never negative.
+// Whole seconds from now to `ms`, rounded up so a running timer never shows 0 early; never negative, and held
+// at the largest int for a date beyond it.
 int secondsUntil(int64_t ms)
 {
     const int64_t left = ms - now();
-    return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+    if (left <= 0)
+        return 0;
+    const int64_t seconds = left / 1000 + (left % 1000 != 0);
+    return static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 std::string markerPath(const char* name)

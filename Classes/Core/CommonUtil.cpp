@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -60,6 +61,14 @@ int64_t nowMillis()
 int64_t nowSeconds()
 {
     return nowMillis() / 1000;
+}
+
+// A count of a long time as an int: beyond the int's range it is held at its end.
+int heldInInt(int64_t value)
+{
+    constexpr int64_t LOW = std::numeric_limits<int>::min();
+    constexpr int64_t HIGH = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, LOW, HIGH));
 }
 
 int64_t floorDiv(int64_t a, int64_t b)
@@ -263,16 +272,19 @@ void CommonUtil::TimeDecode(int64_t ms, const std::function<void(int, int, int)>
 
 void CommonUtil::TimeDecode(int64_t ms, const std::function<void(int, int, int, int)>& func)
 {
-    func(static_cast<int>(ms / 86400000), static_cast<int>((ms / 3600000) % 24),
-         static_cast<int>((ms / 60000) % 60), static_cast<int>((ms / 1000) % 60));
+    func(heldInInt(ms / 86400000), static_cast<int>((ms / 3600000) % 24), static_cast<int>((ms / 60000) % 60),
+         static_cast<int>((ms / 1000) % 60));
 }
 
 int CommonUtil::getTimeFormat(int64_t seconds)
 {
-    const int64_t hours = seconds / 3600;
+    // Hours are cut just past the int's first so the packing cannot overflow; the largest int is itself a
+    // packing (214748:36:47), at which a longer time is held.
+    constexpr int64_t HOURS_BEYOND = std::numeric_limits<int>::max() / 10000 + 1;
+    const int64_t hours = std::clamp<int64_t>(seconds / 3600, -HOURS_BEYOND, HOURS_BEYOND);
     const int64_t minutes = (seconds / 60) % 60;
     const int64_t secs = seconds % 60;
-    return static_cast<int>(hours * 10000 + minutes * 100 + secs);
+    return heldInInt(hours * 10000 + minutes * 100 + secs);
 }
 
 int CommonUtil::getTimeLeft(int64_t endMs)
@@ -329,7 +341,7 @@ int CommonUtil::getDaysElapsed(int64_t ms, int64_t /*unused*/)
     day.tm_sec = 0;
     day.tm_isdst = -1;
     const int64_t midnight = static_cast<int64_t>(mktime(&day));
-    return static_cast<int>((nowSeconds() - midnight) / SEC_PER_DAY);
+    return heldInInt((nowSeconds() - midnight) / SEC_PER_DAY);
 }
 
 bool CommonUtil::isOpenDelay(int64_t dateMs, int days, int hours, int openFlag)

@@ -917,11 +917,19 @@ void BaseWnd::playTutorial(int step)
     const int nextId = row->nextId;
     if (type == 1 || type == 2 || type == 3 || type == 11) {
         setEnabledAllButtonAction(false);
+        // The tutorial may end before the step's tap does (the tap cleared the stage): the buttons return then.
+        if (!_tutorialEndListener)
+            listenTutorialEndOnce();
         playMatrixGuide(step);
         _eventManager.addOneTimeListener(type == 11 ? "event_TutorialOnSelectedPomu" : "event_TapEnd",
-                                         [this, nextId](engine::EventCustom*) {
+                                         [this, step, nextId](engine::EventCustom*) {
+                                             TutorialManager* tutorial = TutorialManager::getInstance();
+                                             // A step the tutorial has already left leads nowhere.
+                                             const TutorialMast* current = tutorial->getCurrentTutorial();
+                                             if (current == nullptr || current->tutorialId != step)
+                                                 return;
                                              setEnabledAllButtonAction(true);
-                                             TutorialManager::getInstance()->advanceTutorial();
+                                             tutorial->advanceTutorial();
                                              playTutorial(nextId);
                                          });
         return;

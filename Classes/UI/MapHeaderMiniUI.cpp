@@ -109,10 +109,10 @@ int MapHeaderMiniUI::getMyRuby()
     return std::clamp(me->getRuby() - me->getReservedRuby(), 0, RUBY_SHOWN_MAX);
 }
 
-int MapHeaderMiniUI::convertTimeForMapHeader(int seconds, int cap)
+int MapHeaderMiniUI::convertTimeForMapHeader(int64_t seconds, int cap)
 {
-    const int value = seconds / 60 * 100 + seconds % 60;
-    return std::min(value, cap);
+    const int64_t value = seconds / 60 * 100 + seconds % 60;
+    return static_cast<int>(std::min<int64_t>(value, cap));
 }
 
 void MapHeaderMiniUI::playGetAnime(engine::Node* node, const std::string& name,

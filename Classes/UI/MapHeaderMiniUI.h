@@ -6,6 +6,7 @@
 #include "Core/EventManager.h"
 #include "engine/Layer.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,7 +35,7 @@ class MapHeaderMiniUI : public engine::Layer
     /// My rubies, owned minus reserved, at most 9999.
     [[nodiscard]] static int getMyRuby();
     /// minutes x 100 + seconds of a duration in seconds, or the cap when that is smaller.
-    [[nodiscard]] static int convertTimeForMapHeader(int seconds, int cap);
+    [[nodiscard]] static int convertTimeForMapHeader(int64_t seconds, int cap);
     /// Plays "anm_add_currency/" + name of "ui_menu_giftlist" on the node; the callback runs at its end.
     void playGetAnime(engine::Node* node, const std::string& name, const std::function<void()>& callback);
     /// Whether the "+" buttons dispatch their events.

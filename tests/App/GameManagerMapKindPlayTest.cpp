@@ -13,6 +13,7 @@
 #include "Dialog/Stage/ResultDialog.h"
 #include "Dialog/Stage/StageInfoDialog.h"
 #include "Game/Pomu/GameRule.h"
+#include "Master/StageMast.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
@@ -305,6 +306,28 @@ TEST_F(GameManagerMapKindPlayTest, AnEventStagePlaysItsLayoutAndMissionsAndSends
     ASSERT_NE(playFromTheMap(2, EVENT_STAGE), nullptr);
     EXPECT_EQ(server.requestCount("/master/getStageMasterData"), 1u);
     EXPECT_EQ(manager->getEventStageInfo()->GetStageSetMast(EVENT_STAGE)->size(), rows);
+}
+
+TEST_F(GameManagerMapKindPlayTest, AnEventStagesRuleAnswersFromTheRowsTheEventMapMakesAgainAsItOpens)
+{
+    const std::string events = R"({"eventList":[{"eventId":"ev1","eventSubId":1,"type":1,"startDate":)" +
+                               std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 100 * HOUR) +
+                               R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10}]})";
+    server.on("/player/getPlayerEventInfo", pomuserver::Reply(events));
+    bool fetched = false;
+    http()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
+    ASSERT_TRUE(stepUntil([&fetched] { return fetched; }));
+    manager->getGameData()->setLastEventId("ev1");
+    ASSERT_NE(playFromTheMap(2, EVENT_STAGE), nullptr);
+    const GameRule& rule = manager->getGameData()->getGameRule();
+    EXPECT_EQ(rule.getTapCount(), MOVES);
+    // Back on the event map, which makes its open stages' rows anew.
+    playToTheEnd();
+    ASSERT_NE(runningMap(), nullptr);
+    EXPECT_EQ(rule.getTapCount(), MOVES);
+    const StageMast* row = rule.getStageMast();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, manager->getEventStageInfo()->GetStageMast(EVENT_STAGE)) << "the row the map made";
 }
 
 TEST_F(GameManagerMapKindPlayTest, ADinnerStagePlaysTheNormalLayoutAndMissionsOfItsIdAndSendsItsResult)

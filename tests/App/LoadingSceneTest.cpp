@@ -1,6 +1,7 @@
 #include "App/LoadingScene.h"
 
 #include "App/GameData.h"
+#include "App/MainScene.h"
 #include "App/PlayerData.h"
 #include "App/PlayerPomuData.h"
 #include "Core/TutorialManager.h"
@@ -10,8 +11,11 @@
 #include "Data/EventTutorialInfo.h"
 #include "Data/TutorialInfo.h"
 #include "Data/MapPouchStageData.h"
+#include "Data/StageInfo.h"
 #include "Dialog/Tutorial/TutorialPomugamiDialog.h"
+#include "Game/Pomu/GameRule.h"
 #include "Master/PomuSkillMast.h"
+#include "Master/StageMast.h"
 #include "Master/TutorialMast.h"
 #include "ShellServerTest.h"
 #include "Wnd/Dojo/DojoWnd.h"
@@ -528,6 +532,60 @@ TEST_F(CharacterSkillMasterReloadTest,
     ASSERT_NE(five->activeSkill, nullptr);
     EXPECT_EQ(five->activeSkill->skillId, 50);
     EXPECT_EQ(me->getScoreUpSkillAppliedPomuScore(5, 5), 300) << "the new master's effect";
+}
+
+} // namespace
+
+namespace {
+
+// Stage 7 allows 20 taps in master v1 and 33 in v2; master v3 has no stage 7.
+class StageRuleMasterReloadTest : public apptest::ShellServerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellServerTest::SetUp();
+        server.on("/master/getAllMasterData", [this](const pomuserver::ReceivedRequest&) {
+            const std::string version = masterVersion();
+            const std::string stage = version == "v3" ? R"({"stageId":8,"mapId":1,"moveCount":40})"
+                                                      : std::string(R"({"stageId":7,"mapId":1,"moveCount":)") +
+                                                            (version == "v2" ? "33" : "20") + "}";
+            return pomuserver::Reply(R"({"masterVersion":")" + version +
+                                     R"(","masterData":{"MastMap":[{"mapId":1,"mapType":0}],"MastStage":[)" + stage +
+                                     "]}}");
+        });
+    }
+    static const GameRule& rule() { return GameManager::getInstance()->getGameData()->getGameRule(); }
+};
+
+TEST_F(StageRuleMasterReloadTest, AfterAMasterReloadTheStageRuleAnswersFromTheNewRowsOrAsNone)
+{
+    startLoading();
+    ASSERT_TRUE(waitForScene("MapScene"));
+    // Stage 7 starts in the puzzle, as the stage flow prepares it.
+    StageInfo::getInstance()->initPrepareData(7);
+    engine::Director::getInstance()->replaceScene(MainScene::createScene(E_CREATE_DEFAULT));
+    ASSERT_TRUE(waitForScene("MainScene"));
+    EXPECT_EQ(rule().getTapCount(), 20);
+
+    // The master changes while the stage plays: the title, then the loading fetches it again.
+    struct Reload {
+        const char* version;
+        int taps;
+    };
+    for (const Reload& r : {Reload{"v2", 33}, Reload{"v3", 0}}) {
+        SCOPED_TRACE(r.version);
+        ASSERT_TRUE(changeMasterAndGoToTitle(r.version));
+        startLoading();
+        ASSERT_TRUE(waitForScene("MapScene"));
+        EXPECT_EQ(rule().getTapCount(), r.taps) << "the rule of the stage started before the reload";
+        const StageMast* row = rule().getStageMast();
+        EXPECT_EQ(row != nullptr, r.taps != 0);
+        if (row != nullptr) {
+            EXPECT_EQ(row->stageId, 7);
+            EXPECT_EQ(row->moveCount, r.taps);
+        }
+    }
 }
 
 } // namespace

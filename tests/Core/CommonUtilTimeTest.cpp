@@ -74,6 +74,36 @@ TEST_F(CommonUtilTimeTest, PackedDurations)
     CommonUtil::TimeDecode(101 * 3600000LL, [](int hours, int, int) { EXPECT_EQ(hours, 1); });
 }
 
+TEST_F(CommonUtilTimeTest, ATimeLeftBeyondThePackedRangeIsHeldAtTheLargestPackingAndDaysAtTheIntsEnd)
+{
+    // The largest int is itself a packing: 214748 h 36 min 47 s.
+    constexpr int64_t LARGEST = 214748LL * 3600 + 36 * 60 + 47;
+    constexpr int64_t RANGE_END_MS = 253402300799999; // the last millisecond of the year 9999
+    const int64_t now = clock.nowMs();
+    struct Case {
+        const char* what;
+        int64_t endMs;
+        int packed;
+    };
+    const Case cases[] = {
+        {"an hour", now + 3'600'000, 10000},
+        {"the largest packing", now + LARGEST * 1000, INT_MAX},
+        {"a second more", now + (LARGEST + 1) * 1000, INT_MAX},
+        {"60 years", now + 60 * 365LL * 86'400'000, INT_MAX},
+        {"the range's end", RANGE_END_MS, INT_MAX},
+        {"as long ago", now - (RANGE_END_MS - now), INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CommonUtil::getTimeLeft(c.endMs), c.packed);
+        EXPECT_EQ(CommonUtil::getTimeFormat(c.endMs / 1000 - now / 1000), c.packed);
+    }
+    EXPECT_EQ(CommonUtil::getTimeFormat(INT64_MAX), INT_MAX);
+    EXPECT_EQ(CommonUtil::getTimeFormat(INT64_MIN), INT_MIN);
+    CommonUtil::TimeDecode(INT64_MAX, [](int days, int, int, int) { EXPECT_EQ(days, INT_MAX); });
+    CommonUtil::TimeDecode(RANGE_END_MS, [](int days, int, int, int) { EXPECT_EQ(days, 2932896); });
+}
+
 TEST_F(CommonUtilTimeTest, DelayDatesFollowTheUtc9Calendar)
 {
     const int64_t date = ServerClock::utc9Ms(2026, 1, 31, 23, 0, 0);

@@ -47,7 +47,7 @@ protected:
         stages->setAdjustStatus(adjust);
         game->setUseTapCount(0);
         game->setMissionPhase(1);
-        game->getGameRule().setStageMast(stages->GetStageMast(stageId));
+        game->getGameRule().setStageId(stageId);
         game->getGameRule().clearMissionData();
     }
 

@@ -161,6 +161,21 @@ TEST_F(BaseWndTutorialTest, BoardStepsWaitForTheirEventThenPlayTheNextStep)
     EXPECT_EQ(currentStep(), 60203);
 }
 
+TEST_F(BaseWndTutorialTest, ABoardStepWhoseTutorialEndedFirstLeadsNowhereAndTheButtonsComeBackAtTheEnd)
+{
+    // The step's tap cleared the stage, which ends the tutorial before any tap's end.
+    TutorialManager::getInstance()->startTutorial(60201);
+    TutorialWnd* wnd = openTutorialWindow();
+    tap(wnd->getMainPlayer(), "tab_a");
+    EXPECT_EQ(wnd->otherTaps, 0) << "the buttons are off during the step";
+    TutorialManager::getInstance()->skipTutorial(true);
+    tap(wnd->getMainPlayer(), "tab_a");
+    EXPECT_EQ(wnd->otherTaps, 1) << "back with the tutorial's end";
+    EventManager::dispatch("event_TapEnd");
+    EXPECT_EQ(currentStep(), 0);
+    EXPECT_EQ(wnd->matrixGuides, std::vector<int>{60201}) << "the step left plays no next step";
+}
+
 TEST_F(BaseWndTutorialTest, TheNameStepOpensTheNameThenThePictureDialogAndStartsTheBeginnerSale)
 {
     ConfigInfo::getInstance()->addConfigData("BEGINNER_RUBY_SALE", "ON");

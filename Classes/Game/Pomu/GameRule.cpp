@@ -16,11 +16,12 @@ void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
 {
     clear();
     const GameManager* manager = GameManager::getInstance();
-    _stageMast = manager->getStageMast(stageId);
+    _stageId = stageId;
+    const StageMast* stage = manager->getStageMast(stageId);
     const bool greatFlag = manager->isChallengeableGreatFlag(stageId);
-    if (_stageMast != nullptr) {
-        _waitParam = (_stageMast->stageNumber % 7) * 100 + 300;
-        _turnMode = _stageMast->turnMode;
+    if (stage != nullptr) {
+        _waitParam = (stage->stageNumber % 7) * 100 + 300;
+        _turnMode = stage->turnMode;
     }
     static const GameManager::StageMissionList NO_ROWS;
     const GameManager::StageMissionList* rows = manager->getStageMissionMast(stageId);
@@ -47,14 +48,24 @@ void GameRule::setGameRule(int stageId, const std::vector<int>& pomuIds)
         _starScores.assign(greatFlag ? 4 : 3, sum);
         return;
     }
-    if (_stageMast == nullptr)
+    if (stage == nullptr)
         return;
-    _starScores = {_stageMast->starScore1, _stageMast->starScore2, _stageMast->starScore3};
+    _starScores = {stage->starScore1, stage->starScore2, stage->starScore3};
     if (greatFlag)
-        _starScores.push_back(_stageMast->starScore4);
+        _starScores.push_back(stage->starScore4);
 }
 
-int GameRule::getTapCount() const { return _stageMast != nullptr ? _stageMast->moveCount : 0; }
+const StageMast* GameRule::getStageMast() const
+{
+    const GameManager* manager = GameManager::getExistingInstance();
+    return _stageId && manager != nullptr ? manager->getStageMast(*_stageId) : nullptr;
+}
+
+int GameRule::getTapCount() const
+{
+    const StageMast* stage = getStageMast();
+    return stage != nullptr ? stage->moveCount : 0;
+}
 
 bool GameRule::hasGimmick(int id) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 class StageMast;
@@ -27,15 +28,17 @@ class GameRule
 
     /// Idle-fidget parameter of the pieces: (stageNumber mod 7) * 100 + 300.
     [[nodiscard]] virtual int getWaitParam() const { return _waitParam; }
-    /// The stage row; null before the first setGameRule. Not owned.
-    [[nodiscard]] virtual const StageMast* getStageMast() const { return _stageMast; }
+    /// The stage row, found by the stage's id in the holder of the map kind played (owned by that holder
+    /// until its tables are cleared); null before the first setGameRule, and when a reloaded master lacks the
+    /// stage.
+    [[nodiscard]] virtual const StageMast* getStageMast() const;
 
     /// Builds the rule of a stage; pomuIds are the characters drawn for its missions, in mission order.
     void setGameRule(int stageId, const std::vector<int>& pomuIds);
-    /// Frees the missions and empties the thresholds; the stage row stays.
+    /// Frees the missions and empties the thresholds; the stage stays.
     void clear();
-    /// Sets the stage row the rule plays (borrowed from its holder), without rebuilding the missions.
-    void setStageMast(const StageMast* stage) { _stageMast = stage; }
+    /// Sets the stage the rule plays, without rebuilding the missions.
+    void setStageId(int stageId) { _stageId = stageId; }
     /// Adds one mission after the others; clearMissionData drops them all.
     void addMissionData(const GameRuleMissionData& mission) { _missions.push_back(mission); }
     void clearMissionData() { _missions.clear(); }
@@ -59,7 +62,8 @@ class GameRule
     [[nodiscard]] bool hasGimmick(int id) const;
 
     int _waitParam = 300;
-    const StageMast* _stageMast = nullptr;
+    // Held by id: a master reload frees the rows, and the rule outlives it in the play state.
+    std::optional<int> _stageId;
     std::vector<GameRuleMissionData> _missions;
     std::vector<int> _starScores;
     int _turnMode = 0;

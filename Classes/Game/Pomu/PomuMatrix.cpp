@@ -2540,6 +2540,15 @@ bool anySpecialPiece(const std::vector<PomuCell*>& cells)
 
 void PomuMatrix::playStageClear()
 {
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    if (tutorial->isPlaying()) {
+        // The stage is over and a board step waits for a tap's end that a clear never sends: the tutorial
+        // ends here (and the header, which counted nothing in it, takes up the play's counts). A tutorial on
+        // a board of its own lays the stage's board afresh at its end, and nothing is cleared.
+        tutorial->skipTutorial(true);
+        if (_gameStatus != GAME_STATUS_CLEAR)
+            return;
+    }
     if (PuzzleHeaderUI* header = getHeaderUI())
         header->stopMoveAnime();
     dispatchPlain(EventName::EVENT_FOTTER_TAPIOKA_STOP);

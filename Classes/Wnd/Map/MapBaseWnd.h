@@ -437,6 +437,7 @@ class MapBaseWnd : public BasePurchaseWnd, public engine::ui::ScrollViewDelegate
     [[nodiscard]] GaugeSprite* getOtomoMissionGauge() const { return _otomoGauge; }
     [[nodiscard]] int getOtomoMissionState() const { return _otomoState; }
     [[nodiscard]] int getOtomoMissionTargetStage() const { return _otomoTargetStage; }
+    [[nodiscard]] NumberSpriteCell* getOtomoMissionTimeCell() const { return _otomoTimeCell; }
     [[nodiscard]] NumberSpriteCell* getDailyMissionTimeCell() const { return _dailyMissionTimeCell; }
     [[nodiscard]] mapPlayers* getAreaPlayers(int areaId) const;
 

@@ -636,11 +636,8 @@ void MainWnd::opened()
             if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
                 playTutorial(step->tutorialId);
         });
-        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
-            _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
-            setTapable(false);
-            playGameStart([this] { playMissionDetail(); });
-        });
+        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END,
+                                             [this](engine::EventCustom*) { startAfterTutorial(); });
         return;
     }
     if (start != nullptr && !autoSkipped && !gm->isCompletedTutorial(start->tutorialId) && !data->isDojoMap() &&
@@ -670,14 +667,24 @@ void MainWnd::opened()
             return;
         }
         _matrix->initStageSet([this, startId] { startTutorial(startId); });
-        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END, [this](engine::EventCustom*) {
-            _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
-            setTapable(false);
-            playGameStart([this] { playMissionDetail(); });
-        });
+        getEventManager().addOneTimeListener(EventManager::EVENT_TUTORIAL_END,
+                                             [this](engine::EventCustom*) { startAfterTutorial(); });
         return;
     }
     startNormal();
+}
+
+void MainWnd::startAfterTutorial()
+{
+    // The tutorial's moves counted in the play but not in the header.
+    if (_headerUI != nullptr)
+        _headerUI->catchUpMissionCounts();
+    // A tutorial whose move cleared the stage leaves the board in its clear, which goes on from there.
+    if (_matrix->getGameStatus() == PomuMatrix::GAME_STATUS_CLEAR)
+        return;
+    _matrix->setGameStatus(PomuMatrix::GAME_STATUS_NONE);
+    setTapable(false);
+    playGameStart([this] { playMissionDetail(); });
 }
 
 void MainWnd::startNormal()

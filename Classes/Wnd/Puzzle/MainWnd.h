@@ -185,6 +185,8 @@ class MainWnd : public BasePurchaseWnd
   private:
     void buildFooter();
     void startNormal();
+    /// The play on the stage's own board once its start tutorial has ended.
+    void startAfterTutorial();
     [[nodiscard]] bool canOpenPause() const;
     [[nodiscard]] static const char* sideSuffix(bool other);
     /// The board-size suffix of the screen layouts ("25" to "61") by the stage row's board id.

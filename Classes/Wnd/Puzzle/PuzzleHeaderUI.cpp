@@ -1069,6 +1069,23 @@ void PuzzleHeaderUI::arrive(int gimmickId, int pomuId, bool isMissionDec)
     playMissionOK(index);
 }
 
+void PuzzleHeaderUI::catchUpMissionCounts()
+{
+    if (play()->isBossMode())
+        return;
+    const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();
+    for (size_t n = 0; n < _missionCounts.size() && n < missions.size(); ++n) {
+        const int index = static_cast<int>(n);
+        if (missions[n].gimmickId == BOSS_ID || isMissionOK(index))
+            continue;
+        _missionCounts[n] = playResidual(index);
+        if (NumberSpriteCell* cell = getMissionNsc(index))
+            cell->setNumber(_missionCounts[n]);
+        if (_missionCounts[n] == 0)
+            playMissionOK(index);
+    }
+}
+
 int PuzzleHeaderUI::playResidual(int index) const
 {
     const std::vector<GameRuleMissionData>& missions = play()->getGameRule().getMissionDataList();

@@ -146,6 +146,9 @@ class PuzzleHeaderUI : public engine::Layer
     [[nodiscard]] AnimationPlayer* getBossPanel() const { return _bossPlayer; }
     /// A Pomuling piece reached its goal: its mission counts it, then the phase check.
     void goalPomulingPomu(int gimmickId, int pomuId);
+    /// Each mission not yet done shows the play's count left, and one the play has done plays its OK (with
+    /// the report of its phase or of every mission): the header counts nothing while a tutorial plays.
+    void catchUpMissionCounts();
 
   protected:
     PuzzleHeaderUI() = default;

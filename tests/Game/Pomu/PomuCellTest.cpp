@@ -1,12 +1,12 @@
 #include "App/GameData.h"
 #include "App/GameManager.h"
+#include "Data/StageInfo.h"
 #include "Game/Gimmick/PomuGimmick.h"
 #include "Game/Gimmick/PomuGimmickWallBase.h"
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBoss.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
-#include "Master/StageMast.h"
 #include "support/BoardPicture.h"
 #include "support/GimmickBoardTest.h"
 #include "support/TempDir.h"
@@ -19,6 +19,8 @@
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +50,18 @@ protected:
         return *board;
     }
     void turnAround() { GameManager::getInstance()->setTurnedAround(1); }
+    /// The rule plays a stage of the board type (stage id = board id, rows of the five types in the holder).
+    static void playBoard(int boardId)
+    {
+        StageInfo* stages = StageInfo::getInstance();
+        if (stages->GetStageMast(1) == nullptr) {
+            rapidjson::Document rows;
+            rows.Parse(R"({"MastStage": [{"stageId": 1, "boardId": 1}, {"stageId": 2, "boardId": 2},
+                {"stageId": 3, "boardId": 3}, {"stageId": 4, "boardId": 4}, {"stageId": 5, "boardId": 5}]})");
+            stages->AddStageMastFromJson(rows);
+        }
+        GameManager::getInstance()->getGameData()->getGameRule().setStageId(boardId);
+    }
 
     std::unique_ptr<BoardPicture> board;
 };
@@ -122,9 +136,7 @@ TEST_F(PomuCellTest, EveryBoardTypeKeepsTheLinksAndMovesOnlyTheOffset)
     const Corner corners[] = {{0, 0, 3}, {2, 0, 3}, {0, 2, 3}, {1, 3, 4}, {2, 2, 6}, {4, 4, 3}};
     const int offsets[] = {218, 244, 291, 323, 385};
     for (int boardId = 1; boardId <= 5; ++boardId) {
-        StageMast stage;
-        stage.boardId = boardId;
-        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(&stage);
+        playBoard(boardId);
         EXPECT_EQ(b.at(0, 0)->getIndex().getPosition(), engine::Vec2(0, static_cast<float>(offsets[boardId - 1])));
         for (const Corner& c : corners) {
             PomuCell* cell = b.at(c.x, c.y);
@@ -141,7 +153,7 @@ TEST_F(PomuCellTest, EveryBoardTypeKeepsTheLinksAndMovesOnlyTheOffset)
                 EXPECT_EQ(rf->getIndex().getPosition() - at, engine::Vec2(79, -49)) << "board " << boardId;
             }
         }
-        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(nullptr);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageId(0);
     }
 }
 
@@ -156,13 +168,11 @@ TEST_F(PomuCellTest, ScreenPositionsFollowTheBoardType)
         {5, 4, 4, 0, -7},  {1, 0, 10, 790, -272},
     };
     for (const Case& c : cases) {
-        StageMast stage;
-        stage.boardId = c.boardId;
-        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(&stage);
+        playBoard(c.boardId);
         const engine::Vec2 p = PomuCellIndex::getPosition(c.x, c.y);
         EXPECT_EQ(p.x, c.sx) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.sy) << "board " << c.boardId << " (" << c.x << "," << c.y << ")";
-        GameManager::getInstance()->getGameData()->getGameRule().setStageMast(nullptr);
+        GameManager::getInstance()->getGameData()->getGameRule().setStageId(0);
     }
 }
 

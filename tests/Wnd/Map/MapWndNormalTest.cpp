@@ -10,6 +10,7 @@
 #include "Data/EventInfo.h"
 #include "Data/FriendInfo.h"
 #include "Data/NoticeInfo.h"
+#include "Data/PomuInfo.h"
 #include "Data/PlayerMapUnlockKeyData.h"
 #include "Dialog/Friend/FriendAskDialog.h"
 #include "Dialog/Friend/FriendDialog.h"
@@ -32,6 +33,8 @@
 #include "engine/Value.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -1056,6 +1059,62 @@ TEST_F(MapWndNormalTest, TappingAFriendIconOpensTheFriendsOfItsStageAndTheirList
     EXPECT_EQ(stage->getStageId(), 4);
     answer(stage, static_cast<EResultCode>(201));
     EXPECT_NE(front<FriendDialog>(map), nullptr);
+}
+
+TEST_F(MapWndNormalTest, EveryTimeLeftOnTheMapIsHeldAtWhatItsDisplayShowsUpToTheDateRangesEndAndPastIt)
+{
+    // Each timer of the map with its end an hour away, 60 years away, at the last millisecond of the year
+    // 9999 and past it (read as that last millisecond): the header's timers show at most 59:59, a roll that
+    // has not recovered shows no roll button, and the companion mission's packed time left is held at the
+    // largest int, itself a packing.
+    TutorialInfo::getInstance()->addPlayerTutorialLog(90301); // the roll is open to me
+    struct Date {
+        const char* what;
+        std::string json;
+        int missionLeft;
+    };
+    const Date dates[] = {
+        {"an hour", std::to_string(maptest::NOW + 3'600'000), 10000},
+        {"60 years", std::to_string(maptest::NOW + 60 * 365LL * DAY), INT_MAX},
+        {"the range's end", "253402300799999", INT_MAX},
+        {"past it", "253402300800000", INT_MAX},
+    };
+    for (const Date& d : dates) {
+        for (const bool unlimited : {true, false}) {
+            SCOPED_TRACE(std::string(d.what) + (unlimited ? ", unlimited clovers and tickets" : ", recoveries"));
+            if (unlimited)
+                setPlayer(R"("clover":5,"dinnerTicketCnt":5,"unlimitedCloverEndTime":)" + d.json +
+                          R"(,"unlimitedDinnerTicketEndTime":)" + d.json);
+            else
+                setPlayer(R"("clover":0,"dinnerTicketCnt":0,"nextCloverRecoveryTime":)" + d.json +
+                          R"(,"nextDinnerTicketRecoveryTime":)" + d.json + R"(,"NextRollingRecoveryTime":)" + d.json);
+            rapidjson::Document mission;
+            mission.Parse((R"({"otomoPomuMissionId":1,"currentCount":4,"otomoPomuMissionEndDate":)" + d.json + "}")
+                              .c_str());
+            PomuInfo::getInstance()->setOtomoPomuMissionFromJson(mission, false);
+            MapWndNormal* map = openNormal();
+            ASSERT_NE(map, nullptr);
+            et::stepFrames(2);
+            MapHeaderUI* header = map->getMapHeader();
+            ASSERT_NE(header, nullptr);
+            ASSERT_NE(header->getCloverTimerCell(), nullptr);
+            ASSERT_NE(header->getTicketTimerCell(), nullptr);
+            EXPECT_EQ(header->getCloverTimerCell()->getTargetNumber(), 5959);
+            EXPECT_EQ(header->getTicketTimerCell()->getTargetNumber(), 5959);
+            EXPECT_EQ(visible(map->getHeaderPlayer(), "ui_clover_endless"), unlimited);
+            EXPECT_EQ(visible(map->getHeaderPlayer(), "ui_ticket_endless"), unlimited);
+            EXPECT_FALSE(visible(map->getHeaderPlayer(), "ui_txt_full")) << "the timer shows";
+            EXPECT_EQ(me->getClover(), unlimited ? 5 : 0) << "nothing recovered";
+            if (!unlimited) {
+                EXPECT_EQ(map->getRollingButton(), 0) << "no roll before it recovers";
+            }
+            ASSERT_NE(map->getOtomoMissionTimeCell(), nullptr);
+            EXPECT_EQ(map->getOtomoMissionTimeCell()->getTargetNumber(), d.missionLeft);
+            map->removeFromParent();
+            wnd = nullptr;
+            et::stepFrames(1);
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuCellIndex.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/CommodityMast.h"
 #include "Master/TutorialMast.h"
@@ -91,6 +93,35 @@ std::string tappedPieceTutorial(const std::vector<std::pair<int, int>>& others)
   {"tutorialId": 5302, "type": 3, "trigger": 0, "stage": 0, "nextId": 0}],
  "MastTutorialStageSet": [)" +
            rows + "], ";
+}
+
+// Start tutorials of stage 1 whose moves delete pieces of its mission (character 1, lotted index 0): the three
+// in-play items' button tutorials, and board steps that lay pairs of it where they guide the tap.
+std::string itemTutorial(int id, int type)
+{
+    return R"("MastTutorial": [{"tutorialId": )" + std::to_string(id) + R"(, "type": )" + std::to_string(type) +
+           R"(, "trigger": 2, "stage": 1, "nextId": 0}], )";
+}
+
+// Steps of the given types, each guiding to a group of the mission's character: `first` of them from (0, 0)
+// rightwards for the first step, (2, 2) and (3, 2) for the second. A chain with a type-1 step plays on a board of
+// its own.
+std::string missionPairTutorial(const std::vector<int>& types, int first = 2)
+{
+    std::string steps, rows;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const std::string id = std::to_string(5701 + types.size() * 10 + i);
+        const std::string next = i + 1 < types.size() ? std::to_string(5701 + types.size() * 10 + i + 1) : "0";
+        steps += std::string(i == 0 ? "" : ", ") + R"({"tutorialId": )" + id + R"(, "type": )" +
+                 std::to_string(types[i]) + R"(, "trigger": )" + (i == 0 ? "2" : "0") + R"(, "stage": )" +
+                 (i == 0 ? "1" : "0") + R"(, "nextId": )" + next + "}";
+        const int y = static_cast<int>(i) * 2;
+        for (int x = y; x < y + (i == 0 ? first : 2); ++x)
+            rows += std::string(rows.empty() ? "" : ", ") + R"({"tutorialId": )" + id +
+                    R"(, "gimmickId": 1, "pomuIndex": 0, "leftIndex": )" + std::to_string(x) +
+                    R"(, "rightIndex": )" + std::to_string(y) + R"(, "type": 1})";
+    }
+    return R"("MastTutorial": [)" + steps + R"(], "MastTutorialStageSet": [)" + rows + "], ";
 }
 
 constexpr const char* DINNER_RESULT_PATH = "/dinner/dinnerStagePlayResult";
@@ -456,4 +487,116 @@ TEST_F(MainWndTutorialTest, TheDinnerTutorialIsNotDueOffTheDinnerMapOrBeforeItIs
     EXPECT_FALSE(MainWnd::checkDinnerTutorial()) << "the dinner map is not open to me yet";
 }
 
+TEST_F(MainWndTutorialTest, AStageWhoseStartTutorialDeletedMissionPiecesPlaysOnToItsClearAndItsResult)
+{
+    // What a tutorial deletes counts in the play while the header counts nothing; once it has ended the header
+    // agrees with the play, and the play's last mission piece ends the stage. A move of the tutorial that clears
+    // the stage ends the tutorial with it; on a board of its own the stage is then laid afresh, and the steps
+    // left of the chain play no more.
+    struct Case {
+        const char* name;
+        std::string master;
+        int item; // the item button the tutorial guides to (then the piece at (0, 0)); 0: none
+        std::vector<std::pair<int, int>> guided; // the pieces its board steps guide to, in order
+        bool ownBoard;
+    };
+    const Case cases[] = {
+        {"no tutorial", "", 0, {}, false},
+        {"the handbell's tutorial", itemTutorial(150201, 3001), 1, {}, false},
+        {"the snow drum's tutorial", itemTutorial(160201, 3002), 2, {}, false},
+        {"the rainbow drum's tutorial", itemTutorial(170201, 3003), 3, {}, false},
+        {"a guided pair on the stage's board", missionPairTutorial({2}), 0, {{0, 0}}, false},
+        {"a guided pair on a board of its own", missionPairTutorial({1}), 0, {{0, 0}}, true},
+        {"two guided pairs on a board of its own", missionPairTutorial({1, 2}), 0, {{0, 0}, {2, 2}}, true},
+        {"a guided four and a pair on a board of its own", missionPairTutorial({1, 2}, 4), 0, {{0, 0}, {2, 2}},
+         true},
+    };
+    GameData* data = GameManager::getInstance()->getGameData();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    auto playToTheEnd = [this, data, tutorial](const Case& c, int size) {
+        tutorial->skipTutorial(false);
+        const size_t results = requests(pomutest::STAGE_RESULT_PATH);
+        Setup setup;
+        setup.moves = 40;
+        setup.missionCount = size;
+        setup.extraMaster = c.master;
+        start(setup);
+        engine::RefPtr<MainWnd> keep(wnd);
+        // A board step's piece once its step restricts the board; an item's target once the item is chosen.
+        auto tapGuided = [this, tutorial](int x, int y, bool boardStep) {
+            ASSERT_TRUE(until(
+                [this, tutorial, x, y, boardStep] {
+                    const bool guided = boardStep ? board()->getGameStatus() == PomuMatrix::GAME_STATUS_TUTORIAL
+                                                  : wnd->getItemUseState() == 1;
+                    return !tutorial->isPlaying() ||
+                           (guided && pieceAt(x, y) != nullptr && !pieceAt(x, y)->isCallbackPending());
+                },
+                "the guided piece landed"));
+            if (!tutorial->isPlaying())
+                return;
+            ASSERT_EQ(pieceAt(x, y)->getPomuId(), 1) << "a piece of the mission";
+            tap(x, y);
+        };
+        if (!c.master.empty()) {
+            ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL)) << "the tutorial's first step";
+        }
+        if (c.item != 0) {
+            tapButton(footer(), "button_puzzle_item_puzzle_i_" + std::to_string(c.item));
+            tapGuided(0, 0, false);
+        }
+        for (const auto& [x, y] : c.guided)
+            tapGuided(x, y, true);
+        if (!c.master.empty()) {
+            ASSERT_TRUE(until([tutorial] { return !tutorial->isPlaying(); }, "the tutorial's end"));
+            EXPECT_EQ(keep->getHeaderUI()->getMissionCount(0), data->getMissionResidualCount(1, 1))
+                << "the header agrees with the play";
+            if (c.ownBoard) {
+                EXPECT_EQ(data->getMissionResidualCount(1, 1), size) << "the tutorial's own board counts nothing";
+            }
+        }
+        // Each move deletes a group holding the mission's character where one has it.
+        for (int move = 0; move < setup.moves && keep->getGameEndCode() == E_RESULT_OK; ++move) {
+            ASSERT_TRUE(et::runUntil(
+                [this, &keep] {
+                    return keep->getGameEndCode() != E_RESULT_OK ||
+                           board()->getGameStatus() == PomuMatrix::GAME_STATUS_CLEAR ||
+                           (board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && !board()->isDeletePending());
+                },
+                1800))
+                << "the board takes taps or has ended";
+            if (board()->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT)
+                break;
+            PomuBase* pick = nullptr;
+            for (const auto& group : board()->getGroupList())
+                for (PomuCell* cell : group->getCells())
+                    if (cell->getInner() != nullptr && (pick == nullptr || cell->getInner()->getPomuId() == 1))
+                        pick = cell->getInner();
+            ASSERT_NE(pick, nullptr);
+            tap(pick);
+        }
+        ASSERT_TRUE(et::runUntil([&keep] { return keep->getGameEndCode() != E_RESULT_OK; }, 1800))
+            << "the stage ends once its missions are done";
+        EXPECT_EQ(data->getMissionResidualCount(1, 1), 0);
+        EXPECT_TRUE(keep->getGameEndCode() == 110 || keep->getGameEndCode() == 111) << keep->getGameEndCode();
+        EXPECT_TRUE(keep->getHeaderUI()->isAllMissionOK());
+        ASSERT_TRUE(until([this, results] { return requests(pomutest::STAGE_RESULT_PATH) == results + 1; },
+                          "the stage result"));
+        EXPECT_EQ(lastField(pomutest::STAGE_RESULT_PATH, "playResultType"), 1);
+        EXPECT_FALSE(tutorial->isPlaying());
+        ASSERT_TRUE(until(
+            [] {
+                BaseScene* scene = BaseScene::getRunningBaseScene();
+                return scene != nullptr && std::string(scene->getSceneName()) == "MapScene";
+            },
+            "the map"));
+    };
+    for (const Case& c : cases) {
+        for (const int size : {2, 4, 6, 10, 16}) {
+            SCOPED_TRACE(std::string(c.name) + ", a mission of " + std::to_string(size));
+            playToTheEnd(c, size);
+        }
+    }
+}
+
 } // namespace
+
