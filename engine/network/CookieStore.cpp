@@ -325,20 +325,25 @@ CookieStore::Handout CookieStore::handOut(const std::string& url)
     if (host.empty())
         return handout;
     // The host itself, then every domain above it: libcurl sends what of them matches.
+    std::vector<Cookie*> matching;
     for (size_t from = 0;;) {
         const auto found = _byDomain.find(host.substr(from));
         if (found != _byDomain.end())
-            for (Cookie& cookie : found->second) {
-                if (isExpired(cookie, now))
-                    continue;
-                cookie.lastUsed = ++_clock;
-                handout.lines.push_back(formatLine(cookie));
-                handout.cookies.push_back(cookie);
-            }
+            for (Cookie& cookie : found->second)
+                if (!isExpired(cookie, now))
+                    matching.push_back(&cookie);
         const size_t dot = host.find('.', from);
         if (dot == std::string::npos)
             break;
         from = dot + 1;
+    }
+    // Used now, in the order they were used before.
+    std::sort(matching.begin(), matching.end(),
+              [](const Cookie* a, const Cookie* b) { return a->lastUsed < b->lastUsed; });
+    for (Cookie* cookie : matching) {
+        cookie->lastUsed = ++_clock;
+        handout.lines.push_back(formatLine(*cookie));
+        handout.cookies.push_back(*cookie);
     }
     return handout;
 }
