@@ -264,8 +264,11 @@ void CookieStore::load()
 
     // The lines in the order of their last use; a later line of the same cookie replaces an earlier one.
     const int64_t now = unixNow();
+    const auto lineCount = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::vector<Cookie> all;
+    all.reserve(lineCount);
     std::unordered_map<std::string, size_t> slots;
+    slots.reserve(lineCount);
     uint64_t order = 0;
     for (size_t from = 0; from < text.size();) {
         size_t end = text.find('\n', from);
