@@ -732,7 +732,6 @@ TEST_F(HttpClientTest, ACookieFileUnderKillsDuringSavesIsAlwaysTheOldOrTheNewWho
     // A kill after each of the first saves' file steps, then kills at random instants of a round.
     constexpr int STEP_KILLS = 9;
     constexpr int RANDOM_KILLS = 30;
-    std::chrono::microseconds roundTime{0};
     for (int kill = 0; kill < STEP_KILLS + RANDOM_KILLS; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         std::ofstream(file, std::ios::trunc) << stored;
@@ -750,11 +749,13 @@ TEST_F(HttpClientTest, ACookieFileUnderKillsDuringSavesIsAlwaysTheOldOrTheNewWho
             for (reported = std::stoi(line); reported < rounds && child.readLine(line);)
                 reported = std::stoi(line);
             ASSERT_EQ(reported, rounds);
-            roundTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - first) /
-                        (rounds - 1);
-            // The kill's instant: anywhere in the next round or two.
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<long>(0, 2 * roundTime.count())(random)));
+            const auto roundMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - first).count() / (rounds - 1);
+            // The kill's instant: anywhere in the next round or two, unless the next round ends first.
+            const std::chrono::milliseconds instant(
+                std::uniform_int_distribution<long long>(0, 2 * static_cast<long long>(roundMs))(random));
+            if (child.readLine(line, instant))
+                reported = std::stoi(line);
             child.kill();
             while (child.readLine(line, std::chrono::seconds(1)))
                 reported = std::stoi(line);
