@@ -234,28 +234,24 @@ void CookieStore::load()
     removeSaveTemporaries(_file, false);
     struct stat st {};
     // Looked at before it is opened: opening a device can act on it.
-    if (::stat(_file.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return;
-        log("HttpClient: the cookie file %s cannot be read (%s): cookies are kept in memory only", _file.c_str(),
-            std::strerror(errno));
-        _writable = false;
+    const bool found = ::stat(_file.c_str(), &st) == 0;
+    if (!found && errno == ENOENT)
         return;
-    }
-    if (!isRegularFile(st)) {
+    if (found && !isRegularFile(st)) {
         log("HttpClient: the cookie file %s is no regular file: it is neither read nor written, cookies are kept "
             "in memory only",
             _file.c_str());
         _writable = false;
         return;
     }
-    const int fd = ::open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = found ? ::open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     std::string text;
     const bool read = fd >= 0 && ::fstat(fd, &st) == 0 && isRegularFile(st) && readWhole(fd, text);
     const int readError = errno;
     if (fd >= 0)
         ::close(fd);
     if (!read) {
+        // Not written over either: what it holds may be readable another time.
         log("HttpClient: the cookie file %s cannot be read (%s): cookies are kept in memory only", _file.c_str(),
             std::strerror(readError));
         _writable = false;
