@@ -66,7 +66,7 @@ public:
         std::string error; ///< empty when transferOk
         bool bodyTooLarge = false; ///< failed because the body passed maxBodyBytes
         std::vector<std::string> headers;
-        /// The transfer's cookies at its end (CURLINFO_COOKIELIST), when it was handed some.
+        /// The transfer's cookies at its end (CURLINFO_COOKIELIST), when Options::cookies was set.
         std::vector<std::string> cookies;
         bool cookiesTaken = false; ///< cookies holds what the transfer ended with
     };
