@@ -302,12 +302,11 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     if (options.share)
         curl_easy_setopt(curl, CURLOPT_SHARE, options.share);
-    if (options.wipeCookies)
-        curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
-    if (!options.cookieFile.empty())
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
-    else if (options.useCookies)
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, ""); // turns the cookie engine on
+    if (options.cookies) {
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, ""); // the cookie engine on, with no file
+        for (const std::string& line : *options.cookies)
+            curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
+    }
 
     std::vector<std::string> headerLines = options.headers;
     if (options.method == "HEAD") {
@@ -368,6 +367,16 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
             result.error = std::string(curl_easy_strerror(code)) + (errorBuffer[0] ? ": " : "") + errorBuffer;
     }
     result.headers = std::move(ctx.headers);
+    if (options.cookies) {
+        // libcurl gives no list when it holds no cookie.
+        curl_slist* cookies = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies) == CURLE_OK) {
+            for (const curl_slist* line = cookies; line; line = line->next)
+                result.cookies.emplace_back(line->data);
+            result.cookiesTaken = true;
+        }
+        curl_slist_free_all(cookies);
+    }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;

@@ -50,10 +50,12 @@ public:
         /// CURLM the calling thread keeps across its transfers so that their connections are reused;
         /// null: one of the transfer's own. Never used by two threads.
         void* multi = nullptr;
-        void* share = nullptr;            ///< CURLSH: cookies, DNS and TLS sessions shared between transfers
-        std::string cookieFile;           ///< loaded into the share before this transfer; empty: none
-        bool wipeCookies = false;         ///< forget the share's cookies before this transfer
-        bool useCookies = false;          ///< send and keep the share's cookies with no file named
+        /// CURLSH of the calling thread (DNS, TLS sessions) kept across its transfers; null: none. Never
+        /// used by two threads.
+        void* share = nullptr;
+        /// Netscape lines (CURLOPT_COOKIELIST) the transfer starts with; null: no cookie is sent or kept.
+        /// What it ends with comes back in Result::cookies.
+        const std::vector<std::string>* cookies = nullptr;
         const std::atomic<bool>* cancel = nullptr; ///< set from anywhere to abort
         int64_t maxBodyBytes = 0;                 ///< a longer body fails the transfer; 0: no cap
     };
@@ -64,6 +66,9 @@ public:
         std::string error; ///< empty when transferOk
         bool bodyTooLarge = false; ///< failed because the body passed maxBodyBytes
         std::vector<std::string> headers;
+        /// The transfer's cookies at its end (CURLINFO_COOKIELIST), when Options::cookies was set.
+        std::vector<std::string> cookies;
+        bool cookiesTaken = false; ///< cookies holds what the transfer ended with
     };
     /// Receives body bytes as they arrive; false aborts the transfer.
     using Sink = std::function<bool(const char* data, size_t size)>;

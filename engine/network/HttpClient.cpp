@@ -7,9 +7,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
-#include <filesystem>
-
 namespace engine::network {
 
 namespace {
@@ -26,67 +23,7 @@ const char* methodName(HttpRequest::EType type)
     return "GET";
 }
 
-void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* user)
-{
-    static_cast<std::mutex*>(user)[data % 8].lock();
-}
-
-void unlockShare(CURL*, curl_lock_data data, void* user)
-{
-    static_cast<std::mutex*>(user)[data % 8].unlock();
-}
-
-// libcurl saves a cookie file as "<40 hex digits>.tmp" beside it, renamed over it once whole; a process
-// killed in between leaves that file behind, holding the cookies or nothing.
-bool isCookieSaveTemporary(const std::string& name)
-{
-    constexpr size_t HEX_DIGITS = 40;
-    if (name.size() != HEX_DIGITS + 4 || name.compare(HEX_DIGITS, 4, ".tmp") != 0)
-        return false;
-    for (size_t i = 0; i < HEX_DIGITS; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
-
-void removeCookieSaveTemporaries(const std::string& cookieFile)
-{
-    namespace fs = std::filesystem;
-    fs::path directory = fs::path(cookieFile).parent_path();
-    if (directory.empty())
-        directory = ".";
-    std::error_code error;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
-        if (isCookieSaveTemporary(it->path().filename().string()))
-            stale.push_back(it->path());
-    for (const fs::path& path : stale)
-        fs::remove(path, error);
-}
-
 } // namespace
-
-struct HttpClient::Share
-{
-    Share()
-    {
-        handle = curl_share_init();
-        curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, lockShare);
-        curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, unlockShare);
-        curl_share_setopt(handle, CURLSHOPT_USERDATA, locks);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        // Connections are not shared: libcurl does not support one connection cache for concurrent
-        // threads. Each worker keeps its own instead (workerLoop).
-    }
-    ~Share() { curl_share_cleanup(handle); }
-    Share(const Share&) = delete;
-    Share& operator=(const Share&) = delete;
-
-    CURLSH* handle = nullptr;
-    std::mutex locks[8];
-};
 
 HttpClient* HttpClient::getInstance()
 {
@@ -99,7 +36,6 @@ HttpClient* HttpClient::getInstance()
 HttpClient::HttpClient()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    _share = std::make_shared<Share>();
     for (int i = 0; i < WORKER_COUNT; ++i)
         _workers.emplace_back([this] { workerLoop(false); });
 }
@@ -154,8 +90,14 @@ void HttpClient::send(HttpRequest* request)
 void HttpClient::workerLoop(bool lane)
 {
     // The worker's transfers run on a multi handle of its own, whose connection cache only this thread
-    // uses: the connection of one request is reused by the worker's next.
+    // uses: the connection of one request is reused by the worker's next. Its DNS answers and TLS sessions
+    // are kept in a share of its own: used by this thread alone, it needs no locks.
     CURLM* multi = curl_multi_init();
+    CURLSH* share = curl_share_init();
+    if (share) {
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
     std::deque<Job>& queue = lane ? _laneQueue : _queue;
     std::condition_variable& wake = lane ? _laneWake : _wake;
     for (;;) {
@@ -170,16 +112,18 @@ void HttpClient::workerLoop(bool lane)
             job = std::move(queue.front());
             queue.pop_front();
         }
-        Outcome outcome = run(job, multi);
+        Outcome outcome = run(job, multi, share);
         if (_cancel)
             break;
         deliver(job.id, std::move(outcome));
     }
     if (multi)
         curl_multi_cleanup(multi);
+    if (share)
+        curl_share_cleanup(share);
 }
 
-HttpClient::Outcome HttpClient::run(const Job& job, void* multi)
+HttpClient::Outcome HttpClient::run(const Job& job, void* multi, void* share)
 {
     CurlTransfer::Options options;
     options.method = job.method;
@@ -188,12 +132,9 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi)
     options.multi = multi;
     options.cancel = &_cancel;
     options.replyBy = job.replyDeadline;
-    std::shared_ptr<Share> share;
-    bool firstOfItsFile = false;
+    options.share = share;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        share = _share;
-        options.share = share->handle;
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.connectTimeoutMs = job.connectTimeoutMs;
@@ -203,20 +144,19 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi)
         options.replyWaitMs = job.stallTimeoutMs;
         options.keepFloorRate = job.stallTimeoutMs > 0;
         options.maxBodyBytes = _maxBodySize;
-        // Saved below, not by libcurl as the transfer ends: a clear in between must keep it from the file.
-        options.useCookies = true;
-        if (job.cookieFile != _activeCookieFile) {
-            // Another file is another cookie store: what the old one held is dropped.
-            options.wipeCookies = true;
-            options.cookieFile = job.cookieFile;
-            _activeCookieFile = job.cookieFile;
-            firstOfItsFile = true;
-        }
     }
-    if (firstOfItsFile) {
-        std::lock_guard<std::mutex> saving(_cookieFileMutex);
-        removeCookieSaveTemporaries(job.cookieFile);
+    // A clear while the store's file is read (or its cookies are handed out) leaves the transfer nothing of
+    // them: it starts again from the new store.
+    std::shared_ptr<CookieStore> cookies;
+    CookieStore::Handout handout;
+    for (;;) {
+        const uint64_t clears = _cookieClears;
+        cookies = cookieStoreFor(job.cookieFile);
+        handout = cookies->handOut(job.url);
+        if (_cookieClears == clears)
+            break;
     }
+    options.cookies = &handout.lines;
     Outcome outcome;
     const CurlTransfer::Result result = CurlTransfer::perform(job.url, options, [&outcome](const char* data, size_t n) {
         outcome.body.insert(outcome.body.end(), data, data + n);
@@ -228,25 +168,32 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi)
     outcome.headers = result.headers;
     if (!outcome.transferOk)
         outcome.body.clear(); // a cut-off body must not pass for the reply
-    saveCookies(share, job.cookieFile);
+    if (result.cookiesTaken)
+        takeBackCookies(cookies, handout, result.cookies);
     return outcome;
 }
 
-void HttpClient::saveCookies(const std::shared_ptr<Share>& share, const std::string& file)
+std::shared_ptr<CookieStore> HttpClient::cookieStoreFor(const std::string& file)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    // Another file is another cookie store: what the old one held is dropped.
+    if (!_cookies || _cookies->file() != file)
+        _cookies = std::make_shared<CookieStore>(file, false);
+    return _cookies;
+}
+
+void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store, const CookieStore::Handout& handout,
+                                 const std::vector<std::string>& lines)
 {
     std::lock_guard<std::mutex> saving(_cookieFileMutex);
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // A store cleared or switched to another file since the transfer began is not this file's any more.
-        if (share != _share || file != _activeCookieFile)
+        if (store != _cookies)
             return;
     }
-    CURL* curl = curl_easy_init();
-    if (!curl)
-        return;
-    curl_easy_setopt(curl, CURLOPT_SHARE, share->handle);
-    curl_easy_setopt(curl, CURLOPT_COOKIEJAR, file.c_str());
-    curl_easy_cleanup(curl); // writes the share's cookies to the jar
+    if (store->takeBack(handout, lines))
+        store->save();
 }
 
 void HttpClient::deliver(uint64_t id, Outcome outcome)
@@ -349,12 +296,10 @@ void HttpClient::clearCookies()
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // Transfers in flight keep the old store until they end; it goes with the last of them.
-        _share = std::make_shared<Share>();
-        _activeCookieFile.clear();
+        _cookies = std::make_shared<CookieStore>(file, true);
+        ++_cookieClears;
     }
-    std::error_code error;
-    std::filesystem::remove(file, error);
-    removeCookieSaveTemporaries(file);
+    CookieStore::removeFile(file);
 }
 
 } // namespace engine::network

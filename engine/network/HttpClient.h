@@ -3,11 +3,14 @@
 // requests marked for the lane of their own (HttpRequest::setOwnLane) on
 // workers that serve nothing else; each reply is handed to its request's
 // callback on the main thread, through the scheduler's main-thread queue,
-// exactly once per send. Cookies set by any reply are kept for later requests
-// and saved in a cookie file until they are cleared. TLS peer and host
-// verification are always on; only the trusted roots are a setting.
+// exactly once per send. Cookies set by any reply are kept by the client for
+// later requests (CookieStore) and saved whole in a cookie file until they are
+// cleared. TLS peer and host verification are always on; only the trusted
+// roots are a setting. Nothing of libcurl's is shared between threads: each
+// worker keeps its connections, DNS answers and TLS sessions to itself.
 
 #include "engine/RefPtr.h"
+#include "engine/network/CookieStore.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 
@@ -52,9 +55,11 @@ public:
     /// Verification itself cannot be turned off.
     void setSSLVerification(const std::string& caFile);
     [[nodiscard]] std::string getSSLVerification() const;
-    /// The file cookies are loaded from at the first request and saved to after
-    /// each; empty (the default): "cookies.txt" under FileUtils' writable path
-    /// as it is when a request is sent. Switching files switches cookie stores.
+    /// The file cookies are read from before the first request goes out and
+    /// saved to after each change; empty (the default): "cookies.txt" under
+    /// FileUtils' writable path as it is when a request is sent. Switching files
+    /// switches cookie stores. A path that is no regular file is neither read,
+    /// written nor removed (logged): its cookies are kept in memory only.
     void setCookieFilename(const std::string& path);
     /// The file set by setCookieFilename; empty when the default is used.
     [[nodiscard]] std::string getCookieFilename() const;
@@ -94,16 +99,14 @@ private:
 
     static constexpr int WORKER_COUNT = 4;
 
-    // The libcurl share (CURLSH) of cookies, DNS and TLS sessions, held by each
-    // transfer that uses it: a clear puts a new one in its place.
-    struct Share;
-
     HttpClient();
     void workerLoop(bool lane);
-    Outcome run(const Job& job, void* multi);
+    Outcome run(const Job& job, void* multi, void* share);
     void deliver(uint64_t id, Outcome outcome);
     [[nodiscard]] std::string cookieFileForRequest() const;
-    void saveCookies(const std::shared_ptr<Share>& share, const std::string& file);
+    [[nodiscard]] std::shared_ptr<CookieStore> cookieStoreFor(const std::string& file);
+    void takeBackCookies(const std::shared_ptr<CookieStore>& store, const CookieStore::Handout& handout,
+                         const std::vector<std::string>& lines);
 
     // Main thread only: the requests in flight, by job id.
     std::map<uint64_t, RefPtr<HttpRequest>> _pending;
@@ -122,11 +125,13 @@ private:
     int64_t _maxBodySize = DEFAULT_MAX_BODY_SIZE;
     std::string _caFile;
     std::string _cookieFile;
-    std::string _activeCookieFile; // the file whose cookies the share holds now
-    std::shared_ptr<Share> _share;
+    // The cookies of the file in use, held by each transfer handed some: a clear or another file puts a
+    // new store in its place, and what a transfer of the old one brings back is dropped.
+    std::shared_ptr<CookieStore> _cookies;
+    std::atomic<uint64_t> _cookieClears{0};
 
-    // Held while a cookie file is written or removed: no temporary file of a
-    // save is then being written.
+    // Held while a cookie file is written or removed: saves are in order, and no temporary file of one is
+    // being written at a removal.
     std::mutex _cookieFileMutex;
     std::vector<std::thread> _workers; // grows under _mutex
 };

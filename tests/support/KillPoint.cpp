@@ -204,6 +204,13 @@ void markStep()
         countStep();
 }
 
+void killAfterStep(int n)
+{
+    g_steps = 0;
+    g_countRemovals = false;
+    g_killAfter = n;
+}
+
 void runInChild(const std::function<void()>& body)
 {
     const pid_t child = forkChild();

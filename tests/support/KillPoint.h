@@ -29,6 +29,9 @@ void markStep();
 /// Runs body in a child that is never killed, for what must not touch this
 /// process; throws std::runtime_error unless the child ends normally.
 void runInChild(const std::function<void()>& body);
+/// Kills this process outright right after its n-th step from now (n >= 1):
+/// for a child started afresh (ChildProcess), not forked by the calls above.
+void killAfterStep(int n);
 
 /// Logs the steps of this process, from any thread, while it lives (one log at
 /// a time): "fsync <path>" for a synced file or directory (its path as the

@@ -4,6 +4,7 @@
 // without setting one (the commSeq mark, the cookie jar, saved settings) leaves
 // nothing where the tests run. A fixture that sets its own path still may.
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 #include "engine/FileUtils.h"
@@ -32,6 +33,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    pomutest::runChildEntryIfAsked(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     auto* writable = new OwnWritablePath;

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/testing/EngineTesting.h"
+#include "support/ChildProcess.h"
 #include "support/MainLoopWait.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
@@ -13,6 +14,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +23,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 using engine::RefPtr;
@@ -388,6 +394,390 @@ TEST_F(HttpClientTest, ACookieSaveCutShortIsRemovedAtTheFilesFirstUseAndByAClear
     EXPECT_FALSE(std::filesystem::exists(tmp.file("cookies.txt")));
     for (const std::string& other : others)
         EXPECT_TRUE(std::filesystem::exists(other)) << other;
+}
+
+// One cookie as the cookie file holds it.
+std::string cookieLine(const std::string& domain, const std::string& name, const std::string& value,
+                       long long expires = 0)
+{
+    return domain + "\tFALSE\t/\tFALSE\t" + std::to_string(expires) + "\t" + name + "\t" + value + "\n";
+}
+
+constexpr const char* COOKIE_FILE_HEADER = "# Netscape HTTP Cookie File\n";
+constexpr long long YEAR_2100 = 4102444800;
+
+// The name=value pairs of a Cookie header.
+std::map<std::string, std::string> cookiesOf(const std::string& header)
+{
+    std::map<std::string, std::string> cookies;
+    std::istringstream in(header);
+    for (std::string pair; std::getline(in, pair, ';');) {
+        const size_t start = pair.find_first_not_of(' ');
+        const size_t equals = pair.find('=');
+        if (start != std::string::npos && equals != std::string::npos && equals > start)
+            cookies[pair.substr(start, equals - start)] = pair.substr(equals + 1);
+    }
+    return cookies;
+}
+
+// What a saved cookie file holds: its cookies in order, and whether every line is a whole one.
+struct SavedCookies {
+    struct Line {
+        std::string domain, name, value;
+    };
+    std::vector<Line> lines;
+    bool whole = true;
+
+    explicit SavedCookies(const std::string& text)
+    {
+        whole = !text.empty() && text.back() == '\n';
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || (line[0] == '#' && line.rfind("#HttpOnly_", 0) != 0))
+                continue;
+            std::vector<std::string> fields;
+            std::istringstream split(line);
+            for (std::string field; std::getline(split, field, '\t');)
+                fields.push_back(field);
+            if (line.back() == '\t')
+                fields.emplace_back();
+            if (fields.size() != 7) {
+                whole = false;
+                continue;
+            }
+            lines.push_back({fields[0], fields[5], fields[6]});
+        }
+    }
+    [[nodiscard]] std::map<std::string, std::string> of(const std::string& domain) const
+    {
+        std::map<std::string, std::string> values;
+        for (const Line& line : lines)
+            if (line.domain == domain)
+                values[line.name] = line.value;
+        return values;
+    }
+    [[nodiscard]] std::map<std::string, size_t> perDomain() const
+    {
+        std::map<std::string, size_t> counts;
+        for (const Line& line : lines)
+            ++counts[line.domain];
+        return counts;
+    }
+};
+
+TEST_F(HttpClientTest, EveryRequestOfACookieFilesFirstUseAtOnceCarriesItsCookiesAndNoneIsLost)
+{
+    constexpr int STORED = 50;
+    constexpr int AT_ONCE = 4;
+    TestHttpServer server;
+    server.on("/first", TestHttpServer::Script([](const pomutest::RecordedRequest& r) {
+                  ScriptedReply reply(200, "ok");
+                  reply.headers = {{"Set-Cookie", "stored" + r.header("X-Index") + "=changed; Path=/"}};
+                  return reply;
+              }));
+    std::string stored = COOKIE_FILE_HEADER;
+    for (int i = 0; i < STORED; ++i)
+        stored += cookieLine("127.0.0.1", "stored" + std::to_string(i), "v" + std::to_string(i), YEAR_2100);
+
+    // Each fresh file is a first use; its requests go out together on the client's workers.
+    for (int start = 0; start < 20; ++start) {
+        SCOPED_TRACE(start);
+        const std::string file = tmp.file("cookies" + std::to_string(start) + ".txt");
+        std::ofstream(file) << stored;
+        client->setCookieFilename(file);
+        const size_t before = server.requestCount("/first");
+        server.holdReplies();
+        std::vector<Seen> seen(AT_ONCE);
+        for (int i = 0; i < AT_ONCE; ++i)
+            send(server.url("/first"), seen[i], HttpRequest::EType::GET, {"X-Index: " + std::to_string(i)});
+        ASSERT_TRUE(pomutest::stepUntil([&] { return server.requestCount("/first") == before + AT_ONCE; }));
+        server.releaseReplies();
+        for (const Seen& s : seen)
+            await(s);
+
+        const auto requests = server.requests();
+        for (size_t r = requests.size() - AT_ONCE; r < requests.size(); ++r) {
+            const auto sent = cookiesOf(requests[r].header("Cookie"));
+            for (int i = 0; i < STORED; ++i)
+                EXPECT_EQ(sent.count("stored" + std::to_string(i)), 1u) << "request " << r << ", cookie " << i;
+        }
+        const SavedCookies saved(fileText(file));
+        EXPECT_TRUE(saved.whole);
+        const auto kept = saved.of("127.0.0.1");
+        EXPECT_EQ(kept.size(), size_t(STORED));
+        for (int i = 0; i < STORED; ++i) {
+            const auto at = kept.find("stored" + std::to_string(i));
+            ASSERT_NE(at, kept.end()) << i;
+            EXPECT_EQ(at->second, i < AT_ONCE ? "changed" : "v" + std::to_string(i)) << "every reply's change kept";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, ACookieTheServerDeletesLeavesTheStoreAndTheFile)
+{
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "session=s1; Path=/"}, {"Set-Cookie", "theme=dark; Path=/"}};
+    server.on("/login", login);
+    ScriptedReply logout(200, "out");
+    logout.headers = {{"Set-Cookie", "session=; Path=/; Max-Age=0"}};
+    server.on("/logout", logout);
+    server.on("/next", ScriptedReply(200, "ok"));
+    for (const char* path : {"/login", "/logout", "/next"}) {
+        Seen seen;
+        send(server.url(path), seen);
+        await(seen);
+    }
+    EXPECT_EQ(server.requests().back().header("Cookie"), "theme=dark");
+    const auto kept = SavedCookies(fileText(tmp.file("cookies.txt"))).of("127.0.0.1");
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"theme", "dark"}}));
+}
+
+// The per-domain limit and the limit in all, at reading and as replies add cookies. The file's lines are in
+// the order of their last use, the oldest first.
+TEST_F(HttpClientTest, CookiesAreBoundedPerDomainAndInAllTheExpiredAndTheLeastRecentlyUsedGoingFirst)
+{
+    constexpr int OTHER_DOMAINS = 62;
+    std::string text = COOKIE_FILE_HEADER;
+    for (int d = 0; d < OTHER_DOMAINS; ++d)
+        for (int i = 0; i < 50; ++i)
+            text += cookieLine("d" + std::to_string(d) + ".test", "c" + std::to_string(i), "v", YEAR_2100);
+    for (int i = 0; i < 60; ++i)
+        text += cookieLine("127.0.0.1", "c" + std::to_string(i), "v" + std::to_string(i));
+    // The newest lines of all, but expired: they count for nothing.
+    for (int i = 0; i < 5; ++i)
+        text += cookieLine("127.0.0.1", "expired" + std::to_string(i), "v", 1);
+    std::ofstream(tmp.file("cookies.txt")) << text;
+
+    TestHttpServer server;
+    ScriptedReply fresh(200, "ok");
+    fresh.headers = {{"Set-Cookie", "fresh=1; Path=/"}};
+    server.on("/fresh", fresh);
+    Seen first;
+    send(server.url("/fresh"), first);
+    await(first);
+
+    // 127.0.0.1 keeps its newest 50 (of 60); then the oldest of all go down to 3,000: the first 150 lines.
+    std::map<std::string, std::string> newest;
+    for (int i = 10; i < 60; ++i)
+        newest["c" + std::to_string(i)] = "v" + std::to_string(i);
+    EXPECT_EQ(cookiesOf(server.requests().back().header("Cookie")), newest);
+
+    // The reply's cookie takes the place of the domain's least recently used one.
+    SavedCookies saved(fileText(tmp.file("cookies.txt")));
+    EXPECT_TRUE(saved.whole);
+    EXPECT_EQ(saved.lines.size(), 3000u);
+    newest.erase("c10");
+    newest["fresh"] = "1";
+    EXPECT_EQ(saved.of("127.0.0.1"), newest);
+    auto counts = saved.perDomain();
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(counts.count("d" + std::to_string(d) + ".test"), 0u) << d;
+    for (int d = 3; d < OTHER_DOMAINS; ++d)
+        EXPECT_EQ(counts["d" + std::to_string(d) + ".test"], 50u) << d;
+
+    // A cookie of a new domain takes the place of the least recently used of all.
+    ScriptedReply elsewhere(200, "ok");
+    elsewhere.headers = {{"Set-Cookie", "here=1; Path=/"}};
+    server.on("/elsewhere", elsewhere);
+    Seen other;
+    send("http://localhost:" + std::to_string(server.port()) + "/elsewhere", other);
+    await(other);
+    ASSERT_TRUE(other.succeed) << other.error;
+    saved = SavedCookies(fileText(tmp.file("cookies.txt")));
+    EXPECT_EQ(saved.lines.size(), 3000u);
+    EXPECT_EQ(saved.of("localhost").count("here"), 1u);
+    EXPECT_EQ(saved.of("d3.test").size(), 49u);
+    EXPECT_EQ(saved.of("d3.test").count("c0"), 0u) << "the oldest line of those left";
+}
+
+TEST_F(HttpClientTest, AHugeCookieFileIsReadBoundedAndTheFirstRequestGoesOutPromptly)
+{
+    // 150,000 valid cookies: 100,000 of one domain, then 998 domains of 50, then 100 of the server's host, the
+    // newest.
+    constexpr int DOMAINS = 998;
+    std::string text = COOKIE_FILE_HEADER;
+    text.reserve(150'000 * 48);
+    for (int i = 0; i < 100'000; ++i)
+        text += cookieLine("one.test", "name" + std::to_string(i), "value", YEAR_2100);
+    for (int d = 0; d < DOMAINS; ++d)
+        for (int i = 0; i < 50; ++i)
+            text += cookieLine("host" + std::to_string(d) + ".test", "name" + std::to_string(i), "value", YEAR_2100);
+    for (int i = 0; i < 100; ++i)
+        text += cookieLine("127.0.0.1", "c" + std::to_string(i), "v" + std::to_string(i), YEAR_2100);
+    std::ofstream(tmp.file("cookies.txt")) << text;
+
+    TestHttpServer server;
+    ScriptedReply reply(200, "ok");
+    reply.headers = {{"Set-Cookie", "fresh=1; Path=/"}};
+    server.on("/first", reply);
+    Seen first;
+    send(server.url("/first"), first);
+    // Very loose: the store's old list took over a minute here.
+    ASSERT_TRUE(pomutest::stepUntil([&] { return first.calls > 0; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(first.succeed) << first.error;
+
+    std::map<std::string, std::string> newest;
+    for (int i = 50; i < 100; ++i)
+        newest["c" + std::to_string(i)] = "v" + std::to_string(i);
+    EXPECT_EQ(cookiesOf(server.requests().back().header("Cookie")), newest);
+    const SavedCookies saved(fileText(tmp.file("cookies.txt")));
+    EXPECT_TRUE(saved.whole);
+    EXPECT_EQ(saved.lines.size(), 3000u);
+    const auto counts = saved.perDomain();
+    EXPECT_EQ(counts.size(), 60u) << "the newest 59 other domains and the server's host";
+    for (const auto& [domain, count] : counts)
+        EXPECT_LE(count, 50u) << domain;
+    EXPECT_EQ(counts.count("host" + std::to_string(DOMAINS - 60) + ".test"), 0u);
+    EXPECT_EQ(counts.count("host" + std::to_string(DOMAINS - 59) + ".test"), 1u);
+}
+
+// A character device like /dev/null; a symlink to /dev/null where the process may not make one.
+bool makeDeviceNode(const std::string& path)
+{
+    return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 || ::symlink("/dev/null", path.c_str()) == 0;
+}
+
+TEST_F(HttpClientTest, ACookiePathThatIsNoRegularFileIsNeitherReadWrittenNorRemoved)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }},
+        {"a fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+        {"a device node", makeDeviceNode},
+    };
+    TestHttpServer server;
+    ScriptedReply login(200, "in");
+    login.headers = {{"Set-Cookie", "session=s1; Path=/"}};
+    server.on("/login", login);
+    server.on("/next", ScriptedReply(200, "ok"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp.file(std::string("cookies-") + c.name);
+        ASSERT_TRUE(c.make(path));
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        client->setCookieFilename(path);
+
+        ::testing::internal::CaptureStderr();
+        Seen loggedIn, next;
+        send(server.url("/login"), loggedIn);
+        await(loggedIn);
+        send(server.url("/next"), next);
+        await(next);
+        client->clearCookies();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(loggedIn.succeed && next.succeed);
+        EXPECT_EQ(server.requests().back().header("Cookie"), "session=s1") << "kept in memory";
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0) << "not removed";
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+        if (S_ISDIR(after.st_mode)) {
+            EXPECT_TRUE(std::filesystem::is_empty(path));
+        }
+        EXPECT_NE(log.find(path + " is no regular file: it is neither read nor written"), std::string::npos) << log;
+        EXPECT_NE(log.find(path + " is no regular file: it is not removed"), std::string::npos) << log;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+// A process whose cookies change again and again: each reply sets new values of two of them, and once a
+// reply has reached its callback (its cookies saved), its round goes to stdout.
+const std::string BIG_VALUE(2000, 'b');
+const pomutest::ChildEntry COOKIE_CHANGER("cookie-changer", [](const std::vector<std::string>& args) {
+    HttpClient* client = HttpClient::getInstance();
+    client->setCookieFilename(args.at(0));
+    for (int round = 1; round <= 100'000; ++round) {
+        bool answered = false;
+        auto* request = new HttpRequest();
+        request->setUrl(args.at(1));
+        request->setHeaders({"X-Round: " + std::to_string(round)});
+        request->setResponseCallback([&answered](HttpClient*, HttpResponse*) { answered = true; });
+        client->send(request);
+        request->release();
+        if (!pomutest::stepUntil([&] { return answered; }))
+            throw std::runtime_error("no reply");
+        std::printf("%d\n", round);
+        std::fflush(stdout);
+    }
+});
+
+TEST_F(HttpClientTest, ACookieFileUnderKillsDuringSavesIsAlwaysTheOldOrTheNewWhole)
+{
+    TestHttpServer server;
+    server.on("/change", TestHttpServer::Script([](const pomutest::RecordedRequest& r) {
+                  const std::string round = r.header("X-Round");
+                  ScriptedReply reply(200, "ok");
+                  reply.headers = {{"Set-Cookie", "round=" + round + "; Path=/"},
+                                   {"Set-Cookie", "big=" + round + BIG_VALUE + "; Path=/"}};
+                  return reply;
+              }));
+    const std::string file = tmp.file("cookies.txt");
+    // With the two that change, as many as a domain keeps.
+    constexpr int KEPT = 48;
+    std::string stored = COOKIE_FILE_HEADER;
+    for (int i = 0; i < KEPT; ++i)
+        stored += cookieLine("127.0.0.1", "keep" + std::to_string(i), "v" + std::to_string(i), YEAR_2100);
+    stored += cookieLine("127.0.0.1", "round", "0") + cookieLine("127.0.0.1", "big", "0" + BIG_VALUE);
+
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // A kill after each of the first saves' file steps, then kills at random instants of a round.
+    constexpr int STEP_KILLS = 9;
+    constexpr int RANDOM_KILLS = 30;
+    for (int kill = 0; kill < STEP_KILLS + RANDOM_KILLS; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::ofstream(file, std::ios::trunc) << stored;
+        const bool atAStep = kill < STEP_KILLS;
+        pomutest::ChildProcess child("cookie-changer", {file, server.url("/change")}, atAStep ? kill + 1 : 0);
+        int reported = 0;
+        std::string line;
+        if (atAStep) {
+            while (child.readLine(line))
+                reported = std::stoi(line);
+        } else {
+            const int rounds = std::uniform_int_distribution<int>(2, 6)(random);
+            ASSERT_TRUE(child.readLine(line));
+            const auto first = std::chrono::steady_clock::now();
+            for (reported = std::stoi(line); reported < rounds && child.readLine(line);)
+                reported = std::stoi(line);
+            ASSERT_EQ(reported, rounds);
+            const auto roundMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - first).count() / (rounds - 1);
+            // The kill's instant: anywhere in the next round or two, unless the next round ends first.
+            const std::chrono::milliseconds instant(
+                std::uniform_int_distribution<long long>(0, 2 * static_cast<long long>(roundMs))(random));
+            if (child.readLine(line, instant))
+                reported = std::stoi(line);
+            child.kill();
+            while (child.readLine(line, std::chrono::seconds(1)))
+                reported = std::stoi(line);
+        }
+        EXPECT_EQ(child.wait(), "killed");
+
+        const std::string text = fileText(file);
+        ASSERT_FALSE(text.empty()) << "never empty";
+        const SavedCookies saved(text);
+        EXPECT_TRUE(saved.whole) << text;
+        const auto kept = saved.of("127.0.0.1");
+        for (int i = 0; i < KEPT; ++i) {
+            const auto at = kept.find("keep" + std::to_string(i));
+            ASSERT_NE(at, kept.end()) << i;
+            EXPECT_EQ(at->second, "v" + std::to_string(i));
+        }
+        ASSERT_EQ(kept.count("round"), 1u);
+        const int round = std::stoi(kept.at("round"));
+        EXPECT_GE(round, reported) << "a round reported is saved";
+        EXPECT_LE(round, reported + 1);
+        EXPECT_EQ(kept.count("big") ? kept.at("big") : "", std::to_string(round) + BIG_VALUE) << "of one save";
+    }
 }
 
 TEST_F(HttpClientTest, FiftyQueuedRequestsCompleteWhileTheLoopKeepsRunning)
