@@ -18,6 +18,7 @@
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/ThrottledLine.h"
+#include "support/ThreadCount.h"
 #include "support/TlsPeer.h"
 
 #include "engine/Director.h"
@@ -30,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -42,7 +42,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -449,17 +448,6 @@ std::string masterDataReply(int rows)
     return R"({"masterVersion":"7","masterData":{"MastPomu":[)" + list + "]}}";
 }
 
-// The threads of this process now.
-size_t threadCount()
-{
-    size_t count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            count += entry->d_name[0] != '.';
-        closedir(tasks);
-    }
-    return count;
-}
 
 const std::string CONTINUE_LINE = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -861,7 +849,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ATlsReplyAt2KBpsOnASocketPastFdSetSize", Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET},
         LineCase{"A16KBodyGoingUpAt3KBps", Line::BODY_GOING_UP_AT_3_KBPS},
         LineCase{"AReplyAt2KBpsRunningPastTheDeadline", Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE},
-        LineCase{"A100KReplyAt1500BpsInWhole16KiBRecords", Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS},
+        LineCase{"A100KReplyAt1500BpsInWhole16KiBRecords",
+                 Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS},
         LineCase{"A100KReplyAt1500BpsInSmallRecords", Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS}),
     caseName<Line>);
 
@@ -879,25 +868,25 @@ TEST_F(HttpInfoPeerTest, ExchangesGivenUpEndTheirTransfersAndTheThreadsComeBack)
     ASSERT_FALSE(HasFatalFailure());
     bootstrap();
     ASSERT_TRUE(pomutest::stepUntil([&] { return peer->openConnections() == 0; }, "the bootstrap's end"));
-    const size_t before = threadCount();
+    const size_t before = pomutest::threadCount();
     size_t most = before;
     Completions done;
     constexpr int GIVEN_UP = 30;
     for (int i = 0; i < GIVEN_UP; ++i) {
         handshake(done);
         ASSERT_TRUE(stepUntil([&] { return peer->requestCount("/handshake/handshake") == i + 2; }));
-        most = std::max(most, threadCount());
+        most = std::max(most, pomutest::threadCount());
         manager()->goToTitle(false);
         // Well within the server's wait, which would end it anyway.
-        ASSERT_TRUE(pomutest::stepUntil([&] { return peer->openConnections() == 0; }, "the given-up transfer's end",
-                                        std::chrono::seconds(2)))
+        ASSERT_TRUE(pomutest::stepUntil([&] { return peer->openConnections() == 0; },
+                                        "the given-up transfer's end", std::chrono::seconds(2)))
             << "exchange " << i;
     }
-    const bool back = pomutest::stepUntil([&] { return threadCount() <= before; }, "the idle workers' end",
-                                          std::chrono::seconds(10));
+    const bool back = pomutest::stepUntil([&] { return pomutest::threadCount() <= before; },
+                                          "the idle workers' end", std::chrono::seconds(10));
     RecordProperty("threads", std::to_string(before) + " before, " + std::to_string(most) + " at most, " +
-                                  std::to_string(threadCount()) + " after");
-    EXPECT_TRUE(back) << threadCount() << " threads, " << before << " before";
+                                  std::to_string(pomutest::threadCount()) + " after");
+    EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
     engine::testing::stepFrames(10);
     EXPECT_TRUE(done.seen.empty()) << "no completion of a given-up exchange runs";
     EXPECT_EQ(engine::network::HttpClient::getInstance()->getPendingCount(), 0u);
@@ -959,7 +948,8 @@ TEST_F(HttpInfoTest, RequestsWithoutATokenAtAServerSlowerThanItsWaitGoOnceAndCom
     manager()->setToken(GameManager::TOKEN_INVALID);
     SlowWork work(std::chrono::milliseconds(4'500));
     server.on("/login/getServerUrl", work.answer(Reply(R"({"apiUrl":")" + server.baseUrl() + R"("})")));
-    server.on("/login/newPlayer", work.answer(Reply(R"({"token":"TOKEN-NEW","playerId":"P200","userKey":"K"})")));
+    server.on("/login/newPlayer",
+              work.answer(Reply(R"({"token":"TOKEN-NEW","playerId":"P200","userKey":"K"})")));
     server.on("/login/login", work.answer(Reply(R"({"token":"TOKEN-LOGIN","playerId":"P200"})")));
     Completions done;
     const auto start = std::chrono::steady_clock::now();
@@ -972,8 +962,8 @@ TEST_F(HttpInfoTest, RequestsWithoutATokenAtAServerSlowerThanItsWaitGoOnceAndCom
     const auto ms = [](auto duration) {
         return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
     };
-    RecordProperty("completedAfterMs", ms(newPlayerDone - start) + ", " + ms(std::chrono::steady_clock::now() -
-                                                                                 newPlayerDone));
+    RecordProperty("completedAfterMs",
+                   ms(newPlayerDone - start) + ", " + ms(std::chrono::steady_clock::now() - newPlayerDone));
 
     EXPECT_EQ(errorDialog(), nullptr);
     ASSERT_EQ(done.seen.size(), 2u);

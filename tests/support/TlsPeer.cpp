@@ -96,7 +96,8 @@ TlsPeer::TlsPeer(Script script) : _script(std::move(script))
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof(address);
     if (_stopFd < 0 || _listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        listen(_listenFd, 128) != 0 || getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        listen(_listenFd, 128) != 0 ||
+        getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         return;
     _baseUrl = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     _acceptor = std::thread([this] { acceptLoop(); });
@@ -221,14 +222,14 @@ std::string TlsPeer::answer(const std::string& body)
 std::string TlsPeer::envelope(const Request& request, const std::string& members)
 {
     return R"({"commSeq":)" + std::to_string(request.commSeq) +
-           R"(,"commResult":1,"systemStatus":0,"systemResultCode":0)" + (members.empty() ? "" : ",") + members +
-           "}";
+           R"(,"commResult":1,"systemStatus":0,"systemResultCode":0)" + (members.empty() ? "" : ",") +
+           members + "}";
 }
 
 std::string TlsPeer::bootstrapAnswer(const Request& request)
 {
-    return answer(envelope(request, R"("apiUrl":")" + request.peerUrl + R"(","resourceUrl":")" + request.peerUrl +
-                                        R"(/")"));
+    return answer(envelope(request, R"("apiUrl":")" + request.peerUrl + R"(","resourceUrl":")" +
+                                        request.peerUrl + R"(/")"));
 }
 
 } // namespace pomutest

@@ -7,12 +7,12 @@
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
 #include "support/ThrottledLine.h"
+#include "support/ThreadCount.h"
 #include "support/TlsPeer.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -550,7 +550,8 @@ TEST_F(HttpClientTest, AnInterimContinueLineIsNoReplyTheServersWaitGoesOn)
 // goes out, and no callback runs.
 TEST_F(HttpClientTest, CancelledRequestsEndTheirTransfersAndNeverCallBack)
 {
-    pomutest::TlsPeer peer([](const pomutest::TlsPeer::Request&, pomutest::TlsPeer::Line& on) { on.waitForClose(); });
+    using pomutest::TlsPeer;
+    TlsPeer peer([](const TlsPeer::Request&, TlsPeer::Line& on) { on.waitForClose(); });
     ASSERT_FALSE(peer.baseUrl().empty());
     client->setSSLVerification(peer.caBundlePath());
     // As many as the client has workers besides the lane, one on the lane, and one waiting for a worker.
@@ -559,14 +560,15 @@ TEST_F(HttpClientTest, CancelledRequestsEndTheirTransfersAndNeverCallBack)
     std::vector<HttpRequest*> requests;
     for (int i = 0; i <= RUNNING; ++i) {
         const bool lane = i == 0;
-        send(peer.baseUrl() + (i == RUNNING ? "/queued" : "/held"), seen[i], HttpRequest::EType::POST, {}, "{}", {},
-             [&requests, lane](HttpRequest& request) {
+        send(peer.baseUrl() + (i == RUNNING ? "/queued" : "/held"), seen[i], HttpRequest::EType::POST, {}, "{}",
+             {}, [&requests, lane](HttpRequest& request) {
                  if (lane)
                      laneRequest(request);
                  requests.push_back(&request);
              });
     }
-    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.requestCount("/held") == RUNNING; }, "the held requests"));
+    ASSERT_TRUE(
+        pomutest::stepUntil([&] { return peer.requestCount("/held") == RUNNING; }, "the held requests"));
     ASSERT_EQ(peer.openConnections(), RUNNING);
     for (HttpRequest* request : requests)
         client->cancel(request);
@@ -579,16 +581,6 @@ TEST_F(HttpClientTest, CancelledRequestsEndTheirTransfersAndNeverCallBack)
     EXPECT_EQ(peer.requestCount("/queued"), 0) << "the queued request never went out";
 }
 
-size_t threadCount()
-{
-    size_t count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            count += entry->d_name[0] != '.';
-        closedir(tasks);
-    }
-    return count;
-}
 
 // Lane requests sent at once each get a worker; once they are answered the workers wait, and those idle for
 // their time end, one kept.
@@ -601,22 +593,22 @@ TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
     Seen first;
     send(server.url("/n"), first, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
     await(first);
-    const size_t before = threadCount();
+    const size_t before = pomutest::threadCount();
     server.holdReplies();
     constexpr int COUNT = 10;
     std::vector<Seen> seen(COUNT);
     for (Seen& s : seen)
         send(server.url("/n"), s, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
     const bool allHeld = pomutest::stepUntil([&] { return server.requestCount("/n") == size_t(COUNT); });
-    const size_t most = threadCount();
+    const size_t most = pomutest::threadCount();
     server.releaseReplies();
     ASSERT_TRUE(allHeld);
     EXPECT_GE(most, before + COUNT - 1) << "a worker for each";
     ASSERT_TRUE(pomutest::stepUntil([&] { return client->getPendingCount() == 0; }));
-    const bool back = pomutest::stepUntil([&] { return threadCount() <= before; }, "the idle workers' end",
-                                          std::chrono::seconds(10));
+    const bool back = pomutest::stepUntil([&] { return pomutest::threadCount() <= before; },
+                                          "the idle workers' end", std::chrono::seconds(10));
     client->setLaneIdleTimeout(HttpClient::DEFAULT_LANE_IDLE_TIMEOUT);
-    EXPECT_TRUE(back) << threadCount() << " threads, " << before << " before";
+    EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
     for (const Seen& s : seen)
         EXPECT_TRUE(s.succeed) << s.error;
 }
