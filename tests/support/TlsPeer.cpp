@@ -74,9 +74,31 @@ void TlsPeer::Line::waitForClose()
     ended(-1);
 }
 
+bool TlsPeer::Line::waitForRelease()
+{
+    std::unique_lock<std::mutex> lock(_peer._mutex);
+    _peer._released.wait(lock, [this] { return _peer._stopping || !_peer._holding; });
+    return !_peer._stopping;
+}
+
 void TlsPeer::Line::reset()
 {
     _reset = true;
+}
+
+void TlsPeer::hold()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _holding = true;
+}
+
+void TlsPeer::release()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _holding = false;
+    }
+    _released.notify_all();
 }
 
 TlsPeer::TlsPeer(Script script) : _script(std::move(script))
@@ -114,11 +136,13 @@ TlsPeer::~TlsPeer()
     std::vector<std::thread> threads;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
         // Blocked reads and writes of a connection return at once.
         for (const int fd : _fds)
             shutdown(fd, SHUT_RDWR);
         threads.swap(_threads);
     }
+    _released.notify_all();
     for (std::thread& t : threads)
         t.join();
     if (_listenFd >= 0)
@@ -181,7 +205,7 @@ void TlsPeer::serve(int fd)
                 std::lock_guard<std::mutex> lock(_mutex);
                 request.number = ++_counts[request.path];
             }
-            Line line(ssl, fd, _stopFd);
+            Line line(*this, ssl, fd, _stopFd);
             _script(request, line);
             reset = line._reset;
         }

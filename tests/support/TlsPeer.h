@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,15 +52,20 @@ public:
         bool wait(std::chrono::milliseconds time);
         /// Waits until the client goes or the peer stops.
         void waitForClose();
+        /// Waits while the peer is held (TlsPeer::hold); false when the peer stopped first.
+        bool waitForRelease();
         /// Ends the connection with a TCP reset once the script returns.
         void reset();
 
     private:
         friend class TlsPeer;
-        Line(SSL* ssl, int fd, int stopFd) : _ssl(ssl), _fd(fd), _stopFd(stopFd) {}
+        Line(TlsPeer& peer, SSL* ssl, int fd, int stopFd) : _peer(peer), _ssl(ssl), _fd(fd), _stopFd(stopFd)
+        {
+        }
         // Whether the client or the peer's end came within the time (negative: no limit).
         bool ended(int timeoutMs) const;
 
+        TlsPeer& _peer;
         SSL* _ssl;
         int _fd;
         int _stopFd;
@@ -84,6 +90,9 @@ public:
     [[nodiscard]] int requestCount(const std::string& path) const;
     /// Connections taken and not yet closed.
     [[nodiscard]] int openConnections() const { return _open.load(); }
+    /// While held, scripts that wait for a release (Line::waitForRelease) wait; releasing lets them all go.
+    void hold();
+    void release();
 
     /// The head of a 200 answer announcing a JSON body of `length` bytes, the connection closing after it.
     [[nodiscard]] static std::string head(size_t length);
@@ -109,6 +118,9 @@ private:
     std::atomic<int> _open{0};
     std::thread _acceptor;
     mutable std::mutex _mutex; // guards what follows
+    std::condition_variable _released;
+    bool _holding = false;
+    bool _stopping = false;
     std::set<int> _fds;
     std::map<std::string, int> _counts;
     std::vector<std::thread> _threads;

@@ -60,6 +60,7 @@ protected:
     {
         // Callbacks refer to this test's locals: none may outlive it.
         EXPECT_TRUE(pomutest::stepUntil([] { return HttpClient::getInstance()->getPendingCount() == 0; }));
+        client->setLaneIdleTimeout(HttpClient::DEFAULT_LANE_IDLE_TIMEOUT);
     }
 
     void send(const std::string& url, Seen& seen, HttpRequest::EType type = HttpRequest::EType::GET,
@@ -587,27 +588,34 @@ TEST_F(HttpClientTest, CancelledRequestsEndTheirTransfersAndNeverCallBack)
 TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
 {
     client->setLaneIdleTimeout(std::chrono::milliseconds(300));
-    TestHttpServer server;
-    server.on("/n", ScriptedReply(200, "ok"));
-    // The server's threads stand once it has served a request, and so does the lane's worker that stays.
+    // A thread for each connection, that ends with it.
+    using pomutest::TlsPeer;
+    TlsPeer peer([](const TlsPeer::Request&, TlsPeer::Line& on) {
+        if (on.waitForRelease())
+            on.write(TlsPeer::answer("ok"));
+    });
+    ASSERT_FALSE(peer.baseUrl().empty());
+    client->setSSLVerification(peer.caBundlePath());
+    const std::string url = peer.baseUrl() + "/n";
+    // The lane's worker that stays stands once it has served a request.
     Seen first;
-    send(server.url("/n"), first, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    send(url, first, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
     await(first);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.openConnections() == 0; }));
     const size_t before = pomutest::threadCount();
-    server.holdReplies();
+    peer.hold();
     constexpr int COUNT = 10;
     std::vector<Seen> seen(COUNT);
     for (Seen& s : seen)
-        send(server.url("/n"), s, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
-    const bool allHeld = pomutest::stepUntil([&] { return server.requestCount("/n") == size_t(COUNT); });
+        send(url, s, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    const bool allHeld = pomutest::stepUntil([&] { return peer.requestCount("/n") == COUNT + 1; });
     const size_t most = pomutest::threadCount();
-    server.releaseReplies();
+    peer.release();
     ASSERT_TRUE(allHeld);
-    EXPECT_GE(most, before + COUNT - 1) << "a worker for each";
+    EXPECT_GE(most, before + 2 * COUNT - 1) << "a worker for each, and the peer's threads";
     ASSERT_TRUE(pomutest::stepUntil([&] { return client->getPendingCount() == 0; }));
     const bool back = pomutest::stepUntil([&] { return pomutest::threadCount() <= before; },
                                           "the idle workers' end", std::chrono::seconds(10));
-    client->setLaneIdleTimeout(HttpClient::DEFAULT_LANE_IDLE_TIMEOUT);
     EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
     for (const Seen& s : seen)
         EXPECT_TRUE(s.succeed) << s.error;
