@@ -74,6 +74,9 @@ private:
     int64_t _sequenceNo = 0;
     int _sendCount = 0;
     std::string _sentBody;
+    // Whether the sent body carries what the server keeps a reply by (a token and a "commSeq"), so that it
+    // answers a resend without applying the request again.
+    bool _replyKept = false;
     std::string _responseText;
     rapidjson::Document _response;
     int _systemStatus = -1;

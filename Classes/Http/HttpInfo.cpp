@@ -241,6 +241,10 @@ void HttpInfo::clearRequestQueue()
         _inFlight.reset();
         _inFlightTag.clear();
     }
+    if (_inFlightRequest) {
+        engine::network::HttpClient::getInstance()->cancel(_inFlightRequest.get());
+        _inFlightRequest.reset();
+    }
     _stopped = false;
 }
 
@@ -333,8 +337,12 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     }
     ++data->_sendCount;
     // Fixed at the first send: a resend must read the same, "commSeq" above all.
-    if (data->_sentBody.empty())
+    if (data->_sentBody.empty()) {
         data->_sentBody = buildSentBody(*data);
+        // The server keeps replies by token and "commSeq" (docs/server-protocol.md, section 6.1); every
+        // body carries a "commSeq" of 1 or more, not every one a token.
+        data->_replyKept = !GameManager::getInstance()->getToken().empty();
+    }
     data->_sendTime = steppedNow();
     const bool bootstrap = data->protocolId == PROTOCOL_GET_SERVER_URL;
     const std::string url = (bootstrap ? bootstrapUrl() : _apiUrl) + data->path;
@@ -346,8 +354,9 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     request->setHeaders({"Content-Type: application/json; charset=utf-8"});
     request->setRequestData(data->_sentBody.data(), data->_sentBody.size());
     // The game's own bounds, not the engine's: a silent server must not hold the overlay for long, and
-    // a large reply on a slow line must still arrive.
-    request->setTimeouts(getConnectTimeoutMs(), getStallTimeoutMs());
+    // a large reply on a slow line must still arrive. A request the server would apply again on a resend
+    // is never given up for the server's wait: it waits for its reply until the deadline.
+    request->setTimeouts(getConnectTimeoutMs(), data->_replyKept ? getStallTimeoutMs() : 0);
     request->setReplyDeadline(data->_deadline);
     request->setOwnLane(true);
     request->setTag(tag);
@@ -360,6 +369,7 @@ void HttpInfo::send(std::unique_ptr<HttpData> data)
     CommonPlatform::setCrashlyticsLog("Protocol", data->path);
     _inFlight = std::move(data);
     _inFlightTag = tag;
+    _inFlightRequest = request;
     engine::network::HttpClient::getInstance()->send(request);
     request->release();
 }
@@ -401,6 +411,7 @@ void HttpInfo::onResponse(const std::string& tag, engine::network::HttpResponse*
     }
     std::unique_ptr<HttpData> data = std::move(_inFlight);
     _inFlightTag.clear();
+    _inFlightRequest.reset();
     _lastReplyTime = steppedNow();
     data->_replyTime = _lastReplyTime;
     CommonPlatform::setCrashlyticsLog("ProtocolReceive", data->path);
@@ -412,9 +423,10 @@ void HttpInfo::handleReply(std::unique_ptr<HttpData> data, engine::network::Http
     const long status = response->getResponseCode();
     const bool statusOk = status >= 200 && status < 300;
     if (!response->isSucceed()) {
-        // No complete answer, or the server failed (5xx): the request may or may not have been
-        // applied, and the same "commSeq" lets the server answer a resend as it answered the first.
-        const bool retryable = !statusOk ? status == 0 || status >= 500 : true;
+        // No complete answer (no final status line: 0, or an interim 1xx), or the server failed (5xx): the
+        // request may or may not have been applied, and the same "commSeq" lets the server answer a resend
+        // as it answered the first. Only another final status is the server's answer.
+        const bool retryable = statusOk || status < 200 || (status >= 500 && status < 600);
         if (!retryable) {
             fail(std::move(data), ErrCode::HTTP_STATUS, "HTTP status " + std::to_string(status));
             return;

@@ -20,6 +20,9 @@
 #include "Http/HttpProtocol.h"
 #include "Http/StagePlayParams.h"
 
+#include "engine/RefPtr.h"
+#include "engine/network/HttpRequest.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,8 +74,10 @@ public:
     /// Milliseconds each send of a game request allows to establish its connection (TLS handshake
     /// included), and for the server's wait: for the reply to begin from the request having started to go
     /// out, its body first given its time to go up at the floor rate (CurlTransfer::FLOOR_BYTES_PER_SECOND).
-    /// Once the reply has begun, the send keeps the floor rate and has no other limit, so a large reply on
-    /// a slow line arrives. A send that runs out is a lost transfer and is resent within the deadline.
+    /// The server's wait holds only a request the server can answer again from the reply it kept (a token
+    /// and a "commSeq"); one without a token waits for its reply until the deadline. Once the reply has
+    /// begun, the send keeps the floor rate and has no other limit, so a large reply on a slow line
+    /// arrives. A send that runs out is a lost transfer and is resent within the deadline.
     /// 0 or less: the default.
     static void setRequestTimeouts(long connectMs, long stallMs);
     [[nodiscard]] static long getConnectTimeoutMs();
@@ -101,8 +106,8 @@ public:
     [[nodiscard]] const HttpData* getRequestInFlight() const { return _inFlight.get(); }
     /// Requests waiting to be sent, oldest first (the one in flight is not among them).
     [[nodiscard]] const std::deque<std::unique_ptr<HttpData>>& getRequestQueue() const { return _queue; }
-    /// Gives up every waiting request and the one in flight (a late reply to it is ignored), closes
-    /// their loading overlays and lets a stopped client run again. No completion runs.
+    /// Gives up every waiting request and the one in flight, whose transfer ends (nothing more of it is
+    /// read), closes their loading overlays and lets a stopped client run again. No completion runs.
     void clearRequestQueue();
 
     // ---- Requests (one per operation; see the HttpInfo*.cpp files by path group) ----
@@ -602,6 +607,8 @@ private:
     std::unique_ptr<HttpData> _inFlight;
     // Engine tag of the send in flight: "<commSeq>-<send count>"; a reply with another is stale.
     std::string _inFlightTag;
+    // The engine request of the send in flight, for giving it up.
+    engine::RefPtr<engine::network::HttpRequest> _inFlightRequest;
     std::string _apiUrl;
     bool _stopped = false;
     // Scheduler time (seconds) of the last reply; far back at first, so the first send goes at once.

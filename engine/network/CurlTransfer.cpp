@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <string>
 
@@ -27,6 +28,8 @@ struct Context {
     bool tooLarge = false;
     bool replyBegun = false;   // the final status line has been read
     int64_t replyBytes = 0;    // header and body bytes read
+    Clock::time_point replyStart; // when the final status line was read
+    int64_t replyStartBytes = 0;  // replyBytes before it (interim lines)
     Clock::time_point replyBy; // the epoch: no deadline
     bool requestGoing = false; // the connection stands and the request has started to go out
     Clock::time_point requestStart;
@@ -39,14 +42,21 @@ bool hasDeadline(const Context& ctx)
     return ctx.replyBy != Clock::time_point();
 }
 
-// The time rules of a transfer beyond libcurl's own (its connect limit, whole limit and low-speed limit),
-// looked at after every step of the transfer and at least every STALL_NOTICE_MS. Bytes are those libcurl
-// has read or written; no count of the kernel's is kept, so the rules hold alike for every socket and
-// platform.
+void beginReply(Context& ctx, size_t lineBytes)
+{
+    ctx.replyBegun = true;
+    ctx.replyStart = Clock::now();
+    ctx.replyStartBytes = ctx.replyBytes - static_cast<int64_t>(lineBytes);
+}
+
+// The time rules of a transfer beyond libcurl's own (its connect limit and whole limit), looked at after
+// every step of the transfer and at least every STALL_NOTICE_MS. Bytes are those libcurl has read or written;
+// no count of the kernel's is kept, so the rules hold alike for every socket and platform.
 class TimeRules {
 public:
     explicit TimeRules(CURL* curl, const CurlTransfer::Options& options)
-        : _curl(curl), _replyWait(options.replyWaitMs), _silence(options.silenceMs)
+        : _curl(curl), _replyWait(options.replyWaitMs), _silence(options.silenceMs),
+          _keepFloor(options.keepFloorRate)
     {
         // A body that is still going up is no server's silence.
         if (_replyWait.count() > 0 && options.body && (options.method == "POST" || options.method == "PUT"))
@@ -68,6 +78,8 @@ public:
         if (_replyWait.count() > 0 && ctx.requestGoing && !ctx.replyBegun &&
             now - ctx.requestStart >= _replyWait)
             return "no reply in time";
+        if (_keepFloor && ctx.replyBegun && belowFloor(ctx, now))
+            return "the reply came slower than the floor rate over a window";
         if (_silence.count() > 0 && ctx.replyBegun) {
             curl_off_t up = 0;
             curl_easy_getinfo(_curl, CURLINFO_SIZE_UPLOAD_T, &up);
@@ -93,9 +105,35 @@ public:
     }
 
 private:
+    // Whether the last window of the reply brought less than the floor. The bytes of a window are told from
+    // samples of the count, one each STALL_NOTICE_MS at most: the window measured runs from the last sample
+    // at least FLOOR_WINDOW_SECONDS old, so it is never shorter than the rule's and never much longer, and
+    // a reply that slows below the floor is cut within a window. No moving average: a burst counts only in
+    // the windows it falls in.
+    bool belowFloor(const Context& ctx, Clock::time_point now)
+    {
+        constexpr auto NOTICE = std::chrono::milliseconds(CurlTransfer::STALL_NOTICE_MS);
+        constexpr auto WINDOW = std::chrono::seconds(CurlTransfer::FLOOR_WINDOW_SECONDS);
+        if (_samples.empty()) {
+            if (now - ctx.replyStart < NOTICE)
+                return false;
+            _samples.emplace_back(ctx.replyStart, ctx.replyStartBytes);
+        } else if (now - _samples.back().first < NOTICE) {
+            return false;
+        }
+        _samples.emplace_back(now, ctx.replyBytes);
+        while (_samples.size() >= 2 && _samples[1].first <= now - WINDOW)
+            _samples.pop_front();
+        constexpr int64_t FLOOR_BYTES = CurlTransfer::FLOOR_BYTES_PER_SECOND * CurlTransfer::FLOOR_WINDOW_SECONDS;
+        const auto& [since, bytes] = _samples.front();
+        return since <= now - WINDOW && ctx.replyBytes - bytes < FLOOR_BYTES;
+    }
+
     CURL* _curl;
     std::chrono::milliseconds _replyWait;
     std::chrono::milliseconds _silence;
+    bool _keepFloor;
+    std::deque<std::pair<Clock::time_point, int64_t>> _samples; // (time, reply bytes) since the reply began
     bool _pastDeadline = false;
     bool _watching = false;
     int64_t _moved = 0;
@@ -106,8 +144,9 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* ctx = static_cast<Context*>(user);
     const size_t n = size * count;
-    ctx->replyBegun = true;
     ctx->replyBytes += static_cast<int64_t>(n);
+    if (!ctx->replyBegun)
+        beginReply(*ctx, n);
     // A body without a length (or with a false one) is counted as it comes.
     ctx->received += static_cast<int64_t>(n);
     if (ctx->maxBodyBytes > 0 && ctx->received > ctx->maxBodyBytes) {
@@ -142,8 +181,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
             const size_t space = line.find(' ');
             const long status =
                 space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
-            if (status < 100 || status >= 200)
-                ctx->replyBegun = true;
+            if ((status < 100 || status >= 200) && !ctx->replyBegun)
+                beginReply(*ctx, n);
         } else if (!line.empty()) {
             ctx->headers.push_back(std::move(line));
         }
@@ -202,6 +241,11 @@ CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
     CURLcode code = CURLE_OK;
     bool done = false;
     for (;;) {
+        // Before each step: a transfer seen cancelled reads nothing more.
+        if (options.cancel && options.cancel->load()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
         int running = 0;
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
@@ -214,10 +258,6 @@ CURLcode run(CURL* curl, const CurlTransfer::Options& options, Context& ctx)
         const auto now = Clock::now();
         if ((ctx.timedOut = rules.broken(ctx, now)) != nullptr) {
             code = CURLE_OPERATION_TIMEDOUT;
-            break;
-        }
-        if (options.cancel && options.cancel->load()) {
-            code = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
         if (curl_multi_poll(multi, nullptr, 0, rules.waitMs(ctx, now), nullptr) != CURLM_OK) {
@@ -293,10 +333,6 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     if (options.timeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
-    if (options.keepFloorRate) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, FLOOR_BYTES_PER_SECOND);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, FLOOR_WINDOW_SECONDS);
-    }
     // A body announced longer than the cap is refused before it is read.
     if (options.maxBodyBytes > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
@@ -343,8 +379,11 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, &ctx);
 
     const CURLcode code = run(curl, options, ctx);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    result.transferOk = code == CURLE_OK;
+    // libcurl names the last status line read, an interim one too: a transfer that read only those has no
+    // answer.
+    if (ctx.replyBegun)
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    result.transferOk = code == CURLE_OK && ctx.replyBegun;
     const bool timedOut = ctx.timedOut || ctx.sentNothing;
     result.curlCode = static_cast<int>(timedOut ? CURLE_OPERATION_TIMEDOUT : code);
     if (!result.transferOk) {
@@ -363,6 +402,8 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
             result.error = "cancelled";
         else if (ctx.sinkRefused)
             result.error = "the received data could not be stored";
+        else if (code == CURLE_OK)
+            result.error = "no final status line";
         else
             result.error = std::string(curl_easy_strerror(code)) + (errorBuffer[0] ? ": " : "") + errorBuffer;
     }

@@ -19,9 +19,10 @@ public:
     static constexpr long STALL_NOTICE_MS = 100;
     /// The floor rate (bytes a second, both ways together) of a transfer that keeps one.
     static constexpr long FLOOR_BYTES_PER_SECOND = 1024;
-    /// Seconds the floor rate is held over (libcurl's low-speed window). A TLS record counts only once it is
-    /// whole, so the window holds three 16 KiB records at the floor rate: a steady line at the floor brings
-    /// several of them inside it, whatever its records' size.
+    /// Seconds the floor rate is held over: every window of this length once the reply has begun must bring
+    /// FLOOR_BYTES_PER_SECOND times it. A TLS record counts only once it is whole, so the window holds three
+    /// 16 KiB records at the floor rate: a steady line at the floor brings several of them inside it,
+    /// whatever its records' size.
     static constexpr long FLOOR_WINDOW_SECONDS = 48;
 
     struct Options {
@@ -40,8 +41,10 @@ public:
         /// Once the reply has begun, the longest time in ms without a byte either way, bytes as libcurl
         /// counts them (a TLS record once it is whole). 0: no limit.
         long silenceMs = 0;
-        /// Holds the transfer to FLOOR_BYTES_PER_SECOND over FLOOR_WINDOW_SECONDS (libcurl's low-speed
-        /// limit): below it for the window, the transfer fails as timed out.
+        /// Holds the reply, once it has begun, to FLOOR_BYTES_PER_SECOND over every window of
+        /// FLOOR_WINDOW_SECONDS: reply bytes as libcurl hands them over, counted from samples taken at most
+        /// every STALL_NOTICE_MS, so a window is measured up to two notices longer. A window below it fails
+        /// the transfer as timed out.
         bool keepFloorRate = false;
         /// When the reply must have begun (steady clock); the default, none. Past it the transfer goes on
         /// only when the reply has brought, since its request started to go out, at least the floor rate.
@@ -56,13 +59,15 @@ public:
         /// Netscape lines (CURLOPT_COOKIELIST) the transfer starts with; null: no cookie is sent or kept.
         /// What it ends with comes back in Result::cookies.
         const std::vector<std::string>* cookies = nullptr;
-        const std::atomic<bool>* cancel = nullptr; ///< set from anywhere to abort
+        /// Set from anywhere to abort: looked at before each step of the transfer, so nothing more is read
+        /// once it is seen; waking `multi` (curl_multi_wakeup) has it seen at once.
+        const std::atomic<bool>* cancel = nullptr;
         int64_t maxBodyBytes = 0;                 ///< a longer body fails the transfer; 0: no cap
     };
     struct Result {
         bool transferOk = false;
         int curlCode = 0; ///< libcurl's CURLcode
-        long status = 0;
+        long status = 0;   ///< the final status; 0 when none was read (a 1xx interim line is none)
         std::string error; ///< empty when transferOk
         bool bodyTooLarge = false; ///< failed because the body passed maxBodyBytes
         std::vector<std::string> headers;

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace engine::network {
 
 namespace {
@@ -47,8 +49,11 @@ HttpClient::~HttpClient()
         _stopping = true;
         _queue.clear();
         _laneQueue.clear();
+        for (auto& [id, running] : _running) {
+            running.cancelled->store(true);
+            curl_multi_wakeup(static_cast<CURLM*>(running.multi));
+        }
     }
-    _cancel = true;
     _wake.notify_all();
     _laneWake.notify_all();
     for (std::thread& t : _workers)
@@ -71,20 +76,94 @@ void HttpClient::send(HttpRequest* request)
     job.replyDeadline = request->getReplyDeadline();
     job.ownLane = request->isOwnLane();
     job.cookieFile = cookieFileForRequest();
+    job.cancelled = std::make_shared<std::atomic<bool>>(false);
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
     const bool lane = job.ownLane;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (lane) {
             _laneQueue.push_back(std::move(job));
-            // A worker for every lane request waiting: one that its sender gave up on holds up no other.
+            // A worker for every lane request waiting: one still busy with a transfer holds up no other.
             if (_laneIdle < _laneQueue.size())
-                _workers.emplace_back([this] { workerLoop(true); });
+                startLaneWorker();
         } else {
             _queue.push_back(std::move(job));
         }
     }
     (lane ? _laneWake : _wake).notify_one();
+}
+
+void HttpClient::cancel(HttpRequest* request)
+{
+    const auto pending = std::find_if(_pending.begin(), _pending.end(),
+                                      [request](const auto& entry) { return entry.second.get() == request; });
+    if (pending == _pending.end())
+        return;
+    const uint64_t id = pending->first;
+    _pending.erase(pending); // its callback can no longer be found
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (std::deque<Job>* queue : {&_queue, &_laneQueue}) {
+        const auto job =
+            std::find_if(queue->begin(), queue->end(), [id](const Job& queued) { return queued.id == id; });
+        if (job != queue->end()) {
+            queue->erase(job);
+            return;
+        }
+    }
+    const auto running = _running.find(id);
+    if (running != _running.end()) {
+        running->second.cancelled->store(true);
+        curl_multi_wakeup(static_cast<CURLM*>(running->second.multi));
+    }
+}
+
+void HttpClient::setLaneIdleTimeout(std::chrono::milliseconds timeout)
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _laneIdleTimeout = timeout;
+    }
+    _laneWake.notify_all(); // idle workers take the new time at once
+}
+
+void HttpClient::startLaneWorker()
+{
+    // Ended workers are joined as the next one starts: each has only its return left.
+    for (const std::thread::id ended : _endedWorkers) {
+        const auto it = std::find_if(_workers.begin(), _workers.end(),
+                                     [ended](const std::thread& worker) { return worker.get_id() == ended; });
+        if (it != _workers.end()) {
+            it->join();
+            _workers.erase(it);
+        }
+    }
+    _endedWorkers.clear();
+    ++_laneWorkers;
+    _workers.emplace_back([this] { workerLoop(true); });
+}
+
+bool HttpClient::awaitJob(std::unique_lock<std::mutex>& lock, bool lane, bool countedIdle)
+{
+    std::deque<Job>& queue = lane ? _laneQueue : _queue;
+    std::condition_variable& wake = lane ? _laneWake : _wake;
+    const auto idleSince = std::chrono::steady_clock::now();
+    bool stays = true;
+    _laneIdle += lane && !countedIdle ? 1 : 0;
+    while (!_stopping && queue.empty()) {
+        if (!lane || _laneWorkers <= LANE_WORKERS_KEPT) {
+            wake.wait(lock);
+            continue;
+        }
+        const auto until = idleSince + _laneIdleTimeout;
+        if (std::chrono::steady_clock::now() >= until) {
+            --_laneWorkers;
+            stays = false;
+            break;
+        }
+        wake.wait_until(lock, until);
+    }
+    _laneIdle -= lane ? 1 : 0;
+    return stays && !_stopping;
 }
 
 void HttpClient::workerLoop(bool lane)
@@ -99,28 +178,39 @@ void HttpClient::workerLoop(bool lane)
         curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     std::deque<Job>& queue = lane ? _laneQueue : _queue;
-    std::condition_variable& wake = lane ? _laneWake : _wake;
+    bool countedIdle = false;
     for (;;) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
-            _laneIdle += lane ? 1 : 0;
-            wake.wait(lock, [&] { return _stopping || !queue.empty(); });
-            _laneIdle -= lane ? 1 : 0;
-            if (_stopping)
+            if (!awaitJob(lock, lane, countedIdle))
                 break;
             job = std::move(queue.front());
             queue.pop_front();
+            _running[job.id] = {job.cancelled, multi};
         }
         Outcome outcome = run(job, multi, share);
-        if (_cancel)
-            break;
-        deliver(job.id, std::move(outcome));
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _running.erase(job.id);
+            if (_stopping)
+                break;
+            // Idle from here on: the request its reply's callback sends must find this worker, not start
+            // another beside it with a connection of its own.
+            _laneIdle += lane ? 1 : 0;
+            countedIdle = true;
+        }
+        if (!job.cancelled->load())
+            deliver(job.id, std::move(outcome));
     }
     if (multi)
         curl_multi_cleanup(multi);
     if (share)
         curl_share_cleanup(share);
+    if (lane) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _endedWorkers.push_back(std::this_thread::get_id());
+    }
 }
 
 HttpClient::Outcome HttpClient::run(const Job& job, void* multi, void* share)
@@ -130,7 +220,7 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi, void* share)
     options.headers = job.headers;
     options.body = &job.body;
     options.multi = multi;
-    options.cancel = &_cancel;
+    options.cancel = job.cancelled.get();
     options.replyBy = job.replyDeadline;
     options.share = share;
     {
@@ -138,11 +228,12 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi, void* share)
         options.caFile = _caFile;
         options.connectTimeoutSeconds = _connectTimeout;
         options.connectTimeoutMs = job.connectTimeoutMs;
-        // A request with a stall limit has no whole limit but the floor rate: a large reply on a slow line
-        // still arrives.
-        options.timeoutSeconds = job.stallTimeoutMs > 0 ? 0 : _readTimeout;
+        // A request with a stall limit or a deadline has no whole limit but the floor rate: a large reply on
+        // a slow line still arrives.
+        options.keepFloorRate =
+            job.stallTimeoutMs > 0 || job.replyDeadline != std::chrono::steady_clock::time_point();
+        options.timeoutSeconds = options.keepFloorRate ? 0 : _readTimeout;
         options.replyWaitMs = job.stallTimeoutMs;
-        options.keepFloorRate = job.stallTimeoutMs > 0;
         options.maxBodyBytes = _maxBodySize;
     }
     // A clear while the store's file is read (or its cookies are handed out) leaves the transfer nothing of

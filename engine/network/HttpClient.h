@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous HTTP(S) requests. Transfers run on a few worker threads, and
 // requests marked for the lane of their own (HttpRequest::setOwnLane) on
-// workers that serve nothing else; each reply is handed to its request's
+// workers that serve nothing else, started as requests wait for one and
+// ended once idle; each reply is handed to its request's
 // callback on the main thread, through the scheduler's main-thread queue,
 // exactly once per send. Cookies set by any reply are kept by the client for
 // later requests (CookieStore) and saved whole in a cookie file until they are
@@ -37,6 +38,10 @@ public:
     /// Queues the request (retained until its callback has run); returns at once.
     /// Main thread only.
     void send(HttpRequest* request);
+    /// Gives up a request sent whose callback has not run: the callback never
+    /// runs, and its transfer ends, nothing more of it read (one still queued
+    /// never starts). Unknown requests are ignored. Main thread only.
+    void cancel(HttpRequest* request);
 
     /// Seconds allowed to establish a connection (default 30). A request's own
     /// timeouts (HttpRequest::setTimeouts) take the place of these two.
@@ -72,6 +77,14 @@ public:
     /// Requests sent whose callback has not run yet.
     [[nodiscard]] size_t getPendingCount() const { return _pending.size(); }
 
+    /// How long a worker of the lane waits for a request before it ends, while
+    /// more than LANE_WORKERS_KEPT of them stand (default 60 s).
+    void setLaneIdleTimeout(std::chrono::milliseconds timeout);
+    static constexpr std::chrono::milliseconds DEFAULT_LANE_IDLE_TIMEOUT{60'000};
+    /// Lane workers that stay however long they are idle: one keeps its
+    /// connection for the next game request.
+    static constexpr size_t LANE_WORKERS_KEPT = 1;
+
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -88,6 +101,12 @@ private:
         long stallTimeoutMs = 0;   // the request's own; 0: the client's whole-request limit instead
         std::chrono::steady_clock::time_point replyDeadline; // the epoch: none
         bool ownLane = false;
+        std::shared_ptr<std::atomic<bool>> cancelled; // set by cancel() and as the client goes
+    };
+    // A transfer in progress, for cancel() to end: its flag and the multi handle its worker polls.
+    struct Running {
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        void* multi = nullptr;
     };
     struct Outcome {
         bool transferOk = false;
@@ -101,6 +120,10 @@ private:
 
     HttpClient();
     void workerLoop(bool lane);
+    // Under _mutex: waits for a job on the worker's queue; false when the worker is to end (the client
+    // stops, or a lane worker has been idle for its time). countedIdle: the worker is in _laneIdle already.
+    bool awaitJob(std::unique_lock<std::mutex>& lock, bool lane, bool countedIdle);
+    void startLaneWorker(); // under _mutex
     Outcome run(const Job& job, void* multi, void* share);
     void deliver(uint64_t id, Outcome outcome);
     [[nodiscard]] std::string cookieFileForRequest() const;
@@ -117,9 +140,11 @@ private:
     std::deque<Job> _queue;
     std::condition_variable _laneWake;
     std::deque<Job> _laneQueue;
-    size_t _laneIdle = 0; // lane workers waiting for a request
+    size_t _laneIdle = 0;    // lane workers waiting for a request
+    size_t _laneWorkers = 0; // lane workers standing
+    std::chrono::milliseconds _laneIdleTimeout = DEFAULT_LANE_IDLE_TIMEOUT;
+    std::map<uint64_t, Running> _running; // by job id
     bool _stopping = false;
-    std::atomic<bool> _cancel{false};
     int _connectTimeout = 30;
     int _readTimeout = 60;
     int64_t _maxBodySize = DEFAULT_MAX_BODY_SIZE;
@@ -133,7 +158,8 @@ private:
     // Held while a cookie file is written or removed: saves are in order, and no temporary file of one is
     // being written at a removal.
     std::mutex _cookieFileMutex;
-    std::vector<std::thread> _workers; // grows under _mutex
+    std::vector<std::thread> _workers; // changes under _mutex
+    std::vector<std::thread::id> _endedWorkers; // lane workers that have ended, to be joined
 };
 
 } // namespace engine::network

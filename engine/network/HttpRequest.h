@@ -43,10 +43,10 @@ public:
     /// of the request having started to go out, a body given its time to go up at
     /// CurlTransfer::FLOOR_BYTES_PER_SECOND on top (CurlTransfer::Options::replyWaitMs;
     /// noticed up to CurlTransfer::STALL_NOTICE_MS late). A request with a stall
-    /// limit has no limit on its whole transfer and keeps the floor rate instead,
-    /// so a long reply that keeps arriving completes. 0 (the default) takes the
-    /// client's setting: its connection limit, and its whole-request limit in
-    /// place of a stall limit.
+    /// limit or a reply deadline has no limit on its whole transfer and keeps the
+    /// floor rate instead, so a long reply that keeps arriving completes. 0 (the
+    /// default) takes the client's setting: its connection limit; for the stall
+    /// limit, none, and without a reply deadline the whole-request limit in its place.
     void setTimeouts(long connectMs, long stallMs)
     {
         _connectTimeoutMs = connectMs > 0 ? connectMs : 0;

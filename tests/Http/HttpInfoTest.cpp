@@ -18,9 +18,12 @@
 #include "support/GameServerTest.h"
 #include "support/MainLoopWait.h"
 #include "support/ThrottledLine.h"
+#include "support/ThreadCount.h"
+#include "support/TlsPeer.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpClient.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -35,6 +38,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -49,6 +53,7 @@
 using pomuserver::Fault;
 using pomuserver::ReceivedRequest;
 using pomuserver::Reply;
+using pomutest::TlsPeer;
 
 namespace {
 
@@ -82,22 +87,29 @@ struct Completions {
     }
 };
 
-// A purchase script the server is slow to apply: each run waits until released (at the latest as the test
-// ends) and answers the coins held after it.
-class HeldPurchase
+// Scripts the server is slow to run: each run waits until released (at the latest as the test ends) or
+// until its run time has passed, then answers.
+class SlowWork
 {
   public:
-    HeldPurchase() = default;
-    HeldPurchase(const HeldPurchase&) = delete;
-    HeldPurchase& operator=(const HeldPurchase&) = delete;
-    ~HeldPurchase() { release(); }
+    explicit SlowWork(std::chrono::milliseconds runTime = std::chrono::hours(1)) : _runTime(runTime) {}
+    SlowWork(const SlowWork&) = delete;
+    SlowWork& operator=(const SlowWork&) = delete;
+    ~SlowWork() { release(); }
 
-    pomuserver::GameServer::Script script()
+    /// A purchase: answers the coins held after it.
+    pomuserver::GameServer::Script purchase()
     {
         return [this](const ReceivedRequest&) {
-            std::unique_lock<std::mutex> lock(_mutex);
-            _wake.wait(lock, [this] { return _released; });
+            run();
             return Reply(R"({"coin":)" + std::to_string(100 * ++_applied) + "}");
+        };
+    }
+    pomuserver::GameServer::Script answer(Reply reply)
+    {
+        return [this, reply](const ReceivedRequest&) {
+            run();
+            return reply;
         };
     }
     void release()
@@ -108,9 +120,17 @@ class HeldPurchase
         }
         _wake.notify_all();
     }
+    /// Purchases applied.
     [[nodiscard]] int applied() const { return _applied.load(); }
 
   private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _wake.wait_for(lock, _runTime, [this] { return _released; });
+    }
+
+    std::chrono::milliseconds _runTime;
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _released = false;
@@ -147,7 +167,7 @@ protected:
     void handshake(Completions& done) { http()->reqHandshake(done.callback(), false, true); }
     // A held purchase that ended as one: applied once, its completion run once after `sends` sends of one
     // body, the coins changed once.
-    void expectBoughtOnce(const Completions& done, const HeldPurchase& purchase, int sends)
+    void expectBoughtOnce(const Completions& done, const SlowWork& purchase, int sends)
     {
         EXPECT_EQ(purchase.applied(), 1) << "the purchase is applied once";
         EXPECT_EQ(server.handledCount("/commodity/buyCommodity"), 1u);
@@ -428,6 +448,9 @@ std::string masterDataReply(int rows)
     return R"({"masterVersion":"7","masterData":{"MastPomu":[)" + list + "]}}";
 }
 
+
+const std::string CONTINUE_LINE = "HTTP/1.1 100 Continue\r\n\r\n";
+
 // The peers a player meets, each through the client with the game's default limits.
 class HttpInfoPeerTest : public HttpInfoTest {
 protected:
@@ -437,8 +460,11 @@ protected:
         // Gone before the client's transfers are waited for: a picture still waiting on a silent host is cut.
         silent.reset();
         line.reset();
+        peer.reset();
         high.reset();
         HttpInfo::setReplyDeadline(0);
+        engine::network::HttpClient::getInstance()->setLaneIdleTimeout(
+            engine::network::HttpClient::DEFAULT_LANE_IDLE_TIMEOUT);
         HttpInfoTest::TearDown();
     }
     // Bootstrap and API both behind a line of this shape.
@@ -454,9 +480,29 @@ protected:
         silent = std::make_unique<SilentPeer>();
         ASSERT_FALSE(silent->url().empty());
     }
+    // Bootstrap and API both on a TLS peer that answers the bootstrap at once and every other request with
+    // the script.
+    void usePeer(TlsPeer::Script script)
+    {
+        peer = std::make_unique<TlsPeer>([script](const TlsPeer::Request& request, TlsPeer::Line& on) {
+            if (request.path == "/login/getServerUrl")
+                on.write(TlsPeer::bootstrapAnswer(request));
+            else
+                script(request, on);
+        });
+        ASSERT_FALSE(peer->baseUrl().empty());
+        HttpInfo::setBootstrapUrl(peer->baseUrl());
+        HttpInfo::setCaBundlePath(peer->caBundlePath());
+    }
+    // Requests that reached the path: at the peer when there is one.
+    [[nodiscard]] size_t requestsTo(const std::string& path) const
+    {
+        return peer ? static_cast<size_t>(peer->requestCount(path)) : server.requestCount(path);
+    }
 
     std::unique_ptr<SilentPeer> silent;
     std::unique_ptr<pomutest::ThrottledLine> line;
+    std::unique_ptr<TlsPeer> peer;
     std::unique_ptr<HighDescriptors> high;
 };
 
@@ -485,6 +531,8 @@ enum class Holdup {
     HEADERS_THEN_NOTHING,
     DRIP,
     SLOW_BOOTSTRAP_THEN_SILENT_API,
+    INTERIM_LINES_EVERY_SECOND,
+    BURST_THEN_DRIP,
 };
 using HoldupCase = PeerCase<Holdup>;
 using HttpInfoDeadlineTest = PeerTableTest<Holdup>;
@@ -520,11 +568,34 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
         server.failNext("/login/getServerUrl", {Fault::DROP, Fault::DROP});
         server.setDelay(std::chrono::milliseconds(3'500));
         break;
+    case Holdup::INTERIM_LINES_EVERY_SECOND:
+        usePeer([](const TlsPeer::Request&, TlsPeer::Line& on) {
+            while (on.write(CONTINUE_LINE) && on.wait(std::chrono::seconds(1))) {
+            }
+        });
+        break;
+    case Holdup::BURST_THEN_DRIP:
+        // 40 KB in the first second, then 6 KB every 45 s (130 bytes a second) of a reply it never ends.
+        usePeer([](const TlsPeer::Request&, TlsPeer::Line& on) {
+            bool going = on.write(TlsPeer::head(1'000'000));
+            for (int i = 0; going && i < 4; ++i)
+                going = on.write(std::string(10'000, ' ')) && on.wait(std::chrono::milliseconds(250));
+            while (going && on.wait(std::chrono::seconds(45)))
+                going = on.write(std::string(6'000, ' '));
+        });
+        break;
     }
+    ASSERT_FALSE(HasFatalFailure());
     // The client's own lateness is in the bound; a test machine under load may run the transfer's thread
-    // and the main loop later still.
-    const auto bound =
-        std::chrono::milliseconds(HttpInfo::getNetworkDialogBoundMs()) + std::chrono::milliseconds(500);
+    // and the main loop later still. A reply that has begun and keeps the floor by the deadline goes on
+    // until a window of the floor (measured up to two notices longer) brings less.
+    const auto window =
+        holdup == Holdup::BURST_THEN_DRIP
+            ? std::chrono::milliseconds(engine::network::CurlTransfer::FLOOR_WINDOW_SECONDS * 1000 +
+                                        2 * engine::network::CurlTransfer::STALL_NOTICE_MS)
+            : std::chrono::milliseconds(0);
+    const auto bound = std::chrono::milliseconds(HttpInfo::getNetworkDialogBoundMs()) + window +
+                       std::chrono::milliseconds(500);
     Completions done;
     bool overlayUp = true;
     handshake(done);
@@ -540,6 +611,7 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
         "the network dialog", std::chrono::seconds(90)));
     const auto waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - takenUp);
+    RecordProperty("dialogAfterMs", std::to_string(waited.count()));
     EXPECT_LE(waited.count(), bound.count()) << "the player waits no longer than the deadline";
     EXPECT_TRUE(overlayUp) << "the overlay stays up until the dialog";
     EXPECT_TRUE(done.seen.empty());
@@ -564,6 +636,13 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
         EXPECT_EQ(server.requestCount("/login/getServerUrl"), 3u);
         EXPECT_EQ(http()->getApiUrl(), silent->url()) << "the bootstrap ran under the same deadline";
         break;
+    case Holdup::INTERIM_LINES_EVERY_SECOND:
+        EXPECT_EQ(peer->requestCount("/handshake/handshake"), 5) << "each send that read only them was lost";
+        break;
+    case Holdup::BURST_THEN_DRIP:
+        EXPECT_EQ(peer->requestCount("/handshake/handshake"), 1);
+        EXPECT_GT(waited.count(), HttpInfo::getReplyDeadlineMs()) << "it kept the floor by the deadline";
+        break;
     case Holdup::HEADERS_THEN_NOTHING:
         break;
     }
@@ -579,8 +658,55 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldupCase{"AHandshakeOf4500MsThenHeldReplies", Holdup::SLOW_HANDSHAKE_THEN_HELD},
                       HoldupCase{"HeadersAt3800MsThenNothing", Holdup::HEADERS_THEN_NOTHING},
                       HoldupCase{"AReplyDrippingAByteEvery3500Ms", Holdup::DRIP},
-                      HoldupCase{"ASlowBootstrapThenASilentApi", Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API}),
+                      HoldupCase{"ASlowBootstrapThenASilentApi", Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API},
+                      HoldupCase{"AContinueLineEverySecond", Holdup::INTERIM_LINES_EVERY_SECOND},
+                      HoldupCase{"A40KBurstThen6KEvery45s", Holdup::BURST_THEN_DRIP}),
     caseName<Holdup>);
+
+// An interim line and then no answer on the first send; the next send is answered at once.
+enum class Interim {
+    THEN_A_RESET,
+    THEN_THE_ANSWER_AT_4400_MS,
+};
+using InterimCase = PeerCase<Interim>;
+using HttpInfoInterimTest = PeerTableTest<Interim>;
+
+TEST_P(HttpInfoInterimTest, ASendThatReadOnlyAnInterimLineIsLostAndSentAgain)
+{
+    const Interim kind = GetParam().kind;
+    usePeer([kind](const TlsPeer::Request& request, TlsPeer::Line& on) {
+        const std::string answer = TlsPeer::answer(TlsPeer::envelope(request));
+        if (request.number > 1) {
+            on.write(answer);
+            return;
+        }
+        // The line is read before anything ends the connection.
+        if (!on.write(CONTINUE_LINE) || !on.wait(std::chrono::milliseconds(200)))
+            return;
+        if (kind == Interim::THEN_A_RESET)
+            on.reset();
+        else if (on.wait(std::chrono::milliseconds(4'200)))
+            on.write(answer);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    Completions done;
+    handshake(done);
+    const auto takenUp = std::chrono::steady_clock::now();
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    RecordProperty("completedAfterMs", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::chrono::steady_clock::now() - takenUp)
+                                                          .count()));
+    EXPECT_EQ(errorDialog(), nullptr);
+    ASSERT_EQ(done.seen.size(), 1u);
+    EXPECT_EQ(done.seen[0].sendCount, 2);
+    EXPECT_EQ(peer->requestCount("/handshake/handshake"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, HttpInfoInterimTest,
+    ::testing::Values(InterimCase{"AContinueLineThenAReset", Interim::THEN_A_RESET},
+                      InterimCase{"AContinueLineThenTheAnswerAt4400Ms", Interim::THEN_THE_ANSWER_AT_4400_MS}),
+    caseName<Interim>);
 
 // A line that answers, however it is slow, or however busy the engine's other transfers are.
 enum class Line {
@@ -590,6 +716,8 @@ enum class Line {
     TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET,
     BODY_GOING_UP_AT_3_KBPS,
     REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE,
+    REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS,
+    REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS,
 };
 using LineCase = PeerCase<Line>;
 using HttpInfoLineTest = PeerTableTest<Line>;
@@ -601,11 +729,15 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
     std::function<void(HttpData::Callback)> request = [this](HttpData::Callback callback) {
         http()->reqHandshake(callback, false, true);
     };
-    const auto masterData = [&](int rows) {
+    int rows = 0;
+    const auto masterData = [&](int count) {
+        rows = count;
         server.on("/master/getAllMasterData", Reply(masterDataReply(rows)));
         path = "/master/getAllMasterData";
         request = [this](HttpData::Callback callback) { http()->reqGetAllMasterData(callback); };
     };
+    // Rows of a master data reply of about 100 KB.
+    constexpr int ROWS_OF_100_KB = 3'200;
     switch (kind) {
     case Line::PICTURES_WAITING_ON_A_SILENT_HOST:
         makeSilentPeer();
@@ -647,8 +779,28 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
         routeThrough({std::chrono::milliseconds(0), 2'000});
         masterData(1'000);
         break;
+    case Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS:
+        // The server writes its body in one go: records of 16 KiB, each read whole after 11 s of the line.
+        routeThrough({std::chrono::milliseconds(0), 1'500});
+        masterData(ROWS_OF_100_KB);
+        break;
+    case Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS:
+        masterData(ROWS_OF_100_KB);
+        usePeer([](const TlsPeer::Request& request, TlsPeer::Line& on) {
+            const std::string reply = masterDataReply(ROWS_OF_100_KB);
+            const std::string body = TlsPeer::envelope(request, reply.substr(1, reply.size() - 2));
+            bool going = on.write(TlsPeer::head(body.size()));
+            for (size_t at = 0; going && at < body.size(); at += 150)
+                going = on.write(body.substr(at, 150)) && (at + 150 >= body.size() ||
+                                                           on.wait(std::chrono::milliseconds(100)));
+        });
+        break;
     }
     ASSERT_FALSE(HasFatalFailure());
+    if (rows == ROWS_OF_100_KB) {
+        ASSERT_GE(masterDataReply(rows).size(), 100'000u);
+        ASSERT_LE(masterDataReply(rows).size(), 110'000u);
+    }
     Completions done;
     request(done.callback());
     const auto takenUp = std::chrono::steady_clock::now();
@@ -656,11 +808,12 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
                                     std::chrono::seconds(90)));
     const auto took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - takenUp);
+    RecordProperty("completedAfterMs", std::to_string(took.count()));
     ASSERT_EQ(done.seen.size(), 1u);
     EXPECT_EQ(done.seen[0].sendCount, 1);
     EXPECT_EQ(errorDialog(), nullptr);
-    EXPECT_EQ(server.requestCount(path), 1u) << "the request reached the server once";
-    EXPECT_EQ(server.requestCount("/login/getServerUrl"), 1u) << "and so did the bootstrap";
+    EXPECT_EQ(requestsTo(path), 1u) << "the request reached the server once";
+    EXPECT_EQ(requestsTo("/login/getServerUrl"), 1u) << "and so did the bootstrap";
     switch (kind) {
     case Line::PICTURES_WAITING_ON_A_SILENT_HOST:
         EXPECT_LT(took.count(), HttpInfo::DEFAULT_STALL_TIMEOUT_MS) << "it waited for no worker";
@@ -671,9 +824,11 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
     case Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET:
     case Line::TLS_REPLY_AT_2_KBPS:
     case Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE:
+    case Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS:
+    case Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS:
         EXPECT_EQ(manager()->getMasterVersion(), "7");
-        EXPECT_NE(manager()->getPomuInfo()->GetPomuMast(600), nullptr);
-        if (kind == Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE) {
+        EXPECT_NE(manager()->getPomuInfo()->GetPomuMast(rows), nullptr);
+        if (kind != Line::TLS_REPLY_AT_2_KBPS && kind != Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET) {
             EXPECT_GT(took.count(), HttpInfo::getReplyDeadlineMs()) << "the reply ran past the deadline";
         }
         break;
@@ -693,8 +848,50 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ATlsReplyAt2KBps", Line::TLS_REPLY_AT_2_KBPS},
         LineCase{"ATlsReplyAt2KBpsOnASocketPastFdSetSize", Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET},
         LineCase{"A16KBodyGoingUpAt3KBps", Line::BODY_GOING_UP_AT_3_KBPS},
-        LineCase{"AReplyAt2KBpsRunningPastTheDeadline", Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE}),
+        LineCase{"AReplyAt2KBpsRunningPastTheDeadline", Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE},
+        LineCase{"A100KReplyAt1500BpsInWhole16KiBRecords",
+                 Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS},
+        LineCase{"A100KReplyAt1500BpsInSmallRecords", Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS}),
     caseName<Line>);
+
+// Exchanges given up while their replies stall, the player going to the title each time: each transfer ends
+// at once, and the workers the lane started meanwhile end once idle, so the process's threads come back.
+TEST_F(HttpInfoPeerTest, ExchangesGivenUpEndTheirTransfersAndTheThreadsComeBack)
+{
+    engine::network::HttpClient::getInstance()->setLaneIdleTimeout(std::chrono::milliseconds(500));
+    usePeer([](const TlsPeer::Request& request, TlsPeer::Line& on) {
+        if (request.number == 1)
+            on.write(TlsPeer::answer(TlsPeer::envelope(request)));
+        else
+            on.waitForClose();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    bootstrap();
+    ASSERT_TRUE(pomutest::stepUntil([&] { return peer->openConnections() == 0; }, "the bootstrap's end"));
+    const size_t before = pomutest::threadCount();
+    size_t most = before;
+    Completions done;
+    constexpr int GIVEN_UP = 30;
+    for (int i = 0; i < GIVEN_UP; ++i) {
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return peer->requestCount("/handshake/handshake") == i + 2; }));
+        most = std::max(most, pomutest::threadCount());
+        manager()->goToTitle(false);
+        // Well within the server's wait, which would end it anyway.
+        ASSERT_TRUE(pomutest::stepUntil([&] { return peer->openConnections() == 0; },
+                                        "the given-up transfer's end", std::chrono::seconds(2)))
+            << "exchange " << i;
+    }
+    const bool back = pomutest::stepUntil([&] { return pomutest::threadCount() <= before; },
+                                          "the idle workers' end", std::chrono::seconds(10));
+    RecordProperty("threads", std::to_string(before) + " before, " + std::to_string(most) + " at most, " +
+                                  std::to_string(pomutest::threadCount()) + " after");
+    EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
+    engine::testing::stepFrames(10);
+    EXPECT_TRUE(done.seen.empty()) << "no completion of a given-up exchange runs";
+    EXPECT_EQ(engine::network::HttpClient::getInstance()->getPendingCount(), 0u);
+    EXPECT_EQ(errorDialog(), nullptr);
+}
 
 // A purchase the server is slow to apply: the client gives up on the first send and sends it again while
 // the server is still working on the first. With the game's own limits.
@@ -702,8 +899,8 @@ TEST_F(HttpInfoTest, AResendThatMeetsItsFirstSendStillBeingAnsweredIsAppliedOnce
 {
     manager()->setMyPlayerData(std::make_unique<PlayerData>());
     bootstrap();
-    HeldPurchase purchase;
-    server.on("/commodity/buyCommodity", purchase.script());
+    SlowWork purchase;
+    server.on("/commodity/buyCommodity", purchase.purchase());
     Completions done;
     http()->reqBuyCoin(done.callback(), 1);
     // The first run of the purchase outlasts the wait for its reply: the resend arrives while it runs.
@@ -724,8 +921,8 @@ TEST_F(HttpInfoTest, AResendThatOutwaitsItsRunningFirstSendIsAnswered503ThenFrom
     manager()->setMyPlayerData(std::make_unique<PlayerData>());
     bootstrap();
     server.setRepeatWait(std::chrono::seconds(1));
-    HeldPurchase purchase;
-    server.on("/commodity/buyCommodity", purchase.script());
+    SlowWork purchase;
+    server.on("/commodity/buyCommodity", purchase.purchase());
     // The first send gives up after a second; the resends would wait far longer than the test does.
     HttpInfo::setRequestTimeouts(0, 1'000);
     Completions done;
@@ -741,6 +938,62 @@ TEST_F(HttpInfoTest, AResendThatOutwaitsItsRunningFirstSendIsAnswered503ThenFrom
     engine::testing::stepFrames(30);
 
     expectBoughtOnce(done, purchase, 3);
+}
+
+// Requests without a token: the server keeps no reply for them, so a resend would be applied again (a second
+// account, a second bootstrap). At a server that answers each 4.5 s after it arrives, past the server's wait,
+// each is still sent once and completes.
+TEST_F(HttpInfoTest, RequestsWithoutATokenAtAServerSlowerThanItsWaitGoOnceAndComplete)
+{
+    manager()->setToken(GameManager::TOKEN_INVALID);
+    SlowWork work(std::chrono::milliseconds(4'500));
+    server.on("/login/getServerUrl", work.answer(Reply(R"({"apiUrl":")" + server.baseUrl() + R"("})")));
+    server.on("/login/newPlayer",
+              work.answer(Reply(R"({"token":"TOKEN-NEW","playerId":"P200","userKey":"K"})")));
+    server.on("/login/login", work.answer(Reply(R"({"token":"TOKEN-LOGIN","playerId":"P200"})")));
+    Completions done;
+    const auto start = std::chrono::steady_clock::now();
+    http()->reqNewPlayer(done.callback(), "NONE", "");
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    const auto newPlayerDone = std::chrono::steady_clock::now();
+    manager()->setToken(GameManager::TOKEN_INVALID);
+    http()->reqLogin(done.callback(), "K", "NONE", "");
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 2 || http()->isStopped(); }));
+    const auto ms = [](auto duration) {
+        return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+    };
+    RecordProperty("completedAfterMs",
+                   ms(newPlayerDone - start) + ", " + ms(std::chrono::steady_clock::now() - newPlayerDone));
+
+    EXPECT_EQ(errorDialog(), nullptr);
+    ASSERT_EQ(done.seen.size(), 2u);
+    EXPECT_EQ(done.seen[0].sendCount, 1);
+    EXPECT_EQ(done.seen[1].sendCount, 1);
+    for (const char* path : {"/login/getServerUrl", "/login/newPlayer", "/login/login"}) {
+        EXPECT_EQ(server.requestCount(path), 1u) << path;
+        EXPECT_EQ(server.handledCount(path), 1u) << path;
+    }
+    EXPECT_EQ(manager()->getToken(), "TOKEN-LOGIN");
+}
+
+// The same server slow over a purchase with a token: the server's wait gives up on the first send, and the
+// resend is answered from the reply the server kept.
+TEST_F(HttpInfoTest, APurchaseWithATokenAtAServerSlowerThanItsWaitCompletesOnItsResendAppliedOnce)
+{
+    manager()->setMyPlayerData(std::make_unique<PlayerData>());
+    bootstrap();
+    SlowWork purchase(std::chrono::milliseconds(4'500));
+    server.on("/commodity/buyCommodity", purchase.purchase());
+    Completions done;
+    const auto start = std::chrono::steady_clock::now();
+    http()->reqBuyCoin(done.callback(), 1);
+    ASSERT_TRUE(stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }));
+    RecordProperty("completedAfterMs", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::chrono::steady_clock::now() - start)
+                                                          .count()));
+    engine::testing::stepFrames(30);
+
+    expectBoughtOnce(done, purchase, 2);
 }
 
 // Over a line of 3 KB/s a TLS record of the reply takes seconds to come whole, longer than the stall limit,

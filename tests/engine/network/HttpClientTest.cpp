@@ -8,6 +8,8 @@
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
 #include "support/ThrottledLine.h"
+#include "support/ThreadCount.h"
+#include "support/TlsPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,7 @@ protected:
     {
         // Callbacks refer to this test's locals: none may outlive it.
         EXPECT_TRUE(pomutest::stepUntil([] { return HttpClient::getInstance()->getPendingCount() == 0; }));
+        client->setLaneIdleTimeout(HttpClient::DEFAULT_LANE_IDLE_TIMEOUT);
     }
 
     void send(const std::string& url, Seen& seen, HttpRequest::EType type = HttpRequest::EType::GET,
@@ -930,7 +933,82 @@ TEST_F(HttpClientTest, AnInterimContinueLineIsNoReplyTheServersWaitGoesOn)
          });
     await(seen);
     EXPECT_FALSE(seen.succeed);
+    EXPECT_EQ(seen.code, 0) << "an interim line is no status of the answer";
     EXPECT_NE(seen.error.find("no reply in time"), std::string::npos) << seen.error;
+}
+
+// Requests given up: those running have their connections closed at once, one still queued behind them never
+// goes out, and no callback runs.
+TEST_F(HttpClientTest, CancelledRequestsEndTheirTransfersAndNeverCallBack)
+{
+    using pomutest::TlsPeer;
+    TlsPeer peer([](const TlsPeer::Request&, TlsPeer::Line& on) { on.waitForClose(); });
+    ASSERT_FALSE(peer.baseUrl().empty());
+    client->setSSLVerification(peer.caBundlePath());
+    // As many as the client has workers besides the lane, one on the lane, and one waiting for a worker.
+    constexpr int RUNNING = 5;
+    std::vector<Seen> seen(RUNNING + 1);
+    std::vector<HttpRequest*> requests;
+    for (int i = 0; i <= RUNNING; ++i) {
+        const bool lane = i == 0;
+        send(peer.baseUrl() + (i == RUNNING ? "/queued" : "/held"), seen[i], HttpRequest::EType::POST, {}, "{}",
+             {}, [&requests, lane](HttpRequest& request) {
+                 if (lane)
+                     laneRequest(request);
+                 requests.push_back(&request);
+             });
+    }
+    ASSERT_TRUE(
+        pomutest::stepUntil([&] { return peer.requestCount("/held") == RUNNING; }, "the held requests"));
+    ASSERT_EQ(peer.openConnections(), RUNNING);
+    for (HttpRequest* request : requests)
+        client->cancel(request);
+    EXPECT_EQ(client->getPendingCount(), 0u);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.openConnections() == 0; }, "the connections' end",
+                                    std::chrono::seconds(2)));
+    engine::testing::stepFrames(20);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.calls, 0);
+    EXPECT_EQ(peer.requestCount("/queued"), 0) << "the queued request never went out";
+}
+
+
+// Lane requests sent at once each get a worker; once they are answered the workers wait, and those idle for
+// their time end, one kept.
+TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
+{
+    client->setLaneIdleTimeout(std::chrono::milliseconds(300));
+    // A thread for each connection, that ends with it.
+    using pomutest::TlsPeer;
+    TlsPeer peer([](const TlsPeer::Request&, TlsPeer::Line& on) {
+        if (on.waitForRelease())
+            on.write(TlsPeer::answer("ok"));
+    });
+    ASSERT_FALSE(peer.baseUrl().empty());
+    client->setSSLVerification(peer.caBundlePath());
+    const std::string url = peer.baseUrl() + "/n";
+    // The lane's worker that stays stands once it has served a request.
+    Seen first;
+    send(url, first, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    await(first);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.openConnections() == 0; }));
+    const size_t before = pomutest::threadCount();
+    peer.hold();
+    constexpr int COUNT = 10;
+    std::vector<Seen> seen(COUNT);
+    for (Seen& s : seen)
+        send(url, s, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    const bool allHeld = pomutest::stepUntil([&] { return peer.requestCount("/n") == COUNT + 1; });
+    const size_t most = pomutest::threadCount();
+    peer.release();
+    ASSERT_TRUE(allHeld);
+    EXPECT_GE(most, before + 2 * COUNT - 1) << "a worker for each, and the peer's threads";
+    ASSERT_TRUE(pomutest::stepUntil([&] { return client->getPendingCount() == 0; }));
+    const bool back = pomutest::stepUntil([&] { return pomutest::threadCount() <= before; },
+                                          "the idle workers' end", std::chrono::seconds(10));
+    EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
+    for (const Seen& s : seen)
+        EXPECT_TRUE(s.succeed) << s.error;
 }
 
 } // namespace
