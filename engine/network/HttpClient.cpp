@@ -136,6 +136,7 @@ void HttpClient::send(HttpRequest* request)
     job.ownLane = request->isOwnLane();
     job.cookieFile = cookieFileForRequest();
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
+    ++_unqueued;
     const bool lane = job.ownLane;
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -274,6 +275,7 @@ void HttpClient::deliver(uint64_t id, Outcome outcome)
             if (callback)
                 callback(this, response.get());
         });
+    --_unqueued;
 }
 
 void HttpClient::setTimeoutForConnect(int seconds)

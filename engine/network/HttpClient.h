@@ -66,6 +66,9 @@ public:
 
     /// Requests sent whose callback has not run yet.
     [[nodiscard]] size_t getPendingCount() const { return _pending.size(); }
+    /// Requests sent whose reply is not yet queued for the main thread: a test that steps frames waits for
+    /// none to be left before each frame, so every reply lands at the frame after its send, run after run.
+    [[nodiscard]] size_t getUnqueuedCount() const { return _unqueued.load(); }
 
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -117,6 +120,7 @@ private:
     size_t _laneIdle = 0; // lane workers waiting for a request
     bool _stopping = false;
     std::atomic<bool> _cancel{false};
+    std::atomic<size_t> _unqueued{0};
     int _connectTimeout = 30;
     int _readTimeout = 60;
     int64_t _maxBodySize = DEFAULT_MAX_BODY_SIZE;
