@@ -61,7 +61,6 @@ constexpr int CHARGE_PER_PIECE = 2;
 // The stand-in skill animation: the guide stops, the apply step with its spacing, the end.
 constexpr int SKILL_GUIDE_FRAMES = 5;
 constexpr int SKILL_APPLY_STEP = 4;
-constexpr int SKILL_ANIME_FRAMES = 90;
 
 struct Sample {
     int stageId = 0;
@@ -288,6 +287,14 @@ bool readCompanions(const rapidjson::Document& doc, std::vector<int>& ids, std::
     return true;
 }
 
+// Some piece or gimmick of the board still waits for a completion.
+bool completionsPending(const PomuMatrix* board)
+{
+    bool pending = false;
+    board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+    return pending;
+}
+
 // The first cell in the board's order whose piece the companion's skill takes as its target.
 PomuCell* skillTarget(const PomuMatrix* board, const PlayerPomuData* owner)
 {
@@ -482,7 +489,7 @@ bool AutoPlay::useSkillIfCharged(MoveRecord& move)
         EventManager::dispatchPlaySkillEffectEvent(11, 0, 0);
         engine::testing::stepFrames(SKILL_GUIDE_FRAMES);
         EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_APPLY, 1, SKILL_APPLY_STEP);
-        engine::testing::stepFrames(SKILL_ANIME_FRAMES);
+        engine::testing::stepFrames(_options.skillEndFrames);
         EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_END, 0, 0);
         done();
         const int frames = settle();
@@ -491,7 +498,9 @@ bool AutoPlay::useSkillIfCharged(MoveRecord& move)
                 + std::to_string(board->getGameStatus()) + ")";
             return false;
         }
-        _result.frames += SKILL_GUIDE_FRAMES + SKILL_ANIME_FRAMES + frames;
+        _result.frames += SKILL_GUIDE_FRAMES + _options.skillEndFrames + frames;
+        if (!ended() && completionsPending(board))
+            ++_result.skillsLeavingCompletions;
         record.board = boardText(board, false);
         mix(_digest, static_cast<uint64_t>(record.pomuId));
         mix(_digest, static_cast<uint64_t>(record.skillType));
@@ -563,9 +572,7 @@ bool AutoPlay::playMove()
         _result.error = "the auto-player's tap was not taken";
         return false;
     }
-    bool pending = false;
-    board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
-    if (pending)
+    if (completionsPending(board))
         ++_result.movesLeavingCompletions;
     move.score = data->getScore();
     move.tapsLeft = data->getResidualTapCount();

@@ -25,6 +25,8 @@ struct PlayOptions {
     /// companion skill the board can take before the next tap, the companions taking turns (the search starts at
     /// the companion after the one that fired last).
     bool skills = false;
+    /// Frames the stand-in skill animation runs from its apply step to its end step.
+    int skillEndFrames = 90;
 };
 
 /// One companion skill fired before a move.
@@ -72,6 +74,8 @@ struct PlayResult {
     /// ("event_TapEnd"): one per move that did not end the stage when every continuation ran once.
     int movesLeavingCompletions = 0;
     int tapEnds = 0;
+    /// Skills after which the board took taps again while some piece or gimmick still held a completion.
+    int skillsLeavingCompletions = 0;
 };
 
 /// One play taken a move at a time (the benchmarks step it so): start() readies the board, each playMove() taps

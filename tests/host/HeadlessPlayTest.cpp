@@ -1,8 +1,23 @@
 #include "HeadlessPlay.h"
 
+#include "App/GameData.h"
+#include "App/GameManager.h"
+#include "Core/EventManager.h"
+#include "Game/Pomu/Pomu.h"
+#include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "Wnd/Puzzle/MainWnd.h"
 #include "support/TempDir.h"
 
+#include "engine/Director.h"
+#include "engine/RefPtr.h"
+#include "engine/Scene.h"
+#include "engine/testing/EngineTesting.h"
+
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/writer.h>
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +229,201 @@ TEST(HeadlessPlayTest, ManySeedsWithSkillsEndEveryPlayAndTheCompanionsScoreAsOwn
         }
     }
     EXPECT_GE(bossWins, 1) << "the boss stage is won with the companions";
+}
+
+// The sample's master with every companion's skill of one type (and the kinds dealt to the stage replaced,
+// when given), in a resources directory of its own.
+PlayOptions withSkillType(const pomutest::TempDir& dir, int stageId, uint32_t seed, int type,
+                          const std::vector<int>& lotted)
+{
+    std::ifstream in(std::string(POMU_RESOURCES_DIR) + "/play/master.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    EXPECT_FALSE(doc.HasParseError());
+    for (auto& row : doc["masterData"]["MastPomuSkill"].GetArray())
+        row["type"].SetInt(type);
+    if (!lotted.empty())
+        for (auto& play : doc["samplePlays"].GetArray()) {
+            if (play["stageId"].GetInt() != stageId)
+                continue;
+            play["lotted"].SetArray();
+            for (int id : lotted)
+                play["lotted"].PushBack(id, doc.GetAllocator());
+        }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    doc.Accept(writer);
+    std::filesystem::create_directories(dir.file("play"));
+    std::ofstream(dir.file("play/master.json")) << out.GetString();
+    PlayOptions o = sample(stageId, seed);
+    o.resources = dir.path();
+    o.skills = true;
+    return o;
+}
+
+PomuMatrix* runningBoard()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr)
+        return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* wnd = dynamic_cast<MainWnd*>(child))
+            return wnd->getMatrix();
+    return nullptr;
+}
+
+// A finger on a piece the skill played on, as soon as the board takes taps after the skill animation's end:
+// the piece still in its reaction when the end came, else the first piece of the largest group.
+class TapAfterSkill
+{
+  public:
+    explicit TapAfterSkill(pomuhost::AutoPlay& play) : _play(play)
+    {
+        _events.addPlaySkillEffectEventListener([this](int type, int, int) {
+            if (type == PomuMatrix::SKILL_STEP_END)
+                aim();
+        });
+        play.setFrameHooks(nullptr, [this] { tapOnceTheBoardWaits(); });
+    }
+    ~TapAfterSkill() { _play.setFrameHooks(nullptr, nullptr); }
+    TapAfterSkill(const TapAfterSkill&) = delete;
+    TapAfterSkill& operator=(const TapAfterSkill&) = delete;
+    /// Taps the board took (those on a piece that was still in the skill's reaction at its end), and taps on
+    /// a piece of a group that it did not.
+    [[nodiscard]] int taken() const { return _taken; }
+    [[nodiscard]] int takenOnReactingPieces() const { return _takenOnReacting; }
+    [[nodiscard]] int refused() const { return _refused; }
+
+  private:
+    void aim()
+    {
+        PomuMatrix* board = runningBoard();
+        _piece = nullptr;
+        _reacting = false;
+        if (board == nullptr)
+            return;
+        for (PomuCell* c : board->getCellList())
+            if (c->getPomu() != nullptr && c->getPomu()->isActiveSkillPlaying() && _piece == nullptr)
+                _piece = c->getPomu();
+        _reacting = _piece != nullptr;
+        if (_piece == nullptr) {
+            PomuGroup* best = nullptr;
+            for (const engine::RefPtr<PomuGroup>& g : board->getGroupList())
+                if (best == nullptr || g->getCells().size() > best->getCells().size())
+                    best = g.get();
+            if (best != nullptr && !best->getCells().empty())
+                _piece = best->getCells().front()->getPomu();
+        }
+    }
+    void tapOnceTheBoardWaits()
+    {
+        PomuMatrix* board = runningBoard();
+        if (_piece == nullptr || board == nullptr || board->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT)
+            return;
+        engine::RefPtr<Pomu> piece = std::move(_piece);
+        if (piece->getPomuCell() == nullptr || piece->getPomuCell()->getPomu() != piece.get())
+            return;
+        // A piece alone in its kind starts no move.
+        const bool inGroup = board->getPomuGroup(piece->getPomuCell()) != nullptr;
+        GameData* data = GameManager::getInstance()->getGameData();
+        const int used = data->getUseTapCount();
+        engine::testing::tapNode(piece->getButtonSprite());
+        if (data->getUseTapCount() != used) {
+            ++_taken;
+            _takenOnReacting += _reacting ? 1 : 0;
+        } else if (inGroup)
+            ++_refused;
+    }
+    pomuhost::AutoPlay& _play;
+    EventManager _events;
+    engine::RefPtr<Pomu> _piece;
+    bool _reacting = false;
+    int _taken = 0;
+    int _takenOnReacting = 0;
+    int _refused = 0;
+};
+
+struct SkillTypeCase
+{
+    int type;
+    int stageId = 101;
+    std::vector<int> lotted = {};
+};
+
+// Every type of the board's skill table, on a sample stage whose board lets it fire: stage 101, but for the
+// gimmicks that 401 and 402 take and the room 521 drops into (103), and the kinds 5 and 6 score up dealt.
+const SkillTypeCase SKILL_TYPES[] = {
+    {1}, {2}, {3}, {4}, {5, 101, {1, 63, 3, 4, 5}}, {6, 101, {1, 105, 3, 4, 5}}, {11},
+    {101}, {102}, {111}, {112}, {113}, {114}, {201}, {202}, {203}, {204}, {211},
+    {301}, {302}, {303}, {304}, {401, 103}, {402, 103}, {451}, {501}, {511}, {521, 103},
+};
+constexpr uint32_t SKILL_TYPE_SEEDS = 3;
+// The skill animation's end step as the host sends it, and one frame after the apply step, while the pieces
+// still play their reactions (the animation's data may put its steps anywhere).
+constexpr int HOST_SKILL_END_FRAMES = 90;
+constexpr int EARLY_SKILL_END_FRAMES = 1;
+
+int skillsOfType(const PlayResult& r, int type)
+{
+    int n = 0;
+    for (const pomuhost::MoveRecord& m : r.moves)
+        for (const pomuhost::SkillRecord& s : m.skills)
+            n += s.skillType == type ? 1 : 0;
+    return n;
+}
+
+TEST(HeadlessPlayTest, EverySkillTypeHandsTheBoardBackOnlyOnceNothingWaitsForACompletion)
+{
+    for (const SkillTypeCase& c : SKILL_TYPES)
+        for (int endFrames : {HOST_SKILL_END_FRAMES, EARLY_SKILL_END_FRAMES}) {
+            pomutest::TempDir dir;
+            int fired = 0;
+            for (uint32_t seed = 1; seed <= SKILL_TYPE_SEEDS; ++seed) {
+                SCOPED_TRACE("type " + std::to_string(c.type) + ", end step " + std::to_string(endFrames) +
+                             " frames after the apply step, seed " + std::to_string(seed));
+                PlayOptions o = withSkillType(dir, c.stageId, seed, c.type, c.lotted);
+                o.skillEndFrames = endFrames;
+                const PlayResult r = pomuhost::playStage(o, nullptr);
+                ASSERT_TRUE(r.finished) << r.error;
+                EXPECT_EQ(r.skillsLeavingCompletions, 0)
+                    << "the board took taps while a skill's piece still played";
+                EXPECT_EQ(r.movesLeavingCompletions, 0);
+                fired += skillsOfType(r, c.type);
+            }
+            EXPECT_GE(fired, 1) << "type " << c.type << " never fired";
+        }
+}
+
+TEST(HeadlessPlayTest, ATapOnASkillsPieceTheMomentTheBoardTakesTapsAgainEndsItsMove)
+{
+    int taken = 0;
+    int onReacting = 0;
+    for (const SkillTypeCase& c : SKILL_TYPES) {
+        pomutest::TempDir dir;
+        for (uint32_t seed = 1; seed <= SKILL_TYPE_SEEDS; ++seed) {
+            SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(seed));
+            PlayOptions o = withSkillType(dir, c.stageId, seed, c.type, c.lotted);
+            o.skillEndFrames = EARLY_SKILL_END_FRAMES;
+            pomuhost::AutoPlay play(o, nullptr);
+            ASSERT_TRUE(play.start()) << play.result().error;
+            auto finger = std::make_unique<TapAfterSkill>(play);
+            while (!play.ended() && play.playMove()) {
+            }
+            EXPECT_EQ(finger->refused(), 0) << "a board that takes taps refused a group's piece";
+            taken += finger->taken();
+            onReacting += finger->takenOnReactingPieces();
+            // Its listener goes before the engine is reset.
+            finger.reset();
+            const PlayResult r = play.finish();
+            ASSERT_TRUE(r.finished) << r.error;
+            EXPECT_EQ(r.skillsLeavingCompletions, 0);
+            EXPECT_EQ(r.movesLeavingCompletions, 0);
+        }
+    }
+    EXPECT_GE(taken, 60);
+    EXPECT_GE(onReacting, 40) << "the finger mostly found a piece still in its reaction";
 }
 
 TEST(HeadlessPlayTest, ABadStageOrABrokenDataFileEndsWithAClearMessage)

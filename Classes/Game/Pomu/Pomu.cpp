@@ -289,9 +289,10 @@ void Pomu::replaceScoreUpEffect(bool directional)
 
 void Pomu::setSkillEnd()
 {
-    _mainPlayEnd = [this](engine::Node*) {
+    _mainPlayEnd = [this, reaction = _skillReaction](engine::Node*) {
         _mainPlayEnd = nullptr;
-        doSkillCallback();
+        if (isCurrentSkillReaction(reaction))
+            doSkillCallback();
     };
 }
 
@@ -332,7 +333,10 @@ void Pomu::playActiveSkillMoveAnime(const engine::Vec2& position, EAnimeType typ
 {
     _mainPlayEnd = nullptr;
     playAnime(type, 1);
-    moveMainPlayer(position, frames, [this] { doSkillCallback(); });
+    moveMainPlayer(position, frames, [this, reaction = _skillReaction] {
+        if (isCurrentSkillReaction(reaction))
+            doSkillCallback();
+    });
 }
 
 void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> fn, int delayFrames, int value)
@@ -340,6 +344,7 @@ void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> 
     _skillCallback = std::move(fn);
     _callbackPending = true;
     _activeSkillPlaying = true;
+    ++_skillReaction;
     const bool hasStep = isScoreUpSkill(type) || type == 2 || type == 101 || type == 102
         || (type >= 111 && type <= 113) || (type >= 201 && type <= 203) || type == 211
         || (type >= 301 && type <= 304) || type == 501;
@@ -351,13 +356,30 @@ void Pomu::playActiveSkillAnime(SkillType type, int mode, std::function<void()> 
         playActiveSkillStep(type, mode, value);
         return;
     }
-    CommonUtil::DelayFrame(this, [this, type, mode, value] { playActiveSkillStep(type, mode, value); },
-                           delayFrames);
+    CommonUtil::DelayFrame(
+        this,
+        [this, type, mode, value, reaction = _skillReaction] {
+            if (isCurrentSkillReaction(reaction))
+                playActiveSkillStep(type, mode, value);
+        },
+        delayFrames);
+}
+
+void Pomu::stopActiveSkillAnime()
+{
+    if (!_activeSkillPlaying)
+        return;
+    ++_skillReaction;
+    // Whoever waits for the reaction hears of its end; the pending flag is the new owner's to set.
+    const bool pending = _callbackPending;
+    doSkillCallback();
+    _callbackPending = pending;
 }
 
 void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
 {
     const bool t = turnedAround();
+    const int reaction = _skillReaction;
     if (isScoreUpSkill(type)) {
         if (mode == 3) {
             replaceScoreUpEffect(true);
@@ -375,7 +397,9 @@ void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
             playAnime(STOP_ALT, 1);
             CommonUtil::DelayFrame(
                 this,
-                [this] {
+                [this, reaction] {
+                    if (!isCurrentSkillReaction(reaction))
+                        return;
                     setSkillEnd();
                     playAnime(CHANGE, 1);
                 },
@@ -384,10 +408,12 @@ void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
         }
         // The effect's end brings the piece back to rest, and the rest's end completes the skill.
         if (effect != nullptr) {
-            auto finish = [this, effect] {
+            auto finish = [this, effect, reaction] {
+                leave(effect);
+                if (!isCurrentSkillReaction(reaction))
+                    return;
                 setSkillEnd();
                 playAnime(STOP, 1);
-                leave(effect);
             };
             if (effect->getPlayEndCallback())
                 effect->setPlayEndCallback([finish](ss::Player*) { finish(); });
@@ -406,8 +432,10 @@ void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
         return;
     }
     if (type == 101 || type == 102) {
-        _mainPlayEnd = [this, value](engine::Node*) {
+        _mainPlayEnd = [this, value, reaction](engine::Node*) {
             _mainPlayEnd = nullptr;
+            if (!isCurrentSkillReaction(reaction))
+                return;
             playActiveSkillMoveAnime(calcPosition(), JUMP, value);
             AudioManager::getInstance()->playSE(21, 21, true);
         };
@@ -449,9 +477,10 @@ void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
             playAnime(SURPRISED_FIX, 1);
             playGlowPart();
         } else if (mode == 2) {
-            _effectPlayEnd = [this](engine::Node*) {
+            _effectPlayEnd = [this, reaction](engine::Node*) {
                 _effectPlayEnd = nullptr;
-                doSkillCallback();
+                if (isCurrentSkillReaction(reaction))
+                    doSkillCallback();
             };
             playPomuEffect(DELETE_OVER, 1, 0);
             adoptPending();
@@ -473,7 +502,13 @@ void Pomu::playActiveSkillStep(SkillType type, int mode, int value)
                                             formatted("sk_%04d_effect/effect", getPomuId()), false))
             addChild(p);
         setSkillEnd();
-        CommonUtil::DelayFrame(this, [this] { playAnime(JUMP_FADE, 1); }, SKILL_211_JUMP_FRAMES);
+        CommonUtil::DelayFrame(
+            this,
+            [this, reaction] {
+                if (isCurrentSkillReaction(reaction))
+                    playAnime(JUMP_FADE, 1);
+            },
+            SKILL_211_JUMP_FRAMES);
         return;
     }
     if (type >= 301 && type <= 304) {

@@ -40,6 +40,7 @@ class Pomu : public PomuBase
     /// ends, at once for a skill with no animation. Value: the frames of a move step where there is one.
     void playActiveSkillAnime(SkillType type, int mode, std::function<void()> fn, int delayFrames,
                               int value) override;
+    void stopActiveSkillAnime() override;
     void deleteProc(int frames, bool flag) override;
     const std::string& getAnmName(EAnimeType type, int& loop) override;
     int playPomuAnimeCore(EAnimeType type, AnimationPlayer* player, const std::string& name, int loop,
@@ -141,8 +142,13 @@ class Pomu : public PomuBase
     void followScoreUpEffect();
     /// The step of a skill animation once its delay has passed.
     void playActiveSkillStep(SkillType type, int mode, int value);
-    /// The main player's end runs the skill callback.
+    /// The main player's end runs the skill callback, while the reaction is still the piece's current one.
     void setSkillEnd();
+    /// The reaction a later step belongs to is still under way: no newer reaction or deletion took its place.
+    [[nodiscard]] bool isCurrentSkillReaction(int reaction) const
+    {
+        return _activeSkillPlaying && reaction == _skillReaction;
+    }
     /// A new looping score-up effect, directional, in place of the old one.
     void replaceScoreUpEffect(bool directional);
     /// Plays an animation of any data on the main player once, ending after the fixed wait without it.
@@ -152,6 +158,8 @@ class Pomu : public PomuBase
 
     std::function<void()> _skillCallback;
     bool _activeSkillPlaying = false;
+    // Counts the reactions begun and stopped, so a delayed step of an older one knows it is stale.
+    int _skillReaction = 0;
     std::function<void()> _propellerCallback;
     std::string _mainDataKey;
     std::string _effectDataKey;

@@ -1188,6 +1188,9 @@ void PomuBase::deleteFromCell(std::function<void()> fn, int frames, bool flag, i
 
 void PomuBase::deleteCommonPreProc(std::function<void()> fn)
 {
+    // The deletion takes the piece over: a skill reaction still under way must not put its own end in the
+    // place of the deletion's.
+    stopActiveSkillAnime();
     storeCallback(
         [this, fn = std::move(fn)] {
             const int id = _isDeleteAllDecoFlg ? GimmickInfo::getOrgGimmickId(_gimmickId) : _gimmickId;

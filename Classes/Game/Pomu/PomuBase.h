@@ -138,6 +138,8 @@ class PomuBase : public engine::Node
     /// Score of one deletion of this piece (points).
     [[nodiscard]] virtual int getPomuScore() const;
     virtual void playActiveSkillAnime(SkillType type, int a, std::function<void()> fn, int b, int c);
+    /// Ends a skill reaction under way at once (its completion runs), its later steps left undone.
+    virtual void stopActiveSkillAnime() {}
     virtual bool initWithVariables(GimmickId gimmickId, int pomuId);
     virtual void deleteProc(int frames, bool flag);
     virtual void deleteActionCallback(engine::Node* player);

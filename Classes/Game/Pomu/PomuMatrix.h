@@ -206,6 +206,20 @@ class PomuMatrix : public engine::Node
                                       int effectVal2, const Continuation& done);
     /// Listens to the effect steps for the skill in progress, which starts in `status`.
     void initApplySkill(const SkillEffectListener& listener, ESkillStatus status);
+    /// What a skill plays on, held while it runs: pieces busy while in their skill reaction, and pieces and
+    /// gimmicks the skill made appear, busy while their appearance awaits its completion.
+    struct SkillPieces
+    {
+        std::vector<engine::RefPtr<Pomu>> reacting;
+        std::vector<engine::RefPtr<PomuBase>> appearing;
+        bool endCame = false;
+    };
+    /// initApplySkill for a skill whose end step ends it, though not while one of `held` is still busy: such
+    /// an end step sets the status applying and leaves the end to skillPieceDone.
+    void initApplySkillAwaiting(const std::shared_ptr<SkillPieces>& held, const SkillEffectListener& listener,
+                                ESkillStatus status);
+    /// The completion for each of `held`'s animations: the last to end ends a skill whose end step has come.
+    [[nodiscard]] Continuation skillPieceDone(const std::shared_ptr<SkillPieces>& held);
     /// A skill's board change is made or shown (any status but waiting).
     [[nodiscard]] bool isSkillApplied() const { return _skillStatus != SKILL_STATUS_WAIT; }
     /// The change without animation, run by an end step that finds the skill still waiting.

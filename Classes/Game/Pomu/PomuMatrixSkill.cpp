@@ -39,6 +39,47 @@ void PomuMatrix::initApplySkill(const SkillEffectListener& listener, ESkillStatu
     _skillStatus = status;
 }
 
+namespace {
+
+bool awaiting(const PomuMatrix::SkillPieces& held)
+{
+    return std::any_of(held.reacting.begin(), held.reacting.end(),
+                       [](const engine::RefPtr<Pomu>& p) { return p->isActiveSkillPlaying(); }) ||
+           std::any_of(held.appearing.begin(), held.appearing.end(),
+                       [](const engine::RefPtr<PomuBase>& p) { return p->isCallbackPending(); });
+}
+
+} // namespace
+
+void PomuMatrix::initApplySkillAwaiting(const std::shared_ptr<SkillPieces>& held,
+                                        const SkillEffectListener& listener, ESkillStatus status)
+{
+    // Handing the board back while a piece still plays would let a tap start a move on it, and the skill's
+    // animation end would then take the place of the move's completion.
+    initApplySkill(
+        [this, held, listener](int type, int subType, int step) {
+            if (type == SKILL_STEP_END && awaiting(*held)) {
+                held->endCame = true;
+                setSkillStatus(SKILL_STATUS_APPLYING);
+                return;
+            }
+            listener(type, subType, step);
+        },
+        status);
+}
+
+PomuMatrix::Continuation PomuMatrix::skillPieceDone(const std::shared_ptr<SkillPieces>& held)
+{
+    // Held weakly: the pieces keep it in their completions, and the listener keeps the pieces.
+    return [this, weak = std::weak_ptr<SkillPieces>(held)] {
+        std::shared_ptr<SkillPieces> h = weak.lock();
+        if (h == nullptr || !h->endCame || awaiting(*h))
+            return;
+        h->endCame = false;
+        applySkillCallback();
+    };
+}
+
 void PomuMatrix::applySkillForce()
 {
     if (!_skillForceFunc)

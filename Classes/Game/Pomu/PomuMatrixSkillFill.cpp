@@ -5,6 +5,7 @@
 #include "Core/AudioManager.h"
 #include "Core/CommonUtil.h"
 #include "Data/StageInfo.h"
+#include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuSkillPick.h"
 
@@ -46,8 +47,11 @@ void PomuMatrix::applySkillSpaceDropPomu(int, const Continuation& done, int coun
         if (c->isSpace())
             targets.push_back(c);
     }
-    initApplySkill(
-        [this, targets](int type, int subType, int) {
+    auto held = std::make_shared<SkillPieces>();
+    const Continuation popped = skillPieceDone(held);
+    initApplySkillAwaiting(
+        held,
+        [this, targets, held, popped](int type, int subType, int) {
             if (subType == SUBTYPE_IGNORED)
                 return;
             if (type != SKILL_STEP_APPLY) {
@@ -69,9 +73,14 @@ void PomuMatrix::applySkillSpaceDropPomu(int, const Continuation& done, int coun
             StageInfo* stage = StageInfo::getInstance();
             for (size_t i = 0; i < targets.size(); ++i) {
                 const FillPomu& e = entries[i];
-                popUp(targets[i], e.gimmickId, stage->getRandomLottedPomuId(), e.value, nullptr);
-                if (needsPieceUnder(e.gimmickId))
-                    popUpPomu(targets[i], 1, stage->getRandomLottedPomuId(), nullptr);
+                if (PomuBase* made =
+                        popUp(targets[i], e.gimmickId, stage->getRandomLottedPomuId(), e.value, popped))
+                    held->appearing.emplace_back(made);
+                if (!needsPieceUnder(e.gimmickId))
+                    continue;
+                popUpPomu(targets[i], 1, stage->getRandomLottedPomuId(), popped);
+                if (PomuBase* under = targets[i]->getPomu())
+                    held->appearing.emplace_back(under);
             }
             CommonUtil::DelayFrame(
                 this, [] { AudioManager::getInstance()->playSE(SE_POP, SE_POP, true); }, POP_SOUND_DELAY_FRAMES);

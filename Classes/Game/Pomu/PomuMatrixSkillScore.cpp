@@ -14,6 +14,8 @@
 
 #include "engine/RefPtr.h"
 
+#include <memory>
+
 namespace {
 
 // The moves skill's and the consolation score's display types in "event_AddMoves" and "event_AddScore".
@@ -27,6 +29,13 @@ constexpr int SE_COIN = 41;
 constexpr int SUBTYPE_SHOW = 99;
 
 bool unmarked(const Pomu* p) { return p != nullptr && p->getSkillScoreUpPomuId() == -1; }
+
+std::shared_ptr<PomuMatrix::SkillPieces> holdPieces(const std::vector<Pomu*>& pieces)
+{
+    auto held = std::make_shared<PomuMatrix::SkillPieces>();
+    held->reacting.assign(pieces.begin(), pieces.end());
+    return held;
+}
 
 engine::Vec2 nodePosition(const PomuBase* p)
 {
@@ -111,17 +120,21 @@ void PomuMatrix::applySkillBaseScoreUpNeighbor(PomuCell* target, const Continuat
             marked.push_back(p);
         }
     }
-    auto keep = std::make_shared<std::vector<engine::RefPtr<Pomu>>>(marked.begin(), marked.end());
-    initApplySkill(
-        [this, tapped, marked, keep](int type, int, int) {
+    auto held = holdPieces(marked);
+    if (tapped != nullptr)
+        held->reacting.push_back(tapped);
+    const Continuation reacted = skillPieceDone(held);
+    initApplySkillAwaiting(
+        held,
+        [this, tapped, marked, reacted](int type, int, int) {
             if (type != SKILL_STEP_APPLY) {
                 playSkillAnimeCommon(type, marked);
                 return;
             }
             if (tapped != nullptr)
-                tapped->playActiveSkillAnime(2, -1, nullptr, 0, 0);
+                tapped->playActiveSkillAnime(2, -1, reacted, 0, 0);
             for (Pomu* p : marked)
-                p->playActiveSkillAnime(2, 0, nullptr, 0, 0);
+                p->playActiveSkillAnime(2, 0, reacted, 0, 0);
         },
         SKILL_STATUS_APPLIED);
 }
@@ -135,14 +148,17 @@ void PomuMatrix::applySkillBaseScoreUpOne(PomuCell* target, const Continuation& 
     std::vector<Pomu*> alone;
     if (tapped != nullptr)
         alone.push_back(tapped.get());
-    initApplySkill(
-        [this, tapped, alone](int type, int subType, int) {
+    auto held = holdPieces(alone);
+    const Continuation reacted = skillPieceDone(held);
+    initApplySkillAwaiting(
+        held,
+        [this, tapped, alone, reacted](int type, int subType, int) {
             if (type != SKILL_STEP_APPLY) {
                 playSkillAnimeCommon(type, alone);
                 return;
             }
             if (tapped != nullptr)
-                tapped->playActiveSkillAnime(3, subType, nullptr, 0, 0);
+                tapped->playActiveSkillAnime(3, subType, reacted, 0, 0);
         },
         SKILL_STATUS_APPLIED);
 }
@@ -215,16 +231,24 @@ int PomuMatrix::applySkillGetCoin(int pomuId, const Continuation& done, int coun
     pomuskill::shuffleAndKeep(listed, count);
     const int coins = COINS_PER_PIECE * static_cast<int>(listed.size());
     GameManager::getInstance()->getGameData()->addSkillCoin(coins);
-    auto keep = std::make_shared<std::vector<engine::RefPtr<Pomu>>>(listed.begin(), listed.end());
-    initApplySkill(
-        [this, listed, keep](int type, int, int) {
+    auto held = holdPieces(listed);
+    const Continuation reacted = skillPieceDone(held);
+    initApplySkillAwaiting(
+        held,
+        [this, listed, reacted](int type, int, int) {
             if (type != SKILL_STEP_APPLY) {
                 playSkillAnimeCommon(type, listed);
                 return;
             }
-            for (const engine::RefPtr<Pomu>& p : *keep) {
-                engine::RefPtr<Pomu> piece = p;
-                piece->playActiveSkillAnime(501, 0, [piece] { piece->playPomuStop(); }, 0, 0);
+            for (Pomu* piece : listed) {
+                // The piece runs its own completion, so it is alive for it.
+                piece->playActiveSkillAnime(
+                    501, 0,
+                    [piece, reacted] {
+                        piece->playPomuStop();
+                        reacted();
+                    },
+                    0, 0);
                 piece->playGetCoin(COINS_PER_PIECE);
             }
             AudioManager::getInstance()->playSE(SE_COIN);

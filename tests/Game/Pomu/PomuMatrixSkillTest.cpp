@@ -118,6 +118,52 @@ TEST(PomuMatrixSkillTest, AScoreUpSkillMarksAtOnceAndEndsWhenItsLastReactionEnds
     expectBoardWhole(game);
 }
 
+TEST(PomuMatrixSkillTest, AnEndStepWhileTheSkillsPiecesStillPlayLeavesTheEndToTheLastOfThem)
+{
+    // The end step one frame after the apply step: the pieces the skill plays on (the marked, the tapped, the
+    // coin pieces, the popped ones) are still busy, and a board handed back now would take a tap on them.
+    struct Case
+    {
+        SkillType type;
+        int x, y; ///< the tapped cell, -1 for none
+        int count;
+        const char* layout;
+    };
+    const char* const SPACES = R"(
+.abcd
+cdeab
+db.de
+bcdea
+cde.b
+)";
+    const Case cases[] = {
+        {2, 0, 0, 0, FIVE_A}, {3, 0, 0, 0, FIVE_A}, {501, -1, -1, 5, FIVE_A}, {521, -1, -1, 2, SPACES}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("skill " + std::to_string(c.type));
+        StagePlay game(stage(c.layout), 1, LOTTED);
+        SkillPlay skill(game);
+        skill.charge();
+        ASSERT_TRUE(skill.fire(c.type, 1, c.x < 0 ? nullptr : game.cell(c.x, c.y), true, c.count));
+        EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_APPLY, 1, 4);
+        et::stepFrames(1);
+        EventManager::dispatchPlaySkillEffectEvent(PomuMatrix::SKILL_STEP_END, 0, 0);
+        bool busy = false;
+        game.board()->every([&busy](PomuBase* o) { busy = busy || o->isCallbackPending(); });
+        ASSERT_TRUE(busy);
+        EXPECT_EQ(skill.boardDoneCount(), 0) << "the board's part waits for its pieces";
+        EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_APPLYING);
+
+        ASSERT_TRUE(et::runUntil([&] { return skill.boardDoneCount() == 1; }, 600, "the last piece's end"));
+        busy = false;
+        game.board()->every([&busy](PomuBase* o) { busy = busy || o->isCallbackPending(); });
+        EXPECT_FALSE(busy) << "nothing waits once the board's part has ended";
+        EXPECT_EQ(game.board()->getSkillStatus(), PomuMatrix::SKILL_STATUS_FINISHED);
+        et::stepFrames(60);
+        EXPECT_EQ(skill.boardDoneCount(), 1);
+        expectBoardWhole(game);
+    }
+}
+
 TEST(PomuMatrixSkillTest, AnEndStepWithoutTheApplyStepEndsAnAppliedSkillAtOnce)
 {
     StagePlay game(stage(FIVE_A), 1, LOTTED);

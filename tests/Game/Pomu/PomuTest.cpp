@@ -170,6 +170,48 @@ TEST_F(PomuEffectTest, ADelayedSkillStartsItsStepThatManyFramesLater)
     EXPECT_EQ(q->getCurrentAnimeType(), PomuBase::CHANGE);
 }
 
+TEST_F(PomuEffectTest, ADeletionThatStartsDuringASkillReactionEndsTheReactionAndKeepsItsOwnCompletion)
+{
+    // The reaction's later steps (an effect's end, a delayed change, a move step) would otherwise put the
+    // reaction's end in the place of the deletion's, and the deletion would never report.
+    struct Case
+    {
+        SkillType skill;
+        int mode, delay;
+        const char* what;
+    };
+    const Case cases[] = {
+        {3, 1, 0, "score-up, resting at its effect's end"},
+        {1, 4, 0, "score-up changing 25 frames later"},
+        {2, 0, 0, "the score-up of a chosen piece"},
+        {501, 0, 0, "a coin reaction"},
+        {501, 0, 8, "a reaction still waiting for its delay"},
+        {101, 0, 0, "move front, its move step to come"},
+        {202, 2, 0, "a change by its effect"},
+        {211, 1, 0, "a collected piece, its jump to come"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pomu* p = onePiece();
+        engine::RefPtr<Pomu> keep(p);
+        int reacted = 0;
+        int deleted = 0;
+        p->playActiveSkillAnime(
+            c.skill, c.mode, [&reacted] { ++reacted; }, c.delay, 12);
+        et::stepFrames(3);
+        ASSERT_TRUE(p->isActiveSkillPlaying());
+        p->deleteFromCell([&deleted] { ++deleted; }, 6, false, 3);
+        EXPECT_EQ(reacted, 1) << "the deletion ends the reaction";
+        EXPECT_FALSE(p->isActiveSkillPlaying());
+        EXPECT_TRUE(p->isCallbackPending()) << "the deletion's own completion waits";
+        ASSERT_TRUE(et::runUntil([&deleted] { return deleted > 0; }, 200, "the deletion's end"));
+        et::stepFrames(120);
+        EXPECT_EQ(deleted, 1);
+        EXPECT_EQ(reacted, 1);
+        EXPECT_EQ(p->getParent(), nullptr) << "the piece left the board";
+    }
+}
+
 TEST_F(PomuEffectTest, MoveStepsEndWhereTheirSkillSends)
 {
     struct Case {

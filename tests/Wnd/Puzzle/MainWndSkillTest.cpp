@@ -16,6 +16,7 @@
 #include "support/PuzzleWindowTest.h"
 #include "support/SoundLog.h"
 
+#include "engine/RefPtr.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +383,86 @@ TEST_F(MainWndSkillTest, TheFestivalBonusAtAWinAddsItsPercentOfThePlaysScoreThen
     wnd->playFestScoreUpEffect([&done] { done = true; });
     EXPECT_TRUE(done) << "without a bonus at once";
     EXPECT_TRUE(added.empty());
+}
+
+// A finger on the piece's button, through the touch dispatcher.
+void touch(PomuBase* piece)
+{
+    ASSERT_NE(piece, nullptr);
+    engine::RefPtr<PomuBase> keep(piece);
+    et::tapNode(piece->getButtonSprite());
+}
+
+bool anyCompletionPending(const PomuMatrix* board)
+{
+    bool pending = false;
+    board->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+    return pending;
+}
+
+TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoardWaitsEndsItsMove)
+{
+    // The skill animation ends 4 frames after its apply step, while the skill's pieces still play; the finger
+    // is on the pair of character 1 at the top left, a piece the skill plays on.
+    struct Case
+    {
+        int type;
+        // The tapped target, none for a whole-board skill; the piece the finger comes back to.
+        int targetX;
+        int fingerX;
+    };
+    const Case cases[] = {{3, 0, 0}, {2, 0, 1}, {501, -1, 0}};
+    for (const Case& c : cases)
+        for (int framesAfterEnd : {0, 10}) {
+            SCOPED_TRACE("type " + std::to_string(c.type) + ", finger " + std::to_string(framesAfterEnd) +
+                         " frames after the animation's end");
+            Setup setup;
+            setup.skillType = c.type;
+            setup.effectVal = 5;
+            start(setup);
+            ASSERT_TRUE(ready());
+            fillGauge();
+            writeSkillAnimation(10);
+            bool ended = false;
+            EventManager steps;
+            steps.addPlaySkillEffectEventListener(
+                [&ended](int type, int, int) { ended = ended || type == PomuMatrix::SKILL_STEP_END; });
+            tapButton(skillButtons(), "button_chara_chara_1");
+            ASSERT_EQ(wnd->getSkillUseState(), 1);
+            touch(c.targetX >= 0 ? pieceAt(c.targetX, 0) : pieceAt(2, 2));
+            ASSERT_GE(wnd->getSkillUseState(), 2);
+            ASSERT_TRUE(until([&ended] { return ended; }, "the skill animation's end"));
+
+            engine::RefPtr<Pomu> finger(dynamic_cast<Pomu*>(pieceAt(c.fingerX, 0)));
+            ASSERT_NE(finger, nullptr);
+            GameData* data = GameManager::getInstance()->getGameData();
+            const int used = data->getUseTapCount();
+            et::stepFrames(framesAfterEnd);
+            ASSERT_TRUE(finger->isActiveSkillPlaying()) << "the piece still plays the skill's reaction";
+            touch(finger.get());
+            EXPECT_EQ(data->getUseTapCount(), used) << "no move while the skill's pieces play";
+            EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_SKILL);
+
+            int waitingWithCompletions = 0;
+            ASSERT_TRUE(until(
+                [this, &waitingWithCompletions] {
+                    if (board()->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT)
+                        return false;
+                    waitingWithCompletions += anyCompletionPending(board()) ? 1 : 0;
+                    return !board()->isDeletePending();
+                },
+                "the skill's end"));
+            EXPECT_EQ(waitingWithCompletions, 0) << "the board took taps while a completion was pending";
+            EXPECT_EQ(wnd->getSkillUseState(), 0);
+
+            ASSERT_EQ(pieceAt(c.fingerX, 0), finger.get());
+            touch(finger.get());
+            EXPECT_EQ(data->getUseTapCount(), used + 1) << "the tap once the board waits is a move";
+            ASSERT_TRUE(ready()) << "the move ends";
+            EXPECT_FALSE(anyCompletionPending(board()));
+            EXPECT_EQ(finger->getParent(), nullptr) << "the tapped pair was deleted";
+            EXPECT_NE(pieceAt(c.fingerX, 0), finger.get());
+        }
 }
 
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
