@@ -147,8 +147,9 @@ TEST_F(MainWndItemTest, ACancelWhoseCloseBeganBeforeTheTargetTapChangesNothingAn
             if (frames == 2 || frames == 10)
                 touchPiece(pieceAt(1, 0));
             et::stepFrames(1);
-            if (wnd->getItemUseState() != 0)
+            if (wnd->getItemUseState() != 0) {
                 ASSERT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM) << "frame " << frames;
+            }
         }
         EXPECT_EQ(use->getParent(), nullptr) << "the dialog is gone";
         EXPECT_EQ(moves.count(EventName::EVENT_MATRIX_TAP_BEGIN), 0) << "no move while the item runs";
