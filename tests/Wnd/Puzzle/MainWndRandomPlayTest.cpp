@@ -130,8 +130,6 @@ private:
     // The art a play needs beyond placeholders: the skill animation with its steps, the item effects at their
     // lengths, and dialogs whose layouts hold buttons.
     void writeProjects();
-    void writeDialogs(const std::string& dataKey, const std::vector<std::pair<std::string, std::string>>& dialogs,
-                      const std::vector<std::string>& layouts);
     // One frame: held replies let go when their frames are up, every other reply queued first; then the checks.
     void step();
     void check();
@@ -162,20 +160,6 @@ private:
     int _skillType = 0;
 };
 
-void MainWndRandomPlayTest::writeDialogs(const std::string& dataKey,
-                                         const std::vector<std::pair<std::string, std::string>>& dialogs,
-                                         const std::vector<std::string>& layouts)
-{
-    std::vector<pomutest::UiPack> packs;
-    for (size_t i = 0; i < dialogs.size(); ++i)
-        packs.emplace_back(dialogs[i].first,
-                           std::vector<pomutest::UiPart>{{layouts[i], "instance", 0, 0, 0, 0, "lenient/lenient"}},
-                           std::vector<pomutest::UiAnime>{pomutest::UiAnime(dialogs[i].second)});
-    packs.emplace_back("lenient", std::vector<pomutest::UiPart>{},
-                       std::vector<pomutest::UiAnime>{pomutest::UiAnime("lenient")});
-    pomutest::writeLenientUiProject(dir.file(dataKey + ".ssbp"), packs);
-}
-
 void MainWndRandomPlayTest::writeProjects()
 {
     // Short ones too: the board's part of a skill may outlast its animation.
@@ -188,10 +172,11 @@ void MainWndRandomPlayTest::writeProjects()
     ss::ResourceManager* resources = ss::ResourceManager::getInstance();
     resources->removeData("ef_puzzle_item");
     ASSERT_EQ(resources->addData(items), "ef_puzzle_item") << resources->getLastError();
-    writeDialogs("ui_menu_trade",
-                 {{"anm_dlg_move_renewal", "dlg_move_ask"}, {"anm_dlg_puzzle_item", "dlg_puzzle_item_ask"}},
-                 {"dlg_move_dlg_move_ask_1", "dlg_puzzle_item_dlg_item_as"});
-    writeDialogs("ui_pause_01_normal", {{"anm_dlg_pause", "dlg_pause"}}, {"dlg_pose_dialog_pause"});
+    pomutest::writeDialogProject(dir.file("ui_menu_trade.ssbp"),
+                                 {{"anm_dlg_move_renewal", {"dlg_move_ask"}, {"dlg_move_dlg_move_ask_1"}},
+                                  {"anm_dlg_puzzle_item", {"dlg_puzzle_item_ask"}, {"dlg_puzzle_item_dlg_item_as"}}});
+    pomutest::writeDialogProject(dir.file("ui_pause_01_normal.ssbp"),
+                                 {{"anm_dlg_pause", {"dlg_pause"}, {"dlg_pose_dialog_pause"}}});
 }
 
 std::string MainWndRandomPlayTest::where() const
