@@ -178,6 +178,13 @@ bool PuzzleWindowTest::ready(int status) const
                  "the board taking taps");
 }
 
+bool PuzzleWindowTest::completionPending() const
+{
+    bool pending = false;
+    board()->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+    return pending;
+}
+
 PomuBase* PuzzleWindowTest::pieceAt(int x, int y) const
 {
     PomuCell* c = board()->findMatrix(x, y);

@@ -67,6 +67,8 @@ protected:
     /// Loads the stage and my records and runs the puzzle scene.
     void start(const Setup& setup);
     [[nodiscard]] PomuMatrix* board() const;
+    /// Some piece or gimmick of the board still waits for one of its completions.
+    [[nodiscard]] bool completionPending() const;
     /// Frames until the board takes taps (status 1, or `status`).
     [[nodiscard]] bool ready(int status = 1) const;
     [[nodiscard]] bool until(const std::function<bool()>& predicate, const char* what) const;

@@ -157,9 +157,7 @@ TEST_F(MainWndItemTest, ACancelWhoseCloseBeganBeforeTheTargetTapChangesNothingAn
         EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0);
         EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(400 + number), 1);
         EXPECT_EQ(me()->getItemNum(400 + number), 0);
-        bool pending = false;
-        board()->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
-        EXPECT_FALSE(pending) << "the item's move has ended when the board takes taps";
+        EXPECT_FALSE(completionPending()) << "the item's move has ended when the board takes taps";
     }
 }
 

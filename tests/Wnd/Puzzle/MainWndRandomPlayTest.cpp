@@ -413,11 +413,7 @@ uint64_t MainWndRandomPlayTest::playOnce(uint32_t seed, int skillType, bool gimm
     const engine::RefPtr<MainWnd> window(wnd);
     // The player waits for the pieces to appear: with placeholder art the mission intro ends before their
     // pop-ups do.
-    auto settled = [this] {
-        bool pending = false;
-        board()->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
-        return board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && !pending;
-    };
+    auto settled = [this] { return board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && !completionPending(); };
     while (!settled() && _frame < STUCK_FRAMES)
         step();
     EXPECT_TRUE(settled()) << "the board never started; " << where();
