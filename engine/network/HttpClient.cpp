@@ -78,6 +78,7 @@ void HttpClient::send(HttpRequest* request)
     job.cookieFile = cookieFileForRequest();
     job.cancelled = std::make_shared<std::atomic<bool>>(false);
     _pending.emplace(job.id, RefPtr<HttpRequest>(request));
+    ++_unqueued;
     const bool lane = job.ownLane;
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -107,6 +108,7 @@ void HttpClient::cancel(HttpRequest* request)
             std::find_if(queue->begin(), queue->end(), [id](const Job& queued) { return queued.id == id; });
         if (job != queue->end()) {
             queue->erase(job);
+            --_unqueued;
             return;
         }
     }
@@ -202,6 +204,8 @@ void HttpClient::workerLoop(bool lane)
         }
         if (!job.cancelled->load())
             deliver(job.id, std::move(outcome));
+        else
+            --_unqueued;
     }
     if (multi)
         curl_multi_cleanup(multi);
@@ -312,6 +316,7 @@ void HttpClient::deliver(uint64_t id, Outcome outcome)
             if (callback)
                 callback(this, response.get());
         });
+    --_unqueued;
 }
 
 void HttpClient::setTimeoutForConnect(int seconds)

@@ -76,6 +76,9 @@ public:
 
     /// Requests sent whose callback has not run yet.
     [[nodiscard]] size_t getPendingCount() const { return _pending.size(); }
+    /// Requests sent, not given up, whose reply is not yet queued for the main thread: a test that steps frames waits for
+    /// none to be left before each frame, so every reply lands at the frame after its send, run after run.
+    [[nodiscard]] size_t getUnqueuedCount() const { return _unqueued.load(); }
 
     /// How long a worker of the lane waits for a request before it ends, while
     /// more than LANE_WORKERS_KEPT of them stand (default 60 s).
@@ -145,6 +148,7 @@ private:
     std::chrono::milliseconds _laneIdleTimeout = DEFAULT_LANE_IDLE_TIMEOUT;
     std::map<uint64_t, Running> _running; // by job id
     bool _stopping = false;
+    std::atomic<size_t> _unqueued{0}; // sent, neither queued for the main thread nor given up
     int _connectTimeout = 30;
     int _readTimeout = 60;
     int64_t _maxBodySize = DEFAULT_MAX_BODY_SIZE;

@@ -21,10 +21,12 @@
 #include "support/MainLoopWait.h"
 #include "support/PartTouch.h"
 #include "support/StagePlay.h"
+#include "support/UiProject.h"
 
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
+#include "engine/anim/ProjectData.h"
 #include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
@@ -53,6 +55,11 @@ const char* const ITEMS = R"("MastCommodity": [
    "discountPrice": 0, "saleTarget": 0, "note": ""},
   {"commodityId": 413, "type": 41, "name": "rainbow drum", "number": 1, "priceType": 0, "price": 0,
    "discountPrice": 0, "saleTarget": 0, "note": ""}], )";
+const char* const CONTINUES = R"(,
+  {"commodityId": 201, "type": 2, "name": "continue", "number": 5, "priceType": 0, "price": 100,
+   "discountPrice": 50, "saleTarget": 4, "note": ""},
+  {"commodityId": 202, "type": 2, "name": "continue", "number": 5, "priceType": 0, "price": 150,
+   "discountPrice": 80, "saleTarget": 4, "note": ""})";
 
 std::string companionTables(const PuzzleWindowTest::Setup& setup)
 {
@@ -109,8 +116,11 @@ void PuzzleWindowTest::start(const Setup& setup)
         ASSERT_NE(at, std::string::npos);
         text.replace(at, allowed.size(), "\"itemHandbell\": 0, \"itemSnowtamb\": 0, \"itemXylophone\": 0");
     }
+    std::string items = ITEMS;
+    if (setup.continues)
+        items.insert(items.rfind(']'), CONTINUES);
     const std::string key = "\"masterData\": {";
-    text.insert(text.find(key) + key.size(), std::string(ITEMS) + companionTables(setup) + setup.extraMaster);
+    text.insert(text.find(key) + key.size(), items + companionTables(setup) + setup.extraMaster);
     rapidjson::Document doc;
     doc.Parse(text.c_str());
     ASSERT_FALSE(doc.HasParseError()) << text;
@@ -143,9 +153,9 @@ void PuzzleWindowTest::start(const Setup& setup)
     gm->getFreeItemInfo()->clearFreeItemDataMap();
     for (int commodity : setup.freeItems)
         gm->getFreeItemInfo()->addFreeItemData(commodity, std::numeric_limits<int64_t>::max() / 2);
-    engine::setRandomSeed(1);
+    engine::setRandomSeed(setup.seed);
     StageInfo::getInstance()->initPrepareData(1);
-    StageInfo::getInstance()->setLottedPomuId({1, 2, 3, 4, 5});
+    StageInfo::getInstance()->setLottedPomuId(setup.lotted);
     StageInfo::getInstance()->setStagePlaySeq(77);
     gm->getGameData()->gameStartInit(1);
     gm->getScoreCount()->clear();
@@ -166,6 +176,13 @@ bool PuzzleWindowTest::ready(int status) const
 {
     return until([this, status] { return board()->getGameStatus() == status && !board()->isDeletePending(); },
                  "the board taking taps");
+}
+
+bool PuzzleWindowTest::completionPending() const
+{
+    bool pending = false;
+    board()->every([&pending](PomuBase* o) { pending = pending || o->isCallbackPending(); });
+    return pending;
 }
 
 PomuBase* PuzzleWindowTest::pieceAt(int x, int y) const
@@ -189,6 +206,14 @@ void PuzzleWindowTest::tap(PomuBase* piece) const
     piece->onButtonTapped();
 }
 
+void PuzzleWindowTest::touchPiece(const PomuBase* piece)
+{
+    AnimationPartSprite* button = piece->getButtonSprite();
+    const engine::Vec2 at = button != nullptr ? buttonHitPoint(button) : et::worldCenterOf(piece);
+    et::touchBegin(at);
+    et::touchEnd(at);
+}
+
 void PuzzleWindowTest::tapButton(AnimationPlayer* player, const std::string& part) const
 {
     // A corner no piece of the board covers.
@@ -196,5 +221,41 @@ void PuzzleWindowTest::tapButton(AnimationPlayer* player, const std::string& par
 }
 
 AnimationPlayer* PuzzleWindowTest::footer() const { return wnd->getFooterPlayer(); }
+
+void PuzzleWindowTest::writeSkillAnimation(int frames, const std::vector<SkillCommand>& commands)
+{
+    const std::string path = dir.file("sk_0001.ssbp");
+    writeUiProject(path, {UiPack("sk_0001_item", {}, {UiAnime("anime_1", frames)}),
+                          UiPack("sk_0001_finally", {}, {UiAnime("success", 20), UiAnime("faild", 20)})});
+    ss::ResourceManager* resources = ss::ResourceManager::getInstance();
+    resources->removeData("sk_0001");
+    ASSERT_EQ(resources->addData(path), "sk_0001") << resources->getLastError();
+    ss::AnimationData* found = nullptr;
+    for (ss::AnimePack& pack : resources->getEntry("sk_0001")->project->packs)
+        for (ss::AnimationData& animation : pack.animations)
+            if (animation.name == "anime_1")
+                found = &animation;
+    ASSERT_NE(found, nullptr);
+    ss::AnimationData& anime = *found;
+    ss::UserData guide;
+    guide.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
+    guide.rect[0] = 1;
+    guide.rect[1] = 11;
+    anime.userData[3].push_back(guide);
+    ss::UserData apply = guide;
+    apply.rect[1] = PomuMatrix::SKILL_STEP_APPLY;
+    apply.rect[2] = 1;
+    apply.rect[3] = 4;
+    apply.integer = 1;
+    anime.userData[6].push_back(apply);
+    for (const SkillCommand& c : commands) {
+        ss::UserData only;
+        only.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
+        only.rect[0] = 1;
+        only.rect[3] = c.step;
+        only.integer = c.command;
+        anime.userData[c.frame].push_back(only);
+    }
+}
 
 } // namespace pomutest

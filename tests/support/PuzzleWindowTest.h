@@ -5,6 +5,7 @@
 
 #include "support/GameServerTest.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,6 +46,18 @@ public:
         /// Commodity ids free to use during the play, and my held counts by commodity id.
         std::vector<int> freeItems;
         std::vector<std::pair<int, int>> heldItems;
+        /// The two continues of a normal stage (201 and 202, rubies) in the commodity table.
+        bool continues = false;
+        /// Seeds every draw of the play.
+        uint32_t seed = 1;
+        /// The character ids dealt for the stage.
+        std::vector<int> lotted = {1, 2, 3, 4, 5};
+    };
+    /// A window command of a skill animation at a frame (no board step), with its step frames.
+    struct SkillCommand {
+        int frame;
+        int command;
+        int step = 0;
     };
 
 protected:
@@ -54,6 +67,8 @@ protected:
     /// Loads the stage and my records and runs the puzzle scene.
     void start(const Setup& setup);
     [[nodiscard]] PomuMatrix* board() const;
+    /// Some piece or gimmick of the board still waits for one of its completions.
+    [[nodiscard]] bool completionPending() const;
     /// Frames until the board takes taps (status 1, or `status`).
     [[nodiscard]] bool ready(int status = 1) const;
     [[nodiscard]] bool until(const std::function<bool()>& predicate, const char* what) const;
@@ -62,9 +77,14 @@ protected:
     /// A quick tap on the piece at the cell, as the player's finger gives it.
     void tap(int x, int y) const;
     void tap(PomuBase* piece) const;
+    /// A touch down and up at the middle of the piece's button, through the touch dispatcher.
+    static void touchPiece(const PomuBase* piece);
     /// Taps a button part of a player through the touch dispatcher, moved to a corner of its own first.
     void tapButton(AnimationPlayer* player, const std::string& part) const;
     [[nodiscard]] AnimationPlayer* footer() const;
+    /// The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
+    /// comes at frame 6 (4 frames between the pieces it deletes), plus the commands.
+    void writeSkillAnimation(int frames, const std::vector<SkillCommand>& commands = {});
     /// Requests the server received on a path.
     [[nodiscard]] size_t requests(const std::string& path) const { return server.requestCount(path); }
 

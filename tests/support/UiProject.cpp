@@ -121,6 +121,20 @@ void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& p
                 animation.placeholder = true;
 }
 
+void writeDialogProject(const std::string& path, const std::vector<DialogPack>& dialogPacks)
+{
+    std::vector<UiPack> packs;
+    for (const DialogPack& pack : dialogPacks) {
+        std::vector<UiPart> parts;
+        for (const std::string& layout : pack.layouts)
+            parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
+        packs.emplace_back(pack.name, parts, uiAnimes(pack.animations));
+    }
+    packs.emplace_back("lenient", std::vector<UiPart>{}, std::vector<UiAnime>{UiAnime("lenient")});
+    ss::ResourceManager::getInstance()->removeData(std::filesystem::path(path).stem().string());
+    writeLenientUiProject(path, packs);
+}
+
 std::vector<UiAnime> uiAnimes(const std::vector<std::string>& names)
 {
     std::vector<UiAnime> out;

@@ -106,6 +106,19 @@ void writeLenientUiProject(const std::string& path, const std::vector<UiPack>& p
                            const std::vector<std::string>& strictPacks = {},
                            const std::vector<UiCellMap>& cellMaps = {});
 
+/// A dialog's pack for writeDialogProject: its main animations and the layout parts that hold players whose
+/// own parts can be buttons.
+struct DialogPack
+{
+    std::string name;
+    std::vector<std::string> animations;
+    std::vector<std::string> layouts;
+};
+
+/// A dialog's file whose main animations make their parts on first lookup, written and registered under its
+/// data key (the file's stem) in place of one loaded before. Throws when it cannot be loaded.
+void writeDialogProject(const std::string& path, const std::vector<DialogPack>& dialogPacks);
+
 /// The help pages' file ("ui/ui_menu_option.ssbp" as its path says): "anm_dlg_tutorial/tutorial_page" whose page
 /// part "dlg_option_tutorial_dlg_tutori_2" has a scroll area of the size, its list anchor at its top left.
 void writeHelpPageProject(const std::string& path, float width, float height);

@@ -21,6 +21,7 @@
 #include "Wnd/Puzzle/PuzzleScoreAnimeManager.h"
 
 #include "engine/Random.h"
+#include "engine/RefPtr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -999,7 +1000,7 @@ void PomuGroup::changeSuperPomuCombi(std::function<void(int)> fn, PomuCell* tapp
         _combiDone = 0;
         _combiExpected = static_cast<int>(_combiCells.size());
     }
-    auto reported = [this, tapped] { onCombiPieceDone(tapped); };
+    auto reported = [self = engine::RefPtr<PomuGroup>(this), tapped] { self->onCombiPieceDone(tapped); };
     for (PomuCell* c : _combiCells) {
         Pomu* p = c->getPomu();
         if (p == nullptr) {
@@ -1042,7 +1043,7 @@ void PomuGroup::onCombiPieceDone(PomuCell* tapped)
         else if (tappedKind == 10002)
             into = 30007;
     }
-    auto reported = [this] { onCombiMoveDone(); };
+    auto reported = [self = engine::RefPtr<PomuGroup>(this)] { self->onCombiMoveDone(); };
     const std::vector<PomuCell*> cells = _combiCells;
     for (PomuCell* c : cells) {
         Pomu* p = c->getPomu();
@@ -1301,12 +1302,14 @@ void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUni
         return;
     }
 
-    // The board drops its reference when the callback runs; keep the group alive until then.
+    // The board drops its reference when the callback runs; keep the group alive until then. Each completion
+    // handed out holds the group as well: a piece may still end after the group's own end.
     retain();
     _expectedCount = static_cast<int>(_cells.size());
     _movingCells.clear();
     const std::vector<PomuCell*> cells = _cells;
-    auto done = [this] { onCellDone(); };
+    const engine::RefPtr<PomuGroup> self(this);
+    auto done = [self] { self->onCellDone(); };
     for (PomuCell* c : cells) {
         const int delay = _delays[c];
         Pomu* p = c->getPomu();
@@ -1330,10 +1333,10 @@ void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUni
                     _movingCells.push_back(c);
                     p->playDeleteAction(done, delay);
                     p->playDeleteSE(p->getGimmickId(), delay, 3);
-                    p->playDeleteNormalPomuAnime(delay, [this] {
-                        --_pendingNormalDeletes;
-                        if (_pendingNormalDeletes == 0 && _pendingMoves == 0 && _slid)
-                            finalChange();
+                    p->playDeleteNormalPomuAnime(delay, [self] {
+                        --self->_pendingNormalDeletes;
+                        if (self->_pendingNormalDeletes == 0 && self->_pendingMoves == 0 && self->_slid)
+                            self->finalChange();
                     });
                 }
             } else if (kind == 20000 || kind == 30006) {
@@ -1396,10 +1399,10 @@ void PomuGroup::slideStep()
             --_pendingMoves;
             continue;
         }
-        p->moveForDelete(_tapped->getIndex(), [this] {
-            --_pendingMoves;
-            if (_pendingMoves == 0 && _pendingNormalDeletes == 0)
-                finalChange();
+        p->moveForDelete(_tapped->getIndex(), [self = engine::RefPtr<PomuGroup>(this)] {
+            --self->_pendingMoves;
+            if (self->_pendingMoves == 0 && self->_pendingNormalDeletes == 0)
+                self->finalChange();
         });
     }
     if (_pendingMoves == 0 && _pendingNormalDeletes == 0)
@@ -1426,10 +1429,10 @@ void PomuGroup::finalChange()
         return;
     }
     tappedPiece->changePomuAfter(
-        [this, fn] {
+        [self = engine::RefPtr<PomuGroup>(this), fn] {
             if (fn)
                 fn();
-            release();
+            self->release();
         },
         _destinationId);
 }

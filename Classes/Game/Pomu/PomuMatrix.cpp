@@ -254,6 +254,18 @@ void PomuMatrix::every(const std::function<void(PomuBase*)>& fn) const
         c->every(fn);
 }
 
+bool PomuMatrix::isOnBoard(const PomuBase* piece) const
+{
+    if (piece == nullptr)
+        return false;
+    // The piece's cell is looked up among the board's before it is read: a rebuilt board frees the old cells.
+    const PomuCell* cell = piece->getPomuCell();
+    if (cell == nullptr || std::find(_cellList.begin(), _cellList.end(), cell) == _cellList.end())
+        return false;
+    return piece == cell->getPomu() || piece == cell->getInnerGimmickRaw() ||
+           piece == cell->getOuterGimmick() || piece == cell->getBoss();
+}
+
 PomuCell* PomuMatrix::findMatrix(int x, int y) const
 {
     auto it = _cellsByIndex.find(indexKey(x, y));

@@ -138,6 +138,9 @@ class PomuMatrix : public engine::Node
     void every(const std::function<void(PomuCell*)>& fn) const;
     /// Every piece and gimmick of every cell (PomuCell::every).
     void every(const std::function<void(PomuBase*)>& fn) const;
+    /// The piece or gimmick still stands in one of the board's cells (a held one may have been deleted or
+    /// replaced since).
+    [[nodiscard]] bool isOnBoard(const PomuBase* piece) const;
     [[nodiscard]] PomuCell* findMatrix(int x, int y) const;
     [[nodiscard]] PomuCell* findMatrix(const CellPredicate& pred) const;
     [[nodiscard]] std::vector<PomuCell*> findMatrixList(const CellPredicate& pred) const;

@@ -30,6 +30,7 @@
 #include "Dialog/Stage/EventEndDialog.h"
 #include "Dialog/Stage/FestRetryStageInfoDialog.h"
 #include "Dialog/Stage/PauseDialog.h"
+#include "Dialog/Stage/PuzzleItemUseDialog.h"
 #include "Dialog/Stage/RemindDialog.h"
 #include "Dialog/Stage/RetryStageInfoDialog.h"
 #include "Dialog/Stage/RubyLackDialog.h"
@@ -195,6 +196,8 @@ void showPurchaseRefusal(int code, const std::function<void()>& then)
 
 // Callbacks kept by the window's own nodes (effect players, the board, actions on the window) take the window
 // as a plain pointer: they go with it. Only request callbacks, which may outlive it, hold it.
+
+MainWnd::MainWnd() = default;
 
 MainWnd* MainWnd::create()
 {

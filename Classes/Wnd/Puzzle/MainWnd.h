@@ -5,6 +5,8 @@
 #include "UI/BasePurchaseWnd.h"
 #include "UI/EResultCode.h"
 
+#include "engine/RefPtr.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +27,7 @@ class NumberSpriteCell;
 class PomuBase;
 class PomuMatrix;
 class PuzzleHeaderUI;
+class PuzzleItemUseDialog;
 namespace ss {
 struct UserData;
 }
@@ -154,7 +157,7 @@ class MainWnd : public BasePurchaseWnd
     void matrixPomuTappedCallback();
 
   protected:
-    MainWnd() = default;
+    MainWnd();
     void opened() override;
     /// The board's end of the stage (110 to 113).
     virtual void onGameEnd(EResultCode code);
@@ -324,6 +327,8 @@ class MainWnd : public BasePurchaseWnd
     void applyItem(PomuBase* piece);
     void quitUseItem();
     [[nodiscard]] int getItemUseState() const { return _itemUseState; }
+    /// The piece the item is applied to, held while the item runs (it may have left the board since), or null.
+    [[nodiscard]] PomuBase* getItemTarget() const { return _itemTarget.get(); }
     [[nodiscard]] const CommodityMast* getSelectedItem() const { return _selectedItem; }
     [[nodiscard]] int getFreeItemIndex() const { return _freeItemIndex; }
     [[nodiscard]] bool isFreeItem(int index) const;
@@ -337,7 +342,8 @@ class MainWnd : public BasePurchaseWnd
     void initItem();
     /// The dinner tutorial, its help page, then the result and the close.
     void playDinnerTutorial(EResultCode code);
-    /// The buy offer left: back to the choice of a target with the item-use dialog closable again.
+    /// The buy offer left: back to the choice of a target with the item-use dialog closable again, or the
+    /// item's end when that dialog was cancelled meanwhile.
     void onPuzzleItemAskCancelled();
     [[nodiscard]] AnimationPlayer* getSkillButtonPlayer() const;
     [[nodiscard]] engine::Vec2 toFocusSpace(const engine::Node* node, const engine::Vec2& local) const;
@@ -353,8 +359,12 @@ class MainWnd : public BasePurchaseWnd
     const CommodityMast* _selectedItem = nullptr;
     int _freeItemIndex = -1;
     int _itemUseState = 0;
-    PomuBase* _itemTarget = nullptr;
-    PomuBase* _pendingItemTarget = nullptr;
+    // Held, not kept as addresses: the board frees the pieces it deletes, and a new piece may take the place
+    // of one in memory. Each is used only while it still stands on the board.
+    engine::RefPtr<PomuBase> _itemTarget;
+    engine::RefPtr<PomuBase> _pendingItemTarget;
+    // The item-use dialog of the running use, from its open to its completion (it may be closing).
+    engine::RefPtr<PuzzleItemUseDialog> _itemUseDialog;
     std::vector<AnimationPartSprite*> _itemButtonSprites;
     std::map<int, AnimationPlayer*> _itemBadgePlayers;
 };

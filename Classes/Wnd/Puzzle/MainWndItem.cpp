@@ -165,16 +165,23 @@ void MainWnd::useItem(int itemNumber)
         quitUseItem();
         return;
     }
+    _itemUseDialog = dialog;
     openTextEffect(ITEM_SELECT_TEXT);
     MainWnd* keep = this;
-    dialog->open([keep](EResultCode result) {
+    const PuzzleItemUseDialog* own = dialog; // alive while its own completion runs
+    dialog->open([keep, own](EResultCode result) {
+        if (keep->_itemUseDialog != own) {
+            // A later use has its own dialog, message and board order.
+            keep->updatePuzzleItemButton();
+            return;
+        }
+        keep->_itemUseDialog.reset();
         keep->closeTextEffect(ITEM_SELECT_TEXT);
-        if (result == E_RESULT_CANCEL) {
+        // A cancel whose close began before a target was taken changes nothing: the item runs to its end, or
+        // the buy offer decides.
+        if (result == E_RESULT_CANCEL && keep->_itemUseState == 1 && keep->_pendingItemTarget == nullptr) {
             keep->stopSelectableGuide(nullptr);
-            keep->_itemUseState = 0;
-            keep->_itemTarget = nullptr;
-            if (keep->_matrix != nullptr)
-                keep->_matrix->endItemUsingMode();
+            keep->quitUseItem();
         }
         keep->resetMatrixZOrder();
         keep->updatePuzzleItemButton();
@@ -225,7 +232,9 @@ bool MainWnd::checkItemTarget(PomuBase* piece) const
 
 void MainWnd::matrixPomuTappedAtUsingItemCallback(PomuBase* piece)
 {
-    if (_itemUseState != 1 || piece == nullptr)
+    // One target at a time: while the buy offer for a tapped piece is open, the board is no choice.
+    if (_itemUseState != 1 || _pendingItemTarget != nullptr || _matrix == nullptr ||
+        !_matrix->isOnBoard(piece))
         return;
     if (darkened(piece)) {
         // The handbell rings what covers a darkened piece; its tutorial twin and the drums take only what the
@@ -252,10 +261,9 @@ void MainWnd::matrixPomuTappedAtUsingItemCallback(PomuBase* piece)
 void MainWnd::showPuzzleItemAskDialog()
 {
     showMapHeaderMiniUI();
-    engine::Node* holder = _puzzlePlayer != nullptr ? static_cast<engine::Node*>(_puzzlePlayer) : this;
-    if (auto* use = dynamic_cast<PuzzleItemUseDialog*>(holder->getChildByName(ITEM_USE_DIALOG_NAME))) {
-        use->setAndroidBackKeyDisable(true);
-        use->setTouchCancelDisable(true);
+    if (_itemUseDialog != nullptr) {
+        _itemUseDialog->setAndroidBackKeyDisable(true);
+        _itemUseDialog->setTouchCancelDisable(true);
     }
     const int index = CommodityInfo::getInstance()->getCommodityIndexInType(_selectedItem);
     PuzzleItemAskDialog* dialog = PuzzleItemAskDialog::createWithIndex(index, _itemSaleOpen);
@@ -297,11 +305,15 @@ void MainWnd::onPuzzleItemAskCancelled()
     removeMapHeaderMiniUI();
     _pendingItemTarget = nullptr;
     _itemUseState = 1;
-    engine::Node* holder = _puzzlePlayer != nullptr ? static_cast<engine::Node*>(_puzzlePlayer) : this;
-    if (auto* use = dynamic_cast<PuzzleItemUseDialog*>(holder->getChildByName(ITEM_USE_DIALOG_NAME))) {
-        use->setAndroidBackKeyDisable(false);
-        use->setTouchCancelDisable(false);
+    if (_itemUseDialog == nullptr) {
+        // The item-use dialog was cancelled while the offer was open: with nothing left to cancel the item
+        // with, the cancel takes effect now. (A dialog still closing ends it at its completion.)
+        stopSelectableGuide(nullptr);
+        quitUseItem();
+        return;
     }
+    _itemUseDialog->setAndroidBackKeyDisable(false);
+    _itemUseDialog->setTouchCancelDisable(false);
 }
 
 void MainWnd::reopenPuzzleItemAskDialog()
@@ -337,9 +349,14 @@ void MainWnd::reqBuyItem()
                 reply,
                 [keep](HttpData*) {
                     keep->removeMapHeaderMiniUI();
-                    PomuBase* target = keep->_pendingItemTarget;
-                    keep->_pendingItemTarget = nullptr;
-                    keep->reqUseItem(target);
+                    const engine::RefPtr<PomuBase> target = std::move(keep->_pendingItemTarget);
+                    if (keep->_matrix != nullptr && keep->_matrix->isOnBoard(target)) {
+                        keep->reqUseItem(target);
+                        return;
+                    }
+                    // The tapped piece left the board while the purchase ran: the bought item waits for a
+                    // target again.
+                    keep->onPuzzleItemAskCancelled();
                 },
                 [keep] { keep->reopenPuzzleItemAskDialog(); },
                 // Nothing bought (no reply, a closed shop): back to the choice of a target.
@@ -355,8 +372,8 @@ void MainWnd::reqUseItem(PomuBase* piece)
     _itemUseState = 3;
     const int commodity = commodityOf(_selectedItem);
     const bool free = _freeItemIndex >= 0;
-    engine::Node* holder = _puzzlePlayer != nullptr ? static_cast<engine::Node*>(_puzzlePlayer) : this;
-    if (auto* use = dynamic_cast<BaseWnd*>(holder->getChildByName(ITEM_USE_DIALOG_NAME)))
+    // Its completion lets go of it.
+    if (const engine::RefPtr<PuzzleItemUseDialog> use = _itemUseDialog)
         use->close(E_RESULT_OK);
     applyItem(piece);
     // The board does not wait: the reply's item counts replace the held counts when it lands.
@@ -391,7 +408,7 @@ void MainWnd::applyItem(PomuBase* piece)
     if (_matrix != nullptr)
         _matrix->initPerTurn();
     MainWnd* keep = this;
-    auto done = [keep] {
+    const PomuMatrix::Continuation done = [keep] {
         keep->_itemUseState = 0;
         keep->_itemTarget = nullptr;
         if (keep->_matrix != nullptr)
@@ -399,16 +416,24 @@ void MainWnd::applyItem(PomuBase* piece)
         EventManager::dispatch(EventName::EVENT_AFTER_ITEM_END);
         keep->updateSkillBadge();
     };
-    PomuBase* target = _itemTarget;
+    // The board is handed the target after the effect; one that has left the board meanwhile gets nothing,
+    // and the use still ends.
+    const engine::RefPtr<PomuBase> target = _itemTarget;
+    using BoardItem = void (PomuMatrix::*)(PomuBase*, const PomuMatrix::Continuation&);
+    auto apply = [keep, target, done](BoardItem item) {
+        PomuMatrix* board = keep->_matrix;
+        if (board == nullptr || !board->isOnBoard(target)) {
+            done();
+            return;
+        }
+        (board->*item)(target.get(), done);
+    };
     switch (commodity) {
     case HANDBELL:
     case HANDBELL_TUTORIAL:
-        playPomuEffect(target, ITEM_DATA, "ef_item_b1/item_b1",
-                       [keep, target, done](engine::Node*) {
-                           if (keep->_matrix != nullptr)
-                               keep->_matrix->applyItemHandbell(target, done);
-                       },
-                       1, "pomu_effect");
+        playPomuEffect(
+            target, ITEM_DATA, "ef_item_b1/item_b1",
+            [apply](engine::Node*) { apply(&PomuMatrix::applyItemHandbell); }, 1, "pomu_effect");
         CommonUtil::DelayFrame(this, [] { AudioManager::getInstance()->playSE(SE_HANDBELL); }, 20);
         return;
     case SNOW_DRUM:
@@ -416,9 +441,8 @@ void MainWnd::applyItem(PomuBase* piece)
         playPomuEffect(target, ITEM_DATA, "ef_item_b2/item_b2", nullptr, 1, "pomu_effect");
         CommonUtil::DelayFrame(
             this,
-            [keep, target, done] {
-                if (keep->_matrix != nullptr)
-                    keep->_matrix->applyItemSnowDrum(target, done);
+            [apply] {
+                apply(&PomuMatrix::applyItemSnowDrum);
                 AudioManager::getInstance()->playSE(SE_SNOW_DRUM);
             },
             28);
@@ -427,9 +451,8 @@ void MainWnd::applyItem(PomuBase* piece)
     case RAINBOW_DRUM_TUTORIAL:
         playEffect(
             ITEM_DATA, "ef_item_b3-all/item_b3-all",
-            [keep, target, done](engine::Node*) {
-                if (keep->_matrix != nullptr)
-                    keep->_matrix->applyItemRainbowDrum(target, done);
+            [keep, apply](engine::Node*) {
+                apply(&PomuMatrix::applyItemRainbowDrum);
                 keep->playEffect(ITEM_DATA, "ef_item_b3-all/item_b3-all", nullptr, 1, 22, -1);
                 AudioManager::getInstance()->playSE(SE_RAINBOW_DRUM);
             },

@@ -6,6 +6,7 @@
 #include "App/PlayerData.h"
 #include "Data/GameInfo.h"
 #include "Dialog/Shop/CoinShopDialog.h"
+#include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Data/MapInfo.h"
 #include "Dialog/Stage/EventEndDialog.h"
@@ -69,6 +70,25 @@ protected:
     }
     // The message dialog on the dialog layer, or null.
     static CommonDialog* message() { return findOpen<CommonDialog>(); }
+    // Frames until the piece has landed (its pop-up ended).
+    [[nodiscard]] bool landed(PomuBase* piece) const
+    {
+        return until([piece] { return !piece->isCallbackPending(); }, "the piece landed");
+    }
+    // The item of the number chosen, then another item button touched: the item-use dialog under the board
+    // takes that touch as its cancel and begins to close. Its dialog, held.
+    engine::RefPtr<PuzzleItemUseDialog> chooseAndBeginToCancel(int number)
+    {
+        tapItem(number);
+        EXPECT_EQ(wnd->getItemUseState(), 1);
+        engine::RefPtr<PuzzleItemUseDialog> use(useDialog());
+        EXPECT_NE(use, nullptr);
+        EXPECT_TRUE(use != nullptr && until([&use] { return use->isTapable(); }, "the item-use dialog open"));
+        tapItem(number % 3 + 1);
+        EXPECT_TRUE(use != nullptr && use->isClosing()) << "the touch began the dialog's cancel";
+        EXPECT_EQ(use != nullptr ? use->getResultCode() : E_RESULT_OK, E_RESULT_CANCEL);
+        return use;
+    }
 };
 
 TEST_F(MainWndItemTest, WithNoneHeldTheBuyOfferOpensAndTheBoughtItemIsAppliedCountedAndSentWithoutWaiting)
@@ -106,6 +126,90 @@ TEST_F(MainWndItemTest, WithNoneHeldTheBuyOfferOpensAndTheBoughtItemIsAppliedCou
     EXPECT_GT(GameManager::getInstance()->getGameData()->getScore(), 0) << "the drum deleted around the tapped piece";
     EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0) << "an item is no tap";
     EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(402), 1);
+}
+
+TEST_F(MainWndItemTest, ACancelWhoseCloseBeganBeforeTheTargetTapChangesNothingAndTheBoardTakesNoTapUntilTheItemEnds)
+{
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        Setup setup;
+        setup.heldItems = {{400 + number, 1}};
+        start(setup);
+        ASSERT_TRUE(ready());
+        ASSERT_TRUE(landed(pieceAt(2, 2)));
+        const engine::RefPtr<PuzzleItemUseDialog> use = chooseAndBeginToCancel(number);
+        touchPiece(pieceAt(2, 2));
+        ASSERT_EQ(wnd->getItemUseState(), 3) << "the target is taken while the dialog closes";
+        et::CustomEventCapture moves({EventName::EVENT_MATRIX_TAP_BEGIN});
+        int frames = 0;
+        for (; frames < 600 && (frames <= 10 || wnd->getItemUseState() != 0); ++frames) {
+            // The pair at (0, 0) and (1, 0) would make a move.
+            if (frames == 2 || frames == 10)
+                touchPiece(pieceAt(1, 0));
+            et::stepFrames(1);
+            if (wnd->getItemUseState() != 0) {
+                ASSERT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM) << "frame " << frames;
+            }
+        }
+        EXPECT_EQ(use->getParent(), nullptr) << "the dialog is gone";
+        EXPECT_EQ(moves.count(EventName::EVENT_MATRIX_TAP_BEGIN), 0) << "no move while the item runs";
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 0);
+        EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(400 + number), 1);
+        EXPECT_EQ(me()->getItemNum(400 + number), 0);
+        EXPECT_FALSE(completionPending()) << "the item's move has ended when the board takes taps";
+    }
+}
+
+TEST_F(MainWndItemTest, AnItemCancelledAfterItsTargetWasTappedForThePurchaseWaitsForTheOfferAndHoldsItsTarget)
+{
+    // The item-use dialog's cancel begins, then the piece at (0, 0) is tapped without the item held: the buy
+    // offer opens and the dialog's cancel lands under it. Bought, the item goes to that piece, which the board
+    // keeps while the purchase's reply is on its way; declined, the item ends.
+    for (const bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "bought" : "declined");
+        start(Setup{});
+        ASSERT_TRUE(ready());
+        ASSERT_TRUE(landed(pieceAt(0, 0)));
+        const engine::RefPtr<PuzzleItemUseDialog> use = chooseAndBeginToCancel(2);
+        const engine::RefPtr<PomuBase> target(pieceAt(0, 0));
+        touchPiece(target.get());
+        ASSERT_TRUE(until([this] { return askDialog() != nullptr && askDialog()->isTapable(); }, "the buy offer"));
+        ASSERT_TRUE(until([&use] { return use->getParent() == nullptr; }, "the item-use dialog's close"));
+        EXPECT_EQ(wnd->getItemUseState(), 1);
+        EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM) << "the cancel came after the target";
+        et::CustomEventCapture moves({EventName::EVENT_MATRIX_TAP_BEGIN});
+        if (!buy) {
+            askDialog()->close(E_RESULT_CANCEL);
+            ASSERT_TRUE(ready()) << "nothing is left to cancel the item with: it ends";
+            EXPECT_EQ(wnd->getItemUseState(), 0);
+            EXPECT_NE(target->getCurrentAnimeType(), PomuBase::UNSELECTABLE) << "the guide stopped";
+            EXPECT_EQ(requests(BUY_COMMODITY_PATH), 0u);
+            continue;
+        }
+        server.on(BUY_COMMODITY_PATH, pomuserver::Reply(R"({"itemData": [{"commodityId": 402, "number": 1}]})"));
+        server.holdReplies();
+        askDialog()->close(E_RESULT_OK);
+        ASSERT_TRUE(until([this] { return requests(BUY_COMMODITY_PATH) == 1; }, "the purchase"));
+        for (int frame = 0; frame < 60; ++frame) {
+            // The other half of the pair would take the target with it.
+            if (frame % 10 == 0)
+                touchPiece(pieceAt(1, 0));
+            et::stepFrames(1);
+            ASSERT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_ITEM) << "frame " << frame;
+        }
+        EXPECT_TRUE(board()->isOnBoard(target.get())) << "the board keeps the target for the item";
+        EXPECT_EQ(wnd->getItemUseState(), 2);
+        server.releaseReplies();
+        ASSERT_TRUE(until([this] { return wnd->getItemUseState() == 3; }, "the purchase's reply"));
+        EXPECT_EQ(wnd->getItemTarget(), target.get());
+        ASSERT_TRUE(ready());
+        EXPECT_TRUE(until([this] { return requests(USE_COMMODITY_PATH) == 1; }, "the use request"));
+        EXPECT_FALSE(board()->isOnBoard(target.get())) << "the drum took its target";
+        EXPECT_EQ(moves.count(EventName::EVENT_MATRIX_TAP_BEGIN), 0);
+        EXPECT_EQ(GameManager::getInstance()->getGameLogData()->getItemUseCount(402), 1);
+        EXPECT_EQ(me()->getItemNum(402), 0);
+    }
 }
 
 TEST_F(MainWndItemTest, AFreeItemIsUsedWithoutACountTheServerIsToldItWasFreeAndTheFreeBadgeGoes)

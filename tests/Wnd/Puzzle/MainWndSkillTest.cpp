@@ -15,11 +15,8 @@
 #include "UI/Player/AnimationPlayer.h"
 #include "support/PuzzleWindowTest.h"
 #include "support/SoundLog.h"
-#include "support/UiProject.h"
 
 #include "engine/RefPtr.h"
-#include "engine/anim/ProjectData.h"
-#include "engine/anim/ResourceManager.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -50,50 +47,6 @@ protected:
         start(setup);
     }
     [[nodiscard]] AnimationPlayer* skillButtons() const { return footer()->playerOfPart("ch_set_skillbutton_active_3"); }
-    // The skill animation of character 1: `frames` long, the guide stops at frame 3 and the board's apply step
-    // comes at frame 6 (4 frames between the pieces it deletes).
-    // Window commands (frame, command, step frames) with no board step.
-    struct Command {
-        int frame;
-        int command;
-        int step = 0;
-    };
-    void writeSkillAnimation(int frames, const std::vector<Command>& commands = {})
-    {
-        const std::string path = dir.file("sk_0001.ssbp");
-        pomutest::writeUiProject(path, {pomutest::UiPack("sk_0001_item", {}, {pomutest::UiAnime("anime_1", frames)}),
-                                        pomutest::UiPack("sk_0001_finally", {},
-                                                         {pomutest::UiAnime("success", 20), pomutest::UiAnime("faild", 20)})});
-        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
-        resources->removeData("sk_0001");
-        ASSERT_EQ(resources->addData(path), "sk_0001") << resources->getLastError();
-        ss::AnimationData* found = nullptr;
-        for (ss::AnimePack& pack : resources->getEntry("sk_0001")->project->packs)
-            for (ss::AnimationData& animation : pack.animations)
-                if (animation.name == "anime_1")
-                    found = &animation;
-        ASSERT_NE(found, nullptr);
-        ss::AnimationData& anime = *found;
-        ss::UserData guide;
-        guide.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
-        guide.rect[0] = 1;
-        guide.rect[1] = 11;
-        anime.userData[3].push_back(guide);
-        ss::UserData apply = guide;
-        apply.rect[1] = PomuMatrix::SKILL_STEP_APPLY;
-        apply.rect[2] = 1;
-        apply.rect[3] = 4;
-        apply.integer = 1;
-        anime.userData[6].push_back(apply);
-        for (const Command& c : commands) {
-            ss::UserData only;
-            only.flags = ss::UserData::FLAG_RECT | ss::UserData::FLAG_INTEGER;
-            only.rect[0] = 1;
-            only.rect[3] = c.step;
-            only.integer = c.command;
-            anime.userData[c.frame].push_back(only);
-        }
-    }
     void fillGauge()
     {
         me()->setActiveSkillPoint(98);

@@ -185,35 +185,9 @@ protected:
         return lastField(path, member);
     }
 
-    // A dialog's file whose main animations make their parts on first lookup; the layout parts named hold
-    // players whose own parts can be buttons.
-    struct DialogPack {
-        std::string name;
-        std::vector<std::string> animations;
-        std::vector<std::string> layouts;
-    };
-    void writeDialogFile(const std::string& dataKey, const std::vector<DialogPack>& dialogPacks)
+    void writeDialogFile(const std::string& dataKey, const std::vector<pomutest::DialogPack>& dialogPacks)
     {
-        std::vector<pomutest::UiPack> packs;
-        for (const DialogPack& pack : dialogPacks) {
-            std::vector<pomutest::UiPart> parts;
-            for (const std::string& layout : pack.layouts)
-                parts.emplace_back(layout, "instance", 0, 0, 0, 0, "lenient/lenient");
-            std::vector<pomutest::UiAnime> animes;
-            for (const std::string& animation : pack.animations)
-                animes.emplace_back(animation);
-            packs.emplace_back(pack.name, parts, animes);
-        }
-        packs.emplace_back("lenient", std::vector<pomutest::UiPart>{},
-                           std::vector<pomutest::UiAnime>{pomutest::UiAnime("lenient")});
-        const std::string path = dir.file(dataKey + ".ssbp");
-        pomutest::writeUiProject(path, packs);
-        ss::ResourceManager* resources = ss::ResourceManager::getInstance();
-        resources->removeData(dataKey);
-        ASSERT_EQ(resources->addData(path), dataKey) << resources->getLastError();
-        for (ss::AnimePack& pack : resources->getEntry(dataKey)->project->packs)
-            for (ss::AnimationData& animation : pack.animations)
-                animation.placeholder = true;
+        pomutest::writeDialogProject(dir.file(dataKey + ".ssbp"), dialogPacks);
     }
     // Taps a button part of a dialog's player through the touch dispatcher, after moving it to a place of
     // its own (placeholder parts all sit at their player's origin).
