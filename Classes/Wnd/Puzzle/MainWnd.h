@@ -194,6 +194,8 @@ class MainWnd : public BasePurchaseWnd
     [[nodiscard]] static const char* sideSuffix(bool other);
     /// The board-size suffix of the screen layouts ("25" to "61") by the stage row's board id.
     [[nodiscard]] static const char* boardSuffix();
+    /// Where the piece shows, in the effect layer's space.
+    [[nodiscard]] engine::Vec2 effectPositionOf(const PomuBase* piece) const;
 
     int _clearCpCount = -1;
     bool _itemSaleOpen = false;

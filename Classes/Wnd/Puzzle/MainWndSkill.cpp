@@ -434,7 +434,7 @@ void MainWnd::playPomuLoopEffect(PomuBase* piece, const std::string& data, const
     AnimationPlayer* player = AnimationPlayer::create(data);
     if (player == nullptr)
         return;
-    player->setPosition(_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO)));
+    player->setPosition(effectPositionOf(piece));
     player->setName(POMU_EFFECT_NAME);
     _effectLayer->addChild(player, 0);
     std::string shown = animation;
@@ -780,7 +780,7 @@ void MainWnd::playSkillEffectList(int frames)
                 return;
             PomuBase* piece = cell->getPomu() != nullptr ? static_cast<PomuBase*>(cell->getPomu()) : cell->getInner();
             const engine::Vec2 at =
-                piece != nullptr ? keep->_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO))
+                piece != nullptr ? keep->effectPositionOf(piece)
                                  : keep->_effectLayer->convertToNodeSpace(
                                        keep->_matrix->convertToWorldSpace(cell->getIndex().getPosition()));
             for (const auto& [name, z] : {std::make_pair(lineName, 0), std::make_pair(markName, markZ)}) {

@@ -352,6 +352,19 @@ TEST_F(MainWndSkillTest, AChainSkillsListEffectMarksItsCellsFromBeginToEndAndCom
     EXPECT_TRUE(has("sk_0001_eff_4/begin_")) << "the first cell";
     EXPECT_TRUE(has("sk_0001_eff_4/end_")) << "the last cell";
     EXPECT_TRUE(has("sk_0001_eff_3/end"));
+    // Each cell's pair of marks stands on the cell's piece.
+    engine::Node* layer = wnd->getEffectLayer();
+    for (PomuCell* c : wnd->getSkillData().getEffectTargetList()) {
+        const engine::Vec2 at = layer->convertToNodeSpace(
+            c->getInner()->getMainPlayer()->convertToWorldSpace(engine::Vec2::ZERO));
+        int there = 0;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                p != nullptr && p->getPlayAnimeName().rfind("sk_0001_eff_", 0) == 0 &&
+                p->getPosition().distance(at) < 0.01f)
+                ++there;
+        EXPECT_EQ(there, 2) << c->getIndex().x << "," << c->getIndex().y;
+    }
     ASSERT_TRUE(until([&marks] { return marks().empty(); }, "command 42"));
     ASSERT_TRUE(ready());
 }
