@@ -478,6 +478,89 @@ TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoard
         }
 }
 
+TEST_F(MainWndSkillTest, AnEffectAtTheTargetPlaysWhereTheTargetStandsAndNotOnceTheSkillHasTakenItOffTheBoard)
+{
+    // The skill animation asks for an effect at its target before the apply step and again on its last frame.
+    // Failing, 211 turns the target into a coin that is collected; 301 sends it off the board; succeeding,
+    // 211 turns it into a special piece that stays in its cell.
+    struct Case
+    {
+        int type;
+        int probability;
+        bool standsAtTheEnd;
+    };
+    const Case cases[] = {{211, 0, false}, {301, 100, false}, {211, 100, true}};
+    constexpr int FRAMES = 240;
+    constexpr int EARLY = 4;
+    const std::string effect = "sk_0001_effect/target";
+    const std::string record = "animeName:" + effect + "\npos:target";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", probability " + std::to_string(c.probability));
+        Setup setup;
+        setup.skillType = c.type;
+        setup.probability = c.probability;
+        setup.effectVal = 2;
+        start(setup);
+        ASSERT_TRUE(ready());
+        fillGauge();
+        writeSkillAnimation(FRAMES, {{EARLY, 0, 0, record}, {FRAMES - 1, 0, 0, record}});
+        tapButton(skillButtons(), "button_chara_chara_1");
+        ASSERT_EQ(wnd->getSkillUseState(), 1);
+        PomuCell* cell = nullptr;
+        for (PomuCell* candidate : board()->getCellList())
+            if (candidate->getPomu() != nullptr &&
+                candidate->getPomu()->getCurrentAnimeType() != PomuBase::UNSELECTABLE)
+                cell = candidate;
+        ASSERT_NE(cell, nullptr);
+        engine::Node* layer = wnd->getEffectLayer();
+        // Where a piece of the cell shows, in the effect layer.
+        auto standing = [layer, cell] {
+            return layer->convertToNodeSpace(
+                cell->getPomu()->getMainPlayer()->convertToWorldSpace(engine::Vec2::ZERO));
+        };
+        const engine::Vec2 target = standing();
+        int endStatus = -1;
+        EventManager steps;
+        steps.addPlaySkillEffectEventListener([this, &endStatus](int type, int, int) {
+            if (type == PomuMatrix::SKILL_STEP_END)
+                endStatus = board()->getSkillStatus();
+        });
+        touch(cell->getPomu());
+        ASSERT_GE(wnd->getSkillUseState(), 2);
+
+        // Each effect player held once seen, with where it was put.
+        std::vector<engine::RefPtr<engine::Node>> seen;
+        std::vector<engine::Vec2> placed;
+        ASSERT_TRUE(until(
+            [&] {
+                for (engine::Node* child : layer->getChildren()) {
+                    if (child->getName() != effect ||
+                        std::find(seen.begin(), seen.end(), child) != seen.end())
+                        continue;
+                    seen.emplace_back(child);
+                    placed.push_back(child->getPosition());
+                }
+                return endStatus != -1;
+            },
+            "the skill animation's end"));
+        if (!c.standsAtTheEnd) {
+            EXPECT_EQ(endStatus, PomuMatrix::SKILL_STATUS_FINISHED)
+                << "the target left before the last frame";
+        }
+        ASSERT_EQ(seen.size(), c.standsAtTheEnd ? 2u : 1u);
+        EXPECT_NEAR(placed[0].x, target.x, 0.01f) << "the early effect at the target";
+        EXPECT_NEAR(placed[0].y, target.y, 0.01f);
+        if (c.standsAtTheEnd) {
+            EXPECT_GE(cell->getPomu()->getGimmickId(), 10000) << "a special piece";
+            EXPECT_NEAR(placed[1].x, standing().x, 0.01f)
+                << "the last one at the target, changed in its cell";
+            EXPECT_NEAR(placed[1].y, standing().y, 0.01f);
+        }
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(wnd->getSkillUseState(), 0);
+    }
+}
+
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
 {
     struct Case {
