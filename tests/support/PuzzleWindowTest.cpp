@@ -254,6 +254,10 @@ void PuzzleWindowTest::writeSkillAnimation(int frames, const std::vector<SkillCo
         only.rect[0] = 1;
         only.rect[3] = c.step;
         only.integer = c.command;
+        if (!c.record.empty()) {
+            only.flags |= ss::UserData::FLAG_STRING;
+            only.str = c.record;
+        }
         anime.userData[c.frame].push_back(only);
     }
 }

@@ -53,11 +53,13 @@ public:
         /// The character ids dealt for the stage.
         std::vector<int> lotted = {1, 2, 3, 4, 5};
     };
-    /// A window command of a skill animation at a frame (no board step), with its step frames.
+    /// A window command of a skill animation at a frame (no board step), with its step frames and the text
+    /// of a skill record ("animeName:...", "pos:...", "loop:..." lines; empty for none).
     struct SkillCommand {
         int frame;
         int command;
         int step = 0;
+        std::string record{};
     };
 
 protected:

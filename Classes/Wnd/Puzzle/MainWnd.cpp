@@ -955,6 +955,15 @@ void MainWnd::clearEffectPlayer()
     keep->retain();
 }
 
+engine::Vec2 MainWnd::effectPositionOf(const PomuBase* piece) const
+{
+    // The piece's own node stays at the board's origin; its main player is what stands in the cell.
+    const engine::Node* shown = piece->getMainPlayer();
+    if (shown == nullptr)
+        shown = piece;
+    return _effectLayer->convertToNodeSpace(shown->convertToWorldSpace(engine::Vec2::ZERO));
+}
+
 void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std::string& animation,
                              const PlayEndCallback& onEnd, int loop, const std::string& name)
 {
@@ -969,7 +978,7 @@ void MainWnd::playPomuEffect(PomuBase* piece, const std::string& data, const std
             onEnd(nullptr);
         return;
     }
-    player->setPosition(_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO)));
+    player->setPosition(effectPositionOf(piece));
     _effectLayer->addChild(player, 0);
     player->setName(name);
     AnimationPlayer* keep = player; // the layer owns it

@@ -194,6 +194,8 @@ class MainWnd : public BasePurchaseWnd
     [[nodiscard]] static const char* sideSuffix(bool other);
     /// The board-size suffix of the screen layouts ("25" to "61") by the stage row's board id.
     [[nodiscard]] static const char* boardSuffix();
+    /// Where the piece shows, in the effect layer's space.
+    [[nodiscard]] engine::Vec2 effectPositionOf(const PomuBase* piece) const;
 
     int _clearCpCount = -1;
     bool _itemSaleOpen = false;
@@ -222,11 +224,15 @@ class MainWnd : public BasePurchaseWnd
     class ActiveSkillData
     {
       public:
-        virtual ~ActiveSkillData() = default;
+        ActiveSkillData() = default;
+        ActiveSkillData(const ActiveSkillData& other);
+        ActiveSkillData& operator=(const ActiveSkillData& other);
+        virtual ~ActiveSkillData();
         [[nodiscard]] virtual const PlayerPomuData* getPomuData() const { return _pomuData; }
         virtual void setPomuData(const PlayerPomuData* data) { _pomuData = data; }
-        [[nodiscard]] virtual PomuBase* getTarget() const { return _target; }
-        virtual void setTarget(PomuBase* target) { _target = target; }
+        /// The tapped target, held while the skill runs (it may have left the board since), or null.
+        [[nodiscard]] virtual PomuBase* getTarget() const { return _target.get(); }
+        virtual void setTarget(PomuBase* target);
         [[nodiscard]] virtual bool getIsSuccess() const { return _isSuccess; }
         virtual void setIsSuccess(bool success) { _isSuccess = success; }
         /// Coins a coin skill won, else 0.
@@ -239,7 +245,9 @@ class MainWnd : public BasePurchaseWnd
 
       private:
         const PlayerPomuData* _pomuData = nullptr;
-        PomuBase* _target = nullptr;
+        // Held, not kept as an address: the skill itself may take the target off the board (a coin collected,
+        // a piece sent away), and the board then frees it while the skill animation still plays.
+        engine::RefPtr<PomuBase> _target;
         bool _isSuccess = false;
         int _effectValue = 0;
         PomuCell* _effectTarget = nullptr;

@@ -134,6 +134,15 @@ bool playOnce(AnimationPlayer* player, const std::string& animation, const std::
 
 } // namespace
 
+// Out of line: holding the target needs the whole piece class, which the window's header only names.
+MainWnd::ActiveSkillData::ActiveSkillData(const ActiveSkillData& other) = default;
+MainWnd::ActiveSkillData& MainWnd::ActiveSkillData::operator=(const ActiveSkillData& other) = default;
+MainWnd::ActiveSkillData::~ActiveSkillData() = default;
+void MainWnd::ActiveSkillData::setTarget(PomuBase* target)
+{
+    _target = target;
+}
+
 int MainWnd::digitCount(int value)
 {
     // log10 of 0 has no digits to count: a value of 0 shows one digit.
@@ -434,7 +443,7 @@ void MainWnd::playPomuLoopEffect(PomuBase* piece, const std::string& data, const
     AnimationPlayer* player = AnimationPlayer::create(data);
     if (player == nullptr)
         return;
-    player->setPosition(_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO)));
+    player->setPosition(effectPositionOf(piece));
     player->setName(POMU_EFFECT_NAME);
     _effectLayer->addChild(player, 0);
     std::string shown = animation;
@@ -562,8 +571,9 @@ void MainWnd::applySkill()
     }
     _matrix->initPerTurn();
     const int type = GameManager::getInstance()->getPomuInfo()->getActiveSkillType(skillIdOf(record));
+    // A target that has left the board since its tap gives the board no cell: the skill then finds nothing.
     PomuBase* target = _skillData.getTarget();
-    PomuCell* targetCell = target != nullptr ? target->getPomuCell() : nullptr;
+    PomuCell* targetCell = _matrix->isOnBoard(target) ? target->getPomuCell() : nullptr;
     const PomuMatrix::SkillApplyResult result =
         _matrix->applySkillOfType(static_cast<SkillType>(type), pomuId, targetCell, success, count, count2, done);
     // The board's part may have ended already and quit the skill; the animation still plays and ends it.
@@ -673,9 +683,12 @@ void MainWnd::playSkillEffect(const ss::UserData* userData)
     default:
         break;
     }
+    // An effect at the target plays on the target piece only: once the skill has taken it off the board (a
+    // collected coin, a piece sent away) the cell may hold another piece, so nothing plays.
     SSUserDataSkill skill;
     PomuBase* target = _skillData.getTarget();
-    if (skill.initData(userData) && !skill.getAnimeName().empty() && skill.isAtTarget() && target != nullptr)
+    if (skill.initData(userData) && !skill.getAnimeName().empty() && skill.isAtTarget() &&
+        _matrix != nullptr && _matrix->isOnBoard(target))
         playPomuEffect(target, data, skill.getAnimeName(), nullptr, skill.getLoop(), skill.getAnimeName());
 }
 
@@ -780,7 +793,7 @@ void MainWnd::playSkillEffectList(int frames)
                 return;
             PomuBase* piece = cell->getPomu() != nullptr ? static_cast<PomuBase*>(cell->getPomu()) : cell->getInner();
             const engine::Vec2 at =
-                piece != nullptr ? keep->_effectLayer->convertToNodeSpace(piece->convertToWorldSpace(engine::Vec2::ZERO))
+                piece != nullptr ? keep->effectPositionOf(piece)
                                  : keep->_effectLayer->convertToNodeSpace(
                                        keep->_matrix->convertToWorldSpace(cell->getIndex().getPosition()));
             for (const auto& [name, z] : {std::make_pair(lineName, 0), std::make_pair(markName, markZ)}) {

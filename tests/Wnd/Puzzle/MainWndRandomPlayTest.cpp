@@ -18,6 +18,7 @@
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
+#include "Game/Pomu/PomuSkillManager.h"
 #include "UI/BaseDialog.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -75,6 +76,8 @@ constexpr uint32_t FIRST_SEED = 6801;
 // Frames a play may take at most, and a board may spend neither taking taps nor under a dialog of the window.
 constexpr int PLAY_FRAMES = 30000;
 constexpr int STUCK_FRAMES = 2400;
+// The skill animation's effect at its target.
+constexpr const char* TARGET_EFFECT = "sk_0001_effect/target";
 
 PlayerData* me() { return GameManager::getInstance()->getMyPlayerData(); }
 
@@ -92,6 +95,7 @@ struct Tally {
     std::map<int, int> itemsApplied;  // by commodity id
     std::map<int, int> itemsBought;   // by commodity id
     std::set<int> skillsFired;        // by skill type
+    std::set<int> targetEffects;      // skill types whose animation showed its effect at the target
     int cancelsAfterTarget = 0;       // the item-use dialog closing with its cancel once a target was taken
     int continues = 0;                // bought
     int resumes = 0;                  // from the pause menu
@@ -162,8 +166,11 @@ private:
 
 void MainWndRandomPlayTest::writeProjects()
 {
-    // Short ones too: the board's part of a skill may outlast its animation.
-    writeSkillAnimation(10 + draw(110));
+    // Short ones too: the board's part of a skill may outlast its animation. An effect at the skill's target
+    // halfway and on the last frame, whatever the skill has made of the target by then.
+    const int frames = 10 + draw(110);
+    const std::string atTarget = std::string("animeName:") + TARGET_EFFECT + "\npos:target";
+    writeSkillAnimation(frames, {{frames / 2, 0, 0, atTarget}, {frames - 1, 0, 0, atTarget}});
     const std::string items = dir.file("ef_puzzle_item.ssbp");
     pomutest::writeUiProject(items, {pomutest::UiPack("ef_item_b1", {}, {pomutest::UiAnime("item_b1", 40)}),
                                      pomutest::UiPack("ef_item_b2", {}, {pomutest::UiAnime("item_b2", 40)}),
@@ -244,6 +251,9 @@ void MainWndRandomPlayTest::check()
         EXPECT_EQ(wnd->getSkillUseState(), 0) << "the board takes taps while a skill runs; " << where();
         _failed = _failed || pending || wnd->getItemUseState() != 0 || wnd->getSkillUseState() != 0;
     }
+    for (engine::Node* child : wnd->getEffectLayer()->getChildren())
+        if (child->getName() == TARGET_EFFECT)
+            _tally->targetEffects.insert(_skillType);
     if (_frame - _lastTaking > STUCK_FRAMES) {
         ADD_FAILURE() << "the board neither takes taps nor waits for a dialog; " << where();
         _failed = true;
@@ -482,6 +492,10 @@ TEST_F(MainWndRandomPlayTest, RandomPlaysWithItemsSkillsPausesAndContinuesKeepTh
     }
     for (int type : SKILL_TYPES)
         EXPECT_EQ(tally.skillsFired.count(type), 1u) << "skill type " << type << " never fired";
+    EXPECT_FALSE(tally.targetEffects.empty()) << "no effect at a skill's target showed";
+    for (int type : tally.targetEffects)
+        EXPECT_EQ(PomuSkillManager::getInstance()->getNumSkillTarget(type), 1)
+            << "skill type " << type << " takes no target, yet showed an effect at one";
     EXPECT_GE(tally.cancelsAfterTarget, 1) << "no cancel came after a target";
     EXPECT_GE(tally.continues, 1);
     EXPECT_GE(tally.resumes, 1);

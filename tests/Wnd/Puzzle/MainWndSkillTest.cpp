@@ -352,6 +352,19 @@ TEST_F(MainWndSkillTest, AChainSkillsListEffectMarksItsCellsFromBeginToEndAndCom
     EXPECT_TRUE(has("sk_0001_eff_4/begin_")) << "the first cell";
     EXPECT_TRUE(has("sk_0001_eff_4/end_")) << "the last cell";
     EXPECT_TRUE(has("sk_0001_eff_3/end"));
+    // Each cell's pair of marks stands on the cell's piece.
+    engine::Node* layer = wnd->getEffectLayer();
+    for (PomuCell* c : wnd->getSkillData().getEffectTargetList()) {
+        const engine::Vec2 at = layer->convertToNodeSpace(
+            c->getInner()->getMainPlayer()->convertToWorldSpace(engine::Vec2::ZERO));
+        int there = 0;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<AnimationPlayer*>(child);
+                p != nullptr && p->getPlayAnimeName().rfind("sk_0001_eff_", 0) == 0 &&
+                p->getPosition().distance(at) < 0.01f)
+                ++there;
+        EXPECT_EQ(there, 2) << c->getIndex().x << "," << c->getIndex().y;
+    }
     ASSERT_TRUE(until([&marks] { return marks().empty(); }, "command 42"));
     ASSERT_TRUE(ready());
 }
@@ -463,6 +476,89 @@ TEST_F(MainWndSkillTest, APieceStillPlayingItsSkillTakesNoTapAndATapOnceTheBoard
             EXPECT_EQ(finger->getParent(), nullptr) << "the tapped pair was deleted";
             EXPECT_NE(pieceAt(c.fingerX, 0), finger.get());
         }
+}
+
+TEST_F(MainWndSkillTest, AnEffectAtTheTargetPlaysWhereTheTargetStandsAndNotOnceTheSkillHasTakenItOffTheBoard)
+{
+    // The skill animation asks for an effect at its target before the apply step and again on its last frame.
+    // Failing, 211 turns the target into a coin that is collected; 301 sends it off the board; succeeding,
+    // 211 turns it into a special piece that stays in its cell.
+    struct Case
+    {
+        int type;
+        int probability;
+        bool standsAtTheEnd;
+    };
+    const Case cases[] = {{211, 0, false}, {301, 100, false}, {211, 100, true}};
+    constexpr int FRAMES = 240;
+    constexpr int EARLY = 4;
+    const std::string effect = "sk_0001_effect/target";
+    const std::string record = "animeName:" + effect + "\npos:target";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", probability " + std::to_string(c.probability));
+        Setup setup;
+        setup.skillType = c.type;
+        setup.probability = c.probability;
+        setup.effectVal = 2;
+        start(setup);
+        ASSERT_TRUE(ready());
+        fillGauge();
+        writeSkillAnimation(FRAMES, {{EARLY, 0, 0, record}, {FRAMES - 1, 0, 0, record}});
+        tapButton(skillButtons(), "button_chara_chara_1");
+        ASSERT_EQ(wnd->getSkillUseState(), 1);
+        PomuCell* cell = nullptr;
+        for (PomuCell* candidate : board()->getCellList())
+            if (candidate->getPomu() != nullptr &&
+                candidate->getPomu()->getCurrentAnimeType() != PomuBase::UNSELECTABLE)
+                cell = candidate;
+        ASSERT_NE(cell, nullptr);
+        engine::Node* layer = wnd->getEffectLayer();
+        // Where a piece of the cell shows, in the effect layer.
+        auto standing = [layer, cell] {
+            return layer->convertToNodeSpace(
+                cell->getPomu()->getMainPlayer()->convertToWorldSpace(engine::Vec2::ZERO));
+        };
+        const engine::Vec2 target = standing();
+        int endStatus = -1;
+        EventManager steps;
+        steps.addPlaySkillEffectEventListener([this, &endStatus](int type, int, int) {
+            if (type == PomuMatrix::SKILL_STEP_END)
+                endStatus = board()->getSkillStatus();
+        });
+        touch(cell->getPomu());
+        ASSERT_GE(wnd->getSkillUseState(), 2);
+
+        // Each effect player held once seen, with where it was put.
+        std::vector<engine::RefPtr<engine::Node>> seen;
+        std::vector<engine::Vec2> placed;
+        ASSERT_TRUE(until(
+            [&] {
+                for (engine::Node* child : layer->getChildren()) {
+                    if (child->getName() != effect ||
+                        std::find(seen.begin(), seen.end(), child) != seen.end())
+                        continue;
+                    seen.emplace_back(child);
+                    placed.push_back(child->getPosition());
+                }
+                return endStatus != -1;
+            },
+            "the skill animation's end"));
+        if (!c.standsAtTheEnd) {
+            EXPECT_EQ(endStatus, PomuMatrix::SKILL_STATUS_FINISHED)
+                << "the target left before the last frame";
+        }
+        ASSERT_EQ(seen.size(), c.standsAtTheEnd ? 2u : 1u);
+        EXPECT_NEAR(placed[0].x, target.x, 0.01f) << "the early effect at the target";
+        EXPECT_NEAR(placed[0].y, target.y, 0.01f);
+        if (c.standsAtTheEnd) {
+            EXPECT_GE(cell->getPomu()->getGimmickId(), 10000) << "a special piece";
+            EXPECT_NEAR(placed[1].x, standing().x, 0.01f)
+                << "the last one at the target, changed in its cell";
+            EXPECT_NEAR(placed[1].y, standing().y, 0.01f);
+        }
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(wnd->getSkillUseState(), 0);
+    }
 }
 
 TEST(MainWndSkillDigitsTest, ACoinValueOfZeroHasOneDigit)
