@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -96,52 +95,25 @@ struct Flow {
 
 ThrottledLine::ThrottledLine(int targetPort, Shape shape) : _targetPort(targetPort), _shape(shape)
 {
-    _stopFd = eventfd(0, EFD_CLOEXEC);
-    _listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    if (_stopFd < 0 || _listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || listen(_listenFd, 16) != 0 || getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    if (_listener.port() == 0)
         return;
-    _port = ntohs(address.sin_port);
-    _baseUrl = "https://127.0.0.1:" + std::to_string(_port);
+    _baseUrl = "https://127.0.0.1:" + std::to_string(_listener.port());
     _acceptor = std::thread([this] { acceptLoop(); });
 }
 
 ThrottledLine::~ThrottledLine()
 {
-    if (_stopFd >= 0) {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = write(_stopFd, &one, sizeof(one));
-    }
+    _listener.stop();
     if (_acceptor.joinable())
         _acceptor.join();
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        for (std::thread& t : _relays)
-            t.join();
-    }
-    if (_listenFd >= 0)
-        close(_listenFd);
-    if (_stopFd >= 0)
-        close(_stopFd);
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (std::thread& t : _relays)
+        t.join();
 }
 
 void ThrottledLine::acceptLoop()
 {
-    for (;;) {
-        pollfd fds[2] = {{_listenFd, POLLIN, 0}, {_stopFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (fds[1].revents)
-            return;
-        if (!(fds[0].revents & POLLIN))
-            continue;
-        const int client = accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            continue;
+    for (int client; (client = _listener.accept()) >= 0;) {
         ++_connections;
         std::lock_guard<std::mutex> lock(_mutex);
         _relays.emplace_back([this, client] { relay(client); });
@@ -174,7 +146,7 @@ void ThrottledLine::relay(int client)
             if (due >= 0)
                 timeout = timeout < 0 ? due : std::min(timeout, due);
         pollfd fds[3] = {{client, POLLIN, 0}, {server, static_cast<short>(serverDone ? 0 : POLLIN), 0},
-                         {_stopFd, POLLIN, 0}};
+                         {_listener.stopFd(), POLLIN, 0}};
         if (poll(fds, 3, timeout) < 0 && errno != EINTR)
             break;
         if (fds[2].revents)

@@ -5,6 +5,8 @@
 // line brings it; what the client sends goes to a rate of its own. The relay
 // does not look into the bytes, so TLS runs end to end through it.
 
+#include "support/LoopbackListener.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -37,7 +39,7 @@ public:
 
     /// "https://127.0.0.1:<port>" of the line; empty when it could not listen.
     [[nodiscard]] const std::string& baseUrl() const { return _baseUrl; }
-    [[nodiscard]] int port() const { return _port; }
+    [[nodiscard]] int port() const { return _listener.port(); }
     /// Bytes of the server's the line has passed on, over every connection.
     [[nodiscard]] size_t bytesPassed() const { return _passed.load(); }
     /// Connections the line has taken from clients.
@@ -49,9 +51,7 @@ private:
 
     int _targetPort;
     Shape _shape;
-    int _listenFd = -1;
-    int _stopFd = -1; // readable once the line stops
-    int _port = 0;
+    LoopbackListener _listener{16};
     std::string _baseUrl;
     std::atomic<size_t> _passed{0};
     std::atomic<size_t> _connections{0};

@@ -5,11 +5,8 @@
 
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -111,26 +108,15 @@ TlsPeer::TlsPeer(Script script) : _script(std::move(script))
     if (!_ctx || SSL_CTX_use_certificate(_ctx, _cert->certificate()) != 1 ||
         SSL_CTX_use_PrivateKey(_ctx, _cert->key()) != 1)
         throw std::runtime_error("the TLS peer cannot use its certificate");
-    _stopFd = eventfd(0, EFD_CLOEXEC);
-    _listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    if (_stopFd < 0 || _listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        listen(_listenFd, 128) != 0 ||
-        getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    if (_listener.port() == 0)
         return;
-    _baseUrl = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    _baseUrl = "https://127.0.0.1:" + std::to_string(_listener.port());
     _acceptor = std::thread([this] { acceptLoop(); });
 }
 
 TlsPeer::~TlsPeer()
 {
-    if (_stopFd >= 0) {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(_stopFd, &one, sizeof(one));
-    }
+    _listener.stop();
     if (_acceptor.joinable())
         _acceptor.join();
     std::vector<std::thread> threads;
@@ -145,26 +131,12 @@ TlsPeer::~TlsPeer()
     _released.notify_all();
     for (std::thread& t : threads)
         t.join();
-    if (_listenFd >= 0)
-        close(_listenFd);
-    if (_stopFd >= 0)
-        close(_stopFd);
     SSL_CTX_free(_ctx);
 }
 
 void TlsPeer::acceptLoop()
 {
-    for (;;) {
-        pollfd fds[2] = {{_listenFd, POLLIN, 0}, {_stopFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (fds[1].revents)
-            return;
-        if (!(fds[0].revents & POLLIN))
-            continue;
-        const int fd = accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
+    for (int fd; (fd = _listener.accept()) >= 0;) {
         std::lock_guard<std::mutex> lock(_mutex);
         ++_open;
         _fds.insert(fd);
@@ -205,7 +177,7 @@ void TlsPeer::serve(int fd)
                 std::lock_guard<std::mutex> lock(_mutex);
                 request.number = ++_counts[request.path];
             }
-            Line line(*this, ssl, fd, _stopFd);
+            Line line(*this, ssl, fd, _listener.stopFd());
             _script(request, line);
             reset = line._reset;
         }

@@ -5,6 +5,8 @@
 // and then drips). One request per connection, each served on a thread of its
 // own that ends with the connection; the test itself never waits on it.
 
+#include "support/LoopbackListener.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -112,8 +114,7 @@ private:
     std::unique_ptr<TempDir> _dir;
     std::string _caBundlePath;
     SSL_CTX* _ctx = nullptr;
-    int _listenFd = -1;
-    int _stopFd = -1; // readable once the peer stops
+    LoopbackListener _listener{128};
     std::string _baseUrl;
     std::atomic<int> _open{0};
     std::thread _acceptor;
