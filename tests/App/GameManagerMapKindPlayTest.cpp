@@ -280,20 +280,28 @@ class GameManagerMapKindPlayTest : public pomutest::GameServerTest
         EXPECT_EQ(server.requestCount("/master/getStageMasterData"), 1u);
     }
 
+    // The point event "ev1", open for the next 100 hours, as the one the player last chose.
+    void openEvent()
+    {
+        const std::string events = R"({"eventList":[{"eventId":"ev1","eventSubId":1,"type":1,"startDate":)" +
+                                   std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 100 * HOUR) +
+                                   R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10}]})";
+        server.on("/player/getPlayerEventInfo", pomuserver::Reply(events));
+        bool fetched = false;
+        http()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
+        ASSERT_TRUE(stepUntil([&fetched] { return fetched; }));
+        manager->getGameData()->setLastEventId("ev1");
+    }
+
     GameManager* manager = nullptr;
     PlayerData* me = nullptr;
 };
 
 TEST_F(GameManagerMapKindPlayTest, AnEventStagePlaysItsLayoutAndMissionsAndSendsItsResult)
 {
-    const std::string events = R"({"eventList":[{"eventId":"ev1","eventSubId":1,"type":1,"startDate":)" +
-                               std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 100 * HOUR) +
-                               R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10}]})";
-    server.on("/player/getPlayerEventInfo", pomuserver::Reply(events));
-    bool fetched = false;
-    http()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
-    ASSERT_TRUE(stepUntil([&fetched] { return fetched; }));
-    manager->getGameData()->setLastEventId("ev1");
+    openEvent();
+    if (HasFatalFailure())
+        return;
 
     rapidjson::Document result;
     playAndCheck(2, EVENT_STAGE, "/event/eventStagePlay", "/event/eventStagePlayResult", result);
@@ -310,14 +318,9 @@ TEST_F(GameManagerMapKindPlayTest, AnEventStagePlaysItsLayoutAndMissionsAndSends
 
 TEST_F(GameManagerMapKindPlayTest, AnEventStagesRuleAnswersFromTheRowsTheEventMapMakesAgainAsItOpens)
 {
-    const std::string events = R"({"eventList":[{"eventId":"ev1","eventSubId":1,"type":1,"startDate":)" +
-                               std::to_string(NOW - HOUR) + R"(,"endDate":)" + std::to_string(NOW + 100 * HOUR) +
-                               R"(,"reOpenFlag":0,"eventButtonFlag":1,"point":0,"maxPoint":0,"dispOrder":10}]})";
-    server.on("/player/getPlayerEventInfo", pomuserver::Reply(events));
-    bool fetched = false;
-    http()->reqGetPlayerEventInfo([&fetched](HttpData*) { fetched = true; });
-    ASSERT_TRUE(stepUntil([&fetched] { return fetched; }));
-    manager->getGameData()->setLastEventId("ev1");
+    openEvent();
+    if (HasFatalFailure())
+        return;
     ASSERT_NE(playFromTheMap(2, EVENT_STAGE), nullptr);
     const GameRule& rule = manager->getGameData()->getGameRule();
     EXPECT_EQ(rule.getTapCount(), MOVES);
