@@ -522,8 +522,9 @@ bool MapBaseWnd::setEventButton()
                                   PurchaseProductInfo::getInstance()->getPackSaleData(extra.front().getValue()) !=
                                       nullptr;
                 if (!sale) {
-                    const auto found = std::find_if(_eventButtons.begin(), _eventButtons.end(),
-                                                    [&](const EventButtonInfo* b) { return b->getEventId() == eventId; });
+                    const auto found = std::find_if(
+                        _eventButtons.begin(), _eventButtons.end(),
+                        [id = eventId](const EventButtonInfo* b) { return b->getEventId() == id; });
                     if (found != _eventButtons.end()) {
                         removeEventButton(*found);
                         changed = true;

@@ -75,8 +75,10 @@ TEST_F(GachaWndRollTest, ASingleRollPlaysItsThreeStretchesWithTheLabelOfItsKind)
                                                  {21, "anm_gacha_open/gacha_open_tapi"},
                                                  {71, "anm_gacha_open/gacha_open_beginner"}};
     for (const auto& [gachaId, label] : cases) {
-        EXPECT_EQ(
-            rollOnce([&](const std::function<void()>& done) { wnd->playRollGacha(gachaId, 911, done); }), 1);
+        EXPECT_EQ(rollOnce([&, id = gachaId](const std::function<void()>& done) {
+                      wnd->playRollGacha(id, 911, done);
+                  }),
+                  1);
         EXPECT_EQ(wnd->getRollLabel(), label);
         ASSERT_EQ(wnd->getRollRanges().size(), 3u) << label;
         EXPECT_EQ(wnd->getRollRanges()[0], std::make_pair(0, 208));
