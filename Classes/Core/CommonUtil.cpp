@@ -357,7 +357,9 @@ int64_t CommonUtil::getDelayDate(int64_t dateMs, int days, int hours)
     // seconds: master-data offsets of any size cannot overflow the int fields.
     const struct tm time = breakDownUtc9(dateMs);
     const int64_t seconds = my_timegm(&time) + int64_t(days) * SEC_PER_DAY + int64_t(hours) * 3600;
-    return (seconds - UTC9_OFFSET_SEC) * 1000;
+    // A date at an end of the range, moved on past it, stays at that end instead of wrapping round.
+    constexpr int64_t LAST_SECOND = std::numeric_limits<int64_t>::max() / 1000;
+    return std::clamp(seconds - UTC9_OFFSET_SEC, -LAST_SECOND, LAST_SECOND) * 1000;
 }
 
 bool CommonUtil::isValidPeriod(int64_t startMs, int64_t endMs)

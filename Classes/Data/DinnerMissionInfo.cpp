@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "Data/DinnerInfo.h"
+#include "Data/MissionInfo.h"
 #include "Master/DinnerAreaMissionMast.h"
 #include "Master/DinnerDailyMissionMast.h"
 
@@ -48,15 +49,7 @@ const DinnerAreaMissionMast* DinnerMissionInfo::GetDinnerAreaMissionMast(int are
 std::string DinnerMissionInfo::getDailyMissionText(const std::string& text, const std::string& name,
                                                    int count)
 {
-    std::string result = text;
-    auto replaceFirst = [&result](const std::string& tag, const std::string& value) {
-        const std::size_t at = result.find(tag);
-        if (at != std::string::npos)
-            result.replace(at, tag.size(), value);
-    };
-    replaceFirst("name", name);
-    replaceFirst("count", std::to_string(count));
-    return result;
+    return MissionInfo::getDailyMissionText(text, name, count);
 }
 
 std::vector<const DinnerAreaMissionMast*> DinnerMissionInfo::getAreaMission(int areaMapId) const

@@ -29,8 +29,7 @@ class DinnerMissionInfo
     [[nodiscard]] const DinnerDailyMissionMast* GetDinnerDailyMissionMast(int dailyMissionId) const;
     [[nodiscard]] const DinnerAreaMissionMast* GetDinnerAreaMissionMast(int areaMissionId) const;
 
-    /// A copy of a daily mission text with its first "name" tag replaced by the name and then its first
-    /// "count" tag by the count; a missing tag is skipped.
+    /// A daily mission text filled as the normal map's are (MissionInfo::getDailyMissionText).
     [[nodiscard]] static std::string getDailyMissionText(const std::string& text, const std::string& name,
                                                          int count);
     /// The dinner area missions of an area, ascending id.

@@ -13,6 +13,9 @@
 #include "Master/PowerDailyMissionRewardMast.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,13 +26,6 @@ const std::initializer_list<ReplyArray::Key> DAILY_PROGRESS_KEYS = {
     {"targetId", Kind::INT, false},           {"count", Kind::INT, false},
     {"currentCount", Kind::INT, false},       {"regDt", Kind::INT, false},
     {"isJustAchieved", Kind::INT, false}};
-
-void replaceFirst(std::string& text, const std::string& tag, const std::string& value)
-{
-    const size_t at = text.find(tag);
-    if (at != std::string::npos)
-        text.replace(at, tag.size(), value);
-}
 
 } // namespace
 
@@ -112,10 +108,29 @@ const OtomoPomuMissionMast* MissionInfo::GetOtomoPomuMissionMast(int otomoPomuMi
 
 std::string MissionInfo::getDailyMissionText(const std::string& text, const std::string& name, int count)
 {
-    std::string result = text;
-    replaceFirst(result, "name", name);
-    replaceFirst(result, "count", std::to_string(count));
-    return result;
+    // Both tags are found in the master text itself, so a name holding "count" (or "name") stays as it is.
+    struct Fill
+    {
+        std::size_t at;
+        std::size_t length;
+        std::string value;
+    };
+    std::vector<Fill> fills;
+    const auto tag = [&text, &fills](const char* word, std::string value) {
+        const std::size_t at = text.find(word);
+        if (at != std::string::npos)
+            fills.push_back({at, std::char_traits<char>::length(word), std::move(value)});
+    };
+    tag("name", name);
+    tag("count", std::to_string(count));
+    std::sort(fills.begin(), fills.end(), [](const Fill& a, const Fill& b) { return a.at < b.at; });
+    std::string result;
+    std::size_t from = 0;
+    for (const Fill& fill : fills) {
+        result.append(text, from, fill.at - from).append(fill.value);
+        from = fill.at + fill.length;
+    }
+    return result.append(text, from, std::string::npos);
 }
 
 std::vector<const AreaMissionMast*> MissionInfo::getAreaMission(int areaMapId) const

@@ -64,7 +64,8 @@ class MissionInfo
 
     // --- Queries ---
 
-    /// The text with its first "name" replaced by the name, then its first "count" by the count.
+    /// The text with its first "name" replaced by the name and its first "count" by the count, both found in
+    /// the text as given; a missing tag is skipped.
     [[nodiscard]] static std::string getDailyMissionText(const std::string& text, const std::string& name,
                                                          int count);
     /// The area mission rows of an area map, ascending id.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -352,7 +353,8 @@ int StageInfo::getRandomLottedPomuIdSize()
     const int length = static_cast<int>(_addPomuIdsAtTap.size());
     if (length == 0)
         return 0;
-    int size = length;
+    // In 64 bits: the adjustment is master data and may lie anywhere in the int's range.
+    int64_t size = length;
     auto* manager = GameManager::getInstance();
     const StageAdjustMast* adjust = manager->getStageAdjustMast(_currentStageId);
     if (isAdjustLottedPomu())
@@ -360,7 +362,7 @@ int StageInfo::getRandomLottedPomuIdSize()
     else if (adjust && manager->getGameData()->getUseTapCount() >= 1)
         size -= adjust->adjAddPomuKind;
     // A master adjustment as large as the list (or negative) must not empty or overrun it.
-    return std::clamp(size, 1, length);
+    return static_cast<int>(std::clamp<int64_t>(size, 1, length));
 }
 
 int StageInfo::getRandomLottedPomuId()
@@ -373,7 +375,8 @@ int StageInfo::getRandomLottedPomuId()
 
 void StageInfo::constructAddPomuIdsAtTap(int count)
 {
-    _pomuNum += count;
+    // Both the kind count and a rule change's count are master data: their sum is held in the int.
+    _pomuNum = static_cast<int>(std::clamp<int64_t>(int64_t{_pomuNum} + count, INT_MIN, INT_MAX));
     _addPomuIdsAtTap.clear();
     const std::size_t take = std::min(_appearPomuIds.size(), static_cast<std::size_t>(std::max(_pomuNum, 0)));
     const GameData* game = GameManager::getInstance()->getGameData();

@@ -116,6 +116,30 @@ TEST_F(CommonUtilTimeTest, DelayDatesFollowTheUtc9Calendar)
     EXPECT_EQ(CommonUtil::getDelayDate(date, INT_MAX, INT_MAX), date + farDays + int64_t(INT_MAX) * 3600 * 1000);
     EXPECT_EQ(CommonUtil::getDelayDate(date, INT_MIN, -1), date + int64_t(INT_MIN) * 86400 * 1000 - 3600 * 1000);
     EXPECT_FALSE(CommonUtil::isOpenDelay(date, INT_MAX, INT_MAX, 0));
+    // Dates at the ends of the range, moved on past them, stay at their end (whole seconds in ms).
+    const int64_t last = INT64_MAX / 1000 * 1000;
+    struct Case
+    {
+        int64_t date;
+        int days;
+        int hours;
+        int64_t moved;
+    };
+    const Case ends[] = {
+        {INT64_MAX, 0, 0, last},
+        {INT64_MAX, 0, 1, last},
+        {INT64_MAX, INT_MAX, INT_MAX, last},
+        {INT64_MAX, -1, 0, last - 86400 * 1000},
+        {INT64_MIN, 0, 0, -last},
+        {INT64_MIN, INT_MIN, INT_MIN, -last},
+        {INT64_MIN, 1, 0, -last + 86400 * 1000},
+    };
+    for (const Case& c : ends) {
+        SCOPED_TRACE(testing::Message() << c.date << " + " << c.days << " d " << c.hours << " h");
+        EXPECT_EQ(CommonUtil::getDelayDate(c.date, c.days, c.hours), c.moved);
+    }
+    EXPECT_FALSE(CommonUtil::isOpenDelay(INT64_MAX, 1, 0, 0));
+    EXPECT_TRUE(CommonUtil::isOpenDelay(INT64_MIN, -1, 0, 0));
 
     clock.setMs(date);
     EXPECT_TRUE(CommonUtil::isOpenDelay(date + 999999999, 0, 0, 0));

@@ -4,6 +4,7 @@
 #include "DataTestBase.h"
 
 #include "App/PlayerData.h"
+#include "Data/DinnerMissionInfo.h"
 #include "Data/MissionInfo.h"
 #include "Master/AreaMissionMast.h"
 #include "Master/OtomoPomuMissionMast.h"
@@ -104,12 +105,34 @@ TEST_F(MissionInfoTest, CompanionMissionsHoldMyLastUnlockedMapInTheirRange)
     }
 }
 
-TEST_F(MissionInfoTest, MissionTextsFillTheirFirstNameAndCountTags)
+TEST_F(MissionInfoTest, MissionTextsFillTheFirstNameAndCountTagsOfTheMasterText)
 {
-    EXPECT_EQ(MissionInfo::getDailyMissionText("Clear name count times, name!", "Hana", 3),
-              "Clear Hana 3 times, name!");
-    EXPECT_EQ(MissionInfo::getDailyMissionText("Tap count pieces", "Hana", 12), "Tap 12 pieces");
-    EXPECT_EQ(MissionInfo::getDailyMissionText("Nothing to fill", "Hana", 1), "Nothing to fill");
+    struct Case
+    {
+        const char* text;
+        const char* name;
+        int count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Use name count times", "Discount Ticket", 5, "Use Discount Ticket 5 times"},
+        {"count times with name", "Discount Ticket", 5, "5 times with Discount Ticket"},
+        {"Clear name count times, name!", "Hana", 3, "Clear Hana 3 times, name!"},
+        {"Clear count stages, count!", "Hana", 3, "Clear 3 stages, count!"},
+        {"Feed name count times", "Surname Cake", 2, "Feed Surname Cake 2 times"},
+        {"Feed count times: name", "Count name", 2, "Feed 2 times: Count name"},
+        {"namecount", "count", 7, "count7"},
+        {"Tap count pieces", "name", 12, "Tap 12 pieces"},
+        {"Meet name", "count", 4, "Meet count"},
+        {"Nothing to fill", "Hana", 1, "Nothing to fill"},
+        {"", "Hana", 1, ""},
+        {"Use name count times", "", -3, "Use  -3 times"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MissionInfo::getDailyMissionText(c.text, c.name, c.count), c.expected);
+        EXPECT_EQ(DinnerMissionInfo::getDailyMissionText(c.text, c.name, c.count), c.expected);
+    }
 }
 
 TEST_F(MissionInfoTest, NoticesOfJustAchievedMissionsComeOutLowestSequenceFirst)

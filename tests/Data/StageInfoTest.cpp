@@ -6,6 +6,7 @@
 #include "App/PlayerData.h"
 #include "Data/MapInfo.h"
 #include "Data/EventStageInfo.h"
+#include "Data/RuleChangeInfo.h"
 #include "Data/StageInfo.h"
 #include "Data/SugorokuInfo.h"
 #include "Game/Pomu/GameRule.h"
@@ -17,10 +18,13 @@
 #include "Master/TutorialTextMast.h"
 #include "Master/StageSetMast.h"
 #include "Master/StageSetWallMast.h"
+#include "Game/Pomu/PomuMatrix.h"
+#include "support/StagePlay.h"
 
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,6 +236,50 @@ TEST_F(StageInfoTest, DegenerateListsNeverDivideByZero)
     EXPECT_EQ(stages->getRandomLottedPomuIdSize(), 3);
 }
 
+TEST_F(StageInfoTest, AdjustmentsAtTheEndsOfTheIntLeaveAtLeastOneKindAndNeverMoreThanTheList)
+{
+    struct Case
+    {
+        int adjAddPomuKind;
+        int size;
+    };
+    const Case cases[] = {{INT_MIN, 3}, {INT_MIN + 1, 3}, {-1, 3}, {1, 2}, {INT_MAX - 1, 1}, {INT_MAX, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adjAddPomuKind);
+        const std::string json = R"({"masterData": {"MastStage": [{"stageId": 1, "pomuTypeCount": 3, "moveCount": 30}],
+            "MastStageAdjust": [{"stageId": 1, "adjAddPomuKind": )" + std::to_string(c.adjAddPomuKind) + "}]}}";
+        loadOwnMaster(json.c_str());
+        // In adjust mode before the first tap, then after it out of adjust mode.
+        startPlay(1, {5, 3, 8}, true);
+        ASSERT_TRUE(stages->isAdjustLottedPomu());
+        EXPECT_EQ(stages->getRandomLottedPomuIdSize(), c.size);
+        startPlay(1, {5, 3, 8});
+        game->setUseTapCount(1);
+        stages->constructAddPomuIdsAtTap(0);
+        EXPECT_EQ(stages->getRandomLottedPomuIdSize(), c.size);
+        const int drawn = stages->getRandomLottedPomuId();
+        EXPECT_TRUE(drawn == 5 || drawn == 3 || drawn == 8) << drawn;
+    }
+}
+
+TEST_F(StageInfoTest, RuleChangesPastTheIntHoldTheKindCount)
+{
+    loadOwnMaster(R"({"masterData": {"MastStage": [{"stageId": 1, "pomuTypeCount": 3}],
+        "MastStageRuleChange": [
+          {"stageId": 1, "ruleChangeType": 3, "ruleChangeId": 2147483647, "ruleChangeLevel": 2},
+          {"stageId": 1, "ruleChangeType": 3, "ruleChangeId": 2147483647, "ruleChangeLevel": 3}]}})");
+    startPlay(1, {5, 3, 8, 1});
+    RuleChangeInfo* rules = RuleChangeInfo::getInstance();
+    rules->gameStartInit(1);
+    rules->checkRuleChangePhase(2);
+    EXPECT_EQ(stages->getPomuNum(), INT_MAX);
+    rules->checkRuleChangePhase(3);
+    EXPECT_EQ(stages->getPomuNum(), INT_MAX);
+    EXPECT_EQ(stages->getAddPomuIdsAtTap().size(), 4u) << "every lotted kind, no more";
+    EXPECT_EQ(stages->getRandomLottedPomuIdSize(), 4);
+    rules->clearData();
+}
+
 TEST_F(StageInfoTest, RuleChangeAddsKinds)
 {
     startPlay(103, {5, 3, 8, 1});
@@ -241,6 +289,38 @@ TEST_F(StageInfoTest, RuleChangeAddsKinds)
     // More kinds than lotted ids: every id, no more.
     stages->constructAddPomuIdsAtTap(5);
     EXPECT_EQ(stages->getAddPomuIdsAtTap().size(), 4u);
+}
+
+// The board's first refill draws through a stage's adjust row read as the master reply carries it.
+TEST(StageInfoBoardTest, TheFirstRefillDrawsThroughAnAdjustmentAtTheEndsOfTheInt)
+{
+    struct Case
+    {
+        int adjAddPomuKind;
+        int size;
+    };
+    const Case cases[] = {{INT_MIN, 5}, {INT_MIN + 1, 5}, {INT_MAX, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adjAddPomuKind);
+        pomutest::StageMaster master;
+        master.stage(1, 1, 10, 2, 5).mission(1, 1, 30, 0).layout(1, pomutest::PAIR_BOARD);
+        pomutest::StagePlay game(master, 1, {1, 2, 3, 4, 5});
+        rapidjson::Document adjust;
+        const std::string row = R"({"MastStageAdjust": [{"stageId": 1, "adjAddPomuKind": )" +
+                                std::to_string(c.adjAddPomuKind) + "}]}";
+        adjust.Parse(row.c_str());
+        ASSERT_FALSE(adjust.HasParseError());
+        StageInfo::getInstance()->AddStageAdjustMastFromJson(adjust);
+
+        ASSERT_TRUE(game.move(0, 0));
+        EXPECT_EQ(game.status(), PomuMatrix::GAME_STATUS_WAIT);
+        EXPECT_EQ(GameManager::getInstance()->getGameData()->getUseTapCount(), 1);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 5; ++x)
+                EXPECT_TRUE(game.pomuAt(x, y) >= 1 && game.pomuAt(x, y) <= 5) << x << "," << y << ": " << game.pomuAt(x, y);
+        }
+        EXPECT_EQ(StageInfo::getInstance()->getRandomLottedPomuIdSize(), c.size);
+    }
 }
 
 template <class Row> std::vector<int> gimmicksOf(const std::vector<const Row*>& rows)

@@ -8,7 +8,20 @@
 
 #include "engine/jni/JniHelper.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
+
+namespace {
+
+// The Java layer takes an int of seconds: a reminder past its range waits as long as it can, and one already
+// due fires at once, never wrapped into the past.
+int heldDelay(int64_t seconds)
+{
+    return static_cast<int>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void LocalNotification::registPush()
 {
@@ -32,10 +45,11 @@ void LocalNotification::registCloverMax(bool manner)
     if (!me || me->getPlayerId().empty() || me->getClover() >= PlayerData::CLOVER_MAX)
         return;
     int64_t delay = me->getRemainingTimeBeforeRecoveryClover();
-    delay += static_cast<int64_t>(PlayerData::CLOVER_MAX - me->getClover() - 1) * PlayerData::CLOVER_RECOVERY_SECONDS;
+    // In 64 bits: the clover count comes from a reply and may lie far below zero.
+    delay += (int64_t{PlayerData::CLOVER_MAX} - me->getClover() - 1) * PlayerData::CLOVER_RECOVERY_SECONDS;
     if (manner)
-        delay = getNightShiftTime(delay);
-    show(getLocalizedString("LS_MSG_NOTIFICATION_CLOVER_MAX"), static_cast<int>(delay), ID_CLOVER_MAX);
+        delay = getNightShiftTime(heldDelay(delay));
+    show(getLocalizedString("LS_MSG_NOTIFICATION_CLOVER_MAX"), heldDelay(delay), ID_CLOVER_MAX);
 }
 
 void LocalNotification::registPomukoro30H(bool manner)
@@ -47,7 +61,7 @@ void LocalNotification::registPomukoro30H(bool manner)
     int64_t delay = POMUKORO_DELAY_SECONDS;
     if (manner)
         delay = getNightShiftTime(delay);
-    show(getLocalizedString("LS_MSG_NOTIFICATION_POMUKORO30H"), static_cast<int>(delay), ID_POMUKORO_30H);
+    show(getLocalizedString("LS_MSG_NOTIFICATION_POMUKORO30H"), heldDelay(delay), ID_POMUKORO_30H);
 }
 
 void LocalNotification::registCancel(int id)

@@ -20,6 +20,7 @@
 #include "engine/ui/EditBox.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -216,8 +217,11 @@ std::string GiftListDataSource::timeLeftText(int64_t limitDate, int64_t now)
 {
     if (limitDate >= LIMITLESS_DATE)
         return text("LS_TEXT_LIMITLESS");
+    // A limit passed shows no time left; the difference is taken so that it cannot overflow either way.
+    constexpr int64_t LATEST = std::numeric_limits<int64_t>::max();
+    const int64_t left = limitDate <= now ? 0 : (now < 0 && limitDate > LATEST + now) ? LATEST : limitDate - now;
     std::string out;
-    CommonUtil::TimeDecode(limitDate - now, [&out](int days, int hours, int minutes, int seconds) {
+    CommonUtil::TimeDecode(left, [&out](int days, int hours, int minutes, int seconds) {
         const auto count = [](const char* key, int value) {
             return CommonUtil::formatText(getLocalizedString(key), {value});
         };

@@ -18,8 +18,13 @@ namespace {
 
 const char* const DAILY_MASTER = R"({
 "MastPomu":[{"pomuId":1,"pomuName":"Alpha"}],
+"MastCommodity":[{"commodityId":301,"name":"Discount Ticket"}],
 "MastDailyMission":[{"dailyMissionId":3,"missionText":"Clear count stages with name","missionType":310,
-                     "rewardCommodityId":101,"rewardAmount":1}]
+                     "rewardCommodityId":101,"rewardAmount":1},
+                    {"dailyMissionId":4,"missionText":"Use name count times","missionType":810,
+                     "rewardCommodityId":101,"rewardAmount":1}],
+"MastDinnerDailyMission":[{"dailyMissionId":4,"missionText":"count times: use name","missionType":810,
+                           "rewardCommodityId":101,"rewardAmount":1}]
 })";
 
 class DailyMissionDialogTest : public MissionDialogTest
@@ -116,6 +121,30 @@ TEST_F(DailyMissionDialogTest, TheTextNamesTheTargetAndTheTimeLeftTicksToMidnigh
     ASSERT_TRUE(waitClosed(dialog));
     EXPECT_EQ(codes, std::vector<int>{E_RESULT_CANCEL});
     EXPECT_EQ(closing.count(EventName::EVENT_CLOSE_DIALOG_OPTION), 1);
+}
+
+TEST_F(DailyMissionDialogTest, AnItemWhoseNameHoldsATagIsNamedAsItIsOnBothMaps)
+{
+    struct Case
+    {
+        MapInfo::EMapType map;
+        const char* text;
+    };
+    const Case cases[] = {{MapInfo::NORMAL, "Use Discount Ticket 5 times"},
+                          {MapInfo::DINNER, "5 times: use Discount Ticket"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DailyMissionData item = mission(2);
+        item.dailyMissionId = 4;
+        item.targetId = 301;
+        me()->setDailyMissionData(item, c.map == MapInfo::DINNER);
+        auto* dialog = open(DailyMissionDialog::createWithMapType(c.map));
+        ASSERT_NE(dialog, nullptr);
+        AnimationPlayer* content = nested(dialog->getMainPlayer(), "dlg_mission_normal");
+        EXPECT_EQ(label(content, "ui_systemfont_1") + label(content, "ui_systemfont_2"), c.text);
+        dialog->close(E_RESULT_OK);
+        ASSERT_TRUE(waitClosed(dialog));
+    }
 }
 
 TEST_F(DailyMissionDialogTest, AnAchievedMissionHasNoTimeAndARewardUpEventShowsTenThousandCoins)

@@ -3,11 +3,18 @@
 #include "../Core/Platform/JavaLayerFixture.h"
 #include "App/ConfigData.h"
 #include "App/GameManager.h"
+#include "App/PlayerData.h"
+#include "support/LocalTimeZone.h"
 
 #include "engine/FileUtils.h"
 #include "engine/anim/ResourceManager.h"
 
+#include <rapidjson/document.h>
+
+#include <climits>
+#include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -103,6 +110,36 @@ TEST_F(GameApplicationJvmTest, TripsToTheBackgroundAndBackAreLogged)
     ASSERT_LT(foreground, lines.size()) << ::testing::PrintToString(lines);
     EXPECT_LT(background, foreground);
     EXPECT_GT(indexOf(lines, "getOpenedSchemeUrl()"), foreground) << "a link is read again on every return";
+}
+
+TEST_F(GameApplicationJvmTest, AStaminaReminderAtTheEndOfTheDateRangeIsDueAsLateAsItCanBeNeverInThePast)
+{
+    // 2024-03-05 23:30 device time: the largest delay ends at 02:44 device time, inside the quiet hours.
+    pomutest::LocalTimeZone zone("EST5");
+    GameManager::setDeviceClock([] { return int64_t(1709699400) * 1000; });
+    GameApplication app;
+    for (const bool quiet : {false, true}) {
+        // A count far below zero, as a reply may carry it, waits as long too.
+        for (const int clovers : {3, 0, INT_MIN}) {
+            SCOPED_TRACE(testing::Message() << clovers << " clovers, quiet hours " << quiet);
+            // The player record as a reply carries it: the next clover far past the date range's end.
+            rapidjson::Document reply;
+            const std::string json = R"({"playerId":"P1","myPomuCount":0,"clover":)" + std::to_string(clovers) +
+                                     R"(,"nextCloverRecoveryTime":9223372036854775807})";
+            reply.Parse(json.c_str());
+            auto me = std::make_unique<PlayerData>();
+            me->set(reply);
+            GameManager::getInstance()->setMyPlayerData(std::move(me));
+            ConfigData::getInstance()->setLocalPush(true);
+            ConfigData::getInstance()->setLocalManner(quiet);
+            calls();
+            app.applicationDidEnterBackground();
+            const std::string made = calls();
+            EXPECT_NE(made.find("showLocalNotification(LS_MSG_NOTIFICATION_CLOVER_MAX,2147483647,1)"),
+                      std::string::npos)
+                << made;
+        }
+    }
 }
 
 } // namespace
