@@ -84,8 +84,8 @@ bool parseLine(std::string_view line, Cookie& out)
     for (const std::string_view& field : fields)
         if (hasControlCharacter(field))
             return false;
-    // Every leading dot is the domain cookie's mark: "..a.test" is read as ".a.test" is, so that a save
-    // writes the one form each time.
+    // Leading dots are dropped however many: the flag field tells a domain cookie, and a save writes one
+    // form each time ("..a.test" is saved as ".a.test" is).
     std::string_view domain = fields[0];
     while (!domain.empty() && domain.front() == '.')
         domain.remove_prefix(1);
@@ -177,7 +177,8 @@ void hostAndPathOf(const std::string& url, std::string& host, std::string& path)
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -245,7 +246,8 @@ std::vector<ReplySet> replySets(const std::vector<std::string>& headers, const s
             const std::string_view attribute = rest.substr(0, semicolon);
             const size_t at = attribute.find('=');
             const std::string_view key = trimmed(attribute.substr(0, at));
-            const std::string_view value = at == std::string_view::npos ? std::string_view() : trimmed(attribute.substr(at + 1));
+            const std::string_view value =
+                at == std::string_view::npos ? std::string_view() : trimmed(attribute.substr(at + 1));
             if (equalsIgnoringCase(key, "domain")) {
                 domain = value;
             } else if (equalsIgnoringCase(key, "path")) {
@@ -262,7 +264,9 @@ std::vector<ReplySet> replySets(const std::vector<std::string>& headers, const s
             set.path = comparablePath(path);
         } else {
             const size_t slash = requestPath.rfind('/');
-            set.path = comparablePath(slash == std::string::npos ? std::string_view() : std::string_view(requestPath).substr(0, slash));
+            set.path =
+                comparablePath(slash == std::string::npos ? std::string_view()
+                                                          : std::string_view(requestPath).substr(0, slash));
         }
         sets.push_back(std::move(set));
     }
@@ -272,11 +276,14 @@ std::vector<ReplySet> replySets(const std::vector<std::string>& headers, const s
 // The place in sets of the last line that set cookie; -1: none did.
 int lastSetOf(const Cookie& cookie, const std::vector<ReplySet>& sets)
 {
+    if (sets.empty())
+        return -1;
     const std::string domain = lowerCase(cookie.domain);
     const std::string path = comparablePath(cookie.path);
     for (size_t i = sets.size(); i-- > 0;) {
         const ReplySet& set = sets[i];
-        if (set.tailMatch == cookie.tailMatch && set.name == cookie.name && set.domain == domain && set.path == path)
+        if (set.tailMatch == cookie.tailMatch && set.name == cookie.name && set.domain == domain &&
+            set.path == path)
             return static_cast<int>(i);
     }
     return -1;
@@ -513,7 +520,7 @@ bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string
 
     std::lock_guard<std::mutex> lock(_mutex);
     bool changed = false;
-    std::unordered_set<std::string> grown;
+    std::unordered_set<std::string> domainsChanged;
     for (const size_t i : order) {
         Cookie& cookie = touched[i].cookie;
         cookie.lastUsed = ++_clock;
@@ -527,7 +534,7 @@ bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string
                 if (sameCookie(kept, cookie))
                     kept.lastUsed = cookie.lastUsed;
         } else if (put(std::move(cookie))) {
-            grown.insert(domain);
+            domainsChanged.insert(domain);
             changed = true;
         }
     }
@@ -550,7 +557,7 @@ bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string
             _byDomain.erase(found);
         changed = true;
     }
-    for (const std::string& domain : grown)
+    for (const std::string& domain : domainsChanged)
         keepBounds(domain, now);
     return changed;
 }

@@ -277,8 +277,8 @@ std::shared_ptr<CookieStore> HttpClient::cookieStoreFor(const std::string& file)
     return _cookies;
 }
 
-void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store, const CookieStore::Handout& handout,
-                                 const std::vector<std::string>& lines,
+void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store,
+                                 const CookieStore::Handout& handout, const std::vector<std::string>& lines,
                                  const std::vector<std::string>& replyHeaders)
 {
     std::lock_guard<std::mutex> saving(_cookieFileMutex);

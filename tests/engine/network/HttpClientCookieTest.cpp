@@ -29,11 +29,11 @@ namespace {
 
 constexpr const char* FILE_HEADER = "# Netscape HTTP Cookie File\n";
 
-std::string line(const std::string& domain, bool domainCookie, const std::string& name, const std::string& value,
-                 long long expires = 0)
+std::string line(const std::string& domain, bool domainCookie, const std::string& name,
+                 const std::string& value, long long expires = 0)
 {
-    return domain + (domainCookie ? "\tTRUE" : "\tFALSE") + "\t/\tFALSE\t" + std::to_string(expires) + "\t" + name +
-           "\t" + value;
+    return domain + (domainCookie ? "\tTRUE" : "\tFALSE") + "\t/\tFALSE\t" + std::to_string(expires) + "\t" +
+           name + "\t" + value;
 }
 
 ScriptedReply setting(const std::vector<std::string>& cookies)
@@ -230,7 +230,8 @@ TEST_F(HttpClientCookieTest, WhatARequestSendsAndWhatItsReplySetsAreUsedTheRestI
     };
     for (const Case& c : {Case{"q.p.localhost", "h"}, Case{"p.localhost", "d0"}}) {
         SCOPED_TRACE(c.host);
-        std::vector<std::string> stored = {line(".p.localhost", true, "d0", "v"), line("p.localhost", false, "h", "v")};
+        std::vector<std::string> stored = {line(".p.localhost", true, "d0", "v"),
+                                           line("p.localhost", false, "h", "v")};
         for (int i = 1; i < 49; ++i)
             stored.push_back(line(".p.localhost", true, "d" + std::to_string(i), "v"));
         store(stored);
@@ -322,11 +323,13 @@ TEST_F(HttpClientCookieTest, ADomainFieldWithLeadingDotsIsSavedInOneFormEveryTim
         EXPECT_EQ(sent, (std::multiset<std::string>{"dom=v", "host=v", "three=v"}));
 
         std::vector<std::string> saved = lines();
-        saved.erase(std::remove_if(saved.begin(), saved.end(),
-                                   [](const std::string& l) { return l.find("\tround\t") != std::string::npos; }),
-                    saved.end());
+        saved.erase(
+            std::remove_if(saved.begin(), saved.end(),
+                           [](const std::string& l) { return l.find("\tround\t") != std::string::npos; }),
+            saved.end());
         EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()),
-                  (std::set<std::string>{line(".a.localhost", true, "dom", "v"), line("a.localhost", false, "host", "v"),
+                  (std::set<std::string>{line(".a.localhost", true, "dom", "v"),
+                                         line("a.localhost", false, "host", "v"),
                                          line(".a.localhost", true, "three", "v")}));
     }
     EXPECT_EQ(pairsOf(get("q.a.localhost", "/plain")), (std::multiset<std::string>{"dom=v", "three=v"}));
