@@ -246,6 +246,22 @@ TEST_F(HttpClientCookieTest, WhatARequestSendsAndWhatItsReplySetsAreUsedTheRestI
     }
 }
 
+TEST_F(HttpClientCookieTest, ACookieAReplyDeletesMakesRoomForOneItAdds)
+{
+    std::vector<std::string> stored;
+    for (int i = 0; i < 50; ++i)
+        stored.push_back(line("127.0.0.1", false, "c" + std::to_string(i), "v"));
+    store(stored);
+    readAgain();
+    server.on("/swap", setting({"c49=; Path=/; Max-Age=0", "fresh=1; Path=/"}));
+    get("127.0.0.1", "/swap");
+    const std::set<std::string> kept = names();
+    EXPECT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept.count("c0"), 1u) << "nothing else goes";
+    EXPECT_EQ(kept.count("c49"), 0u);
+    EXPECT_EQ(kept.count("fresh"), 1u);
+}
+
 TEST_F(HttpClientCookieTest, AReplyThatLeavesTheCookiesAsTheyWereWritesNothing)
 {
     const std::vector<std::string> stored = {HOST_N, DOMAIN_N, line("p.localhost", false, "s", "1"),
