@@ -84,8 +84,10 @@ bool parseLine(std::string_view line, Cookie& out)
     for (const std::string_view& field : fields)
         if (hasControlCharacter(field))
             return false;
+    // Leading dots are dropped however many: the flag field tells a domain cookie, and a save writes one
+    // form each time ("..a.test" is saved as ".a.test" is).
     std::string_view domain = fields[0];
-    if (!domain.empty() && domain.front() == '.')
+    while (!domain.empty() && domain.front() == '.')
         domain.remove_prefix(1);
     if (domain.empty() || fields[5].empty())
         return false;
@@ -133,39 +135,158 @@ bool sameCookie(const Cookie& a, const Cookie& b)
            a.expires == b.expires && a.name == b.name && a.value == b.value && a.httpOnly == b.httpOnly;
 }
 
-// A cookie is one by its domain, path and name, as libcurl replaces them.
+// A cookie is one by its domain, host-only or not, path and name, as libcurl replaces them.
 bool sameSlot(const Cookie& a, const Cookie& b)
 {
-    return a.path == b.path && a.name == b.name;
+    return a.tailMatch == b.tailMatch && a.path == b.path && a.name == b.name;
 }
 
 std::string slotKey(const Cookie& c)
 {
     std::string key = lowerCase(c.domain);
-    key += '\t';
+    key += c.tailMatch ? "\tT\t" : "\tF\t";
     key += c.path;
     key += '\t';
     key += c.name;
     return key;
 }
 
-// The host of url in lower case, without an IPv6 address's brackets; empty when it has none.
-std::string hostOf(const std::string& url)
+// The host of url in lower case, without an IPv6 address's brackets (empty when it has none), and its path.
+void hostAndPathOf(const std::string& url, std::string& host, std::string& path)
 {
     CURLU* parsed = curl_url();
     if (!parsed)
-        return {};
-    std::string host;
+        return;
     char* part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        host = part;
-        curl_free(part);
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK) {
+        if (curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+            host = part;
+            curl_free(part);
+        }
+        if (curl_url_get(parsed, CURLUPART_PATH, &part, 0) == CURLUE_OK) {
+            path = part;
+            curl_free(part);
+        }
     }
     curl_url_cleanup(parsed);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    return lowerCase(std::move(host));
+    host = lowerCase(std::move(host));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+bool isIpAddress(std::string_view host)
+{
+    return host.find(':') != std::string_view::npos ||
+           std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+// A cookie path as libcurl compares them: without surrounding quotes or a trailing slash, "/" when it is
+// no path.
+std::string comparablePath(std::string_view path)
+{
+    if (!path.empty() && path.front() == '"')
+        path.remove_prefix(1);
+    if (!path.empty() && path.back() == '"')
+        path.remove_suffix(1);
+    if (path.empty() || path.front() != '/')
+        return "/";
+    if (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return std::string(path);
+}
+
+// Which cookie one Set-Cookie line of a reply sets.
+struct ReplySet {
+    std::string name;
+    std::string domain; // lower case
+    bool tailMatch = false;
+    std::string path; // comparablePath
+};
+
+// The cookies the reply's Set-Cookie lines set, in the reply's order; RFC 6265's defaults for a request to
+// host and path.
+std::vector<ReplySet> replySets(const std::vector<std::string>& headers, const std::string& host,
+                                const std::string& requestPath)
+{
+    constexpr std::string_view SET_COOKIE = "set-cookie:";
+    std::vector<ReplySet> sets;
+    for (const std::string& header : headers) {
+        if (header.size() < SET_COOKIE.size() ||
+            !equalsIgnoringCase(std::string_view(header).substr(0, SET_COOKIE.size()), SET_COOKIE))
+            continue;
+        std::string_view rest = std::string_view(header).substr(SET_COOKIE.size());
+        size_t semicolon = rest.find(';');
+        const std::string_view pair = rest.substr(0, semicolon);
+        const size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || trimmed(pair.substr(0, equals)).empty())
+            continue;
+        ReplySet set;
+        set.name = std::string(trimmed(pair.substr(0, equals)));
+        std::string_view domain, path;
+        bool hasPath = false;
+        while (semicolon != std::string_view::npos) {
+            rest.remove_prefix(semicolon + 1);
+            semicolon = rest.find(';');
+            const std::string_view attribute = rest.substr(0, semicolon);
+            const size_t at = attribute.find('=');
+            const std::string_view key = trimmed(attribute.substr(0, at));
+            const std::string_view value =
+                at == std::string_view::npos ? std::string_view() : trimmed(attribute.substr(at + 1));
+            if (equalsIgnoringCase(key, "domain")) {
+                domain = value;
+            } else if (equalsIgnoringCase(key, "path")) {
+                path = value;
+                hasPath = true;
+            }
+        }
+        while (!domain.empty() && domain.front() == '.')
+            domain.remove_prefix(1);
+        // libcurl keeps a cookie whose domain is an address host-only.
+        set.domain = domain.empty() ? host : lowerCase(std::string(domain));
+        set.tailMatch = !domain.empty() && !isIpAddress(domain);
+        if (hasPath) {
+            set.path = comparablePath(path);
+        } else {
+            const size_t slash = requestPath.rfind('/');
+            set.path =
+                comparablePath(slash == std::string::npos ? std::string_view()
+                                                          : std::string_view(requestPath).substr(0, slash));
+        }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+// The place in sets of the last line that set cookie; -1: none did.
+int lastSetOf(const Cookie& cookie, const std::vector<ReplySet>& sets)
+{
+    if (sets.empty())
+        return -1;
+    const std::string domain = lowerCase(cookie.domain);
+    const std::string path = comparablePath(cookie.path);
+    for (size_t i = sets.size(); i-- > 0;) {
+        const ReplySet& set = sets[i];
+        if (set.tailMatch == cookie.tailMatch && set.name == cookie.name && set.domain == domain &&
+            set.path == path)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool isRegularFile(const struct stat& st)
@@ -315,70 +436,110 @@ void CookieStore::load()
 
 CookieStore::Handout CookieStore::handOut(const std::string& url)
 {
-    const std::string host = hostOf(url);
-    const int64_t now = unixNow();
     Handout handout;
+    hostAndPathOf(url, handout.host, handout.path);
+    const std::string& host = handout.host;
+    const int64_t now = unixNow();
     std::lock_guard<std::mutex> lock(_mutex);
     if (!_loaded)
         load();
     if (host.empty())
         return handout;
-    // The host itself, then every domain above it: libcurl sends what of them matches.
-    std::vector<Cookie*> matching;
+    // The host itself, then every domain above it: libcurl sends what of them matches. A host-only cookie
+    // of a domain above it is handed as well, so that libcurl sees what its own jar would, but it does not
+    // go with the request: it is not used.
+    struct Match {
+        Cookie* cookie;
+        bool goes;
+    };
+    std::vector<Match> matching;
     for (size_t from = 0;;) {
         const auto found = _byDomain.find(host.substr(from));
         if (found != _byDomain.end())
             for (Cookie& cookie : found->second)
                 if (!isExpired(cookie, now))
-                    matching.push_back(&cookie);
+                    matching.push_back({&cookie, from == 0 || cookie.tailMatch});
         const size_t dot = host.find('.', from);
         if (dot == std::string::npos)
             break;
         from = dot + 1;
     }
-    // Used now, in the order they were used before.
+    // In the order they were used before: of cookies libcurl ranks alike it sends the last handed first,
+    // so the most recently used goes first.
     std::sort(matching.begin(), matching.end(),
-              [](const Cookie* a, const Cookie* b) { return a->lastUsed < b->lastUsed; });
-    for (Cookie* cookie : matching) {
-        cookie->lastUsed = ++_clock;
-        handout.lines.push_back(formatLine(*cookie));
-        handout.cookies.push_back(*cookie);
+              [](const Match& a, const Match& b) { return a.cookie->lastUsed < b.cookie->lastUsed; });
+    for (const Match& match : matching) {
+        if (match.goes)
+            match.cookie->lastUsed = ++_clock;
+        handout.lines.push_back(formatLine(*match.cookie));
+        handout.cookies.push_back(*match.cookie);
     }
     return handout;
 }
 
-bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string>& lines)
+bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string>& lines,
+                           const std::vector<std::string>& replyHeaders)
 {
     const int64_t now = unixNow();
-    std::vector<Cookie> returned;
-    returned.reserve(lines.size());
-    for (const std::string& line : lines) {
-        Cookie cookie;
-        if (parseLine(line, cookie) && !isExpired(cookie, now))
-            returned.push_back(std::move(cookie));
-    }
+    const std::vector<ReplySet> sets = replySets(replyHeaders, handout.host, handout.path);
     std::unordered_map<std::string, const Cookie*> handed;
     for (const Cookie& cookie : handout.cookies)
         handed.emplace(slotKey(cookie), &cookie);
-
-    std::lock_guard<std::mutex> lock(_mutex);
-    bool changed = false;
+    // What the reply set, changed or not, and what the transfer holds otherwise than it was handed.
+    struct Touched {
+        Cookie cookie;
+        bool unchanged;
+        int setAt;
+    };
+    std::vector<Touched> touched;
     std::unordered_set<std::string> present;
-    for (Cookie& cookie : returned) {
+    for (const std::string& line : lines) {
+        Cookie cookie;
+        if (!parseLine(line, cookie) || isExpired(cookie, now))
+            continue;
         std::string key = slotKey(cookie);
         const auto before = handed.find(key);
         const bool unchanged = before != handed.end() && sameCookie(*before->second, cookie);
         present.insert(std::move(key));
-        if (unchanged)
-            continue;
+        const int setAt = lastSetOf(cookie, sets);
+        if (!unchanged || setAt >= 0)
+            touched.push_back({std::move(cookie), unchanged, setAt});
+    }
+    // Used now; of one reply the cookie set first is the most recent, so that it goes first of those libcurl
+    // ranks alike, as libcurl's own jar sent them. A change the reply's lines do not account for is older.
+    std::vector<size_t> order(touched.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&touched](size_t a, size_t b) {
+        const int setA = touched[a].setAt;
+        const int setB = touched[b].setAt;
+        if ((setA < 0) != (setB < 0))
+            return setA < 0;
+        return setA != setB ? setA > setB : a > b;
+    });
+
+    std::lock_guard<std::mutex> lock(_mutex);
+    bool changed = false;
+    std::unordered_set<std::string> domainsChanged;
+    for (const size_t i : order) {
+        Cookie& cookie = touched[i].cookie;
         cookie.lastUsed = ++_clock;
         const std::string domain = lowerCase(cookie.domain);
-        put(std::move(cookie));
-        keepBounds(domain, now);
-        changed = true;
+        if (touched[i].unchanged) {
+            // A cookie another transfer has changed since is that one's.
+            const auto found = _byDomain.find(domain);
+            if (found == _byDomain.end())
+                continue;
+            for (Cookie& kept : found->second)
+                if (sameCookie(kept, cookie))
+                    kept.lastUsed = cookie.lastUsed;
+        } else if (put(std::move(cookie))) {
+            domainsChanged.insert(domain);
+            changed = true;
+        }
     }
     // Gone from the transfer: deleted by its reply, or expired. A cookie another transfer has set since
-    // is that one's.
+    // is that one's. Gone before the bounds are kept, so that they make room first.
     for (const auto& [key, cookie] : handed) {
         if (present.count(key) != 0)
             continue;
@@ -396,19 +557,24 @@ bool CookieStore::takeBack(const Handout& handout, const std::vector<std::string
             _byDomain.erase(found);
         changed = true;
     }
+    for (const std::string& domain : domainsChanged)
+        keepBounds(domain, now);
     return changed;
 }
 
-void CookieStore::put(Cookie cookie)
+// False when the store held the cookie as it is: it is only used.
+bool CookieStore::put(Cookie cookie)
 {
     std::vector<Cookie>& list = _byDomain[lowerCase(cookie.domain)];
     const auto at = std::find_if(list.begin(), list.end(), [&](const Cookie& c) { return sameSlot(c, cookie); });
     if (at != list.end()) {
+        const bool same = sameCookie(*at, cookie);
         *at = std::move(cookie);
-        return;
+        return !same;
     }
     list.push_back(std::move(cookie));
     ++_count;
+    return true;
 }
 
 void CookieStore::keepBounds(const std::string& domain, int64_t now)

@@ -3,14 +3,18 @@
 // libcurl: read from the file once, before the first transfer that uses them;
 // handed to each transfer and taken back from it when it ends; written back
 // whole after a change. The file is in the Netscape format libcurl reads and
-// writes, least recently used cookie first.
+// writes, least recently used cookie first. A cookie is one by its domain,
+// whether it is host-only or a domain cookie, its path and its name, as the
+// file and libcurl keep them: a host-only and a domain cookie of one name and
+// path are two.
 //
 // Bounded as RFC 6265 (6.1) suggests: at most MAX_PER_DOMAIN cookies a domain
 // (the cookie's own domain, a host for a host-only cookie) and MAX_COOKIES in
 // all. Over a bound, what goes first is an expired cookie, then the least
-// recently used one (of the domain, or of all): used is set by a reply or
-// handed to a request for a host it may go to. Expired cookies are dropped at
-// reading; session cookies (no expiry) are kept in the file like the others.
+// recently used one (of the domain, or of all): used is set by a reply, changed
+// or not, or handed to a request for a host it may go to. Expired cookies are
+// dropped at reading; session cookies (no expiry) are kept in the file like the
+// others.
 
 #include <cstdint>
 #include <mutex>
@@ -26,7 +30,7 @@ public:
     static constexpr size_t MAX_COOKIES = 3000;
 
     struct Cookie {
-        std::string domain; ///< without the leading dot of a domain cookie
+        std::string domain; ///< without the leading dots of a domain cookie
         bool tailMatch = false; ///< sent to the domain's subdomains as well
         std::string path;
         bool secure = false;
@@ -40,6 +44,8 @@ public:
     struct Handout {
         std::vector<std::string> lines; ///< Netscape lines, for CURLOPT_COOKIELIST
         std::vector<Cookie> cookies;
+        std::string host; ///< the request's, lower case
+        std::string path; ///< the request's URL path
     };
 
     /// A store for file, read at the first handOut; fresh: one that holds nothing and reads nothing (its
@@ -54,8 +60,10 @@ public:
     /// The first call reads the file; calls beside it wait for that. Any thread.
     [[nodiscard]] Handout handOut(const std::string& url);
     /// Applies what a transfer did to the cookies it was handed, given as CURLINFO_COOKIELIST's lines:
-    /// new and changed ones are kept, those it dropped go. True when the store changed. Any thread.
-    bool takeBack(const Handout& handout, const std::vector<std::string>& lines);
+    /// new and changed ones are kept, those it dropped go; replyHeaders ("Name: value" lines of the reply)
+    /// tell which of them its reply set. True when the store changed. Any thread.
+    bool takeBack(const Handout& handout, const std::vector<std::string>& lines,
+                  const std::vector<std::string>& replyHeaders = {});
     /// Replaces the file with the store, whole (temporary, fsync, rename). Nothing is written over a file
     /// that could not be read, nor where the path is no regular file (logged). Any thread; the caller keeps
     /// saves of one file in order.
@@ -67,8 +75,7 @@ public:
 
 private:
     void load();
-    void put(Cookie cookie);
-    void erase(const Cookie& cookie);
+    bool put(Cookie cookie);
     void keepBounds(const std::string& domain, int64_t now);
     [[nodiscard]] std::string text() const;
 

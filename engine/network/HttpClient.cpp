@@ -264,7 +264,7 @@ HttpClient::Outcome HttpClient::run(const Job& job, void* multi, void* share)
     if (!outcome.transferOk)
         outcome.body.clear(); // a cut-off body must not pass for the reply
     if (result.cookiesTaken)
-        takeBackCookies(cookies, handout, result.cookies);
+        takeBackCookies(cookies, handout, result.cookies, result.headers);
     return outcome;
 }
 
@@ -277,8 +277,9 @@ std::shared_ptr<CookieStore> HttpClient::cookieStoreFor(const std::string& file)
     return _cookies;
 }
 
-void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store, const CookieStore::Handout& handout,
-                                 const std::vector<std::string>& lines)
+void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store,
+                                 const CookieStore::Handout& handout, const std::vector<std::string>& lines,
+                                 const std::vector<std::string>& replyHeaders)
 {
     std::lock_guard<std::mutex> saving(_cookieFileMutex);
     {
@@ -287,7 +288,7 @@ void HttpClient::takeBackCookies(const std::shared_ptr<CookieStore>& store, cons
         if (store != _cookies)
             return;
     }
-    if (store->takeBack(handout, lines))
+    if (store->takeBack(handout, lines, replyHeaders))
         store->save();
 }
 

@@ -132,7 +132,7 @@ private:
     [[nodiscard]] std::string cookieFileForRequest() const;
     [[nodiscard]] std::shared_ptr<CookieStore> cookieStoreFor(const std::string& file);
     void takeBackCookies(const std::shared_ptr<CookieStore>& store, const CookieStore::Handout& handout,
-                         const std::vector<std::string>& lines);
+                         const std::vector<std::string>& lines, const std::vector<std::string>& replyHeaders);
 
     // Main thread only: the requests in flight, by job id.
     std::map<uint64_t, RefPtr<HttpRequest>> _pending;
