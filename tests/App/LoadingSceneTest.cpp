@@ -222,7 +222,7 @@ TEST_F(MapSceneServerTest, TheNormalAndDinnerMapsFetchTheirPouchStagesOncePerPer
     constexpr const char* FAR = "4102444800000";
     const std::string period = std::string(R"("mapPouchEventList":[{"mapPouchEventSeq":7,"eventType":1,)") +
                                R"("startDate":0,"endDate":)" + FAR + R"(,"limitDate":)" + FAR + "}]";
-    const auto pouch = [FAR](const char* list, int stageId) {
+    const auto pouch = [](const char* list, int stageId) {
         return pomuserver::Reply(std::string("{\"") + list + R"(":[{"mapPouchEventSeq":7,"stageId":)" +
                                  std::to_string(stageId) + R"(,"limitDate":)" + FAR +
                                  R"(,"receivedFlag":0,"rewardList":[{"commodityId":100,"paramId":0,"rewardCount":5}]}]})");

@@ -241,7 +241,7 @@ TEST_F(TutorialManagerTest, EventAndBoardGameMapsPlayTheEventTutorials)
     EventInfo* events = EventInfo::getInstance();
     events->AddEventAreaOpenMastFromJson(eventMaster);
     const int64_t now = 1'700'000'000'000;
-    GameManager::setDeviceClock([now] { return now; });
+    GameManager::setDeviceClock([] { return now; });
     struct ClockReset {
         ~ClockReset() { GameManager::setDeviceClock(nullptr); }
     } clockReset;

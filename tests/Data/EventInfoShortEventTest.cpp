@@ -182,7 +182,7 @@ TEST_F(EventInfoShortEventTest, MapPouchesAreFetchedOncePerPeriodAndValidUntilTh
 
 TEST_F(EventInfoShortEventTest, OfferwallPeriodsAccumulate)
 {
-    auto period = [this](int seq, int64_t start, int64_t end) {
+    auto period = [](int seq, int64_t start, int64_t end) {
         return R"({"offerWallEventSeq":)" + std::to_string(seq) + R"(,"startDate":)" + std::to_string(start) +
                R"(,"endDate":)" + std::to_string(end) + "}";
     };

@@ -13,6 +13,7 @@ class CraftRankRewardTab : public TabSubLayer
     /// A page on the player (the dialog's) for the item; null when init fails.
     static CraftRankRewardTab* createWithPlayer(AnimationPlayer* page, int itemId);
     bool initWithPlayer(AnimationPlayer* page, int itemId);
+    using TabSubLayer::initWithPlayer;
 
     /// The rewards' player on the page, or null.
     [[nodiscard]] AnimationPlayer* getRewardPlayer() const { return _rewards; }

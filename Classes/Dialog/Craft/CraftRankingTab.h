@@ -26,6 +26,7 @@ class CraftRankingTab : public TabSubLayer, public engine::ui::TableViewDelegate
     /// A page on the player (the dialog's) for the item; null when init fails.
     static CraftRankingTab* createWithPlayer(AnimationPlayer* page, int itemId);
     bool initWithPlayer(AnimationPlayer* page, int itemId);
+    using TabSubLayer::initWithPlayer;
 
     /// Scrolls so my first entry shows near the top; without one the list stays.
     void scrollToMyPos();

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int SHOP_TYPE_PACK = 101;
 constexpr int EVENT_TYPE_REAL_GOODS = 23;
 constexpr int CONTENT_SLOTS = 15;
 constexpr int COMMODITY_POMU = 801;

@@ -23,7 +23,7 @@ class EventData;
 class GaugeSprite;
 class HttpData;
 class NumberSpriteCell;
-class PlayerStageData;
+struct PlayerStageData;
 class SSFontData;
 class StageMast;
 
@@ -111,6 +111,7 @@ class StageInfoDialog : public UiStageBaseDialog, public EventNewlyInitiatedChec
     static StageInfoDialog* createWithStageId(int stageId);
     /// Builds the dialog; true.
     virtual bool initWithStageId(int stageId);
+    using UiStageBaseDialog::initWithStageId;
     ~StageInfoDialog() override;
 
     // Modes.

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int64_t DAY_MS = 86'400'000;
 constexpr int64_t MINUTE_MS = 60'000;
 constexpr int MAX_SHOWN_DAYS = 99;
 constexpr int TERM_COUNT = 3;

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int GACHA_POINT_COMMODITY_ID = 11;
 constexpr AudioManager::SE SE_RESULT = 97;
 constexpr AudioManager::SE SE_SKILL_RESULT = 100;
 

@@ -634,7 +634,7 @@ void MapBaseWnd::onTapEventButton(const std::string& eventId, int eventType, Typ
                        nullptr, false);
         return;
     case EventButtonInfo::FEST:
-        afterMap2([this, closeTowards] {
+        afterMap2([closeTowards] {
             if (PlayerInfo::getInstance()->isFesBan()) {
                 CommonDialog::showMessageDialog(getLocalizedString("LS_MSG_FES_BAN"),
                                                 getLocalizedString("LS_TEXT_FES_BAN"), CommonDialog::TYPE_CLOSE,

@@ -138,7 +138,8 @@ TEST_F(RankingVideoJvmTest, EachEndOfTheVideoSendsItsMovieStatusesAndOnlyAnAccep
         server.clearRecords();
         calls();
         askForTheVideo(ranking, true);
-        ASSERT_TRUE(stepUntil([this] { return calls().find("playIronSourceRewardVideo(CloverAll)") != std::string::npos; }));
+        ASSERT_TRUE(stepUntil(
+            [] { return calls().find("playIronSourceRewardVideo(CloverAll)") != std::string::npos; }));
         EXPECT_TRUE(LoadModalWnd::isOpen()) << "the overlay stays up during the video";
         EXPECT_FALSE(pomutest::partVisible(ranking->getMainPlayer(), RankingDialog::VIDEO_BUTTON))
             << "hidden once the video starts";
