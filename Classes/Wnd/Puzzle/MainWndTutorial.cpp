@@ -212,10 +212,21 @@ void MainWnd::setUpButtonTutorial(int kind)
         mine->setActiveSkillPoint(SKILL_TUTORIAL_POINTS);
         chargeSkillPoint(false);
     }
-    getEventManager().addOneTimeListener(EventName::EVENT_ACTIVE_SKILL_END, [keep](engine::EventCustom*) {
-        if (const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial())
-            keep->playTutorial(step->tutorialId);
-    });
+    // The step moves on with a skill that has run, not at the press: a press on a button that is not ready
+    // starts no skill, and a chain that ends here must not start the play over a skill still running.
+    const TutorialMast* current = TutorialManager::getInstance()->getCurrentTutorial();
+    const int step = current != nullptr ? current->tutorialId : 0;
+    auto moveOn = [keep, step](engine::EventCustom*) {
+        TutorialManager* tutorial = TutorialManager::getInstance();
+        // A step the tutorial has left (skipped, or moved on by the listener of a replay) leads nowhere.
+        const TutorialMast* now = tutorial->getCurrentTutorial();
+        if (now == nullptr || now->tutorialId != step)
+            return;
+        tutorial->advanceTutorial();
+        if (const TutorialMast* next = tutorial->getCurrentTutorial())
+            keep->playTutorial(next->tutorialId);
+    };
+    getEventManager().addOneTimeListener(EventName::EVENT_ACTIVE_SKILL_END, moveOn);
 }
 
 engine::Node* MainWnd::getTutorialFocusPart(int kind, EFocusAnime& focusAnime)
@@ -253,8 +264,8 @@ engine::Node* MainWnd::getTutorialFocusPart(int kind, EFocusAnime& focusAnime)
 
 void MainWnd::buttonTutorialCallback(int kind)
 {
-    // The item steps move on when the item's move has ended, not at the tap.
-    if (kind >= ITEM_TUTORIAL_FIRST && kind <= ITEM_TUTORIAL_LAST)
+    // The item and skill steps move on when the item's move or the skill has ended, not at the tap.
+    if ((kind >= ITEM_TUTORIAL_FIRST && kind <= ITEM_TUTORIAL_LAST) || kind == SKILL_TUTORIAL)
         return;
     TutorialManager::getInstance()->advanceTutorial();
 }

@@ -19,8 +19,10 @@
 #include "Game/Pomu/PomuMatrix.h"
 #include "Master/CommodityMast.h"
 #include "Master/TutorialMast.h"
+#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "support/DialogAnswer.h"
+#include "support/PartTouch.h"
 #include "support/PuzzleWindowTest.h"
 
 #include "engine/Director.h"
@@ -30,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +73,13 @@ const char* const SKILL_TUTORIAL = R"("MastTutorial": [
  "MastTutorialStageSet": [
   {"tutorialId": 5102, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 2, "rightIndex": 2, "type": 1},
   {"tutorialId": 5102, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 3, "rightIndex": 2, "type": 1}], )";
+
+// The skill button's tutorial as the whole start tutorial of stage 1.
+const char* const SKILL_ONLY_TUTORIAL = R"("MastTutorial": [
+  {"tutorialId": 5111, "type": 3004, "trigger": 2, "stage": 1, "nextId": 0}], )";
+
+// A corner of the screen no piece of the board covers, where a pressed button is moved for its touch.
+const engine::Vec2 BUTTON_CORNER(700.0f, 30.0f);
 
 // A press step at the start of stage 1: the player holds a finger on the pair at (0, 0) and (1, 0).
 const char* const PRESS_TUTORIAL = R"("MastTutorial": [
@@ -165,6 +176,80 @@ protected:
     {
         const TutorialMast* step = TutorialManager::getInstance()->getCurrentTutorial();
         return step != nullptr ? step->tutorialId : 0;
+    }
+    // A finger on the piece's button: down, `hold` frames (each run by `frame`), up.
+    void touchPieceHeld(PomuBase* piece, int hold, const std::function<void()>& frame = nullptr) const
+    {
+        engine::RefPtr<PomuBase> keep(piece);
+        AnimationPartSprite* button = piece->getButtonSprite();
+        const engine::Vec2 at =
+            button != nullptr ? pomutest::buttonHitPoint(button) : et::worldCenterOf(piece);
+        et::touchBegin(at);
+        for (int i = 0; i < hold; ++i)
+            frame ? frame() : et::stepFrames(1);
+        et::touchEnd(at);
+    }
+    // A finger on the first skill button, moved to a corner of its own (placeholder parts share their
+    // player's origin): down, `hold` frames (each run by `frame`), up.
+    void pressSkillButton(int hold, const std::function<void()>& frame = nullptr) const
+    {
+        AnimationPlayer* buttons = footer()->playerOfPart("ch_set_skillbutton_active_3");
+        ASSERT_NE(buttons, nullptr);
+        const std::string part = "button_chara_chara_1";
+        AnimationPartSprite* sprite = buttons->spriteOfPart(part);
+        ASSERT_NE(sprite, nullptr);
+        auto moveToCorner = [buttons, sprite, &part] {
+            buttons->movePartClear(part);
+            const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+            buttons->movePart(part, BUTTON_CORNER.x - here.x, BUTTON_CORNER.y - here.y);
+        };
+        moveToCorner();
+        et::touchBegin(BUTTON_CORNER);
+        for (int i = 0; i < hold; ++i) {
+            frame ? frame() : et::stepFrames(1);
+            moveToCorner(); // the button's look may change under the finger
+        }
+        et::touchEnd(BUTTON_CORNER);
+        buttons->movePartClear(part);
+    }
+    // A piece the skill waiting for its target leaves light.
+    [[nodiscard]] PomuBase* lightPiece() const
+    {
+        for (PomuCell* c : board()->getCellList()) {
+            PomuBase* piece = c->getPomu();
+            if (piece != nullptr && piece->getCurrentAnimeType() != PomuBase::UNSELECTABLE)
+                return piece;
+        }
+        return nullptr;
+    }
+    // The board takes a quick tap on a group, once its pieces have settled: the group's move begins and ends.
+    // The piece tapped stands still (no idle look under the finger).
+    void expectBoardTakesATap() const
+    {
+        auto waiting = [this] {
+            return board()->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && !board()->isDeletePending();
+        };
+        ASSERT_TRUE(et::runUntil([this, &waiting] { return waiting() && !completionPending(); }, 600,
+                                 "the board taking taps"));
+        PomuBase* pick = nullptr;
+        for (const auto& group : board()->getGroupList())
+            for (PomuCell* cell : group->getCells())
+                if (cell->getInner() != nullptr && cell->getInner()->getCurrentAnimeType() == PomuBase::STOP)
+                    pick = cell->getInner();
+        ASSERT_NE(pick, nullptr);
+        et::CustomEventCapture taps({EventName::EVENT_MATRIX_TAP_BEGIN});
+        touchPieceHeld(pick, 2);
+        EXPECT_EQ(taps.count(EventName::EVENT_MATRIX_TAP_BEGIN), 1) << "the board took the tap";
+        EXPECT_TRUE(et::runUntil(waiting, 600, "the move's end"));
+    }
+    // Frames until the skill step has begun: its board status is set.
+    [[nodiscard]] static bool skillStepBegun(int step, PomuMatrix* matrix)
+    {
+        return et::runUntil(
+            [step, matrix] {
+                return currentStep() == step && matrix->getGameStatus() == PomuMatrix::GAME_STATUS_TUTORIAL;
+            },
+            600, "the skill step");
     }
     [[nodiscard]] float worldX(int x, int y) const
     {
@@ -302,7 +387,7 @@ TEST_F(MainWndTutorialTest, AStepOnTheTappedPieceGuidesToThatPieceOnlyWhileItIsO
     }
 }
 
-TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPointsAndPlaysAgainAfterTheSkill)
+TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPoints)
 {
     Setup setup;
     setup.skillType = 451;
@@ -345,6 +430,218 @@ TEST_F(MainWndTutorialTest, TheSkillButtonStepReadiesTheSkillAndTheNextStepPlays
     tap(2, 2);
     ASSERT_TRUE(until([] { return !TutorialManager::getInstance()->isPlaying(); }, "the tutorial's end"));
     ASSERT_TRUE(ready());
+}
+
+TEST_F(MainWndTutorialTest, TheSkillStepMovesOnOnlyWithASkillThatRunsHoweverEarlyItsButtonIsPressed)
+{
+    // The step readies the skill by charging the gauge, so for its first frames the button is not ready: a
+    // press then starts no skill and leaves the step where it is, and a press once it is ready chooses the
+    // skill. The guided pair's step plays when the skill has ended, and the play starts after it.
+    for (const int offset : {0, 2, 5, 10, 20, 40}) {
+        SCOPED_TRACE(std::to_string(offset) + " frames into the step");
+        Setup setup;
+        setup.skillType = 451;
+        setup.effectVal = 2;
+        setup.extraMaster = SKILL_TUTORIAL;
+        start(setup);
+        ASSERT_TRUE(skillStepBegun(5101, board()));
+        et::stepFrames(offset);
+        ASSERT_NO_FATAL_FAILURE(pressSkillButton(3));
+        if (offset == 0) {
+            ASSERT_EQ(wnd->getSkillUseState(), 0) << "the button was not ready yet";
+        }
+        if (wnd->getSkillUseState() == 0) {
+            EXPECT_EQ(currentStep(), 5101) << "a press that starts no skill leaves the step";
+            EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_TUTORIAL);
+            ASSERT_TRUE(
+                et::runUntil([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; },
+                             120, "ready"));
+            ASSERT_NO_FATAL_FAILURE(pressSkillButton(3));
+        }
+        ASSERT_EQ(wnd->getSkillUseState(), 1) << "the press on the ready button chose the skill";
+        EXPECT_EQ(currentStep(), 5101) << "the step waits for the skill";
+        PomuBase* target = lightPiece();
+        ASSERT_NE(target, nullptr);
+        touchPieceHeld(target, 3);
+        ASSERT_GE(wnd->getSkillUseState(), 2) << "the skill took its target";
+        EXPECT_EQ(currentStep(), 5101);
+        ASSERT_TRUE(et::runUntil([this] { return wnd->getSkillUseState() == 0; }, 1200, "the skill's end"));
+        EXPECT_EQ(currentStep(), 5102) << "the next step comes with the skill's end";
+        ASSERT_TRUE(et::runUntil(
+            [this] {
+                PomuBase* guided = pieceAt(2, 2);
+                return board()->getGameStatus() == PomuMatrix::GAME_STATUS_TUTORIAL &&
+                       !board()->isDeletePending() && guided != nullptr && guided->getPomuId() == 3 &&
+                       !guided->isCallbackPending();
+            },
+            600, "the guided pair's step"));
+        touchPieceHeld(pieceAt(2, 2), 3);
+        ASSERT_TRUE(et::runUntil([] { return !TutorialManager::getInstance()->isPlaying(); }, 600,
+                                 "the tutorial's end"));
+        ASSERT_NO_FATAL_FAILURE(expectBoardTakesATap());
+    }
+}
+
+TEST_F(MainWndTutorialTest, AChainEndingOnTheSkillStepEndsWhenTheSkillHasEndedAndThePlayStartsAfterIt)
+{
+    for (const int offset : {0, 40}) {
+        SCOPED_TRACE(std::to_string(offset) + " frames into the step");
+        Setup setup;
+        setup.skillType = 451;
+        setup.effectVal = 2;
+        setup.extraMaster = SKILL_ONLY_TUTORIAL;
+        start(setup);
+        writeSkillAnimation(40);
+        ASSERT_TRUE(skillStepBegun(5111, board()));
+        et::stepFrames(offset);
+        ASSERT_NO_FATAL_FAILURE(pressSkillButton(3));
+        if (wnd->getSkillUseState() == 0) {
+            EXPECT_TRUE(TutorialManager::getInstance()->isPlaying())
+                << "a press that starts no skill ends nothing";
+            ASSERT_TRUE(
+                et::runUntil([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; },
+                             120, "ready"));
+            ASSERT_NO_FATAL_FAILURE(pressSkillButton(3));
+        }
+        ASSERT_EQ(wnd->getSkillUseState(), 1);
+        et::stepFrames(20);
+        EXPECT_TRUE(TutorialManager::getInstance()->isPlaying()) << "the skill waits for its target";
+        EXPECT_EQ(board()->getGameStatus(), PomuMatrix::GAME_STATUS_SKILL);
+        EXPECT_EQ(wnd->getSkillUseState(), 1);
+        engine::RefPtr<PomuBase> target(lightPiece());
+        ASSERT_NE(target, nullptr);
+        touchPieceHeld(target.get(), 3);
+        ASSERT_GE(wnd->getSkillUseState(), 2) << "the skill took its target";
+        // Frame by frame: the tutorial lasts as long as the skill.
+        int frames = 0;
+        while (wnd->getSkillUseState() != 0 && frames < 1200) {
+            ASSERT_TRUE(TutorialManager::getInstance()->isPlaying())
+                << "the skill still runs at frame " << frames;
+            et::stepFrames(1);
+            ++frames;
+        }
+        ASSERT_EQ(wnd->getSkillUseState(), 0) << "the skill ended";
+        EXPECT_FALSE(TutorialManager::getInstance()->isPlaying()) << "the chain ended with the skill";
+        ASSERT_NO_FATAL_FAILURE(expectBoardTakesATap());
+    }
+}
+
+TEST_F(MainWndTutorialTest, RandomPlaysOfTheSkillStepEndTheTutorialAndLeaveABoardThatTakesTaps)
+{
+    // Seeded plays of three chains around the skill step: presses on the skill button, taps on pieces and
+    // touches on no button (the skill's choice keeps through them in a tutorial), each held 1 to 8 frames, 0
+    // to 20 frames apart. The skill step is left only at the end of a skill, and the tutorial ends with a
+    // board that takes taps.
+    struct Chain
+    {
+        const char* name;
+        std::string master;
+        int skillStep;
+        std::pair<int, int> guided; // the pair a board step guides to
+    };
+    const Chain chains[] = {
+        {"the skill step, then a guided pair", SKILL_TUTORIAL, 5101, {2, 2}},
+        {"the skill step alone", SKILL_ONLY_TUTORIAL, 5111, {2, 2}},
+        {"a guided pair, then the skill step",
+         R"("MastTutorial": [
+  {"tutorialId": 5121, "type": 2, "trigger": 2, "stage": 1, "nextId": 5122},
+  {"tutorialId": 5122, "type": 3004, "trigger": 0, "stage": 0, "nextId": 0}],
+ "MastTutorialStageSet": [
+  {"tutorialId": 5121, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 2, "rightIndex": 2, "type": 1},
+  {"tutorialId": 5121, "gimmickId": 1, "pomuIndex": 2, "leftIndex": 3, "rightIndex": 2, "type": 1}], )",
+         5122,
+         {2, 2}},
+    };
+    constexpr int PLAYS = 30;
+    constexpr int PLAY_FRAMES = 4000;
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    int refusedPresses = 0;
+    for (int play = 0; play < PLAYS; ++play) {
+        const Chain& chain = chains[play % 3];
+        const uint32_t seed = 7101 + static_cast<uint32_t>(play);
+        SCOPED_TRACE(std::string(chain.name) + ", seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        auto draw = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+        Setup setup;
+        setup.seed = seed;
+        setup.skillType = 451;
+        setup.effectVal = 2;
+        setup.extraMaster = chain.master;
+        start(setup);
+        writeSkillAnimation(20 + draw(40));
+        et::CustomEventCapture ends({EventName::EVENT_ACTIVE_SKILL_END});
+        int frames = 0;
+        bool broken = false;
+        // One frame, then what must hold after it: the skill step is left only with a skill's end.
+        int lastStep = currentStep();
+        int lastEnds = 0;
+        auto check = [&] {
+            const int now = currentStep();
+            const int endsNow = ends.count(EventName::EVENT_ACTIVE_SKILL_END);
+            if (lastStep == chain.skillStep && now != lastStep && endsNow == lastEnds) {
+                ADD_FAILURE() << "the skill step left at frame " << frames << " with no skill's end";
+                broken = true;
+            }
+            if (lastStep == chain.skillStep && wnd->getSkillUseState() != 0 && now != lastStep) {
+                ADD_FAILURE() << "the skill step left at frame " << frames << " while the skill runs";
+                broken = true;
+            }
+            lastStep = now;
+            lastEnds = endsNow;
+        };
+        auto frame = [&] {
+            et::stepFrames(1);
+            ++frames;
+            check();
+        };
+        while (!broken && frames < PLAY_FRAMES &&
+               (tutorial->isPlaying() || board()->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT ||
+                board()->isDeletePending())) {
+            for (int wait = draw(21); wait > 0; --wait)
+                frame();
+            if (!tutorial->isPlaying())
+                continue;
+            const int hold = 1 + draw(8);
+            const int kind = draw(10);
+            const bool choosing = wnd->getSkillUseState() == 1;
+            if (kind < 4 && !choosing) {
+                const bool wasReady = wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE;
+                pressSkillButton(hold, frame);
+                check();
+                if (!wasReady && currentStep() == chain.skillStep && wnd->getSkillUseState() == 0)
+                    ++refusedPresses;
+                continue;
+            }
+            if (kind < 9) {
+                // A piece: mostly the guided one, or one the skill's guide leaves light.
+                PomuBase* piece = nullptr;
+                if (draw(3) != 0)
+                    piece = choosing ? lightPiece() : pieceAt(chain.guided.first, chain.guided.second);
+                if (piece == nullptr) {
+                    const std::vector<PomuCell*> cells = board()->getCellList();
+                    piece = cells[static_cast<size_t>(draw(static_cast<int>(cells.size())))]->getInner();
+                }
+                if (piece != nullptr) {
+                    touchPieceHeld(piece, hold, frame);
+                    check();
+                }
+                continue;
+            }
+            // No button: a corner of the board's side.
+            const engine::Vec2 at(60.0f, 1200.0f);
+            et::touchBegin(at);
+            for (int i = 0; i < hold; ++i)
+                frame();
+            et::touchEnd(at);
+            check();
+        }
+        ASSERT_FALSE(broken);
+        ASSERT_FALSE(tutorial->isPlaying()) << "the tutorial ended within " << PLAY_FRAMES << " frames";
+        EXPECT_GE(ends.count(EventName::EVENT_ACTIVE_SKILL_END), 1) << "after the skill ran";
+        ASSERT_NO_FATAL_FAILURE(expectBoardTakesATap());
+    }
+    RecordProperty("refusedPresses", refusedPresses);
+    EXPECT_GT(refusedPresses, 0) << "the plays pressed the button before it was ready";
 }
 
 TEST_F(MainWndTutorialTest, TheItemButtonTutorialGivesOneItemAndMovesOnWhenTheItemsMoveHasEnded)
