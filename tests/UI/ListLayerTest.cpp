@@ -121,6 +121,9 @@ TEST_F(ListLayerTest, AListHangsBelowItsAnchorSizedByItsPartAndItsWindowOwnsTheS
                                      engine::ui::ScrollView::Direction::VERTICAL, nullptr),
               nullptr);
     EXPECT_EQ(alive, 1) << "kept by the window all the same";
+    // The window is drained with this frame, while the count its source writes to still stands.
+    et::stepFrames(1);
+    EXPECT_EQ(alive, 0);
 }
 
 /// A window that is its own rows' data source.
