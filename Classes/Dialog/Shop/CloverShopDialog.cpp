@@ -28,12 +28,28 @@
 
 #include "engine/Value.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 /// The skyflag type that hides the offer buttons.
 constexpr int SKYFLAG_HIDDEN = 1;
 /// The language id of Japanese, where the offerwall is a web page.
 constexpr int LANG_JAPANESE = 1;
+
+/// Whether a web-view ad page is open on the dialog layer.
+bool isAdsPageOpen()
+{
+    const engine::Node* layer = BaseDialog::getDialogLayer();
+    if (!layer)
+        return false;
+    const auto& children = layer->getChildren();
+    return std::any_of(children.begin(), children.end(), [](engine::Node* child) {
+        const auto* page = dynamic_cast<const GreeAdsDialog*>(child);
+        return page && !page->isClosing();
+    });
+}
 
 int clovers()
 {
@@ -126,13 +142,16 @@ void CloverShopDialog::setUpOfferwall(BaseDialog* shop, AnimationPlayer* root, c
     if (!shop)
         return;
     if (root) {
+        const std::weak_ptr<bool> alive = shop->getAliveHandle();
         for (const char* part : {OFFER_BUTTON, OFFER_SALE_BUTTON})
             root->makeButton(
                 part,
-                [update](AnimationPartSprite*) {
+                [shop, alive, update](AnimationPartSprite*) {
+                    if (alive.expired() || !shop->isTapable())
+                        return;
                     if (update)
                         update(GachaSaleEventChecker::getIsOfferSaleEvent());
-                    openOfferwall();
+                    openOfferwall(shop);
                 },
                 true, false);
     }
@@ -166,21 +185,41 @@ void CloverShopDialog::disableOfferButton()
     _mainPlayer->setPartVisible(OFFER_SALE_BUTTON, false);
 }
 
-void CloverShopDialog::openOfferwall()
+void CloverShopDialog::openOfferwall(BaseDialog* shop)
 {
     if (LocalizedManager::getInstance()->getLangId() != LANG_JAPANESE) {
         TapjoyIntegration::showOffers();
         return;
     }
+    if (!shop)
+        return;
     const ConfigInfo* config = ConfigInfo::getInstance();
     const bool skyflag = config->checkConfigON(ConfigInfo::SKYFLAG);
     const bool rewardAds = config->checkConfigON(ConfigInfo::GREE_ADS_SW);
-    GameManager::getInstance()->reqGetOfferwallRewardList(skyflag, rewardAds, [skyflag, rewardAds] {
+    // One press, one page: the shop is busy from the request until its page has closed.
+    shop->setTapable(false);
+    const std::weak_ptr<bool> alive = shop->getAliveHandle();
+    const auto stands = [shop, alive] { return !alive.expired() && !shop->isClosing(); };
+    const auto takeTapsAgain = [shop, stands] {
+        if (stands())
+            shop->setTapable(true);
+    };
+    const auto openPage = [shop, stands, takeTapsAgain, skyflag, rewardAds] {
+        if (!stands())
+            return;
+        // A page would land on another scene's dialog layer, or over the page already open.
+        if (!shop->isRunning() || isAdsPageOpen()) {
+            takeTapsAgain();
+            return;
+        }
         const std::string url = skyflag     ? CommonUtil::getSkyflagUrl()
                                 : rewardAds ? CommonUtil::getGreeAdsUrl(false)
                                             : std::string();
-        BaseDialog::openDialog(GreeAdsDialog::createWithUrl(url), nullptr, 0);
-    });
+        const auto closed = [takeTapsAgain](EResultCode) { takeTapsAgain(); };
+        if (!BaseDialog::openDialog(GreeAdsDialog::createWithUrl(url), closed, 0))
+            takeTapsAgain();
+    };
+    GameManager::getInstance()->reqGetOfferwallRewardList(skyflag, rewardAds, openPage);
 }
 
 void CloverShopDialog::close(EResultCode code)

@@ -56,14 +56,16 @@ class CloverShopDialog : public CloverBaseDialog, public EventNewlyInitiatedChec
     [[nodiscard]] bool isVideoClover() const { return _videoClover; }
 
     // The offerwall, shared with the coin shop.
-    /// Makes the two offer buttons of a shop's root player open the offerwall, shows the one of the offer
-    /// sale's look, and refreshes the offerwall rewards when its content closes. `update` is the shop's
-    /// updateOfferButton.
+    /// Makes the two offer buttons of a shop's root player open the offerwall while the shop is tappable,
+    /// shows the one of the offer sale's look, and refreshes the offerwall rewards when its content closes.
+    /// `update` is the shop's updateOfferButton.
     static void setUpOfferwall(BaseDialog* shop, AnimationPlayer* root, const std::function<void(bool)>& update);
     /// The offer buttons' visibility: none with the skyflag type 1, else the one of the look.
     static void showOfferButtons(AnimationPlayer* root, bool saleLook);
-    /// The offerwall SDK's content, or in Japanese the web page of the configured source after its rewards.
-    static void openOfferwall();
+    /// The offerwall SDK's content, or in Japanese the web page of the configured source after its rewards:
+    /// the shop takes no tap from the request until that page has closed, and a shop gone meanwhile, or a page
+    /// already open, gets no page.
+    static void openOfferwall(BaseDialog* shop);
 
   protected:
     CloverShopDialog() = default;

@@ -46,6 +46,8 @@
 
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
@@ -58,7 +60,6 @@ namespace {
 
 constexpr int PAGE_NUMBER_STYLE = 6;
 constexpr int SALE_KIND_SCORE_UP = 14;
-constexpr int DRAG_IMAGE_Z = 20;
 constexpr int DRAG_GUIDE_Z = 100;
 constexpr int SLOT_Z = 10;
 const auto DRAG_ANIME = static_cast<PomuBase::EAnimeType>(50);
@@ -108,6 +109,8 @@ PomuListWnd* PomuListWnd::createWithCode(ECreateCode code)
 
 PomuListWnd::~PomuListWnd()
 {
+    if (_fingerWatch)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_fingerWatch.get());
     // The holders go with the game manager, which may already be gone.
     if (PomuInfo* pomus = PomuInfo::getInstance()) {
         pomus->setEventBoostMode(false);
@@ -149,6 +152,7 @@ bool PomuListWnd::initWithCode(ECreateCode code)
     }
     _bgAtOpen = GardeningInfo::getInstance()->getSettingBackgroundId();
 
+    watchPressFinger();
     _pmlistPlayer = AnimationPlayer::create(DATA_KEY);
     _pmlistPlayer->play("anm_pmlist_main_inside/main_ch", 0, 0);
     _mainPlayer->addChildNode("inside", _pmlistPlayer, 0);
@@ -291,8 +295,10 @@ void PomuListWnd::addListeners()
             reloadWnd();
     });
     _eventManager.addListener(EventName::EVENT_ENTER_BACKGROUND, [this](engine::EventCustom*) {
-        if (_pressedPomu)
-            onPomuTouchEnded(nullptr);
+        if (!_pressedPomu)
+            return;
+        endPomuPress();
+        _pressTouchId = NO_TOUCH;
     });
 }
 
@@ -932,6 +938,9 @@ void PomuListWnd::moveUnderFinger(engine::Node* node, engine::Touch* touch)
 void PomuListWnd::onPomuTapped(int pomuId, PomuBase* pomu, bool allowed, bool fromSlot)
 {
     (void)pomu;
+    // The press's own finger has ended its press before its tap comes: this lift is another finger's.
+    if (_pressTouchId != NO_TOUCH)
+        return;
     const bool detailTutorial = TutorialManager::getInstance()->isPlayingPomuDetailTutorial();
     const bool gate = (isTapable() && (_tapInput || (detailTutorial && fromSlot))) ||
                       (!isTapable() && detailTutorial && fromSlot);
@@ -943,7 +952,7 @@ void PomuListWnd::onPomuTapped(int pomuId, PomuBase* pomu, bool allowed, bool fr
 void PomuListWnd::onPomuTouchBegan(Pomu* image, engine::Touch* touch)
 {
     (void)image;
-    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch)
+    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch || !takePress(touch))
         return;
     _touchStartTime = GameManager::getInstance()->getRealCurrentTimeInMillisec();
     _touchStart = touch->getLocation();
@@ -957,7 +966,7 @@ void PomuListWnd::onPomuTouchBegan(Pomu* image, engine::Touch* touch)
 
 void PomuListWnd::onPomuTouchMoved(Pomu* image, int pomuId, engine::Touch* touch)
 {
-    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch)
+    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !ownsPress(touch))
         return;
     const PlayerData* mine = me();
     const bool dragAllowed = mine && mine->getPlayerPomuData(pomuId) && !_manager.isMyPomu(pomuId);
@@ -985,7 +994,14 @@ void PomuListWnd::onPomuTouchMoved(Pomu* image, int pomuId, engine::Touch* touch
 
 void PomuListWnd::onPomuTouchEnded(engine::Touch* touch)
 {
-    (void)touch;
+    if (!ownsPress(touch))
+        return;
+    endPomuPress();
+    _pressTouchId = NO_TOUCH;
+}
+
+void PomuListWnd::endPomuPress()
+{
     if (_listMode == 0 && _dragImage && _pomuDragInput && _dragEnd) {
         std::function<void()> end = std::move(_dragEnd);
         _dragEnd = nullptr;
@@ -1010,7 +1026,7 @@ void PomuListWnd::onMyPomuTapped(Pomu* node)
 
 void PomuListWnd::onMyPomuTouchBegan(Pomu* node, engine::Touch* touch)
 {
-    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch)
+    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch || !takePress(touch))
         return;
     _touchStartTime = GameManager::getInstance()->getRealCurrentTimeInMillisec();
     _touchStart = touch->getLocation();
@@ -1022,7 +1038,7 @@ void PomuListWnd::onMyPomuTouchBegan(Pomu* node, engine::Touch* touch)
 
 void PomuListWnd::onMyPomuTouchMoved(Pomu* node, engine::Touch* touch)
 {
-    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !touch || !node)
+    if (_listMode != 0 || !isTapable() || !_pomuDragInput || !ownsPress(touch) || !node)
         return;
     const bool used = _manager.getMyPomuIndex(static_cast<const engine::Node*>(node)) < _manager.getMyPomuCount();
     if (touch->getLocation().distance(_touchStart) > TAP_RADIUS)
@@ -1045,8 +1061,7 @@ void PomuListWnd::onMyPomuTouchMoved(Pomu* node, engine::Touch* touch)
 
 void PomuListWnd::onBgTouchBegan(int backgroundId, engine::Touch* touch)
 {
-
-    if (_listMode != 1 || !isTapable() || !_bgDragInput || !touch)
+    if (_listMode != 1 || !isTapable() || !_bgDragInput || !touch || !takePress(touch))
         return;
     _touchStartTime = GameManager::getInstance()->getRealCurrentTimeInMillisec();
     _touchStart = touch->getLocation();
@@ -1058,7 +1073,7 @@ void PomuListWnd::onBgTouchBegan(int backgroundId, engine::Touch* touch)
 void PomuListWnd::onBgTouchMoved(int backgroundId, engine::Touch* touch)
 {
     (void)backgroundId;
-    if (_listMode != 1 || !isTapable() || !_bgDragInput || !touch || _pressedBgId == -1)
+    if (_listMode != 1 || !isTapable() || !_bgDragInput || !ownsPress(touch) || _pressedBgId == -1)
         return;
     if (touch->getLocation().distance(_touchStart) > TAP_RADIUS)
         _moved = true;
@@ -1081,7 +1096,14 @@ void PomuListWnd::onBgTouchMoved(int backgroundId, engine::Touch* touch)
 void PomuListWnd::onBgTouchEnded(int backgroundId, engine::Touch* touch)
 {
     (void)backgroundId;
+    if (!ownsPress(touch))
+        return;
+    endBgPress(touch);
+    _pressTouchId = NO_TOUCH;
+}
 
+void PomuListWnd::endBgPress(engine::Touch* touch)
+{
     if (_pressedBgId != -1 && touch) {
         const int pressed = _pressedBgId;
         if (_bgListBook && _bgListBook->getBackgroundId(touch) == pressed) {
@@ -1100,6 +1122,57 @@ void PomuListWnd::onBgTouchEnded(int backgroundId, engine::Touch* touch)
         _bgDragIcon = nullptr;
     }
     _pressedBgId = -1;
+}
+
+bool PomuListWnd::takePress(const engine::Touch* touch)
+{
+    if (_pressTouchId != NO_TOUCH) {
+        if (touch->getID() != _pressTouchId)
+            return false;
+        // The same finger is down again: the end of its last touch was lost.
+        endLostPress();
+    }
+    _pressTouchId = touch->getID();
+    ++_pressSerial;
+    return true;
+}
+
+bool PomuListWnd::ownsPress(const engine::Touch* touch) const
+{
+    return touch && _pressTouchId != NO_TOUCH && touch->getID() == _pressTouchId;
+}
+
+void PomuListWnd::endLostPress()
+{
+    if (_pressTouchId == NO_TOUCH)
+        return;
+    endPomuPress();
+    endBgPress(nullptr);
+    _pressTouchId = NO_TOUCH;
+}
+
+void PomuListWnd::watchPressFinger()
+{
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    _fingerWatch = engine::EventListenerTouchOneByOne::create();
+    _fingerWatch->setSwallowTouches(false);
+    _fingerWatch->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    const std::weak_ptr<bool> alive = getAliveHandle();
+    const auto lifted = [this, alive](engine::Touch* touch, engine::Event*) {
+        if (alive.expired() || !ownsPress(touch))
+            return;
+        // Heard before the character's own handlers, which end the press in this same dispatch; a touch that
+        // their node no longer hears (cancelled, or the node rebuilt away) leaves the press to end here.
+        const uint64_t press = _pressSerial;
+        engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive, press] {
+            if (!alive.expired() && _pressSerial == press)
+                endLostPress();
+        });
+    };
+    _fingerWatch->onTouchEnded = lifted;
+    _fingerWatch->onTouchCancelled = lifted;
+    // Ahead of every node's listener, so no swallowing one keeps the finger's end from it.
+    dispatcher->addEventListenerWithFixedPriority(_fingerWatch.get(), -1);
 }
 
 // --- Tutorials ---

@@ -30,6 +30,7 @@ class PomuBackgroundData;
 class PomuMast;
 
 namespace engine {
+class EventListenerTouchOneByOne;
 class Texture2D;
 class Touch;
 } // namespace engine
@@ -50,6 +51,8 @@ class PomuListWnd : public BasePurchaseWnd
     static constexpr int BEGINNER_JUMP_PROFILE = 9406;
     /// The tutorial that teaches the background book.
     static constexpr int BG_TUTORIAL_ID = 501;
+    /// Local z of the drag image and the background drag icon on the window.
+    static constexpr int DRAG_IMAGE_Z = 20;
 
     /// Null when the window cannot be built.
     static PomuListWnd* create();
@@ -158,6 +161,19 @@ class PomuListWnd : public BasePurchaseWnd
     /// The drag image follows the finger.
     void moveUnderFinger(engine::Node* node, engine::Touch* touch);
 
+    // A press (and its drag) belongs to the finger that began it: other fingers neither take it over nor
+    // start another while it lasts.
+    /// A touch began on a character or a background: whether it may start the press.
+    [[nodiscard]] bool takePress(const engine::Touch* touch);
+    [[nodiscard]] bool ownsPress(const engine::Touch* touch) const;
+    void endPomuPress();
+    /// The background press ends; with the touch, a lift that may open its detail or set the room.
+    void endBgPress(engine::Touch* touch);
+    /// Ends a press whose finger's end will not reach its handlers, as that end would, without a place.
+    void endLostPress();
+    /// Hears every finger's end first, so a press whose node lost the touch is still ended.
+    void watchPressFinger();
+
     int _listMode = 0;
     int _sortId = 0;
     int _bgSortId = 0;
@@ -176,7 +192,14 @@ class PomuListWnd : public BasePurchaseWnd
     bool _pomuDragInput = true;
     bool _bgDragInput = true;
     int64_t _touchStartTime = 0;
-    Pomu* _pressedPomu = nullptr;
+    static constexpr int NO_TOUCH = -1;
+    /// The id of the finger holding the press, NO_TOUCH without one.
+    int _pressTouchId = NO_TOUCH;
+    /// Tells a press from the next one of the same finger.
+    uint64_t _pressSerial = 0;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _fingerWatch;
+    // Held: a rebuild of the book or the slots may drop the node while its finger is down.
+    engine::RefPtr<Pomu> _pressedPomu;
     engine::RefPtr<Pomu> _dragImage;
     std::function<void()> _dragEnd;
     int _pressedBgId = -1;

@@ -369,6 +369,16 @@ TEST_F(CloverShopDialogTest, InJapaneseTheOfferButtonOpensTheRewardAdsPageAfterI
     EXPECT_TRUE(codes.empty()) << "the shop stays";
 }
 
+TEST_F(CloverShopDialogTest, TheOfferButtonPressedTwiceAsksOnceAndOpensOnePage)
+{
+    pressOfferTwice([this] { return openCloverShop(); });
+}
+
+TEST_F(CloverShopDialogTest, AShopGoneBeforeTheOfferRepliesOpensNoPage)
+{
+    closeBeforeTheOfferReply([this] { return openCloverShop(); });
+}
+
 TEST_F(CloverShopDialogTest, AMaintenanceWithinTheEndlessCloversHourWarnsInsteadOfTheConfirmation)
 {
     NoticeInfo::getInstance()->setMaintenanceNoticeTime(NOW + 30 * 60 * 1000);

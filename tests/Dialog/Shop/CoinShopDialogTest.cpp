@@ -164,6 +164,16 @@ TEST_F(CoinShopDialogTest, TheShopsCloseCodeTellsTheCallerWhetherCoinsWereBought
     EXPECT_EQ(sent(BUY), 0u);
 }
 
+TEST_F(CoinShopDialogTest, TheOfferButtonPressedTwiceAsksOnceAndOpensOnePage)
+{
+    pressOfferTwice([this] { return openShop<CoinShopDialog>([] { return CoinShopDialog::create(); }); });
+}
+
+TEST_F(CoinShopDialogTest, AShopGoneBeforeTheOfferRepliesOpensNoPage)
+{
+    closeBeforeTheOfferReply([this] { return openShop<CoinShopDialog>([] { return CoinShopDialog::create(); }); });
+}
+
 TEST_F(CoinShopDialogTest, TooFewRubiesLeadThroughTheRubyShopBackToTheConfirmation)
 {
     setPlayer(R"("ruby": 9, "paidRuby": 0, "freeRuby": 9)");

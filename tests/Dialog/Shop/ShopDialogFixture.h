@@ -9,8 +9,11 @@
 #include "support/PartTouch.h"
 
 #include "Data/CommodityInfo.h"
+#include "Data/ConfigInfo.h"
 #include "Data/GameInfo.h"
 #include "Data/PurchaseProductInfo.h"
+#include "Dialog/Reward/GreeAdsDialog.h"
+#include "Dialog/Shop/CloverShopDialog.h"
 #include "UI/ListLayer.h"
 #include "UI/ListViewCell.h"
 #include "UI/UiListBaseDialog.h"
@@ -85,6 +88,7 @@ class ShopDialogTest : public stagetest::StageDialogTest
     }
     void TearDown() override
     {
+        ConfigInfo::getInstance()->clearAllConfig();
         GameInfo::getInstance()->clearSaleEventDataList();
         // Later tests of the process read their own texts.
         writeTexts("LS_NONE = \"\";\n");
@@ -242,6 +246,135 @@ class ShopDialogTest : public stagetest::StageDialogTest
     }
     /// Requests the server took on a path.
     [[nodiscard]] size_t sent(const std::string& path) const { return server.requestCount(path); }
+
+    /// The reward list asked for before the reward-ads page.
+    static constexpr const char* ADS_REWARDS = "/greeAdsReward/getGreeAdsRewardList";
+    /// The reward-ads pages open on the dialog layer.
+    [[nodiscard]] std::vector<GreeAdsDialog*> adsPages() const
+    {
+        std::vector<GreeAdsDialog*> pages;
+        for (engine::Node* child : dialogLayer->getChildren())
+            if (auto* page = dynamic_cast<GreeAdsDialog*>(child); page && !page->isClosing())
+                pages.push_back(page);
+        return pages;
+    }
+    /// Closes a page with its close button's code and waits until it has gone.
+    void closePage(GreeAdsDialog* page)
+    {
+        engine::RefPtr<GreeAdsDialog> held(page);
+        answer(page, E_RESULT_CANCEL);
+        EXPECT_TRUE(waitClosed(page));
+    }
+    /// Puts a button part of the player at a place of its own and gives the world point a finger presses it
+    /// at; the part stays there until movePartClear.
+    engine::Vec2 placeButton(AnimationPlayer* player, const std::string& part)
+    {
+        AnimationPartSprite* sprite = player ? player->spriteOfPart(part) : nullptr;
+        EXPECT_NE(sprite, nullptr) << part;
+        if (!sprite)
+            return {};
+        const engine::Vec2 world(100.0f, 1200.0f);
+        const engine::Vec2 here = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+        player->movePart(part, world.x - here.x, world.y - here.y);
+        et::stepFrames(1);
+        return hitPoint(sprite);
+    }
+
+    /// The offer button of a shop with reward ads on (Japanese), pressed twice, `gap` frames from the first
+    /// lift to the second touch, the reward list's reply held `hold` frames from the first touch: one request,
+    /// one page; once the page has closed the shop takes taps, and its next press opens the next page.
+    void pressOfferTwice(const std::function<BaseDialog*()>& openTheShop)
+    {
+        ConfigInfo::getInstance()->addConfigData(ConfigInfo::GREE_ADS_SW, "ON");
+        server.on(ADS_REWARDS, pomuserver::Reply("{}"));
+        for (int gap : {0, 1, 5, 12, 30})
+            for (int hold : {0, 1, 10, 30, 60}) {
+                SCOPED_TRACE("gap " + std::to_string(gap) + ", hold " + std::to_string(hold));
+                server.clearRecords();
+                BaseDialog* shop = openTheShop();
+                ASSERT_NE(shop, nullptr);
+                engine::RefPtr<BaseDialog> keep(shop);
+                AnimationPlayer* root = shop->getMainPlayer();
+                const engine::Vec2 at = placeButton(root, CloverShopDialog::OFFER_BUTTON);
+                if (hold > 0)
+                    server.holdReplies();
+                int elapsed = 0;
+                const auto step = [&](int frames) {
+                    for (int i = 0; i < frames; ++i) {
+                        et::stepFrames(1);
+                        if (++elapsed == hold)
+                            server.releaseReplies();
+                    }
+                };
+                const auto press = [&] {
+                    et::touchBegin(at);
+                    step(3);
+                    et::touchEnd(at);
+                };
+                press();
+                step(gap);
+                press();
+                if (elapsed < hold)
+                    step(hold - elapsed);
+                server.releaseReplies();
+                ASSERT_TRUE(stepUntilIdle());
+                step(5);
+                EXPECT_EQ(sent(ADS_REWARDS), 1u) << "one reward list";
+                const std::vector<GreeAdsDialog*> pages = adsPages();
+                EXPECT_EQ(pages.size(), 1u) << "one page";
+                for (GreeAdsDialog* page : pages)
+                    closePage(page);
+                EXPECT_TRUE(stepUntil([shop] { return shop->isTapable(); })) << "the shop takes taps again";
+
+                press();
+                ASSERT_TRUE(stepUntil([this] { return adsPages().size() == 1; })) << "the next press, the next page";
+                ASSERT_TRUE(stepUntilIdle());
+                EXPECT_EQ(sent(ADS_REWARDS), 2u);
+                for (GreeAdsDialog* page : adsPages())
+                    closePage(page);
+                root->movePartClear(CloverShopDialog::OFFER_BUTTON);
+                ASSERT_TRUE(stepUntil([shop] { return shop->isTapable(); }));
+                answer(shop, E_RESULT_CANCEL);
+                ASSERT_TRUE(waitClosed(shop));
+                EXPECT_TRUE(codes.empty() || codes.back() != E_RESULT_OK) << "nothing bought";
+                codes.clear();
+            }
+    }
+
+    /// The offer button pressed, then the shop closed (as its opener closes it) or taken away with the window it
+    /// stood on before the reward list's reply: no page, and the reply harms nothing.
+    void closeBeforeTheOfferReply(const std::function<BaseDialog*()>& openTheShop)
+    {
+        ConfigInfo::getInstance()->addConfigData(ConfigInfo::GREE_ADS_SW, "ON");
+        server.on(ADS_REWARDS, pomuserver::Reply("{}"));
+        for (bool windowGone : {false, true}) {
+            SCOPED_TRACE(windowGone ? "the window gone" : "the shop closed");
+            server.clearRecords();
+            BaseDialog* shop = openTheShop();
+            ASSERT_NE(shop, nullptr);
+            const engine::Vec2 at = placeButton(shop->getMainPlayer(), CloverShopDialog::OFFER_BUTTON);
+            server.holdReplies();
+            et::touchBegin(at);
+            et::stepFrames(3);
+            et::touchEnd(at);
+            ASSERT_TRUE(stepUntil([this] { return sent(ADS_REWARDS) == 1; }));
+            if (windowGone) {
+                // The scene's windows go; the shop went with them.
+                opener->removeFromParentAndCleanup(true);
+                opener = nullptr;
+            } else {
+                shop->close(E_RESULT_CANCEL);
+                ASSERT_TRUE(waitClosed(shop));
+            }
+            server.releaseReplies();
+            ASSERT_TRUE(stepUntilIdle());
+            et::stepFrames(10);
+            EXPECT_TRUE(adsPages().empty()) << "no page";
+            EXPECT_EQ(sent(ADS_REWARDS), 1u);
+            for (GreeAdsDialog* page : adsPages())
+                closePage(page);
+        }
+    }
 
     rapidjson::Document shopMaster;
 };

@@ -7,11 +7,13 @@
 
 #include "App/MyPomuData.h"
 #include "App/PomuDeckData.h"
+#include "Core/EventManager.h"
 #include "Core/EventName.h"
 #include "Core/LocalizedManager.h"
 #include "Data/GardeningInfo.h"
 #include "Data/PomuBackgroundData.h"
 #include "Dialog/Collection/PmlistBgDetailDialog.h"
+#include "Dialog/Collection/PmlistDetailDialog.h"
 #include "Dialog/Collection/PomuListSaveDataDialog.h"
 #include "Dialog/Collection/PomuListSortDialog.h"
 #include "Dialog/Collection/SaveConfirmLoadedDialog.h"
@@ -184,6 +186,192 @@ TEST_F(PomuListWndTest, ABookDragUnder200MsNeverStartsAndAnOwnedCharacterFillsTh
     // A companion already in the set cannot be dragged from the book.
     drag(bookCellAt(0), ROOM_AT, 250);
     EXPECT_EQ(slots(wnd), (std::vector<int>{1, 2}));
+}
+
+TEST_F(PomuListWndTest, ASecondFingerNeitherTakesOverNorStartsADrag)
+{
+    // Finger 1 drags character 2 (book cell 1) into the room; finger 2 comes down elsewhere, before or after
+    // finger 1's drag has begun, held still or dragged itself, and lifts before or after finger 1.
+    const engine::Vec2 farOff(40, 700);
+    struct Case
+    {
+        const char* what;
+        engine::Vec2 at; // where finger 2 comes down
+        bool early;      // down before finger 1's drag has begun
+        bool moved;      // finger 2 held long and moved
+        bool liftsFirst; // finger 2 up before finger 1
+    };
+    std::vector<Case> cases;
+    const std::pair<const char*, engine::Vec2> places[] = {
+        {"another book cell", bookCellAt(2)}, {"a used slot", SLOT_AT[0]}, {"the room", ROOM_AT}, {"far off", farOff}};
+    for (const auto& place : places)
+        for (bool early : {false, true})
+            for (bool moved : {false, true})
+                for (bool liftsFirst : {false, true})
+                    cases.push_back({place.first, place.second, early, moved, liftsFirst});
+    constexpr int F1 = 0;
+    constexpr int F2 = 1;
+    const engine::Vec2 from = bookCellAt(1);
+    const auto along = [from](int step) { return from + (ROOM_AT - from) * (float(step) / 4.0f); };
+    standard({1, 1, 1, 1, 1}, {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.early ? ", early" : ", late") + (c.moved ? ", moved" : ", still") +
+                     (c.liftsFirst ? ", lifts first" : ", lifts last"));
+        choose({1});
+        sounds->clear();
+        PomuListWnd* wnd = openWnd();
+        ASSERT_NE(wnd, nullptr);
+        engine::RefPtr<PomuListWnd> keep(wnd);
+        et::CustomEventCapture edits({EventName::EVENT_EDIT_PMLST_MY_POMU});
+
+        et::touchBegin(from, F1);
+        et::stepFrames(2);
+        engine::Vec2 second = c.at;
+        const auto secondDown = [&] {
+            et::touchBegin(second, F2);
+            et::stepFrames(2);
+        };
+        if (c.early)
+            secondDown();
+        advance(250);
+        for (int step = 1; step <= 2; ++step) {
+            et::touchMove(along(step), F1);
+            et::stepFrames(1);
+        }
+        ASSERT_NE(wnd->getDragImage(), nullptr) << "finger 1 drags";
+        if (!c.early)
+            secondDown();
+        if (c.moved) {
+            advance(250);
+            for (int step = 1; step <= 3; ++step) {
+                second += engine::Vec2(25, 30);
+                et::touchMove(second, F2);
+                et::stepFrames(1);
+            }
+        }
+        // Finger 1 goes on for a while after finger 2 came down.
+        for (int step = 3; step <= 4; ++step) {
+            advance(150);
+            et::touchMove(along(step), F1);
+            et::stepFrames(1);
+        }
+        if (c.liftsFirst) {
+            et::touchEnd(second, F2);
+            et::stepFrames(3);
+        }
+        Pomu* dragged = wnd->getDragImage();
+        EXPECT_TRUE(dragged && dragged->getPomuId() == 2) << "finger 1 still drags its own character";
+        et::touchEnd(ROOM_AT, F1);
+        et::stepFrames(3);
+        if (!c.liftsFirst)
+            et::touchEnd(second, F2);
+        et::stepFrames(40);
+
+        EXPECT_EQ(slots(wnd), (std::vector<int>{1, 2})) << "finger 1's character dropped";
+        EXPECT_EQ(edits.count(EventName::EVENT_EDIT_PMLST_MY_POMU), 1);
+        EXPECT_EQ(soundCount(98), 1);
+        EXPECT_EQ(soundCount(99), 0) << "no companion dragged out";
+        EXPECT_EQ(wnd->getDragImage(), nullptr);
+        int leftAtDragOrder = 0;
+        for (engine::Node* child : wnd->getChildren())
+            leftAtDragOrder += child->getLocalZOrder() == PomuListWnd::DRAG_IMAGE_Z ? 1 : 0;
+        EXPECT_EQ(leftAtDragOrder, 0) << "no drag image left behind";
+        for (int half = 0; half < 2; ++half)
+            for (const auto& image : wnd->getPmlistBook()->getHalf(half)->getImages())
+                EXPECT_TRUE(image->isVisible()) << "book character " << image->getPomuId();
+        EXPECT_EQ(findNode<PmlistDetailDialog>(wnd), nullptr) << "no finger's lift opened a detail";
+        EXPECT_TRUE(wnd->isTapable());
+
+        // The window takes the next drag as ever.
+        drag(bookCellAt(3), ROOM_AT, 250);
+        EXPECT_EQ(slots(wnd), (std::vector<int>{1, 2, 4}));
+        wnd->removeFromParentAndCleanup(true);
+        et::stepFrames(1);
+    }
+}
+
+TEST_F(PomuListWndTest, ADragWhoseFingersEndIsLostStillEndsAndTheNextDragIsTaken)
+{
+    enum class Loss { CANCELLED, DOWN_AGAIN, BOOK_REBUILT, BACKGROUND };
+    struct Case
+    {
+        const char* what;
+        Loss loss;
+        std::vector<int> slotsAfter; // the drag ends as its lift would, where the window last followed it
+    };
+    const Case cases[] = {
+        {"its touch cancelled", Loss::CANCELLED, {1, 2}},
+        {"its id down again, the end never sent", Loss::DOWN_AGAIN, {1, 2}},
+        {"the book and the room rebuilt under it", Loss::BOOK_REBUILT, {1}},
+        {"the app sent to the background", Loss::BACKGROUND, {1, 2}},
+    };
+    constexpr int F1 = 0;
+    const engine::Vec2 from = bookCellAt(1);
+    const engine::Vec2 farOff(40, 700);
+    standard({1, 1, 1, 1, 1}, {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose({1});
+        PomuListWnd* wnd = openWnd();
+        ASSERT_NE(wnd, nullptr);
+        engine::RefPtr<PomuListWnd> keep(wnd);
+
+        et::touchBegin(from, F1);
+        et::stepFrames(2);
+        advance(250);
+        const bool rebuilt = c.loss == Loss::BOOK_REBUILT;
+        for (int step = 1; step <= 4; ++step) {
+            if (rebuilt && step == 3)
+                EventManager::dispatch(EventName::EVENT_UPDATE_COIN);
+            et::touchMove(from + (ROOM_AT - from) * (float(step) / 4.0f), F1);
+            et::stepFrames(1);
+        }
+        ASSERT_NE(wnd->getDragImage(), nullptr);
+        switch (c.loss) {
+        case Loss::CANCELLED:
+            et::touchCancel(ROOM_AT, F1);
+            break;
+        case Loss::DOWN_AGAIN:
+            et::touchBegin(farOff, F1);
+            et::stepFrames(3);
+            et::touchEnd(farOff, F1);
+            break;
+        case Loss::BOOK_REBUILT:
+            et::touchEnd(ROOM_AT, F1);
+            break;
+        case Loss::BACKGROUND:
+            EventManager::dispatch(EventName::EVENT_ENTER_BACKGROUND);
+            et::stepFrames(3);
+            et::touchEnd(ROOM_AT, F1);
+            break;
+        }
+        et::stepFrames(40);
+        EXPECT_EQ(slots(wnd), c.slotsAfter);
+        EXPECT_EQ(wnd->getDragImage(), nullptr);
+        int leftAtDragOrder = 0;
+        for (engine::Node* child : wnd->getChildren())
+            leftAtDragOrder += child->getLocalZOrder() == PomuListWnd::DRAG_IMAGE_Z ? 1 : 0;
+        EXPECT_EQ(leftAtDragOrder, 0) << "no drag image left behind";
+        for (int half = 0; half < 2; ++half)
+            for (const auto& image : wnd->getPmlistBook()->getHalf(half)->getImages())
+                EXPECT_TRUE(image->isVisible()) << "book character " << image->getPomuId();
+
+        // Another finger's drag is taken.
+        const std::vector<int> before = slots(wnd);
+        et::touchBegin(bookCellAt(3), 1);
+        advance(250);
+        for (int step = 1; step <= 4; ++step) {
+            et::touchMove(bookCellAt(3) + (ROOM_AT - bookCellAt(3)) * (float(step) / 4.0f), 1);
+            et::stepFrames(1);
+        }
+        et::touchEnd(ROOM_AT, 1);
+        et::stepFrames(40);
+        std::vector<int> expected = before;
+        expected.push_back(4);
+        EXPECT_EQ(slots(wnd), expected);
+        wnd->removeFromParentAndCleanup(true);
+        et::stepFrames(1);
+    }
 }
 
 TEST_F(PomuListWndTest, ADropOnAUsedSlotReplacesItsCompanion)
