@@ -28,7 +28,7 @@ AnimationPlayer* nestedOf(AnimationPlayer* player, const std::string& part)
 
 } // namespace
 
-BgListBookHalf::BgListBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int start) : _player(half), _wnd(wnd)
+BgListBookHalf::BgListBookHalf(PomuListWnd* wnd, AnimationPlayer* half, int start) : _player(half)
 {
     if (!half || !wnd)
         return;

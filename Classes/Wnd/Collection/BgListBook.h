@@ -31,7 +31,6 @@ class BgListBookHalf
 
   private:
     AnimationPlayer* _player = nullptr;
-    PomuListWnd* _wnd = nullptr;
     std::vector<AnimationPartSprite*> _buttons;
 };
 
