@@ -112,7 +112,8 @@ private:
     static bool flowsAtFloor(const Context& ctx, Clock::time_point now)
     {
         const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - ctx.replyStart);
-        return ctx.received > 0 && ctx.received * 1000 >= CurlTransfer::FLOOR_BYTES_PER_SECOND * since.count();
+        return ctx.received > 0 &&
+               ctx.received * 1000 >= CurlTransfer::FLOOR_BYTES_PER_SECOND * since.count();
     }
 
     // Whether the last window of the reply brought less than the floor. The bytes of a window are told from

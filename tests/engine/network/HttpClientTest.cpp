@@ -1020,8 +1020,8 @@ TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
         EXPECT_TRUE(s.succeed) << s.error;
 }
 
-// A server that closes a kept connection as the next request comes on it, before a byte of the reply (the race
-// of every server with an idle limit on its connections). libcurl writes such a request again on a new
+// A server that closes a kept connection as the next request comes on it, before a byte of the reply (the
+// race of every server with an idle limit on its connections). libcurl writes such a request again on a new
 // connection of its own accord; a body the server may have applied goes once for each send the caller made,
 // and that send fails as one that got nothing.
 TEST_F(HttpClientTest, APostOnAKeptConnectionClosedBeforeItsReplyReachesTheServerOncePerSend)
