@@ -546,6 +546,7 @@ GameServer::GameServer() : _impl(std::make_unique<Impl>())
     // One request per connection ("Connection: close"): a server that stops never waits out a
     // kept-alive connection, and no reply can race a connection being closed under a reused one.
     server.set_keep_alive_max_count(1);
+    server.set_read_timeout(READ_TIMEOUT);
     server.set_socket_options([impl](socket_t socket) {
         httplib::default_socket_options(socket);
         impl->listenSocket = socket;

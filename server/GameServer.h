@@ -83,6 +83,10 @@ public:
     static constexpr std::chrono::milliseconds DEFAULT_REPEAT_WAIT{30'000};
     /// A worker thread idle this long ends (a few stay), so a burst of connections leaves no threads behind.
     static constexpr std::chrono::milliseconds DEFAULT_WORKER_IDLE_TIME{60'000};
+    /// How long a connection may keep the server waiting for its next bytes while its TLS handshake is taken
+    /// and its request read: as long as the client waits for a reply. cpp-httplib's own 5 s cut the
+    /// connections of a burst whose clients a loaded machine held up.
+    static constexpr std::chrono::milliseconds READ_TIMEOUT{30'000};
 
     /// Starts listening on a free port of 127.0.0.1, with room for a burst of 1024 connections at once (as
     /// net.core.somaxconn allows); the bootstrap "/login/getServerUrl" answers with this server's own

@@ -87,7 +87,8 @@ public:
     /// Milliseconds of wall-clock time the player waits at most for the reply of an exchange to begin,
     /// from its being taken up for its first send (the bootstrap due before it included), whatever holds it:
     /// at the deadline the send in progress ends and the network dialog comes, unless its reply has begun
-    /// and keeps the floor rate. 0 or less: the default.
+    /// and its body has come at the floor rate since the reply's first byte (the server's time before it
+    /// answered is not the line's); the floor rate holds it from then on. 0 or less: the default.
     static void setReplyDeadline(long ms);
     [[nodiscard]] static long getReplyDeadlineMs();
     static constexpr long DEFAULT_REPLY_DEADLINE_MS = 30'000;

@@ -34,6 +34,8 @@ struct Context {
     bool requestGoing = false; // the connection stands and the request has started to go out
     Clock::time_point requestStart;
     bool sentNothing = false;       // the connection stood only past the deadline
+    bool oneSend = false;           // the request carries a body: libcurl may not write it again
+    bool resendRefused = false;     // libcurl would have written the request again on a new connection
     const char* timedOut = nullptr; // the time rule that ended the transfer
 };
 
@@ -70,8 +72,7 @@ public:
         if (hasDeadline(ctx) && !_pastDeadline && now >= ctx.replyBy) {
             if (!ctx.replyBegun)
                 return "no reply began by the deadline";
-            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - ctx.requestStart);
-            if (ctx.replyBytes * 1000 < CurlTransfer::FLOOR_BYTES_PER_SECOND * since.count())
+            if (!flowsAtFloor(ctx, now))
                 return "the reply came slower than the floor rate by the deadline";
             _pastDeadline = true;
         }
@@ -105,6 +106,16 @@ public:
     }
 
 private:
+    // Whether the reply's body has come at the floor rate since the reply's first byte. The server's time
+    // before it answered is the server's, not the line's; a head with no body after it is no flow, however
+    // short the time since it came.
+    static bool flowsAtFloor(const Context& ctx, Clock::time_point now)
+    {
+        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - ctx.replyStart);
+        return ctx.received > 0 &&
+               ctx.received * 1000 >= CurlTransfer::FLOOR_BYTES_PER_SECOND * since.count();
+    }
+
     // Whether the last window of the reply brought less than the floor. The bytes of a window are told from
     // samples of the count, one each STALL_NOTICE_MS at most: the window measured runs from the last sample
     // at least FLOOR_WINDOW_SECONDS old, so it is never shorter than the rule's and never much longer, and
@@ -215,6 +226,13 @@ int onConnected(void* user, char*, char*, int, int)
         ctx->sentNothing = true;
         return CURL_PREREQFUNC_ABORT;
     }
+    // A second connection in one transfer is libcurl sending the request again on its own, after a kept
+    // connection ended before a byte of the reply: the server may have applied it, and only the caller
+    // knows whether it may go again and counts its sends.
+    if (ctx->requestGoing && ctx->oneSend) {
+        ctx->resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
     ctx->requestGoing = true;
     ctx->requestStart = now;
     return CURL_PREREQFUNC_OK;
@@ -316,6 +334,7 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     ctx.cancel = options.cancel;
     ctx.maxBodyBytes = options.maxBodyBytes;
     ctx.replyBy = options.replyBy;
+    ctx.oneSend = options.method == "POST" || options.method == "PUT";
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -378,7 +397,9 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
     curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, onConnected);
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, &ctx);
 
-    const CURLcode code = run(curl, options, ctx);
+    CURLcode code = run(curl, options, ctx);
+    if (ctx.resendRefused)
+        code = CURLE_GOT_NOTHING;
     // libcurl names the last status line read, an interim one too: a transfer that read only those has no
     // answer.
     if (ctx.replyBegun)
@@ -398,6 +419,10 @@ CurlTransfer::Result CurlTransfer::perform(const std::string& url, const Options
                                                                    "nothing was sent")
                  : ctx.timedOut == SILENCE ? "no data for " + std::to_string(options.silenceMs) + " ms"
                                            : std::string(ctx.timedOut));
+        else if (ctx.resendRefused)
+            result.error = std::string(curl_easy_strerror(code)) +
+                           ": the connection ended before a byte of the reply; the request is not written "
+                           "again within this send";
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else if (ctx.sinkRefused)

@@ -2,6 +2,10 @@
 // One libcurl transfer on the calling (worker) thread with the settings every
 // engine transfer shares: TLS peer and host verification always on, only
 // http and https, no signals, timeouts, headers of the final response kept.
+// A request with a body (POST, PUT) is written once: where libcurl would send
+// it again on a new connection of its own accord (a kept connection that ended
+// before a byte of the reply), the transfer fails as one that got nothing, and
+// whether it goes again is the caller's to decide.
 
 #include <atomic>
 #include <chrono>
@@ -47,8 +51,9 @@ public:
         /// the transfer as timed out.
         bool keepFloorRate = false;
         /// When the reply must have begun (steady clock); the default, none. Past it the transfer goes on
-        /// only when the reply has brought, since its request started to go out, at least the floor rate.
-        /// A connection that stands only past it sends nothing.
+        /// only when the reply's body has come, since the reply's first byte, at the floor rate at least (a
+        /// head without a body byte is no flow); keepFloorRate's windows hold it from then on. A
+        /// connection that stands only past it sends nothing.
         std::chrono::steady_clock::time_point replyBy{};
         /// CURLM the calling thread keeps across its transfers so that their connections are reused;
         /// null: one of the transfer's own. Never used by two threads.

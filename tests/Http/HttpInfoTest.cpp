@@ -44,6 +44,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -122,6 +123,12 @@ class SlowWork
     }
     /// Purchases applied.
     [[nodiscard]] int applied() const { return _applied.load(); }
+    /// A script's own wait: this long, or until released.
+    void pause(std::chrono::milliseconds time)
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _wake.wait_for(lock, time, [this] { return _released; });
+    }
 
   private:
     void run()
@@ -499,11 +506,37 @@ protected:
     {
         return peer ? static_cast<size_t>(peer->requestCount(path)) : server.requestCount(path);
     }
+    // Marks the exchange asked for now as taken up (it is by the next frame), for peers that time their
+    // replies from it.
+    std::chrono::steady_clock::time_point markTakeUp()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        _takenUp = now.time_since_epoch().count();
+        return now;
+    }
+    // The time from now to `at` after the take-up; none once that has passed. Called on peers' threads.
+    [[nodiscard]] std::chrono::milliseconds untilAfterTakeUp(std::chrono::milliseconds at) const
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto due = Clock::time_point(Clock::duration(_takenUp.load())) + at;
+        return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(
+                                                          due - std::chrono::steady_clock::now()));
+    }
+    // A new player asked for without a token: a request the server would apply again on a resend, so the
+    // server's wait does not hold it and its reply may begin as late as the deadline.
+    void askForANewPlayer(Completions& done)
+    {
+        manager()->setToken(GameManager::TOKEN_INVALID);
+        http()->reqNewPlayer(done.callback(), "NONE", "");
+    }
 
     std::unique_ptr<SilentPeer> silent;
     std::unique_ptr<pomutest::ThrottledLine> line;
     std::unique_ptr<TlsPeer> peer;
     std::unique_ptr<HighDescriptors> high;
+
+private:
+    std::atomic<std::chrono::steady_clock::rep> _takenUp{0};
 };
 
 // A row of a table of peers: the test's name and what it stands for.
@@ -533,6 +566,10 @@ enum class Holdup {
     SLOW_BOOTSTRAP_THEN_SILENT_API,
     INTERIM_LINES_EVERY_SECOND,
     BURST_THEN_DRIP,
+    // A new player's reply that begins late: measured from its first byte, not from the request.
+    LATE_HEAD_THEN_NOTHING,
+    LATE_REPLY_BELOW_THE_FLOOR,
+    LATE_REPLY_THAT_STOPS,
 };
 using HoldupCase = PeerCase<Holdup>;
 using HttpInfoDeadlineTest = PeerTableTest<Holdup>;
@@ -584,13 +621,48 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
                 going = on.write(std::string(6'000, ' '));
         });
         break;
+    case Holdup::LATE_HEAD_THEN_NOTHING:
+        // A head of 4 KB a second before the deadline: more bytes than the floor asks of the time since it
+        // came, and no byte of its body.
+        usePeer([this](const TlsPeer::Request&, TlsPeer::Line& on) {
+            const std::string head =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\nX-Padding: " +
+                std::string(4'000, 'p') + "\r\n\r\n";
+            if (on.wait(untilAfterTakeUp(std::chrono::seconds(29))) && on.write(head))
+                on.waitForClose();
+        });
+        break;
+    case Holdup::LATE_REPLY_BELOW_THE_FLOOR:
+        // From 27 s after take-up, 60 bytes every 100 ms: 600 bytes a second.
+        usePeer([this](const TlsPeer::Request&, TlsPeer::Line& on) {
+            bool going =
+                on.wait(untilAfterTakeUp(std::chrono::seconds(27))) && on.write(TlsPeer::head(1'000'000));
+            while (going)
+                going = on.wait(std::chrono::milliseconds(100)) && on.write(std::string(60, ' '));
+        });
+        break;
+    case Holdup::LATE_REPLY_THAT_STOPS:
+        // From 27 s after take-up, 10 KB a second for 2 s, then nothing: past the deadline, and short of a
+        // window of the floor.
+        usePeer([this](const TlsPeer::Request&, TlsPeer::Line& on) {
+            bool going =
+                on.wait(untilAfterTakeUp(std::chrono::seconds(27))) && on.write(TlsPeer::head(1'000'000));
+            for (int i = 0; going && i < 20; ++i)
+                going = on.write(std::string(1'000, ' ')) && on.wait(std::chrono::milliseconds(100));
+            if (going)
+                on.waitForClose();
+        });
+        break;
     }
+    const bool newPlayer = holdup == Holdup::LATE_HEAD_THEN_NOTHING ||
+                           holdup == Holdup::LATE_REPLY_BELOW_THE_FLOOR ||
+                           holdup == Holdup::LATE_REPLY_THAT_STOPS;
     ASSERT_FALSE(HasFatalFailure());
     // The client's own lateness is in the bound; a test machine under load may run the transfer's thread
     // and the main loop later still. A reply that has begun and keeps the floor by the deadline goes on
     // until a window of the floor (measured up to two notices longer) brings less.
     const auto window =
-        holdup == Holdup::BURST_THEN_DRIP
+        holdup == Holdup::BURST_THEN_DRIP || holdup == Holdup::LATE_REPLY_THAT_STOPS
             ? std::chrono::milliseconds(engine::network::CurlTransfer::FLOOR_WINDOW_SECONDS * 1000 +
                                         2 * engine::network::CurlTransfer::STALL_NOTICE_MS)
             : std::chrono::milliseconds(0);
@@ -598,14 +670,18 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
                        std::chrono::milliseconds(500);
     Completions done;
     bool overlayUp = true;
-    handshake(done);
+    if (newPlayer)
+        askForANewPlayer(done);
+    else
+        handshake(done);
     // Taken up for its first send by the next frame.
-    const auto takenUp = std::chrono::steady_clock::now();
+    const auto takenUp = markTakeUp();
     ASSERT_TRUE(pomutest::stepUntil(
         [&] {
             if (http()->isStopped())
                 return true;
-            overlayUp = overlayUp && LoadModalWnd::getOpenCount() == overlaysBefore + 1;
+            // A new player is asked for without the loading overlay.
+            overlayUp = overlayUp && LoadModalWnd::getOpenCount() == overlaysBefore + (newPlayer ? 0 : 1);
             return false;
         },
         "the network dialog", std::chrono::seconds(90)));
@@ -643,6 +719,15 @@ TEST_P(HttpInfoDeadlineTest, TheNetworkDialogComesByTheDeadlineOfTakeUpUnderTheO
         EXPECT_EQ(peer->requestCount("/handshake/handshake"), 1);
         EXPECT_GT(waited.count(), HttpInfo::getReplyDeadlineMs()) << "it kept the floor by the deadline";
         break;
+    case Holdup::LATE_REPLY_THAT_STOPS:
+        EXPECT_GE(waited.count(), 27'000 + engine::network::CurlTransfer::FLOOR_WINDOW_SECONDS * 1000)
+            << "its body kept the floor from its first byte to the deadline, and a window from its first "
+               "byte ended it";
+        [[fallthrough]];
+    case Holdup::LATE_HEAD_THEN_NOTHING:
+    case Holdup::LATE_REPLY_BELOW_THE_FLOOR:
+        EXPECT_EQ(peer->requestCount("/login/newPlayer"), 1) << "the reply began: its send ran to its end";
+        break;
     case Holdup::HEADERS_THEN_NOTHING:
         break;
     }
@@ -660,7 +745,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldupCase{"AReplyDrippingAByteEvery3500Ms", Holdup::DRIP},
                       HoldupCase{"ASlowBootstrapThenASilentApi", Holdup::SLOW_BOOTSTRAP_THEN_SILENT_API},
                       HoldupCase{"AContinueLineEverySecond", Holdup::INTERIM_LINES_EVERY_SECOND},
-                      HoldupCase{"A40KBurstThen6KEvery45s", Holdup::BURST_THEN_DRIP}),
+                      HoldupCase{"A40KBurstThen6KEvery45s", Holdup::BURST_THEN_DRIP},
+                      HoldupCase{"ANewPlayersHeadOf4KBASecondBeforeTheDeadlineThenNothing",
+                                 Holdup::LATE_HEAD_THEN_NOTHING},
+                      HoldupCase{"ANewPlayersReplyFrom27sAt600Bps", Holdup::LATE_REPLY_BELOW_THE_FLOOR},
+                      HoldupCase{"ANewPlayersReplyFrom27sAt10KBpsThatStopsAfter20KB",
+                                 Holdup::LATE_REPLY_THAT_STOPS}),
     caseName<Holdup>);
 
 // An interim line and then no answer on the first send; the next send is answered at once.
@@ -708,6 +798,44 @@ INSTANTIATE_TEST_SUITE_P(
                       InterimCase{"AContinueLineThenTheAnswerAt4400Ms", Interim::THEN_THE_ANSWER_AT_4400_MS}),
     caseName<Interim>);
 
+// A server that keeps its connections and closes one as the next request comes on it, before a byte of the
+// reply (the race of every server with an idle limit on its connections): that send is lost and the client's
+// own resend follows. The server sees each exchange's sends as many times as the client counts them.
+TEST_F(HttpInfoPeerTest, ASendOnAKeptConnectionClosedBeforeItsReplyIsOneOfTheSendsCounted)
+{
+    std::mutex mutex;
+    std::map<int64_t, int> sendsOf; // by "commSeq"
+    std::atomic<bool> closedOne{false};
+    TlsPeer kept([&](const TlsPeer::Request& request, TlsPeer::Line& on) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++sendsOf[request.commSeq];
+        }
+        if (request.onKeptConnection && !closedOne.exchange(true))
+            return; // read, and the connection closed without a word
+        on.write(request.path == "/login/getServerUrl" ? TlsPeer::bootstrapAnswer(request, false)
+                                                       : TlsPeer::answer(TlsPeer::envelope(request), false));
+        on.keep();
+    });
+    ASSERT_FALSE(kept.baseUrl().empty());
+    HttpInfo::setBootstrapUrl(kept.baseUrl());
+    HttpInfo::setCaBundlePath(kept.caBundlePath());
+    // A worker of the lane keeps its connection for the next request; which worker takes one is not fixed, so
+    // exchanges go until a request has met its connection closed under it.
+    Completions done;
+    for (size_t i = 0; i < 8 && !closedOne.load(); ++i) {
+        handshake(done);
+        ASSERT_TRUE(stepUntil([&] { return done.seen.size() == i + 1 || http()->isStopped(); }));
+    }
+    ASSERT_TRUE(closedOne.load()) << "no request came on a kept connection";
+    EXPECT_EQ(errorDialog(), nullptr);
+    ASSERT_FALSE(done.seen.empty());
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const Completions::Seen& seen : done.seen)
+        EXPECT_EQ(seen.sendCount, sendsOf[seen.commSeq]) << "commSeq " << seen.commSeq;
+    EXPECT_EQ(done.seen.back().sendCount, 2) << "the lost send and the client's resend";
+}
+
 // A line that answers, however it is slow, or however busy the engine's other transfers are.
 enum class Line {
     PICTURES_WAITING_ON_A_SILENT_HOST,
@@ -718,6 +846,7 @@ enum class Line {
     REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE,
     REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS,
     REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS,
+    NEW_PLAYER_REPLY_FROM_27_S_AT_10_KBPS,
 };
 using LineCase = PeerCase<Line>;
 using HttpInfoLineTest = PeerTableTest<Line>;
@@ -795,6 +924,20 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
                                                            on.wait(std::chrono::milliseconds(100)));
         });
         break;
+    case Line::NEW_PLAYER_REPLY_FROM_27_S_AT_10_KBPS:
+        // The server thinks until 27 s after take-up, then its reply of 60 KB takes 6 s of the line: it runs
+        // past the deadline at ten times the floor.
+        routeThrough({std::chrono::milliseconds(0), 10'000});
+        manager()->setToken(GameManager::TOKEN_INVALID);
+        // Held by the script, which may still run when a failed test has ended.
+        server.on("/login/newPlayer", [this, work = std::make_shared<SlowWork>()](const ReceivedRequest&) {
+            work->pause(untilAfterTakeUp(std::chrono::seconds(27)));
+            return Reply(R"({"token":"TOKEN-NEW","playerId":"P200","news":")" + std::string(60'000, 'n') +
+                         R"("})");
+        });
+        path = "/login/newPlayer";
+        request = [](HttpData::Callback callback) { http()->reqNewPlayer(callback, "NONE", ""); };
+        break;
     }
     ASSERT_FALSE(HasFatalFailure());
     if (rows == ROWS_OF_100_KB) {
@@ -803,7 +946,7 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
     }
     Completions done;
     request(done.callback());
-    const auto takenUp = std::chrono::steady_clock::now();
+    const auto takenUp = markTakeUp();
     ASSERT_TRUE(pomutest::stepUntil([&] { return done.seen.size() == 1 || http()->isStopped(); }, "the reply",
                                     std::chrono::seconds(90)));
     const auto took =
@@ -820,6 +963,11 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
         break;
     case Line::HANDSHAKE_OF_4500_MS:
         EXPECT_EQ(manager()->getToken(), "TOKEN-NEW");
+        break;
+    case Line::NEW_PLAYER_REPLY_FROM_27_S_AT_10_KBPS:
+        EXPECT_EQ(manager()->getToken(), "TOKEN-NEW");
+        EXPECT_EQ(server.handledCount(path), 1u) << "one account made";
+        EXPECT_GT(took.count(), HttpInfo::getReplyDeadlineMs()) << "the reply ran past the deadline";
         break;
     case Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET:
     case Line::TLS_REPLY_AT_2_KBPS:
@@ -851,7 +999,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AReplyAt2KBpsRunningPastTheDeadline", Line::REPLY_AT_2_KBPS_RUNNING_PAST_THE_DEADLINE},
         LineCase{"A100KReplyAt1500BpsInWhole16KiBRecords",
                  Line::REPLY_OF_100_KB_AT_1500_BPS_IN_WHOLE_RECORDS},
-        LineCase{"A100KReplyAt1500BpsInSmallRecords", Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS}),
+        LineCase{"A100KReplyAt1500BpsInSmallRecords", Line::REPLY_OF_100_KB_AT_1500_BPS_IN_SMALL_RECORDS},
+        LineCase{"ANewPlayersReplyBeginning27sAfterTakeUpAt10KBps",
+                 Line::NEW_PLAYER_REPLY_FROM_27_S_AT_10_KBPS}),
     caseName<Line>);
 
 // Exchanges given up while their replies stall, the player going to the title each time: each transfer ends

@@ -9,10 +9,10 @@
 
 namespace pomutest {
 
-ServerPost::ServerPost(const pomuserver::GameServer& server, std::string path, std::string body)
+ServerPost::ServerPost(const pomuserver::GameServer& server, std::string path, std::string body, int port)
 {
-    _thread = std::thread([this, port = server.port(), ca = server.caBundlePath(), path = std::move(path),
-                           body = std::move(body)] {
+    _thread = std::thread([this, port = port > 0 ? port : server.port(), ca = server.caBundlePath(),
+                           path = std::move(path), body = std::move(body)] {
         httplib::SSLClient client("127.0.0.1", port);
         client.set_ca_cert_path(ca.c_str());
         client.enable_server_certificate_verification(true);

@@ -17,8 +17,9 @@ namespace pomutest {
 class ServerPost
 {
   public:
-    /// Sends at once; the server's certificate is checked against its CA bundle.
-    ServerPost(const pomuserver::GameServer& server, std::string path, std::string body);
+    /// Sends at once; the server's certificate is checked against its CA bundle. A port above 0 is one of
+    /// 127.0.0.1 in front of the server (a line to it); 0: the server's own.
+    ServerPost(const pomuserver::GameServer& server, std::string path, std::string body, int port = 0);
     /// Waits for the answer (the client itself gives up after a minute).
     ~ServerPost();
     ServerPost(const ServerPost&) = delete;

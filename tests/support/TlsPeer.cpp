@@ -83,6 +83,11 @@ void TlsPeer::Line::reset()
     _reset = true;
 }
 
+void TlsPeer::Line::keep()
+{
+    _keep = true;
+}
+
 void TlsPeer::hold()
 {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -158,21 +163,26 @@ void TlsPeer::serve(int fd)
     if (ssl && SSL_set_fd(ssl, fd) == 1 && SSL_accept(ssl) == 1) {
         std::string text;
         char buffer[16384];
-        size_t end = std::string::npos;
-        int n = 0;
-        while ((end = headEnd(text)) == std::string::npos && (n = SSL_read(ssl, buffer, sizeof(buffer))) > 0)
-            text.append(buffer, static_cast<size_t>(n));
-        const size_t length = end == std::string::npos ? 0 : contentLength(text.substr(0, end));
-        while (end != std::string::npos && text.size() < end + length &&
-               (n = SSL_read(ssl, buffer, sizeof(buffer))) > 0)
-            text.append(buffer, static_cast<size_t>(n));
-        if (end != std::string::npos && text.size() >= end + length) {
+        for (bool kept = false;; kept = true) {
+            size_t end = std::string::npos;
+            int n = 0;
+            while ((end = headEnd(text)) == std::string::npos &&
+                   (n = SSL_read(ssl, buffer, sizeof(buffer))) > 0)
+                text.append(buffer, static_cast<size_t>(n));
+            const size_t length = end == std::string::npos ? 0 : contentLength(text.substr(0, end));
+            while (end != std::string::npos && text.size() < end + length &&
+                   (n = SSL_read(ssl, buffer, sizeof(buffer))) > 0)
+                text.append(buffer, static_cast<size_t>(n));
+            if (end == std::string::npos || text.size() < end + length)
+                break;
             Request request;
             const size_t pathStart = text.find(' ') + 1;
             request.path = text.substr(pathStart, text.find(' ', pathStart) - pathStart);
             request.body = text.substr(end, length);
             request.commSeq = commSeqOf(request.body);
             request.peerUrl = _baseUrl;
+            request.onKeptConnection = kept;
+            text.erase(0, end + length);
             {
                 std::lock_guard<std::mutex> lock(_mutex);
                 request.number = ++_counts[request.path];
@@ -180,6 +190,8 @@ void TlsPeer::serve(int fd)
             Line line(*this, ssl, fd, _listener.stopFd());
             _script(request, line);
             reset = line._reset;
+            if (reset || !line._keep)
+                break;
         }
     }
     if (reset) {
@@ -204,15 +216,15 @@ int TlsPeer::requestCount(const std::string& path) const
     return it == _counts.end() ? 0 : it->second;
 }
 
-std::string TlsPeer::head(size_t length)
+std::string TlsPeer::head(size_t length, bool close)
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(length) +
-           "\r\nConnection: close\r\n\r\n";
+           (close ? "\r\nConnection: close" : "") + "\r\n\r\n";
 }
 
-std::string TlsPeer::answer(const std::string& body)
+std::string TlsPeer::answer(const std::string& body, bool close)
 {
-    return head(body.size()) + body;
+    return head(body.size(), close) + body;
 }
 
 std::string TlsPeer::envelope(const Request& request, const std::string& members)
@@ -222,10 +234,11 @@ std::string TlsPeer::envelope(const Request& request, const std::string& members
            members + "}";
 }
 
-std::string TlsPeer::bootstrapAnswer(const Request& request)
+std::string TlsPeer::bootstrapAnswer(const Request& request, bool close)
 {
     return answer(envelope(request, R"("apiUrl":")" + request.peerUrl + R"(","resourceUrl":")" +
-                                        request.peerUrl + R"(/")"));
+                                        request.peerUrl + R"(/")"),
+                  close);
 }
 
 } // namespace pomutest

@@ -2,8 +2,9 @@
 // A peer on 127.0.0.1 that speaks TLS and then writes whatever bytes a test's
 // script gives it, each write one TLS record: the HTTP answers no library
 // server gives (interim lines for ever, a reset after one, a reply in a burst
-// and then drips). One request per connection, each served on a thread of its
-// own that ends with the connection; the test itself never waits on it.
+// and then drips). One request per connection unless the script keeps it for
+// the next, each connection served on a thread of its own that ends with it;
+// the test itself never waits on it.
 
 #include "support/LoopbackListener.h"
 
@@ -43,6 +44,8 @@ public:
         int number = 0;
         /// The peer's baseUrl().
         std::string peerUrl;
+        /// Whether the request came on a connection kept from an earlier one (Line::keep).
+        bool onKeptConnection = false;
     };
 
     /// The peer's end of one connection, for the script.
@@ -58,6 +61,8 @@ public:
         bool waitForRelease();
         /// Ends the connection with a TCP reset once the script returns.
         void reset();
+        /// Keeps the connection once the script returns: its next request runs the script again.
+        void keep();
 
     private:
         friend class TlsPeer;
@@ -72,6 +77,7 @@ public:
         int _fd;
         int _stopFd;
         bool _reset = false;
+        bool _keep = false;
     };
 
     /// Runs on the connection's thread once its request has been read; the connection closes as it returns.
@@ -96,14 +102,15 @@ public:
     void hold();
     void release();
 
-    /// The head of a 200 answer announcing a JSON body of `length` bytes, the connection closing after it.
-    [[nodiscard]] static std::string head(size_t length);
+    /// The head of a 200 answer announcing a JSON body of `length` bytes, the connection closing after it
+    /// unless `close` is false.
+    [[nodiscard]] static std::string head(size_t length, bool close = true);
     /// A whole 200 answer with this body.
-    [[nodiscard]] static std::string answer(const std::string& body);
+    [[nodiscard]] static std::string answer(const std::string& body, bool close = true);
     /// The body of a successful reply to the request: the envelope with these members ("key":value,...).
     [[nodiscard]] static std::string envelope(const Request& request, const std::string& members = "");
     /// The whole answer to a bootstrap request, naming the peer as the API.
-    [[nodiscard]] static std::string bootstrapAnswer(const Request& request);
+    [[nodiscard]] static std::string bootstrapAnswer(const Request& request, bool close = true);
 
 private:
     void acceptLoop();

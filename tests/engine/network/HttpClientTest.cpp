@@ -20,6 +20,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -987,11 +988,19 @@ TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
     ASSERT_FALSE(peer.baseUrl().empty());
     client->setSSLVerification(peer.caBundlePath());
     const std::string url = peer.baseUrl() + "/n";
-    // The lane's worker that stays stands once it has served a request.
+    // The lane's worker that stays stands once it has served a request. Counted while the peer's thread for
+    // that request still stands, the threads come down by that one once it has ended: its closing the
+    // connection is not its end, so the count before the burst is taken only once it has left the kernel's
+    // list.
+    peer.hold();
     Seen first;
     send(url, first, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.requestCount("/n") == 1; }));
+    const size_t withFirstConnection = pomutest::threadCount();
+    peer.release();
     await(first);
-    ASSERT_TRUE(pomutest::stepUntil([&] { return peer.openConnections() == 0; }));
+    ASSERT_TRUE(pomutest::stepUntil([&] { return pomutest::threadCount() < withFirstConnection; },
+                                    "the end of the first connection's thread"));
     const size_t before = pomutest::threadCount();
     peer.hold();
     constexpr int COUNT = 10;
@@ -1009,6 +1018,45 @@ TEST_F(HttpClientTest, LaneWorkersIdleForTheirTimeEnd)
     EXPECT_TRUE(back) << pomutest::threadCount() << " threads, " << before << " before";
     for (const Seen& s : seen)
         EXPECT_TRUE(s.succeed) << s.error;
+}
+
+// A server that closes a kept connection as the next request comes on it, before a byte of the reply (the
+// race of every server with an idle limit on its connections). libcurl writes such a request again on a new
+// connection of its own accord; a body the server may have applied goes once for each send the caller made,
+// and that send fails as one that got nothing.
+TEST_F(HttpClientTest, APostOnAKeptConnectionClosedBeforeItsReplyReachesTheServerOncePerSend)
+{
+    using pomutest::TlsPeer;
+    std::atomic<bool> closedOne{false};
+    TlsPeer peer([&closedOne](const TlsPeer::Request& request, TlsPeer::Line& on) {
+        if (request.onKeptConnection && !closedOne.exchange(true))
+            return; // read, and the connection closed without a word
+        on.write(TlsPeer::answer("ok", false));
+        on.keep();
+    });
+    ASSERT_FALSE(peer.baseUrl().empty());
+    client->setSSLVerification(peer.caBundlePath());
+    // The lane's worker keeps its connection for the next request; which worker takes one is not fixed, so
+    // requests go until one has met the connection closed under it.
+    int sends = 0;
+    Seen last;
+    while (sends < 6 && !closedOne.load()) {
+        last = Seen();
+        send(peer.baseUrl() + "/buy", last, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+        ++sends;
+        await(last);
+    }
+    ASSERT_TRUE(closedOne.load()) << "no request came on a kept connection";
+    EXPECT_EQ(peer.requestCount("/buy"), sends) << "each send reached the server once";
+    EXPECT_FALSE(last.succeed);
+    EXPECT_EQ(last.code, 0);
+    EXPECT_FALSE(last.error.empty());
+
+    Seen next;
+    send(peer.baseUrl() + "/buy", next, HttpRequest::EType::POST, {}, "{}", {}, laneRequest);
+    await(next);
+    EXPECT_TRUE(next.succeed) << next.error;
+    EXPECT_EQ(peer.requestCount("/buy"), sends + 1);
 }
 
 } // namespace
