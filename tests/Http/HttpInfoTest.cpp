@@ -855,7 +855,7 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
 {
     const Line kind = GetParam().kind;
     std::string path = "/handshake/handshake";
-    std::function<void(HttpData::Callback)> request = [this](HttpData::Callback callback) {
+    std::function<void(HttpData::Callback)> request = [](HttpData::Callback callback) {
         http()->reqHandshake(callback, false, true);
     };
     int rows = 0;
@@ -863,7 +863,7 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
         rows = count;
         server.on("/master/getAllMasterData", Reply(masterDataReply(rows)));
         path = "/master/getAllMasterData";
-        request = [this](HttpData::Callback callback) { http()->reqGetAllMasterData(callback); };
+        request = [](HttpData::Callback callback) { http()->reqGetAllMasterData(callback); };
     };
     // Rows of a master data reply of about 100 KB.
     constexpr int ROWS_OF_100_KB = 3'200;
@@ -884,7 +884,7 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
         manager()->setToken(GameManager::TOKEN_INVALID);
         server.on("/login/newPlayer", Reply(R"({"token":"TOKEN-NEW","playerId":"P200"})"));
         path = "/login/newPlayer";
-        request = [this](HttpData::Callback callback) { http()->reqNewPlayer(callback, "NONE", ""); };
+        request = [](HttpData::Callback callback) { http()->reqNewPlayer(callback, "NONE", ""); };
         break;
     case Line::TLS_REPLY_AT_2_KBPS_ON_A_HIGH_SOCKET:
         high = std::make_unique<HighDescriptors>();
@@ -898,7 +898,7 @@ TEST_P(HttpInfoLineTest, TheExchangeCompletesOnItsFirstSendAndIsAppliedOnce)
     case Line::BODY_GOING_UP_AT_3_KBPS:
         routeThrough({std::chrono::milliseconds(0), 0, std::chrono::milliseconds(100), 3'000});
         path = "/report/sendErrorReport";
-        request = [this](HttpData::Callback callback) {
+        request = [](HttpData::Callback callback) {
             http()->reqSendErrorReport(std::string(16'000, 'x'), callback);
         };
         break;
