@@ -398,8 +398,9 @@ void BaseWnd::onBackKey(engine::Event* event)
     if (!tutorialBlock && inFront && _tapable && !hasChildWnd && shopOk && !getAndroidBackKeyDisable()) {
         onAndroidBackKeyReleased();
         if (!isRunning()) {
-            // Closed at once, or gone with what it closed: nothing is left to rest. A window still playing its
-            // close labels would keep the windows beneath from acting on this key, so the key ends here.
+            // Closed at once, or gone with what it closed: nothing is left to rest. Playing its close labels it
+            // would still stand over its opener or the window under the dialog layer and keep them from acting
+            // on this key, so the key ends here.
             if (event)
                 event->stopPropagation();
             return;

@@ -240,7 +240,7 @@ TEST_F(CoinShopDialogTest, TheBackKeyClosesTheShopOnceAndTheNextKeyTheWindowBelo
         ASSERT_TRUE(stepUntil([&shopAlive] { return shopAlive.expired(); }));
         EXPECT_EQ(notBought, 1);
         EXPECT_EQ(bought, 0);
-        EXPECT_TRUE(mapCodes.empty()) << "the key that closed the shop does nothing more";
+        ASSERT_TRUE(mapCodes.empty()) << "the key that closed the shop does nothing more";
         EXPECT_EQ(opener->getShopDialog(), nullptr);
 
         for (int press = 0; press < 3; ++press) {
