@@ -142,10 +142,10 @@ bool BaseWnd::initWithCode(ECreateCode code)
     setTapable(false);
     _createCode = code;
     _keyListener = engine::EventListenerKeyboard::create();
-    _keyListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event*) {
+    _keyListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         if (key == engine::EventKeyboard::KeyCode::KEY_BACK ||
             key == engine::EventKeyboard::KeyCode::KEY_ESCAPE)
-            onBackKey();
+            onBackKey(event);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         _keyListener.get(), this);
@@ -374,8 +374,10 @@ void BaseWnd::confirmAndApplicationEnd()
                                     });
 }
 
-void BaseWnd::onBackKey()
+void BaseWnd::onBackKey(engine::Event* event)
 {
+    // What the key does may close this window at once (nothing to play), and its opener may hold it last.
+    engine::RefPtr<BaseWnd> self(this);
     const bool tutorialBlock =
         TutorialManager::getInstance()->isPlaying() && !ignoreTutorialCheckOnAndroidBackKey();
     engine::Node* dialogLayer = BaseDialog::getDialogLayer();
@@ -395,6 +397,14 @@ void BaseWnd::onBackKey()
     }
     if (!tutorialBlock && inFront && _tapable && !hasChildWnd && shopOk && !getAndroidBackKeyDisable()) {
         onAndroidBackKeyReleased();
+        if (!isRunning()) {
+            // Closed at once, or gone with what it closed: nothing is left to rest. Playing its close labels it
+            // would still stand over its opener or the window under the dialog layer and keep them from acting
+            // on this key, so the key ends here.
+            if (event)
+                event->stopPropagation();
+            return;
+        }
     } else if (!hasChildWnd && shopOk && !(windowsOnLayer && !inFront) && enableToastOnAndroidBackKey()) {
         CommonPlatform::showToast(getLocalizedString("LS_MSG_INVALID_BACK_BUTTON"));
     }

@@ -228,8 +228,8 @@ class BaseWnd : public UIBaseLayer
   protected:
     BaseWnd() = default;
 
-    /// The back-key decision every window runs on a release of the back key.
-    void onBackKey();
+    /// The back-key decision every window runs on a release of the back key (the key's event, or null).
+    void onBackKey(engine::Event* event);
     /// The plays of the main player: the open labels, the close labels.
     bool playMainLabels(const std::string& startLabel, const std::string& endLabel);
     /// Ends the close: closed, the result callback, removal.

@@ -115,12 +115,126 @@ TEST_F(BaseWndTest, TheBackKeyClosesTheTopmostDialogOnlyAndWithNoneReachesTheWin
     EXPECT_EQ(dialogCodes, std::vector<int>{1});
 
     EXPECT_EQ(wnd->backKeys, 0);
-    engine::RefPtr<TestWnd> held(wnd);
     et::advanceTime(0.2);
     et::pressBack();
     EXPECT_EQ(wnd->backKeys, 1) << "with no dialog left the key reaches the window";
     ASSERT_TRUE(et::runUntil([&] { return !windowCodes.empty(); }, 60, "the window answered"));
     EXPECT_EQ(windowCodes, std::vector<int>{1});
+}
+
+/// A dialog that closes at once: one with no animation (nothing opens it, so it is made tappable by hand), or
+/// one whose animation has its open labels only; "btn_cancel" closes it with 1.
+class AtOnceDialog : public BaseDialog
+{
+  public:
+    static constexpr const char* FILE = "ui/ui_test_open_only.ssbp";
+
+    static AtOnceDialog* create(bool animated)
+    {
+        auto* dialog = new AtOnceDialog();
+        dialog->_animated = animated;
+        if (!dialog->init()) {
+            delete dialog;
+            return nullptr;
+        }
+        dialog->autorelease();
+        return dialog;
+    }
+    /// The file of the animated one: "dlg/main" with "open" and "opened" only.
+    static void writeFile()
+    {
+        pomutest::UiAnime openOnly("main");
+        openOnly.labels = {{"open", 0}, {"opened", 4}};
+        pomutest::writeUiProject(FILE, {pomutest::UiPack("dlg", {{"btn_cancel", "button", -100, -200}}, {openOnly})});
+    }
+    std::string getSsbpPath() override { return _animated ? FILE : ""; }
+    std::string getDataKey() override { return _animated ? "ui_test_open_only" : ""; }
+    std::string getSsaeName() override { return "dlg"; }
+    std::string getMotionName() override { return "main"; }
+    void getButtonSettings(std::vector<ButtonResult>& settings) override
+    {
+        settings.push_back({nullptr, "btn_cancel", E_RESULT_CANCEL});
+    }
+
+  private:
+    bool _animated = false;
+};
+
+TEST_F(BaseWndTest, AWindowClosedAtOnceOutlivesWhatClosedItAndOnlyTheNextKeyReachesTheWindowBelow)
+{
+    AtOnceDialog::writeFile();
+    enum class Place { ALONE, ON_A_WINDOW, ON_THE_DIALOG_LAYER };
+    struct Case
+    {
+        const char* what;
+        bool animated;
+        Place place;
+        bool byButton;
+    };
+    const Case cases[] = {
+        {"no animation, alone in the scene, back key", false, Place::ALONE, false},
+        {"no animation, opened on a window, back key", false, Place::ON_A_WINDOW, false},
+        {"no animation, on the dialog layer over a window, back key", false, Place::ON_THE_DIALOG_LAYER, false},
+        {"no close labels, alone in the scene, back key", true, Place::ALONE, false},
+        {"no close labels, opened on a window, back key", true, Place::ON_A_WINDOW, false},
+        {"no close labels, on the dialog layer over a window, back key", true, Place::ON_THE_DIALOG_LAYER, false},
+        {"no close labels, opened on a window, its cancel button", true, Place::ON_A_WINDOW, true},
+        {"no close labels, on the dialog layer over a window, its cancel button", true, Place::ON_THE_DIALOG_LAYER,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWnd* below = c.place == Place::ALONE ? nullptr : openWindow();
+        if (below)
+            below->closeOnBack = false;
+        std::vector<int> codes;
+        const auto record = [&codes](EResultCode code) { codes.push_back(code); };
+        AtOnceDialog* dialog = AtOnceDialog::create(c.animated);
+        ASSERT_NE(dialog, nullptr);
+        switch (c.place) {
+        case Place::ALONE:
+            sceneLayer->addChild(dialog);
+            dialog->open(record);
+            break;
+        case Place::ON_A_WINDOW:
+            below->openDialogToFront(dialog, record);
+            break;
+        case Place::ON_THE_DIALOG_LAYER:
+            BaseDialog::openDialog(dialog, record, 0);
+            break;
+        }
+        const std::weak_ptr<bool> alive = dialog->getAliveHandle();
+        // From here on only its parent holds it.
+        et::stepFrames(c.animated ? 30 : 1);
+        if (!c.animated)
+            dialog->setTapable(true);
+        ASSERT_TRUE(dialog->isTapable());
+
+        if (c.byButton) {
+            const engine::Vec2 at = centerOf(dialog->getMainPlayer()->spriteOfPart("btn_cancel"));
+            et::touchBegin(at);
+            et::stepFrames(3);
+            et::touchEnd(at);
+        } else {
+            et::pressBack();
+        }
+        EXPECT_EQ(codes, std::vector<int>{1});
+        EXPECT_TRUE(alive.expired()) << "gone once what closed it returned";
+        if (below) {
+            EXPECT_EQ(below->backKeys, 0) << "the key that closed the dialog does nothing more";
+            EXPECT_TRUE(below->isTapable());
+        }
+        for (int press = 0; press < 3; ++press) {
+            et::advanceTime(0.2);
+            et::pressBack();
+        }
+        EXPECT_EQ(codes, std::vector<int>{1});
+        if (below) {
+            EXPECT_EQ(below->backKeys, 3) << "each later key reaches the window below";
+            below->removeFromParent();
+        }
+        et::stepFrames(1);
+    }
 }
 
 TEST_F(BaseWndTest, AHeldBackKeyActsOncePerRest)
@@ -249,3 +363,4 @@ TEST_F(BaseWndTest, TheApplicationEndQuestionEndsOnlyOnOk)
 
 } // namespace
 } // namespace uitest
+

@@ -15,6 +15,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
 
 #include <algorithm>
 
@@ -116,6 +117,8 @@ void OvertakeDialog::close(EResultCode code)
 {
     if (_closing)
         return;
+    // A close with nothing to play ends at once, and the map may have held the scene last.
+    engine::RefPtr<OvertakeDialog> self(this);
     NoTutorialBaseDialog::close(code);
     // However the scene ends, every passed friend's coins land, each once.
     for (int k = 1; k <= _coinEffectCount; ++k)

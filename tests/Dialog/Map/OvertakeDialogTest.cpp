@@ -289,6 +289,69 @@ TEST_F(OvertakeTest, TheSceneCountsOneEffectForOneFriendTwoForTwoAndClosesAtOnce
     }
 }
 
+TEST_F(OvertakeTest, ASceneClosedAtOnceStillLandsEveryCoinAndGoesOnOnceWhateverClosedIt)
+{
+    // The scene's animation has no close labels, so every close ends at once; only the map holds the scene.
+    for (ss::AnimePack& pack : ss::ResourceManager::getInstance()->getEntry("ui_map_user")->project->packs)
+        if (pack.name == "anm_overtake_bg")
+            for (ss::AnimationData& animation : pack.animations) {
+                animation.placeholder = false;
+                animation.labels.erase("close");
+                animation.labels.erase("closed");
+            }
+    clearUpTo(6);
+    TestMapWnd* map = openMap();
+    ASSERT_NE(map, nullptr);
+    enum class Closer { NOTHING_TO_SHOW, CLOSE_BUTTON, BACK_KEY, LAST_COIN_EFFECT };
+    struct Case
+    {
+        const char* what;
+        Closer closer;
+    };
+    for (const Case& c : {Case{"no friend passed", Closer::NOTHING_TO_SHOW}, Case{"its close button", Closer::CLOSE_BUTTON},
+                          Case{"the back key", Closer::BACK_KEY}, Case{"its last coin effect", Closer::LAST_COIN_EFFECT}}) {
+        SCOPED_TRACE(c.what);
+        const bool passed = c.closer != Closer::NOTHING_TO_SHOW;
+        // Three friends passed owe 10, 20 and 30 coins.
+        for (int i = 1; i <= 3; ++i) {
+            addFriend("F" + std::to_string(i), i);
+            if (passed)
+                NoticeInfo::getInstance()->addStageOvertakeData(6, "F" + std::to_string(i), 10 * i);
+        }
+        me->setCoin(1000);
+        int done = 0;
+        map->overtakeProc([&done] { ++done; });
+        if (passed) {
+            OvertakeDialog* scene = nullptr;
+            ASSERT_TRUE(stepUntil([&] { return (scene = front<OvertakeDialog>(map)) != nullptr && scene->isTapable(); }));
+            const std::weak_ptr<bool> alive = scene->getAliveHandle();
+            switch (c.closer) {
+            case Closer::CLOSE_BUTTON: {
+                const engine::Vec2 at = place(scene->getMainPlayer(), "button_common_close2_1");
+                et::touchBegin(at);
+                et::stepFrames(3);
+                et::touchEnd(at);
+                EXPECT_TRUE(alive.expired()) << "closed at the lift";
+                break;
+            }
+            case Closer::BACK_KEY:
+                et::pressBack();
+                EXPECT_TRUE(alive.expired()) << "closed by the key";
+                break;
+            default:
+                break;
+            }
+            ASSERT_TRUE(et::runUntil([&alive] { return alive.expired(); }, 3000, "the scene closed"));
+        }
+        ASSERT_TRUE(stepUntil([&done] { return done > 0; }));
+        et::stepFrames(60);
+        EXPECT_EQ(done, 1) << "the road goes on once";
+        EXPECT_EQ(me->getCoin(), passed ? 1060 : 1000) << "every passed friend's coins land once";
+        EXPECT_TRUE(NoticeInfo::getInstance()->getStageOvertakeDataList().empty());
+        EXPECT_EQ(front<OvertakeDialog>(map), nullptr);
+    }
+}
+
 TEST_F(OvertakeTest, AFriendOnAStageWithoutAButtonIsShownAtTheHighestButton)
 {
     clearUpTo(6);

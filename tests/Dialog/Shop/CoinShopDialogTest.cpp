@@ -36,6 +36,21 @@ class CoinShopDialogTest : public ShopDialogTest
         return shop->getMainPlayer()->playerOfPart("dlg_coin_shop")->playerOfPart("set_" + std::to_string(n));
     }
 
+    /// An animation of the shops' file loses its close labels and makes no more on lookup: a close of its
+    /// dialog has nothing to play and ends at once.
+    static void withoutCloseLabels(const std::string& pack, const std::string& animation)
+    {
+        ss::DataEntry* entry = ss::ResourceManager::getInstance()->getEntry("ui_menu_trade");
+        ASSERT_NE(entry, nullptr);
+        for (ss::AnimePack& candidate : entry->project->packs)
+            for (ss::AnimationData& anime : candidate.animations)
+                if (candidate.name == pack && anime.name == animation) {
+                    anime.placeholder = false;
+                    anime.labels.erase("close");
+                    anime.labels.erase("closed");
+                }
+    }
+
     int bought = 0;
     int notBought = 0;
 };
@@ -209,6 +224,44 @@ TEST_F(CoinShopDialogTest, TooFewRubiesLeadThroughTheRubyShopBackToTheConfirmati
     answer(ask, E_RESULT_OK);
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent(BUY), 1u) << "rubies equal to the price are enough";
+}
+
+TEST_F(CoinShopDialogTest, TheBackKeyClosesTheShopOnceAndTheNextKeyTheWindowBelowHeldOnlyByItsParent)
+{
+    // The window standing for the map has no animation: a back key that reaches it closes it at once.
+    opener->removeFromParent();
+    for (const bool closeLabels : {true, false}) {
+        SCOPED_TRACE(closeLabels ? "the shop plays its close labels" : "the shop's close labels are missing");
+        bought = notBought = 0;
+        std::vector<int> mapCodes;
+        opener = stagetest::OpenerWnd::create();
+        sceneLayer->addChild(opener, 0);
+        opener->open([&mapCodes](EResultCode code) { mapCodes.push_back(code); });
+        opener->setTapable(true);
+        const std::weak_ptr<bool> mapAlive = opener->getAliveHandle();
+        if (!closeLabels)
+            withoutCloseLabels("anm_dlg_coin", "dlg_coin_shop");
+        CoinShopDialog* shop = lackCoins();
+        ASSERT_NE(shop, nullptr);
+        const std::weak_ptr<bool> shopAlive = shop->getAliveHandle();
+
+        et::pressBack();
+        EXPECT_EQ(shopAlive.expired(), !closeLabels);
+        ASSERT_TRUE(stepUntil([&shopAlive] { return shopAlive.expired(); }));
+        EXPECT_EQ(notBought, 1);
+        EXPECT_EQ(bought, 0);
+        ASSERT_TRUE(mapCodes.empty()) << "the key that closed the shop does nothing more";
+        EXPECT_EQ(opener->getShopDialog(), nullptr);
+
+        for (int press = 0; press < 3; ++press) {
+            et::advanceTime(0.2);
+            et::pressBack();
+        }
+        EXPECT_EQ(mapCodes, std::vector<int>{1}) << "the next key closed the window below, once";
+        EXPECT_TRUE(mapAlive.expired());
+        EXPECT_EQ(notBought, 1);
+        opener = nullptr;
+    }
 }
 
 } // namespace
