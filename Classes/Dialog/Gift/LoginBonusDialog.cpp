@@ -12,6 +12,7 @@
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
 #include "UI/Player/NumberSpriteCell.h"
+#include "engine/RefPtr.h"
 
 #include <cstdio>
 #include <memory>
@@ -308,10 +309,7 @@ bool LoginBonusDialog::initWithLoginBonusId(int totalBonusId, int cardBonusId)
     _totalBonusDue = _totalRow != nullptr;
     if (!s_lookBackMode)
         _stampCharacter = makeStampCharacter(this);
-    _closeButton = makeButton(_mainPlayer, CLOSE_BUTTON, [this](AnimationPartSprite*) {
-        if (_buttonAction)
-            _buttonAction();
-    });
+    _closeButton = makeButton(_mainPlayer, CLOSE_BUTTON, [this](AnimationPartSprite*) { runButtonAction(); });
     _buttonAction = [this] { onTapFirstStage(); };
     enableCloseButton(false);
     if (AnimationPlayer* layout = getLayout()) {
@@ -431,8 +429,19 @@ void LoginBonusDialog::onTapSecondStage()
 void LoginBonusDialog::onAndroidBackKeyReleased()
 {
     // The key does what the button does, while the button takes taps.
-    if (_closeButton && _closeButton->isEnabledButton() && _buttonAction)
-        _buttonAction();
+    if (_closeButton && _closeButton->isEnabledButton())
+        runButtonAction();
+}
+
+void LoginBonusDialog::runButtonAction()
+{
+    // The action may set the next stage's action in its place or close the dialog at once: it runs as a
+    // copy, on a dialog held until it returns.
+    if (!_buttonAction)
+        return;
+    const engine::RefPtr<LoginBonusDialog> self(this);
+    const std::function<void()> action = _buttonAction;
+    action();
 }
 
 void LoginBonusDialog::close(EResultCode code)

@@ -80,6 +80,8 @@ class LoginBonusDialog : public BaseDialog
     static void dispFrom(BaseWnd* window, size_t index, const std::function<void()>& done);
     [[nodiscard]] AnimationPlayer* getLayout() const;
     void initTotalBonusLayout();
+    /// Runs the close button's action of the stage shown (the back key does the same).
+    void runButtonAction();
     void onTapFirstStage();
     void onTapSecondStage();
     void playGetTotalLoginBonus();
