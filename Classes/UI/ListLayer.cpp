@@ -2,10 +2,22 @@
 
 #include "UI/ListDataSource.h"
 #include "UI/ListViewCell.h"
+#include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
+#include "UI/Player/SS5Menu.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+SS5Menu* rowMenu(engine::Node* cell)
+{
+    auto* player = cell ? dynamic_cast<AnimationPlayer*>(cell->getChildByName(ListViewCell::PLAYER_NAME)) : nullptr;
+    return player ? player->getMenu() : nullptr;
+}
+
+} // namespace
 
 ListLayer* ListLayer::create(ListDataSource* dataSource, const engine::Size& viewSize, Direction direction)
 {
@@ -51,8 +63,13 @@ bool ListLayer::onTouchBegan(engine::Touch* touch, engine::Event* event)
 {
     if (!engine::ui::TableView::onTouchBegan(touch, event))
         return false;
-    if (auto* cell = dynamic_cast<ListViewCell*>(_touchedCell))
+    _pressedButton.reset();
+    if (auto* cell = dynamic_cast<ListViewCell*>(_touchedCell)) {
         cell->setTouchedButton("");
+        // The row's buttons lie above the list and have heard the press already.
+        if (SS5Menu* menu = rowMenu(cell))
+            _pressedButton = menu->getTouchedItem();
+    }
     return true;
 }
 
@@ -72,6 +89,12 @@ void ListLayer::onTouchEnded(engine::Touch* touch, engine::Event* event)
         if (box.containsPoint(touch->getLocation()) && _tableDelegate) {
             auto* source = dynamic_cast<ListDataSource*>(_dataSource);
             auto* row = dynamic_cast<ListViewCell*>(cell);
+            if (row && row->getTouchedButton().empty() && _pressedButton)
+                if (SS5Menu* menu = rowMenu(row)) {
+                    AnimationPartSprite* now = menu->getItemForTouch(touch);
+                    if (now && now != _pressedButton.get() && now->getName() == _pressedButton->getName())
+                        now->activateButton();
+                }
             if (source && row && source->isUseSubIndex())
                 row->setSubIndex(source->subIndexAtTouchPos(cell->convertToNodeSpace(touch->getLocation())));
             _tableDelegate->tableCellUnhighlight(this, cell);
@@ -80,7 +103,14 @@ void ListLayer::onTouchEnded(engine::Touch* touch, engine::Event* event)
     }
     // Forgotten first, so the table's own end does not report the touch a second time.
     _touchedCell = nullptr;
+    _pressedButton.reset();
     engine::ui::TableView::onTouchEnded(touch, event);
+}
+
+void ListLayer::onTouchCancelled(engine::Touch* touch, engine::Event* event)
+{
+    _pressedButton.reset();
+    engine::ui::TableView::onTouchCancelled(touch, event);
 }
 
 void ListLayer::keepInBounds()

@@ -6,8 +6,10 @@
 // the background. Main thread only.
 
 #include "Core/EventManager.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/TableView.h"
 
+class AnimationPartSprite;
 class ListDataSource;
 
 class ListLayer : public engine::ui::TableView
@@ -25,6 +27,7 @@ class ListLayer : public engine::ui::TableView
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     /// Reloads every row, keeping the scroll position inside the new bounds.
     void updateData();
@@ -57,6 +60,9 @@ class ListLayer : public engine::ui::TableView
     /// The container back inside its bounds, without animation.
     void keepInBounds();
 
+    // The row button the touch that is down began on: a row made again under the finger (a reply redrew the
+    // list) has new buttons that never heard the press, so its button of the same part takes the lift.
+    engine::RefPtr<AnimationPartSprite> _pressedButton;
     bool _dragScrollEnabled = true;
     bool _snapToRows = false;
     EventManager _eventManager;

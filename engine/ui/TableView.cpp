@@ -212,10 +212,16 @@ void TableView::updateCellAtIndex(ssize_t idx)
 {
     if (!_dataSource || idx < 0 || idx >= rowCount())
         return;
-    if (TableViewCell* old = cellAtIndex(idx))
+    TableViewCell* old = cellAtIndex(idx);
+    // A row rebuilt under a finger keeps the touch: its new cell is the one the lift reports.
+    const bool touched = old != nullptr && old == _touchedCell;
+    if (old)
         moveCellOutOfSight(old);
-    if (TableViewCell* cell = _dataSource->tableCellAtIndex(this, idx))
+    if (TableViewCell* cell = _dataSource->tableCellAtIndex(this, idx)) {
         placeCell(idx, cell);
+        if (touched)
+            _touchedCell = cell;
+    }
 }
 
 void TableView::layoutVisibleCells()
@@ -271,6 +277,8 @@ void TableView::onContainerMoved()
 
 void TableView::reloadData()
 {
+    // The row under a finger keeps the touch through the reload, as long as it is still a row in view.
+    const ssize_t touchedRow = _touchedCell ? _touchedCell->getIdx() : TableViewCell::INVALID_INDEX;
     std::vector<TableViewCell*> used = _cellsUsed;
     for (TableViewCell* cell : used)
         moveCellOutOfSight(cell);
@@ -286,6 +294,8 @@ void TableView::reloadData()
                     std::max(std::min(offset.y, high.y), std::min(low.y, high.y)));
     _container->setPosition(kept);
     layoutVisibleCells();
+    if (touchedRow != TableViewCell::INVALID_INDEX && touchedRow < rowCount())
+        _touchedCell = cellAtIndex(touchedRow);
     if (kept.x != offset.x || kept.y != offset.y)
         notifyScrolled();
 }

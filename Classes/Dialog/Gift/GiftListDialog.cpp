@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -166,6 +167,12 @@ void GiftListDialog::updateListData()
         _scrollBar->refresh();
 }
 
+void GiftListDialog::tableCellHighlight(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
+{
+    const GiftboxData* gift = cell ? GiftListDataSource::giftAt(cell->getIdx()) : nullptr;
+    _pressedGiftSeq = gift ? std::optional<uint64_t>(gift->getGiftboxSeq()) : std::nullopt;
+}
+
 void GiftListDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::ui::TableViewCell* cell)
 {
     auto* row = dynamic_cast<ListViewCell*>(cell);
@@ -173,10 +180,12 @@ void GiftListDialog::tableCellTouched(engine::ui::TableView* /*table*/, engine::
         return;
     const std::string button = row->getTouchedButton();
     row->setTouchedButton("");
+    const std::optional<uint64_t> pressed = std::exchange(_pressedGiftSeq, std::nullopt);
     if (!isTapable())
         return;
     const GiftboxData* gift = GiftListDataSource::giftAt(cell->getIdx());
-    if (!gift)
+    // A redraw under the finger may have put another gift on the row pressed.
+    if (!gift || gift->getGiftboxSeq() != pressed)
         return;
     // The flows below outlive any refresh of the box: they keep a copy of the gift.
     const GiftboxData copy = *gift;

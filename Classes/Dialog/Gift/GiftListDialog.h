@@ -9,7 +9,9 @@
 #include "Data/GiftboxData.h"
 #include "UI/UiListBaseDialog.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ class GiftListDialog : public UiListBaseDialog
 
     engine::ui::TableView* makeListLayer() override;
     void opened() override;
+    /// Remembers the gift under the finger: a row redrawn under it acts at the lift only while it shows that gift.
+    void tableCellHighlight(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
     void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
     void setUpButtonTutorial(int kind) override;
     engine::Node* getTutorialFocusPart(int kind, EFocusAnime& focusAnime) override;
@@ -74,4 +78,6 @@ class GiftListDialog : public UiListBaseDialog
     void refetchBox();
     /// The function, run only while this dialog lives.
     [[nodiscard]] std::function<void()> whileAlive(std::function<void()> function) const;
+
+    std::optional<uint64_t> _pressedGiftSeq;
 };

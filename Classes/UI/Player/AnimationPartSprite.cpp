@@ -36,8 +36,11 @@ void AnimationPartSprite::selectedButton()
     if (!getPlayer())
         return;
     showLabel("tap");
-    if (onSelect)
-        onSelect(this);
+    // Copied: a callback that makes the button again (a piece's new look) replaces it while it runs.
+    if (SpriteCallback select = onSelect) {
+        engine::RefPtr<AnimationPartSprite> keep(this);
+        select(this);
+    }
 }
 
 void AnimationPartSprite::unselectedButton(AnimationPartSprite* next)
@@ -48,8 +51,9 @@ void AnimationPartSprite::unselectedButton(AnimationPartSprite* next)
     if (!getPlayer())
         return;
     showLabel("normal");
-    if (onUnselect)
-        onUnselect(next);
+    engine::RefPtr<AnimationPartSprite> keep(this);
+    if (SpriteCallback unselect = onUnselect)
+        unselect(next);
     setButtonActivate(buttonActive);
 }
 
@@ -77,8 +81,10 @@ void AnimationPartSprite::activateButton()
 
 void AnimationPartSprite::endUnselectedButton()
 {
-    if (onUnselectEnd)
-        onUnselectEnd();
+    if (std::function<void()> end = onUnselectEnd) {
+        engine::RefPtr<AnimationPartSprite> keep(this);
+        end();
+    }
 }
 
 void AnimationPartSprite::setEnabledButton(bool enabled)

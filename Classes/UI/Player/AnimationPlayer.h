@@ -45,7 +45,8 @@ public:
                                     TapCallback onUnselect = nullptr);
     /// Removes the menu and forgets it.
     void removeButtonAll();
-    /// Drops every button but the selected one. clearButtonForce drops all and the selection.
+    /// Drops every button but the selected one. clearButtonForce drops all and the selection; a touch that is
+    /// down goes on with a button made again under it.
     void clearButton();
     void clearButtonForce();
     [[nodiscard]] SS5Menu* getMenu() const { return _menu.get(); }

@@ -54,25 +54,39 @@ std::string SS5Menu::getDescription() const
 
 void SS5Menu::addChild(AnimationPartSprite* sprite)
 {
-    if (sprite)
-        _items.emplace_back(sprite);
+    if (!sprite)
+        return;
+    const auto listed = std::find(_items.begin(), _items.end(), sprite);
+    if (listed != _items.end())
+        _items.erase(listed);
+    _items.emplace_back(sprite);
 }
 
 void SS5Menu::clearChild()
 {
+    engine::RefPtr<AnimationPartSprite> kept(getSelectedItem());
     _items.clear();
-    if (_selected)
-        _items.push_back(_selected);
-    // The touch goes on, but the item it began on is no longer a button: it hears no more of it.
-    if (_touched != _selected)
-        _touched.reset();
+    if (kept)
+        _items.push_back(kept);
 }
 
 void SS5Menu::clearChildForce()
 {
     _items.clear();
+}
+
+AnimationPartSprite* SS5Menu::listedOrNull(const engine::RefPtr<AnimationPartSprite>& item) const
+{
+    if (!item || std::find(_items.begin(), _items.end(), item) == _items.end())
+        return nullptr;
+    return item.get();
+}
+
+void SS5Menu::forgetTouch()
+{
     _selected.reset();
     _touched.reset();
+    _state = State::WAITING;
 }
 
 void SS5Menu::removeChild(engine::Node* node, bool cleanup)
@@ -135,10 +149,11 @@ bool SS5Menu::onTouchBegan(engine::Touch* touch, engine::Event* event)
     _selected = item;
     _touched = item;
     engine::RefPtr<SS5Menu> keep(this);
-    if (item->onTouchBegan)
-        item->onTouchBegan(touch, event);
-    if (_selected)
-        _selected->selectedButton();
+    // Copied: the handler may rebuild the button, which replaces it.
+    if (auto began = item->onTouchBegan)
+        began(touch, event);
+    if (engine::RefPtr<AnimationPartSprite> selected = getSelectedItem())
+        selected->selectedButton();
     return true;
 }
 
@@ -147,7 +162,8 @@ void SS5Menu::onTouchMoved(engine::Touch* touch, engine::Event* event)
     engine::RefPtr<SS5Menu> keep(this);
     engine::RefPtr<AnimationPartSprite> current(getItemForTouch(touch));
     if (current != _selected) {
-        if (engine::RefPtr<AnimationPartSprite> old = _selected) {
+        // One cleared and not made again is left without a word: it is no button now.
+        if (engine::RefPtr<AnimationPartSprite> old = getSelectedItem()) {
             old->unselectedButton(current.get());
             old->endUnselectedButton();
         }
@@ -155,46 +171,42 @@ void SS5Menu::onTouchMoved(engine::Touch* touch, engine::Event* event)
         if (_selected)
             _selected->selectedButton();
     }
-    if (engine::RefPtr<AnimationPartSprite> touched = _touched; touched && touched->onTouchMoved)
-        touched->onTouchMoved(touch, event);
+    if (engine::RefPtr<AnimationPartSprite> touched = getTouchedItem())
+        if (auto moved = touched->onTouchMoved)
+            moved(touch, event);
 }
 
 void SS5Menu::onTouchEnded(engine::Touch* touch, engine::Event* event)
 {
     engine::RefPtr<SS5Menu> keep(this);
-    if (engine::RefPtr<AnimationPartSprite> touched = _touched; touched && touched->onTouchEnded)
-        touched->onTouchEnded(touch, event);
+    if (engine::RefPtr<AnimationPartSprite> touched = getTouchedItem())
+        if (auto ended = touched->onTouchEnded)
+            ended(touch, event);
     _touched.reset();
-    if (_selected) {
-        engine::RefPtr<AnimationPartSprite> item(_selected);
+    if (engine::RefPtr<AnimationPartSprite> item = getSelectedItem()) {
         item->unselectedButton(nullptr);
         item->activateButton();
-        if (engine::RefPtr<AnimationPartSprite> still = _selected)
+        if (engine::RefPtr<AnimationPartSprite> still = getSelectedItem())
             still->endUnselectedButton();
     }
     // No finger, no selection: a later clearButton must not keep the button lifted from.
-    _selected.reset();
-    _state = State::WAITING;
+    forgetTouch();
 }
 
 void SS5Menu::onTouchCancelled(engine::Touch*, engine::Event*)
 {
     engine::RefPtr<SS5Menu> keep(this);
-    if (engine::RefPtr<AnimationPartSprite> item = _selected)
+    if (engine::RefPtr<AnimationPartSprite> item = getSelectedItem())
         item->unselectedButton(nullptr);
-    _selected.reset();
-    _touched.reset();
-    _state = State::WAITING;
+    forgetTouch();
 }
 
 void SS5Menu::onExit()
 {
     if (_state == State::TRACKING) {
-        if (engine::RefPtr<AnimationPartSprite> item = _selected)
+        if (engine::RefPtr<AnimationPartSprite> item = getSelectedItem())
             item->unselectedButton(nullptr);
-        _selected.reset();
-        _touched.reset();
-        _state = State::WAITING;
+        forgetTouch();
     }
     engine::Layer::onExit();
 }

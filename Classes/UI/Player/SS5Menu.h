@@ -21,11 +21,12 @@ public:
     static SS5Menu* create();
     ~SS5Menu() override;
 
-    /// Appends a button. Items are held, so a part rebuilt away never leaves a dangling entry.
+    /// Appends a button (one listed already moves to the end). Items are held, so a part rebuilt away never
+    /// leaves a dangling entry. A button the touch that is down began on, or is on, takes that touch back.
     void addChild(AnimationPartSprite* sprite);
-    /// Drops every item except the selected one; a touched item dropped is forgotten with it.
+    /// Drops every item except the selected one.
     void clearChild();
-    /// Drops every item and forgets the selection.
+    /// Drops every item, the selected one too; until it is added again it hears nothing of the touch.
     void clearChildForce();
     /// The qualifying button under the touch, the last added first; null when none.
     [[nodiscard]] AnimationPartSprite* getItemForTouch(engine::Touch* touch);
@@ -35,9 +36,9 @@ public:
     void removeChild(engine::Node* node, bool cleanup = true) override;
     [[nodiscard]] const std::vector<engine::RefPtr<AnimationPartSprite>>& getItems() const { return _items; }
     [[nodiscard]] engine::EventListenerTouchOneByOne* getTouchListener() const { return _listener.get(); }
-    /// The item under the finger, and the one the current touch began on; null when none.
-    [[nodiscard]] AnimationPartSprite* getSelectedItem() const { return _selected.get(); }
-    [[nodiscard]] AnimationPartSprite* getTouchedItem() const { return _touched.get(); }
+    /// The item under the finger, and the one the current touch began on; null when none or no longer listed.
+    [[nodiscard]] AnimationPartSprite* getSelectedItem() const { return listedOrNull(_selected); }
+    [[nodiscard]] AnimationPartSprite* getTouchedItem() const { return listedOrNull(_touched); }
     /// "<SS5Menu | Tag = %d>".
     [[nodiscard]] std::string getDescription() const;
 
@@ -57,10 +58,14 @@ protected:
 private:
     enum class State { WAITING, TRACKING };
     [[nodiscard]] bool qualifies(AnimationPartSprite* item, engine::Touch* touch) const;
+    [[nodiscard]] AnimationPartSprite* listedOrNull(const engine::RefPtr<AnimationPartSprite>& item) const;
+    void forgetTouch();
 
     std::vector<engine::RefPtr<AnimationPartSprite>> _items;
     State _state = State::WAITING;
-    // Held, so neither is ever a freed address that a new sprite could take.
+    // Held, so neither is ever a freed address that a new sprite could take. Both belong to the touch that is
+    // down, not to the list: a button cleared and made again under the finger (a piece's new look) goes on
+    // with the touch, while one cleared for good hears no more of it.
     engine::RefPtr<AnimationPartSprite> _selected;
     engine::RefPtr<AnimationPartSprite> _touched;
     bool _enabled = true;

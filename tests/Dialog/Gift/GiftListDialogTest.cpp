@@ -26,6 +26,9 @@
 #include "UI/CommonDialog.h"
 #include "UI/ListLayer.h"
 #include "support/MainLoopWait.h"
+#include "support/PartTouch.h"
+
+#include "engine/RefPtr.h"
 
 #include <functional>
 #include <typeinfo>
@@ -624,6 +627,53 @@ TEST_F(GiftListDialogTest, AnotherReplyThatCarriesTheBoxRedrawsTheOpenList)
     tap(row(list, 0), "button_all_get_1");
     ASSERT_TRUE(waitFor([&] { return shown<GiftGetDialog>(list) != nullptr; }, "the new row received"));
     EXPECT_EQ(lastAsked(), std::vector<uint64_t>{3});
+}
+
+TEST_F(GiftListDialogTest, AReceiveButtonHeldWhileAReplyRedrawsTheBoxActsAtTheLiftOnTheGiftPressed)
+{
+    // A finger rests on the first row's receive button while the map's badge check answers with the box and the
+    // rows are made anew under it. The lift receives the gift pressed; a row that shows another gift by then
+    // takes nothing.
+    server.on("/giftbox/getGift", pomuserver::Reply("{}"));
+    const std::string first = giftJson(1, 1, 511, 300, NOW + DAY);
+    const std::string second = giftJson(2, 1, 511, 400, NOW + 2 * DAY);
+    struct Case {
+        const char* name;
+        std::vector<std::string> redrawn;
+        std::vector<uint64_t> asked;
+    };
+    const Case cases[] = {
+        {"the same box", {first, second}, {1}},
+        {"the gift pressed gone", {second}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GiftListDialog* list = openBox({first, second});
+        ASSERT_NE(list, nullptr);
+        const engine::RefPtr<AnimationPlayer> pressed(row(list, 0));
+        ASSERT_NE(pressed, nullptr);
+        const size_t asks = server.requestCount("/giftbox/getGift");
+        const engine::Vec2 at = pomutest::buttonHitPoint(pressed->spriteOfPart("button_all_get_1"));
+        et::touchBegin(at);
+        et::stepFrames(3);
+        server.on("/player/checkBadge", pomuserver::Reply(listReply(c.redrawn)));
+        NoticeInfo::getInstance()->reqCheckBadge();
+        ASSERT_TRUE(stepUntilIdle());
+        ASSERT_NE(row(list, 0), pressed.get()) << "the row was made anew";
+        et::stepFrames(3);
+        et::touchEnd(at);
+        if (c.asked.empty()) {
+            et::stepFrames(30);
+            EXPECT_EQ(server.requestCount("/giftbox/getGift"), asks);
+            EXPECT_EQ(shown<GiftGetDialog>(list), nullptr);
+        } else {
+            ASSERT_TRUE(waitFor([&] { return shown<GiftGetDialog>(list) != nullptr; }, "the gift received at the lift"));
+            EXPECT_EQ(server.requestCount("/giftbox/getGift"), asks + 1);
+            EXPECT_EQ(lastAsked(), c.asked);
+        }
+        list->close(E_RESULT_OK);
+        ASSERT_TRUE(waitClosed(list));
+    }
 }
 
 TEST_F(GiftListDialogTest, AForegroundReturnWhileTheBoxIsFetchedKeepsTheRowsWhole)

@@ -13,6 +13,7 @@
 #include "Game/Pomu/PomuNotice.h"
 #include "Wnd/Puzzle/PuzzleHeaderUI.h"
 #include "support/BoardPicture.h"
+#include "support/PartTouch.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 
@@ -25,9 +26,11 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace et = engine::testing;
@@ -699,6 +702,64 @@ TEST_F(PomuAnimeTest, ATapOnTheButtonPartReachesTheBoardOnce)
     et::stepFrames(1);
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(p->isSelected());
+}
+
+TEST_F(PomuAnimeTest, ATouchGoesOnThroughEveryNewLookOfThePieceItBeganOn)
+{
+    // The finger rests on a piece, a gimmick or an image-only piece while its look changes and its button is
+    // made again; the lift still reaches it: a tap for board pieces, the raw end for image-only ones.
+    BoardPicture& b = draw(R"(
+.   G
+)");
+    std::vector<std::string> log;
+    auto note = [&log](const char* what) { return [&log, what](PomuBase*) { log.push_back(what); }; };
+    Pomu* piece = b.at(0, 0)->addPomu(note("tap"), note("select"), note("unselect"), 1, 2);
+    ASSERT_NE(piece, nullptr);
+    PomuBase* gimmick = b.at(-1, 1)->getInner();
+    ASSERT_NE(gimmick, nullptr);
+    gimmick->setOnTapped(note("tap"));
+    gimmick->setOnSelected(note("select"));
+    gimmick->setOnUnselected(note("unselect"));
+    gimmick->playPomuStop();
+    engine::RefPtr<Pomu> image(Pomu::createWithPomuIdForImageOnly(3));
+    ASSERT_NE(image, nullptr);
+    image->setPosition(600.0f, 900.0f);
+    b.board()->getParent()->addChild(image.get());
+    image->setOnTouchBegan([&log](engine::Touch*, engine::Event*) { log.push_back("began"); });
+    image->setOnTouchEnded([&log](engine::Touch*, engine::Event*) { log.push_back("ended"); });
+    image->playPomuStopForImage();
+    et::stepFrames(1);
+
+    struct Case {
+        const char* name;
+        PomuBase* target;
+        std::function<void()> newLook;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> tapped{"select", "unselect", "tap"};
+    const Case cases[] = {
+        {"piece highlighted", piece, [piece] { piece->playPomuTap(); }, tapped},
+        {"piece back at rest", piece, [piece] { piece->playPomuStop(); }, tapped},
+        {"piece guided", piece, [piece] { piece->playPomuGuide1(); }, tapped},
+        {"piece darkened", piece, [piece] { piece->playPomuUnselectable(); }, tapped},
+        {"gimmick highlighted", gimmick, [gimmick] { gimmick->playPomuTap(); }, tapped},
+        {"gimmick darkened", gimmick, [gimmick] { gimmick->playPomuUnselectable(); }, tapped},
+        {"image at rest again", image.get(), [&image] { image->playPomuStopForImage(); }, {"began", "ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        ASSERT_NE(c.target->getButtonSprite(), nullptr);
+        const engine::Vec2 at = pomutest::buttonHitPoint(c.target->getButtonSprite());
+        et::touchBegin(at);
+        et::stepFrames(3);
+        c.newLook();
+        et::stepFrames(3);
+        et::touchEnd(at);
+        et::stepFrames(1);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(c.target->isSelected());
+    }
 }
 
 TEST_F(PomuAnimeTest, LooseCharacterSpritesTakeTheirCellByFacing)

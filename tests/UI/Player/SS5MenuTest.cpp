@@ -138,6 +138,82 @@ TEST_F(SS5MenuTest, AButtonDroppedMidTouchIsForgottenWithItsItem)
     EXPECT_TRUE(menu->getItems().empty());
 }
 
+TEST_F(SS5MenuTest, AButtonMadeAgainUnderTheFingerGoesOnWithTheTouch)
+{
+    // A board piece's new look clears its player's buttons and makes the same part a button again, while the
+    // finger is down on it, even from inside the button's own callbacks. The touch goes on with it: the lift
+    // taps, its raw end is heard, and a finger slid off first taps nothing. A button cleared and made again
+    // only after the finger left it does not take the lift.
+    AnimationPlayer* player = addPlayer();
+    std::vector<std::string> log;
+    std::function<void()> make;
+    std::function<void()> rebuild;
+    bool rebuildOnUnselect = false;
+    make = [&] {
+        // The captured names put each callback on the heap, so one replaced while it runs is caught.
+        AnimationPartSprite* ok = player->makeButton(
+            "btn_ok", [&log, what = std::string("tap")](AnimationPartSprite*) { log.push_back(what); }, true, false,
+            [&log, what = std::string("select")](AnimationPartSprite*) { log.push_back(what); },
+            [&, what = std::string("unselect")](AnimationPartSprite*) {
+                if (rebuildOnUnselect)
+                    rebuild();
+                log.push_back(what);
+            });
+        ok->onTouchEnded = [&log, what = std::string("end")](engine::Touch*, engine::Event*) { log.push_back(what); };
+    };
+    struct Case {
+        const char* name;
+        bool force;         // clearButtonForce, else clearButton
+        bool atUnselect;    // made again by its own unselect at the lift, else while the finger rests
+        bool slideOff;      // the finger leaves the button before the lift
+        bool lateAfterMove; // cleared while pressed, made again only after the finger moved off
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> tapped{"select", "end", "unselect", "tap"};
+    const Case cases[] = {
+        {"forced, resting", true, false, false, false, tapped},
+        {"kept, resting", false, false, false, false, tapped},
+        {"forced, at its unselect", true, true, false, false, tapped},
+        {"kept, at its unselect", false, true, false, false, tapped},
+        {"forced, slid off", true, false, true, false, {"select", "unselect", "end"}},
+        {"forced, made again after the finger left", true, false, true, true, {"select", "end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild = [&, force = c.force] {
+            if (force)
+                player->clearButtonForce();
+            else
+                player->clearButton();
+            make();
+        };
+        rebuildOnUnselect = false;
+        player->clearButtonForce();
+        make();
+        log.clear();
+        et::touchBegin(Vec2(120, 110));
+        et::stepFrames(2);
+        if (c.atUnselect) {
+            rebuildOnUnselect = true;
+        } else if (c.lateAfterMove) {
+            player->clearButtonForce();
+        } else {
+            rebuild();
+        }
+        et::stepFrames(2);
+        if (c.slideOff)
+            et::touchMove(Vec2(500, 500));
+        if (c.lateAfterMove)
+            make();
+        et::stepFrames(2);
+        et::touchEnd(c.slideOff ? Vec2(500, 500) : Vec2(120, 110));
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(player->getMenu()->getItems().size(), 1u) << "made again, listed once";
+        EXPECT_EQ(player->getMenu()->getSelectedItem(), nullptr);
+        EXPECT_EQ(player->getMenu()->getTouchedItem(), nullptr);
+    }
+}
+
 TEST_F(SS5MenuTest, AMenuTakenOffTheSceneUnderAFingerLeavesTheButtonsBelowItWorking)
 {
     // The finger is on the upper player's button when that player is taken down (to be hung again later);

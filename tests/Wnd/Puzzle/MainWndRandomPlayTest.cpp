@@ -1,6 +1,8 @@
 // Seeded random plays in the real puzzle window against the local game server: board taps, the item buttons,
 // the skill button, the pause button and the dialogs they open, the continue offer, all through the touch
-// dispatcher at 0 to 60 frames from each other, with the board's checks after every frame. Every skill type and
+// dispatcher at 0 to 60 frames from each other and held 0 to 30 frames as a finger holds them, with the board's
+// checks after every frame. A touch on a group of a board that takes taps keeps to the rule of the press: lifted
+// before the highlight it is a move, after it only the preview ends. Every skill type and
 // every item plays; items are held, free or bought at their use. The game server's replies land at a frame the
 // seed decides (held up to 60 frames, then let go before the next frame), so a seed plays the same way each run.
 #include "Wnd/Puzzle/MainWnd.h"
@@ -15,6 +17,7 @@
 #include "Dialog/Stage/PauseDialog.h"
 #include "Dialog/Stage/PuzzleItemAskDialog.h"
 #include "Dialog/Stage/PuzzleItemUseDialog.h"
+#include "Game/Pomu/Pomu.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
 #include "Game/Pomu/PomuMatrix.h"
@@ -99,8 +102,13 @@ struct Tally {
     int cancelsAfterTarget = 0;       // the item-use dialog closing with its cancel once a target was taken
     int continues = 0;                // bought
     int resumes = 0;                  // from the pause menu
+    int quickTaps = 0;                // on a group, lifted before its highlight: each one a move
+    int longPresses = 0;              // on a group, lifted after its highlight: each one no move, its preview ended
     int plays = 0;
 };
+
+// Frames a finger holds a touch at most.
+constexpr int LONGEST_HOLD = 30;
 
 class MainWndRandomPlayTest : public pomutest::PuzzleWindowTest {
 protected:
@@ -141,6 +149,10 @@ private:
     void answer(BaseDialog* dialog);
     // A button part moved to a corner no piece covers and touched there through the dispatcher.
     void press(AnimationPlayer* player, const std::string& part);
+    // A finger down at the point, held 0 to 30 frames with the play going on, lifted where it went down.
+    void touchHeld(const engine::Vec2& at);
+    // A touch on a board piece, held as touchHeld, checked against the rule of the press.
+    void touchPieceHeld(PomuBase* piece);
     [[nodiscard]] BaseDialog* windowDialog() const;
     [[nodiscard]] PuzzleItemUseDialog* useDialog() const
     {
@@ -281,10 +293,66 @@ void MainWndRandomPlayTest::press(AnimationPlayer* player, const std::string& pa
     player->movePart(part, corner.x - here.x, corner.y - here.y);
     step();
     const engine::Vec2 at = sprite->convertToWorldSpaceAR(engine::Vec2(0, 0));
-    et::touchBegin(at);
-    et::touchEnd(at);
+    touchHeld(at);
     player->movePartClear(part);
     step();
+}
+
+void MainWndRandomPlayTest::touchHeld(const engine::Vec2& at)
+{
+    const int frames = draw(LONGEST_HOLD + 1);
+    mix(_digest, frames);
+    et::touchBegin(at);
+    for (int i = 0; i < frames; ++i)
+        step();
+    et::touchEnd(at);
+}
+
+void MainWndRandomPlayTest::touchPieceHeld(PomuBase* piece)
+{
+    const engine::RefPtr<PomuBase> keep(piece);
+    PomuMatrix* b = board();
+    PomuCell* cell = piece->getPomuCell();
+    AnimationPartSprite* button = piece->getButtonSprite();
+    const engine::Vec2 at = button != nullptr ? pomutest::buttonHitPoint(button) : et::worldCenterOf(piece);
+    // The rule holds for a press the board previews and that nothing else disturbs until the lift: the board
+    // takes taps throughout, with no dialog over it, and the piece is a deletable piece of a group.
+    const bool taking = b->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && !b->isDeletePending() &&
+                        windowDialog() == nullptr && cell != nullptr && static_cast<PomuBase*>(cell->getPomu()) == piece &&
+                        b->getPomuGroup(cell) != nullptr && piece->isDeletable(nullptr) &&
+                        (piece->getGimmickId() == 1 || piece->isSuperPomu());
+    const int frames = draw(LONGEST_HOLD + 1);
+    mix(_digest, frames);
+    const int usedBefore = GameManager::getInstance()->getGameData()->getUseTapCount();
+    et::touchBegin(at);
+    // The piece's own button took the touch (not a neighbour's over it) and the board shows what it would delete.
+    bool undisturbed = taking && piece->isSelected() && b->isDeletePending();
+    bool highlighted = false;
+    for (int i = 0; i < frames; ++i) {
+        step();
+        undisturbed = undisturbed && b->getGameStatus() == PomuMatrix::GAME_STATUS_WAIT && windowDialog() == nullptr &&
+                      piece->getPomuCell() == cell;
+        highlighted = highlighted || b->isGroupSelected();
+    }
+    et::touchEnd(at);
+    if (!undisturbed || _failed)
+        return;
+    const int used = GameManager::getInstance()->getGameData()->getUseTapCount();
+    if (!highlighted) {
+        ++_tally->quickTaps;
+        if (b->getGameStatus() != PomuMatrix::GAME_STATUS_MOVE || used != usedBefore + 1) {
+            ADD_FAILURE() << "a tap held " << frames << " frames on a group took no move; " << where();
+            _failed = true;
+        }
+        return;
+    }
+    ++_tally->longPresses;
+    step();
+    if (used != usedBefore || b->getGameStatus() != PomuMatrix::GAME_STATUS_WAIT || b->isDeletePending()) {
+        ADD_FAILURE() << "a press held " << frames << " frames past the highlight took a move or left its preview up; "
+                      << where();
+        _failed = true;
+    }
 }
 
 void MainWndRandomPlayTest::answer(BaseDialog* dialog)
@@ -347,7 +415,7 @@ void MainWndRandomPlayTest::act()
         PomuCell* cell = cells[static_cast<size_t>(draw(static_cast<int>(cells.size())))];
         if (PomuBase* piece = cell->getInner()) {
             mix(_digest, cell->getIndex().x * 16 + cell->getIndex().y);
-            touchPiece(piece);
+            touchPieceHeld(piece);
         }
         return;
     }
@@ -373,8 +441,7 @@ void MainWndRandomPlayTest::act()
     }
     // A touch on no button: the dialogs under the board take it as their cancel.
     const engine::Vec2 at(40.0f + static_cast<float>(draw(670)), 40.0f + static_cast<float>(draw(1250)));
-    et::touchBegin(at);
-    et::touchEnd(at);
+    touchHeld(at);
 }
 
 uint64_t MainWndRandomPlayTest::playOnce(uint32_t seed, int skillType, bool gimmicks, Tally& tally)
@@ -499,6 +566,8 @@ TEST_F(MainWndRandomPlayTest, RandomPlaysWithItemsSkillsPausesAndContinuesKeepTh
     EXPECT_GE(tally.cancelsAfterTarget, 1) << "no cancel came after a target";
     EXPECT_GE(tally.continues, 1);
     EXPECT_GE(tally.resumes, 1);
+    EXPECT_GE(tally.quickTaps, 1);
+    EXPECT_GE(tally.longPresses, 1);
 
     // The same seeds play the same way again.
     Tally again;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,40 @@ TEST_F(TableViewTest, ATapReachesTheCellAndADragDoesNot)
     engine::testing::touchBegin(Vec2(50.0f, 325.0f));
     engine::testing::touchEnd(Vec2(50.0f, 325.0f));
     EXPECT_TRUE(rows.log.empty());
+}
+
+TEST_F(TableViewTest, ARowRebuiltUnderAFingerKeepsTheTouch)
+{
+    // A reply redraws the list while a finger rests on row 1: the lift reports the cell that shows row 1 now.
+    // A row gone, or one scrolled away, takes nothing.
+    struct Case {
+        const char* name;
+        std::function<void(TableView*)> rebuild;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> kept{"highlight:1", "unhighlight:1", "touched:1"};
+    const Case cases[] = {
+        {"reloaded", [](TableView* t) { t->reloadData(); }, kept},
+        {"reloaded twice", [](TableView* t) { t->reloadData(); t->reloadData(); }, kept},
+        {"the row made again", [](TableView* t) { t->updateCellAtIndex(1); }, kept},
+        {"another row made again", [](TableView* t) { t->updateCellAtIndex(2); }, kept},
+        {"the row gone", [this](TableView* t) { rows.count = 1; t->reloadData(); }, {"highlight:1"}},
+        {"scrolled away", [](TableView* t) { t->setContentOffset(Vec2(0.0f, -2000.0f)); t->reloadData(); },
+         {"highlight:1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows.count = 100;
+        rows.log.clear();
+        TableView* table = makeTable();
+        engine::testing::touchBegin(Vec2(250.0f, 325.0f));
+        engine::testing::stepFrames(3);
+        c.rebuild(table);
+        engine::testing::stepFrames(3);
+        engine::testing::touchEnd(Vec2(250.0f, 325.0f));
+        EXPECT_EQ(rows.log, c.expected);
+        table->removeFromParent();
+    }
 }
 
 TEST_F(TableViewTest, ReloadUpdateInsertAndRemoveFollowTheSource)
