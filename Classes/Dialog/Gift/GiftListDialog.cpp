@@ -40,7 +40,6 @@ namespace {
 constexpr const char* PANEL = "dlg_giftlist_dlg_giftlist_1";
 constexpr int TYPE_SPECIAL = 10;
 constexpr int TYPE_FRIEND_PRESENT = 12;
-constexpr int TYPE_FRIEND_REQUEST = 13;
 constexpr int TYPE_REPLY_REQUEST = 17;
 constexpr int COMMODITY_CLOVER = 101;
 constexpr int COMMODITY_POWER_UP = 621;
@@ -444,13 +443,14 @@ void GiftListDialog::refetchBox()
 
 void GiftListDialog::openRealGoodsAddressDialog(const GiftboxData* gift)
 {
-    BaseWnd::openDialog(RealGoodsAddressDialog::createWithGiftboxData(gift),
-               [this](EResultCode code) {
-                   if (code == E_RESULT_OK)
-                       box()->reqGetGiftboxList(
-                           [](HttpData*) { EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX); });
-               },
-               0, nullptr);
+    BaseWnd::openDialog(
+        RealGoodsAddressDialog::createWithGiftboxData(gift),
+        [](EResultCode code) {
+            if (code == E_RESULT_OK)
+                box()->reqGetGiftboxList(
+                    [](HttpData*) { EventManager::dispatch(EventName::EVENT_UPDATE_GIFT_BOX); });
+        },
+        0, nullptr);
 }
 
 void GiftListDialog::onTapClaimAll()

@@ -193,8 +193,12 @@ void Pomu::playPmlistAnime(EAnimeType type, bool loop, PlayEndCallback fn)
     _mainPlayEnd = std::move(fn);
     playAnime(type, loop ? 0 : 1);
     // Collection images are dragged: the touch on an image must live through its animations and the finger
-    // leaving it, so the button is made once and not rebuilt, as a board piece's is.
+    // leaving it, so the button is made once and not rebuilt, as a board piece's is. The one an image is
+    // created with knows no tap: it takes the piece's handlers here, or a tap would never open the detail.
     if (AnimationPartSprite* button = getButtonPlayer() != nullptr ? getButtonPlayer()->getButton(BUTTON_PART) : nullptr) {
+        button->onTap = [this](AnimationPartSprite*) { onButtonTapped(); };
+        button->onSelect = [this](AnimationPartSprite*) { onButtonSelected(); };
+        button->onUnselect = [this](AnimationPartSprite* next) { onButtonUnselected(next); };
         button->onTouchBegan = _onTouchBegan;
         button->onTouchMoved = _onTouchMoved;
         button->onTouchEnded = _onTouchEnded;

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int LAST_FRAME = std::numeric_limits<int>::max();
 constexpr const char* PUZZLE_DATA = "ui_puzzle";
-constexpr const char* FOOTER_PART = "layout_footer_layout_footer_1";
 constexpr const char* SKILL_BUTTON_PART = "ch_set_skillbutton_active_3";
 constexpr const char* GAUGE_PART = "ui_puzzle_skillguage_1";
 constexpr const char* SKILL_DIALOG_NAME = "skill_dialog";

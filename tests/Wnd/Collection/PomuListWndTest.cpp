@@ -626,3 +626,24 @@ TEST_F(PomuListWndTest, ABackgroundDraggedIntoTheRoomSetsItAndATapOpensItsDetail
 }
 
 } // namespace
+
+TEST_F(PomuListWndTest, ATapOnABookOrASlotCharacterOpensItsDetail)
+{
+    standard({1, 1, 1}, {1});
+    PomuListWnd* wnd = openWnd();
+    // Book cell 1 shows character 2; slot 0 holds character 1. Held a few frames, as a finger taps.
+    const engine::Vec2 places[] = {bookCellAt(1), SLOT_AT[0]};
+    for (const engine::Vec2& at : places) {
+        ASSERT_TRUE(stepUntil([wnd] { return wnd->isTapable(); }));
+        et::touchBegin(at);
+        et::stepFrames(3);
+        et::touchEnd(at);
+        et::stepFrames(2);
+        PmlistDetailDialog* detail = findNode<PmlistDetailDialog>(wnd);
+        ASSERT_NE(detail, nullptr) << "at " << at.x << "," << at.y;
+        ASSERT_TRUE(stepUntil([detail] { return detail->isTapable(); }));
+        detail->close(E_RESULT_CANCEL);
+        ASSERT_TRUE(stepUntil([wnd] { return findNode<PmlistDetailDialog>(wnd) == nullptr; }));
+    }
+    EXPECT_EQ(slots(wnd), std::vector<int>{1}) << "a tap moves nothing";
+}
