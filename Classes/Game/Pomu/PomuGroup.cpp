@@ -992,8 +992,8 @@ void PomuGroup::changeSuperPomuCombi(std::function<void(int)> fn, PomuCell* tapp
     case 30006: AudioManager::getInstance()->playSE(72); break;
     default: break;
     }
-    // The group lives until the merge has called back, whoever else lets it go.
-    retain();
+    // The group lives until the merge has called back, whoever else lets it go: every completion handed out
+    // holds it. A play torn down in the middle lets them go with their pieces, and the group with them.
     _combiCells = _cells;
     {
         std::lock_guard<std::mutex> guard(combiLock());
@@ -1082,7 +1082,6 @@ void PomuGroup::onCombiMoveDone()
     _combinationCallback = nullptr;
     if (fn)
         fn(_rainbowPomuId);
-    release();
 }
 
 void PomuGroup::playPomuGuide()
@@ -1302,9 +1301,9 @@ void PomuGroup::deletePomu(PomuCell* tapped, bool showScore, int gimmickScoreUni
         return;
     }
 
-    // The board drops its reference when the callback runs; keep the group alive until then. Each completion
-    // handed out holds the group as well: a piece may still end after the group's own end.
-    retain();
+    // The board drops its reference when the callback runs; each completion handed out holds the group, so it
+    // lives until the last of them has run or gone with its piece (a piece may still end after the group's
+    // own end, and a play torn down in the middle frees what it was deleting).
     _expectedCount = static_cast<int>(_cells.size());
     _movingCells.clear();
     const std::vector<PomuCell*> cells = _cells;
@@ -1384,7 +1383,6 @@ void PomuGroup::onCellDone()
     _onDeleted = nullptr;
     if (fn)
         fn();
-    release();
 }
 
 void PomuGroup::slideStep()
@@ -1425,14 +1423,12 @@ void PomuGroup::finalChange()
     if (tappedPiece == nullptr) {
         if (fn)
             fn();
-        release();
         return;
     }
     tappedPiece->changePomuAfter(
         [self = engine::RefPtr<PomuGroup>(this), fn] {
             if (fn)
                 fn();
-            self->release();
         },
         _destinationId);
 }

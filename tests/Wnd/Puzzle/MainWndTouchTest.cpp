@@ -13,6 +13,7 @@
 #include "Dialog/Stage/SkillUseDialog.h"
 #include "Game/Pomu/PomuBase.h"
 #include "Game/Pomu/PomuCell.h"
+#include "Game/Pomu/PomuGroup.h"
 #include "Game/Pomu/PomuMatrix.h"
 #include "UI/Player/AnimationPartSprite.h"
 #include "UI/Player/AnimationPlayer.h"
@@ -21,7 +22,9 @@
 #include "support/PuzzleWindowTest.h"
 #include "support/UiProject.h"
 
+#include "engine/Director.h"
 #include "engine/RefPtr.h"
+#include "engine/Scene.h"
 #include "engine/testing/EngineTesting.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +251,28 @@ TEST_F(MainWndTouchTest, APressHeldPastTheHighlightOnlyEndsThePreviewAndTheButto
         EXPECT_TRUE(tookTheMove(0)) << "status " << board()->getGameStatus();
         ASSERT_TRUE(settled());
     }
+}
+
+TEST_F(MainWndTouchTest, APlayLeftInTheMiddleOfAMoveLetsGoOfTheGroupsItWasDeleting)
+{
+    start(fewMoves());
+    ASSERT_TRUE(settled());
+    PomuBase* piece = groupedPieces().front();
+    hold(piece, 3);
+    ASSERT_TRUE(tookTheMove(0));
+    et::stepFrames(4);
+    // The groups of the move, held here: once the play has gone, this hold must be the last.
+    std::vector<engine::RefPtr<PomuGroup>> deleting;
+    board()->getDeleteInfoManager().getCurrent().forEachGroup(
+        [&deleting](PomuGroup* group) { deleting.emplace_back(group); });
+    ASSERT_FALSE(deleting.empty()) << "the move is under way";
+    ASSERT_TRUE(completionPending());
+    // The play goes in the middle (as a return to the title does): a new scene replaces the puzzle's.
+    wnd = nullptr;
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    et::stepFrames(5);
+    for (const engine::RefPtr<PomuGroup>& group : deleting)
+        EXPECT_EQ(group->getReferenceCount(), 1u) << "a group of the move outlives its play";
 }
 
 } // namespace
