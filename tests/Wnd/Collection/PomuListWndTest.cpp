@@ -109,6 +109,18 @@ class PomuListWndTest : public CollectionWndTest
     {
         return dynamic_cast<CommonDialog*>(dialogLayer->getChildByName(CommonDialog::NODE_NAME));
     }
+    /// No drag is under way or left behind: no drag image, nothing at its order, every book character shown.
+    static void expectNoDragLeft(PomuListWnd* wnd)
+    {
+        EXPECT_EQ(wnd->getDragImage(), nullptr);
+        int leftAtDragOrder = 0;
+        for (engine::Node* child : wnd->getChildren())
+            leftAtDragOrder += child->getLocalZOrder() == PomuListWnd::DRAG_IMAGE_Z ? 1 : 0;
+        EXPECT_EQ(leftAtDragOrder, 0) << "no drag image left behind";
+        for (int half = 0; half < 2; ++half)
+            for (const auto& image : wnd->getPmlistBook()->getHalf(half)->getImages())
+                EXPECT_TRUE(image->isVisible()) << "book character " << image->getPomuId();
+    }
 };
 
 TEST_F(PomuListWndTest, ClosingUnchangedStillPostsTheSetAndClosesWithZeroAfterTheReply)
@@ -271,14 +283,7 @@ TEST_F(PomuListWndTest, ASecondFingerNeitherTakesOverNorStartsADrag)
         EXPECT_EQ(edits.count(EventName::EVENT_EDIT_PMLST_MY_POMU), 1);
         EXPECT_EQ(soundCount(98), 1);
         EXPECT_EQ(soundCount(99), 0) << "no companion dragged out";
-        EXPECT_EQ(wnd->getDragImage(), nullptr);
-        int leftAtDragOrder = 0;
-        for (engine::Node* child : wnd->getChildren())
-            leftAtDragOrder += child->getLocalZOrder() == PomuListWnd::DRAG_IMAGE_Z ? 1 : 0;
-        EXPECT_EQ(leftAtDragOrder, 0) << "no drag image left behind";
-        for (int half = 0; half < 2; ++half)
-            for (const auto& image : wnd->getPmlistBook()->getHalf(half)->getImages())
-                EXPECT_TRUE(image->isVisible()) << "book character " << image->getPomuId();
+        expectNoDragLeft(wnd);
         EXPECT_EQ(findNode<PmlistDetailDialog>(wnd), nullptr) << "no finger's lift opened a detail";
         EXPECT_TRUE(wnd->isTapable());
 
@@ -347,14 +352,7 @@ TEST_F(PomuListWndTest, ADragWhoseFingersEndIsLostStillEndsAndTheNextDragIsTaken
         }
         et::stepFrames(40);
         EXPECT_EQ(slots(wnd), c.slotsAfter);
-        EXPECT_EQ(wnd->getDragImage(), nullptr);
-        int leftAtDragOrder = 0;
-        for (engine::Node* child : wnd->getChildren())
-            leftAtDragOrder += child->getLocalZOrder() == PomuListWnd::DRAG_IMAGE_Z ? 1 : 0;
-        EXPECT_EQ(leftAtDragOrder, 0) << "no drag image left behind";
-        for (int half = 0; half < 2; ++half)
-            for (const auto& image : wnd->getPmlistBook()->getHalf(half)->getImages())
-                EXPECT_TRUE(image->isVisible()) << "book character " << image->getPomuId();
+        expectNoDragLeft(wnd);
 
         // Another finger's drag is taken.
         const std::vector<int> before = slots(wnd);

@@ -145,6 +145,15 @@ template <typename T> T* findOpen()
 
 class MainWndTutorialTest : public pomutest::PuzzleWindowTest {
 protected:
+    // A companion whose skill the tutorial steps of the master text guide.
+    static Setup skillTutorial(const std::string& master)
+    {
+        Setup setup;
+        setup.skillType = 451;
+        setup.effectVal = 2;
+        setup.extraMaster = master;
+        return setup;
+    }
     void TearDown() override
     {
         TutorialManager::getInstance()->setIsDinnerTutorialPlay(false);
@@ -402,11 +411,7 @@ TEST_F(MainWndTutorialTest, TheSkillButtonTutorialReadiesTheGaugeFromAnyPoints)
 
 TEST_F(MainWndTutorialTest, TheSkillButtonStepReadiesTheSkillAndTheNextStepPlaysWhenTheSkillHasEnded)
 {
-    Setup setup;
-    setup.skillType = 451;
-    setup.effectVal = 2;
-    setup.extraMaster = SKILL_TUTORIAL;
-    start(setup);
+    start(skillTutorial(SKILL_TUTORIAL));
     ASSERT_TRUE(ready(PomuMatrix::GAME_STATUS_TUTORIAL));
     EXPECT_EQ(currentStep(), 5101);
     ASSERT_TRUE(until([this] { return wnd->getSkillButtonStatus() == MainWnd::SKILL_BUTTON_ACTIVE; }, "ready"));
@@ -439,11 +444,7 @@ TEST_F(MainWndTutorialTest, TheSkillStepMovesOnOnlyWithASkillThatRunsHoweverEarl
     // skill. The guided pair's step plays when the skill has ended, and the play starts after it.
     for (const int offset : {0, 2, 5, 10, 20, 40}) {
         SCOPED_TRACE(std::to_string(offset) + " frames into the step");
-        Setup setup;
-        setup.skillType = 451;
-        setup.effectVal = 2;
-        setup.extraMaster = SKILL_TUTORIAL;
-        start(setup);
+        start(skillTutorial(SKILL_TUTORIAL));
         ASSERT_TRUE(skillStepBegun(5101, board()));
         et::stepFrames(offset);
         ASSERT_NO_FATAL_FAILURE(pressSkillButton(3));
@@ -486,11 +487,7 @@ TEST_F(MainWndTutorialTest, AChainEndingOnTheSkillStepEndsWhenTheSkillHasEndedAn
 {
     for (const int offset : {0, 40}) {
         SCOPED_TRACE(std::to_string(offset) + " frames into the step");
-        Setup setup;
-        setup.skillType = 451;
-        setup.effectVal = 2;
-        setup.extraMaster = SKILL_ONLY_TUTORIAL;
-        start(setup);
+        start(skillTutorial(SKILL_ONLY_TUTORIAL));
         writeSkillAnimation(40);
         ASSERT_TRUE(skillStepBegun(5111, board()));
         et::stepFrames(offset);
@@ -562,11 +559,8 @@ TEST_F(MainWndTutorialTest, RandomPlaysOfTheSkillStepEndTheTutorialAndLeaveABoar
         SCOPED_TRACE(std::string(chain.name) + ", seed " + std::to_string(seed));
         std::mt19937 rng(seed);
         auto draw = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
-        Setup setup;
+        Setup setup = skillTutorial(chain.master);
         setup.seed = seed;
-        setup.skillType = 451;
-        setup.effectVal = 2;
-        setup.extraMaster = chain.master;
         start(setup);
         writeSkillAnimation(20 + draw(40));
         et::CustomEventCapture ends({EventName::EVENT_ACTIVE_SKILL_END});
